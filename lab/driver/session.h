@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/app/engine.h"
+#include "engine/core/log.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace gm {
+
+// No display, a fixed seed and a fixed date: the same run every time.
+EngineOptions RepeatableOptions(Display output = Display::None);
+
+// A running engine that is stepped by hand, and the failures that it has logged.
+class Session {
+public:
+    explicit Session(EngineOptions options = RepeatableOptions());
+
+    Engine& engine() { return *_engine; }
+
+    void RunFrames(int count = 1);
+    void RunSeconds(float seconds); // real time
+    // False when the condition has not come true within the time.
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float timeoutSeconds = 10);
+
+    // Quits, and starts a new engine on the same data folder, `away` later. Nothing is installed in it.
+    void Restart(TimeSpan away = {});
+    void Quit() { _engine.reset(); }
+
+    // The errors and exceptions logged since the last call.
+    std::vector<std::string> TakeFailures() { return std::exchange(_failures, {}); }
+
+private:
+    std::vector<std::string> _failures;
+    LogSubscription _log;
+    std::optional<Engine> _engine;
+};
+
+} // namespace gm

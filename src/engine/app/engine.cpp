@@ -1,0 +1,118 @@
+#include "engine/app/engine.h"
+
+#include "engine/app/frame_pacer.h"
+#include "engine/core/time.h"
+#include "engine/math/random.h"
+#include "engine/scene/find.h"
+#include "engine/scene/routine_scheduler.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/scene/world.h"
+
+#include <csignal>
+
+namespace gm {
+namespace {
+
+volatile std::sig_atomic_t g_quitSignalled = 0;
+
+void QuitOnSignals() {
+    for (const int signal : {SIGINT, SIGTERM})
+        std::signal(signal, [](int) { g_quitSignalled = 1; });
+}
+
+template <class... Args>
+void Broadcast(void (Component::*notice)(Args...), Args... args) {
+    for (const Ref<Component>& component : FindComponents<Component>()) {
+        if (component)
+            component->Notify(notice, args...);
+    }
+}
+
+} // namespace
+
+// Built from the top and taken down from the bottom, after the last node has gone.
+struct Engine::Services {
+    explicit Services([[maybe_unused]] const EngineOptions& options) {}
+
+    World Nodes;
+    RoutineScheduler Routines;
+    SceneLoader Loader;
+};
+
+Engine::Engine(EngineOptions options) : _options(std::move(options)) {
+    Random() = RandomStream(_options.Seed);
+    if (_options.WallClock)
+        InjectWallClock(*_options.WallClock);
+    _services = std::make_unique<Services>(_options);
+}
+
+Engine::~Engine() {
+    Broadcast(&Component::OnAppQuit);
+    _services->Nodes.RemoveEverything();
+    _services->Routines.Sweep();
+    ResetGlobals();
+}
+
+void Engine::Run() {
+    QuitOnSignals();
+    FramePacer pacer;
+    while (!IsQuitRequested()) {
+        const int due = pacer.WaitForFrames();
+        if (_paused)
+            continue;
+        for (int i = 0; i < due; ++i)
+            Frame();
+        Draw();
+    }
+}
+
+void Engine::Frame() {
+    Services& s = *_services;
+    Time::BeginFrame();
+    PhysicsSteps();
+    s.Nodes.RunHook(&Component::OnFrame);
+    s.Routines.ResumeDue(RoutineScheduler::Phase::Frame);
+    s.Nodes.RunHook(&Component::OnLateFrame);
+    s.Routines.ResumeDue(RoutineScheduler::Phase::EndOfFrame);
+    EndFrame();
+}
+
+void Engine::PhysicsSteps() {
+    Services& s = *_services;
+    s.Nodes.RunStarts();
+    while (Time::BeginDueStep()) {
+        s.Nodes.RunHook(&Component::OnPhysicsStep);
+        s.Routines.ResumeDue(RoutineScheduler::Phase::PhysicsStep);
+        Time::EndStep();
+    }
+}
+
+void Engine::EndFrame() {
+    Services& s = *_services;
+    s.Nodes.DestroyDue();
+    s.Loader.CarryOutDue();
+    s.Nodes.RunStarts(); // so that nothing is drawn before it has started
+    s.Routines.Sweep();
+    s.Nodes.FreeDestroyed();
+    RethrowStartupError();
+}
+
+void Engine::Draw() {}
+
+void Engine::SetFocused(bool focused) {
+    if (std::exchange(_focused, focused) != focused)
+        Broadcast(&Component::OnAppFocus, focused);
+}
+
+void Engine::SetPaused(bool paused) {
+    if (paused)
+        SetFocused(false);
+    if (std::exchange(_paused, paused) != paused)
+        Broadcast(&Component::OnAppPause, paused);
+}
+
+bool Engine::IsQuitRequested() const {
+    return _quitRequested || g_quitSignalled;
+}
+
+} // namespace gm

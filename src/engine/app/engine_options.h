@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/date_time.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace gm {
+
+enum class Display {
+    None,      // no window, no GL, no sound device
+    Offscreen, // draws when asked to, into memory
+    Window,
+};
+
+struct EngineOptions {
+    Display Output = Display::None;
+    std::string Title;
+    int Width = 1280; // pixels
+    int Height = 720;
+    bool Fullscreen = false;
+
+    // Where the player's files live. Empty keeps them in memory only.
+    std::string DataFolder;
+
+    uint64_t Seed = 1;
+    // The time (UTC) at the first frame, which then advances with the frames. None reads the device's clock.
+    std::optional<DateTime> WallClock;
+};
+
+} // namespace gm

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/global.h"
+#include "engine/scene/scenes.h"
+
+#include <map>
+
+namespace gm {
+
+// Keeps the scenes' builders and the requests made through Scenes, and carries them out at the frame's safe point.
+class SceneLoader : public Service<SceneLoader> {
+public:
+    enum class Change { LoadSingle, LoadAdditive, Unload };
+
+    SceneLoad Request(std::string_view name, Change change, int framesToWait);
+    void CarryOutDue();
+
+    std::map<std::string, Builder, std::less<>> Builders;
+    Event<const std::string&> Loaded;
+
+private:
+    struct Pending {
+        std::string Name;
+        Change What;
+        int64_t DueFrame;
+        SceneLoad Ticket;
+    };
+
+    std::vector<Pending> TakeDue();
+
+    std::vector<Pending> _pending;
+};
+
+} // namespace gm

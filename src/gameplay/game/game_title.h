@@ -1,0 +1,7 @@
+#pragma once
+
+namespace gm {
+
+extern const char* const kGameTitle;
+
+} // namespace gm
