@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <variant>
+
+namespace gm {
+
+using PreferenceMap = std::map<std::string, std::variant<int, std::string>, std::less<>>;
+
+// The preferences on disk. Whenever the process dies, the folder holds either the old entries or the new ones.
+//
+//   preferences.txt            the entries, one a line
+//   preferences.previous.txt   the file before that, which fills the gaps of a damaged one
+//   preferences.damaged-N.txt  damaged files, set aside and never touched again
+//   preferences.lock           held by the one running copy that may write
+class PreferenceFile {
+public:
+    explicit PreferenceFile(std::filesystem::path folder);
+    ~PreferenceFile();
+    PreferenceFile(const PreferenceFile&) = delete;
+    PreferenceFile& operator=(const PreferenceFile&) = delete;
+
+    PreferenceMap Read();
+    // False when the entries did not reach the disk; the files are then as they were.
+    bool Write(const PreferenceMap& entries);
+
+private:
+    void Lock();
+    void SetAside(const std::filesystem::path& file);
+    void GiveUpWriting(const std::string& reason);
+
+    std::filesystem::path _folder;
+    int _lock = -1;
+    bool _mayWrite = true;
+    bool _lastWriteFailed = false;
+};
+
+}  // namespace gm

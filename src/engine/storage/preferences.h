@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/global.h"
+#include "engine/storage/preference_file.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace gm {
+
+// Integers and texts by key, kept between runs. A key that holds the other kind reads as missing.
+class Preferences : public Service<Preferences> {
+public:
+    // An empty folder name keeps them in memory only.
+    explicit Preferences(const std::string& folder);
+    ~Preferences();
+
+    static bool HasKey(std::string_view key);
+    static int GetInt(std::string_view key, int fallback = 0);
+    static std::string GetString(std::string_view key, std::string_view fallback = "");
+    static void SetInt(std::string_view key, int value);
+    static void SetString(std::string_view key, std::string value);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+
+    // Writes what has changed to the disk, all of it or nothing. After a failure the next flush tries again. The
+    // engine flushes when it shuts down.
+    static bool Flush();
+
+private:
+    void Set(std::string_view key, PreferenceMap::mapped_type value);
+
+    std::optional<PreferenceFile> _file;
+    PreferenceMap _entries;
+    bool _changed = false;
+};
+
+} // namespace gm
