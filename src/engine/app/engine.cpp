@@ -7,6 +7,7 @@
 #include "engine/scene/routine_scheduler.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
+#include "engine/storage/preferences.h"
 
 #include <csignal>
 
@@ -32,8 +33,9 @@ void Broadcast(void (Component::*notice)(Args...), Args... args) {
 
 // Built from the top and taken down from the bottom, after the last node has gone.
 struct Engine::Services {
-    explicit Services([[maybe_unused]] const EngineOptions& options) {}
+    explicit Services(const EngineOptions& options) : Stored(options.DataFolder) {}
 
+    Preferences Stored;
     World Nodes;
     RoutineScheduler Routines;
     SceneLoader Loader;

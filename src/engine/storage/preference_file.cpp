@@ -26,7 +26,8 @@ constexpr mode_t kOwnerOnly = 0600;
 
 std::optional<std::string> ReadWhole(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in)
+        return std::nullopt;
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
@@ -35,41 +36,47 @@ std::optional<std::string> ReadWhole(const fs::path& file) {
 bool WriteAll(int descriptor, std::string_view text) {
     while (!text.empty()) {
         const ssize_t written = write(descriptor, text.data(), text.size());
-        if (written < 0 && errno != EINTR) return false;
-        if (written > 0) text.remove_prefix(static_cast<std::size_t>(written));
+        if (written < 0 && errno != EINTR)
+            return false;
+        if (written > 0)
+            text.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
 }
 
 bool WriteAndSync(const fs::path& file, std::string_view text) {
     const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kOwnerOnly);
-    if (descriptor < 0) return false;
+    if (descriptor < 0)
+        return false;
     const bool written = WriteAll(descriptor, text) && fsync(descriptor) == 0;
     return close(descriptor) == 0 && written;
 }
 
 // Between the two renames only the previous file exists, and Read falls back on it.
 bool RotateIn(const fs::path& folder) {
-    if (rename((folder / kCurrent).c_str(), (folder / kPrevious).c_str()) != 0 && errno != ENOENT) return false;
+    if (rename((folder / kCurrent).c_str(), (folder / kPrevious).c_str()) != 0 && errno != ENOENT)
+        return false;
     return rename((folder / kIncoming).c_str(), (folder / kCurrent).c_str()) == 0;
 }
 
 // A rename outlasts a power cut only once its folder is synced.
 void SyncFolder(const fs::path& folder) {
     const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) return;
+    if (descriptor < 0)
+        return;
     fsync(descriptor);
     close(descriptor);
 }
 
-}  // namespace
+} // namespace
 
 PreferenceFile::PreferenceFile(fs::path folder) : _folder(std::move(folder)) {
     Lock();
 }
 
 PreferenceFile::~PreferenceFile() {
-    if (_lock >= 0) close(_lock);
+    if (_lock >= 0)
+        close(_lock);
 }
 
 void PreferenceFile::Lock() {
@@ -86,42 +93,50 @@ void PreferenceFile::Lock() {
 PreferenceMap PreferenceFile::Read() {
     const fs::path current = _folder / kCurrent;
     const std::optional<std::string> text = ReadWhole(current);
-    if (PreferenceMap entries; text && ParsePreferences(*text, entries)) return entries;
+    if (PreferenceMap entries; text && ParsePreferences(*text, entries))
+        return entries;
 
     std::error_code ignored;
-    if (!text && fs::exists(current, ignored)) GiveUpWriting(fmt::format("{} cannot be read", kCurrent));
+    if (!text && fs::exists(current, ignored))
+        GiveUpWriting(fmt::format("{} cannot be read", kCurrent));
 
     PreferenceMap entries;
     const std::optional<std::string> previous = ReadWhole(_folder / kPrevious);
-    if (previous && !ParsePreferences(*previous, entries)) SetAside(_folder / kPrevious);
+    if (previous && !ParsePreferences(*previous, entries))
+        SetAside(_folder / kPrevious);
     if (text) {
         ParsePreferences(*text, entries);
         SetAside(current);
     }
-    if (text || previous) Write(entries);
+    if (text || previous)
+        Write(entries);
     return entries;
 }
 
 void PreferenceFile::SetAside(const fs::path& file) {
     Log::Warning("{} is damaged; keeping what can still be read.", file.string());
-    if (!_mayWrite) return;
+    if (!_mayWrite)
+        return;
     std::error_code error;
     fs::path aside;
     for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
         aside = _folder / fmt::format("preferences.damaged-{}.txt", number);
     }
     fs::rename(file, aside, error);
-    if (error) GiveUpWriting(error.message());
+    if (error)
+        GiveUpWriting(error.message());
 }
 
 bool PreferenceFile::Write(const PreferenceMap& entries) {
-    if (!_mayWrite) return false;
+    if (!_mayWrite)
+        return false;
     const bool written = WriteAndSync(_folder / kIncoming, FormatPreferences(entries)) && RotateIn(_folder);
     if (written) {
         SyncFolder(_folder);
     } else {
         const char* reason = std::strerror(errno);
-        if (!_lastWriteFailed) Log::Error("Could not save to {}: {}.", _folder.string(), reason);
+        if (!_lastWriteFailed)
+            Log::Error("Could not save to {}: {}.", _folder.string(), reason);
         unlink((_folder / kIncoming).c_str());
     }
     _lastWriteFailed = !written;
@@ -129,8 +144,9 @@ bool PreferenceFile::Write(const PreferenceMap& entries) {
 }
 
 void PreferenceFile::GiveUpWriting(const std::string& reason) {
-    if (_mayWrite) Log::Warning("Nothing will be saved to {} this time: {}.", _folder.string(), reason);
+    if (_mayWrite)
+        Log::Warning("Nothing will be saved to {} this time: {}.", _folder.string(), reason);
     _mayWrite = false;
 }
 
-}  // namespace gm
+} // namespace gm

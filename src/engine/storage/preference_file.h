@@ -37,4 +37,4 @@ private:
     bool _lastWriteFailed = false;
 };
 
-}  // namespace gm
+} // namespace gm

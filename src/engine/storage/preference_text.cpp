@@ -17,7 +17,8 @@ std::string Escape(std::string_view text) {
     escaped.reserve(text.size());
     for (char c : text) {
         const std::size_t special = kSpecials.find(c);
-        if (special != std::string_view::npos) escaped += '\\';
+        if (special != std::string_view::npos)
+            escaped += '\\';
         escaped += special == std::string_view::npos ? c : kEscapes[special];
     }
     return escaped;
@@ -27,13 +28,15 @@ std::optional<std::string> Unescape(std::string_view escaped) {
     std::string text;
     text.reserve(escaped.size());
     for (std::size_t i = 0; i < escaped.size(); ++i) {
-        if (escaped[i] == '\t') return std::nullopt;
+        if (escaped[i] == '\t')
+            return std::nullopt;
         if (escaped[i] != '\\') {
             text += escaped[i];
             continue;
         }
         const std::size_t special = ++i < escaped.size() ? kEscapes.find(escaped[i]) : std::string_view::npos;
-        if (special == std::string_view::npos) return std::nullopt;
+        if (special == std::string_view::npos)
+            return std::nullopt;
         text += kSpecials[special];
     }
     return text;
@@ -42,7 +45,8 @@ std::optional<std::string> Unescape(std::string_view escaped) {
 // Cuts off and returns what comes before the separator; nothing when there is no separator.
 std::optional<std::string_view> TakeUntil(std::string_view& text, char separator) {
     const std::size_t end = text.find(separator);
-    if (end == std::string_view::npos) return std::nullopt;
+    if (end == std::string_view::npos)
+        return std::nullopt;
     const std::string_view taken = text.substr(0, end);
     text.remove_prefix(end + 1);
     return taken;
@@ -51,17 +55,20 @@ std::optional<std::string_view> TakeUntil(std::string_view& text, char separator
 bool ParseEntry(std::string_view line, PreferenceMap& entries) {
     const auto escapedKey = TakeUntil(line, '\t');
     const auto kind = TakeUntil(line, '\t');
-    if (!kind) return false;
+    if (!kind)
+        return false;
     const auto key = Unescape(*escapedKey);
     const auto value = Unescape(line);
-    if (!key || !value) return false;
+    if (!key || !value)
+        return false;
     if (*kind == "text") {
         entries[*key] = *value;
         return true;
     }
     int number = 0;
     const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), number);
-    if (*kind != "int" || error != std::errc() || end != line.data() + line.size()) return false;
+    if (*kind != "int" || error != std::errc() || end != line.data() + line.size())
+        return false;
     entries[*key] = number;
     return true;
 }
@@ -70,7 +77,7 @@ std::string ClosingLine(std::size_t entryCount) {
     return fmt::format("end of {} entries", entryCount);
 }
 
-}  // namespace
+} // namespace
 
 std::string FormatPreferences(const PreferenceMap& entries) {
     std::string text;
@@ -88,11 +95,12 @@ bool ParsePreferences(std::string_view text, PreferenceMap& entries) {
     std::size_t entryCount = 0;
     bool intact = true;
     while (const auto line = TakeUntil(text, '\n')) {
-        if (text.empty() && *line == ClosingLine(entryCount)) return intact;
+        if (text.empty() && *line == ClosingLine(entryCount))
+            return intact;
         intact &= ParseEntry(*line, entries);
         ++entryCount;
     }
     return false;
 }
 
-}  // namespace gm
+} // namespace gm

@@ -13,4 +13,4 @@ std::string FormatPreferences(const PreferenceMap& entries);
 // Puts every readable entry into `entries`. False when the text is damaged or cut short.
 bool ParsePreferences(std::string_view text, PreferenceMap& entries);
 
-}  // namespace gm
+} // namespace gm

@@ -57,9 +57,11 @@ void WriteXml(XmlElement& element, const T& value) {
         for (const auto& item : value)
             WriteXml(element.AddChild(kXmlName<typename T::value_type>), item);
     } else {
-        ForEachMember(value, [&](std::string_view name, const auto& member) { WriteXml(element.AddChild(name), member); });
+        ForEachMember(value,
+                      [&](std::string_view name, const auto& member) { WriteXml(element.AddChild(name), member); });
         if constexpr (detail::HasProperties<T>)
-            T::ForEachProperty([&](std::string_view name, auto get, auto) { WriteXml(element.AddChild(name), (value.*get)()); });
+            T::ForEachProperty(
+                [&](std::string_view name, auto get, auto) { WriteXml(element.AddChild(name), (value.*get)()); });
     }
 }
 

@@ -68,7 +68,8 @@ public:
     template <class Member, class Value>
     T* Find(Member member, const Value& value) const {
         for (const auto& entry : _entries) {
-            if ((*entry).*member == value) return entry.get();
+            if ((*entry).*member == value)
+                return entry.get();
         }
         return nullptr;
     }
@@ -96,18 +97,20 @@ public:
 
     // Drops entries from the end until at most `count` are left.
     void Truncate(std::size_t count) {
-        while (size() > count) RemoveAt(size() - 1);
+        while (size() > count)
+            RemoveAt(size() - 1);
     }
 
     void clear() { Truncate(0); }
 
 private:
     void Append(const StableList& other) {
-        for (const T& entry : other) push_back(entry);
+        for (const T& entry : other)
+            push_back(entry);
     }
 
     Slots _entries;
     Slots _removed;
 };
 
-}  // namespace gm
+} // namespace gm

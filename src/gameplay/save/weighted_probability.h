@@ -14,7 +14,7 @@ struct WeightedProbability {
 
     struct Data {
         TypeWeight type = TypeWeight::Alloy;
-        float staticWeightedProbability = 0;  // the configured base weight
+        float staticWeightedProbability = 0; // the configured base weight
         // Working values of the last update: the two weights as shares of the kinds that were balanced.
         float localStaticWeightedProbability = 0;
         float LocalDynamicWeightedProbability = 0;
@@ -48,4 +48,4 @@ struct WeightedProbability {
     void DebugLogSum() const;
 };
 
-}  // namespace gm
+} // namespace gm

@@ -13,4 +13,4 @@ GM_ENUM(EventAction, none, ads_watched, cars_owned, win, lose, daily_bonus, clic
         interstitial, controls, boss1, boss2, testroom, tutorial, boss3, revive, found, gdpr, stars, collected,
         weekly_missions, progression, tutorial_flow, skip, tutorial_skipped);
 
-}  // namespace gm
+} // namespace gm

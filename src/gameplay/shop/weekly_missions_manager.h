@@ -22,4 +22,4 @@ public:
     void AddMissionAction(Type type, float value);
 };
 
-}  // namespace gm
+} // namespace gm
