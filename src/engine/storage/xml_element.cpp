@@ -1,6 +1,7 @@
 #include "engine/storage/xml_element.h"
 
 #include "engine/core/strings.h"
+#include "engine/math/scalar.h"
 
 #include <fmt/core.h>
 #include <pugixml.hpp>
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int kDeepestNesting = 64;
 constexpr size_t kLongestQuote = 40;
-constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
 XmlElement FromLibrary(pugi::xml_node node, int depth) {
     if (depth > kDeepestNesting)
