@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/sound/sound_bank.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <thread>
+
+namespace gm {
+
+// Renders layers on worker threads, so that no frame waits for a recipe. Each layer is rendered once.
+class ClipRenderer {
+public:
+    struct Result {
+        const SoundLayer* Layer;
+        SoundSamples Samples;
+        std::string Failure; // what the recipe threw, if it did
+    };
+
+    ClipRenderer();
+    ~ClipRenderer();
+
+    void RenderEventually(const SoundLayer& layer);
+    // Goes before everything that is waiting.
+    void RenderNext(const SoundLayer& layer);
+    void WaitUntilIdle();
+    std::vector<Result> TakeFinished();
+
+private:
+    void Work();
+
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    std::deque<const SoundLayer*> _waiting;
+    std::set<const SoundLayer*> _begun;
+    std::vector<Result> _finished;
+    int _busyWorkers = 0;
+    bool _closing = false;
+    std::vector<std::thread> _workers;
+};
+
+} // namespace gm
