@@ -39,12 +39,12 @@ SoundBank WriteBank() {
     return sounds;
 }
 
-}  // namespace
-}  // namespace sounds
+} // namespace
+} // namespace sounds
 
 const SoundBank& GameSounds() {
     static const SoundBank bank = sounds::WriteBank();
     return bank;
 }
 
-}  // namespace gm
+} // namespace gm

@@ -7,4 +7,4 @@ class SoundBank;
 // Every sound of the game, under the paths of sound_paths.h.
 const SoundBank& GameSounds();
 
-}  // namespace gm
+} // namespace gm

@@ -26,7 +26,8 @@ Signal Lose() {
 }
 
 Signal Splash() {
-    const Signal riff = Play(PowerChord, 0.1, "E2:2 E2:1 G2:2 A2 E3:8") * 0.7 + Play(Brass, 0.1, "E4:2 E4:1 G4:2 A4 B4+E5:8");
+    const Signal riff =
+        Play(PowerChord, 0.1, "E2:2 E2:1 G2:2 A2 E3:8") * 0.7 + Play(Brass, 0.1, "E4:2 E4:1 G4:2 A4 B4+E5:8");
     return (riff + CymbalAt(0.7)).Room(0.2, 0.7);
 }
 
@@ -40,17 +41,19 @@ Signal BossIntro() {
 Signal BossDefeat() {
     constexpr double kStep = 0.12;
     const Signal horns = Play(Brass, kStep, "D4+Bb4 D4+Bb4 D4+Bb4 F4+D5:3 E4+C5:1 E4+C5 E4+C5 G4+E5:3 A4+D5+F#5:10");
-    return (horns + Play(PowerChord, kStep, "Bb2:6 C3 D3:10") * 0.45 + CymbalAt(0) + CymbalAt(12 * kStep)).Room(0.25, 1);
+    return (horns + Play(PowerChord, kStep, "Bb2:6 C3 D3:10") * 0.45 + CymbalAt(0) + CymbalAt(12 * kStep))
+        .Room(0.25, 1);
 }
 
 Signal NewCar() {
     constexpr double kRollSeconds = 0.8;
     const Signal roll = Snare(0, 0).Repeat(16, 0.05).Shape({0.2, 1}).Level(0.6);
-    const Signal tada = Play(Brass, 0.12, "A4+C#5+E5 r A4+C#5+E5+A5:9") + Play(Tuba, 0.12, "A2 r A2:9") * 0.5 + CymbalAt(0.24);
+    const Signal tada =
+        Play(Brass, 0.12, "A4+C#5+E5 r A4+C#5+E5+A5:9") + Play(Tuba, 0.12, "A2 r A2:9") * 0.5 + CymbalAt(0.24);
     return (roll + tada.At(kRollSeconds) + Sparkle(1.3, 1760).At(1.1) * 0.25).Room(0.25, 0.8);
 }
 
-}  // namespace
+} // namespace
 
 void AddJingles(BankWriter& bank) {
     bank.Jingle(kJingleWin, 3.3, Win);
@@ -60,14 +63,20 @@ void AddJingles(BankWriter& bank) {
     bank.Jingle(kJingleBossDefeat, 3.2, BossDefeat);
     bank.Jingle(kJingleNewCar, 2.8, NewCar);
     bank.Jingle(kJingleUnlock, 1.8, [] {
-        return (Play(Marimba, 0.09, "F4 A4 C5 F5 G5 A5+C6") + Play(Whistle, 0.09, "r:3 F5:1 G5 C6:8") * 0.6).Room(0.3, 0.8);
+        return (Play(Marimba, 0.09, "F4 A4 C5 F5 G5 A5+C6") + Play(Whistle, 0.09, "r:3 F5:1 G5 C6:8") * 0.6)
+            .Room(0.3, 0.8);
     });
     bank.Jingle(kJingleDanger, 2.3, [] {
-        return (Play(Brass, 0.15, "Eb3+Eb4:2 C3+C4 F#3+C4+F#4:8") + Play(Tom, 0.15, "Eb2:2 C2 F#2") * 0.8).Room(0.3, 0.8);
+        return (Play(Brass, 0.15, "Eb3+Eb4:2 C3+C4 F#3+C4+F#4:8") + Play(Tom, 0.15, "Eb2:2 C2 F#2") * 0.8)
+            .Room(0.3, 0.8);
     });
-    bank.Jingle(kJingleMystery, 2.7, [] {
-        return (Play(Theremin, 0.16, "A4:2 D5 G#5:3 A5:6") + Play(Glockenspiel, 0.16, "D5 F5 G#5 B5 D6 F6") * 0.4).Room(0.5, 1);
-    }).Gain(0.8f);
+    bank.Jingle(kJingleMystery, 2.7,
+                [] {
+                    return (Play(Theremin, 0.16, "A4:2 D5 G#5:3 A5:6") +
+                            Play(Glockenspiel, 0.16, "D5 F5 G#5 B5 D6 F6") * 0.4)
+                        .Room(0.5, 1);
+                })
+        .Gain(0.8f);
 }
 
-}  // namespace gm::sounds
+} // namespace gm::sounds

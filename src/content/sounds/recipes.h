@@ -26,4 +26,4 @@ void AddTrapSounds(BankWriter& bank);
 void AddLevelSounds(BankWriter& bank);
 void AddCinematicSounds(BankWriter& bank);
 
-}  // namespace gm::sounds
+} // namespace gm::sounds

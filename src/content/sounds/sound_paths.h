@@ -95,24 +95,24 @@ inline constexpr Path kMapRoadBlockClear = "event:/UI/Map/road_block_clear";
 inline constexpr Path kMapRepair = "event:/UI/Map/repair";
 
 // The player's car. The engines follow their node's speed by themselves.
-inline constexpr Path kEngineLight = "event:/Actors/Player/engine_light";  // loop
-inline constexpr Path kEngineMuscle = "event:/Actors/Player/engine_muscle";  // loop
-inline constexpr Path kEngineHeavy = "event:/Actors/Player/engine_heavy";  // loop
-inline constexpr Path kEngineTracked = "event:/Actors/Player/engine_tracked";  // loop
+inline constexpr Path kEngineLight = "event:/Actors/Player/engine_light";     // loop
+inline constexpr Path kEngineMuscle = "event:/Actors/Player/engine_muscle";   // loop
+inline constexpr Path kEngineHeavy = "event:/Actors/Player/engine_heavy";     // loop
+inline constexpr Path kEngineTracked = "event:/Actors/Player/engine_tracked"; // loop
 inline constexpr Path kPlayerStartup = "event:/Actors/Player/player_startup";
 inline constexpr Path kPlayerWin = "event:/Actors/Player/player_win";
 inline constexpr Path kPlayerDeath = "event:/Actors/Player/player_death";
 inline constexpr Path kPlayerHurt = "event:/Actors/Player/player_hurt";
 inline constexpr Path kBite = "event:/Actors/Player/bite";
-inline constexpr Path kBiteChew = "event:/Actors/Player/bite_chew";  // loop
+inline constexpr Path kBiteChew = "event:/Actors/Player/bite_chew"; // loop
 inline constexpr Path kTurboBite = "event:/Actors/Player/turbo_bite";
 inline constexpr Path kTurboStart = "event:/Actors/Player/turbo_start";
-inline constexpr Path kTurboLoop = "event:/Actors/Player/turbo_loop";  // loop
+inline constexpr Path kTurboLoop = "event:/Actors/Player/turbo_loop"; // loop
 inline constexpr Path kTurboEmpty = "event:/Actors/Player/turbo_empty";
 inline constexpr Path kSkid = "event:/Actors/Player/skid";
 inline constexpr Path kLand = "event:/Actors/Player/land";
-inline constexpr Path kBurning = "event:/Actors/Player/burning";  // loop
-inline constexpr Path kShocked = "event:/Actors/Player/shocked";  // loop
+inline constexpr Path kBurning = "event:/Actors/Player/burning"; // loop
+inline constexpr Path kShocked = "event:/Actors/Player/shocked"; // loop
 inline constexpr Path kPlayerHit = "event:/Objects/ActorHits/player_hit_01";
 inline constexpr Path kBombDeploy = "event:/Actors/Player/Mechanics/bomb_deploy_01";
 inline constexpr Path kBombDenied = "event:/Actors/Player/Mechanics/bomb_deploy_01_denided";
@@ -121,22 +121,35 @@ inline constexpr Path kBombDenied = "event:/Actors/Player/Mechanics/bomb_deploy_
 struct EnemyVoice {
     Path Idle, Attack, Dead;
 };
-inline constexpr EnemyVoice kNipper = {"event:/Enemies/nipper_idle", "event:/Enemies/nipper_attack", "event:/Enemies/nipper_dead"};
-inline constexpr EnemyVoice kSnapper = {"event:/Enemies/snapper_idle", "event:/Enemies/snapper_attack", "event:/Enemies/snapper_dead"};
-inline constexpr EnemyVoice kChomper = {"event:/Enemies/chomper_idle", "event:/Enemies/chomper_attack", "event:/Enemies/chomper_dead"};
-inline constexpr EnemyVoice kSpitter = {"event:/Enemies/spitter_idle", "event:/Enemies/spitter_attack", "event:/Enemies/spitter_dead"};
-inline constexpr EnemyVoice kGusher = {"event:/Enemies/gusher_idle", "event:/Enemies/gusher_attack", "event:/Enemies/gusher_dead"};
-inline constexpr EnemyVoice kScorcher = {"event:/Enemies/scorcher_idle", "event:/Enemies/scorcher_attack", "event:/Enemies/scorcher_dead"};
-inline constexpr EnemyVoice kPincher = {"event:/Enemies/pincher_idle", "event:/Enemies/pincher_attack", "event:/Enemies/pincher_dead"};
-inline constexpr EnemyVoice kClamper = {"event:/Enemies/clamper_idle", "event:/Enemies/clamper_attack", "event:/Enemies/clamper_dead"};
-inline constexpr EnemyVoice kCrusher = {"event:/Enemies/crusher_idle", "event:/Enemies/crusher_attack", "event:/Enemies/crusher_dead"};
-inline constexpr EnemyVoice kRampager = {"event:/Enemies/rampager_idle", "event:/Enemies/rampager_attack", "event:/Enemies/rampager_dead"};
-inline constexpr EnemyVoice kBroodmother = {"event:/Enemies/broodmother_idle", "event:/Enemies/broodmother_attack", "event:/Enemies/broodmother_dead"};
-inline constexpr EnemyVoice kOverlord = {"event:/Enemies/overlord_idle", "event:/Enemies/overlord_attack", "event:/Enemies/overlord_dead"};
-inline constexpr EnemyVoice kGrub = {"event:/Enemies/grub_idle", "event:/Enemies/grub_attack", "event:/Enemies/grub_dead"};
+inline constexpr EnemyVoice kNipper = {"event:/Enemies/nipper_idle", "event:/Enemies/nipper_attack",
+                                       "event:/Enemies/nipper_dead"};
+inline constexpr EnemyVoice kSnapper = {"event:/Enemies/snapper_idle", "event:/Enemies/snapper_attack",
+                                        "event:/Enemies/snapper_dead"};
+inline constexpr EnemyVoice kChomper = {"event:/Enemies/chomper_idle", "event:/Enemies/chomper_attack",
+                                        "event:/Enemies/chomper_dead"};
+inline constexpr EnemyVoice kSpitter = {"event:/Enemies/spitter_idle", "event:/Enemies/spitter_attack",
+                                        "event:/Enemies/spitter_dead"};
+inline constexpr EnemyVoice kGusher = {"event:/Enemies/gusher_idle", "event:/Enemies/gusher_attack",
+                                       "event:/Enemies/gusher_dead"};
+inline constexpr EnemyVoice kScorcher = {"event:/Enemies/scorcher_idle", "event:/Enemies/scorcher_attack",
+                                         "event:/Enemies/scorcher_dead"};
+inline constexpr EnemyVoice kPincher = {"event:/Enemies/pincher_idle", "event:/Enemies/pincher_attack",
+                                        "event:/Enemies/pincher_dead"};
+inline constexpr EnemyVoice kClamper = {"event:/Enemies/clamper_idle", "event:/Enemies/clamper_attack",
+                                        "event:/Enemies/clamper_dead"};
+inline constexpr EnemyVoice kCrusher = {"event:/Enemies/crusher_idle", "event:/Enemies/crusher_attack",
+                                        "event:/Enemies/crusher_dead"};
+inline constexpr EnemyVoice kRampager = {"event:/Enemies/rampager_idle", "event:/Enemies/rampager_attack",
+                                         "event:/Enemies/rampager_dead"};
+inline constexpr EnemyVoice kBroodmother = {"event:/Enemies/broodmother_idle", "event:/Enemies/broodmother_attack",
+                                            "event:/Enemies/broodmother_dead"};
+inline constexpr EnemyVoice kOverlord = {"event:/Enemies/overlord_idle", "event:/Enemies/overlord_attack",
+                                         "event:/Enemies/overlord_dead"};
+inline constexpr EnemyVoice kGrub = {"event:/Enemies/grub_idle", "event:/Enemies/grub_attack",
+                                     "event:/Enemies/grub_dead"};
 inline constexpr Path kRampagerTurboBite = "event:/Enemies/rampager_turbo_bite";
 inline constexpr Path kBroodmotherSpawn = "event:/Enemies/broodmother_spawn";
-inline constexpr Path kGrubTimer = "event:/Enemies/grub_timer";  // loop, "enemy_timer" 100..0
+inline constexpr Path kGrubTimer = "event:/Enemies/grub_timer"; // loop, "enemy_timer" 100..0
 inline constexpr Path kEnemySpawn = "event:/Enemies/spawn";
 inline constexpr Path kEnemyShot = "event:/Enemies/shot";
 
@@ -171,13 +184,13 @@ inline constexpr Path kImpactAlienLaser = "event:/Weapons/Impacts/alien_laser";
 
 // Bombs, from the drop to the blast.
 inline constexpr Path kBombPlace = "event:/Weapons/Bombs/place";
-inline constexpr Path kBombFuse = "event:/Weapons/Bombs/fuse";  // loop
+inline constexpr Path kBombFuse = "event:/Weapons/Bombs/fuse"; // loop
 inline constexpr Path kBombBeep = "event:/Weapons/Bombs/beep";
-inline constexpr Path kBombRocketFlight = "event:/Weapons/Bombs/rocket_flight";  // loop
-inline constexpr Path kBombSpiderWalk = "event:/Weapons/Bombs/spider_walk";  // loop
+inline constexpr Path kBombRocketFlight = "event:/Weapons/Bombs/rocket_flight"; // loop
+inline constexpr Path kBombSpiderWalk = "event:/Weapons/Bombs/spider_walk";     // loop
 inline constexpr Path kBombClusterSplit = "event:/Weapons/Bombs/cluster_split";
 inline constexpr Path kBombShrapnel = "event:/Weapons/Bombs/shrapnel";
-inline constexpr Path kBombBlackHole = "event:/Weapons/Bombs/black_hole";  // loop
+inline constexpr Path kBombBlackHole = "event:/Weapons/Bombs/black_hole"; // loop
 inline constexpr Path kBombWhistle = "event:/Weapons/Bombs/whistle";
 
 // Explosions, one for each effect of the pool.
@@ -198,15 +211,15 @@ inline constexpr Path kExplosionStation = "event:/Weapons/Explosions/station";
 
 // Drones.
 inline constexpr Path kDroneDeploy = "event:/Weapons/Drones/deploy";
-inline constexpr Path kDroneRotor = "event:/Weapons/Drones/rotor";  // loop
-inline constexpr Path kDroneHover = "event:/Weapons/Drones/hover";  // loop
+inline constexpr Path kDroneRotor = "event:/Weapons/Drones/rotor"; // loop
+inline constexpr Path kDroneHover = "event:/Weapons/Drones/hover"; // loop
 inline constexpr Path kDroneGunner = "event:/Weapons/Drones/gunner";
 inline constexpr Path kDroneGunship = "event:/Weapons/Drones/gunship";
-inline constexpr Path kDroneTwinSaw = "event:/Weapons/Drones/twin_saw";  // loop, "is_ON" 0..1
+inline constexpr Path kDroneTwinSaw = "event:/Weapons/Drones/twin_saw"; // loop, "is_ON" 0..1
 inline constexpr Path kDroneUfoShot = "event:/Weapons/Drones/ufo_shot";
 inline constexpr Path kDroneSwarmShot = "event:/Weapons/Drones/swarm_shot";
 inline constexpr Path kDroneBomberDrop = "event:/Weapons/Drones/bomber_drop";
-inline constexpr Path kDroneSaw = "event:/Weapons/Drones/saw";  // loop, "is_ON" 0..1
+inline constexpr Path kDroneSaw = "event:/Weapons/Drones/saw"; // loop, "is_ON" 0..1
 inline constexpr Path kDronePolymorph = "event:/Weapons/Drones/polymorph";
 
 // Gadgets.
@@ -220,8 +233,8 @@ inline constexpr Path kGadgetShieldDown = "event:/Equipment/Gadgets/shield_down"
 inline constexpr Path kGadgetSpeedBooster = "event:/Equipment/Gadgets/speed_booster";
 
 // Rams.
-inline constexpr Path kRamSaw = "event:/Equipment/Rams/saw";  // loop, "is_ON" 0..1
-inline constexpr Path kRamDrill = "event:/Equipment/Rams/drill";  // loop, "is_ON" 0..1
+inline constexpr Path kRamSaw = "event:/Equipment/Rams/saw";     // loop, "is_ON" 0..1
+inline constexpr Path kRamDrill = "event:/Equipment/Rams/drill"; // loop, "is_ON" 0..1
 inline constexpr Path kRamShovel = "event:/Equipment/Rams/shovel";
 inline constexpr Path kRamPusher = "event:/Equipment/Rams/pusher";
 inline constexpr Path kRamShocker = "event:/Equipment/Rams/shocker";
@@ -232,17 +245,17 @@ inline constexpr Path kRamRecharge = "event:/Equipment/Rams/recharge";
 
 // Traps.
 inline constexpr Path kTrapWarning = "event:/Objects/Traps/warning";
-inline constexpr Path kTrapSaw = "event:/Objects/Traps/saw";  // loop, "is_ON" 0..1
-inline constexpr Path kTrapMagnet = "event:/Objects/Traps/magnet";  // loop
+inline constexpr Path kTrapSaw = "event:/Objects/Traps/saw";       // loop, "is_ON" 0..1
+inline constexpr Path kTrapMagnet = "event:/Objects/Traps/magnet"; // loop
 inline constexpr Path kTrapGeyser = "event:/Objects/Traps/geyser";
-inline constexpr Path kTrapGeyserBubble = "event:/Objects/Traps/geyser_bubble";  // loop
+inline constexpr Path kTrapGeyserBubble = "event:/Objects/Traps/geyser_bubble"; // loop
 inline constexpr Path kTrapFireGeyser = "event:/Objects/Traps/fire_geyser";
 inline constexpr Path kTrapTrampoline = "event:/Objects/Traps/trampoline";
 inline constexpr Path kTrapSpeedPad = "event:/Objects/Traps/speed_pad";
 inline constexpr Path kTrapDropDown = "event:/Objects/Traps/drop_down";
 inline constexpr Path kTrapWreckingBall = "event:/Objects/Traps/wrecking_ball";
 inline constexpr Path kTrapWreckingSwing = "event:/Objects/Traps/wrecking_swing";
-inline constexpr Path kTrapWater = "event:/Objects/Traps/water";  // loop
+inline constexpr Path kTrapWater = "event:/Objects/Traps/water"; // loop
 inline constexpr Path kTrapSplash = "event:/Objects/Traps/splash";
 inline constexpr Path kTrapSpikeOut = "event:/Objects/Traps/spike_out";
 inline constexpr Path kTrapSpikeIn = "event:/Objects/Traps/spike_in";
@@ -280,18 +293,18 @@ inline constexpr Path kGateMove = "event:/Objects/Level/gate_move";
 inline constexpr Path kControlPanel = "event:/Objects/Level/control_panel";
 inline constexpr Path kSecretFound = "event:/Objects/Level/secret_found";
 inline constexpr Path kRefuel = "event:/Objects/Level/refuel";
-inline constexpr Path kRadio = "event:/Objects/Level/radio";  // loop, "inteference_lvl" 0..1
+inline constexpr Path kRadio = "event:/Objects/Level/radio"; // loop, "inteference_lvl" 0..1
 
 // Aircraft and cinematics.
-inline constexpr Path kHelicopter = "event:/Cinematics/helicopter";  // loop
+inline constexpr Path kHelicopter = "event:/Cinematics/helicopter"; // loop
 inline constexpr Path kHelicopterGrab = "event:/Cinematics/helicopter_grab";
-inline constexpr Path kSaucer = "event:/Cinematics/saucer";  // loop
-inline constexpr Path kSaucerBeam = "event:/Cinematics/saucer_beam";  // loop
+inline constexpr Path kSaucer = "event:/Cinematics/saucer";          // loop
+inline constexpr Path kSaucerBeam = "event:/Cinematics/saucer_beam"; // loop
 inline constexpr Path kSaucerFlyBy = "event:/Cinematics/saucer_fly_by";
 inline constexpr Path kSaucerCrash = "event:/Cinematics/saucer_crash";
 inline constexpr Path kAlienLaugh = "event:/Cinematics/alien_laugh";
 inline constexpr Path kRocketLaunch = "event:/Cinematics/rocket_launch";
-inline constexpr Path kRocketFlight = "event:/Cinematics/rocket_flight";  // loop
+inline constexpr Path kRocketFlight = "event:/Cinematics/rocket_flight"; // loop
 inline constexpr Path kCameraWhoosh = "event:/Cinematics/camera_whoosh";
 inline constexpr Path kSlowMotion = "event:/Cinematics/slow_motion";
 inline constexpr Path kHeavyLanding = "event:/Cinematics/heavy_landing";
@@ -301,4 +314,4 @@ inline constexpr Path kSurprise = "event:/Cinematics/surprise";
 inline constexpr Path kWhimper = "event:/Cinematics/whimper";
 inline constexpr Path kCheer = "event:/Cinematics/cheer";
 
-}  // namespace gm::sounds
+} // namespace gm::sounds

@@ -7,6 +7,7 @@
 #include "engine/scene/routine_scheduler.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
+#include "engine/sound/sound_system.h"
 #include "engine/storage/preferences.h"
 
 #include <csignal>
@@ -33,9 +34,11 @@ void Broadcast(void (Component::*notice)(Args...), Args... args) {
 
 // Built from the top and taken down from the bottom, after the last node has gone.
 struct Engine::Services {
-    explicit Services(const EngineOptions& options) : Stored(options.DataFolder) {}
+    explicit Services(const EngineOptions& options)
+        : Stored(options.DataFolder), Sounds(options.Output == Display::Window) {}
 
     Preferences Stored;
+    SoundSystem Sounds;
     World Nodes;
     RoutineScheduler Routines;
     SceneLoader Loader;
@@ -96,6 +99,7 @@ void Engine::EndFrame() {
     s.Nodes.RunStarts(); // so that nothing is drawn before it has started
     s.Routines.Sweep();
     s.Nodes.FreeDestroyed();
+    s.Sounds.Update();
     RethrowStartupError();
 }
 
@@ -109,6 +113,7 @@ void Engine::SetFocused(bool focused) {
 void Engine::SetPaused(bool paused) {
     if (paused)
         SetFocused(false);
+    _services->Sounds.SetSuspended(paused);
     if (std::exchange(_paused, paused) != paused)
         Broadcast(&Component::OnAppPause, paused);
 }

@@ -14,7 +14,7 @@ SoundParameterId IdOf(std::string_view name) {
     return {hash | 1u};
 }
 
-}  // namespace
+} // namespace
 
 SoundParameterId SoundEventDescription::FindParameter(std::string_view name) const {
     const SoundParameterId id = IdOf(name);
@@ -44,4 +44,4 @@ const SoundEventDescription* SoundBank::Find(std::string_view path) const {
     return found == _indexByPath.end() ? nullptr : &_events[found->second];
 }
 
-}  // namespace gm
+} // namespace gm

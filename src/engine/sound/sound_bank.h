@@ -24,8 +24,8 @@ struct SoundParameter {
     float Min = 0;
     float Max = 1;
     float Initial = 0;
-    float SeekSpeed = 0;        // units a second at which the sound follows a new value; 0 is at once
-    bool FollowsSpeed = false;  // the engine sets it to the speed of the sound's node, in units a second
+    float SeekSpeed = 0;       // units a second at which the sound follows a new value; 0 is at once
+    bool FollowsSpeed = false; // the engine sets it to the speed of the sound's node, in units a second
 };
 
 // A factor that goes linearly with a parameter.
@@ -36,27 +36,27 @@ struct SoundResponse {
 
 // One clip of an event. An event's layers start on the same sample.
 struct SoundLayer {
-    std::function<SoundSamples()> Render;  // runs on a worker thread, and only when there is an output
+    std::function<SoundSamples()> Render; // runs on a worker thread, and only when there is an output
     SoundResponse Gain = {};
     SoundResponse Pitch = {};
-    int Parameter = 0;  // which of the event's parameters drives the two responses
+    int Parameter = 0; // which of the event's parameters drives the two responses
 };
 
 // What a path plays.
 struct SoundEventDescription {
     std::string Path;
     SoundBus Bus = SoundBus::Sfx;
-    float Seconds = 0;  // the length of every layer
+    float Seconds = 0; // the length of every layer
     bool Loops = false;
-    bool Placed = true;        // fades with distance and pans; otherwise heard the same everywhere
-    float NearDistance = 7;    // full volume up to here
-    float FarDistance = 40;    // silent from here on
+    bool Placed = true;     // fades with distance and pans; otherwise heard the same everywhere
+    float NearDistance = 7; // full volume up to here
+    float FarDistance = 40; // silent from here on
     float Gain = 1;
-    float PitchSpread = 0;     // each start is detuned by up to this fraction, so that repeats do not drone
-    float FadeSeconds = 0.1f;  // how long a loop takes to come in, and anything to go out
-    float Importance = 1;      // weighs its claim to a voice against other sounds
-    int MaxVoices = 3;         // how many of this event are heard at once
-    bool RenderAhead = true;   // false for long music, which is rendered when first played
+    float PitchSpread = 0;    // each start is detuned by up to this fraction, so that repeats do not drone
+    float FadeSeconds = 0.1f; // how long a loop takes to come in, and anything to go out
+    float Importance = 1;     // weighs its claim to a voice against other sounds
+    int MaxVoices = 3;        // how many of this event are heard at once
+    bool RenderAhead = true;  // false for long music, which is rendered when first played
     std::vector<SoundParameter> Parameters;
     std::vector<SoundLayer> Layers;
 
@@ -79,4 +79,4 @@ private:
     std::map<std::string, size_t, std::less<>> _indexByPath;
 };
 
-}  // namespace gm
+} // namespace gm

@@ -61,7 +61,8 @@ void SoundEmitter::LetGo() {
     SoundInstance* sound = Playing(std::exchange(_sound, SoundHandle::None));
     if (!sound)
         return;
-    // A node that is switched off in the frame it woke, as pools and traps do at start, was never seen: nor is it heard.
+    // A node that is switched off in the frame it woke, as pools and traps do at start, was never seen: nor is it
+    // heard.
     const bool wokeThisFrame = _start == Start::WithNode && sound->Elapsed == 0;
     if (sound->Loops || wokeThisFrame)
         sound->Stop();

@@ -36,7 +36,8 @@ void SoundMixer::Mix(std::span<const SoundInstance> sounds, const MixSettings& s
     _claims.clear();
     for (const SoundInstance& sound : sounds)
         _claims.push_back(Weigh(sound, settings));
-    std::ranges::sort(_claims, std::greater{}, [](const Claim& claim) { return std::pair(claim.Urgency, claim.Sound->Handle); });
+    std::ranges::sort(_claims, std::greater{},
+                      [](const Claim& claim) { return std::pair(claim.Urgency, claim.Sound->Handle); });
 
     _voiced.clear();
     for (const Claim& claim : _claims) {
@@ -77,7 +78,8 @@ SoundMixer::Claim SoundMixer::Weigh(const SoundInstance& sound, const MixSetting
 }
 
 void SoundMixer::DuckMusic(std::span<const SoundInstance> sounds) {
-    const bool overlaid = std::ranges::any_of(sounds, [](const SoundInstance& sound) { return sound.Event->Bus == SoundBus::MusicOverlay; });
+    const bool overlaid = std::ranges::any_of(
+        sounds, [](const SoundInstance& sound) { return sound.Event->Bus == SoundBus::MusicOverlay; });
     const float step = Time::UnscaledDelta() / (overlaid ? kDuckSeconds : kRecoverSeconds);
     _musicDuck = MoveTowards(_musicDuck, overlaid ? kDuckedMusic : 1, step);
 }

@@ -97,8 +97,8 @@ std::unique_ptr<SoundOutput> SoundOutput::OpenDevice() {
 }
 
 std::unique_ptr<SoundOutput> SoundOutput::OpenCapture() {
-    const std::vector<ALCint> format = {
-        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT, ALC_FREQUENCY, kCaptureRate};
+    const std::vector<ALCint> format = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                        ALC_SHORT_SOFT,           ALC_FREQUENCY,   kCaptureRate};
     auto state = std::make_unique<State>(alcLoopbackOpenDeviceSOFT(nullptr), format);
     if (!state->Context)
         throw StartupError("sound cannot be captured: install OpenAL Soft 1.19 or later");

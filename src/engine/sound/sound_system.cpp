@@ -39,7 +39,8 @@ SoundInstance* SoundSystem::Find(SoundHandle handle) {
 }
 
 bool SoundSystem::IsPlaying(std::string_view path) const {
-    return std::ranges::any_of(_sounds, [&](const SoundInstance& sound) { return sound.Event->Path == path && !sound.IsStopping(); });
+    return std::ranges::any_of(
+        _sounds, [&](const SoundInstance& sound) { return sound.Event->Path == path && !sound.IsStopping(); });
 }
 
 int SoundSystem::TimesPlayed(std::string_view path) const {

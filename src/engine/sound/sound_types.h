@@ -19,4 +19,4 @@ struct SoundParameterId {
 // Names one playing of an event. Never reused, so it is safe to keep after the sound has ended.
 enum class SoundHandle : uint64_t { None = 0 };
 
-}  // namespace gm
+} // namespace gm

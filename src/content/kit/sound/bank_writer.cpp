@@ -117,4 +117,4 @@ SoundEventDescription& BankWriter::OneShot(std::string_view path, double seconds
     return event;
 }
 
-}  // namespace gm::synth
+} // namespace gm::synth

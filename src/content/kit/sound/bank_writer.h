@@ -60,4 +60,4 @@ private:
     SoundBank& _bank;
 };
 
-}  // namespace gm::synth
+} // namespace gm::synth

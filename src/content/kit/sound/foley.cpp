@@ -22,11 +22,11 @@ Signal Struck(double seconds, double hertz, std::initializer_list<Partial> parti
 // The three resonances of a mouth that says the vowel, in hertz.
 std::array<double, 3> Formants(char vowel) {
     switch (vowel) {
-        case 'e': return {520, 1850, 2500};
-        case 'i': return {300, 2250, 3000};
-        case 'o': return {480, 820, 2450};
-        case 'u': return {310, 720, 2300};
-        default: return {780, 1200, 2600};
+    case 'e': return {520, 1850, 2500};
+    case 'i': return {300, 2250, 3000};
+    case 'o': return {480, 820, 2450};
+    case 'u': return {310, 720, 2300};
+    default: return {780, 1200, 2600};
     }
 }
 
@@ -43,7 +43,7 @@ Signal ThroughMouth(const Signal& source, std::string_view vowels, double throat
     return voiced;
 }
 
-}  // namespace
+} // namespace
 
 Signal Click(double hertz) {
     return (Noise(0.012).BandPass(hertz, 2).Decay() + Sine(0.02, hertz).Decay(6) * 0.5).Level(1);
@@ -60,7 +60,13 @@ Signal Knock(double hertz) {
 
 Signal Clank(double seconds, double hertz) {
     const Signal plate = Struck(seconds, hertz,
-        {{1, 1, 1}, {1.47, 0.8, 0.8}, {2.09, 0.7, 0.9}, {2.56, 0.6, 0.6}, {3.83, 0.5, 0.5}, {5.41, 0.4, 0.35}, {7.3, 0.3, 0.2}});
+                                {{1, 1, 1},
+                                 {1.47, 0.8, 0.8},
+                                 {2.09, 0.7, 0.9},
+                                 {2.56, 0.6, 0.6},
+                                 {3.83, 0.5, 0.5},
+                                 {5.41, 0.4, 0.35},
+                                 {7.3, 0.3, 0.2}});
     return (plate + Noise(0.03).BandPass(hertz * 5, 0.8).Decay() * 2).Drive(1.5);
 }
 
@@ -88,14 +94,16 @@ Signal Debris(double seconds, double hertz, int pieces) {
     Dice dice(hertz + pieces);
     for (int i = 0; i < pieces; ++i) {
         const double late = (i + dice.Between(0, 0.9)) / pieces;
-        debris.Add(Clank(kRingSeconds, hertz * dice.Between(0.6, 1.8)), late * (seconds - kRingSeconds), 1 - 0.85 * late);
+        debris.Add(Clank(kRingSeconds, hertz * dice.Between(0.6, 1.8)), late * (seconds - kRingSeconds),
+                   1 - 0.85 * late);
     }
     return debris.Level(1);
 }
 
 Signal Blast(double seconds, double hertz) {
     const Signal crack = Noise(0.05).HighPass(900).Decay();
-    const Signal fireball = Noise(seconds).LowPass({hertz * 50, hertz * 11, hertz * 5, hertz * 2.5}).Level(1.8).Decay(3.5);
+    const Signal fireball =
+        Noise(seconds).LowPass({hertz * 50, hertz * 11, hertz * 5, hertz * 2.5}).Level(1.8).Decay(3.5);
     const Signal embers = Crackle(seconds, {200, 15}).BandPass(hertz * 16, 0.8).Decay(3) * 0.5;
     return (crack * 0.7 + fireball + embers + Thump(seconds * 0.55, hertz)).Drive(3);
 }
@@ -204,4 +212,4 @@ Signal Growl(double seconds, const Pitch& pitch, std::string_view vowels, double
     return ThroughMouth(cords.Tremolo({36, 24}, 0.65), vowels, throatSize).Drive(3.5).Fade(0.03, seconds * 0.45);
 }
 
-}  // namespace gm::synth
+} // namespace gm::synth

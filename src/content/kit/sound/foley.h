@@ -10,7 +10,7 @@ namespace gm::synth {
 // Things that are struck.
 Signal Click(double hertz);
 Signal Thump(double seconds, double hertz);
-Signal Knock(double hertz);  // wood
+Signal Knock(double hertz); // wood
 Signal Clank(double seconds, double hertz);
 Signal Bell(double seconds, double hertz);
 Signal Boing(double seconds, double hertz);
@@ -18,8 +18,8 @@ Signal Pop(double hertz);
 
 // Things that break.
 Signal Crunch(double seconds, double hertz);
-Signal Debris(double seconds, double hertz, int pieces);  // scrap raining down
-Signal Blast(double seconds, double hertz);               // `hertz` is the body: 45 is huge, 140 a firecracker
+Signal Debris(double seconds, double hertz, int pieces); // scrap raining down
+Signal Blast(double seconds, double hertz);              // `hertz` is the body: 45 is huge, 140 a firecracker
 Signal Gunshot(double seconds, double hertz);
 Signal Splat(double seconds, double hertz);
 
@@ -45,4 +45,4 @@ Signal Beep(double seconds, double hertz);
 Signal Voice(double seconds, const Pitch& pitch, std::string_view vowels, double throatSize = 1);
 Signal Growl(double seconds, const Pitch& pitch, std::string_view vowels, double throatSize = 1.3);
 
-}  // namespace gm::synth
+} // namespace gm::synth

@@ -9,7 +9,7 @@ namespace {
 
 // A plucked string, as a sum of harmonics of which the high ones die first.
 Signal PluckedString(double hertz, double seconds, double sustainSeconds, int harmonics) {
-    constexpr double kPickPosition = 0.42;  // radians along the string
+    constexpr double kPickPosition = 0.42; // radians along the string
     Signal string(seconds);
     for (int harmonic = 1; harmonic <= harmonics; ++harmonic) {
         const double steepness = seconds / sustainSeconds * (1 + 0.35 * harmonic);
@@ -27,7 +27,7 @@ Signal Cymbal(double seconds, double lowestHertz) {
     return metal.HighPass(lowestHertz).HighPass(lowestHertz).LowPass(11000);
 }
 
-}  // namespace
+} // namespace
 
 Signal Brass(double hertz, double seconds) {
     const double length = seconds + 0.05;
@@ -149,4 +149,4 @@ Signal Crash(double, double) {
     return Cymbal(1.5, 3200).Decay(4);
 }
 
-}  // namespace gm::synth
+} // namespace gm::synth

@@ -18,7 +18,7 @@ Signal Organ(double hertz, double seconds);
 Signal Strings(double hertz, double seconds);
 Signal Clavinet(double hertz, double seconds);
 Signal TwangGuitar(double hertz, double seconds);
-Signal PowerChord(double hertz, double seconds);  // an overdriven guitar: root, fifth and octave
+Signal PowerChord(double hertz, double seconds); // an overdriven guitar: root, fifth and octave
 Signal PickedBass(double hertz, double seconds);
 Signal SynthBass(double hertz, double seconds);
 Signal Tuba(double hertz, double seconds);
@@ -35,4 +35,4 @@ Signal Shaker(double, double);
 Signal Cowbell(double, double);
 Signal Crash(double, double);
 
-}  // namespace gm::synth
+} // namespace gm::synth

@@ -8,7 +8,7 @@
 namespace gm::synth {
 namespace {
 
-constexpr float kCeiling = 0.89f;  // -1 dB: resampling overshoots a little
+constexpr float kCeiling = 0.89f; // -1 dB: resampling overshoots a little
 constexpr float kFullScale = std::numeric_limits<int16_t>::max();
 
 double GainToReach(double loudness, const Signal& signal) {
@@ -61,7 +61,7 @@ SoundSamples MasterEffect(Signal signal) {
     return Quantize({&signal, 1});
 }
 
-}  // namespace
+} // namespace
 
 double Loudness(const Signal& signal) {
     constexpr int kWindow = kSampleRate / 10;
@@ -114,4 +114,4 @@ SoundSamples MasterMusic(Signal left, Signal right) {
     return Quantize(channels);
 }
 
-}  // namespace gm::synth
+} // namespace gm::synth

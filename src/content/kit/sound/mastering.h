@@ -22,4 +22,4 @@ SoundSamples MasterOneShot(Signal signal, double seconds);
 SoundSamples MasterLoop(Signal signal, double seconds);
 SoundSamples MasterMusic(Signal left, Signal right);
 
-}  // namespace gm::synth
+} // namespace gm::synth

@@ -19,7 +19,7 @@ struct ChordKind {
 };
 
 constexpr std::array<ChordKind, 6> kChordKinds = {{
-    {"", 4, 7, 9, false},  // a plain major chord's "7" is the sixth, which keeps walking basses in key
+    {"", 4, 7, 9, false}, // a plain major chord's "7" is the sixth, which keeps walking basses in key
     {"m", 3, 7, 10, false},
     {"7", 4, 7, 10, true},
     {"m7", 3, 7, 10, true},
@@ -28,7 +28,7 @@ constexpr std::array<ChordKind, 6> kChordKinds = {{
 }};
 
 struct Chord {
-    int Root;  // 0 is C
+    int Root; // 0 is C
     ChordKind Kind;
 };
 
@@ -91,19 +91,19 @@ std::vector<int> Voicing(const Chord& chord, int lowestKey) {
 std::vector<int> KeysOf(char symbol, const Chord& chord, int lowestKey) {
     const int root = FirstAtOrAbove(lowestKey, chord.Root);
     switch (symbol) {
-        case '.': return {};
-        case '1': return {root};
-        case '3': return {root + chord.Kind.Third};
-        case '5': return {root + chord.Kind.Fifth};
-        case '7': return {root + chord.Kind.Seventh};
-        case '8': return {root + kOctave};
-        case 'x':
-        case 'o': return lowestKey == 0 ? std::vector{0} : Voicing(chord, lowestKey);
-        default: Reject("Not a step of a pattern", {&symbol, 1});
+    case '.': return {};
+    case '1': return {root};
+    case '3': return {root + chord.Kind.Third};
+    case '5': return {root + chord.Kind.Fifth};
+    case '7': return {root + chord.Kind.Seventh};
+    case '8': return {root + kOctave};
+    case 'x':
+    case 'o': return lowestKey == 0 ? std::vector{0} : Voicing(chord, lowestKey);
+    default: Reject("Not a step of a pattern", {&symbol, 1});
     }
 }
 
-}  // namespace
+} // namespace
 
 double HertzOf(int key) {
     constexpr int kConcertA = 69;
@@ -168,4 +168,4 @@ Signal Play(Instrument instrument, double stepSeconds, std::string_view melody) 
     return played.Level(1);
 }
 
-}  // namespace gm::synth
+} // namespace gm::synth

@@ -13,7 +13,7 @@ inline constexpr int kStepsPerBar = 16;
 struct Note {
     int Step = 0;
     int Steps = 1;
-    int Key = 60;  // semitones; 60 is middle C
+    int Key = 60; // semitones; 60 is middle C
     double Force = 1;
 };
 
@@ -38,4 +38,4 @@ int CountBars(std::string_view chords);
 // Plays a melody by itself, for jingles and chimes.
 Signal Play(Instrument instrument, double stepSeconds, std::string_view melody);
 
-}  // namespace gm::synth
+} // namespace gm::synth

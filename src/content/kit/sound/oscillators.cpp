@@ -7,11 +7,11 @@
 namespace gm::synth {
 namespace {
 
-constexpr int kPitchBlock = 8;  // samples between two readings of the pitch
+constexpr int kPitchBlock = 8; // samples between two readings of the pitch
 
 struct Phase {
-    double Cycles = 0;  // since the start
-    double Step = 0;    // cycles a sample
+    double Cycles = 0; // since the start
+    double Step = 0;   // cycles a sample
     double Progress = 0;
 };
 
@@ -51,14 +51,15 @@ Signal Oscillate(double seconds, const Pitch& pitch, Wave wave) {
     return signal;
 }
 
-}  // namespace
+} // namespace
 
 Signal Sine(double seconds, const Pitch& pitch) {
     return Oscillate(seconds, pitch, [](const Phase& phase) { return SineOf(phase.Cycles); });
 }
 
 Signal Triangle(double seconds, const Pitch& pitch) {
-    return Oscillate(seconds, pitch, [](const Phase& phase) { return 1 - std::abs(4 * Fraction(phase.Cycles + 0.25) - 2); });
+    return Oscillate(seconds, pitch,
+                     [](const Phase& phase) { return 1 - std::abs(4 * Fraction(phase.Cycles + 0.25) - 2); });
 }
 
 Signal Saw(double seconds, const Pitch& pitch) {
@@ -94,7 +95,7 @@ Signal Noise(double seconds) {
 }
 
 Signal Crackle(double seconds, const Contour& perSecond) {
-    constexpr double kPopFade = 0.975;  // a sample
+    constexpr double kPopFade = 0.975; // a sample
     Signal crackle = Noise(seconds);
     Dice dice(seconds + perSecond.Linear(0));
     double pop = 1;
@@ -106,4 +107,4 @@ Signal Crackle(double seconds, const Contour& perSecond) {
     return crackle;
 }
 
-}  // namespace gm::synth
+} // namespace gm::synth

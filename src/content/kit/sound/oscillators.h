@@ -31,4 +31,4 @@ private:
     unsigned _state;
 };
 
-}  // namespace gm::synth
+} // namespace gm::synth

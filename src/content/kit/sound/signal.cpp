@@ -9,7 +9,7 @@
 namespace gm::synth {
 namespace {
 
-constexpr int kControlBlock = 16;  // samples between two readings of a contour
+constexpr int kControlBlock = 16; // samples between two readings of a contour
 constexpr double kClickFreeSeconds = 0.0015;
 
 struct Segment {
@@ -81,7 +81,7 @@ void Diffuse(Signal& signal, double delaySeconds) {
     }
 }
 
-}  // namespace
+} // namespace
 
 int SampleCount(double seconds) {
     return static_cast<int>(std::lround(seconds * kSampleRate));
@@ -94,7 +94,8 @@ double Contour::Linear(double progress) const {
 
 double Contour::Geometric(double progress) const {
     const Segment segment = SegmentAt(_points, progress);
-    return segment.From == segment.To ? segment.From : segment.From * std::pow(segment.To / segment.From, segment.Blend);
+    return segment.From == segment.To ? segment.From
+                                      : segment.From * std::pow(segment.To / segment.From, segment.Blend);
 }
 
 Pitch Pitch::Times(double factor) const {
@@ -153,7 +154,8 @@ Signal Signal::Fade(double inSeconds, double outSeconds) const {
 }
 
 Signal Signal::Tremolo(const Contour& rate, double depth) const {
-    return Cycled(*this, rate, [=](double phase) { return 1 - depth * (1 - std::cos(2 * std::numbers::pi * phase)) / 2; });
+    return Cycled(*this, rate,
+                  [=](double phase) { return 1 - depth * (1 - std::cos(2 * std::numbers::pi * phase)) / 2; });
 }
 
 Signal Signal::Chop(const Contour& rate, double steepness) const {
@@ -292,4 +294,4 @@ Signal Reverberation(const Signal& dry, double tailSeconds, double width) {
     return WithPowerOf(dry, std::move(wet));
 }
 
-}  // namespace gm::synth
+} // namespace gm::synth

@@ -54,11 +54,11 @@ public:
     double Rms() const;
 
     // Envelopes.
-    Signal Decay(double steepness = 4) const;  // struck: dies away by its end
+    Signal Decay(double steepness = 4) const; // struck: dies away by its end
     Signal Shape(const Contour& gain) const;
     Signal Fade(double inSeconds, double outSeconds) const;
     Signal Tremolo(const Contour& rate, double depth = 1) const;
-    Signal Chop(const Contour& rate, double steepness = 4) const;  // a train of little decays
+    Signal Chop(const Contour& rate, double steepness = 4) const; // a train of little decays
 
     // Filters keep the signal's power, so that the gains in a recipe mean what they say.
     Signal LowPass(const Contour& hertz, double resonance = 0.7) const;
@@ -69,7 +69,7 @@ public:
     Signal Drive(double amount) const;
     Signal Crush(double sampleRate) const;
     Signal Ring(const Pitch& pitch) const;
-    Signal Echo(double delaySeconds, double feedback) const;  // adds four repeats to the length
+    Signal Echo(double delaySeconds, double feedback) const; // adds four repeats to the length
     Signal Room(double wet, double tailSeconds) const;
 
     // Arrangement.
@@ -90,4 +90,4 @@ Signal Filtered(Signal signal, FilterKind kind, const Contour& hertz, double res
 // The reflections alone, as long as the input. `width` detunes the room, to make a second channel from.
 Signal Reverberation(const Signal& dry, double tailSeconds, double width = 1);
 
-}  // namespace gm::synth
+} // namespace gm::synth

@@ -14,7 +14,7 @@ namespace gm::synth {
 namespace {
 
 constexpr double kHallSeconds = 1.5;
-constexpr double kLegato = 0.92;  // the part of its written length that a note is held
+constexpr double kLegato = 0.92; // the part of its written length that a note is held
 
 // Mixes notes onto a loop. A tune repeats few notes many times, so each is synthesised once.
 class Tape {
@@ -34,8 +34,8 @@ public:
     }
 
     SoundSamples Master() && {
-        const Signal send = Filtered(std::move(_reverbSend), FilterKind::HighPass, 250, 0.7) +
-                            Signal(_song.Seconds() + kHallSeconds);
+        const Signal send =
+            Filtered(std::move(_reverbSend), FilterKind::HighPass, 250, 0.7) + Signal(_song.Seconds() + kHallSeconds);
         AddWrapped(_left, Reverberation(send, kHallSeconds, 1.3), 0, 1);
         AddWrapped(_right, Reverberation(send, kHallSeconds, 1.41), 0, 1);
         return MasterMusic(std::move(_left), std::move(_right));
@@ -80,7 +80,7 @@ Phrase Read(const Track& track, const Section& section) {
     return melody;
 }
 
-}  // namespace
+} // namespace
 
 Track Melody(Player player, std::string_view notes, int transpose) {
     return {player, notes, true, transpose};
@@ -123,4 +123,4 @@ SoundSamples RenderSong(const Song& song, Mood mood) {
     return std::move(tape).Master();
 }
 
-}  // namespace gm::synth
+} // namespace gm::synth

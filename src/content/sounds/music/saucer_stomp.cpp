@@ -32,13 +32,11 @@ constexpr auto kCreep =
     "D4:2 r F4 G#4 A4:3 A4:1 G#4:2 A4 | F4:2 D4 r F4 E4 D4 r:4 | D4:2 r F4 A4 Bb4:3 Bb4:1 A4:2 Bb4 | "
     "A4:2 E4 r G4 F4 E4 r:4 | D5:2 r A4 G#4 A4:3 D5:1 E5:2 F5 | E5:2 D5 r A4 F4 A4 r:4 | "
     "Bb4:2 D5 G5 D5 Bb4:3 A4:1 G4:2 Bb4 | A4:2 C#5 E5 C#5 A4:4 r";
-constexpr auto kFloat =
-    "A4:6 D5:2 F5:6 E5:2 | D5:4 A4:10 r:2 | Bb4:6 D5:2 F5:6 G5:2 | E5:12 r:4 | "
-    "A5:6 G#5:2 A5:4 F5 | D5:6 E5:2 F5:6 r:2 | G5:4 F5:2 E5 D5:4 Bb4 | C#5:6 E5:2 A4:6 r:2";
+constexpr auto kFloat = "A4:6 D5:2 F5:6 E5:2 | D5:4 A4:10 r:2 | Bb4:6 D5:2 F5:6 G5:2 | E5:12 r:4 | "
+                        "A5:6 G#5:2 A5:4 F5 | D5:6 E5:2 F5:6 r:2 | G5:4 F5:2 E5 D5:4 Bb4 | C#5:6 E5:2 A4:6 r:2";
 constexpr auto kChorusChords = "Bb C Dm Dm | Bb C Gm A7";
-constexpr auto kChorus =
-    "F5:3 F5 D5:2 F5:4 Bb5 | G5:3 G5 E5:2 C5:4 E5 | F5:3 E5 D5:2 A5:8 | r:4 A5:2 G5 F5 E5 D5:4 | "
-    "F5:3 F5 D5:2 F5:4 Bb5 | C6:3 Bb5 A5:2 G5:4 E5 | D5:3 G5 Bb5:2 A5:4 G5 | E5:4 C#5 A4:6 r:2";
+constexpr auto kChorus = "F5:3 F5 D5:2 F5:4 Bb5 | G5:3 G5 E5:2 C5:4 E5 | F5:3 E5 D5:2 A5:8 | r:4 A5:2 G5 F5 E5 D5:4 | "
+                         "F5:3 F5 D5:2 F5:4 Bb5 | C6:3 Bb5 A5:2 G5:4 E5 | D5:3 G5 Bb5:2 A5:4 G5 | E5:4 C#5 A4:6 r:2";
 constexpr auto kDriftChords = "Gm Dm Eb A7";
 constexpr auto kDrift = "D5:8 Bb4:4 G4 | A4:8 F4:4 A4 | Bb4:6 Eb5:2 G5:8 | A5:4 G5 E5 C#5";
 
@@ -81,7 +79,7 @@ Section Drift() {
     };
 }
 
-}  // namespace
+} // namespace
 
 const Song& SaucerStomp() {
     static const Song song{
@@ -89,4 +87,4 @@ const Song& SaucerStomp() {
     return song;
 }
 
-}  // namespace gm::sounds
+} // namespace gm::sounds

@@ -25,18 +25,16 @@ constexpr Player kToms{Tom, -3, -0.2, 0.2, 43};
 constexpr Player kCrash{Crash, -8, 0.3, 0.2};
 
 constexpr auto kVerseChords = "Em Em G A | Em Em C B7";
-constexpr auto kVerse =
-    "E4:3 E4:1 G4:2 A4 B4:4 A4:2 G4 | E4:2 G4 E4 D4 E4:6 r:2 | G4:3 G4:1 B4:2 C5 D5:4 B4:2 G4 | "
-    "A4:2 C#5 E5 C#5 A4:6 r:2 | E5:3 E5:1 D5:2 B4 Bb4 A4 G4:4 | E4:2 G4 A4 Bb4 B4:6 r:2 | "
-    "C5:3 B4 G4:2 E4:4 G4 | F#4:2 A4 B4 D#5 B4:6 r:2";
+constexpr auto kVerse = "E4:3 E4:1 G4:2 A4 B4:4 A4:2 G4 | E4:2 G4 E4 D4 E4:6 r:2 | G4:3 G4:1 B4:2 C5 D5:4 B4:2 G4 | "
+                        "A4:2 C#5 E5 C#5 A4:6 r:2 | E5:3 E5:1 D5:2 B4 Bb4 A4 G4:4 | E4:2 G4 A4 Bb4 B4:6 r:2 | "
+                        "C5:3 B4 G4:2 E4:4 G4 | F#4:2 A4 B4 D#5 B4:6 r:2";
 constexpr auto kVerseAnswer =
     "E4:3 E4:1 G4:2 A4 B4:4 A4:2 G4 | E4:2 G4 E4 D4 E4:4 B4:2 C5 | D5:3 D5:1 B4:2 D5 G5:4 F#5:2 D5 | "
     "E5:2 C#5 A4 C#5 E5:6 r:2 | G5:3 F#5 E5:2 B4:3 D5 E5:2 | G5:2 E5 D5 B4 A4 G4 E4:4 | "
     "G4:2 A4 C5 E5 G5:4 E5 | F#5:2 D#5 B4 A4 B4:6 r:2";
 constexpr auto kChorusChords = "C G D Em | C G Am B7";
-constexpr auto kChorus =
-    "E5:6 G5 E5:4 | D5:6 B4 G4:4 | A4:2 B4 D5:4 F#5 E5:2 D5 | E5:10 r:2 B4 D5 | "
-    "E5:6 G5 A5:4 | B5:6 G5 D5:4 | C5:3 E5 A5:2 G5:4 E5 | F#5:6 D#5:2 B4:6 r:2";
+constexpr auto kChorus = "E5:6 G5 E5:4 | D5:6 B4 G4:4 | A4:2 B4 D5:4 F#5 E5:2 D5 | E5:10 r:2 B4 D5 | "
+                         "E5:6 G5 A5:4 | B5:6 G5 D5:4 | C5:3 E5 A5:2 G5:4 E5 | F#5:6 D#5:2 B4:6 r:2";
 constexpr auto kBreakChords = "Am Am Em Em | C C B7 B7";
 constexpr auto kBreak =
     "A3:2 A3 C4 A3 E4:3 D4 C4:2 | A3:6 r:4 E4:2 D4 C4 | B3:2 B3 E4 B3 G4:3 F#4 E4:2 | B3:6 r:4 B3:2 C4 D4 | "
@@ -83,11 +81,11 @@ Section Break() {
     };
 }
 
-}  // namespace
+} // namespace
 
 const Song& ScrapyardSurf() {
     static const Song song{150, 0, {Verse(kVerse), Verse(kVerseAnswer), Chorus(), Break(), Chorus()}};
     return song;
 }
 
-}  // namespace gm::sounds
+} // namespace gm::sounds

@@ -4,9 +4,9 @@
 
 namespace gm::sounds {
 
-const synth::Song& ScrapyardSurf();  // the levels of the first location
-const synth::Song& SaucerStomp();    // the levels of the second
-const synth::Song& SmallPlanet();    // the map
-const synth::Song& GreaseMonkey();   // the garage
+const synth::Song& ScrapyardSurf(); // the levels of the first location
+const synth::Song& SaucerStomp();   // the levels of the second
+const synth::Song& SmallPlanet();   // the map
+const synth::Song& GreaseMonkey();  // the garage
 
-}  // namespace gm::sounds
+} // namespace gm::sounds
