@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/image.h"
 #include "lab/driver/session.h"
 #include "lab/registry.h"
 
@@ -12,6 +13,11 @@ public:
 
     // The path for a file that the exhibit is about to write, such as "sounds/bite.wav". Its folder then exists.
     std::string FileFor(std::string_view name);
+    // These take a name without ".png", such as "panels/settings".
+    void Save(std::string_view name, const Image& picture);
+    void Shot(std::string_view name); // of the screen as it is now
+    // Runs on, and lays half-size shots, `framesApart` from each other, in rows on one sheet.
+    void Strip(std::string_view name, int count, int framesApart, int columns = 3);
     int FilesWritten() const { return _filesWritten; }
 
 private:

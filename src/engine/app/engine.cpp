@@ -3,6 +3,8 @@
 #include "engine/app/frame_pacer.h"
 #include "engine/core/time.h"
 #include "engine/math/random.h"
+#include "engine/render/graphics.h"
+#include "engine/render/window.h"
 #include "engine/scene/find.h"
 #include "engine/scene/routine_scheduler.h"
 #include "engine/scene/scene_loader.h"
@@ -35,9 +37,11 @@ void Broadcast(void (Component::*notice)(Args...), Args... args) {
 // Built from the top and taken down from the bottom, after the last node has gone.
 struct Engine::Services {
     explicit Services(const EngineOptions& options)
-        : Stored(options.DataFolder), Sounds(options.Output == Display::Window) {}
+        : Stored(options.DataFolder), Output(options), Sounds(options.Output == Display::Window) {}
 
     Preferences Stored;
+    Window Output;
+    Graphics Drawing;
     SoundSystem Sounds;
     World Nodes;
     RoutineScheduler Routines;
@@ -49,6 +53,11 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     if (_options.WallClock)
         InjectWallClock(*_options.WallClock);
     _services = std::make_unique<Services>(_options);
+
+    Window& window = _services->Output;
+    window.FocusChanged.Add([this](bool focused) { SetFocused(focused); });
+    window.MinimizedChanged.Add([this](bool minimized) { SetPaused(minimized); });
+    window.CloseRequested.Add([this] { RequestQuit(); });
 }
 
 Engine::~Engine() {
@@ -63,6 +72,7 @@ void Engine::Run() {
     FramePacer pacer;
     while (!IsQuitRequested()) {
         const int due = pacer.WaitForFrames();
+        _services->Output.PumpEvents();
         if (_paused)
             continue;
         for (int i = 0; i < due; ++i)
@@ -103,7 +113,9 @@ void Engine::EndFrame() {
     RethrowStartupError();
 }
 
-void Engine::Draw() {}
+void Engine::Draw() {
+    _services->Drawing.DrawFrame();
+}
 
 void Engine::SetFocused(bool focused) {
     if (std::exchange(_focused, focused) != focused)

@@ -1,0 +1,5 @@
+#include "screen_effect.glsl"
+
+void main() {
+    oColor = texture(uPicture, vUv);
+}

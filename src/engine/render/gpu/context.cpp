@@ -1,0 +1,74 @@
+#include "engine/render/gpu/context.h"
+
+namespace gm::gpu {
+namespace {
+
+int contextsMade = 0;
+int aliveContext = 0;
+
+GLint Query(GLenum name) {
+    GLint value = 0;
+    glGetIntegerv(name, &value);
+    return value;
+}
+
+} // namespace
+
+void OnContextCreated() {
+    aliveContext = ++contextsMade;
+    glFrontFace(GL_CW);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+}
+
+void OnContextEnding() {
+    ForgetPrograms();
+    aliveContext = 0;
+}
+
+int ContextNumber() {
+    return aliveContext;
+}
+
+Tally& DrawTally() {
+    static Tally tally;
+    return tally;
+}
+
+void CountDraw(size_t triangles) {
+    ++DrawTally().DrawCalls;
+    DrawTally().Triangles += static_cast<int>(triangles);
+}
+
+StateGuard::StateGuard()
+    : _framebuffer(Query(GL_DRAW_FRAMEBUFFER_BINDING)),
+      _program(Query(GL_CURRENT_PROGRAM)),
+      _blend{Query(GL_BLEND_SRC_RGB), Query(GL_BLEND_DST_RGB), Query(GL_BLEND_SRC_ALPHA), Query(GL_BLEND_DST_ALPHA)},
+      _tally(DrawTally()) {
+    glGetIntegerv(GL_VIEWPORT, _viewport.data());
+    for (size_t unit = 0; unit < _textures.size(); ++unit) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        _textures[unit] = Query(GL_TEXTURE_BINDING_2D);
+    }
+    for (size_t i = 0; i < kSwitches.size(); ++i) {
+        _switches[i] = glIsEnabled(kSwitches[i]);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+StateGuard::~StateGuard() {
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glUseProgram(_program);
+    glViewport(_viewport[0], _viewport[1], _viewport[2], _viewport[3]);
+    glBlendFuncSeparate(_blend[0], _blend[1], _blend[2], _blend[3]);
+    for (size_t unit = 0; unit < _textures.size(); ++unit) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, glIsTexture(_textures[unit]) ? _textures[unit] : 0);
+    }
+    for (size_t i = 0; i < kSwitches.size(); ++i) {
+        (_switches[i] ? glEnable : glDisable)(kSwitches[i]);
+    }
+    DrawTally() = _tally;
+}
+
+} // namespace gm::gpu

@@ -1,0 +1,48 @@
+#pragma once
+
+// Private to engine/render: the only way in to OpenGL.
+#include <GLES3/gl3.h>
+
+#include <array>
+#include <cstddef>
+
+namespace gm::gpu {
+
+constexpr GLuint kFrameUniformsBinding = 0;
+
+// The window calls these around the life of its OpenGL context.
+void OnContextCreated();
+void OnContextEnding();
+// Which context is alive, counting from 1; 0 when none is.
+int ContextNumber();
+void ForgetPrograms();
+
+// What has been drawn since the tally was last reset.
+struct Tally {
+    int DrawCalls = 0;
+    int Triangles = 0;
+};
+Tally& DrawTally();
+void CountDraw(size_t triangles);
+
+// Puts the drawing state back as it was found, so that one picture can be drawn in the middle of another.
+class StateGuard {
+public:
+    StateGuard();
+    ~StateGuard();
+    StateGuard(const StateGuard&) = delete;
+    StateGuard& operator=(const StateGuard&) = delete;
+
+private:
+    static constexpr std::array<GLenum, 4> kSwitches{GL_BLEND, GL_CULL_FACE, GL_DEPTH_TEST, GL_SCISSOR_TEST};
+
+    GLint _framebuffer = 0;
+    GLint _program = 0;
+    std::array<GLint, 4> _viewport{};
+    std::array<GLint, 4> _blend{};
+    std::array<GLint, 4> _textures{};
+    std::array<bool, kSwitches.size()> _switches{};
+    Tally _tally;
+};
+
+} // namespace gm::gpu

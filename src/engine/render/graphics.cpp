@@ -1,0 +1,173 @@
+#include "engine/render/graphics.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/gpu/context.h"
+#include "engine/render/gpu/state.h"
+#include "engine/render/overlay.h"
+#include "engine/render/pipeline/render_scene.h"
+#include "engine/render/pipeline/view_renderer.h"
+#include "engine/render/screen_effect.h"
+#include "engine/render/window.h"
+#include "engine/scene/node.h"
+
+namespace gm {
+namespace {
+
+constexpr float kReferenceHeight = 720; // pixels; outline widths are given for a picture this high
+constexpr Color kEmptyScreen = Color::Hex(0x231742);
+
+// Below this share of the window, stretching blurs the edges anyway and the player has asked for speed.
+constexpr float kLeastAntialiasedScale = 0.65f;
+
+int ShadowMapSize(int pictureHeight) {
+    constexpr int kStep = 256;
+    return Clamp(pictureHeight * 2 / kStep * kStep, 2 * kStep, 2048);
+}
+
+Shot ShotOf(const Camera& camera, int pictureHeight) {
+    RenderScene& scene = RenderScene::Current();
+    const Quality& quality = Quality::Current();
+    const Atmosphere& atmosphere = Environment::Current();
+    return {.Lens = camera.GetView(),
+            .Air = &atmosphere,
+            .Lights = scene.Lights,
+            .Clear = camera.Clear,
+            .Background = camera.Background,
+            .Layers = camera.CullingMask,
+            .OutlineShare = quality.Outlines ? atmosphere.OutlineWidth / kReferenceHeight : 0,
+            .ShadowMapSize = quality.Level > 0 ? ShadowMapSize(pictureHeight) : 0,
+            .ShadowFloor = scene.LowestScenery()};
+}
+
+void ApplyEffects(const Camera& camera, SceneTarget& target, bool thoseReadingDepth) {
+    const Node& node = camera.node();
+    for (int i = 0; i < node.ComponentCount(); ++i) {
+        auto* effect = dynamic_cast<ScreenEffect*>(&node.ComponentAt(i));
+        if (effect && effect->IsLive() && effect->ReadsDepth == thoseReadingDepth)
+            target.Apply(*effect, {camera.Near, camera.Far});
+    }
+}
+
+} // namespace
+
+struct Graphics::Pipeline {
+    void DrawCamera(const Camera& camera, SceneTarget& target);
+    void DrawIntoTexture(const Camera& camera, size_t number);
+    bool DrawCameras();
+    void BindWindow();
+
+    RenderScene Scene;
+    ViewRenderer Renderer;
+    SceneTarget ScreenTarget;
+    std::vector<SceneTarget> TextureTargets;
+    gpu::TextureObject OffscreenWindow;
+    std::vector<const Camera*> Cameras; // by depth
+};
+
+void Graphics::Pipeline::DrawCamera(const Camera& camera, SceneTarget& target) {
+    Renderer.Begin(ShotOf(camera, target.Height()));
+    Scene.SubmitTo(Renderer);
+    Renderer.DrawOpaque(target);
+    ApplyEffects(camera, target, true);
+    Renderer.DrawBlended(target);
+    ApplyEffects(camera, target, false);
+}
+
+void Graphics::Pipeline::DrawIntoTexture(const Camera& camera, size_t number) {
+    TextureTargets.resize(std::max(TextureTargets.size(), number + 1));
+    SceneTarget& target = TextureTargets[number];
+    target.Begin(camera.Target->Width(), camera.Target->Height(), Quality::Current().Antialiasing);
+    DrawCamera(camera, target);
+    const gpu::TextureObject& picture = target.Picture();
+    camera.Target->OnGpu().DrawInto();
+    CopyPicture(picture, Flip::UpsideDown);
+}
+
+// False when no camera draws to the screen.
+bool Graphics::Pipeline::DrawCameras() {
+    Cameras.clear();
+    for (const Camera* camera : Scene.Cameras)
+        Cameras.insert(std::ranges::upper_bound(Cameras, camera->Depth, {}, &Camera::Depth), camera);
+
+    size_t textureCount = 0;
+    for (const Camera* camera : Cameras) {
+        if (camera->Target)
+            DrawIntoTexture(*camera, textureCount++);
+    }
+    if (textureCount == Cameras.size())
+        return false;
+
+    const Resolution size = Screen::RenderSize();
+    const bool sharp = static_cast<float>(size.Height) >= kLeastAntialiasedScale * static_cast<float>(Screen::Height());
+    ScreenTarget.Begin(size.Width, size.Height, Quality::Current().Antialiasing && sharp);
+    for (const Camera* camera : Cameras) {
+        if (!camera->Target)
+            DrawCamera(*camera, ScreenTarget);
+    }
+    return true;
+}
+
+void Graphics::Pipeline::BindWindow() {
+    const int width = Screen::Width(), height = Screen::Height();
+    if (Window::Current().IsOnScreen()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+        return;
+    }
+    if (!OffscreenWindow.Holds(width, height))
+        OffscreenWindow = gpu::TextureObject(width, height, gpu::TextureObject::Format::Color);
+    OffscreenWindow.DrawInto();
+}
+
+Graphics::Graphics() : _pipeline(std::make_unique<Pipeline>()) {}
+
+Graphics::~Graphics() = default;
+
+void Graphics::Compose() {
+    gpu::DrawTally() = {};
+    gpu::ClearScissor();
+    const gpu::TextureObject* world = _pipeline->DrawCameras() ? &_pipeline->ScreenTarget.Picture() : nullptr;
+    _pipeline->BindWindow();
+    if (world) {
+        CopyPicture(*world, Flip::No);
+    } else {
+        glClearColor(kEmptyScreen.r, kEmptyScreen.g, kEmptyScreen.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    for (size_t i = 0; i < Overlay::All().size(); ++i) {
+        gpu::SetDepth(gpu::Depth::Off);
+        gpu::SetCulling(gpu::Culling::Off);
+        gpu::SetBlending(gpu::Blending::Premultiplied);
+        Guarded("an overlay", [&] { Overlay::All()[i]->DrawOverlay(Screen::Width(), Screen::Height()); });
+        gpu::ClearScissor();
+    }
+    _lastFrame = {gpu::DrawTally().DrawCalls, gpu::DrawTally().Triangles};
+    RethrowStartupError();
+}
+
+void Graphics::DrawFrame() {
+    if (!Window::Current().CanDraw())
+        return;
+    Compose();
+    Window::Current().Present();
+}
+
+Image Graphics::Capture() {
+    Image image(Screen::Width(), Screen::Height());
+    if (!Window::Current().CanDraw())
+        return image;
+    Compose();
+    glReadPixels(0, 0, image.Width, image.Height, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels.data());
+    for (int y = 0; y < image.Height / 2; ++y)
+        std::swap_ranges(&image.At(0, y), &image.At(0, y) + image.Width, &image.At(0, image.Height - 1 - y));
+    for (Pixel& pixel : image.Pixels)
+        pixel.a = 255;
+    return image;
+}
+
+void Graphics::WaitUntilDrawn() {
+    if (Window::Current().CanDraw())
+        glFinish();
+}
+
+} // namespace gm

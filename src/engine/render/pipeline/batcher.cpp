@@ -1,0 +1,258 @@
+#include "engine/render/pipeline/batcher.h"
+
+#include <algorithm>
+#include <bit>
+#include <stdexcept>
+
+namespace gm {
+namespace {
+
+using gpu::Attribute;
+using Byte4 = uint8_t __attribute__((ext_vector_type(4)));
+
+// Pushing a face outwards tilts it a little, so faces this close to edge-on go to the outline pass as well.
+constexpr float kOutlineMargin = 0.1f;
+constexpr uint64_t kBlendedBit = uint64_t{1} << 63;
+constexpr int kSequenceBits = 24;
+
+Float4 Lanes(const Color& color) {
+    return {color.r, color.g, color.b, color.a};
+}
+
+Float4 Widen(Pixel pixel) {
+    return __builtin_convertvector(std::bit_cast<Byte4>(pixel), Float4);
+}
+
+Pixel Narrow(Float4 bytes) {
+    const Float4 clamped = __builtin_elementwise_min(__builtin_elementwise_max(bytes, Float4(0)), Float4(255));
+    return std::bit_cast<Pixel>(__builtin_convertvector(clamped + 0.5f, Byte4));
+}
+
+Vec2 PlaceUv(Vec2 uv, const Material& material) {
+    return {uv.x * material.TextureScale.x + material.TextureOffset.x,
+            uv.y * material.TextureScale.y + material.TextureOffset.y};
+}
+
+uint8_t AdditiveByte(const Material& material) {
+    return material.Blend == Blend::Additive ? 255 : 0;
+}
+
+DrawState::Kind KindOf(const Material& material, float alpha) {
+    if (material.Blend != Blend::Opaque || !material.DepthTest) {
+        return DrawState::Kind::Blended;
+    }
+    return alpha < 1 ? DrawState::Kind::Faded : DrawState::Kind::Opaque;
+}
+
+// Opaque pieces go by state and then near to far, with the matte ground last, so that few pixels are shaded twice.
+// Blended ones go by order and then far to near.
+uint64_t SortKey(const DrawState& state, uint64_t stateNumber, float depth) {
+    const uint64_t depthBits = std::bit_cast<uint32_t>(depth > 0 ? depth : 0.0f);
+    if (state.Type == DrawState::Kind::Opaque) {
+        return (uint64_t{state.Matte} << 38 | stateNumber << 24 | depthBits >> 7) << kSequenceBits;
+    }
+    const uint64_t order = std::clamp(state.Surface->Order, -128, 127) + 128;
+    return kBlendedBit | (order << 31 | (0x7FFFFFFF - depthBits)) << kSequenceBits;
+}
+
+} // namespace
+
+bool DrawState::Matches(const DrawState& other) const {
+    if (Type != other.Type || Matte != other.Matte || ReceiveShadows != other.ReceiveShadows) {
+        return false;
+    }
+    const Material& a = *Surface;
+    const Material& b = *other.Surface;
+    return &a == &b || (a.Texture == b.Texture && a.DepthTest == b.DepthTest && a.Fog == b.Fog && a.Order == b.Order &&
+                        a.Shader == b.Shader && a.Floats == b.Floats);
+}
+
+Batcher::Batcher()
+    : _buffer(sizeof(StreamVertex), {{Attribute::Float, 3, offsetof(StreamVertex, Position)},
+                                     {Attribute::Float, 3, offsetof(StreamVertex, Normal)},
+                                     {Attribute::Float, 3, offsetof(StreamVertex, OutlineNormal)},
+                                     {Attribute::Byte, 4, offsetof(StreamVertex, Color)},
+                                     {Attribute::Byte, 4, offsetof(StreamVertex, HalfOutline)},
+                                     {Attribute::Float, 2, offsetof(StreamVertex, Uv)}}) {}
+
+void Batcher::Begin(const View& view) {
+    _frustum = Frustum(view.WorldToClip());
+    _position = Lanes(view.Position);
+    _forward = Lanes(view.Forward());
+    _eye = view.Orthographic ? -_forward : Lanes(view.Position, 1);
+    _states.clear();
+    _instances.clear();
+    _pieces.clear();
+    _batches.clear();
+    _looseMaterial = nullptr;
+    _looseIndices.Clear();
+    _vertices.Clear();
+    _indices.Clear();
+}
+
+uint32_t Batcher::StateNumber(const DrawState& state) {
+    const auto found = std::ranges::find_if(_states, [&](const DrawState& known) { return known.Matches(state); });
+    const auto number = static_cast<uint32_t>(found - _states.begin());
+    if (found == _states.end()) {
+        _states.push_back(state);
+    }
+    return number;
+}
+
+Batcher::Piece& Batcher::AddPiece(uint32_t state, Float4 center) {
+    const uint64_t key = SortKey(_states[state], state, Dot4(center - _position, _forward));
+    return _pieces.emplace_back(Piece{.SortKey = key | _pieces.size(), .State = state});
+}
+
+void Batcher::AddPart(const ClusteredMesh::Part& part, const Affine& toWorld, const Material& material,
+                      const InstanceLook& look) {
+    const Box bounds = toWorld.Around(part.Bounds);
+    if (!Sees(bounds)) {
+        return;
+    }
+    DrawState state{&material, KindOf(material, look.Tint.a), false, look.ReceiveShadows};
+    const bool opaque = state.Type == DrawState::Kind::Opaque;
+    Instance& instance = _instances.emplace_back(
+        Instance{toWorld, toWorld.ForNormals(), toWorld.Undo(_eye), &material, look, toWorld.Determinant() < 0});
+    instance.Look.Outlined = look.Outlined && state.Type != DrawState::Kind::Blended;
+
+    for (const ClusteredMesh::Cluster& cluster : part.Clusters) {
+        const Box clusterBounds = toWorld.Around(cluster.Bounds);
+        if (Sees(clusterBounds)) {
+            state.Matte = opaque && cluster.Matte;
+            Piece& piece = AddPiece(StateNumber(state), (opaque ? clusterBounds : bounds).Center());
+            piece.Instance = static_cast<uint32_t>(_instances.size() - 1);
+            piece.Cluster = &cluster;
+        }
+    }
+}
+
+void Batcher::BeginLoose(const Material& material, Vec3 center) {
+    _looseMaterial = &material;
+    _loosePiece = _pieces.size();
+    AddPiece(StateNumber({&material, KindOf(material, 1)}), Lanes(center)).FirstLoose = _looseIndices.Size();
+}
+
+void Batcher::AddLoose(std::span<const DynamicVertex> vertices, std::span<const uint16_t> indices) {
+    if (!_looseMaterial) {
+        throw std::logic_error("DynamicGeometry: call Begin before adding triangles");
+    }
+    const auto base = static_cast<uint32_t>(_vertices.Size());
+    std::ranges::transform(indices, _looseIndices.Room(indices.size()), [&](uint16_t index) { return base + index; });
+    _looseIndices.Commit(indices.size());
+    _pieces[_loosePiece].LooseCount += indices.size();
+
+    const Float4 tint = Lanes(_looseMaterial->Color) * 255.0f;
+    std::ranges::transform(vertices, _vertices.Room(vertices.size()), [&](const DynamicVertex& vertex) {
+        return StreamVertex{.Position = vertex.Position,
+                            .Normal = vertex.Normal,
+                            .OutlineNormal = vertex.Custom,
+                            .Color = Narrow(Lanes(vertex.Color) * tint),
+                            .Additive = AdditiveByte(*_looseMaterial),
+                            .Uv = PlaceUv(vertex.Uv, *_looseMaterial)};
+    });
+    _vertices.Commit(vertices.size());
+}
+
+void Batcher::Finish() {
+    std::ranges::sort(_pieces, {}, &Piece::SortKey);
+    const auto firstBlended = std::ranges::lower_bound(_pieces, kBlendedBit, {}, &Piece::SortKey);
+    Merge({_pieces.begin(), firstBlended});
+    CloseOutlines({Material::Default().get()});
+    _opaqueBatchCount = _batches.size();
+    Merge({firstBlended, _pieces.end()});
+    _buffer.Upload(_vertices.Items().data(), _vertices.Size(), _indices.Items());
+}
+
+void Batcher::Merge(std::span<const Piece> pieces) {
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const Piece& piece = pieces[i];
+        if (!piece.Cluster) {
+            _indices.Append(_looseIndices.Items().subspan(piece.FirstLoose, piece.LooseCount));
+        } else if (EmitFaces(*piece.Cluster, _instances[piece.Instance])) {
+            EmitVertices(*piece.Cluster, _instances[piece.Instance]);
+        }
+        if (i + 1 == pieces.size() || pieces[i + 1].State != piece.State) {
+            const DrawState& state = _states[piece.State];
+            CloseBatch(state, false);
+            if (state.Type == DrawState::Kind::Faded) {
+                CloseOutlines(state);
+            }
+        }
+    }
+}
+
+// Each face is written to both lists and kept only where it belongs, which spares the loop its branches.
+bool Batcher::EmitFaces(const ClusteredMesh::Cluster& cluster, const Instance& instance) {
+    const auto base = static_cast<uint32_t>(_vertices.Size());
+    const Float4 eye = instance.Eye;
+    const Vec3 toEye = ToVec3(eye - cluster.Bounds.Center() * eye.w);
+    const float infinity = std::numeric_limits<float>::infinity();
+    const float surfaceAbove = instance.Surface->DoubleSided ? -infinity : 0;
+    const float outlineBelow = instance.Look.Outlined ? kOutlineMargin * std::sqrt(Dot(toEye, toEye)) : -infinity;
+    const int second = instance.Mirrored ? 2 : 1;
+
+    uint32_t* surface = _indices.Room(3 * cluster.Faces.size());
+    uint32_t* outline = _outlineIndices.Room(3 * cluster.Faces.size());
+    size_t surfaceCount = 0;
+    size_t outlineCount = 0;
+    for (const ClusteredMesh::Face& face : cluster.Faces) {
+        const float facing = face.Facing(eye);
+        surface[surfaceCount] = base + face.Corners[0];
+        surface[surfaceCount + 1] = base + face.Corners[1];
+        surface[surfaceCount + 2] = base + face.Corners[2];
+        surfaceCount += 3 * (facing > surfaceAbove);
+        outline[outlineCount] = base + face.OutlineCorners[0];
+        outline[outlineCount + 1] = base + face.OutlineCorners[second];
+        outline[outlineCount + 2] = base + face.OutlineCorners[3 - second];
+        outlineCount += 3 * (face.Outlined & (facing < outlineBelow));
+    }
+    _indices.Commit(surfaceCount);
+    _outlineIndices.Commit(outlineCount);
+    return surfaceCount + outlineCount > 0;
+}
+
+void Batcher::EmitVertices(const ClusteredMesh::Cluster& cluster, const Instance& instance) {
+    const Affine toWorld = instance.ToWorld;
+    const Affine normalToWorld = instance.NormalToWorld;
+    const std::span<StreamVertex> emitted(_vertices.Room(cluster.Vertices.size()), cluster.Vertices.size());
+    _vertices.Commit(emitted.size());
+    std::ranges::copy(cluster.Vertices, emitted.begin());
+    for (StreamVertex& vertex : emitted) {
+        vertex.Position = ToVec3(toWorld.Point(vertex.Position));
+        vertex.Normal = ToVec3(normalToWorld.Direction(vertex.Normal));
+        vertex.OutlineNormal = ToVec3(normalToWorld.Direction(vertex.OutlineNormal));
+    }
+
+    const Material& material = *instance.Surface;
+    const InstanceLook& look = instance.Look;
+    const Float4 tint = Lanes(material.Color) * Lanes(look.Tint);
+    const bool tinted = Dot4(tint - 1.0f, tint - 1.0f) > 0 || look.Flash.a > 0;
+    if (!tinted && !material.Texture && material.Blend == Blend::Opaque && material.Floats.empty()) {
+        return;
+    }
+    const float flash = std::clamp(look.Flash.a, 0.0f, 1.0f);
+    const Float4 kept = tint * Float4{1 - flash, 1 - flash, 1 - flash, 1};
+    const Float4 added = Lanes(look.Flash) * Float4{255, 255, 255, 0} * flash;
+    for (StreamVertex& vertex : emitted) {
+        vertex.Color = Narrow(Widen(vertex.Color) * kept + added);
+        vertex.Glow = std::max(vertex.Glow, static_cast<uint8_t>(flash * 255));
+        vertex.Additive = AdditiveByte(material);
+        vertex.Uv = PlaceUv(vertex.Uv, material) + look.UvOffset;
+    }
+}
+
+void Batcher::CloseBatch(const DrawState& state, bool isOutline) {
+    const size_t first = _batches.empty() ? 0 : _batches.back().FirstIndex + _batches.back().IndexCount;
+    if (_indices.Size() > first) {
+        _batches.push_back({state, isOutline, first, _indices.Size() - first});
+    }
+}
+
+void Batcher::CloseOutlines(const DrawState& state) {
+    _indices.Append(_outlineIndices.Items());
+    _outlineIndices.Clear();
+    CloseBatch(state, true);
+}
+
+} // namespace gm

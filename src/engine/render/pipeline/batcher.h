@@ -1,0 +1,116 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/dynamic_geometry.h"
+#include "engine/render/gpu/stream_buffer.h"
+#include "engine/render/pipeline/clustered_mesh.h"
+#include "engine/render/pipeline/scratch_array.h"
+
+namespace gm {
+
+// What one copy of a mesh adds to its material.
+struct InstanceLook {
+    Color Tint{1, 1, 1, 1};
+    Color Flash{1, 1, 1, 0};
+    Vec2 UvOffset;
+    bool Outlined = true;
+    bool ReceiveShadows = true;
+};
+
+// What must be alike for triangles to share a draw call.
+struct DrawState {
+    enum class Kind {
+        Opaque,
+        Faded, // an opaque material with a see-through tint
+        Blended,
+    };
+
+    const Material* Surface = nullptr;
+    Kind Type = Kind::Opaque;
+    bool Matte = false;
+    bool ReceiveShadows = true;
+
+    bool Matches(const DrawState& other) const;
+};
+
+// One draw call.
+struct Batch {
+    DrawState State;
+    bool IsOutline = false;
+    size_t FirstIndex = 0;
+    size_t IndexCount = 0;
+};
+
+// Merges everything that one camera sees into one buffer of world-space triangles, and as few batches as can be.
+//
+// Drawing in software costs far more for each triangle than does testing it here. So a face goes to the surface pass if
+// it is turned to the eye and to the outline pass if it is turned away, instead of to both.
+class Batcher {
+public:
+    Batcher();
+
+    void Begin(const View& view);
+    bool Sees(const Box& bounds) const { return _frustum.Touches(bounds); }
+
+    void AddPart(const ClusteredMesh::Part& part, const Affine& toWorld, const Material& material,
+                 const InstanceLook& look);
+    void BeginLoose(const Material& material, Vec3 center);
+    void AddLoose(std::span<const DynamicVertex> vertices, std::span<const uint16_t> indices);
+
+    // Sorts, merges and uploads what was added.
+    void Finish();
+    std::span<const Batch> OpaqueBatches() const { return std::span(_batches).first(_opaqueBatchCount); }
+    std::span<const Batch> BlendedBatches() const { return std::span(_batches).subspan(_opaqueBatchCount); }
+    void Draw(const Batch& batch) const { _buffer.Draw(batch.FirstIndex, batch.IndexCount); }
+
+private:
+    struct Instance {
+        Affine ToWorld;
+        Affine NormalToWorld;
+        Float4 Eye; // in the mesh's space
+        const Material* Surface;
+        InstanceLook Look;
+        bool Mirrored;
+    };
+
+    // A cluster of an instance, or else a range of loose triangles.
+    struct Piece {
+        uint64_t SortKey = 0;
+        uint32_t State = 0;
+        uint32_t Instance = 0;
+        const ClusteredMesh::Cluster* Cluster = nullptr;
+        uint32_t FirstLoose = 0;
+        uint32_t LooseCount = 0;
+    };
+
+    uint32_t StateNumber(const DrawState& state);
+    Piece& AddPiece(uint32_t state, Float4 center);
+    void Merge(std::span<const Piece> pieces);
+    bool EmitFaces(const ClusteredMesh::Cluster& cluster, const Instance& instance);
+    void EmitVertices(const ClusteredMesh::Cluster& cluster, const Instance& instance);
+    void CloseBatch(const DrawState& state, bool isOutline);
+    void CloseOutlines(const DrawState& state);
+
+    Frustum _frustum;
+    Float4 _eye{}; // a point, or for an orthographic view a direction
+    Float4 _position{};
+    Float4 _forward{};
+
+    std::vector<DrawState> _states;
+    std::vector<Instance> _instances;
+    std::vector<Piece> _pieces;
+    const Material* _looseMaterial = nullptr;
+    size_t _loosePiece = 0;
+    ScratchArray<uint32_t> _looseIndices;
+
+    ScratchArray<StreamVertex> _vertices;
+    ScratchArray<uint32_t> _indices;
+    ScratchArray<uint32_t> _outlineIndices;
+    std::vector<Batch> _batches;
+    size_t _opaqueBatchCount = 0;
+    gpu::StreamBuffer _buffer;
+};
+
+} // namespace gm

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/render/image.h"
+#include "engine/render/mesh.h"
+#include "engine/render/pipeline/simd.h"
+
+namespace gm {
+
+// A vertex as the shaders read it (vertex.glsl).
+struct StreamVertex {
+    Vec3 Position;
+    Vec3 Normal;
+    Vec3 OutlineNormal;
+    Pixel Color;
+    uint8_t HalfOutline = 0;
+    uint8_t Glow = 0;
+    uint8_t Gloss = 0;
+    uint8_t Additive = 0;
+    Vec2 Uv;
+};
+
+// A mesh cut into small clusters of nearby triangles, which are culled one by one.
+class ClusteredMesh {
+public:
+    struct Face {
+        Vec3 Normal;
+        float Offset = 0;
+        std::array<uint8_t, 3> Corners{};        // among the cluster's vertices
+        std::array<uint8_t, 3> OutlineCorners{}; // the same, welded across creases
+        bool Outlined = false;
+
+        // Positive when the front is turned to a point (w 1) or a direction (w 0).
+        float Facing(Float4 eye) const { return Dot4(Lanes(Normal, Offset), eye); }
+    };
+
+    struct Cluster {
+        Box Bounds;
+        std::vector<StreamVertex> Vertices;
+        std::vector<Face> Faces;
+        bool Matte = false; // has neither rim nor glint
+    };
+
+    // What has one material and moves with one bone.
+    struct Part {
+        Box Bounds;
+        int Section = 0;
+        int Bone = 0;
+        std::vector<Cluster> Clusters;
+    };
+
+    explicit ClusteredMesh(const Mesh& mesh);
+
+    std::vector<Part> Parts;
+
+    // The stand-in that casts the shadow of the mesh this was made from.
+    const ClusteredMesh& CoarseCaster(const Mesh& source) const;
+
+private:
+    mutable std::unique_ptr<ClusteredMesh> _coarse;
+};
+
+} // namespace gm

@@ -1,0 +1,150 @@
+#include "engine/render/pipeline/coarsen.h"
+
+#include <algorithm>
+#include <numeric>
+#include <unordered_map>
+
+#include "engine/render/pipeline/simd.h"
+#include "engine/render/pipeline/weld.h"
+
+namespace gm {
+namespace {
+
+constexpr float kSmallestCaster = 0.22f;
+constexpr float kLeastAreaKept = 0.6f; // a shape that loses more has collapsed, as thin tilted ones do
+constexpr int kAttempts = 3;
+constexpr size_t kFewTriangles = 12;
+
+using Triangle = std::array<uint32_t, 3>;
+using Shape = std::vector<Triangle>;
+
+// Sorts triangles into the separate solids they form.
+std::vector<Shape> SplitIntoShapes(std::span<const uint32_t> indices, const std::vector<uint32_t>& welded) {
+    std::vector<uint32_t> leader(welded.size());
+    std::iota(leader.begin(), leader.end(), 0);
+    auto leaderOf = [&](uint32_t vertex) {
+        while (leader[vertex] != vertex) {
+            vertex = leader[vertex] = leader[leader[vertex]];
+        }
+        return vertex;
+    };
+    for (size_t i = 0; i < indices.size(); ++i) {
+        const uint32_t first = leaderOf(welded[indices[i - i % 3]]);
+        leader[leaderOf(welded[indices[i]])] = first;
+    }
+
+    std::vector<Shape> shapes;
+    std::vector<int> shapeOf(welded.size(), -1);
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        int& shape = shapeOf[leaderOf(welded[indices[i]])];
+        if (shape < 0) {
+            shape = static_cast<int>(shapes.size());
+            shapes.emplace_back();
+        }
+        shapes[shape].push_back({welded[indices[i]], welded[indices[i + 1]], welded[indices[i + 2]]});
+    }
+    return shapes;
+}
+
+class ShapeCoarsener {
+public:
+    ShapeCoarsener(const Mesh& mesh, const Shape& shape) : _mesh(mesh), _shape(shape) {
+        for (const Triangle& triangle : shape) {
+            for (uint32_t corner : triangle) {
+                _bounds.Add(At(corner));
+            }
+        }
+    }
+
+    Shape Run() const {
+        if (__builtin_reduce_max(_bounds.Max - _bounds.Min) < kSmallestCaster) {
+            return {};
+        }
+        const float area = Area(_shape);
+        for (int attempt = 0; attempt < kAttempts && _shape.size() > kFewTriangles; ++attempt) {
+            Shape coarse = Collapse(kCoarseDetail / static_cast<float>(1 << attempt));
+            if (Area(coarse) >= kLeastAreaKept * area) {
+                return coarse;
+            }
+        }
+        return _shape;
+    }
+
+private:
+    Float4 At(uint32_t vertex) const { return Lanes(_mesh.Vertices[vertex].Position); }
+
+    float Reach(uint32_t vertex) const {
+        const Float4 offset = At(vertex) - _bounds.Center();
+        return Dot4(offset, offset);
+    }
+
+    float Area(const Shape& shape) const {
+        float area = 0;
+        for (const auto& [a, b, c] : shape) {
+            const Float4 normal = Cross4(At(b) - At(a), At(c) - At(a));
+            area += std::sqrt(Dot4(normal, normal));
+        }
+        return area;
+    }
+
+    // At least two cells span each axis, so that a thin shape keeps both its sides.
+    uint64_t CellOf(uint32_t vertex, float cellSize) const {
+        const Float4 size = _bounds.Max - _bounds.Min + 1e-4f;
+        const Float4 cells = __builtin_elementwise_max(size / cellSize + 0.5f, Float4(2));
+        const Float4 share = (At(vertex) - _bounds.Min) / size;
+        uint64_t cell = 0;
+        for (int axis = 0; axis < 3; ++axis) {
+            cell = cell << 20 | static_cast<uint64_t>(share[axis] * static_cast<float>(static_cast<int>(cells[axis])));
+        }
+        return cell;
+    }
+
+    // Moves all the vertices of a cell onto its outermost one, and drops the triangles that this flattens.
+    Shape Collapse(float cellSize) const {
+        std::unordered_map<uint64_t, uint32_t> outermost;
+        std::vector<const uint32_t*> movedTo;
+        for (const Triangle& triangle : _shape) {
+            for (uint32_t corner : triangle) {
+                uint32_t& best = outermost.try_emplace(CellOf(corner, cellSize), corner).first->second;
+                best = Reach(corner) > Reach(best) ? corner : best;
+                movedTo.push_back(&best);
+            }
+        }
+        Shape coarse;
+        for (size_t i = 0; i < movedTo.size(); i += 3) {
+            const Triangle moved{*movedTo[i], *movedTo[i + 1], *movedTo[i + 2]};
+            if (moved[0] != moved[1] && moved[1] != moved[2] && moved[2] != moved[0]) {
+                coarse.push_back(moved);
+            }
+        }
+        return coarse;
+    }
+
+    const Mesh& _mesh;
+    const Shape& _shape;
+    Box _bounds;
+};
+
+} // namespace
+
+Mesh Coarsen(const Mesh& mesh) {
+    const std::vector<uint32_t> welded = WeldByPosition(mesh);
+    Mesh coarse;
+    size_t start = 0;
+    for (size_t section = 0; section <= mesh.SectionStarts.size(); ++section) {
+        const size_t end = section < mesh.SectionStarts.size() ? mesh.SectionStarts[section] : mesh.Indices.size();
+        for (const Shape& shape : SplitIntoShapes(std::span(mesh.Indices).subspan(start, end - start), welded)) {
+            for (const Triangle& triangle : ShapeCoarsener(mesh, shape).Run()) {
+                for (uint32_t corner : triangle) {
+                    const Vertex& vertex = mesh.Vertices[corner];
+                    coarse.Indices.push_back(coarse.AddVertex({.Position = vertex.Position, .Bone = vertex.Bone}));
+                }
+            }
+        }
+        coarse.BeginSection();
+        start = end;
+    }
+    return coarse;
+}
+
+} // namespace gm

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/render/pipeline/shot.h"
+
+namespace gm {
+
+struct Sun {
+    Vec3 Towards;
+    Color Tint;
+    float Intensity = 1;
+    bool CastsShadows = true;
+
+    static Sun Of(const Shot& shot);
+};
+
+// The uniform block of frame.glsl, which says what each member holds.
+struct FrameUniforms {
+    static constexpr int kMostSpots = 4;
+
+    FrameUniforms() = default;
+    FrameUniforms(const Shot& shot, const Sun& sun);
+
+    bool HasLamps() const { return PoolColor.w > 0 || PoolColor.XYZ() != Vec3::One; }
+
+    Mat4 WorldToClip, WorldToShadow;
+    Vec4 Eye, Forward, Right, Up;
+    Vec4 ToSun, SunColor, Ambient;
+    Vec4 FogColor, FogRange;
+    Vec4 Outline;
+    Vec4 Pool, PoolColor;
+    Vec4 SpotPlace[kMostSpots], SpotAim[kMostSpots], SpotColor[kMostSpots];
+
+private:
+    void SetLamps(const Shot& shot);
+};
+
+} // namespace gm

@@ -1,0 +1,118 @@
+// The first half of a ViewRenderer's work: sorting what it is given into the shadow map and the batcher.
+
+#include "engine/render/pipeline/coarsen.h"
+#include "engine/render/pipeline/view_renderer.h"
+#include "engine/scene/node.h"
+
+namespace gm {
+namespace {
+
+constexpr float kNormalOffsetTexels = 1.5f; // surfaces look their shadow up this far above themselves
+constexpr float kMostCoarseTexels = 18;     // a coarse caster serves while its lost detail is smaller than this
+constexpr float kLeastCastingAlpha = 0.5f;
+
+// False for something scaled to nothing, or with a pose that is not a number.
+bool HasVolume(const Affine& toWorld) {
+    return std::isnormal(toWorld.Determinant());
+}
+
+template <class Visit>
+void ForEachPart(const MeshRenderer& renderer, const Mesh& mesh, const ClusteredMesh& clustered, Visit visit) {
+    for (const ClusteredMesh::Part& part : clustered.Parts) {
+        Mat4 matrix;
+        if (!renderer.BoneToWorld(mesh, part.Bone, matrix))
+            continue;
+        if (const Affine toWorld = Affine::From(matrix); HasVolume(toWorld))
+            visit(part, toWorld, *renderer.SharedMaterial(part.Section));
+    }
+}
+
+} // namespace
+
+void ViewRenderer::Begin(const Shot& shot) {
+    const Sun sun = Sun::Of(shot);
+    _shot = shot;
+    _uniforms = FrameUniforms(shot, sun);
+    _batcher.Begin(shot.Lens);
+    _hasShadows = shot.ShadowMapSize > 0 && sun.CastsShadows;
+    if (_hasShadows) {
+        _shadows.Begin(shot.Lens, sun.Towards, shot.Air->ShadowDistance, shot.ShadowFloor, shot.ShadowMapSize);
+        _uniforms.WorldToShadow = _shadows.WorldToMap();
+        _uniforms.Forward.w = _shadows.TexelSize() * kNormalOffsetTexels;
+    }
+}
+
+bool ViewRenderer::IsOnDrawnLayer(const Component& component) const {
+    return _shot.Layers >> component.node().Layer() & 1;
+}
+
+void ViewRenderer::Submit(const MeshRenderer& renderer) {
+    const Mesh* mesh = renderer.GetMesh().get();
+    if (!mesh || renderer.Tint.a <= 0 || !IsOnDrawnLayer(renderer))
+        return;
+    if (_hasShadows && renderer.Shadows != ShadowCasting::Off && renderer.Tint.a >= kLeastCastingAlpha)
+        SubmitShadow(renderer);
+    if (renderer.Shadows == ShadowCasting::ShadowsOnly)
+        return;
+
+    const InstanceLook look{renderer.Tint, renderer.Flash, renderer.UvOffset,
+                            renderer.Outlined && _shot.OutlineShare > 0, renderer.ReceiveShadows};
+    ForEachPart(renderer, *mesh, mesh->Clustered(),
+                [&](const auto& part, const Affine& toWorld, const Material& material) {
+                    _batcher.AddPart(part, toWorld, material, look);
+                });
+}
+
+void ViewRenderer::SubmitShadow(const MeshRenderer& renderer) {
+    const Mesh& mesh = renderer.ShadowMesh ? *renderer.ShadowMesh : *renderer.GetMesh();
+    const ClusteredMesh& caster =
+        renderer.ShadowMesh ? mesh.Clustered() : CasterOf(mesh, renderer.node().WorldMatrix());
+    ForEachPart(renderer, mesh, caster, [&](const auto& part, const Affine& toWorld, const Material& material) {
+        if (material.Blend == Blend::Opaque)
+            _shadows.AddPart(part, toWorld, material.DoubleSided);
+    });
+}
+
+const ClusteredMesh& ViewRenderer::CasterOf(const Mesh& mesh, const Mat4& toWorld) const {
+    const Affine axes = Affine::From(toWorld);
+    const float scale = std::sqrt(std::max({Dot4(axes.X, axes.X), Dot4(axes.Y, axes.Y), Dot4(axes.Z, axes.Z)}));
+    const bool coarse = _shot.CoarseShadows && kCoarseDetail * scale < kMostCoarseTexels * _shadows.TexelSize();
+    return coarse ? mesh.Clustered().CoarseCaster(mesh) : mesh.Clustered();
+}
+
+void ViewRenderer::Submit(DynamicRenderer& renderer) {
+    if (!IsOnDrawnLayer(renderer))
+        return;
+    try {
+        renderer.Draw(*this);
+    } catch (...) {
+        ReportCurrentException(renderer.Describe());
+    }
+}
+
+bool ViewRenderer::IsVisible(Vec3 center, float radius) const {
+    const Float4 extents{radius, radius, radius, 0};
+    return _batcher.Sees({Lanes(center) - extents, Lanes(center) + extents});
+}
+
+void ViewRenderer::Begin(const Material& material, Vec3 center) {
+    _batcher.BeginLoose(material, center);
+}
+
+void ViewRenderer::AddTriangles(std::span<const DynamicVertex> vertices, std::span<const uint16_t> indices) {
+    _batcher.AddLoose(vertices, indices);
+}
+
+void ViewRenderer::AddMesh(const Mesh& mesh, const Material& material, const Mat4& toWorld, Color tint) {
+    const Affine affine = Affine::From(toWorld);
+    if (!HasVolume(affine))
+        return;
+    for (const ClusteredMesh::Part& part : mesh.Clustered().Parts)
+        _batcher.AddPart(part, affine, material, {.Tint = tint, .Outlined = _shot.OutlineShare > 0});
+    if (_hasShadows && material.Blend == Blend::Opaque && tint.a >= kLeastCastingAlpha) {
+        for (const ClusteredMesh::Part& part : CasterOf(mesh, toWorld).Parts)
+            _shadows.AddPart(part, affine, material.DoubleSided);
+    }
+}
+
+} // namespace gm

@@ -1,0 +1,155 @@
+#include "engine/render/snapshot.h"
+
+#include "engine/math/random.h"
+#include "engine/render/gpu/context.h"
+#include "engine/render/pipeline/view_renderer.h"
+
+namespace gm {
+namespace {
+
+constexpr int kShadowMapSize = 1024;
+constexpr int kMostSupersampledPixels = 400 * 400;
+
+struct Subject {
+    std::vector<const MeshRenderer*> Meshes;
+    std::vector<DynamicRenderer*> Dynamics;
+    std::vector<Vec3> Points; // every vertex that is shown, in the world
+};
+
+void AddPoints(const MeshRenderer& renderer, std::vector<Vec3>& points) {
+    const Mesh& mesh = *renderer.GetMesh();
+    for (const ClusteredMesh::Part& part : mesh.Clustered().Parts) {
+        Mat4 toWorld;
+        if (!renderer.BoneToWorld(mesh, part.Bone, toWorld))
+            continue;
+        for (const ClusteredMesh::Cluster& cluster : part.Clusters) {
+            for (const StreamVertex& vertex : cluster.Vertices)
+                points.push_back(toWorld.TransformPoint(vertex.Position));
+        }
+    }
+}
+
+void Gather(const Node& node, Subject& subject) {
+    for (const Ref<MeshRenderer>& renderer : node.GetAll<MeshRenderer>()) {
+        if (renderer->IsEnabled() && renderer->GetMesh()) {
+            subject.Meshes.push_back(renderer.Get());
+            AddPoints(*renderer, subject.Points);
+        }
+    }
+    for (const Ref<DynamicRenderer>& renderer : node.GetAll<DynamicRenderer>()) {
+        if (renderer->IsLive())
+            subject.Dynamics.push_back(renderer.Get());
+    }
+    for (int i = 0; i < node.ChildCount(); ++i) {
+        if (node.Child(i).IsActiveSelf())
+            Gather(node.Child(i), subject);
+    }
+}
+
+// Slides each side of the frustum up against the points, and stands where those sides meet.
+View Frame(const std::vector<Vec3>& points, const SnapshotSettings& settings, float aspect) {
+    View view{.Rotation = Quat::Euler(settings.Pitch, settings.Yaw + 180, 0),
+              .FieldOfView = settings.FieldOfView,
+              .Aspect = aspect};
+    const Vec2 slope = Vec2{aspect, 1} * (view.HalfHeightAt(1) * settings.Fill);
+    Vec3 eye{0, 0, kInfinity};
+    for (int axis = 0; axis < 2; ++axis) {
+        float high = -kInfinity, low = kInfinity;
+        for (const Vec3 point : points) {
+            const Vec3 local = view.Rotation.Inverse() * point;
+            high = std::max(high, local[axis] - slope[axis] * local.z);
+            low = std::min(low, local[axis] + slope[axis] * local.z);
+        }
+        eye[axis] = (high + low) / 2;
+        eye.z = std::min(eye.z, (low - high) / (2 * slope[axis]));
+    }
+    view.Position = view.Rotation * eye;
+    return view;
+}
+
+View ViewOf(const Subject& subject, const SnapshotSettings& settings) {
+    const float aspect = static_cast<float>(settings.Width) / static_cast<float>(settings.Height);
+    View view = settings.Camera ? *settings.Camera : Frame(subject.Points, settings, aspect);
+    view.Aspect = aspect;
+    if (!subject.Dynamics.empty() || subject.Points.empty())
+        return view;
+
+    // Planes that hug the subject make for sharp shadows.
+    float nearest = kInfinity, farthest = 0;
+    const Vec3 forward = view.Forward();
+    for (const Vec3 point : subject.Points) {
+        nearest = std::min(nearest, Dot(point - view.Position, forward));
+        farthest = std::max(farthest, Dot(point - view.Position, forward));
+    }
+    view.Near = std::max(nearest * 0.95f, 0.01f);
+    view.Far = farthest * 1.05f + 0.1f;
+    return view;
+}
+
+void Unpremultiply(Image& image) {
+    for (Pixel& pixel : image.Pixels) {
+        if (pixel.a > 0 && pixel.a < 255)
+            pixel = Pixel::From(pixel.ToColor().Scaled(255.f / pixel.a));
+    }
+}
+
+Image Photograph(const Subject& subject, const Shot& shot, int width, int height) {
+    const gpu::StateGuard guard;
+    ViewRenderer renderer;
+    renderer.Begin(shot);
+    for (const MeshRenderer* mesh : subject.Meshes)
+        renderer.Submit(*mesh);
+    for (DynamicRenderer* dynamic : subject.Dynamics)
+        renderer.Submit(*dynamic);
+
+    SceneTarget target;
+    target.Begin(width, height, true);
+    renderer.DrawOpaque(target);
+    renderer.DrawBlended(target);
+
+    const gpu::TextureObject& picture = target.Picture();
+    gpu::TextureObject upright(width, height, gpu::TextureObject::Format::Color);
+    upright.DrawInto();
+    CopyPicture(picture, Flip::UpsideDown);
+    Image image = upright.Read();
+    Unpremultiply(image);
+    return image;
+}
+
+} // namespace
+
+Image Snapshot(Node& node, const SnapshotSettings& settings) {
+    Subject subject;
+    if (gpu::ContextNumber() != 0)
+        Gather(node, subject);
+    if (subject.Points.empty() && (subject.Dynamics.empty() || !settings.Camera))
+        return Image(settings.Width, settings.Height, Pixel::From(settings.Background));
+
+    const Atmosphere studio{.Ambient = {0.56f, 0.56f, 0.8f}, .ShadowDistance = 500, .OutlineDistance = 1e6f};
+    const Shot shot{.Lens = ViewOf(subject, settings),
+                    .Air = &studio,
+                    .Clear = CameraClear::Color,
+                    .Background = settings.Background,
+                    .OutlineShare = settings.OutlineWidth / static_cast<float>(settings.Height),
+                    .ShadowMapSize = settings.Shadows ? kShadowMapSize : 0,
+                    .CoarseShadows = false};
+    if (settings.Width * settings.Height > kMostSupersampledPixels)
+        return Photograph(subject, shot, settings.Width, settings.Height);
+    return Photograph(subject, shot, 2 * settings.Width, 2 * settings.Height).Halved();
+}
+
+TexturePtr SnapshotTexture(Builder build, const SnapshotSettings& settings) {
+    const auto produce = [build = std::move(build), settings] {
+        const RandomStream untouched = Random(); // drawing must not change how the game goes on
+        Node& subject = Node::Create("snapshot");
+        subject.SetActive(false);
+        Guarded("building an icon", [&] { build(subject); });
+        Image image = Snapshot(subject, settings);
+        subject.DestroyNow();
+        Random() = untouched;
+        return image;
+    };
+    return Texture::Lazy(settings.Width, settings.Height, produce, {.Mipmaps = true});
+}
+
+} // namespace gm

@@ -1,0 +1,81 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/render/gpu/texture_object.h"
+
+namespace gm {
+
+Texture::Texture(int width, int height, TextureSettings settings)
+    : _width(std::max(width, 1)), _height(std::max(height, 1)), _settings(settings) {}
+
+Texture::~Texture() = default;
+
+TexturePtr Texture::FromImage(Image image, TextureSettings settings) {
+    TexturePtr texture(new Texture(image.Width, image.Height, settings));
+    texture->_image = std::move(image);
+    return texture;
+}
+
+TexturePtr Texture::Lazy(int width, int height, std::function<Image()> produce, TextureSettings settings) {
+    TexturePtr texture(new Texture(width, height, settings));
+    texture->_produce = std::move(produce);
+    return texture;
+}
+
+TexturePtr Texture::RenderTarget(int width, int height) {
+    return TexturePtr(new Texture(width, height, {}));
+}
+
+const Image& Texture::Pixels() const {
+    if (_produce) {
+        _image = std::exchange(_produce, nullptr)();
+    }
+    return _image;
+}
+
+Image& Texture::EditPixels() {
+    Pixels();
+    _staleTop = 0;
+    _staleBottom = _height;
+    return _image;
+}
+
+void Texture::Update(int x, int y, const Image& patch) {
+    Pixels();
+    if (x < 0 || y < 0 || x + patch.Width > _image.Width || y + patch.Height > _image.Height) {
+        throw std::out_of_range("Texture::Update: the patch must lie within the texture");
+    }
+    if (patch.Pixels.empty()) {
+        return;
+    }
+    for (int row = 0; row < patch.Height; ++row) {
+        std::copy_n(&patch.At(0, row), patch.Width, &_image.At(x, y + row));
+    }
+    _staleTop = _staleTop < _staleBottom ? std::min(_staleTop, y) : y;
+    _staleBottom = std::max(_staleBottom, y + patch.Height);
+}
+
+void Texture::Resize(int width, int height) {
+    _width = std::max(width, 1);
+    _height = std::max(height, 1);
+    _image = {};
+}
+
+gpu::TextureObject& Texture::OnGpu() const {
+    const bool hasPixels = !Pixels().Pixels.empty();
+    const int width = hasPixels ? _image.Width : _width;
+    const int height = hasPixels ? _image.Height : _height;
+    if (!_object || !_object->Holds(width, height)) {
+        _object = std::make_unique<gpu::TextureObject>(width, height, gpu::TextureObject::Format::Color, _settings);
+        _object->UploadRows(hasPixels ? _image : Image(width, height), 0, height);
+    } else if (hasPixels && _staleTop < _staleBottom) {
+        _object->UploadRows(_image, _staleTop, std::min(_staleBottom, height));
+    }
+    _staleTop = _staleBottom = 0;
+    return *_object;
+}
+
+} // namespace gm

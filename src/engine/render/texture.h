@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/render/image.h"
+
+namespace gm {
+
+namespace gpu {
+class TextureObject;
+}
+
+struct TextureSettings {
+    bool Repeat = false; // otherwise the edge pixels go on for ever
+    bool Smooth = true;
+    bool Mipmaps = false; // for pictures drawn at less than half their size
+};
+
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+
+// A picture for drawing with; uv (0, 0) is its top left corner. It reaches the graphics card when first drawn, so
+// textures can be made and passed around in a game that has no window.
+class Texture {
+public:
+    static TexturePtr FromImage(Image image, TextureSettings settings = {});
+    // `produce` runs when the pixels are first needed, which without drawing is never. It may take a snapshot.
+    static TexturePtr Lazy(int width, int height, std::function<Image()> produce, TextureSettings settings = {});
+    // A blank texture for a camera to draw into.
+    static TexturePtr RenderTarget(int width, int height);
+
+    ~Texture();
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+
+    // The pixels, produced now if the texture is lazy. A render target has none.
+    const Image& Pixels() const;
+    // The same for changing; the whole picture is sent again when next drawn.
+    Image& EditPixels();
+    // Replaces a rectangle, and sends only the rows it touches.
+    void Update(int x, int y, const Image& patch);
+    // For render targets. The contents are lost.
+    void Resize(int width, int height);
+
+    // The up-to-date copy on the graphics card. Only while drawing.
+    gpu::TextureObject& OnGpu() const;
+
+private:
+    Texture(int width, int height, TextureSettings settings);
+
+    int _width;
+    int _height;
+    TextureSettings _settings;
+    mutable Image _image;
+    mutable std::function<Image()> _produce;
+    mutable int _staleTop = 0; // the rows from here up to _staleBottom have yet to be sent
+    mutable int _staleBottom = 0;
+    mutable std::unique_ptr<gpu::TextureObject> _object;
+};
+
+} // namespace gm

@@ -1,0 +1,163 @@
+#include "engine/render/window.h"
+
+#include "engine/core/time.h"
+#include "engine/render/gpu/context.h"
+
+#include <SDL.h>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace gm {
+namespace {
+
+constexpr int kLeastWidth = 480;
+constexpr int kLeastHeight = 270;
+
+// Software OpenGL frees and allocates large blocks every frame. Left alone, glibc hands each back to the kernel.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int kKeptBytes = 32 << 20;
+    mallopt(M_TRIM_THRESHOLD, kKeptBytes);
+    mallopt(M_MMAP_THRESHOLD, kKeptBytes);
+#endif
+}
+
+void StartVideo(bool onScreen) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!onScreen)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw StartupError(fmt::format("there is no display ({}): start from a desktop session", SDL_GetError()));
+
+    // Without a display SDL falls back on a driver that shows nothing, which is only right when asked for.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
+        throw StartupError("there is no display: start from a desktop session, or set DISPLAY");
+}
+
+bool IsFullscreenKey(const SDL_KeyboardEvent& key) {
+    const bool altEnter = key.keysym.sym == SDLK_RETURN && (key.keysym.mod & KMOD_ALT);
+    return !key.repeat && (key.keysym.sym == SDLK_F11 || altEnter);
+}
+
+} // namespace
+
+Window::Window(const EngineOptions& options)
+    : _size{options.Width, options.Height, Time::kFramesPerSecond},
+      _onScreen(options.Output == Display::Window),
+      _fullscreen(options.Fullscreen) {
+    if (options.Output == Display::None)
+        return;
+    try {
+        Open(options);
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+Window::~Window() {
+    if (_window)
+        Close();
+}
+
+void Window::Open(const EngineOptions& options) {
+    KeepFreedMemory();
+    StartVideo(_onScreen);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (_onScreen && _fullscreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    _window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               _onScreen ? options.Width : 1, _onScreen ? options.Height : 1, flags);
+    _context = _window ? SDL_GL_CreateContext(_window) : nullptr;
+    if (!_context) {
+        throw StartupError(fmt::format("OpenGL ES 3.0 is not available ({}): install a graphics driver, such as Mesa",
+                                       SDL_GetError()));
+    }
+    gpu::OnContextCreated();
+    if (_onScreen) {
+        SDL_SetWindowMinimumSize(_window, std::min(kLeastWidth, options.Width), std::min(kLeastHeight, options.Height));
+        SDL_GL_SetSwapInterval(1);
+        ReadSize();
+    }
+}
+
+void Window::Close() {
+    if (_context) {
+        gpu::OnContextEnding();
+        SDL_GL_DeleteContext(_context);
+    }
+    if (_window)
+        SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::ReadSize() {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(_window, &width, &height);
+    _size.Width = std::max(width, 1);
+    _size.Height = std::max(height, 1);
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(_window), &mode) == 0 && mode.refresh_rate > 0)
+        _size.RefreshRate = mode.refresh_rate;
+}
+
+void Window::Resize(int width, int height) {
+    _size.Width = std::max(width, 1);
+    _size.Height = std::max(height, 1);
+    if (_onScreen) {
+        SDL_SetWindowSize(_window, width, height);
+        ReadSize();
+    }
+}
+
+void Window::SetFullscreen(bool fullscreen) {
+    _fullscreen = fullscreen;
+    if (_onScreen)
+        SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Window::PumpEvents() {
+    for (SDL_Event event; _onScreen && SDL_PollEvent(&event);) {
+        if (event.type == SDL_KEYDOWN && IsFullscreenKey(event.key)) {
+            SetFullscreen(!_fullscreen);
+            continue;
+        }
+        Handle(event);
+        RawEvent.Fire(event);
+    }
+}
+
+void Window::Handle(const SDL_Event& event) {
+    if (event.type == SDL_QUIT)
+        CloseRequested.Fire();
+    if (event.type != SDL_WINDOWEVENT)
+        return;
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED: ReadSize(); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: FocusChanged.Fire(true); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: FocusChanged.Fire(false); break;
+    case SDL_WINDOWEVENT_MINIMIZED: MinimizedChanged.Fire(true); break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED: MinimizedChanged.Fire(false); break;
+    }
+}
+
+void Window::Present() {
+    if (_onScreen)
+        SDL_GL_SwapWindow(_window);
+    else
+        glFlush();
+}
+
+} // namespace gm

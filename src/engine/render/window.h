@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/app/engine_options.h"
+#include "engine/core/event.h"
+#include "engine/core/global.h"
+#include "engine/render/screen.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace gm {
+
+// The window and its OpenGL context. With Display::None it has neither, and only keeps a size.
+class Window : public Service<Window> {
+public:
+    // Throws StartupError when there is no display or no OpenGL ES 3.0.
+    explicit Window(const EngineOptions& options);
+    ~Window();
+
+    Event<const SDL_Event&> RawEvent;
+    Event<bool> FocusChanged;
+    Event<bool> MinimizedChanged;
+    Event<> CloseRequested;
+
+    bool CanDraw() const { return _context != nullptr; }
+    bool IsOnScreen() const { return _onScreen; }
+
+    Resolution Size() const { return _size; } // in pixels
+    void Resize(int width, int height);
+    bool IsFullscreen() const { return _fullscreen; }
+    void SetFullscreen(bool fullscreen);
+
+    // Fires the events for all that has happened since the last call.
+    void PumpEvents();
+    void Present();
+
+private:
+    void Open(const EngineOptions& options);
+    void Close();
+    void Handle(const SDL_Event& event);
+    void ReadSize();
+
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;
+    Resolution _size;
+    bool _onScreen;
+    bool _fullscreen;
+};
+
+} // namespace gm
