@@ -1,5 +1,6 @@
 #include "engine/app/engine.h"
 
+#include "engine/animation/animation_system.h"
 #include "engine/app/frame_pacer.h"
 #include "engine/core/time.h"
 #include "engine/math/random.h"
@@ -46,6 +47,7 @@ struct Engine::Services {
     World Nodes;
     RoutineScheduler Routines;
     SceneLoader Loader;
+    AnimationSystem Animation;
 };
 
 Engine::Engine(EngineOptions options) : _options(std::move(options)) {
@@ -87,6 +89,7 @@ void Engine::Frame() {
     PhysicsSteps();
     s.Nodes.RunHook(&Component::OnFrame);
     s.Routines.ResumeDue(RoutineScheduler::Phase::Frame);
+    s.Animation.Update();
     s.Nodes.RunHook(&Component::OnLateFrame);
     s.Routines.ResumeDue(RoutineScheduler::Phase::EndOfFrame);
     EndFrame();
@@ -107,6 +110,7 @@ void Engine::EndFrame() {
     s.Nodes.DestroyDue();
     s.Loader.CarryOutDue();
     s.Nodes.RunStarts(); // so that nothing is drawn before it has started
+    s.Animation.PoseNewcomers();
     s.Routines.Sweep();
     s.Nodes.FreeDestroyed();
     s.Sounds.Update();

@@ -1,0 +1,90 @@
+#include "engine/net/http_request.h"
+
+#include <curl/curl.h>
+#include <fmt/core.h>
+
+namespace gm {
+namespace {
+
+constexpr const char* kProtocols = "http,https";
+constexpr long kMostRedirects = 5;
+
+} // namespace
+
+struct HttpRequest::Transfer {
+    ~Transfer() {
+        curl_multi_remove_handle(Multi, Easy);
+        curl_easy_cleanup(Easy);
+        curl_multi_cleanup(Multi);
+    }
+
+    CURL* Easy = curl_easy_init();
+    CURLM* Multi = curl_multi_init();
+};
+
+HttpRequest::HttpRequest(const std::string& url, HttpOptions options)
+    : _options(options), _transfer(std::make_unique<Transfer>()) {
+    CURL* easy = _transfer->Easy;
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
+    // A redirect may not give up the encryption that the caller asked for.
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, url.starts_with("https:") ? "https" : kProtocols);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMostRedirects);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options.TimeoutSeconds * 1000));
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L); // cancelling does not wait for a slow name lookup
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpRequest::Receive);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    curl_multi_add_handle(_transfer->Multi, easy);
+}
+
+HttpRequest::~HttpRequest() = default;
+
+bool HttpRequest::IsDone() {
+    if (!_transfer)
+        return true;
+    int running = 0;
+    curl_multi_perform(_transfer->Multi, &running);
+    if (running > 0)
+        return false;
+
+    int queued = 0;
+    const CURLMsg* message = curl_multi_info_read(_transfer->Multi, &queued);
+    Conclude(message ? message->data.result : CURLE_FAILED_INIT);
+    return true;
+}
+
+Wait HttpRequest::Finished() {
+    return Until([this] { return IsDone(); });
+}
+
+size_t HttpRequest::Receive(char* data, size_t size, size_t count, void* request) {
+    auto& self = *static_cast<HttpRequest*>(request);
+    const size_t bytes = size * count;
+    self._tooLarge = self._text.size() + bytes > self._options.MaxBytes;
+    if (self._tooLarge)
+        return 0;
+    self._text.append(data, bytes);
+    return bytes;
+}
+
+void HttpRequest::Conclude(int result) {
+    long status = 0;
+    curl_easy_getinfo(_transfer->Easy, CURLINFO_RESPONSE_CODE, &status);
+    _transfer.reset();
+
+    if (_tooLarge)
+        _error = fmt::format("the answer is larger than {} bytes", _options.MaxBytes);
+    else if (result != CURLE_OK)
+        _error = curl_easy_strerror(static_cast<CURLcode>(result));
+    else if (status / 100 != 2)
+        _error = fmt::format("HTTP status {}", status);
+    else
+        _error.clear();
+
+    if (!Succeeded())
+        _text.clear();
+}
+
+} // namespace gm
