@@ -13,7 +13,7 @@ Quat Blend(Quat a, float weightA, Quat b, float weightB) {
 
 // Rounding noise just below zero reads as 0, not as 359.9999.
 float ToPositiveDegrees(double radians) {
-    constexpr float kNoise = 1e-4f;
+    constexpr float kNoise = 5e-4f;
     const auto degrees = static_cast<float>(radians * 180 / M_PI);
     return degrees < -kNoise ? degrees + 360 : std::max(0.f, degrees);
 }
