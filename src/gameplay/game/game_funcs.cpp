@@ -1,0 +1,85 @@
+#include "gameplay/game/game_funcs.h"
+
+#include "engine/text/localization.h"
+
+namespace gm {
+namespace {
+
+Ref<GameFuncs> g_instance;
+
+std::string Amount(int count, std::string_view unit) {
+    return fmt::format("{} {}", count, Localize(unit));
+}
+
+} // namespace
+
+GameFuncs& GameFuncs::Instance() {
+    if (!g_instance) {
+        Node& node = Node::Create("_gameFuncs");
+        node.MakePersistent();
+        g_instance = node.Add<GameFuncs>();
+    }
+    return *g_instance;
+}
+
+RoutineHandle GameFuncs::DoActionAfterTime(float time, Action action) {
+    return DoActionAfterTime(Seconds(time), std::move(action));
+}
+
+RoutineHandle GameFuncs::DoActionAfterTime(Wait waitForSeconds, Action action) {
+    return StartRoutine(DoActionAfterTime_Cor(std::move(waitForSeconds), std::move(action)));
+}
+
+RoutineHandle GameFuncs::DoActionAfterFrame(int countFrame, Action action) {
+    return StartRoutine(DoActionAfterFrame_Cor(countFrame, std::move(action)));
+}
+
+Routine GameFuncs::DoActionAfterTime_Cor(Wait waitForSeconds, Action action) {
+    co_await waitForSeconds;
+    action();
+}
+
+Routine GameFuncs::DoActionAfterFrame_Cor(int countFrame, Action action) {
+    if (countFrame > 0)
+        co_await Frames(countFrame);
+    action();
+}
+
+void GameFuncs::TryStopCorutine(const RoutineHandle& routine) {
+    if (routine)
+        routine.Stop();
+}
+
+void GameFuncs::ShowMessage(std::string_view text) {
+    Log::Info("No Toast setup for this platform. {}", text);
+}
+
+std::string GameFuncs::GetStrTimeLeft(TimeSpan timeSpan) {
+    if (timeSpan.Days() >= 1)
+        return Amount(timeSpan.Days(), "D") + " " + Amount(timeSpan.Hours(), "H");
+    if (timeSpan.Hours() >= 1)
+        return Amount(timeSpan.Hours(), "H") + " " + Amount(timeSpan.Minutes(), "M");
+    if (timeSpan.Minutes() >= 1)
+        return Amount(timeSpan.Minutes(), "M") + " " + Amount(timeSpan.Seconds(), "S");
+    return timeSpan.Seconds() >= 1 ? Amount(timeSpan.Seconds(), "S") : "";
+}
+
+float GameFuncs::ChangeValToByStep(float curVal, float targetVal, float step) {
+    return curVal < targetVal ? std::min(curVal + step, targetVal) : std::max(curVal - step, targetVal);
+}
+
+void GameFuncs::DestroyAllChilds(Node& parent) {
+    for (const Ref<Node>& child : parent.Children())
+        child->Destroy();
+}
+
+int GameFuncs::RandomIntWithoutVal(int minVal, int maxVal, int withoutVal) {
+    if (maxVal - minVal <= 1)
+        return minVal;
+    int value = withoutVal;
+    while (value == withoutVal)
+        value = Random().Range(minVal, maxVal);
+    return value;
+}
+
+} // namespace gm
