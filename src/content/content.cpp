@@ -2,10 +2,13 @@
 
 #include "content/sounds/game_sounds.h"
 #include "engine/sound/sound.h"
+#include "gameplay/game/layers.h"
 
 namespace gm {
 
 void RegisterContent() {
+    ApplyPhysicsRules();
+
     // One line for each family of content.
     Sound::SetBank(GameSounds());
 }

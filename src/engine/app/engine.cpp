@@ -6,6 +6,7 @@
 #include "engine/math/random.h"
 #include "engine/render/graphics.h"
 #include "engine/render/window.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/find.h"
 #include "engine/scene/routine_scheduler.h"
 #include "engine/scene/scene_loader.h"
@@ -44,6 +45,7 @@ struct Engine::Services {
     Window Output;
     Graphics Drawing;
     SoundSystem Sounds;
+    PhysicsWorld Bodies;
     World Nodes;
     RoutineScheduler Routines;
     SceneLoader Loader;
@@ -99,10 +101,13 @@ void Engine::PhysicsSteps() {
     Services& s = *_services;
     s.Nodes.RunStarts();
     while (Time::BeginDueStep()) {
+        s.Bodies.BeginStep();
         s.Nodes.RunHook(&Component::OnPhysicsStep);
+        s.Bodies.Step(Time::Delta());
         s.Routines.ResumeDue(RoutineScheduler::Phase::PhysicsStep);
         Time::EndStep();
     }
+    s.Bodies.ShowBlended(Time::PhysicsBlend());
 }
 
 void Engine::EndFrame() {

@@ -1,0 +1,23 @@
+#include "engine/physics/physics_world.h"
+
+#include "engine/physics/internal/simulation.h"
+
+namespace gm {
+
+PhysicsWorld::PhysicsWorld() : _simulation(std::make_unique<physics::Simulation>()) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::BeginStep() {
+    _simulation->BeginStep();
+}
+
+void PhysicsWorld::Step(float seconds) {
+    _simulation->Step(seconds);
+}
+
+void PhysicsWorld::ShowBlended(float blend) {
+    _simulation->Show(blend);
+}
+
+} // namespace gm
