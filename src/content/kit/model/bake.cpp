@@ -1,0 +1,187 @@
+#include "content/kit/model/bake.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace gm::models {
+
+namespace {
+
+constexpr float kFlatFaceWeight = 1e4f;
+constexpr float kSmallestCaster = 0.3f; // game units across
+constexpr float kCasterShrink = 0.94f;  // keeps a caster inside its shape, which would else be blotched by it
+
+// A warm colour keeps its red in the shade, and every colour keeps some blue.
+Color Shaded(Color color, float amount) {
+    const bool warm = color.r > 0.85f && color.b < 0.45f;
+    return {color.r * (1 - amount * (warm ? 0.2f : 0.9f)), color.g * (1 - amount * 0.95f),
+            color.b * (1 - amount * 0.45f), color.a};
+}
+
+// One shape, cut into faces and moved into the model's space.
+class PlacedSurface {
+public:
+    PlacedSurface(const Shape& shape, Detail detail) : _shape(shape) {
+        const Frame frame = shape.Space.Enter(shape);
+        Cut cut = shape.Cutting;
+        cut.Level = detail;
+        cut.Scale = std::cbrt(std::abs(frame.Volume()));
+        _local = shape.Generate(cut);
+        if (frame.IsMirrored())
+            _local.TurnInsideOut();
+
+        _placed = _local;
+        for (Vec3& point : _placed.Points) {
+            point = frame.Point(point);
+            _bounds.Include(point);
+        }
+    }
+
+    float Size() const {
+        const Vec3 size = _bounds.Size();
+        return std::max({size.x, size.y, size.z});
+    }
+
+    void Shrink(float factor) {
+        const Vec3 centre = _bounds.Center();
+        for (Vec3& point : _placed.Points)
+            point = centre + (point - centre) * factor;
+    }
+
+    void AddTo(Mesh& mesh) {
+        MeasureFaces();
+        std::vector<std::vector<uint32_t>> verticesAt(_placed.Points.size());
+        for (size_t f = 0; f < _placed.Faces.size(); ++f) {
+            const Surface::Face& face = _placed.Faces[f];
+            std::array<uint32_t, 4> corners{};
+            for (int i = 0; i < face.Count; ++i) {
+                corners[i] = FindOrAdd(MakeVertex(f, face.Points[i]), verticesAt[face.Points[i]], mesh);
+            }
+            mesh.AddTriangle(corners[0], corners[1], corners[2]);
+            if (face.Count == 4)
+                mesh.AddTriangle(corners[0], corners[2], corners[3]);
+        }
+    }
+
+private:
+    struct FaceMeasure {
+        Vec3 Normal;
+        float Weight;
+    };
+
+    void MeasureFaces() {
+        _facesAt.resize(_placed.Points.size());
+        _outlineNormals.resize(_placed.Points.size());
+        for (const Surface::Face& face : _placed.Faces) {
+            const Vec3 area = _placed.AreaNormal(face);
+            const Vec3 normal = area / std::max(area.Length(), std::numeric_limits<float>::min());
+            for (int i = 0; i < face.Count; ++i) {
+                _facesAt[face.Points[i]].push_back(_measures.size());
+                _outlineNormals[face.Points[i]] += normal * CornerAngle(face, i);
+            }
+            _measures.push_back({normal, area.Length() * (face.Flat ? kFlatFaceWeight : 1)});
+        }
+    }
+
+    float CornerAngle(const Surface::Face& face, int corner) const {
+        const auto point = [&](int offset) { return _placed.Points[face.Points[(corner + offset) % face.Count]]; };
+        const Vec3 next = point(1) - point(0), previous = point(face.Count - 1) - point(0);
+        return std::atan2(Cross(next, previous).Length(), Dot(next, previous));
+    }
+
+    Vec3 NormalAt(size_t face, int point) const {
+        const Vec3 own = _measures[face].Normal;
+        if (_shape.IsFaceted || _placed.Faces[face].Flat)
+            return own;
+        const float smoothLimit = CosDeg(_placed.CreaseAngle);
+        const float bevelLimit = 0.5f; // a flat face more than 60 degrees away is across an edge, not a bevel
+        Vec3 sum = own * 1e-3f;
+        for (const size_t other : _facesAt[point]) {
+            const FaceMeasure& measure = _measures[other];
+            const float limit = _placed.Faces[other].Flat ? std::max(smoothLimit, bevelLimit) : smoothLimit;
+            if (Dot(measure.Normal, own) >= limit)
+                sum += measure.Normal * (measure.Weight / _measures[face].Weight);
+        }
+        return sum.Normalized();
+    }
+
+    Vertex MakeVertex(size_t face, int point) const {
+        const Vec3 position = _placed.Points[point];
+        const float height = _bounds.Size().y;
+        const float footShade = height > 1e-4f ? _shape.Look.FootShade * (_bounds.Max.y - position.y) / height : 0;
+        const Color paint = _shape.Colors.ColorAt(_local.Points[point], _local.Centre(_local.Faces[face]));
+        return {.Position = position,
+                .Normal = NormalAt(face, point),
+                .OutlineNormal = _outlineNormals[point].Normalized(),
+                .Color = Shaded(paint, footShade),
+                .Uv = {},
+                .Outline = _shape.Look.Ink,
+                .Glow = _shape.Look.Glow,
+                .Gloss = _shape.Look.Gloss,
+                .Bone = static_cast<uint16_t>(_shape.Part)};
+    }
+
+    static uint32_t FindOrAdd(const Vertex& vertex, std::vector<uint32_t>& atSamePoint, Mesh& mesh) {
+        for (const uint32_t index : atSamePoint) {
+            const Vertex& other = mesh.Vertices[index];
+            if (Dot(other.Normal, vertex.Normal) > 0.9995f && other.Color == vertex.Color)
+                return index;
+        }
+        return atSamePoint.emplace_back(mesh.AddVertex(vertex));
+    }
+
+    const Shape& _shape;
+    Surface _local;
+    Surface _placed;
+    Bounds _bounds;
+    std::vector<FaceMeasure> _measures;
+    std::vector<std::vector<size_t>> _facesAt;
+    std::vector<Vec3> _outlineNormals;
+};
+
+Mesh EmptyMeshWithBones(const Blueprint& blueprint) {
+    Mesh mesh;
+    for (const Joint& joint : blueprint.Joints) {
+        const Quat back = joint.Rotation.Inverse();
+        mesh.BindPoses.push_back(Mat4::Compose(back * -joint.Position, back));
+    }
+    return mesh;
+}
+
+} // namespace
+
+void BakeShape(const Shape& shape, Detail detail, Mesh& mesh) {
+    if (!shape.IsFineOnly || detail == Detail::Fine)
+        PlacedSurface(shape, detail).AddTo(mesh);
+}
+
+Mesh Bake(const Blueprint& blueprint, Detail detail) {
+    Mesh mesh = EmptyMeshWithBones(blueprint);
+    for (const Shape& shape : blueprint.Shapes)
+        BakeShape(shape, detail, mesh);
+    return mesh;
+}
+
+Mesh BakeShadow(const Blueprint& blueprint, Detail detail) {
+    const bool fine = detail == Detail::Fine;
+    std::vector<PlacedSurface> casters;
+    float largest = 0;
+    for (const Shape& shape : blueprint.Shapes) {
+        if (!shape.CastsShadow || (shape.IsFineOnly && !fine))
+            continue;
+        largest = std::max(largest, casters.emplace_back(shape, fine ? Detail::Light : Detail::Coarse).Size());
+    }
+
+    // A model that is small all over still has a shadow.
+    const float smallest = std::min(fine ? kSmallestCaster / 2 : kSmallestCaster, largest / 3);
+    Mesh mesh = EmptyMeshWithBones(blueprint);
+    for (PlacedSurface& caster : casters) {
+        if (caster.Size() < smallest)
+            continue;
+        caster.Shrink(kCasterShrink);
+        caster.AddTo(mesh);
+    }
+    return mesh;
+}
+
+} // namespace gm::models

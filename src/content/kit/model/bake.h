@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+#include "content/kit/model/builder.h"
+#include "engine/render/mesh.h"
+
+namespace gm::models {
+
+// Cuts a shape into faces and adds it to a mesh, in the model's space. Its vertices follow the bone of its part.
+// A shape that is not seen at this detail adds nothing.
+void BakeShape(const Shape& shape, Detail detail, Mesh& mesh);
+
+// The whole model at rest, with a bone for each joint.
+Mesh Bake(const Blueprint& blueprint, Detail detail);
+// A cheaper copy of a model that was drawn at `detail`, to cast its shadow.
+Mesh BakeShadow(const Blueprint& blueprint, Detail detail);
+
+} // namespace gm::models

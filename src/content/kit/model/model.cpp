@@ -1,0 +1,106 @@
+#include "content/kit/model/model.h"
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "content/kit/model/bake.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/node.h"
+
+namespace gm::models {
+
+namespace {
+
+std::vector<Ref<Node>> AddJoints(Node& root, const std::vector<Joint>& joints) {
+    std::vector<Ref<Node>> nodes{&root};
+    for (const Joint& joint : std::span(joints).subspan(1)) {
+        const Joint& parent = joints[joint.Parent];
+        const Quat intoParent = parent.Rotation.Inverse();
+        Node& node = nodes[joint.Parent]->AddChild(joint.Name);
+        node.SetLocalPosition(intoParent * (joint.Position - parent.Position));
+        node.SetLocalRotation(intoParent * joint.Rotation);
+        nodes.push_back(&node);
+    }
+    return nodes;
+}
+
+} // namespace
+
+const Model& Model::Of(ModelFunction function) {
+    static std::unordered_map<ModelFunction, Model> models;
+    return models.try_emplace(function, function).first->second;
+}
+
+const Model& Model::Named(std::string_view name, Recipe recipe) {
+    static std::map<std::string, Model> models;
+    return models.try_emplace(std::string(name), std::move(recipe)).first->second;
+}
+
+void Model::BuildOn(Node& root, Detail detail) const {
+    const Blueprint& drawing = blueprint(detail);
+    std::vector<Ref<Node>> joints = AddJoints(root, drawing.Joints);
+    const bool rigid = std::ranges::all_of(drawing.Shapes, [](const Shape& shape) { return shape.Part == 0; });
+
+    MeshRenderer* renderer = nullptr;
+    if (rigid) {
+        renderer = &root.Add<MeshRenderer>(mesh(detail));
+    } else {
+        auto& skinned = root.Add<SkinnedMeshRenderer>(mesh(detail));
+        skinned.Bones = std::move(joints);
+        renderer = &skinned;
+    }
+    renderer->ShadowMesh = shadowMesh(detail);
+    if (renderer->ShadowMesh->Indices.empty())
+        renderer->Shadows = ShadowCasting::Off;
+}
+
+const Blueprint& Model::blueprint(Detail detail) const {
+    std::unique_ptr<Blueprint>& drawing = VersionAt(detail).Drawing;
+    if (!drawing) {
+        drawing = std::make_unique<Blueprint>();
+        Builder builder(*drawing, detail);
+        _recipe(builder);
+    }
+    return *drawing;
+}
+
+const MeshPtr& Model::mesh(Detail detail) const {
+    MeshPtr& mesh = VersionAt(detail).Visible;
+    if (!mesh)
+        mesh = Share(Bake(blueprint(detail), detail));
+    return mesh;
+}
+
+const MeshPtr& Model::shadowMesh(Detail detail) const {
+    MeshPtr& mesh = VersionAt(detail).Shadow;
+    if (!mesh)
+        mesh = Share(BakeShadow(blueprint(detail), detail));
+    return mesh;
+}
+
+const Joint* Model::FindJoint(std::string_view name) const {
+    const std::vector<Joint>& joints = blueprint().Joints;
+    const auto joint = std::ranges::find(joints, name, &Joint::Name);
+    return joint == joints.end() ? nullptr : &*joint;
+}
+
+Node& Add(Node& parent, std::string_view name, const Model& model, Detail detail) {
+    Node& node = parent.AddChild(std::string(name));
+    model.BuildOn(node, detail);
+    return node;
+}
+
+Node& Add(Node& parent, std::string_view name, ModelFunction function, Detail detail) {
+    return Add(parent, name, Model::Of(function), detail);
+}
+
+Node& PartOf(Node& model, std::string_view name) {
+    const Ref<Node> part = model.FindDescendant(name);
+    if (!part)
+        throw std::invalid_argument("The model has no part or mount named \"" + std::string(name) + "\"");
+    return *part;
+}
+
+} // namespace gm::models

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "engine/math/vec.h"
+
+namespace gm::models {
+
+// Bare geometry, before it is placed, painted and given normals. Points that coincide are merged, so that normals and
+// outlines run on across every seam.
+class Surface {
+public:
+    struct Face {
+        std::array<int, 4> Points{}; // clockwise seen from outside
+        int Count = 0;               // 3 or 4
+        bool Flat = false;           // keeps its own normal, and lends it to the bevel around it
+
+        std::span<const int> corners() const { return {Points.data(), static_cast<size_t>(Count)}; }
+    };
+
+    std::vector<Vec3> Points;
+    std::vector<Face> Faces;
+    float CreaseAngle = 50; // degrees; faces that meet more sharply keep a hard edge
+
+    int AddPoint(Vec3 point);
+    // Repeated corners are dropped, and so is a face left with fewer than three.
+    void AddFace(std::initializer_list<int> corners, bool flat = false);
+    void TurnInsideOut();
+
+    // The face's normal, as long as the face's area.
+    Vec3 AreaNormal(const Face& face) const;
+    Vec3 Centre(const Face& face) const;
+};
+
+} // namespace gm::models

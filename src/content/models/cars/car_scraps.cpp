@@ -1,0 +1,103 @@
+#include "content/models/cars/car_scraps.h"
+
+#include "content/kit/model/bake.h"
+#include "content/models/cars/car_parts.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/node.h"
+
+#include <map>
+
+namespace gm::models {
+
+namespace {
+
+constexpr int kMostAxles = 2;
+constexpr float kShellShrink = 0.7f; // a full-sized shell would look like a car that is still there
+
+struct Scrap {
+    std::string Name;
+    MeshPtr Mesh;
+    Bounds Place;
+};
+
+void Cog(Builder& m) {
+    m.Extrude(StarOutline(7, 0.3f, 0.2f), 0.1f, kBrass, 0).Gloss();
+    m.Cylinder(0.09f, 0.16f, kIron).AlongZ().Thin();
+}
+
+void Spring(Builder& m) {
+    constexpr int kPoints = 11;
+    Path coil;
+    for (int i = 0; i < kPoints; ++i)
+        coil.push_back({0.13f * CosDeg(90.f * i), 0.05f * i, 0.13f * SinDeg(90.f * i)});
+    m.Tube(coil, 0.04f, kSteel).Sides(4).Thin();
+}
+
+// The name of the piece that a shape ends up in; empty for a shape that just vanishes.
+std::string PieceOf(const Blueprint& car, const Shape& shape, float waist) {
+    for (int index = shape.Part; index > 0; index = car.Joints[index].Parent) {
+        const std::string& name = car.Joints[index].Name;
+        if (name == part::kUpperJaw || name == part::kLowerJaw || name == part::kRoller)
+            return name;
+        if (name.starts_with(part::kWheel))
+            return name[part::kWheel.size() + 1] - '0' <= kMostAxles ? name : "";
+    }
+    Mesh alone;
+    BakeShape(shape, Detail::Coarse, alone);
+    return alone.ComputeBounds().Center().y > waist ? "shell_top" : "shell_bottom";
+}
+
+Scrap Centred(std::string name, const Mesh& mesh, Vec3 offset = {}) {
+    const float scale = name.starts_with("shell") ? kShellShrink : 1;
+    const Bounds bounds = mesh.ComputeBounds();
+    Mesh centred;
+    centred.Vertices = mesh.Vertices;
+    centred.Indices = mesh.Indices;
+    for (Vertex& vertex : centred.Vertices) {
+        vertex.Position = (vertex.Position - bounds.Center()) * scale;
+        vertex.Bone = 0;
+    }
+    return {std::move(name), Share(std::move(centred)),
+            Bounds::Around(bounds.Center() + offset, bounds.Size() * scale)};
+}
+
+std::vector<Scrap> Shatter(const CarModel& car) {
+    const Blueprint& blueprint = car.Model.blueprint();
+    const float waist = car.Model.bounds().Max.y * 0.55f;
+    std::map<std::string, Mesh> pieces;
+    for (const Shape& shape : blueprint.Shapes)
+        BakeShape(shape, Detail::Light, pieces[PieceOf(blueprint, shape, waist)]);
+
+    std::vector<Scrap> scraps;
+    for (const auto& [name, mesh] : pieces) {
+        if (!name.empty() && !mesh.Indices.empty())
+            scraps.push_back(Centred(name, mesh));
+    }
+    const Vec3 corner = car.Hull.Max;
+    scraps.push_back(Centred("cog", *Model::Of(Cog).mesh(), {corner.x * 0.8f, corner.y + 0.3f, 0}));
+    scraps.push_back(Centred("spring", *Model::Of(Spring).mesh(), {-corner.x * 0.8f, corner.y + 0.1f, 0}));
+    return scraps;
+}
+
+const std::vector<Scrap>& ScrapsOf(const CarModel& car) {
+    static std::map<std::string, std::vector<Scrap>> scrapsByCar;
+    std::vector<Scrap>& scraps = scrapsByCar[car.Name];
+    if (scraps.empty())
+        scraps = Shatter(car);
+    return scraps;
+}
+
+} // namespace
+
+std::vector<ScrapPiece> AddScraps(Node& container, const CarModel& car) {
+    std::vector<ScrapPiece> pieces;
+    for (const Scrap& scrap : ScrapsOf(car)) {
+        Node& root = container.AddChild("scrap_" + scrap.Name, scrap.Place.Center());
+        Node& art = root.AddChild("art");
+        art.Add<MeshRenderer>(scrap.Mesh);
+        pieces.push_back({&root, &art, scrap.Place.Size()});
+    }
+    return pieces;
+}
+
+} // namespace gm::models
