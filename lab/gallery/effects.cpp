@@ -58,17 +58,32 @@ void SaveSheets(Studio& studio, std::string_view name, const std::vector<Effect>
 void ShowLarge(Studio& studio) {
     BuildStage(20);
     SaveSheets(studio, "large",
-               {CarExplosion, SmallExplosion, AirBurst, Firework, BlazingExplosion, BigBlast, LowBlast, MediumBlast,
-                FlashBlast, VoidBlast, AcidBlast, AlienDeath, BlackHole, CocoonBurst, WaterGeyser, FireGeyser, Splash,
-                Confetti, ConfettiFountain, LandingDust, Poof});
+               {CarExplosion, SmallExplosion, AirBurst,  Firework,  BlazingExplosion, BigBlast,    LowBlast,
+                MediumBlast,  FlashBlast,     VoidBlast, AcidBlast, AlienDeath,       BlackHole,   CocoonBurst,
+                WaterGeyser,  FireGeyser,     Splash,    Confetti,  ConfettiFountain, LandingDust, Poof});
 }
 
 void ShowSmall(Studio& studio) {
     BuildStage(10);
     SaveSheets(studio, "small",
-               {Shock, BombMarker, Burning, VoidBurning, Heal, BiteFlash, BiteSparks, AlienLaserImpact, LaserImpact,
-                BulletImpact, MuzzleFlash, CannonFlash, [](Node& node) -> auto& { return EnergyFlash(node, kGlass); },
-                FuseSparks, FlameJet, VoidFlameJet, SmallFire, RocketExhaust,
+               {Shock,
+                BombMarker,
+                Burning,
+                VoidBurning,
+                Heal,
+                BiteFlash,
+                BiteSparks,
+                AlienLaserImpact,
+                LaserImpact,
+                BulletImpact,
+                MuzzleFlash,
+                CannonFlash,
+                [](Node& node) -> auto& { return EnergyFlash(node, kGlass); },
+                FuseSparks,
+                FlameJet,
+                VoidFlameJet,
+                SmallFire,
+                RocketExhaust,
                 [](Node& node) -> auto& { return Glint(node, kRuby); },
                 [](Node& node) -> auto& { return Collected(node, kRuby); },
                 [](Node& node) -> auto& { return Halo(node, kYellow); }});

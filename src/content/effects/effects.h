@@ -46,16 +46,16 @@ ParticleSystem& VoidBurning(Node& node);
 ParticleSystem& Shock(Node& node);
 ParticleSystem& BombMarker(Node& node);
 ParticleSystem& FuseSparks(Node& node);
-ParticleSystem& SmallFire(Node& node);                // a burning scrap, a pilot light
-ParticleSystem& FlameJet(Node& node);                 // along +Z, two units long
-ParticleSystem& VoidFlameJet(Node& node);             // the same in violet
-ParticleSystem& BlackHole(Node& node);                // pulls in from five units away
-ParticleSystem& RocketExhaust(Node& node);            // along -Z
+ParticleSystem& SmallFire(Node& node);     // a burning scrap, a pilot light
+ParticleSystem& FlameJet(Node& node);      // along +Z, two units long
+ParticleSystem& VoidFlameJet(Node& node);  // the same in violet
+ParticleSystem& BlackHole(Node& node);     // pulls in from five units away
+ParticleSystem& RocketExhaust(Node& node); // along -Z
 ParticleSystem& WaterGeyser(Node& node);
 ParticleSystem& FireGeyser(Node& node);
 
 // Cars. Exhausts point along -Z; dust and trails belong where the tyre meets the ground.
-ParticleSystem& BiteSparks(Node& node); // waits for Play, and goes on until Stop
+ParticleSystem& BiteSparks(Node& node);              // waits for Play, and goes on until Stop
 ParticleSystem& BiteScraps(Node& node, Color paint); // the same
 ParticleSystem& TurboFlame(Node& node);
 ParticleSystem& Exhaust(Node& node);
@@ -70,7 +70,7 @@ TrailRenderer& Tracer(Node& node, Color color, float width = 0.2f);
 ParticleSystem& Glint(Node& node, Color color); // endless
 ParticleSystem& Halo(Node& node, Color color);  // endless rays behind a prize
 ParticleSystem& Collected(Node& node, Color color);
-ParticleSystem& Poof(Node& node);        // something appears, vanishes or turns into something else
+ParticleSystem& Poof(Node& node); // something appears, vanishes or turns into something else
 ParticleSystem& CocoonBurst(Node& node);
 ParticleSystem& Confetti(Node& node);
 ParticleSystem& ConfettiFountain(Node& node); // endless

@@ -5,8 +5,17 @@ namespace gm::effects {
 namespace {
 
 Emitter PaperScraps(int count) {
-    return {.Sprite = Paper, .Burst = count, .Cone = {0, 50}, .Life = {1.4f, 2.2f}, .Speed = {7, 16},
-            .Drag = 2.8f, .Gravity = 7, .Size = {0.28f, 0.42f}, .Angle = {0, 360}, .Spin = {-260, 260}, .Flutter = 5,
+    return {.Sprite = Paper,
+            .Burst = count,
+            .Cone = {0, 50},
+            .Life = {1.4f, 2.2f},
+            .Speed = {7, 16},
+            .Drag = 2.8f,
+            .Gravity = 7,
+            .Size = {0.28f, 0.42f},
+            .Angle = {0, 360},
+            .Spin = {-260, 260},
+            .Flutter = 5,
             .SizeOverLife = {{0.85f, 1}, {1, 0}},
             .Tints = {kYellow, Color::Hex(0xFF5A7E), Color::Hex(0xA2F03C), Color::Hex(0x55CCFF), kWhite}};
 }
@@ -23,18 +32,43 @@ Emitter FlyingStars(int count) {
 } // namespace
 
 ParticleSystem& Glint(Node& node, Color color) {
-    const Emitter aura{.Sprite = Glow, .Facing = Facing::Ground, .Rate = 1, .Local = true, .Life = 2, .Size = 1.9f,
+    const Emitter aura{.Sprite = Glow,
+                       .Facing = Facing::Ground,
+                       .Rate = 1,
+                       .Local = true,
+                       .Life = 2,
+                       .Size = 1.9f,
                        .ColorOverLife = Breathing(Lighter(color, 0.25f).WithAlpha(0.55f))};
-    const Emitter twinkle{.Sprite = Twinkle, .Rate = 1.3f, .Local = true, .Cone = {10, 70}, .Radius = 0.4f,
-                          .Life = {0.4f, 0.7f}, .Size = {0.5f, 0.75f}, .Spin = {-40, 40}, .SizeOverLife = kSwell};
+    const Emitter twinkle{.Sprite = Twinkle,
+                          .Rate = 1.3f,
+                          .Local = true,
+                          .Cone = {10, 70},
+                          .Radius = 0.4f,
+                          .Life = {0.4f, 0.7f},
+                          .Size = {0.5f, 0.75f},
+                          .Spin = {-40, 40},
+                          .SizeOverLife = kSwell};
     return Compose(node, {aura, twinkle});
 }
 
 ParticleSystem& Halo(Node& node, Color color) {
-    const Emitter rays{.Sprite = Rays, .Facing = Facing::Backdrop, .Rate = 0.8f, .Local = true, .Life = 2.5f, .Size = 4.4f,
-                       .Spin = 28.8f, .ColorOverLife = Breathing(Lighter(color, 0.3f))};
-    const Emitter twinkles{.Sprite = Twinkle, .Rate = 6, .Local = true, .Radius = {0.7f, 1.4f}, .Life = {0.5f, 0.9f},
-                           .Gravity = -1, .Size = {0.3f, 0.6f}, .SizeOverLife = kSwell, .Tints = {kWhite, Lighter(color, 0.5f)}};
+    const Emitter rays{.Sprite = Rays,
+                       .Facing = Facing::Backdrop,
+                       .Rate = 0.8f,
+                       .Local = true,
+                       .Life = 2.5f,
+                       .Size = 4.4f,
+                       .Spin = 28.8f,
+                       .ColorOverLife = Breathing(Lighter(color, 0.3f))};
+    const Emitter twinkles{.Sprite = Twinkle,
+                           .Rate = 6,
+                           .Local = true,
+                           .Radius = {0.7f, 1.4f},
+                           .Life = {0.5f, 0.9f},
+                           .Gravity = -1,
+                           .Size = {0.3f, 0.6f},
+                           .SizeOverLife = kSwell,
+                           .Tints = {kWhite, Lighter(color, 0.5f)}};
     return Compose(node, {rays, twinkles});
 }
 
@@ -49,9 +83,9 @@ ParticleSystem& Poof(Node& node) {
 }
 
 ParticleSystem& CocoonBurst(Node& node) {
-    return ComposeOnGround(node, {Stain(kAcid.WithAlpha(0.8f), 3.8f), GroundRing(Wave, kAlienPink, 5.6f), Skirt(kAlien, 4.4f, 11),
-                                  Fireballs(kSlime, 2.6f, 7), Drops({kAcid, kAlienPink}, 3.2f, 14),
-                                  Debris({kAlien, Darker(kAlien)}, 3.2f, 7)});
+    return ComposeOnGround(node, {Stain(kAcid.WithAlpha(0.8f), 3.8f), GroundRing(Wave, kAlienPink, 5.6f),
+                                  Skirt(kAlien, 4.4f, 11), Fireballs(kSlime, 2.6f, 7),
+                                  Drops({kAcid, kAlienPink}, 3.2f, 14), Debris({kAlien, Darker(kAlien)}, 3.2f, 7)});
 }
 
 ParticleSystem& Confetti(Node& node) {

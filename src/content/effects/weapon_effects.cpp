@@ -6,41 +6,89 @@ namespace gm::effects {
 namespace {
 
 Emitter MuzzleFlame(Color color, float width) {
-    return {.Sprite = Jet, .Facing = Facing::Outward, .Burst = 1, .Local = true, .Direction = Vec3::Forward, .Cone = 0,
-            .Life = 0.1f, .Size = width, .Stretch = 2.6f, .SizeOverLife = kDwindle, .ColorOverLife = color};
+    return {.Sprite = Jet,
+            .Facing = Facing::Outward,
+            .Burst = 1,
+            .Local = true,
+            .Direction = Vec3::Forward,
+            .Cone = 0,
+            .Life = 0.1f,
+            .Size = width,
+            .Stretch = 2.6f,
+            .SizeOverLife = kDwindle,
+            .ColorOverLife = color};
 }
 
 // Flames over an area as wide as `size`.
 Emitter Tongues(const Heat& heat, float size, float perSecond) {
-    return {.Sprite = Flame, .Rate = perSecond, .Local = true, .Offset = {0, size * 0.15f, 0},
-            .Scatter = {size * 0.3f, 0, size * 0.3f}, .Cone = {0, 12}, .Life = {0.35f, 0.55f},
-            .Speed = {size * 0.5f, size * 0.9f}, .Gravity = -size, .Size = {size * 0.5f, size * 0.75f}, .Stretch = 1.3f,
-            .Angle = {-10, 10}, .SizeOverLife = kPop, .ColorOverLife = Cooling(heat)};
+    return {.Sprite = Flame,
+            .Rate = perSecond,
+            .Local = true,
+            .Offset = {0, size * 0.15f, 0},
+            .Scatter = {size * 0.3f, 0, size * 0.3f},
+            .Cone = {0, 12},
+            .Life = {0.35f, 0.55f},
+            .Speed = {size * 0.5f, size * 0.9f},
+            .Gravity = -size,
+            .Size = {size * 0.5f, size * 0.75f},
+            .Stretch = 1.3f,
+            .Angle = {-10, 10},
+            .SizeOverLife = kPop,
+            .ColorOverLife = Cooling(heat)};
 }
 
 Emitter Fumes(Color color, float size, float perSecond) {
-    return {.Sprite = Puff, .Rate = perSecond, .Offset = {0, size * 0.6f, 0}, .Cone = {0, 25}, .Life = {0.7f, 1},
-            .Speed = {size * 0.7f, size}, .Size = {size * 0.35f, size * 0.55f}, .Angle = {-25, 25}, .Spin = {-40, 40},
-            .SizeOverLife = kSwell, .ColorOverLife = color};
+    return {.Sprite = Puff,
+            .Rate = perSecond,
+            .Offset = {0, size * 0.6f, 0},
+            .Cone = {0, 25},
+            .Life = {0.7f, 1},
+            .Speed = {size * 0.7f, size},
+            .Size = {size * 0.35f, size * 0.55f},
+            .Angle = {-25, 25},
+            .Spin = {-40, 40},
+            .SizeOverLife = kSwell,
+            .ColorOverLife = color};
 }
 
 Emitter Embers(Color color, ParticleSprite sprite, float size) {
-    return {.Sprite = sprite, .Rate = 10, .Scatter = {0.7f, 0.2f, 0.7f}, .Cone = {0, 35}, .Life = {0.5f, 0.9f},
-            .Speed = {2, 4}, .Size = {size * 0.6f, size}, .SizeOverLife = kDwindle, .ColorOverLife = color};
+    return {.Sprite = sprite,
+            .Rate = 10,
+            .Scatter = {0.7f, 0.2f, 0.7f},
+            .Cone = {0, 35},
+            .Life = {0.5f, 0.9f},
+            .Speed = {2, 4},
+            .Size = {size * 0.6f, size},
+            .SizeOverLife = kDwindle,
+            .ColorOverLife = color};
 }
 
 Emitter FireStream(const Heat& heat, Vec3 direction, float length, float width) {
     constexpr float kSeconds = 0.36f;
-    return {.Sprite = heat.Cloud, .Rate = 42, .Local = true, .Direction = direction, .Cone = {0, 9},
-            .Life = {kSeconds * 0.8f, kSeconds}, .Speed = length / kSeconds, .Size = {width * 0.75f, width},
-            .Angle = {0, 360}, .Spin = {-120, 120}, .SizeOverLife = {{0, 0.2f}, {0.7f, 1}, {1, 0.15f}},
+    return {.Sprite = heat.Cloud,
+            .Rate = 42,
+            .Local = true,
+            .Direction = direction,
+            .Cone = {0, 9},
+            .Life = {kSeconds * 0.8f, kSeconds},
+            .Speed = length / kSeconds,
+            .Size = {width * 0.75f, width},
+            .Angle = {0, 360},
+            .Spin = {-120, 120},
+            .SizeOverLife = {{0, 0.2f}, {0.7f, 1}, {1, 0.15f}},
             .ColorOverLife = Cooling(heat)};
 }
 
 // A sprite that stays, handing over to its successor in the same pose: `turn` is the angle at which it looks the same.
 Emitter Turning(ParticleSprite sprite, Color color, float size, float turn, float seconds) {
-    return {.Sprite = sprite, .Facing = Facing::Ground, .Rate = 2 / seconds, .Local = true, .Life = seconds, .Size = size,
-            .Spin = 2 * turn / seconds, .ColorOverLife = {{0, color.WithAlpha(0)}, {0.2f, color}, {0.8f, color}, {1, color.WithAlpha(0)}}};
+    return {.Sprite = sprite,
+            .Facing = Facing::Ground,
+            .Rate = 2 / seconds,
+            .Local = true,
+            .Life = seconds,
+            .Size = size,
+            .Spin = 2 * turn / seconds,
+            .ColorOverLife = {{0, color.WithAlpha(0)}, {0.2f, color}, {0.8f, color}, {1, color.WithAlpha(0)}}};
 }
 
 } // namespace
@@ -51,8 +99,8 @@ ParticleSystem& AlienLaserImpact(Node& node) {
 }
 
 ParticleSystem& LaserImpact(Node& node) {
-    return Compose(node, {Light(kPlasma.Deep, 2.2f, 0.2f), AirRing(kPlasma.Bright, 1.7f, 0.24f), Sparks(kPlasma.Deep, 1.4f, 6),
-                          Pop(Flash, kWhite, 1.5f, 0.18f)});
+    return Compose(node, {Light(kPlasma.Deep, 2.2f, 0.2f), AirRing(kPlasma.Bright, 1.7f, 0.24f),
+                          Sparks(kPlasma.Deep, 1.4f, 6), Pop(Flash, kWhite, 1.5f, 0.18f)});
 }
 
 ParticleSystem& BulletImpact(Node& node) {
@@ -73,12 +121,14 @@ ParticleSystem& CannonFlash(Node& node) {
 }
 
 ParticleSystem& EnergyFlash(Node& node, Color color) {
-    return Compose(node, {Attached(Light(color, 1.8f, 0.16f)), Attached(AirRing(color, 1.2f, 0.18f)), MuzzleFlame(color, 0.45f),
-                          Attached(Pop(Twinkle, kWhite, 1.1f, 0.13f))});
+    return Compose(node, {Attached(Light(color, 1.8f, 0.16f)), Attached(AirRing(color, 1.2f, 0.18f)),
+                          MuzzleFlame(color, 0.45f), Attached(Pop(Twinkle, kWhite, 1.1f, 0.13f))});
 }
 
 TrailRenderer& Tracer(Node& node, Color color, float width) {
-    return node.Add<TrailRenderer>(TrailSettings{.Lifetime = 0.14f, .Width = width, .SegmentLength = 0.8f,
+    return node.Add<TrailRenderer>(TrailSettings{.Lifetime = 0.14f,
+                                                 .Width = width,
+                                                 .SegmentLength = 0.8f,
                                                  .ColorOverLife = {{0, Lighter(color, 0.5f)}, {0.5f, color}}});
 }
 
@@ -95,15 +145,24 @@ ParticleSystem& VoidBurning(Node& node) {
 }
 
 ParticleSystem& Shock(Node& node) {
-    const Emitter arcs{.Sprite = Bolt, .Rate = 30, .Local = true, .Offset = {0, 0.4f, 0}, .Cone = {20, 100},
-                       .Radius = {0.7f, 1.2f}, .Life = {0.1f, 0.18f}, .Size = {1.1f, 1.7f}, .Stretch = 1.2f, .Angle = {0, 360}};
+    const Emitter arcs{.Sprite = Bolt,
+                       .Rate = 30,
+                       .Local = true,
+                       .Offset = {0, 0.4f, 0},
+                       .Cone = {20, 100},
+                       .Radius = {0.7f, 1.2f},
+                       .Life = {0.1f, 0.18f},
+                       .Size = {1.1f, 1.7f},
+                       .Stretch = 1.2f,
+                       .Angle = {0, 360}};
     return Compose(node, {Attached(Streaming(3, GroundRing(Ring, kPlasma.Bright, 4.2f, 0.35f))),
                           Attached(Streaming(8, Light(kPlasma.Deep, 4, 0.2f))), arcs,
                           Streaming(14, Sparks(kPlasma.Bright, 2, 0))});
 }
 
 ParticleSystem& BombMarker(Node& node) {
-    return Compose(node, {Turning(Target, kRed, 2.6f, 90, 1.6f), Attached(Streaming(2, GroundRing(Ring, kYellow, 3.8f, 0.6f)))});
+    return Compose(
+        node, {Turning(Target, kRed, 2.6f, 90, 1.6f), Attached(Streaming(2, GroundRing(Ring, kYellow, 3.8f, 0.6f)))});
 }
 
 ParticleSystem& FuseSparks(Node& node) {
@@ -128,20 +187,37 @@ ParticleSystem& VoidFlameJet(Node& node) {
 
 ParticleSystem& BlackHole(Node& node) {
     constexpr float kPull = 5;
-    const Emitter infall{.Sprite = Twinkle, .Rate = 36, .Local = true, .Cone = {75, 90}, .Radius = kPull, .Life = 0.7f,
-                         .Speed = -kPull / 0.8f, .Orbit = -240, .Size = {0.4f, 0.8f}, .SizeOverLife = kSwell,
+    const Emitter infall{.Sprite = Twinkle,
+                         .Rate = 36,
+                         .Local = true,
+                         .Cone = {75, 90},
+                         .Radius = kPull,
+                         .Life = 0.7f,
+                         .Speed = -kPull / 0.8f,
+                         .Orbit = -240,
+                         .Size = {0.4f, 0.8f},
+                         .SizeOverLife = kSwell,
                          .Tints = {kWhite, kVoid.Core, kVoid.Bright}};
     Emitter tightening = Attached(Streaming(2.5f, GroundRing(Ring, kVoid.Bright, kPull * 2, 0.8f)));
     tightening.SizeOverLife = {{0, 1}, {1, 0.1f}};
     tightening.ColorOverLife = Breathing(kVoid.Bright);
-    return Compose(node, {Turning(Glow, kInk.WithAlpha(0.6f), kPull * 2.4f, 0, 1), Turning(Swirl, kVoid.Deep, kPull * 1.9f, 120, 0.8f),
+    return Compose(node, {Turning(Glow, kInk.WithAlpha(0.6f), kPull * 2.4f, 0, 1),
+                          Turning(Swirl, kVoid.Deep, kPull * 1.9f, 120, 0.8f),
                           Turning(Swirl, kVoid.Bright, kPull, 120, 0.5f), tightening, infall});
 }
 
 ParticleSystem& RocketExhaust(Node& node) {
-    const Emitter smoke{.Sprite = Puff, .Rate = 8, .RatePerUnit = 2, .Offset = {0, 0, -0.5f}, .Direction = Vec3::Back,
-                        .Cone = {0, 30}, .Life = {0.35f, 0.55f}, .Speed = {0.5f, 1.5f}, .Size = {0.45f, 0.7f},
-                        .Angle = {-30, 30}, .SizeOverLife = kPop};
+    const Emitter smoke{.Sprite = Puff,
+                        .Rate = 8,
+                        .RatePerUnit = 2,
+                        .Offset = {0, 0, -0.5f},
+                        .Direction = Vec3::Back,
+                        .Cone = {0, 30},
+                        .Life = {0.35f, 0.55f},
+                        .Speed = {0.5f, 1.5f},
+                        .Size = {0.45f, 0.7f},
+                        .Angle = {-30, 30},
+                        .SizeOverLife = kPop};
     return Compose(node, {smoke, FireStream(kFire, Vec3::Back, 0.8f, 0.42f)});
 }
 

@@ -16,7 +16,8 @@ void RocketFins(Builder& m) {
     m.Taper(1.12f, 1.42f, 1, kRed).At(0, 0.4f, 0);
     m.Around(4, [&] {
         m.Group(Turn(0, 45, 0), [&] {
-            m.Profile({{1.35f, 1.3f}, {2.2f, 0.4f}, {2.55f, -0.6f}, {2.5f, -1.4f}, {1.9f, -0.55f}, {1.05f, -0.05f}}, 0.3f, kRed);
+            m.Profile({{1.35f, 1.3f}, {2.2f, 0.4f}, {2.55f, -0.6f}, {2.5f, -1.4f}, {1.9f, -0.55f}, {1.05f, -0.05f}},
+                      0.3f, kRed);
             m.Sphere({0.24f, 0.42f, 0.24f}, kYellow).At(0, -1.1f, 2.5f);
         });
     });
@@ -28,7 +29,8 @@ void RocketTank(Builder& m) {
     m.Extrude(CardOutline(0.8f, 1, 0.2f), 0.3f, kBlue).At(0, 0, 1.48f).Thin();
     m.Extrude(FlameOutline(0.36f), 0.34f, kSpark, 0).At(0, 0, 1.48f).Glow().Decal();
     m.Mirror([&] {
-        m.Lathe({{0, -0.7f}, {0.3f, -0.6f}, {0.33f, 0.4f}, {0.2f, 0.7f}, {0, 0.8f}}, Paint::Split(kSteel, kBlue, 0.4f)).At(1.68f, 0, 0);
+        m.Lathe({{0, -0.7f}, {0.3f, -0.6f}, {0.33f, 0.4f}, {0.2f, 0.7f}, {0, 0.8f}}, Paint::Split(kSteel, kBlue, 0.4f))
+            .At(1.68f, 0, 0);
     });
 }
 
@@ -53,8 +55,10 @@ struct RocketSection {
     float Height;
 };
 
-constexpr RocketSection kSections[kRocketParts] = {{"engine", RocketEngine, 0.8f}, {"fins", RocketFins, 1.55f},
-                                                   {"tank", RocketTank, 3.35f},    {"cabin", RocketCabin, 5.2f},
+constexpr RocketSection kSections[kRocketParts] = {{"engine", RocketEngine, 0.8f},
+                                                   {"fins", RocketFins, 1.55f},
+                                                   {"tank", RocketTank, 3.35f},
+                                                   {"cabin", RocketCabin, 5.2f},
                                                    {"nose", RocketNose, 6.95f}};
 
 void MainRotor(Builder& m, Vec3 at, int blades, float radius, Color tips) {
@@ -62,8 +66,12 @@ void MainRotor(Builder& m, Vec3 at, int blades, float radius, Color tips) {
     m.Part("rotor", At(at), [&] {
         m.Dome({0.24f, 0.18f, 0.24f}, tips);
         m.Around(blades, [&] {
-            m.Box({0.32f, 0.06f, radius * 0.8f}, kWhite).Turn(0, 30, 0).At(Quat::Euler(0, 30, 0) * Vec3{0, 0, radius * 0.42f});
-            m.Box({0.34f, 0.07f, radius * 0.2f}, tips).Turn(0, 30, 0).At(Quat::Euler(0, 30, 0) * Vec3{0, 0, radius * 0.9f});
+            m.Box({0.32f, 0.06f, radius * 0.8f}, kWhite)
+                .Turn(0, 30, 0)
+                .At(Quat::Euler(0, 30, 0) * Vec3{0, 0, radius * 0.42f});
+            m.Box({0.34f, 0.07f, radius * 0.2f}, tips)
+                .Turn(0, 30, 0)
+                .At(Quat::Euler(0, 30, 0) * Vec3{0, 0, radius * 0.9f});
         });
     });
 }
@@ -95,8 +103,14 @@ const Model& RocketPart(int id) {
 
 void Helicopter(Builder& m) {
     m.finish().Gloss = 1;
-    m.Loft({{-3.3f, 0.12f, 1.6f, 1.88f}, {-1.5f, 0.34f, 1.2f, 1.95f}, {-0.9f, 0.78f, 0.62f, 2.12f}, {-0.1f, 0.95f, 0.45f, 2.2f},
-            {0.8f, 0.9f, 0.45f, 1.9f}, {1.45f, 0.62f, 0.58f, 1.42f}, {1.72f, 0.24f, 0.82f, 1.14f}}, kRed, 2.4f);
+    m.Loft({{-3.3f, 0.12f, 1.6f, 1.88f},
+            {-1.5f, 0.34f, 1.2f, 1.95f},
+            {-0.9f, 0.78f, 0.62f, 2.12f},
+            {-0.1f, 0.95f, 0.45f, 2.2f},
+            {0.8f, 0.9f, 0.45f, 1.9f},
+            {1.45f, 0.62f, 0.58f, 1.42f},
+            {1.72f, 0.24f, 0.82f, 1.14f}},
+           kRed, 2.4f);
     m.Sphere({0.78f, 0.66f, 0.92f}, kGlass).At(0, 1.46f, 0.68f).Glow(0.4f);
     m.Box({0.8f, 0.4f, 1.3f}, kWhite, 0.17f).At(0, 2.18f, -0.45f);
     m.Profile({{-2.8f, 1.75f}, {-3.25f, 2.65f}, {-3.6f, 2.65f}, {-3.35f, 1.65f}}, 0.13f, kYellow);
@@ -160,13 +174,16 @@ void Cocoon(Builder& m) {
         m.Around(3, [&] { m.Dome({0.2f, 0.24f, 0.2f}, kAlienPink).At(0.95f, 0.05f, 0).Glow(0.5f).Thin(); });
     });
     m.Part("pod", At(0, 0.1f, 0), [&] {
-        m.Sphere({0.7f, 0.95f, 0.7f}, Paint::Gradient(Color::Hex(0x5FD82A), Color::Hex(0xD8FF5C), -0.6f, 0.7f)).At(0, 0.85f, 0).Glow(0.6f);
+        m.Sphere({0.7f, 0.95f, 0.7f}, Paint::Gradient(Color::Hex(0x5FD82A), Color::Hex(0xD8FF5C), -0.6f, 0.7f))
+            .At(0, 0.85f, 0)
+            .Glow(0.6f);
     });
     for (int i = 0; i < kPetals; ++i) {
         m.Group(Turn(0, 360.f * i / kPetals, 0), [&] {
             m.Tube({{0, 0.25f, 0.6f}, {0.08f, 0.1f, 1.05f}, {-0.05f, 0.04f, 1.45f}}, {0.22f, 0.14f, 0}, kAlien);
             m.Part("petal_" + std::to_string(i), At(0, 0.2f, 0.55f), [&] {
-                m.Tube({{}, {0, 0.75f, 0.18f}, {0, 1.45f, -0.1f}, {0, 1.95f, -0.16f}}, {0.22f, 0.15f, 0.11f, 0}, kAlien);
+                m.Tube({{}, {0, 0.75f, 0.18f}, {0, 1.45f, -0.1f}, {0, 1.95f, -0.16f}}, {0.22f, 0.15f, 0.11f, 0},
+                       kAlien);
             });
         });
     }

@@ -23,7 +23,14 @@ void Dynamite(Builder& m) {
         });
         Collar(m, {0, 0, 0.26f}, 0.17f, 0.1f, kYellow);
         m.Disc(0.125f, kWhite).AlongZ().At(0, 0, 0.313f);
-        m.Plate({{0.015f, -0.015f}, {0.015f, 0.1f}, {-0.015f, 0.1f}, {-0.015f, 0.015f}, {-0.08f, 0.015f}, {-0.08f, -0.015f}}, kInk).At(0, 0, 0.317f);
+        m.Plate({{0.015f, -0.015f},
+                 {0.015f, 0.1f},
+                 {-0.015f, 0.1f},
+                 {-0.015f, 0.015f},
+                 {-0.08f, 0.015f},
+                 {-0.08f, -0.015f}},
+                kInk)
+            .At(0, 0, 0.317f);
         Fuse(m, {0, 0.36f, -0.1f});
     });
 }
@@ -34,12 +41,22 @@ void FragBomb(Builder& m) {
     m.Sphere({0.3f, 0.36f, 0.3f}, Darker(kOlive, 0.45f));
     for (const float latitude : {-38.f, 0.f, 38.f}) {
         m.Around(7, [&] {
-            m.Box({0.22f * CosDeg(latitude), 0.18f, 0.12f}, kOlive, 0.029f).Turn(-latitude, 0, 0)
-                .At(0, 0.34f * SinDeg(latitude), 0.28f * CosDeg(latitude)).Thin();
+            m.Box({0.22f * CosDeg(latitude), 0.18f, 0.12f}, kOlive, 0.029f)
+                .Turn(-latitude, 0, 0)
+                .At(0, 0.34f * SinDeg(latitude), 0.28f * CosDeg(latitude))
+                .Thin();
         });
     }
     m.Cylinder(0.115f, 0.16f, kSteel).At(0, 0.4f, 0);
-    m.Extrude({{-0.1f, 0.47f}, {0.15f, 0.47f}, {0.34f, 0.28f}, {0.38f, 0}, {0.43f, 0}, {0.4f, 0.32f}, {0.18f, 0.54f}, {-0.1f, 0.54f}}, 0.14f, kRed, 0.015f);
+    m.Extrude({{-0.1f, 0.47f},
+               {0.15f, 0.47f},
+               {0.34f, 0.28f},
+               {0.38f, 0},
+               {0.43f, 0},
+               {0.4f, 0.32f},
+               {0.18f, 0.54f},
+               {-0.1f, 0.54f}},
+              0.14f, kRed, 0.015f);
     m.Torus(0.1f, 0.024f, kGold).AlongZ().At(-0.19f, 0.42f, 0.06f).Thin();
 }
 
@@ -68,10 +85,11 @@ void SpiderMine(Builder& m) {
         m.Sphere(0.06f, kRed).At(0.08f, 0.01f, 0.38f).Glow().Thin();
         m.Spike(0.035f, 0.13f, kTooth).Turn(160, 0, 0).At(0.07f, -0.12f, 0.36f).Thin();
         for (int leg = 0; leg < 3; ++leg) {
-            m.Part("leg_" + std::to_string(leg), At(0.22f, -0.05f, 0.1f - leg * 0.15f).Turn(0, (leg - 1) * 38.f, 0), [&] {
-                m.Tube({{}, {0.22f, 0.17f, 0}}, 0.04f, kIron).Thin();
-                m.Tube({{0.21f, 0.19f, 0}, {0.36f, -0.35f, 0}}, {0.06f, 0.012f}, kYellow);
-            });
+            m.Part("leg_" + std::to_string(leg), At(0.22f, -0.05f, 0.1f - leg * 0.15f).Turn(0, (leg - 1) * 38.f, 0),
+                   [&] {
+                       m.Tube({{}, {0.22f, 0.17f, 0}}, 0.04f, kIron).Thin();
+                       m.Tube({{0.21f, 0.19f, 0}, {0.36f, -0.35f, 0}}, {0.06f, 0.012f}, kYellow);
+                   });
         }
     });
 }
@@ -96,7 +114,10 @@ void BlackHoleBomb(Builder& m) {
         m.Lathe({{0.33f, 0}, {0.42f, -0.03f}, {0.54f, 0}, {0.42f, 0.03f}, {0.33f, 0}}, kAlienPink).Glow().Thin();
         m.Torus(0.39f, 0.032f, kGold).AlongZ();
         for (const float roll : {0.f, 180.f})
-            m.Lathe({{0, 0.28f}, {0.09f, 0.38f}, {0.09f, 0.43f}, {0, 0.54f}}, kGold).Sides(6).Faceted().Turn(0, 0, roll);
+            m.Lathe({{0, 0.28f}, {0.09f, 0.38f}, {0.09f, 0.43f}, {0, 0.54f}}, kGold)
+                .Sides(6)
+                .Faceted()
+                .Turn(0, 0, roll);
     });
 }
 
@@ -119,7 +140,9 @@ void AlienEgg(Builder& m) {
     m.finish().Gloss = 1;
     m.Sphere({0.32f, 0.41f, 0.32f}, kAcid).Glow(0.6f);
     m.Around(5, [&] {
-        m.Tube({{0, -0.4f, 0.08f}, {0, -0.2f, 0.31f}, {0, 0.1f, 0.33f}, {0, 0.36f, 0.24f}}, {0.09f, 0.08f, 0.05f, 0}, kAlien).Turn(0, 36, 0);
+        m.Tube({{0, -0.4f, 0.08f}, {0, -0.2f, 0.31f}, {0, 0.1f, 0.33f}, {0, 0.36f, 0.24f}}, {0.09f, 0.08f, 0.05f, 0},
+               kAlien)
+            .Turn(0, 36, 0);
     });
     SlitEye(m, {0, 0.06f, 0.24f}, 0.14f, kTooth, kAlienPink);
 }
@@ -127,8 +150,10 @@ void AlienEgg(Builder& m) {
 // Hangs nose down.
 void AerialBomb(Builder& m) {
     m.finish().Gloss = 1;
-    m.Lathe({{0, -0.3f}, {0.14f, -0.25f}, {0.21f, -0.12f}, {0.21f, 0.02f}, {0.07f, 0.26f}, {0, 0.26f}}, Paint::Split(kRed, kGunmetal, -0.12f));
-    m.Around(4, [&] { m.Profile({{0.05f, 0.28f}, {0.2f, 0.33f}, {0.21f, 0.18f}, {0.14f, 0.08f}}, 0.035f, kYellow).Thin(); });
+    m.Lathe({{0, -0.3f}, {0.14f, -0.25f}, {0.21f, -0.12f}, {0.21f, 0.02f}, {0.07f, 0.26f}, {0, 0.26f}},
+            Paint::Split(kRed, kGunmetal, -0.12f));
+    m.Around(
+        4, [&] { m.Profile({{0.05f, 0.28f}, {0.2f, 0.33f}, {0.21f, 0.18f}, {0.14f, 0.08f}}, 0.035f, kYellow).Thin(); });
 }
 
 } // namespace
@@ -147,7 +172,10 @@ void BombPickup(Builder& m) {
 }
 
 void BurningScrap(Builder& m) {
-    m.Lathe({{0, -0.14f}, {0.22f, -0.08f}, {0.18f, 0.1f}, {0, 0.16f}}, Paint::Gradient(kRed, kSpark, -0.1f, 0.2f)).Sides(5).Faceted().Glow(0.7f);
+    m.Lathe({{0, -0.14f}, {0.22f, -0.08f}, {0.18f, 0.1f}, {0, 0.16f}}, Paint::Gradient(kRed, kSpark, -0.1f, 0.2f))
+        .Sides(5)
+        .Faceted()
+        .Glow(0.7f);
 }
 
 void BlackHoleCore(Builder& m) {

@@ -12,7 +12,8 @@ Shape& Shining(Shape& shape) {
 
 // A round head with a tail that comes to a point.
 Shape& Comet(Builder& m, float radius, float length, Color head, Color tail) {
-    const Outline profile{{0, -length}, {radius * 0.9f, -radius}, {radius, 0}, {radius * 0.65f, radius * 0.8f}, {0, radius * 1.2f}};
+    const Outline profile{
+        {0, -length}, {radius * 0.9f, -radius}, {radius, 0}, {radius * 0.65f, radius * 0.8f}, {0, radius * 1.2f}};
     return Shining(m.Lathe(profile, Paint::Gradient(tail, head, -length * 0.6f, 0)).AlongZ());
 }
 
@@ -27,23 +28,34 @@ void Pellet(Builder& m) {
 }
 
 void Shell(Builder& m) {
-    m.Lathe({{0, -0.25f}, {0.15f, -0.25f}, {0.15f, 0.05f}, {0.1f, 0.2f}, {0, 0.32f}}, Paint::Split(kBrass, kGunmetal, 0.05f)).AlongZ().Gloss();
+    m.Lathe({{0, -0.25f}, {0.15f, -0.25f}, {0.15f, 0.05f}, {0.1f, 0.2f}, {0, 0.32f}},
+            Paint::Split(kBrass, kGunmetal, 0.05f))
+        .AlongZ()
+        .Gloss();
     Collar(m, {0, 0, -0.2f}, 0.17f, 0.07f, kRed).Thin();
 }
 
 void Shrapnel(Builder& m) {
-    Shining(m.Lathe({{0, -0.26f}, {0.15f, -0.08f}, {0, 0.26f}}, Paint::Gradient(kOrange, kSteel, -0.26f, 0.1f)).Sides(3).Faceted().AlongZ());
+    Shining(m.Lathe({{0, -0.26f}, {0.15f, -0.08f}, {0, 0.26f}}, Paint::Gradient(kOrange, kSteel, -0.26f, 0.1f))
+                .Sides(3)
+                .Faceted()
+                .AlongZ());
 }
 
 void Missile(Builder& m) {
-    m.Lathe({{0, -0.32f}, {0.1f, -0.32f}, {0.12f, 0.12f}, {0.085f, 0.26f}, {0, 0.38f}}, Paint::Split(kWhite, kRed, 0.12f)).AlongZ().Gloss();
+    m.Lathe({{0, -0.32f}, {0.1f, -0.32f}, {0.12f, 0.12f}, {0.085f, 0.26f}, {0, 0.38f}},
+            Paint::Split(kWhite, kRed, 0.12f))
+        .AlongZ()
+        .Gloss();
     for (const float roll : {0.f, 120.f, 240.f})
         m.Profile({{-0.08f, 0.1f}, {-0.38f, 0.25f}, {-0.32f, 0.08f}}, 0.035f, kBlue).Turn(0, 0, roll).Thin();
     m.Mount("exhaust", At(0, 0, -0.33f));
 }
 
 void LaserBolt(Builder& m) {
-    Shining(m.Lathe({{0, -0.5f}, {0.07f, -0.35f}, {0.07f, 0.35f}, {0, 0.5f}}, Paint::Gradient(kNeon, kWhite, -0.3f, 0.6f)).AlongZ());
+    Shining(
+        m.Lathe({{0, -0.5f}, {0.07f, -0.35f}, {0.07f, 0.35f}, {0, 0.5f}}, Paint::Gradient(kNeon, kWhite, -0.3f, 0.6f))
+            .AlongZ());
 }
 
 void AcidGlob(Builder& m) {
@@ -58,7 +70,9 @@ void AlienSpit(Builder& m) {
 }
 
 void RailDart(Builder& m) {
-    Shining(m.Lathe({{0, -1.2f}, {0.075f, 0.15f}, {0, 0.5f}}, Paint::Gradient(kBlue, kWhite, -1.2f, 0.2f)).Sides(4).AlongZ());
+    Shining(m.Lathe({{0, -1.2f}, {0.075f, 0.15f}, {0, 0.5f}}, Paint::Gradient(kBlue, kWhite, -1.2f, 0.2f))
+                .Sides(4)
+                .AlongZ());
     for (const float z : {-0.15f, -0.5f})
         Shining(m.Torus(0.19f + z * 0.12f, 0.025f, kNeon).AlongZ().At(0, 0, z));
 }

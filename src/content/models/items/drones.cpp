@@ -31,8 +31,16 @@ void Gunner(Builder& m) {
 void Bomber(Builder& m) {
     m.finish().Gloss = 1;
     const Paint bands = Paint::ByFace([](Vec3 face) { return face.y > 0.22f && face.y < 0.34f ? kYellow : kGreen; });
-    m.Lathe({{0, -0.58f}, {0.15f, -0.42f}, {0.29f, -0.12f}, {0.31f, 0.08f}, {0.29f, 0.22f}, {0.24f, 0.34f}, {0.13f, 0.45f}, {0, 0.47f}},
-            bands).AlongZ();
+    m.Lathe({{0, -0.58f},
+             {0.15f, -0.42f},
+             {0.29f, -0.12f},
+             {0.31f, 0.08f},
+             {0.29f, 0.22f},
+             {0.24f, 0.34f},
+             {0.13f, 0.45f},
+             {0, 0.47f}},
+            bands)
+        .AlongZ();
     Lens(m, {0, 0, 0.43f}, 0.13f, kSpark);
     for (const float roll : {-90.f, 0.f, 90.f})
         m.Profile({{-0.22f, 0.22f}, {-0.48f, 0.38f}, {-0.62f, 0.36f}, {-0.52f, 0.04f}}, 0.05f, kRed).Turn(0, 0, roll);
@@ -43,7 +51,9 @@ void Bomber(Builder& m) {
     });
     m.Part("rack", At(0, -0.3f, 0.03f), [&] {
         m.Box({0.2f, 0.1f, 0.26f}, kIron).Thin();
-        m.Mirror([&] { m.Tube({{0.06f, 0, 0}, {0.21f, -0.12f, 0}, {0.14f, -0.3f, 0}}, {0.04f, 0.04f, 0.01f}, kSteel).Thin(); });
+        m.Mirror([&] {
+            m.Tube({{0.06f, 0, 0}, {0.21f, -0.12f, 0}, {0.14f, -0.3f, 0}}, {0.04f, 0.04f, 0.01f}, kSteel).Thin();
+        });
         m.Mount("bomb", At(0, -0.26f, 0));
     });
 }
@@ -79,8 +89,11 @@ void Polymorph(Builder& m) {
     constexpr int kShards = 6;
     m.finish().Gloss = 1;
     m.Part("core", {}, [&] {
-        m.Lathe({{0, -0.36f}, {0.23f, -0.08f}, {0.23f, 0.08f}, {0, 0.36f}}, Paint::Gradient(kAlienPink, kPastelPink, -0.2f, 0.4f))
-            .Sides(6).Faceted().Glow(0.5f);
+        m.Lathe({{0, -0.36f}, {0.23f, -0.08f}, {0.23f, 0.08f}, {0, 0.36f}},
+                Paint::Gradient(kAlienPink, kPastelPink, -0.2f, 0.4f))
+            .Sides(6)
+            .Faceted()
+            .Glow(0.5f);
         Lens(m, {0, 0, 0.2f}, 0.1f, kWhite);
     });
     for (int i = 0; i < kShards; ++i) {
@@ -95,7 +108,11 @@ void Polymorph(Builder& m) {
 
 void Gunship(Builder& m) {
     m.finish().Gloss = 1;
-    m.Loft({{-0.5f, 0.08f, 0, 0.14f}, {-0.2f, 0.22f, -0.16f, 0.2f}, {0.22f, 0.24f, -0.18f, 0.18f}, {0.48f, 0.12f, -0.12f, 0.04f}}, kBlue);
+    m.Loft({{-0.5f, 0.08f, 0, 0.14f},
+            {-0.2f, 0.22f, -0.16f, 0.2f},
+            {0.22f, 0.24f, -0.18f, 0.18f},
+            {0.48f, 0.12f, -0.12f, 0.04f}},
+           kBlue);
     m.Sphere({0.17f, 0.13f, 0.22f}, kSpark).At(0, 0.12f, 0.2f).Glow(0.6f).Thin();
     m.Profile({{-0.25f, 0.15f}, {-0.46f, 0.4f}, {-0.58f, 0.4f}, {-0.5f, 0.1f}}, 0.05f, kYellow);
     m.Mirror([&] {
@@ -107,10 +124,13 @@ void Gunship(Builder& m) {
 }
 
 void Bee(Builder& m) {
-    const Paint stripes = Paint::ByFace([](Vec3 face) { return face.y < -0.13f || std::abs(face.y + 0.01f) < 0.04f ? kTyre : kYellow; });
-    m.Lathe({{0, -0.24f}, {0.08f, -0.13f}, {0.125f, -0.05f}, {0.135f, 0.03f}, {0.11f, 0.12f}, {0, 0.17f}}, stripes).AlongZ();
+    const Paint stripes =
+        Paint::ByFace([](Vec3 face) { return face.y < -0.13f || std::abs(face.y + 0.01f) < 0.04f ? kTyre : kYellow; });
+    m.Lathe({{0, -0.24f}, {0.08f, -0.13f}, {0.125f, -0.05f}, {0.135f, 0.03f}, {0.11f, 0.12f}, {0, 0.17f}}, stripes)
+        .AlongZ();
     Lens(m, {0, 0.01f, 0.14f}, 0.075f, kNeon);
-    m.Mirror([&] { m.Sphere({0.13f, 0.02f, 0.07f}, kWhite).Turn(0, 20, 28).At(0.15f, 0.15f, -0.02f).Glow(0.5f).Thin(); });
+    m.Mirror(
+        [&] { m.Sphere({0.13f, 0.02f, 0.07f}, kWhite).Turn(0, 20, 28).At(0.15f, 0.15f, -0.02f).Glow(0.5f).Thin(); });
 }
 
 void Swarm(Builder& m) {
@@ -140,7 +160,8 @@ void TwinSaw(Builder& m) {
 } // namespace
 
 const Model& Drone(int id) {
-    static constexpr ModelFunction kModels[kDrones] = {Gunner, Bomber, SawDrone, MiniUfo, Polymorph, Gunship, Swarm, TwinSaw};
+    static constexpr ModelFunction kModels[kDrones] = {Gunner,    Bomber,  SawDrone, MiniUfo,
+                                                       Polymorph, Gunship, Swarm,    TwinSaw};
     return ById(kModels, id);
 }
 

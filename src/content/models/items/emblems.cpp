@@ -7,8 +7,19 @@ void Wrench(Builder& m) {
     m.Group(Turn(0, 0, 43), [&] {
         m.Box({0.22f, 0.8f, 0.15f}, kRed, 0.07f).At(0, -0.26f, 0);
         m.Disc(0.045f, kInk).AlongZ().At(0, -0.54f, 0.078f);
-        m.Extrude({{-0.1f, 0}, {0.1f, 0}, {0.29f, 0.18f}, {0.28f, 0.42f}, {0.14f, 0.56f}, {0.12f, 0.28f}, {0, 0.22f},
-                   {-0.12f, 0.28f}, {-0.14f, 0.56f}, {-0.28f, 0.42f}, {-0.29f, 0.18f}}, 0.15f, kSteel, 0.025f).At(0, 0.1f, 0);
+        m.Extrude({{-0.1f, 0},
+                   {0.1f, 0},
+                   {0.29f, 0.18f},
+                   {0.28f, 0.42f},
+                   {0.14f, 0.56f},
+                   {0.12f, 0.28f},
+                   {0, 0.22f},
+                   {-0.12f, 0.28f},
+                   {-0.14f, 0.56f},
+                   {-0.28f, 0.42f},
+                   {-0.29f, 0.18f}},
+                  0.15f, kSteel, 0.025f)
+            .At(0, 0.1f, 0);
     });
 }
 
@@ -28,10 +39,21 @@ void Shop(Builder& m) {
 void Trophy(Builder& m) {
     m.finish().Gloss = 1;
     m.Box({0.56f, 0.17f, 0.5f}, kTimber).At(0, -0.44f, 0).Matte();
-    m.Lathe({{0, -0.36f}, {0.21f, -0.36f}, {0.07f, -0.24f}, {0.07f, -0.1f}, {0.23f, 0}, {0.33f, 0.2f}, {0.36f, 0.48f},
-             {0.31f, 0.48f}, {0, 0.25f}}, kGold).Glow(0.25f);
+    m.Lathe({{0, -0.36f},
+             {0.21f, -0.36f},
+             {0.07f, -0.24f},
+             {0.07f, -0.1f},
+             {0.23f, 0},
+             {0.33f, 0.2f},
+             {0.36f, 0.48f},
+             {0.31f, 0.48f},
+             {0, 0.25f}},
+            kGold)
+        .Glow(0.25f);
     m.Torus(0.35f, 0.035f, kGold).At(0, 0.48f, 0).Thin();
-    m.Mirror([&] { m.Tube({{0.33f, 0.38f, 0}, {0.53f, 0.36f, 0}, {0.48f, 0.13f, 0}, {0.24f, 0.04f, 0}}, 0.045f, kDeepGold); });
+    m.Mirror([&] {
+        m.Tube({{0.33f, 0.38f, 0}, {0.53f, 0.36f, 0}, {0.48f, 0.13f, 0}, {0.24f, 0.04f, 0}}, 0.045f, kDeepGold);
+    });
     m.Extrude(StarOutline(5, 0.14f, 0.065f), 0.06f, kWhite, 0).Turn(12, 0, 0).At(0, 0.25f, 0.33f).Glow().Thin();
 }
 
@@ -45,12 +67,19 @@ void Clapperboard(Builder& m) {
 }
 
 void Planet(Builder& m) {
-    constexpr Vec3 kLands[] = {{0.5f, 0.6f, 0.6f}, {0.15f, 0.75f, 0.6f}, {0.7f, 0.25f, 0.6f}, {-0.55f, -0.35f, 0.75f},
-                               {-0.3f, -0.62f, 0.7f}, {-0.8f, 0.5f, 0.25f}, {0.6f, -0.7f, 0.3f}};
+    constexpr Vec3 kLands[] = {{0.5f, 0.6f, 0.6f},      {0.15f, 0.75f, 0.6f},  {0.7f, 0.25f, 0.6f},
+                               {-0.55f, -0.35f, 0.75f}, {-0.3f, -0.62f, 0.7f}, {-0.8f, 0.5f, 0.25f},
+                               {0.6f, -0.7f, 0.3f}};
     m.Sphere(0.42f, Color::Hex(0x28A8F5)).Gloss().Glow(0.2f);
     for (const Vec3 land : kLands)
-        m.Sphere({0.17f, 0.07f, 0.17f}, Color::Hex(0x7FDC3C)).Along(land).At(land.Normalized() * 0.375f).Decal().Glow(0.2f);
-    m.Lathe({{0.52f, 0}, {0.58f, -0.025f}, {0.66f, 0}, {0.58f, 0.025f}, {0.52f, 0}}, kYellow).Turn(8, 0, -16).Glow(0.5f);
+        m.Sphere({0.17f, 0.07f, 0.17f}, Color::Hex(0x7FDC3C))
+            .Along(land)
+            .At(land.Normalized() * 0.375f)
+            .Decal()
+            .Glow(0.2f);
+    m.Lathe({{0.52f, 0}, {0.58f, -0.025f}, {0.66f, 0}, {0.58f, 0.025f}, {0.52f, 0}}, kYellow)
+        .Turn(8, 0, -16)
+        .Glow(0.5f);
 }
 
 void Crown(Builder& m) {
@@ -69,7 +98,9 @@ void Crown(Builder& m) {
 
 void Padlock(Builder& m) {
     m.finish().Gloss = 1;
-    m.Tube({{-0.22f, 0, 0}, {-0.22f, 0.26f, 0}, {-0.13f, 0.42f, 0}, {0.13f, 0.42f, 0}, {0.22f, 0.26f, 0}, {0.22f, 0, 0}}, 0.075f, kSteel);
+    m.Tube(
+        {{-0.22f, 0, 0}, {-0.22f, 0.26f, 0}, {-0.13f, 0.42f, 0}, {0.13f, 0.42f, 0}, {0.22f, 0.26f, 0}, {0.22f, 0, 0}},
+        0.075f, kSteel);
     m.Box({0.76f, 0.6f, 0.3f}, kGold, 0.1f).At(0, -0.2f, 0).Glow(0.2f);
     m.Disc(0.085f, kInk).AlongZ().At(0, -0.14f, 0.153f);
     m.Plate({{0, -0.1f}, {0.07f, -0.35f}, {-0.07f, -0.35f}}, kInk).At(0, 0, 0.153f);
@@ -84,7 +115,8 @@ void Clock(Builder& m) {
     m.Cylinder(0.06f, 0.12f, kYellow).Turn(0, 0, 45).At(-0.36f, 0.36f, 0);
     m.Group(At(0, 0, 0.104f), [&] {
         for (int quarter = 0; quarter < 4; ++quarter)
-            m.Plate({{-0.02f, 0.24f}, {0.02f, 0.24f}, {0.02f, 0.31f}, {-0.02f, 0.31f}}, kIron).Turn(0, 0, 90.f * quarter);
+            m.Plate({{-0.02f, 0.24f}, {0.02f, 0.24f}, {0.02f, 0.31f}, {-0.02f, 0.31f}}, kIron)
+                .Turn(0, 0, 90.f * quarter);
         m.Plate({{-0.035f, 0}, {0.035f, 0}, {0, 0.24f}}, kInk);
         m.Plate({{-0.035f, 0}, {0.035f, 0}, {0, 0.27f}}, kRed).Turn(0, 0, 115);
         m.Sphere(0.05f, kInk).Decal();
@@ -105,7 +137,9 @@ void CheckpointFlag(Builder& m) {
 
 void TargetBoard(Builder& m) {
     for (int ring = 0; ring < 4; ++ring)
-        Collar(m, {}, 0.5f - ring * 0.125f, 0.12f + ring * 0.02f, ring % 2 ? kWhite : kRed).Ink(ring == 0 ? 1 : 0).Glow(0.3f);
+        Collar(m, {}, 0.5f - ring * 0.125f, 0.12f + ring * 0.02f, ring % 2 ? kWhite : kRed)
+            .Ink(ring == 0 ? 1 : 0)
+            .Glow(0.3f);
     m.Group(At(0, 0, 0.08f).Turn(-28, -38, 0), [&] {
         Collar(m, {0, 0, 0.3f}, 0.028f, 0.6f, kTimber).Thin();
         for (const float roll : {0.f, 120.f, 240.f})
@@ -114,7 +148,9 @@ void TargetBoard(Builder& m) {
 }
 
 void FloorButton(Builder& m) {
-    const Paint stripes = Paint::ByFace([](Vec3 face) { return static_cast<int>(std::atan2(face.x, face.z) * kRadToDeg / 30 + 12) % 2 ? kTyre : kYellow; });
+    const Paint stripes = Paint::ByFace([](Vec3 face) {
+        return static_cast<int>(std::atan2(face.x, face.z) * kRadToDeg / 30 + 12) % 2 ? kTyre : kYellow;
+    });
     m.Taper(0.56f, 0.48f, 0.18f, stripes).Sides(24).At(0, -0.18f, 0);
     m.Cylinder(0.4f, 0.08f, kSteel).At(0, -0.06f, 0).Thin();
     m.Lathe({{0.34f, -0.04f}, {0.34f, 0.1f}, {0.27f, 0.2f}, {0, 0.25f}}, kRed).Gloss().Glow(0.3f);
@@ -137,7 +173,8 @@ void SmashedCrate(Builder& m) {
 
 void Skull(Builder& m) {
     m.Sphere({0.42f, 0.38f, 0.36f}, kTooth).At(0, 0.06f, 0).Glow(0.3f);
-    m.Row(4, {-0.18f, -0.33f, 0.2f}, {0.18f, -0.33f, 0.2f}, [&](Vec3 at) { m.Box({0.12f, 0.26f, 0.16f}, kTooth).At(at).Glow(0.3f); });
+    m.Row(4, {-0.18f, -0.33f, 0.2f}, {0.18f, -0.33f, 0.2f},
+          [&](Vec3 at) { m.Box({0.12f, 0.26f, 0.16f}, kTooth).At(at).Glow(0.3f); });
     m.Plate({{0, 0.06f}, {0.055f, -0.04f}, {-0.055f, -0.04f}}, kInk).Turn(22, 0, 0).At(0, -0.11f, 0.335f);
     m.Mirror([&] {
         m.Sphere({0.135f, 0.105f, 0.07f}, kInk).Turn(0, 22, 24).At(0.17f, 0.04f, 0.29f).Decal().Matte();
@@ -151,11 +188,15 @@ void Medal(Builder& m, int rank) {
     const Color metal = std::array{Color::Hex(0xE08A48), kSilver, kGold}.at(rank - 1);
     const Color enamel = std::array{kGreen, kBlue, kRuby}.at(rank - 1);
     m.finish() = {.Glow = 0.25f, .Gloss = 1};
-    m.Mirror([&] { m.Extrude({{0.02f, 0}, {0.28f, 0}, {0.42f, -0.6f}, {0.26f, -0.52f}, {0.15f, -0.66f}}, 0.04f, enamel, 0).At(0, 0, -0.06f); });
+    m.Mirror([&] {
+        m.Extrude({{0.02f, 0}, {0.28f, 0}, {0.42f, -0.6f}, {0.26f, -0.52f}, {0.15f, -0.66f}}, 0.04f, enamel, 0)
+            .At(0, 0, -0.06f);
+    });
     m.Extrude(StarOutline(2 + rank * 4, 0.48f, 0.4f - rank * 0.01f), 0.1f, metal, 0.02f);
     Collar(m, {}, 0.31f, 0.14f, enamel).Thin();
     const float spread = (rank - 1) * 0.065f;
-    m.Row(rank, {0, -spread, 0}, {0, spread, 0}, [&](Vec3 at) { m.Extrude(ChevronOutline(0.17f), 0.18f, kWhite, 0).Scale(1, 0.75f, 1).At(at).Glow().Thin(); });
+    m.Row(rank, {0, -spread, 0}, {0, spread, 0},
+          [&](Vec3 at) { m.Extrude(ChevronOutline(0.17f), 0.18f, kWhite, 0).Scale(1, 0.75f, 1).At(at).Glow().Thin(); });
 }
 
 } // namespace gm::models::items

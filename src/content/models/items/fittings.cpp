@@ -25,18 +25,37 @@ Outline BoltOutline(float radius) {
 }
 
 Outline HeartOutline(float radius) {
-    return Scaled(Symmetric({{0, -0.9f}, {0.5f, -0.48f}, {0.88f, -0.02f}, {1, 0.36f}, {0.9f, 0.68f}, {0.64f, 0.86f},
-                             {0.32f, 0.84f}, {0, 0.56f}}), radius);
+    return Scaled(Symmetric({{0, -0.9f},
+                             {0.5f, -0.48f},
+                             {0.88f, -0.02f},
+                             {1, 0.36f},
+                             {0.9f, 0.68f},
+                             {0.64f, 0.86f},
+                             {0.32f, 0.84f},
+                             {0, 0.56f}}),
+                  radius);
 }
 
 Outline FlameOutline(float radius) {
-    return Scaled({{0, -1}, {0.45f, -0.86f}, {0.72f, -0.42f}, {0.62f, 0.3f}, {0.36f, 0.05f}, {0.2f, 0.56f}, {-0.14f, 1},
-                   {-0.3f, 0.48f}, {-0.64f, 0}, {-0.72f, -0.46f}, {-0.45f, -0.86f}}, radius);
+    return Scaled({{0, -1},
+                   {0.45f, -0.86f},
+                   {0.72f, -0.42f},
+                   {0.62f, 0.3f},
+                   {0.36f, 0.05f},
+                   {0.2f, 0.56f},
+                   {-0.14f, 1},
+                   {-0.3f, 0.48f},
+                   {-0.64f, 0},
+                   {-0.72f, -0.46f},
+                   {-0.45f, -0.86f}},
+                  radius);
 }
 
 Outline CrossOutline(float radius) {
     constexpr float kArm = 0.36f;
-    return Scaled(Symmetric({{0, 1}, {kArm, 1}, {kArm, kArm}, {1, kArm}, {1, -kArm}, {kArm, -kArm}, {kArm, -1}, {0, -1}}), radius);
+    return Scaled(
+        Symmetric({{0, 1}, {kArm, 1}, {kArm, kArm}, {1, kArm}, {1, -kArm}, {kArm, -kArm}, {kArm, -1}, {0, -1}}),
+        radius);
 }
 
 Outline ChevronOutline(float radius) {
@@ -91,7 +110,11 @@ void DuctedFan(Builder& m, std::string_view name, Vec3 at, float radius, Color d
 
 void Lens(Builder& m, Vec3 at, float radius, Color color) {
     Collar(m, at, radius, radius * 0.7f, kInk).Thin();
-    m.Dome({radius * 0.72f, radius * 0.45f, radius * 0.72f}, color).AlongZ().At(at + Vec3{0, 0, radius * 0.3f}).Glow().Decal();
+    m.Dome({radius * 0.72f, radius * 0.45f, radius * 0.72f}, color)
+        .AlongZ()
+        .At(at + Vec3{0, 0, radius * 0.3f})
+        .Glow()
+        .Decal();
     m.Sphere(radius * 0.18f, kWhite).At(at + Vec3{0.25f, 0.28f, 0.62f} * radius).Glow().Decal().FineOnly();
 }
 
@@ -107,7 +130,8 @@ void SlitEye(Builder& m, Vec3 at, float radius, Color white, Color lid) {
 void Fuse(Builder& m, Vec3 start) {
     const Vec3 end = start + Vec3{-0.14f, 0.2f, 0};
     m.Tube({start, start + Vec3{-0.02f, 0.14f, 0}, end}, 0.032f, kCream).Thin();
-    m.Part("fuse", At(end), [&] { m.Extrude(StarOutline(6, 0.14f, 0.07f), 0.04f, kSpark, 0).Glow().Thin().NoShadow(); });
+    m.Part("fuse", At(end),
+           [&] { m.Extrude(StarOutline(6, 0.14f, 0.07f), 0.04f, kSpark, 0).Glow().Thin().NoShadow(); });
 }
 
 void HazardBar(Builder& m, Vec3 size, int stripes) {
@@ -115,7 +139,9 @@ void HazardBar(Builder& m, Vec3 size, int stripes) {
     const float pitch = size.x / stripes, y = size.y * 0.46f;
     for (int i = 0; i < stripes; ++i) {
         const float x = pitch * (i + 0.1f) - size.x / 2;
-        m.Extrude({{x, -y}, {x + pitch * 0.42f, -y}, {x + pitch * 0.82f, y}, {x + pitch * 0.4f, y}}, size.z + 0.01f, kTyre, 0).Decal();
+        m.Extrude({{x, -y}, {x + pitch * 0.42f, -y}, {x + pitch * 0.82f, y}, {x + pitch * 0.4f, y}}, size.z + 0.01f,
+                  kTyre, 0)
+            .Decal();
     }
 }
 
@@ -138,8 +164,13 @@ Shape& Gem(Builder& m) {
         const int facet = static_cast<int>(std::atan2(face.x, face.z) * kRadToDeg / 45 + 8) % 4;
         return Color::Hex(face.y > 0.38f ? 0xFFB8C6 : face.y > 0.14f ? kCrown[facet] : kPavilion[facet]);
     });
-    return m.Lathe({{0, -0.46f}, {0.5f, 0.14f}, {0.31f, 0.4f}, {0, 0.4f}}, facets).Sides(8).Faceted().Turn(0, -22.5f, 0)
-        .Glow(0.75f).FootShade(0).Matte();
+    return m.Lathe({{0, -0.46f}, {0.5f, 0.14f}, {0.31f, 0.4f}, {0, 0.4f}}, facets)
+        .Sides(8)
+        .Faceted()
+        .Turn(0, -22.5f, 0)
+        .Glow(0.75f)
+        .FootShade(0)
+        .Matte();
 }
 
 const Model& ById(std::span<const ModelFunction> models, int id) {

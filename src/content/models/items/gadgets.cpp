@@ -68,12 +68,15 @@ void BombReplicator(Builder& m) {
 }
 
 void PowerShield(Builder& m) {
-    const Outline shield{{0, -0.29f}, {0.17f, -0.17f}, {0.25f, 0}, {0.26f, 0.22f}, {0.12f, 0.24f},
-                         {0, 0.3f},   {-0.12f, 0.24f}, {-0.26f, 0.22f}, {-0.25f, 0}, {-0.17f, -0.17f}};
+    const Outline shield{{0, -0.29f}, {0.17f, -0.17f}, {0.25f, 0},      {0.26f, 0.22f}, {0.12f, 0.24f},
+                         {0, 0.3f},   {-0.12f, 0.24f}, {-0.26f, 0.22f}, {-0.25f, 0},    {-0.17f, -0.17f}};
     Footing(m);
     m.Part("mover", At(0, 0.36f, 0), [&] {
         m.Extrude(shield, 0.1f, kSilver, 0.025f);
-        m.Extrude(shield, 0.14f, Paint::Gradient(kBlue, kNeon, -0.25f, 0.3f), 0.02f).Scale(0.76f, 0.76f, 1).Glow(0.6f).Thin();
+        m.Extrude(shield, 0.14f, Paint::Gradient(kBlue, kNeon, -0.25f, 0.3f), 0.02f)
+            .Scale(0.76f, 0.76f, 1)
+            .Glow(0.6f)
+            .Thin();
         m.Extrude(StarOutline(4, 0.14f, 0.05f), 0.17f, kWhite, 0).At(0, 0.02f, 0).Glow().Decal();
     });
 }
@@ -83,10 +86,13 @@ void SpeedBooster(Builder& m) {
     m.Box({0.08f, 0.14f, 0.2f}, kSteel).At(0, 0.1f, 0).Thin();
     m.Group(At(0, 0.29f, 0), [&] {
         m.Lathe({{0, -0.22f}, {0.12f, -0.22f}, {0.155f, -0.05f}, {0.15f, 0.1f}, {0.1f, 0.26f}, {0, 0.37f}},
-                Paint::Split(kYellow, kRed, 0.1f)).AlongZ();
+                Paint::Split(kYellow, kRed, 0.1f))
+            .AlongZ();
         m.Taper(0.13f, 0.09f, 0.09f, kIron).AlongZ().At(0, 0, -0.25f).Thin();
         for (const float roll : {-95.f, 0.f, 95.f})
-            m.Profile({{0.03f, 0.13f}, {-0.17f, 0.29f}, {-0.28f, 0.29f}, {-0.2f, 0.1f}}, 0.04f, kRed).Turn(0, 0, roll).Thin();
+            m.Profile({{0.03f, 0.13f}, {-0.17f, 0.29f}, {-0.28f, 0.29f}, {-0.2f, 0.1f}}, 0.04f, kRed)
+                .Turn(0, 0, roll)
+                .Thin();
         m.Part("mover", At(0, 0, -0.29f), [&] { m.Spike(0.1f, 0.26f, kOrange).Turn(-90, 0, 0).Glow().Thin(); });
     });
 }

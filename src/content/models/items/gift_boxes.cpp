@@ -66,7 +66,14 @@ void SilverBox(Builder& m) {
         m.Box({1, 0.22f, 1}, Lighter(kPaper, 0.15f), 0.05f).At(0, 0.06f, 0);
         ribbons(1.03f, 0.245f, 0.06f);
         m.Sphere(0.1f, kSilver).At(0, 0.24f, 0).Glow(0.25f);
-        m.Mirror([&] { m.Torus(0.15f, 0.06f, kSilver).Scale(1.3f, 1.9f, 0.9f).AlongZ().Turn(0, 0, 25).At(0.23f, 0.34f, 0).Glow(0.25f); });
+        m.Mirror([&] {
+            m.Torus(0.15f, 0.06f, kSilver)
+                .Scale(1.3f, 1.9f, 0.9f)
+                .AlongZ()
+                .Turn(0, 0, 25)
+                .At(0.23f, 0.34f, 0)
+                .Glow(0.25f);
+        });
     });
 }
 

@@ -33,7 +33,9 @@ void MachineGun(Builder& m) {
 void Shotgun(Builder& m) {
     Barrel(m, 0.86f, [&] {
         m.Lathe({{0, 0}, {0.12f, 0}, {0.11f, 0.3f}, {0.16f, 0.5f}, {0.29f, 0.66f}, {0.29f, 0.7f}, {0, 0.7f}}, kBrass)
-            .AlongZ().At(0, 0, 0.15f).Scale(1.15f, 1, 0.9f);
+            .AlongZ()
+            .At(0, 0, 0.15f)
+            .Scale(1.15f, 1, 0.9f);
         m.Disc(0.22f, kInk).AlongZ().At(0, 0, 0.855f).Scale(1.15f, 1, 0.9f).Matte();
         Collar(m, {0, 0, 0.36f}, 0.155f, 0.07f, kIron).Thin();
     });
@@ -54,7 +56,9 @@ void Cannon(Builder& m) {
     m.Sphere({0.31f, 0.28f, 0.38f}, kGreen).At(0, 0.02f, -0.05f);
     Collar(m, {0, 0, 0.26f}, 0.235f, 0.12f, Darker(kGreen));
     m.Cylinder(0.13f, 0.08f, kYellow).At(0, 0.3f, -0.08f).Thin();
-    m.Mirror([&] { m.Extrude(StarOutline(5, 0.13f, 0.06f), 0.05f, kWhite, 0).Turn(0, 90, 0).At(0.3f, 0.04f, -0.05f).Thin(); });
+    m.Mirror([&] {
+        m.Extrude(StarOutline(5, 0.13f, 0.06f), 0.05f, kWhite, 0).Turn(0, 90, 0).At(0.3f, 0.04f, -0.05f).Thin();
+    });
 }
 
 void Minigun(Builder& m) {
@@ -79,7 +83,9 @@ void RocketLauncher(Builder& m) {
         for (const float y : {-0.07f, 0.19f}) {
             m.Mirror([&] {
                 m.Lathe({{0.1f, 0}, {0.1f, 0.12f}, {0.075f, 0.22f}, {0, 0.32f}}, Paint::Split(kWhite, kRed, 0.12f))
-                    .AlongZ().At(0.15f, y, 0.34f).Thin();
+                    .AlongZ()
+                    .At(0.15f, y, 0.34f)
+                    .Thin();
             });
         }
     });
@@ -96,7 +102,8 @@ void Laser(Builder& m) {
             m.Torus(0.16f - ring * 0.035f, 0.038f, kNeon).AlongZ().At(0, 0, 0.45f + ring * 0.15f).Glow().Thin();
         m.Sphere(0.085f, kRed).At(0, 0, 0.95f).Glow(0.6f);
     });
-    m.Lathe({{0, -0.42f}, {0.16f, -0.34f}, {0.26f, -0.12f}, {0.25f, 0.08f}, {0.15f, 0.3f}, {0, 0.34f}}, kWhite).AlongZ();
+    m.Lathe({{0, -0.42f}, {0.16f, -0.34f}, {0.26f, -0.12f}, {0.25f, 0.08f}, {0.15f, 0.3f}, {0, 0.34f}}, kWhite)
+        .AlongZ();
     m.Torus(0.255f, 0.035f, kTeal).AlongZ().At(0, 0, -0.02f).Thin();
     for (const float roll : {-100.f, 0.f, 100.f})
         m.Profile({{0.05f, 0.2f}, {-0.3f, 0.44f}, {-0.46f, 0.44f}, {-0.34f, 0.1f}}, 0.06f, kTeal).Turn(0, 0, roll);
@@ -111,7 +118,9 @@ void AcidGun(Builder& m) {
     });
     m.Box({0.42f, 0.3f, 0.6f}, kAlien, 0.11f).At(0, -0.03f, -0.03f);
     m.Lathe({{0.13f, 0}, {0.22f, 0.1f}, {0.24f, 0.22f}, {0.2f, 0.33f}, {0.09f, 0.42f}, {0, 0.42f}},
-            Paint::Split(kAcid, Color::Hex(0xD8F8FF), 0.24f)).At(0, 0.1f, -0.1f).Glow(0.5f);
+            Paint::Split(kAcid, Color::Hex(0xD8F8FF), 0.24f))
+        .At(0, 0.1f, -0.1f)
+        .Glow(0.5f);
     m.Cylinder(0.1f, 0.08f, kIron).At(0, 0.54f, -0.1f).Thin();
     m.Tube({{0, 0.55f, -0.04f}, {0, 0.52f, 0.2f}, {0, 0.26f, 0.36f}, {0, 0.05f, 0.42f}}, 0.04f, kAlienPink).Thin();
     Trunnions(m, 0.22f, 0.1f, kYellow);
@@ -126,7 +135,8 @@ void Railgun(Builder& m) {
             m.Box({0.46f, 0.24f, 0.1f}, kOrange, 0.04f).At(0, 0, z).Thin();
     });
     m.Profile({{-0.42f, -0.17f}, {0.3f, -0.17f}, {0.3f, 0.1f}, {0.05f, 0.22f}, {-0.42f, 0.22f}}, 0.46f, kGunmetal);
-    m.Row(3, {0, 0.22f, -0.32f}, {0, 0.22f, -0.04f}, [&](Vec3 at) { m.Cylinder(0.06f, 0.5f, kNeon).AlongX().At(at).Glow().Thin(); });
+    m.Row(3, {0, 0.22f, -0.32f}, {0, 0.22f, -0.04f},
+          [&](Vec3 at) { m.Cylinder(0.06f, 0.5f, kNeon).AlongX().At(at).Glow().Thin(); });
     Trunnions(m, 0.24f, 0.11f, kOrange);
 }
 
@@ -144,7 +154,8 @@ void Megablaster(Builder& m) {
         for (const float z : {-0.3f, 0.17f})
             Collar(m, {0.35f, 0.02f, z}, 0.14f, 0.1f, kGunmetal).Thin();
     });
-    m.Row(3, {0, 0.23f, -0.26f}, {0, 0.23f, 0.14f}, [&](Vec3 at) { m.Spike(0.08f, 0.2f, kRuby).Turn(-20, 0, 0).At(at).Thin(); });
+    m.Row(3, {0, 0.23f, -0.26f}, {0, 0.23f, 0.14f},
+          [&](Vec3 at) { m.Spike(0.08f, 0.2f, kRuby).Turn(-20, 0, 0).At(at).Thin(); });
 }
 
 } // namespace

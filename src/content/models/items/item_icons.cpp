@@ -70,7 +70,7 @@ constexpr Icon kIcons[] = {
 };
 
 constexpr std::pair<const char*, const char*> kAliases[] = {
-    {"reward/drone", "drone/1"}, {"mission/rubies", "rubies/1"},   {"mission/box", "box/golden"},
+    {"reward/drone", "drone/1"},  {"mission/rubies", "rubies/1"},  {"mission/box", "box/golden"},
     {"place/map", "menu/planet"}, {"place/garage", "menu/wrench"}, {"place/launch_pad", "item/rocket"},
 };
 

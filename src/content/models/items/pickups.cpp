@@ -31,9 +31,13 @@ void Ruby(Builder& m) {
 void Alloy(Builder& m) {
     m.finish().Gloss = 1;
     const auto ingot = [&](Vec3 at) {
-        const auto level = [](float x, float y, float z) { return Path{{-x, y, -z}, {x, y, -z}, {x, y, z}, {-x, y, z}}; };
+        const auto level = [](float x, float y, float z) {
+            return Path{{-x, y, -z}, {x, y, -z}, {x, y, z}, {-x, y, z}};
+        };
         m.Skin({level(0.24f, 0, 0.44f), level(0.18f, 0.22f, 0.37f), level(0.15f, 0.245f, 0.34f)}, Color::Hex(0xBCD0F0))
-            .Faceted().At(at).Glow(0.2f);
+            .Faceted()
+            .At(at)
+            .Glow(0.2f);
     };
     m.Mirror([&] { ingot({0.26f, -0.25f, 0}); });
     ingot({0, 0.01f, 0});
@@ -42,8 +46,16 @@ void Alloy(Builder& m) {
 void Chems(Builder& m) {
     constexpr Color kBrew = Color::Hex(0x52E84A), kFlask = Color::Hex(0xD8F8FF);
     m.finish().Gloss = 1;
-    m.Lathe({{0, -0.5f}, {0.34f, -0.5f}, {0.41f, -0.45f}, {0.42f, -0.37f}, {0.24f, -0.03f}, {0.13f, 0.17f}, {0.13f, 0.34f}, {0, 0.34f}},
-            Paint::Split(kBrew, kFlask, -0.03f)).Glow(0.4f);
+    m.Lathe({{0, -0.5f},
+             {0.34f, -0.5f},
+             {0.41f, -0.45f},
+             {0.42f, -0.37f},
+             {0.24f, -0.03f},
+             {0.13f, 0.17f},
+             {0.13f, 0.34f},
+             {0, 0.34f}},
+            Paint::Split(kBrew, kFlask, -0.03f))
+        .Glow(0.4f);
     m.Torus(0.14f, 0.045f, kFlask).At(0, 0.34f, 0).Thin();
     m.Taper(0.1f, 0.125f, 0.16f, kWood).At(0, 0.44f, 0).Matte();
     m.Sphere(0.05f, kPastelMint).At(-0.1f, -0.3f, 0.345f).Glow().Decal();
@@ -71,7 +83,8 @@ void EnergyCell(Builder& m) {
         m.Cylinder(0.3f, 0.14f, kSteel).At(0, 0.32f, 0);
         m.Cylinder(0.12f, 0.13f, kYellow).At(0, 0.44f, 0);
         for (const float yaw : {0.f, 180.f})
-            m.Group(Turn(0, yaw, 0), [&] { m.Extrude(BoltOutline(0.25f), 0.1f, kSpark, 0).At(0, -0.03f, 0.25f).Glow().Thin(); });
+            m.Group(Turn(0, yaw, 0),
+                    [&] { m.Extrude(BoltOutline(0.25f), 0.1f, kSpark, 0).At(0, -0.03f, 0.25f).Glow().Thin(); });
     });
 }
 
@@ -84,7 +97,14 @@ void GoldenKey(Builder& m) {
         for (const float angle : {-85.f, 0.f, 85.f})
             m.Sphere(0.085f, kGold).At(0.28f * SinDeg(angle), 0.33f + 0.28f * CosDeg(angle), 0);
         m.Sphere({0.12f, 0.12f, 0.09f}, kRuby).At(0, 0.33f, 0).Glow(0.6f).Ink(0);
-        m.Extrude({{0, -0.2f}, {-0.27f, -0.2f}, {-0.27f, -0.3f}, {-0.17f, -0.3f}, {-0.17f, -0.39f}, {-0.29f, -0.39f}, {-0.29f, -0.5f}, {0, -0.5f}},
+        m.Extrude({{0, -0.2f},
+                   {-0.27f, -0.2f},
+                   {-0.27f, -0.3f},
+                   {-0.17f, -0.3f},
+                   {-0.17f, -0.39f},
+                   {-0.29f, -0.39f},
+                   {-0.29f, -0.5f},
+                   {0, -0.5f}},
                   0.09f, kGold, 0.015f);
     });
 }
@@ -117,7 +137,9 @@ void EmptyStar(Builder& m) {
 
 void UpgradeCard(Builder& m) {
     m.Extrude(CardOutline(0.82f, 1.1f, 0.1f), 0.06f, kCream, 0.015f).Glow(0.4f);
-    m.Extrude(CardOutline(0.68f, 0.96f, 0.06f), 0.07f, Paint::Gradient(kBlue, kGlass, -0.5f, 0.5f), 0).Glow(0.6f).Decal();
+    m.Extrude(CardOutline(0.68f, 0.96f, 0.06f), 0.07f, Paint::Gradient(kBlue, kGlass, -0.5f, 0.5f), 0)
+        .Glow(0.6f)
+        .Decal();
     m.Extrude(StarOutline(10, 0.32f, 0.22f), 0.075f, Lighter(kGlass, 0.5f), 0).At(0, 0.13f, 0).Glow().Decal();
     for (const float y : {-0.24f, -0.37f})
         m.Extrude(ChevronOutline(0.2f), 0.1f, Color::Hex(0xA2F03C), 0).Scale(1, 0.7f, 1).At(0, y, 0).Glow(0.6f).Thin();
@@ -153,7 +175,9 @@ void Heart(Builder& m) {
 
 void Turbo(Builder& m) {
     m.Extrude(BoltOutline(0.68f), 0.2f, Paint::Gradient(Color::Hex(0x1FA0FF), Color::Hex(0x8CF4FF), -0.5f, 0.5f), 0.05f)
-        .Scale(1.1f, 1, 1).Gloss().Glow(0.6f);
+        .Scale(1.1f, 1, 1)
+        .Gloss()
+        .Glow(0.6f);
 }
 
 void Revive(Builder& m) {
@@ -162,9 +186,8 @@ void Revive(Builder& m) {
     m.Mirror([&] {
         for (int feather = 0; feather < 3; ++feather) {
             const float length = 0.26f - feather * 0.045f;
-            m.Group(At(0.24f, 0.02f, -0.05f).Turn(0, 0, 42.f - feather * 30), [&] {
-                m.Sphere({length, 0.085f, 0.05f}, kWhite).At(length, 0, 0).Glow(0.5f);
-            });
+            m.Group(At(0.24f, 0.02f, -0.05f).Turn(0, 0, 42.f - feather * 30),
+                    [&] { m.Sphere({length, 0.085f, 0.05f}, kWhite).At(length, 0, 0).Glow(0.5f); });
         }
     });
 }

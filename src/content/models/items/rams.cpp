@@ -44,11 +44,19 @@ void Shovel(Builder& m) {
     Bracket(m, kIron);
     m.Mirror([&] { m.Tube({{0.08f, 0, 0.1f}, {0.24f, 0, 0.42f}}, 0.05f, kSteel).Thin(); });
     m.Part("tool", At(0, 0, 0.45f).Turn(0, -14, 0), [&] {
-        m.Profile({{0.14f, 0.28f}, {0.03f, 0.12f}, {0.03f, -0.08f}, {0.22f, -0.26f}, {0.04f, -0.26f}, {-0.08f, -0.1f},
-                   {-0.08f, 0.14f}, {0.04f, 0.3f}}, 1.1f, kOrange, 0.015f);
+        m.Profile({{0.14f, 0.28f},
+                   {0.03f, 0.12f},
+                   {0.03f, -0.08f},
+                   {0.22f, -0.26f},
+                   {0.04f, -0.26f},
+                   {-0.08f, -0.1f},
+                   {-0.08f, 0.14f},
+                   {0.04f, 0.3f}},
+                  1.1f, kOrange, 0.015f);
         m.Group(At(0, 0.29f, 0.09f), [&] { HazardBar(m, {1.14f, 0.13f, 0.13f}, 6); });
-        m.Row(5, {-0.44f, -0.23f, 0.15f}, {0.44f, -0.23f, 0.15f},
-              [&](Vec3 at) { m.Cone(0.1f, 0.24f, kSteel).Sides(4).Faceted().Scale(1, 1, 0.5f).AlongZ().At(at).Thin(); });
+        m.Row(5, {-0.44f, -0.23f, 0.15f}, {0.44f, -0.23f, 0.15f}, [&](Vec3 at) {
+            m.Cone(0.1f, 0.24f, kSteel).Sides(4).Faceted().Scale(1, 1, 0.5f).AlongZ().At(at).Thin();
+        });
     });
     m.Mount("tip", At(0, 0, 0.8f));
 }
@@ -56,7 +64,8 @@ void Shovel(Builder& m) {
 void Shocker(Builder& m) {
     Bracket(m, kYellow);
     Collar(m, {0, 0, 0.35f}, 0.07f, 0.55f, kIron).Thin();
-    m.Row(3, {0, 0, 0.19f}, {0, 0, 0.43f}, [&](Vec3 at) { m.Torus(0.21f - at.z * 0.18f, 0.05f, kOrange).AlongZ().At(at).Thin(); });
+    m.Row(3, {0, 0, 0.19f}, {0, 0, 0.43f},
+          [&](Vec3 at) { m.Torus(0.21f - at.z * 0.18f, 0.05f, kOrange).AlongZ().At(at).Thin(); });
     m.Mirror([&] { m.Tube({{0.04f, 0, 0.52f}, {0.29f, 0, 0.68f}, {0.2f, 0, 1.02f}}, {0.055f, 0.055f, 0}, kSteel); });
     m.Part("tool", At(0, 0, 0.76f), [&] {
         m.Sphere(0.16f, kNeon).Glow();
@@ -85,7 +94,8 @@ void Bomber(Builder& m) {
 void Flamer(Builder& m) {
     Bracket(m, kIron);
     m.Group(At(0, 0.2f, 0.2f), [&] {
-        m.Lathe({{0, -0.32f}, {0.12f, -0.28f}, {0.16f, -0.18f}, {0.16f, 0.18f}, {0.12f, 0.28f}, {0, 0.32f}}, kRed).AlongX();
+        m.Lathe({{0, -0.32f}, {0.12f, -0.28f}, {0.16f, -0.18f}, {0.16f, 0.18f}, {0.12f, 0.28f}, {0, 0.32f}}, kRed)
+            .AlongX();
         m.Cylinder(0.167f, 0.12f, kWhite).AlongX().Thin();
     });
     m.Tube({{0.3f, 0.2f, 0.2f}, {0.38f, 0.08f, 0.32f}, {0.08f, -0.03f, 0.45f}}, 0.035f, kTyre).Thin();
@@ -101,7 +111,10 @@ void Flamer(Builder& m) {
 void Dragonbreathe(Builder& m) {
     constexpr Color kScales = Color::Hex(0x7A35E0);
     Bracket(m, kGold);
-    m.Loft({{0.08f, 0.17f, -0.1f, 0.17f}, {0.3f, 0.24f, -0.04f, 0.3f}, {0.55f, 0.18f, 0.03f, 0.23f}, {0.85f, 0.14f, 0.08f, 0.24f}},
+    m.Loft({{0.08f, 0.17f, -0.1f, 0.17f},
+            {0.3f, 0.24f, -0.04f, 0.3f},
+            {0.55f, 0.18f, 0.03f, 0.23f},
+            {0.85f, 0.14f, 0.08f, 0.24f}},
            kScales);
     m.Sphere({0.12f, 0.1f, 0.24f}, kAlienPink).At(0, -0.03f, 0.5f).Glow().Ink(0);
     m.Mirror([&] {
@@ -110,7 +123,8 @@ void Dragonbreathe(Builder& m) {
         m.Sphere({0.025f, 0.06f, 0.03f}, kInk).At(0.215f, 0.245f, 0.51f).Decal();
         m.Box({0.17f, 0.05f, 0.2f}, Darker(kScales)).Turn(14, 0, 18).At(0.15f, 0.32f, 0.46f).Thin();
         m.Sphere(0.04f, kInk).At(0.07f, 0.23f, 0.79f).Decal();
-        m.Row(3, {0.15f, 0.06f, 0.54f}, {0.1f, 0.1f, 0.8f}, [&](Vec3 at) { m.Spike(0.04f, 0.13f, kTooth).Turn(180, 0, 0).At(at).Thin(); });
+        m.Row(3, {0.15f, 0.06f, 0.54f}, {0.1f, 0.1f, 0.8f},
+              [&](Vec3 at) { m.Spike(0.04f, 0.13f, kTooth).Turn(180, 0, 0).At(at).Thin(); });
     });
     m.Part("tool", At(0, -0.06f, 0.2f).Turn(18, 0, 0), [&] {
         m.Loft({{0, 0.18f, -0.1f, 0.03f}, {0.3f, 0.16f, -0.09f, 0.01f}, {0.58f, 0.11f, -0.05f, 0.01f}}, kGold);
@@ -122,7 +136,8 @@ void Dragonbreathe(Builder& m) {
 } // namespace
 
 const Model& Ram(int id, Side side) {
-    static constexpr ModelFunction kModels[kRams] = {Saw, Pusher, Drill, Shovel, Shocker, Bomber, Flamer, Dragonbreathe};
+    static constexpr ModelFunction kModels[kRams] = {Saw,     Pusher, Drill,  Shovel,
+                                                     Shocker, Bomber, Flamer, Dragonbreathe};
     const Model& right = ById(kModels, id);
     if (side == Side::Right)
         return right;

@@ -25,7 +25,8 @@ void Mound(Builder& m) {
 }
 
 void Sack(Builder& m) {
-    m.Lathe({{0, -0.5f}, {0.34f, -0.48f}, {0.48f, -0.3f}, {0.44f, -0.04f}, {0.27f, 0.14f}, {0.38f, 0.26f}, {0, 0.2f}}, kWood);
+    m.Lathe({{0, -0.5f}, {0.34f, -0.48f}, {0.48f, -0.3f}, {0.44f, -0.04f}, {0.27f, 0.14f}, {0.38f, 0.26f}, {0, 0.2f}},
+            kWood);
     m.Torus(0.28f, 0.045f, kAlien).At(0, 0.13f, 0).Thin();
     Heap(m, {0, 0.24f, 0}, {0.22f, 0.12f, 0.22f}, 7, 0.27f);
     m.Mirror([&] { Gem(m).Scale(0.3f).Turn(15, 0, -25).At(0.34f, -0.4f, 0.38f); });
