@@ -1,0 +1,121 @@
+// Fits the save to the configuration at every start: an update may have added levels, days or slots, and a save
+// from elsewhere may point outside what this version has.
+
+#include <algorithm>
+
+#include "gameplay/config/block_levels.h"
+#include "gameplay/config/cars_data.h"
+#include "gameplay/config/daily_bonus_config.h"
+#include "gameplay/config/rocket_parts_config.h"
+#include "gameplay/config/weekly_missions_config.h"
+#include "gameplay/save/progress_cars.h"
+#include "gameplay/save/progress_equipment.h"
+#include "gameplay/save/progress_game.h"
+#include "gameplay/save/progress_levels.h"
+#include "gameplay/save/progress_weekly_mission.h"
+
+namespace gm {
+namespace {
+
+constexpr int kStarterCar = 0;
+constexpr int kStarterBomb = 1;
+
+int ClampIndex(int index, std::size_t count) {
+    return std::max(0, std::min(index, static_cast<int>(count) - 1));
+}
+
+const CarsData::Car* FindConfiguredCar(int id) {
+    const auto& cars = CarsData::Instance().Cars;
+    const auto found = std::ranges::find(cars, id, &CarsData::Car::ID);
+    return found == cars.end() ? nullptr : &*found;
+}
+
+// An entry that this version has no car for is left as it is: a later version may know it again.
+void FitCars(Progress::Game& game) {
+    Progress::cars().GetCarInfo(kStarterCar)->Buyed = true;
+    for (Progress::Cars::Car& car : Progress::cars().List) {
+        const CarsData::Car* configured = FindConfiguredCar(car.ID);
+        if (!configured) continue;
+        car.GetRams().Truncate(configured->RamsSlotsNum);
+        car.GetDrones().Truncate(configured->DronesSlotsNum);
+        car.GetGadgets().Truncate(configured->GadgetsSlotsNum);
+        car.GetGuns().Truncate(configured->TurretsSlotsNum);
+    }
+    if (!FindConfiguredCar(game.CurrentCarId)) game.CurrentCarId = kStarterCar;
+}
+
+void GiveStarterBomb() {
+    Progress::Bombs::Bomb* bomb = Progress::bombs().GetBomb(kStarterBomb);
+    bomb->Buyed = true;
+    bomb->IsShowedMarkerNewHighLight = true;
+}
+
+void FitPack(Progress::Levels::PackClass& pack, const LevelsConfig::LevelsPack& configured) {
+    for (std::size_t i = 0; i < configured.Levels.size(); ++i) {
+        if (i == pack.Levels.size()) pack.Levels.push_back({.Level = configured.Levels[i].Level});
+        int& stage = pack.Levels[i].StageCurrent;
+        stage = ClampIndex(stage, configured.Levels[i].Stages.size());
+    }
+}
+
+void FitLevels(Progress::Levels& levels) {
+    const auto& packs = LevelsConfig::Instance().Packs;
+    for (std::size_t i = 0; i < packs.size(); ++i) {
+        if (i == levels.Packs.size()) levels.Packs.push_back({.Pack = packs[i].Pack, .Levels = {}});
+        FitPack(levels.Packs[i], packs[i]);
+    }
+    for (const auto& block : BlockLevels::Instance().LevelsBlockers) {
+        if (!levels.GetLockedBlockByID(block.ID)) levels.LockedBlocks.push_back({.ID = block.ID});
+    }
+    if (auto* first = levels.GetLevel(1, 1)) first->Locked = false;
+}
+
+void FitWeekEndReward() {
+    int& index = Progress::weeklyMission().WeekEndReward_Index;
+    index = ClampIndex(index, WeeklyMissionsConfig::instance().LastRewardsLine.size());
+}
+
+void FitDailyBonus(Progress::Game& game) {
+    int dayNumber = 0;
+    for (const auto& configured : DailyBonusConfig::Instance().DailyBonusesList) {
+        Progress::DailyBonusArr* day = game.GetProgressDailyBonusArrByDayNumber(++dayNumber);
+        if (!day) day = &game.DailyBonusArrs_Indexes.push_back({.DayNumber = dayNumber});
+        day->CurrentIndexBonus = ClampIndex(day->CurrentIndexBonus, configured.ListProgressiveDailyBonuses.size());
+    }
+    game.DaysCollected_DailyBonus = std::clamp(game.DaysCollected_DailyBonus, -1, dayNumber);
+}
+
+void AddRocketParts(Progress::Game& game) {
+    for (const auto& part : RocketPartsConfig::instance().Parts) {
+        if (!game.GetRocketPart(part.ID, true)) game.RocketParts.push_back({.ID = part.ID});
+    }
+}
+
+void FitWeights(WeightedProbability& weights) {
+    using TypeWeight = WeightedProbability::TypeWeight;
+    bool mustRestart = std::ranges::any_of(weights.weightedProbabilitiesDatas, [](const auto& data) {
+        return !std::isfinite(data.DynamicWeightedProbability());
+    });
+    for (const TypeWeight type : EnumValues<TypeWeight>()) {
+        if (type == TypeWeight::none || weights.GetDataByType(type)) continue;
+        weights.weightedProbabilitiesDatas.push_back({.type = type});
+        mustRestart = true;
+    }
+    weights.ReInitStaticWeights();
+    if (mustRestart) weights.SetDynamicByStatic();
+}
+
+}  // namespace
+
+void Progress::Game::CheckConfig() {
+    FitCars(*this);
+    GiveStarterBomb();
+    FitLevels(levels());
+    FitWeekEndReward();
+    FitDailyBonus(*this);
+    AddRocketParts(*this);
+    FitWeights(weightedProbability);
+    LevelTimePickLockingGiftBox = std::max(LevelTimePickLockingGiftBox, -1);
+}
+
+}  // namespace gm

@@ -1,0 +1,13 @@
+#pragma once
+
+
+namespace gm {
+
+// Achievements and leaderboards.
+class GameCenter {
+public:
+    static void Init();
+    static void OnAddStars(int count);
+};
+
+} // namespace gm
