@@ -1,0 +1,123 @@
+#include "engine/storage/preferences.h"
+
+#include "platform/user_folders.h"
+#include "support/engine_test.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+namespace gm {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class PreferencesTest : public testing::Test {
+protected:
+    PreferenceMap ReadBack() const { return PreferenceFile(_folder).Read(); }
+
+    void WriteOldThenNew() const {
+        PreferenceFile file(_folder);
+        ASSERT_TRUE(file.Write(kOld));
+        ASSERT_TRUE(file.Write(kNew));
+    }
+
+    const PreferenceMap kOld{{"a", "old a"}, {"b", 100}, {"c", "old c"}};
+    const PreferenceMap kNew{{"a", "new a"}, {"b", 234}, {"c", "new c"}};
+    TemporaryFolder _temporary;
+    fs::path _folder = fs::path(_temporary.Path()) / "not yet there";
+    fs::path _current = _folder / "preferences.txt";
+};
+
+TEST_F(PreferencesTest, AnyKeyAndValueOutliveTheRun) {
+    const std::string awkward("tab\t line\n return\r slash\\n zero\0 \xc3\xa4", 35);
+    {
+        const Preferences running(_folder);
+        Preferences::SetString(awkward, awkward);
+        Preferences::SetInt("number", -7);
+        Preferences::SetInt("gone", 1);
+        Preferences::DeleteKey("gone");
+    }
+    const Preferences restarted(_folder);
+    EXPECT_EQ(Preferences::GetString(awkward), awkward);
+    EXPECT_EQ(Preferences::GetInt("number"), -7);
+    EXPECT_EQ(Preferences::GetString("number", "no text"), "no text");
+    EXPECT_FALSE(Preferences::HasKey("gone"));
+}
+
+TEST_F(PreferencesTest, AFileCutAnywhereGivesWholeValuesAndIsSetAside) {
+    WriteOldThenNew();
+    const std::string whole = ReadFile(_current);
+    for (size_t length = 0; length < whole.size(); ++length) {
+        WriteOldThenNew();
+        fs::resize_file(_current, length);
+        const PreferenceMap entries = ReadBack();
+        for (const auto& [key, value] : kNew)
+            EXPECT_THAT(entries.at(key), testing::AnyOf(value, kOld.at(key))) << "cut at " << length;
+        EXPECT_EQ(ReadFile(_folder / fmt::format("preferences.damaged-{}.txt", length + 1)), whole.substr(0, length));
+    }
+}
+
+TEST_F(PreferencesTest, AGarbledLineCostsOnlyItsLatestValue) {
+    WriteOldThenNew();
+    const std::string garbled = ReplaceAll(ReadFile(_current), "234", "2#4");
+    std::ofstream(_current) << garbled;
+    const PreferenceMap expected{{"a", "new a"}, {"b", 100}, {"c", "new c"}};
+    EXPECT_EQ(ReadBack(), expected);
+    EXPECT_EQ(ReadBack(), expected) << "what was rescued is on the disk";
+}
+
+TEST_F(PreferencesTest, AFlushInterruptedBetweenItsRenamesLeavesTheOldEntries) {
+    PreferenceFile(_folder).Write(kOld);
+    std::ofstream(_folder / "preferences.new") << "a\ttext\tnew";
+    fs::rename(_current, _folder / "preferences.previous.txt");
+    EXPECT_EQ(ReadBack(), kOld);
+}
+
+TEST_F(PreferencesTest, ASecondCopyReadsButNeverWrites) {
+    PreferenceFile first(_folder);
+    first.Write(kOld);
+    PreferenceFile second(_folder);
+    EXPECT_EQ(second.Read(), kOld);
+    EXPECT_FALSE(second.Write(kNew));
+    EXPECT_EQ(first.Read(), kOld);
+}
+
+TEST_F(PreferencesTest, AFullDiskKeepsTheOldFileAndTheNextFlushTriesAgain) {
+    PreferenceFile(_folder).Write(kOld);
+    const std::string before = ReadFile(_current);
+    const Preferences running(_folder);
+    Preferences::SetInt("b", 5);
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{10, usual.rlim_max};
+    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    const bool flushed = Preferences::Flush();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usualHandler);
+
+    EXPECT_FALSE(flushed);
+    EXPECT_EQ(ReadFile(_current), before);
+    EXPECT_TRUE(Preferences::Flush());
+    EXPECT_EQ(std::get<int>(ReadBack().at("b")), 5);
+}
+
+TEST_F(PreferencesTest, AFolderThatCannotBeMadeLeavesThemInMemory) {
+    std::ofstream(_folder) << "a file in the way";
+    const Preferences running(_folder);
+    Preferences::SetInt("b", 5);
+    EXPECT_FALSE(Preferences::Flush());
+    EXPECT_EQ(Preferences::GetInt("b"), 5);
+}
+
+} // namespace
+} // namespace gm
