@@ -2,11 +2,13 @@
 
 #include "content/content.h"
 #include "engine/scene/scenes.h"
+#include "gameplay/config/game_constants.h"
+#include "gameplay/game/scene_names.h"
+#include "gameplay/game/splash_controller.h"
+#include "gameplay/save/progress_game.h"
 
 namespace gm {
 namespace {
-
-constexpr const char* kFirstScene = "Start";
 
 void RequireScene(const std::string& name) {
     if (Scenes::CanLoad(name))
@@ -17,6 +19,41 @@ void RequireScene(const std::string& name) {
     throw StartupError(fmt::format("there is no scene \"{}\": choose one of{}", name, known));
 }
 
+// Leaves the game as if the player had come to the scene by the usual way.
+void StartWithoutSplash(const std::string& scene) {
+    Splash_Controller::InitGame();
+    const std::pair<Game::Scenes, Game::GameState> hubs[] = {{Game::Scenes::Map, Game::GameState::Map},
+                                                             {Game::Scenes::Garage, Game::GameState::Garage},
+                                                             {Game::Scenes::launchPad_v1, Game::GameState::LaunchPad}};
+    for (const auto& [kind, state] : hubs) {
+        if (scene == Game::GetSceneName(kind)) {
+            Game::currentGameScene = kind;
+            Game::OnStateChange(state);
+        }
+    }
+}
+
+void SkipTutorial(Progress::Game& game) {
+    game.Tutorial_StateID = GameConstants::instance().TutorialStateMax;
+    game.Tutorial_StartLevel_Compleate = true;
+    game.Tutorial_Cocoon_Cinematic_Compleate = true;
+}
+
+void LaunchLevel(const std::string& name) {
+    RequireScene(name);
+    const std::vector<std::string_view> numbers = Split(name, '_');
+    const std::optional<int> pack = ParseInt(numbers.front());
+    const std::optional<int> level = ParseInt(numbers.back());
+    if (numbers.size() != 2 || !pack || !level)
+        throw StartupError(fmt::format("\"{}\" is no level: give its pack and number, such as 1_2", name));
+
+    const bool isTutorial = *pack == 0 && *level == 0;
+    if (!isTutorial)
+        SkipTutorial(Progress::game());
+    Splash_Controller::InitGame();
+    Game::LoadLevel(*pack, *level, isTutorial ? Game::Scenes::LevelTutorial : Game::Scenes::Level);
+}
+
 } // namespace
 
 void InstallGame() {
@@ -25,12 +62,13 @@ void InstallGame() {
 
 void LaunchGame(const LaunchTarget& target) {
     if (!target.Level.empty()) {
-        RequireScene(target.Level);
-        Unbuilt("LaunchGame: a level");
+        LaunchLevel(target.Level);
         return;
     }
     const std::string scene = target.Scene.empty() ? kFirstScene : target.Scene;
     RequireScene(scene);
+    if (scene != kFirstScene && scene != kSplashScene)
+        StartWithoutSplash(scene);
     Scenes::Load(scene);
 }
 

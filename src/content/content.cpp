@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/scenes/start_scenes.h"
 #include "content/sounds/game_sounds.h"
 #include "engine/sound/sound.h"
 #include "gameplay/game/layers.h"
@@ -11,6 +12,7 @@ void RegisterContent() {
 
     // One line for each family of content.
     Sound::SetBank(GameSounds());
+    RegisterStartScenes();
 }
 
 } // namespace gm

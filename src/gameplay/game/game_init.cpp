@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "gameplay/audio/bus_volumes.h"
 #include "gameplay/debug/debug_facade.h"
 #include "gameplay/debug/game_cheats.h"
 #include "gameplay/game/game.h"
@@ -47,7 +48,10 @@ void CreateDebugTools() {
 void SwitchSoundOn(Progress::Settings& settings) {
     settings.IsMusic = true;
     settings.IsSound = true;
-    Unbuilt("Game::Init: bus volumes");
+    BusVolumes::SetMusicOn(true);
+    BusVolumes::SetSoundOn(true);
+    BusVolumes::SetMusicVolume(settings.musicVolume);
+    BusVolumes::SetSoundVolume(settings.soundVolume);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "gameplay/config/game_constants.h"
 #include "gameplay/config/gift_boxes_config.h"
 #include "gameplay/config/weighted_probability_config.h"
+#include "gameplay/game/converter_value.h"
 #include "gameplay/save/progress_game.h"
 
 #include <cmath>
@@ -24,11 +25,7 @@ int RoundHalfDown(float value) {
 float WeightLostBy(const Reward& drawn) {
     const auto& config = WeightedProbabilityConfig::Instance();
     const auto range = GiftBoxesConfig::instance().GetMinMaxValRewardByType(drawn.type);
-    if (range.min == range.max)
-        return config.minDeltaWeight;
-    const float howMuch =
-        static_cast<float>(drawn.RewardCountWithKoef() - range.min) / static_cast<float>(range.max - range.min);
-    return config.minDeltaWeight + howMuch * (config.maxDeltaWeight - config.minDeltaWeight);
+    return ConverterValue::ConvertValFromRange2Range<float>(drawn.RewardCountWithKoef(), range.min, range.max, config.minDeltaWeight, config.maxDeltaWeight);
 }
 
 // Those that lead the box's list lead the result too; the others follow what was drawn.
