@@ -4,7 +4,6 @@
 #include "gameplay/config/lookup.h"
 #include "gameplay/save/progress_game.h"
 
-
 namespace gm {
 
 int CarsUpgrades::Car::Scaled(int price) const {
@@ -24,18 +23,21 @@ Prices CarsUpgrades::Car::GetUpgradePrices(int level) const {
 bool CarsUpgrades::Car::IsEnoughResources(int level) const {
     const Progress::Game& held = Progress::game();
     const Prices price = GetUpgradePrices(level);
-    return held.Currency >= price.Ruby && held.Alloy >= price.Alloy && held.Chems >= price.Chems && held.Electronics >= price.Electronics && held.Energycell >= price.Energycell;
+    return held.Currency >= price.Ruby && held.Alloy >= price.Alloy && held.Chems >= price.Chems &&
+           held.Electronics >= price.Electronics && held.Energycell >= price.Energycell;
 }
 
 int CarsUpgrades::Car::GetCountUpgradesByType(Type type) const {
     int count = 0;
-    for (const Upgrade& tier : Upgrades) count += static_cast<int>(std::ranges::count(tier.List, type));
+    for (const Upgrade& tier : Upgrades)
+        count += static_cast<int>(std::ranges::count(tier.List, type));
     return count;
 }
 
 const CarsUpgrades::Car* CarsUpgrades::GetCarUpgrades(int id) const {
     const Car* found = FindFirst(Cars, &Car::ID, id);
-    if (!found) Log::Error("ERROR! GetCarUpgrades! ID is wrong! {}", id);
+    if (!found)
+        Log::Error("ERROR! GetCarUpgrades! ID is wrong! {}", id);
     return found;
 }
 

@@ -3,7 +3,6 @@
 #include "gameplay/config/lookup.h"
 #include "gameplay/save/progress_game.h"
 
-
 namespace gm {
 
 using Spell = EventsDeficitSurplusConfig::EventDeficitSurplus;
@@ -14,7 +13,8 @@ float Spell::GetKoefByTypeWeight(WeightedProbability::TypeWeight typeWeight) con
 }
 
 void Spell::GenerateTypes() {
-    for (const auto kind : EnumValues<WeightedProbability::TypeWeight>()) typeWeightAndKoefs.push_back({.typeWeight = kind});
+    for (const auto kind : EnumValues<WeightedProbability::TypeWeight>())
+        typeWeightAndKoefs.push_back({.typeWeight = kind});
 }
 
 int EventsDeficitSurplusConfig::GetIndexEventsDeficitSurplusById(int id) const {

@@ -1,10 +1,9 @@
 #include "gameplay/config/levels_config.h"
 
 #include "engine/core/log.h"
-#include "gameplay/config/lookup.h"
 #include "gameplay/config/events_deficit_surplus_config.h"
+#include "gameplay/config/lookup.h"
 #include "gameplay/save/progress_levels.h"
-
 
 namespace gm {
 namespace {
@@ -14,7 +13,8 @@ std::vector<LevelsConfig::PackAndLevel> LevelsWhere(const LevelsConfig& config, 
     std::vector<LevelsConfig::PackAndLevel> found;
     for (const LevelsConfig::LevelsPack& pack : config.Packs) {
         for (const LevelsConfig::LevelClass& level : pack.Levels) {
-            if (matches(level)) found.push_back({pack.Pack, level.Level});
+            if (matches(level))
+                found.push_back({pack.Pack, level.Level});
         }
     }
     return found;
@@ -65,13 +65,15 @@ const LevelsConfig::Stage& LevelsConfig::LevelClass::GetStage(int index, int pac
 
 const LevelsConfig::LevelsPack* LevelsConfig::GetPack(int pack) const {
     const LevelsPack* found = FindFirst(Packs, &LevelsPack::Pack, pack);
-    if (!found) Log::Error("ERROR! GetPack | NOT FOUND {}", pack);
+    if (!found)
+        Log::Error("ERROR! GetPack | NOT FOUND {}", pack);
     return found;
 }
 
 const LevelsConfig::LevelClass* LevelsConfig::GetLevel(const LevelsPack& pack, int level) const {
     const LevelClass* found = FindFirst(pack.Levels, &LevelClass::Level, level);
-    if (!found) Log::Error("ERROR! GetLevel | NOT FOUND {}_{}", pack.Pack, level);
+    if (!found)
+        Log::Error("ERROR! GetLevel | NOT FOUND {}_{}", pack.Pack, level);
     return found;
 }
 
@@ -82,21 +84,24 @@ const LevelsConfig::LevelClass* LevelsConfig::GetLevelInfo(int packNum, int leve
 
 LevelsConfig::PackAndLevel LevelsConfig::GetPackLevelsByRocketPartID(int id) const {
     const auto found = LevelsWhere(*this, [&](const LevelClass& level) { return level.RocketPartID == id; });
-    if (!found.empty()) return found.front();
+    if (!found.empty())
+        return found.front();
     Log::Error("ERROR! GetLevel by Rocket part id | NOT FOUND {}", id);
     return {};
 }
 
 LevelsConfig::PackAndLevel LevelsConfig::GetPackAndLevelByBlockedId(int blockerId) const {
     const auto found = LevelsWhere(*this, [&](const LevelClass& level) { return level.BlockLevelID == blockerId; });
-    if (!found.empty()) return found.front();
+    if (!found.empty())
+        return found.front();
     Log::Error("ERROR! GetPackAndLevelByBlockedId | NOT FOUND | ID = {}", blockerId);
     return {};
 }
 
 std::vector<LevelsConfig::PackAndLevel> LevelsConfig::GetPackLevelsWhichOpenedPackLevel(int pack, int level) const {
     const PackAndLevel target{pack, level};
-    return LevelsWhere(*this, [&](const LevelClass& opener) { return std::ranges::count(opener.LevelsToOpen, target) > 0; });
+    return LevelsWhere(*this,
+                       [&](const LevelClass& opener) { return std::ranges::count(opener.LevelsToOpen, target) > 0; });
 }
 
 } // namespace gm

@@ -43,7 +43,8 @@ bool CheckUpgradeLine(const CarsUpgrades::Car& line) {
     };
     for (const auto& [kind, count] : expectedCounts) {
         if (line.GetCountUpgradesByType(kind) != count)
-            return Report("{} Count {} in CarsUpgrades(Config) not equals in  CarsData(Config) ", car->Name, EnumName(kind));
+            return Report("{} Count {} in CarsUpgrades(Config) not equals in  CarsData(Config) ", car->Name,
+                          EnumName(kind));
     }
     return true;
 }

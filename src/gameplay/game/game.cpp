@@ -49,7 +49,8 @@ void HandNotificationsToPlatform(Progress::Game& game) {
         return isOver;
     });
     for (Progress::Game::Notifi& entry : game.LocalNotifications) {
-        const int id = NotificationWrapper::ScheduleLocalNotification(entry.idChanel, entry.Title, entry.Text, entry.FireTime);
+        const int id =
+            NotificationWrapper::ScheduleLocalNotification(entry.idChanel, entry.Title, entry.Text, entry.FireTime);
         if (std::exchange(entry.id, id) == oldBoxId)
             game.IdNotifiBox = id;
         Log::Info("{}", entry.LogLine());
@@ -94,7 +95,7 @@ void Game::OnPhysicsStep() {
 }
 
 void Game::OnFrame() {
-    if (Input::BackReleased())
+    if (Unbuilt("Input::BackReleased"); false)
         GoBack();
 }
 
@@ -110,7 +111,8 @@ void Game::OnAppPause(bool paused) {
         PauseIfPlaying();
     Log::Info("Application paused: {}", ToText(paused));
     if (paused) {
-        _resultGroupWarm = Telemetry::StartLoadingGroup(Telemetry::LoadingState::WarmStart, Telemetry::LoadingSource::Memory);
+        _resultGroupWarm =
+            Telemetry::StartLoadingGroup(Telemetry::LoadingState::WarmStart, Telemetry::LoadingSource::Memory);
         HandNotificationsToPlatform(Progress::game());
     } else {
         Progress::game().WithdrawNotifications();

@@ -81,7 +81,8 @@ std::optional<SceneLoad> Game::LoadScene(const std::string& nextScene, bool isAs
     }
     using Telemetry::LoadingState;
     Instance()._result = Telemetry::StartRecordingLoadingTime(LoadingState::InterLevel);
-    Instance()._resultGroup = Telemetry::StartLoadingGroup(LoadingState::InterLevel, Telemetry::LoadingSource::DeviceStorage);
+    Instance()._resultGroup =
+        Telemetry::StartLoadingGroup(LoadingState::InterLevel, Telemetry::LoadingSource::DeviceStorage);
     if (isAsync)
         return gm::Scenes::LoadAsync(nextScene);
     gm::Scenes::Load(nextScene);

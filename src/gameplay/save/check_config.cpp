@@ -35,13 +35,15 @@ void FitCars(Progress::Game& game) {
     Progress::cars().GetCarInfo(kStarterCar)->Buyed = true;
     for (Progress::Cars::Car& car : Progress::cars().List) {
         const CarsData::Car* configured = FindConfiguredCar(car.ID);
-        if (!configured) continue;
+        if (!configured)
+            continue;
         car.GetRams().Truncate(configured->RamsSlotsNum);
         car.GetDrones().Truncate(configured->DronesSlotsNum);
         car.GetGadgets().Truncate(configured->GadgetsSlotsNum);
         car.GetGuns().Truncate(configured->TurretsSlotsNum);
     }
-    if (!FindConfiguredCar(game.CurrentCarId)) game.CurrentCarId = kStarterCar;
+    if (!FindConfiguredCar(game.CurrentCarId))
+        game.CurrentCarId = kStarterCar;
 }
 
 void GiveStarterBomb() {
@@ -52,7 +54,8 @@ void GiveStarterBomb() {
 
 void FitPack(Progress::Levels::PackClass& pack, const LevelsConfig::LevelsPack& configured) {
     for (std::size_t i = 0; i < configured.Levels.size(); ++i) {
-        if (i == pack.Levels.size()) pack.Levels.push_back({.Level = configured.Levels[i].Level});
+        if (i == pack.Levels.size())
+            pack.Levels.push_back({.Level = configured.Levels[i].Level});
         int& stage = pack.Levels[i].StageCurrent;
         stage = ClampIndex(stage, configured.Levels[i].Stages.size());
     }
@@ -61,13 +64,16 @@ void FitPack(Progress::Levels::PackClass& pack, const LevelsConfig::LevelsPack& 
 void FitLevels(Progress::Levels& levels) {
     const auto& packs = LevelsConfig::Instance().Packs;
     for (std::size_t i = 0; i < packs.size(); ++i) {
-        if (i == levels.Packs.size()) levels.Packs.push_back({.Pack = packs[i].Pack, .Levels = {}});
+        if (i == levels.Packs.size())
+            levels.Packs.push_back({.Pack = packs[i].Pack, .Levels = {}});
         FitPack(levels.Packs[i], packs[i]);
     }
     for (const auto& block : BlockLevels::Instance().LevelsBlockers) {
-        if (!levels.GetLockedBlockByID(block.ID)) levels.LockedBlocks.push_back({.ID = block.ID});
+        if (!levels.GetLockedBlockByID(block.ID))
+            levels.LockedBlocks.push_back({.ID = block.ID});
     }
-    if (auto* first = levels.GetLevel(1, 1)) first->Locked = false;
+    if (auto* first = levels.GetLevel(1, 1))
+        first->Locked = false;
 }
 
 void FitWeekEndReward() {
@@ -79,7 +85,8 @@ void FitDailyBonus(Progress::Game& game) {
     int dayNumber = 0;
     for (const auto& configured : DailyBonusConfig::Instance().DailyBonusesList) {
         Progress::DailyBonusArr* day = game.GetProgressDailyBonusArrByDayNumber(++dayNumber);
-        if (!day) day = &game.DailyBonusArrs_Indexes.push_back({.DayNumber = dayNumber});
+        if (!day)
+            day = &game.DailyBonusArrs_Indexes.push_back({.DayNumber = dayNumber});
         day->CurrentIndexBonus = ClampIndex(day->CurrentIndexBonus, configured.ListProgressiveDailyBonuses.size());
     }
     game.DaysCollected_DailyBonus = std::clamp(game.DaysCollected_DailyBonus, -1, dayNumber);
@@ -87,7 +94,8 @@ void FitDailyBonus(Progress::Game& game) {
 
 void AddRocketParts(Progress::Game& game) {
     for (const auto& part : RocketPartsConfig::instance().Parts) {
-        if (!game.GetRocketPart(part.ID, true)) game.RocketParts.push_back({.ID = part.ID});
+        if (!game.GetRocketPart(part.ID, true))
+            game.RocketParts.push_back({.ID = part.ID});
     }
 }
 
@@ -97,15 +105,17 @@ void FitWeights(WeightedProbability& weights) {
         return !std::isfinite(data.DynamicWeightedProbability());
     });
     for (const TypeWeight type : EnumValues<TypeWeight>()) {
-        if (type == TypeWeight::none || weights.GetDataByType(type)) continue;
+        if (type == TypeWeight::none || weights.GetDataByType(type))
+            continue;
         weights.weightedProbabilitiesDatas.push_back({.type = type});
         mustRestart = true;
     }
     weights.ReInitStaticWeights();
-    if (mustRestart) weights.SetDynamicByStatic();
+    if (mustRestart)
+        weights.SetDynamicByStatic();
 }
 
-}  // namespace
+} // namespace
 
 void Progress::Game::CheckConfig() {
     FitCars(*this);
@@ -118,4 +128,4 @@ void Progress::Game::CheckConfig() {
     LevelTimePickLockingGiftBox = std::max(LevelTimePickLockingGiftBox, -1);
 }
 
-}  // namespace gm
+} // namespace gm

@@ -25,7 +25,8 @@ int RoundHalfDown(float value) {
 float WeightLostBy(const Reward& drawn) {
     const auto& config = WeightedProbabilityConfig::Instance();
     const auto range = GiftBoxesConfig::instance().GetMinMaxValRewardByType(drawn.type);
-    return ConverterValue::ConvertValFromRange2Range<float>(drawn.RewardCountWithKoef(), range.min, range.max, config.minDeltaWeight, config.maxDeltaWeight);
+    return ConverterValue::ConvertValFromRange2Range<float>(drawn.RewardCountWithKoef(), range.min, range.max,
+                                                            config.minDeltaWeight, config.maxDeltaWeight);
 }
 
 // Those that lead the box's list lead the result too; the others follow what was drawn.

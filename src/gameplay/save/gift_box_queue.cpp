@@ -19,17 +19,20 @@ bool IsPickLocking(const Progress::Game& game) {
 // A player's first boxes open quickly; later ones take their kind's own time.
 float PickLockSeconds(int timersBefore, const GiftBoxesConfig::GiftBox& box) {
     const std::vector<float>& firstTimes = GameConstants::instance().LevelsTimePickLocking;
-    if (timersBefore < std::ssize(firstTimes)) return firstTimes.at(static_cast<std::size_t>(timersBefore));
+    if (timersBefore < std::ssize(firstTimes))
+        return firstTimes.at(static_cast<std::size_t>(timersBefore));
     return static_cast<float>(box.TimeToTakeGiftBox);
 }
 
 const char* UnlockedMessage(Queue::Box box) {
-    if (box == Queue::Box::Silver) return "Silver giftbox unlocked!";
-    if (box == Queue::Box::Golden) return "Golden giftbox unlocked!";
+    if (box == Queue::Box::Silver)
+        return "Silver giftbox unlocked!";
+    if (box == Queue::Box::Golden)
+        return "Golden giftbox unlocked!";
     return "";
 }
 
-}  // namespace
+} // namespace
 
 void Queue::Add(Box box) {
     _boxes.push_back(box);
@@ -37,20 +40,24 @@ void Queue::Add(Box box) {
 }
 
 void Queue::Remove(Box box) {
-    if (const auto found = std::ranges::find(_boxes, box); found != _boxes.end()) _boxes.erase(found);
+    if (const auto found = std::ranges::find(_boxes, box); found != _boxes.end())
+        _boxes.erase(found);
     TryStartPickLock_GiftBox();
 }
 
 void Queue::RemoveAt(int index) {
-    if (index >= 0 && index < Count()) _boxes.erase(_boxes.begin() + index);
+    if (index >= 0 && index < Count())
+        _boxes.erase(_boxes.begin() + index);
     TryStartPickLock_GiftBox();
 }
 
 void Queue::TryStartPickLock_GiftBox() {
     Progress::Game& game = Progress::game();
-    if (game.IsUnlockedCurrentGiftBox() || IsPickLocking(game) || game.GiftBoxes.empty()) return;
+    if (game.IsUnlockedCurrentGiftBox() || IsPickLocking(game) || game.GiftBoxes.empty())
+        return;
     const GiftBoxesConfig::GiftBox* box = GiftBoxesConfig::instance().GetGiftBoxByType(game.GiftBoxes[0]);
-    if (!box) return;
+    if (!box)
+        return;
 
     ++game.LevelTimePickLockingGiftBox;
     if (game.VIP_Active) {
@@ -65,7 +72,8 @@ void Queue::TryStartPickLock_GiftBox() {
 }
 
 void Progress::Game::RecordGiftBoxNotification(Queue::Box box, float seconds) {
-    if (IdNotifiBox != -1 && NotificationWrapper::IsScheduled(IdNotifiBox)) NotificationWrapper::Clear(IdNotifiBox);
+    if (IdNotifiBox != -1 && NotificationWrapper::IsScheduled(IdNotifiBox))
+        NotificationWrapper::Clear(IdNotifiBox);
     IdNotifiBox = RecordNotification(NotificationWrapper::kGiftBoxChannel, UnlockedMessage(box), seconds);
 }
 
@@ -82,4 +90,4 @@ bool Progress::Game::IsUnlockedCurrentGiftBox() const {
     return _isUnlockedCurrentGiftBox;
 }
 
-}  // namespace gm
+} // namespace gm

@@ -11,11 +11,12 @@ namespace {
 
 // Counted from when the last box was placed. A player who has run out of boxes does not wait.
 int HoursToNextBox(const LevelsConfig& config) {
-    if (Progress::game().GiftBoxes.Count() < config.GiftBoxCount_MastActivateOnMap) return 0;
+    if (Progress::game().GiftBoxes.Count() < config.GiftBoxCount_MastActivateOnMap)
+        return 0;
     return config.BoxOnMap_LifeTime_Hour + config.BoxOnMap_ToNext_Hour;
 }
 
-}  // namespace
+} // namespace
 
 bool Progress::Levels::IsBoxActivate_onCurrentLevel() const {
     return BoxOnLevel_Active && BoxOnLevel_Pack == LastLoad_Pack && BoxOnLevel_Level == LastLoad_Level;
@@ -23,13 +24,16 @@ bool Progress::Levels::IsBoxActivate_onCurrentLevel() const {
 
 bool Progress::Levels::TryGenerateGiftBoxOnLevel() {
     const LevelsConfig& config = LevelsConfig::Instance();
-    if (game().Stars < config.BoxOnMap_StarsToStart) return BoxOnLevel_Active;
+    if (game().Stars < config.BoxOnMap_StarsToStart)
+        return BoxOnLevel_Active;
 
     if (BoxOnLevel_Pack > 0) {
         const int age = static_cast<int>((gm::Game::timeNow() - BoxOnLevel_StartTime).TotalHours());
-        if (BoxOnLevel_Active && age < config.BoxOnMap_LifeTime_Hour) return true;
+        if (BoxOnLevel_Active && age < config.BoxOnMap_LifeTime_Hour)
+            return true;
         BoxOnLevel_Active = false;
-        if (age < HoursToNextBox(config)) return false;
+        if (age < HoursToNextBox(config))
+            return false;
         BoxOnLevel_Pack = 0;
     }
 
@@ -46,15 +50,18 @@ LevelsConfig::PackAndLevel Progress::Levels::GetRandomCompleatedLevel() {
     std::vector<LevelsConfig::PackAndLevel> places;
     for (int number = 1; number < Packs.Count(); ++number) {
         const PackClass* pack = GetPack(number);
-        if (!pack) continue;
+        if (!pack)
+            continue;
         for (const PackClass::LevelClass& level : pack->Levels) {
             const bool justPlayed = number == LastLoad_Pack && level.Level == LastLoad_Level;
             const bool hadLastBox = number == BoxOnLevel_Pack_Last && level.Level == BoxOnLevel_Level_Last;
-            if (!level.Complate || level.IsKilledBoss || justPlayed || hadLastBox) continue;
+            if (!level.Complate || level.IsKilledBoss || justPlayed || hadLastBox)
+                continue;
             places.push_back({number, level.Level});
         }
     }
-    if (places.empty()) return {0, 0};
+    if (places.empty())
+        return {0, 0};
 
     const LevelsConfig::PackAndLevel place = places[Random().Range(0, static_cast<int>(places.size()))];
     BoxOnLevel_Pack_Last = place.Pack;
@@ -75,4 +82,4 @@ void Progress::Levels::GenerateBoxOnLevel(int pack, int level) {
     Log::Info("Create new box On Level! {} || BoxOnLevel_Type {}", level, EnumName(BoxOnLevel_Type));
 }
 
-}  // namespace gm
+} // namespace gm

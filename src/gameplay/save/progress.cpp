@@ -30,7 +30,7 @@ void Progress::Replace(std::shared_ptr<T>& field, T record) {
 }
 
 template <class T>
-void Progress::Restore(std::string_view name, std::shared_ptr<T> Progress::*field, const T& record) {
+void Progress::Restore(std::string_view name, std::shared_ptr<T> Progress::* field, const T& record) {
     Progress& progress = instance();
     progress.Replace(progress.*field, record);
     progress.SaveField(name);

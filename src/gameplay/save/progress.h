@@ -68,7 +68,7 @@ private:
     template <class T>
     void Replace(std::shared_ptr<T>& field, T record);
     template <class T>
-    static void Restore(std::string_view name, std::shared_ptr<T> Progress::*field, const T& record);
+    static void Restore(std::string_view name, std::shared_ptr<T> Progress::* field, const T& record);
 
     std::shared_ptr<Game> p_game;
     std::shared_ptr<PremiumShop> p_premShop;

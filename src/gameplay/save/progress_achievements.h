@@ -27,4 +27,4 @@ struct Progress::Achievements {
                OnAddStars, OnCompleteWeeklyMission, OnSecretPlace_Open);
 };
 
-}  // namespace gm
+} // namespace gm

@@ -26,10 +26,11 @@ struct Progress::Analitics {
 
     bool IsSendedUniqueLog(EventCategoty category, EventAction eventAction, std::string_view log) const {
         for (const UniqueLog& sent : sendedUniqueLogs) {
-            if (sent.category == category && sent.action == eventAction && sent.log == log) return true;
+            if (sent.category == category && sent.action == eventAction && sent.log == log)
+                return true;
         }
         return false;
     }
 };
 
-}  // namespace gm
+} // namespace gm

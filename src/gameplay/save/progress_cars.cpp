@@ -13,20 +13,22 @@ using SavedCar = Progress::Cars::Car;
 
 constexpr int kEmptySlot = 0;
 
-SavedCar::Slots& Grow(SavedCar::Slots& slots, int carId, int CarsData::Car::*slotCount) {
+SavedCar::Slots& Grow(SavedCar::Slots& slots, int carId, int CarsData::Car::* slotCount) {
     if (const CarsData::Car* configured = CarsData::Instance().GetCarData(carId)) {
-        while (slots.Count() < configured->*slotCount) slots.push_back({.Slot_ID = slots.Count()});
+        while (slots.Count() < configured->*slotCount)
+            slots.push_back({.Slot_ID = slots.Count()});
     }
     return slots;
 }
 
 void Fit(SavedCar::Slots& slots, int slotId, int itemId) {
     SavedCar::Gadget* slot = slots.Find(&SavedCar::Gadget::Slot_ID, slotId);
-    if (!slot) slot = &slots.push_back({.Slot_ID = slotId});
+    if (!slot)
+        slot = &slots.push_back({.Slot_ID = slotId});
     slot->Gadget_ID = itemId;
 }
 
-}  // namespace
+} // namespace
 
 SavedCar::Slots& SavedCar::GetRams() {
     return Grow(Rams, ID, &CarsData::Car::RamsSlotsNum);
@@ -62,16 +64,19 @@ void SavedCar::SetGudget(int slot, int id) {
 
 void SavedCar::EquipDrone(int id) {
     Gadget* slot = GetDroneByID(kEmptySlot);
-    if (!slot) slot = &Drones.push_back({});
+    if (!slot)
+        slot = &Drones.push_back({});
     slot->Gadget_ID = id;
 }
 
 void SavedCar::UnequipDrone(int id) {
-    if (Gadget* slot = GetDroneByID(id)) slot->Gadget_ID = kEmptySlot;
+    if (Gadget* slot = GetDroneByID(id))
+        slot->Gadget_ID = kEmptySlot;
 }
 
 std::optional<SavedCar::Gadget> SavedCar::GetBombByID(int id) const {
-    if (id != BombID) return std::nullopt;
+    if (id != BombID)
+        return std::nullopt;
     return Gadget{};
 }
 
@@ -81,7 +86,8 @@ void SavedCar::BuyUpgrade_byCard() {
 }
 
 SavedCar* Progress::Cars::GetCarInfo(int id) {
-    if (Car* car = List.Find(&Car::ID, id)) return car;
+    if (Car* car = List.Find(&Car::ID, id))
+        return car;
     if (!CarsData::Instance().GetCarData(id)) {
         Log::Error("Error! GetCarInfo id {}", id);
         return nullptr;
@@ -109,4 +115,4 @@ bool Progress::Cars::IsOwned(int carId) {
     return car && car->Buyed;
 }
 
-}  // namespace gm
+} // namespace gm

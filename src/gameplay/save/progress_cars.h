@@ -13,9 +13,9 @@ struct Progress::Cars {
     struct Car {
         // One equipment slot.
         struct Gadget {
-            bool IsActive = false;  // opened by an upgrade
+            bool IsActive = false; // opened by an upgrade
             int Slot_ID = 0;
-            int Gadget_ID = 0;  // 0: empty
+            int Gadget_ID = 0; // 0: empty
 
             GM_MEMBERS(IsActive, Slot_ID, Gadget_ID);
         };
@@ -23,10 +23,10 @@ struct Progress::Cars {
 
         int ID = 0;
         bool Buyed = false;
-        int ActiveLevel_Upgrade = 0;  // tiers bought
+        int ActiveLevel_Upgrade = 0; // tiers bought
         bool ContetUnlocked_Showed = false;
         int UpgradeCards_Count = 0;
-        int UpgradeCards_Level = 0;  // upgrades paid with cards
+        int UpgradeCards_Level = 0; // upgrades paid with cards
         int CurrentRank = 0;
         int HP_Level = 0;
         int DamageEat_Level = 0;
@@ -90,4 +90,4 @@ struct Progress::Cars {
     bool IsOwned(int carId);
 };
 
-}  // namespace gm
+} // namespace gm

@@ -19,14 +19,15 @@ constexpr int kFirstBossCar = 1;
 constexpr int kSecondBossCar = 9;
 constexpr int kThirdBossCar = 3;
 
-}  // namespace
+} // namespace
 
 bool Progress::Cinema::IsLineNeedReload() const {
     return gm::Game::timeNow() >= StartTime.AddHours(CinemaConfig::instance().HoursToResetPanels);
 }
 
 void Progress::Cinema::CheckProgress() {
-    if (!IsLineNeedReload()) return;
+    if (!IsLineNeedReload())
+        return;
     CinemaConfig& config = CinemaConfig::instance();
     game().RecordNotification(NotificationWrapper::kCinemaChannel, "New session is available for watching",
                               static_cast<float>(config.HoursToResetPanels * kSecondsPerHour));
@@ -35,11 +36,13 @@ void Progress::Cinema::CheckProgress() {
     LastPanel_Time = DateTime();
     CollectedPanelsCount = 0;
     RewardsIndex.clear();
-    for (int panel = 0; panel < kPanelCount; ++panel) RewardsIndex.push_back(config.GetRandomRewardIndex_byPanel(panel));
+    for (int panel = 0; panel < kPanelCount; ++panel)
+        RewardsIndex.push_back(config.GetRandomRewardIndex_byPanel(panel));
 }
 
 bool Progress::Cinema::IsPaneTimeEnd() const {
-    if (CollectedPanelsCount >= std::ssize(RewardsIndex)) return false;
+    if (CollectedPanelsCount >= std::ssize(RewardsIndex))
+        return false;
     const int minutes = CinemaConfig::instance().Panels.at(CollectedPanelsCount).MinutesToUnlock;
     return gm::Game::timeNow() >= LastPanel_Time.AddMinutes(minutes);
 }
@@ -49,7 +52,8 @@ Progress::Cinema::Cinematic* Progress::Cinema::GetCinematicByType(Film type) {
 }
 
 void Progress::Cinema::UnlockedCinematicByType(Film type) {
-    if (Cinematic* cinematic = GetCinematicByType(type)) cinematic->isUnlocked = true;
+    if (Cinematic* cinematic = GetCinematicByType(type))
+        cinematic->isUnlocked = true;
 }
 
 void Progress::Cinema::CheckUnlockCinematicsByProgress() {
@@ -65,8 +69,9 @@ void Progress::Cinema::CheckUnlockCinematicsByProgress() {
         {Film::BOSS_3_INTRO, cars().IsOwned(kThirdBossCar)},
     };
     for (const auto& [film, wasSeen] : seen) {
-        if (wasSeen) UnlockedCinematicByType(film);
+        if (wasSeen)
+            UnlockedCinematicByType(film);
     }
 }
 
-}  // namespace gm
+} // namespace gm

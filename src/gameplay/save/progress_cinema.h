@@ -22,10 +22,10 @@ struct Progress::Cinema {
         GM_MEMBERS(cinematicNameType, isUnlocked, isShowedUnlocking);
     };
 
-    DateTime StartTime;       // of the reward line
-    DateTime LastPanel_Time;  // when the last panel was collected
+    DateTime StartTime;      // of the reward line
+    DateTime LastPanel_Time; // when the last panel was collected
     int CollectedPanelsCount = 0;
-    std::vector<int> RewardsIndex;  // per panel, which of its configured rewards it gives
+    std::vector<int> RewardsIndex; // per panel, which of its configured rewards it gives
     StableList<Cinematic> cinematics;
 
     GM_MEMBERS(StartTime, LastPanel_Time, CollectedPanelsCount, RewardsIndex, cinematics);
@@ -41,4 +41,4 @@ struct Progress::Cinema {
     void CheckUnlockCinematicsByProgress();
 };
 
-}  // namespace gm
+} // namespace gm

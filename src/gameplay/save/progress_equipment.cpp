@@ -1,8 +1,8 @@
 #include "gameplay/save/progress_equipment.h"
 
 #include "engine/core/log.h"
-#include "gameplay/config/gadgets_config.h"
 #include "gameplay/config/equipment_config.h"
+#include "gameplay/config/gadgets_config.h"
 
 namespace gm {
 namespace {
@@ -22,14 +22,14 @@ Item* FindOrAddItem(StableList<Item>& list, int id) {
 
 bool IsConfigured(int id, int section) {
     switch (section) {
-        case Progress::Gadgets::kRamSection: return Gadgets_RamsConfig::Instance().IsExist(id);
-        case Progress::Gadgets::kGunSection: return Gadgets_GunsConfig::Instance().IsExist(id);
-        case Progress::Gadgets::kGadgetSection: return Gadgets_Config::Instance().IsExist(id);
-        default: return false;
+    case Progress::Gadgets::kRamSection: return Gadgets_RamsConfig::Instance().IsExist(id);
+    case Progress::Gadgets::kGunSection: return Gadgets_GunsConfig::Instance().IsExist(id);
+    case Progress::Gadgets::kGadgetSection: return Gadgets_Config::Instance().IsExist(id);
+    default: return false;
     }
 }
 
-}  // namespace
+} // namespace
 
 Progress::Drones::Dron* Progress::Drones::GetDron(int id) {
     return FindOrAddItem(List, id);
@@ -41,7 +41,8 @@ Progress::Bombs::Bomb* Progress::Bombs::GetBomb(int id) {
 
 Progress::Gadgets::Gadget* Progress::Gadgets::GetGadgetInfo(int id, int section) {
     for (Gadget& item : List) {
-        if (item.ID == id && item.Section == section) return &item;
+        if (item.ID == id && item.Section == section)
+            return &item;
     }
     if (!IsConfigured(id, section)) {
         Log::Error("Error! ReturnGadget id {} || section {}", id, section);
@@ -52,4 +53,4 @@ Progress::Gadgets::Gadget* Progress::Gadgets::GetGadgetInfo(int id, int section)
     return &item;
 }
 
-}  // namespace gm
+} // namespace gm

@@ -10,13 +10,14 @@ namespace gm {
 struct Progress::AbstractGadget {
     bool IsShowedMarkerNewHighLight = false;
     int ID = 0;
-    int CurrentLevel = 0;  // 0 as bought
+    int CurrentLevel = 0; // 0 as bought
     bool IsPlayedAnimUnlocked = false;
     bool Buyed = false;
     bool Locked = true;
     bool ContetUnlocked_Showed = false;
 
-    GM_MEMBERS(IsShowedMarkerNewHighLight, ID, CurrentLevel, IsPlayedAnimUnlocked, Buyed, Locked, ContetUnlocked_Showed);
+    GM_MEMBERS(IsShowedMarkerNewHighLight, ID, CurrentLevel, IsPlayedAnimUnlocked, Buyed, Locked,
+               ContetUnlocked_Showed);
 };
 
 struct Progress::Drones {
@@ -64,4 +65,4 @@ struct Progress::Gadgets {
     Gadget* GetGadgetInfo(int id, int section);
 };
 
-}  // namespace gm
+} // namespace gm

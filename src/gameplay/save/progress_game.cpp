@@ -11,9 +11,11 @@
 namespace gm {
 
 void Progress::Game::VIP_Check() {
-    if (!VIP_Active) return;
+    if (!VIP_Active)
+        return;
     const int hours = premShop().GetSpecOfferCached(ShopItemType::VIP)->hourToHide;
-    if (gm::Game::timeNow() >= VIP_BuyTime.AddHours(hours)) VIP_Active = false;
+    if (gm::Game::timeNow() >= VIP_BuyTime.AddHours(hours))
+        VIP_Active = false;
 }
 
 void Progress::Game::AddStatisticsValue(WeeklyMissions_Manager::Type type, float value) {
@@ -30,7 +32,8 @@ bool Progress::Game::IsRocketWasRestored() const {
 
 Progress::Game::RocketPart* Progress::Game::GetRocketPart(int id, bool isCheckData) {
     RocketPart* part = RocketParts.Find(&RocketPart::ID, id);
-    if (!part && !isCheckData) Log::Error("QOB! ERROR! GetRocketPart NOT correct id {}", id);
+    if (!part && !isCheckData)
+        Log::Error("QOB! ERROR! GetRocketPart NOT correct id {}", id);
     return part;
 }
 
@@ -67,4 +70,4 @@ int Progress::Game::RecordNotification(int channel, const std::string& textKey, 
     return id;
 }
 
-}  // namespace gm
+} // namespace gm

@@ -15,7 +15,7 @@ namespace gm {
 
 // Which of a day's successive daily rewards is on offer.
 struct Progress::DailyBonusArr {
-    int DayNumber = 0;  // from 1
+    int DayNumber = 0; // from 1
     int LastIndexCollectedBonus = -1;
     int CurrentIndexBonus = 0;
 
@@ -55,8 +55,8 @@ struct Progress::Game {
         int id = 0;
         std::string idChanel;
         std::string Title;
-        std::string Text;   // a text key
-        DateTime FireTime;  // on the device's local clock
+        std::string Text;  // a text key
+        DateTime FireTime; // on the device's local clock
 
         GM_MEMBERS(id, idChanel, Title, Text, FireTime);
 
@@ -75,7 +75,7 @@ struct Progress::Game {
         int ID = 0;
         bool IsFound = false;
         bool IsInstalled = false;
-        bool IsAnimateOnMap = false;  // the map has yet to show that it was found
+        bool IsAnimateOnMap = false; // the map has yet to show that it was found
 
         GM_MEMBERS(ID, IsFound, IsInstalled, IsAnimateOnMap);
     };
@@ -95,16 +95,16 @@ struct Progress::Game {
     WeightedProbability weightedProbability;
 
     int CurrentCarId = 0;
-    int ControllsNum = 1;  // the developer lobby's control scheme
+    int ControllsNum = 1; // the developer lobby's control scheme
     int ReviveCount = 0;
-    int Currency = 100;  // rubies
+    int Currency = 100; // rubies
     int Alloy = 0;
     int Chems = 0;
     int Electronics = 0;
     int Energycell = 0;
     int countOpened_GoldenBoxes = 0;
     int Stars = 0;
-    int Results_MultiplierStandartShows = 0;  // results screens since the last fivefold offer
+    int Results_MultiplierStandartShows = 0; // results screens since the last fivefold offer
     int RateUs_Shows = 0;
 
     // Lifetime totals, and what the leaderboards were last told.
@@ -126,24 +126,24 @@ struct Progress::Game {
     bool IsForgingSilverKey = false;
     bool IsForgedSilverKey = false;
     DateTime Time_EndForgeKey;
-    int ForgeKeySubtractTime = 0;  // seconds taken off by videos
+    int ForgeKeySubtractTime = 0; // seconds taken off by videos
 
     GiftBoxesCustomList GiftBoxes;
     bool IsPickLockingCurrentGiftBox = false;
     bool IsPickLockingCurrentGiftBoxByVIP = false;
     DateTime Time_EndPickLockGiftBox;
-    int PickLockSubtractTime = 0;          // seconds taken off by videos
-    int LevelTimePickLockingGiftBox = -1;  // unlock timers started, less one
+    int PickLockSubtractTime = 0;         // seconds taken off by videos
+    int LevelTimePickLockingGiftBox = -1; // unlock timers started, less one
     int CountUnboxedGiftBoxes = 0;
 
     DateTime TimeLastCollected_DailyBonus;
-    int DaysCollected_DailyBonus = -1;  // in this cycle; -1 before the first
+    int DaysCollected_DailyBonus = -1; // in this cycle; -1 before the first
     int IndexDailyBonusCycle = 0;
     StableList<DailyBonusArr> DailyBonusArrs_Indexes;
 
     bool UseDateTimeServer = true;
     bool isBuyedStartedPack = false;
-    int IdNotifiBox = -1;  // the gift box's notification
+    int IdNotifiBox = -1; // the gift box's notification
     StableList<Notifi> LocalNotifications;
     StableList<Stat> Statistics;
     StableList<RocketPart> RocketParts;
@@ -199,4 +199,4 @@ private:
     mutable bool _isUnlockedCurrentGiftBox = false;
 };
 
-}  // namespace gm
+} // namespace gm

@@ -16,15 +16,18 @@ namespace {
 constexpr int kStarsPerReport = 5;
 
 std::string LowerCase(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
 }
 
 // Only reports them: the garage hands the cars over.
 void ReportCarsEarned(int stars) {
     for (const CarsData::Car& car : CarsData::Instance().Cars) {
-        if (car.UnlockType != CarsData::Car::CarUnlockType::ByStars || car.NeedStarsToUnlock > stars) continue;
-        if (Progress::cars().IsOwned(car.ID)) continue;
+        if (car.UnlockType != CarsData::Car::CarUnlockType::ByStars || car.NeedStarsToUnlock > stars)
+            continue;
+        if (Progress::cars().IsOwned(car.ID))
+            continue;
         AnalyticsManager::LogEvent(EventCategoty::cars_owned, EventAction::cars_owned, LowerCase(car.Name));
     }
 }
@@ -42,7 +45,7 @@ void GiveStar(Progress::Levels::PackClass::LevelClass& level) {
     level.StageNextAnim = true;
 }
 
-}  // namespace
+} // namespace
 
 Progress::Levels::PackClass* Progress::Levels::GetPack(int packNum) {
     return Packs.Find(&PackClass::Pack, packNum);
@@ -68,32 +71,39 @@ Progress::Levels::UFOInMap* Progress::Levels::GetUFOInMapByID(int id) {
 
 bool Progress::Levels::CurentLevelComplete() {
     PackClass::LevelClass* level = GetCurrentLevel();
-    if (!level) return false;
+    if (!level)
+        return false;
     const auto* configured = LevelsConfig::Instance().GetLevelInfo(LastLoad_Pack, LastLoad_Level);
-    if (!configured) return false;
+    if (!configured)
+        return false;
 
     const bool givesStar = !level->Complate;
     if (givesStar && level->StageCurrent == 0) {
         for (const auto& toOpen : configured->LevelsToOpen) {
-            if (PackClass::LevelClass* opened = GetLevel(toOpen.Pack, toOpen.Level)) opened->Locked = false;
+            if (PackClass::LevelClass* opened = GetLevel(toOpen.Pack, toOpen.Level))
+                opened->Locked = false;
         }
     }
-    if (givesStar) GiveStar(*level);
+    if (givesStar)
+        GiveStar(*level);
 
     const int stageCount = static_cast<int>(configured->Stages.size());
     if (++level->StageCurrent >= stageCount) {
         level->StageCurrent = 0;
         level->StageMax = stageCount;
         level->Complate = true;
-        if (givesStar) level->LevelNextAnim = true;
+        if (givesStar)
+            level->LevelNextAnim = true;
     }
     return givesStar;
 }
 
 bool Progress::Levels::IsUnlockedLevel(int pack, int level) {
     const PackClass::LevelClass* entry = GetLevel(pack, level);
-    if (!entry) return false;
-    if (entry->Complate || entry->InUnLockedByCheat) return true;
+    if (!entry)
+        return false;
+    if (entry->Complate || entry->InUnLockedByCheat)
+        return true;
     return !GetLevelState_IsLockedComingSoon(pack, level) && GetLevelState_CompleteLevel(pack, level) &&
            GetLevelState_Stars(pack, level) && GetLevelState_Keys(pack, level) &&
            GetLevelState_StackOnRoad(pack, level);
@@ -120,14 +130,16 @@ bool Progress::Levels::GetLevelState_Stars(int pack, int level) {
 bool Progress::Levels::GetLevelState_Keys(int pack, int level) {
     const auto* configured = LevelsConfig::Instance().GetLevelInfo(pack, level);
     const PackClass::LevelClass* entry = GetLevel(pack, level);
-    if (!configured || !entry) return false;
+    if (!configured || !entry)
+        return false;
     const bool needsKey = configured->GoldKeyToUnlockLevel > 0 || configured->SilverKeyToUnlockLevel > 0;
     return !needsKey || entry->IsUnlockedByKey;
 }
 
 bool Progress::Levels::GetLevelState_StackOnRoad(int pack, int level) {
     const auto* configured = LevelsConfig::Instance().GetLevelInfo(pack, level);
-    if (!configured) return false;
+    if (!configured)
+        return false;
     const LockedBlock* block = GetLockedBlockByID(configured->BlockLevelID);
     return !block || block->IsUnlocked;
 }
@@ -136,7 +148,8 @@ void Progress::Levels::ChangeToNextRewards_OnRestartDailyBonus() {
     int dayNumber = 0;
     for (const auto& configured : DailyBonusConfig::Instance().DailyBonusesList) {
         DailyBonusArr* day = game().GetProgressDailyBonusArrByDayNumber(++dayNumber);
-        if (!day || day->LastIndexCollectedBonus < day->CurrentIndexBonus) continue;
+        if (!day || day->LastIndexCollectedBonus < day->CurrentIndexBonus)
+            continue;
         const int lastIndex = static_cast<int>(configured.ListProgressiveDailyBonuses.size()) - 1;
         day->CurrentIndexBonus = std::min(day->LastIndexCollectedBonus + 1, lastIndex);
     }
@@ -147,4 +160,4 @@ int Progress::Levels::GetCurIndextDailyBonusByDay(int dayNumber) {
     return day ? day->CurrentIndexBonus : 0;
 }
 
-}  // namespace gm
+} // namespace gm

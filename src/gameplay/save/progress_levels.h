@@ -14,16 +14,16 @@ struct Progress::Levels {
     struct PackClass {
         struct LevelClass {
             int Level = 0;
-            bool Locked = true;  // only how the map shows it: IsUnlockedLevel decides whether it may be played
+            bool Locked = true; // only how the map shows it: IsUnlockedLevel decides whether it may be played
             bool InUnLockedByCheat = false;
-            bool Complate = false;       // every stage was won once
-            bool LevelNextAnim = false;  // the map has yet to show the completion
+            bool Complate = false;      // every stage was won once
+            bool LevelNextAnim = false; // the map has yet to show the completion
             bool IsUnlockedByKey = false;
             bool IsKilledBoss = false;
             bool IsSecretComplete = false;
-            int StageCurrent = 0;        // index of the stage to play next
-            int StageMax = 0;            // number of stages, once complete
-            bool StageNextAnim = false;  // the map has yet to show the stage just won
+            int StageCurrent = 0;       // index of the stage to play next
+            int StageMax = 0;           // number of stages, once complete
+            bool StageNextAnim = false; // the map has yet to show the stage just won
             int StarsCurrent = 0;
             bool IsProgressAnimated = true;
             bool IsAnimatedLastStage = false;
@@ -52,7 +52,7 @@ struct Progress::Levels {
 
     struct UFOInMap {
         int ID = 0;
-        bool isAnimaited = false;  // the map has shown it leave
+        bool isAnimaited = false; // the map has shown it leave
 
         GM_MEMBERS(ID, isAnimaited);
     };
@@ -108,4 +108,4 @@ struct Progress::Levels {
     int GetCurIndextDailyBonusByDay(int dayNumber);
 };
 
-}  // namespace gm
+} // namespace gm

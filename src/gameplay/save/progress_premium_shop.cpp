@@ -23,10 +23,11 @@ bool MayBeShownAgain(const Shop::ItemVisual_SpecOffer& offer) {
 
 void PutOnSale(StableList<Shop::CommonItem>& items, const std::vector<int>& ids) {
     items.clear();
-    for (const int id : ids) items.push_back({.ID = id});
+    for (const int id : ids)
+        items.push_back({.ID = id});
 }
 
-}  // namespace
+} // namespace
 
 Shop::ItemVisual_SpecOffer::ItemVisual_SpecOffer(ShopItemType offer) : type(offer) {
     const SpecOfferCached& timing = *premShop().GetSpecOfferCached(offer);
@@ -36,7 +37,8 @@ Shop::ItemVisual_SpecOffer::ItemVisual_SpecOffer(ShopItemType offer) : type(offe
 }
 
 Shop::SpecOfferCached* Shop::GetSpecOfferCached(ShopItemType type) {
-    if (SpecOfferCached* cached = specOfferCacheds.Find(&SpecOfferCached::type, type)) return cached;
+    if (SpecOfferCached* cached = specOfferCacheds.Find(&SpecOfferCached::type, type))
+        return cached;
 
     SpecOfferCached& cached = specOfferCacheds.push_back({.type = type});
     if (const auto* offer = PremiumShopConfig::instance().GetSpecialOffer_TypeSKU(type)) {
@@ -72,21 +74,28 @@ bool Shop::TryAddProgressSpecOffer(ShopItemType type, const std::function<void(S
         _itemVisual_SpecOffers.push_back(ItemVisual_SpecOffer(type));
         return true;
     }
-    if (!IsCanAddSpecOfferByType(type)) return false;
+    if (!IsCanAddSpecOfferByType(type))
+        return false;
 
     _itemVisual_SpecOffers.push_back(ItemVisual_SpecOffer(type)).isShowedAsNewSpecOffer = false;
-    if (onAddedSpecialOffer) onAddedSpecialOffer(type);
+    if (onAddedSpecialOffer)
+        onAddedSpecialOffer(type);
     return true;
 }
 
 bool Shop::IsCanAddSpecOfferByType(ShopItemType type) {
-    if (type == ShopItemType::VIP) return false;
-    if (ShopCatalog::IsNonConsumable(type) && IsBuyedBySku(type)) return false;
-    if (game().Stars < GameConstants::instance().needStarsToCanShowSpecOffers) return false;
-    if (!IsCanShowSpecOfferByType(type)) return false;
+    if (type == ShopItemType::VIP)
+        return false;
+    if (ShopCatalog::IsNonConsumable(type) && IsBuyedBySku(type))
+        return false;
+    if (game().Stars < GameConstants::instance().needStarsToCanShowSpecOffers)
+        return false;
+    if (!IsCanShowSpecOfferByType(type))
+        return false;
 
     const ItemVisual_SpecOffer* shown = GetItemVisual_SpecOfferByType(type);
-    if (shown && !MayBeShownAgain(*shown)) return false;
+    if (shown && !MayBeShownAgain(*shown))
+        return false;
     RemoveProgressSpecOfferByType(type);
     return true;
 }
@@ -114,7 +123,8 @@ bool Shop::IsCommonNeedReload() const {
 }
 
 void Shop::CheckCommonItems_Timer() {
-    if (!IsCommonNeedReload() && !Resources_CommonItems.empty()) return;
+    if (!IsCommonNeedReload() && !Resources_CommonItems.empty())
+        return;
     VideoResources_Buyed = false;
     VideoRuby_Buyed = false;
     StartTime = gm::Game::timeNow();
@@ -122,4 +132,4 @@ void Shop::CheckCommonItems_Timer() {
     PutOnSale(Cards_CommonItems, PremiumShopConfig::instance().GetNewCards_Common(kCommonItemsOnSale));
 }
 
-}  // namespace gm
+} // namespace gm

@@ -15,7 +15,7 @@ namespace gm {
 struct Progress::PremiumShop {
     // Something on sale for rubies until the next draw.
     struct CommonItem {
-        int ID = 0;  // position in the shop configuration's list
+        int ID = 0; // position in the shop configuration's list
         bool Buyed = false;
 
         GM_MEMBERS(ID, Buyed);
@@ -28,7 +28,7 @@ struct Progress::PremiumShop {
         float salePercent = 0;
         float savedPercent = 0;
         int hourToHide = 0;
-        int hourToNextCanShow = 0;  // counted from when it is hidden
+        int hourToNextCanShow = 0; // counted from when it is hidden
 
         GM_MEMBERS(type, isPopular, salePercent, savedPercent, hourToHide, hourToNextCanShow);
     };
@@ -59,7 +59,7 @@ struct Progress::PremiumShop {
         explicit ItemVisual_SpecOffer(ShopItemType offer);
     };
 
-    DateTime StartTime;  // of the last draw of common items
+    DateTime StartTime; // of the last draw of common items
     bool VideoResources_Buyed = false;
     bool VideoRuby_Buyed = false;
     StableList<CommonItem> Resources_CommonItems;
@@ -96,4 +96,4 @@ struct Progress::PremiumShop {
     CommonItem* GetCard_CommonByID(int id) { return Cards_CommonItems.Find(&CommonItem::ID, id); }
 };
 
-}  // namespace gm
+} // namespace gm

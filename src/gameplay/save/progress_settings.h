@@ -9,8 +9,8 @@
 namespace gm {
 
 struct Progress::Settings {
-    bool ShowGDPRads = false;   // the consent form has been answered
-    std::string GDPRads = "1";  // the answer: "1" yes, "0" no
+    bool ShowGDPRads = false;  // the consent form has been answered
+    std::string GDPRads = "1"; // the answer: "1" yes, "0" no
     bool ShowCloudWindow = false;
     bool IsMusic = true;
     float musicVolume = 1;
@@ -27,4 +27,4 @@ struct Progress::Settings {
                LoginToGP, ShadowOn, OutlineOn, LevelQuality, ResolutionDevice);
 };
 
-}  // namespace gm
+} // namespace gm

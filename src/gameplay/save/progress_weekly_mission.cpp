@@ -16,28 +16,32 @@ bool HasRunOut(const Week& week) {
     return (Game::timeNow() - week.TimeStart_Week).Days() >= kDaysInWeek;
 }
 
-}  // namespace
+} // namespace
 
 void Week::Mission::AddCurrent(float add) {
     Current += add;
-    if (std::trunc(Current) >= static_cast<float>(Target)) Compleate = true;
+    if (std::trunc(Current) >= static_cast<float>(Target))
+        Compleate = true;
 }
 
 Week::Reward* Week::GetRewardByIndex(int index) {
-    while (Rewards.Count() <= index) Rewards.push_back({});
+    while (Rewards.Count() <= index)
+        Rewards.push_back({});
     return &Rewards[index];
 }
 
 std::vector<Week::Mission*> Week::GetActiveMissionsByType(WeeklyMissions_Manager::Type type) {
     std::vector<Mission*> found;
     for (Mission& mission : Missions) {
-        if (mission.Type == type) found.push_back(&mission);
+        if (mission.Type == type)
+            found.push_back(&mission);
     }
     return found;
 }
 
 bool Week::IsReInit_Week() {
-    if (!HasRunOut(*this)) return WeekEnd_RewardGated;
+    if (!HasRunOut(*this))
+        return WeekEnd_RewardGated;
     WeekCurrent = 1;
     MissionCurrent = 1;
     return true;
@@ -59,9 +63,11 @@ void Week::AddMission(WeeklyMissions_Manager::Type type, WeeklyMissions_Manager:
 }
 
 void Week::StartNewWeek() {
-    if (HasRunOut(*this)) Missions.clear();
+    if (HasRunOut(*this))
+        Missions.clear();
     Rewards.clear();
-    while (Rewards.size() < WeeklyMissionsConfig::instance().RewardsLine.size()) Rewards.push_back({});
+    while (Rewards.size() < WeeklyMissionsConfig::instance().RewardsLine.size())
+        Rewards.push_back({});
     TimeStart_Week = gm::Game::timeNow();
     WeekEnd_RewardGated = false;
     PointsCurrent = 0;
@@ -73,4 +79,4 @@ void Week::StartNewWeek() {
     }
 }
 
-}  // namespace gm
+} // namespace gm

@@ -13,10 +13,10 @@ namespace gm {
 // This week's missions, points and rewards.
 struct Progress::WeeklyMission {
     struct Mission {
-        int ID = 0;           // of its template
-        int HoursToOpen = 0;  // the wait for its successor
+        int ID = 0;          // of its template
+        int HoursToOpen = 0; // the wait for its successor
         DateTime StartTime;
-        bool Reload = false;  // that wait is running
+        bool Reload = false; // that wait is running
         bool NeedReInit = false;
         WeeklyMissions_Manager::Type Type = WeeklyMissions_Manager::Type::none;
         WeeklyMissions_Manager::Complexity Complexity = WeeklyMissions_Manager::Complexity::none;
@@ -33,7 +33,7 @@ struct Progress::WeeklyMission {
 
     // One step of the week's reward line.
     struct Reward {
-        bool IsGated = false;  // taken
+        bool IsGated = false; // taken
 
         GM_MEMBERS(IsGated);
     };
@@ -63,4 +63,4 @@ struct Progress::WeeklyMission {
     void StartNewWeek();
 };
 
-}  // namespace gm
+} // namespace gm

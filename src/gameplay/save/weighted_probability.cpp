@@ -14,17 +14,19 @@ using Data = WeightedProbability::Data;
 // Moves `delta` from the drawn kind's share to the others', in proportion to their base shares.
 void SpreadShare(const std::vector<Data*>& balanced, Data& drawn, float delta) {
     const float othersShare = 1 - drawn.localStaticWeightedProbability;
-    if (balanced.size() < 2 || othersShare == 0) return;
+    if (balanced.size() < 2 || othersShare == 0)
+        return;
     for (Data* data : balanced) {
         data->LocalDynamicWeightedProbability +=
             data == &drawn ? -delta : delta * (data->localStaticWeightedProbability / othersShare);
     }
 }
 
-}  // namespace
+} // namespace
 
 void Data::SetDynamicWeightedProbability(float weight) {
-    if (std::isfinite(weight)) _dynamicWeightedProbability = std::clamp(weight, 0.0f, 1.0f);
+    if (std::isfinite(weight))
+        _dynamicWeightedProbability = std::clamp(weight, 0.0f, 1.0f);
 }
 
 void Data::SetDynamicByStatic() {
@@ -43,7 +45,8 @@ void WeightedProbability::ReInitStaticWeights() {
 }
 
 void WeightedProbability::SetDynamicByStatic() {
-    for (Data& data : weightedProbabilitiesDatas) data.SetDynamicByStatic();
+    for (Data& data : weightedProbabilitiesDatas)
+        data.SetDynamicByStatic();
 }
 
 void WeightedProbability::DecrementWeightedProbabilityByType(TypeWeight type, float deltaWeight,
@@ -51,32 +54,37 @@ void WeightedProbability::DecrementWeightedProbabilityByType(TypeWeight type, fl
     std::vector<Data*> balanced;
     float sum = 0;
     for (Data& data : weightedProbabilitiesDatas) {
-        if (std::ranges::count(typeWeightsToNeedReCalc, data.type) == 0) continue;
+        if (std::ranges::count(typeWeightsToNeedReCalc, data.type) == 0)
+            continue;
         balanced.push_back(&data);
         sum += data.DynamicWeightedProbability();
     }
     Data* drawn = GetDataByType(type);
     const float toShare = 1 / sum;
-    if (!drawn || !std::isfinite(toShare) || !std::isfinite(deltaWeight)) return;
+    if (!drawn || !std::isfinite(toShare) || !std::isfinite(deltaWeight))
+        return;
 
     for (Data* data : balanced) {
         data->LocalDynamicWeightedProbability = toShare * data->DynamicWeightedProbability();
         data->localStaticWeightedProbability = toShare * data->staticWeightedProbability;
     }
     SpreadShare(balanced, *drawn, deltaWeight);
-    for (Data* data : balanced) data->SetDynamicWeightedProbability(data->LocalDynamicWeightedProbability * sum);
+    for (Data* data : balanced)
+        data->SetDynamicWeightedProbability(data->LocalDynamicWeightedProbability * sum);
 
     // The last kind absorbs the rounding and the clamping, so that the weights add up to 1.
     const std::size_t last = weightedProbabilitiesDatas.size() - 1;
     float total = 0;
-    for (std::size_t i = 0; i < last; ++i) total += weightedProbabilitiesDatas[i].DynamicWeightedProbability();
+    for (std::size_t i = 0; i < last; ++i)
+        total += weightedProbabilitiesDatas[i].DynamicWeightedProbability();
     weightedProbabilitiesDatas[last].SetDynamicWeightedProbability(1 - total);
 }
 
 void WeightedProbability::DebugLogSum() const {
     float sum = 0;
-    for (const Data& data : weightedProbabilitiesDatas) sum += data.DynamicWeightedProbability();
+    for (const Data& data : weightedProbabilitiesDatas)
+        sum += data.DynamicWeightedProbability();
     Log::Error("SUM: {}", sum);
 }
 
-}  // namespace gm
+} // namespace gm

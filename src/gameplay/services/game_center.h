@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace gm {
 
 // Achievements and leaderboards.

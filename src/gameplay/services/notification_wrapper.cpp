@@ -13,7 +13,8 @@ int NotificationWrapper::ScheduleLocalNotification(int, const std::string&, cons
     return 0;
 }
 
-int NotificationWrapper::ScheduleLocalNotification(const std::string&, const std::string&, const std::string&, DateTime) {
+int NotificationWrapper::ScheduleLocalNotification(const std::string&, const std::string&, const std::string&,
+                                                   DateTime) {
     Unbuilt("NotificationWrapper::ScheduleLocalNotification");
     return 0;
 }

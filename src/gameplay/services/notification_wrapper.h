@@ -14,7 +14,8 @@ public:
     static void InitAndroid();
     // Both return the platform's id. The message is a text key; the time is seconds from now, or local.
     static int ScheduleLocalNotification(int id, const std::string& title, const std::string& message, float time);
-    static int ScheduleLocalNotification(const std::string& idChanel, const std::string& title, const std::string& message, DateTime time);
+    static int ScheduleLocalNotification(const std::string& idChanel, const std::string& title,
+                                         const std::string& message, DateTime time);
     static bool IsScheduled(int id);
     // Cancels it and drops its record from the save.
     static void Clear(int id);

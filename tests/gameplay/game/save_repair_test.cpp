@@ -27,7 +27,9 @@ TEST_F(SaveRepair, ANewSaveCanStartPlaying) {
     EXPECT_FALSE(Progress::levels().IsUnlockedLevel(1, 2));
     EXPECT_FALSE(game.IsRocketWasRestored());
     EXPECT_EQ(Progress::cinema().cinematics.Count(), 9);
-    EXPECT_GT(game.weightedProbability.GetDataByType(WeightedProbability::TypeWeight::Revive)->DynamicWeightedProbability(), 0);
+    EXPECT_GT(
+        game.weightedProbability.GetDataByType(WeightedProbability::TypeWeight::Revive)->DynamicWeightedProbability(),
+        0);
 }
 
 TEST_F(SaveRepair, WhatPointsOutsideTheConfigurationIsBroughtBack) {

@@ -68,8 +68,7 @@ TEST_F(GiftBoxDraw, ARangeOfOneCountCostsTheLeastWeight) {
     WeightedProbabilityConfig::Instance().minDeltaWeight = 0.02f;
     GiftBoxesConfig::instance().minMaxValRewards = {{Reward::Type::Alloy, 3, 3}};
     const GiftBoxesConfig::GiftBox box{
-        .MinCountReward = 2,
-        .Rewards = {MakeReward(Reward::Type::Alloy, 3), MakeReward(Reward::Type::Chems, 1, true)}};
+        .MinCountReward = 2, .Rewards = {MakeReward(Reward::Type::Alloy, 3), MakeReward(Reward::Type::Chems, 1, true)}};
     box.GetRandomRewardsByPercents();
     ExpectWeights({0.48f, 0.52f, 0});
 }
@@ -79,8 +78,9 @@ TEST_F(GiftBoxDraw, AlwaysGivenRewardsFrameTheDrawnOnesAndNoneRepeats) {
     GameConstants::instance().MultiplieRewardsFromGiftBoxes = {{0, 1.5f}};
     const GiftBoxesConfig::GiftBox box{.MinCountReward = 1,
                                        .MaxCountReward = 5,
-                                       .Rewards = {MakeReward(Ruby, 5, true), MakeReward(Alloy, 1), MakeReward(Chems, 1),
-                                                   MakeReward(Revive, 1), MakeReward(Card_UPG_Car, 2, true)}};
+                                       .Rewards = {MakeReward(Ruby, 5, true), MakeReward(Alloy, 1),
+                                                   MakeReward(Chems, 1), MakeReward(Revive, 1),
+                                                   MakeReward(Card_UPG_Car, 2, true)}};
     std::set<size_t> sizes;
     for (int opening = 0; opening < 100; ++opening) {
         const std::vector<Reward> rewards = box.GetRandomRewardsByPercents();
