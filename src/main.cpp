@@ -2,6 +2,7 @@
 #include "app/launch.h"
 #include "engine/app/engine.h"
 #include "engine/core/log.h"
+#include "engine/text/localization.h"
 #include "gameplay/game/game_title.h"
 #include "platform/user_folders.h"
 
@@ -42,6 +43,7 @@ void Play(CommandLine& arguments) {
     });
 
     Engine engine(options);
+    Localization::SetDeviceLanguage(Localization::SystemLanguageCode());
     InstallGame();
     LaunchGame(target);
     engine.Run();

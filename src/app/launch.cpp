@@ -2,6 +2,8 @@
 
 #include "content/content.h"
 #include "engine/scene/scenes.h"
+#include "gameplay/config/configuration.h"
+#include "gameplay/game/localization_manager.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/game/scene_names.h"
 #include "gameplay/game/splash_controller.h"
@@ -61,6 +63,9 @@ void InstallGame() {
 }
 
 void LaunchGame(const LaunchTarget& target) {
+    LoadConfiguration();
+    LocalizationManager::instance();
+
     if (!target.Level.empty()) {
         LaunchLevel(target.Level);
         return;

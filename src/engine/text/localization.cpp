@@ -20,6 +20,7 @@ using Table = std::map<std::string, Translations>;
 Global<const Language*> g_loaded;
 Global<std::optional<Database>> g_database;
 Global<std::string> g_deviceLanguage{Localization::kDefaultLanguage};
+Global<Event<>> g_languageChanged;
 Global<std::set<std::string>> g_reportedKeys;
 
 std::string ColumnOf(std::string_view languageCode) {
@@ -98,6 +99,11 @@ void Localization::LoadLanguage(std::string_view languageCode) {
         return;
     g_loaded = language;
     g_database->reset();
+    LanguageChanged()();
+}
+
+Event<>& Localization::LanguageChanged() {
+    return *g_languageChanged;
 }
 
 const Language& Localization::LoadedLanguage() {
@@ -123,7 +129,7 @@ Language Localization::DeviceLanguage() {
         if (ColumnOf(language.languageCode) == ColumnOf(code))
             return {code, language.englishName.substr(0, language.englishName.find(" (")), language.nativeName};
     }
-    return {code, code, code};
+    return {code, "Unknown", "Unknown"};
 }
 
 void Localization::SetDeviceLanguage(std::string languageCode) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/event.h"
+
 #include <map>
 #include <span>
 #include <string>
@@ -32,6 +34,8 @@ const Language* FindLanguage(std::string_view languageCode);
 
 // A code that is not supported loads the default language.
 void LoadLanguage(std::string_view languageCode);
+// Fires after another language has been loaded.
+Event<>& LanguageChanged();
 const Language& LoadedLanguage();
 const Database& LoadedDatabase();
 bool HasKey(std::string_view key);

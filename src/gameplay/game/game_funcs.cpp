@@ -1,5 +1,6 @@
 #include "gameplay/game/game_funcs.h"
 
+#include "engine/sound/sound_emitter.h"
 #include "engine/text/localization.h"
 
 namespace gm {
@@ -62,6 +63,18 @@ std::string GameFuncs::GetStrTimeLeft(TimeSpan timeSpan) {
     if (timeSpan.Minutes() >= 1)
         return Amount(timeSpan.Minutes(), "M") + " " + Amount(timeSpan.Seconds(), "S");
     return timeSpan.Seconds() >= 1 ? Amount(timeSpan.Seconds(), "S") : "";
+}
+
+SoundParameterId GameFuncs::Sound_GetParamIdByParamName(const SoundEmitter& emitter, std::string_view paramName) {
+    return emitter.FindParameter(paramName);
+}
+
+void GameFuncs::Sound_SetParamValById(SoundEmitter& emitter, SoundParameterId id, float val) {
+    emitter.SetParameter(id, val);
+}
+
+float GameFuncs::Sound_GetParamValById(const SoundEmitter& emitter, SoundParameterId id) {
+    return emitter.Parameter(id);
 }
 
 float GameFuncs::ChangeValToByStep(float curVal, float targetVal, float step) {

@@ -8,8 +8,11 @@
 #include "engine/core/record.h"
 #include "engine/math/random.h"
 #include "engine/scene/find.h"
+#include "engine/sound/sound_types.h"
 
 namespace gm {
+
+class SoundEmitter;
 
 // Small helpers that the whole game shares. Its one object runs delayed actions: they outlive whoever asked for them,
 // but every scene change made through Game cancels them.
@@ -38,6 +41,11 @@ public:
     // The two largest units, localised: "2 H 5 M". Empty when the time is up.
     static std::string GetStrTimeLeft(TimeSpan timeSpan);
     static std::string GetStrTimeLeft(DateTime dtStart, DateTime dtEnd) { return GetStrTimeLeft(dtEnd - dtStart); }
+
+    static SoundParameterId Sound_GetParamIdByParamName(const SoundEmitter& emitter, std::string_view paramName);
+    static void Sound_SetParamValById(SoundEmitter& emitter, SoundParameterId id, float val);
+    // 0 while nothing plays.
+    static float Sound_GetParamValById(const SoundEmitter& emitter, SoundParameterId id);
 
     static float ChangeValToByStep(float curVal, float targetVal, float step);
     static void DestroyAllChilds(Node& parent);
