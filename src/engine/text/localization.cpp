@@ -99,7 +99,7 @@ void Localization::LoadLanguage(std::string_view languageCode) {
         return;
     g_loaded = language;
     g_database->reset();
-    LanguageChanged()();
+    LanguageChanged().Fire();
 }
 
 Event<>& Localization::LanguageChanged() {

@@ -2,11 +2,10 @@
 
 #include "engine/sound/sound_emitter.h"
 #include "engine/text/localization.h"
+#include "gameplay/game/persistent_instance.h"
 
 namespace gm {
 namespace {
-
-Ref<GameFuncs> g_instance;
 
 std::string Amount(int count, std::string_view unit) {
     return fmt::format("{} {}", count, Localize(unit));
@@ -15,12 +14,7 @@ std::string Amount(int count, std::string_view unit) {
 } // namespace
 
 GameFuncs& GameFuncs::Instance() {
-    if (!g_instance) {
-        Node& node = Node::Create("_gameFuncs");
-        node.MakePersistent();
-        g_instance = node.Add<GameFuncs>();
-    }
-    return *g_instance;
+    return PersistentInstance<GameFuncs>("_gameFuncs");
 }
 
 RoutineHandle GameFuncs::DoActionAfterTime(float time, Action action) {

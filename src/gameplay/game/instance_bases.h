@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/scene/node.h"
+#include "gameplay/game/persistent_instance.h"
 
 namespace gm {
 
@@ -11,16 +11,9 @@ template <class T>
 class DontDestroyOnLoadInstance : public Component {
 public:
     static T& Instance() {
-        if (!_instance) {
-            Node& node = Node::Create(std::string("_") + T::kTypeName);
-            node.MakePersistent();
-            _instance = node.Add<T>();
-        }
-        return *_instance;
+        static const std::string nodeName = std::string("_") + T::kTypeName;
+        return PersistentInstance<T>(nodeName.c_str());
     }
-
-private:
-    static inline Ref<T> _instance;
 };
 
 // Base of a component that stands for another, which content wires in.
