@@ -72,6 +72,11 @@ void Animator::Reset() {
         layer.Reset();
 }
 
+void Animator::SetFiresEvents(bool fires) {
+    for (StateMachine& layer : _layers)
+        layer._firesEvents = fires;
+}
+
 void Animator::Advance(float seconds) {
     _posed = true;
     for (StateMachine& layer : _layers) {

@@ -44,6 +44,9 @@ public:
     void Play(AnimId state, float normalizedTime = 0) { CrossFade(state, 0, normalizedTime); }
     void CrossFade(AnimId state, float fadeSeconds, float normalizedTime = 0);
 
+    // Off, the clips play without their timed events.
+    void SetFiresEvents(bool fires);
+
     bool IsIn(AnimId state) const;                                            // on any layer
     float NormalizedTime() const { return _layers.front().NormalizedTime(); } // of the first layer
 

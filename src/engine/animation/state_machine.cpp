@@ -114,7 +114,7 @@ void StateMachine::Pose() {
 
 void StateMachine::FireEvents(double from, double to) {
     const AnimState& state = *_current;
-    if (state._events.empty())
+    if (state._events.empty() || !_firesEvents)
         return;
     const int resets = _resets;
     const bool loops = state._loops && state._length > 0;

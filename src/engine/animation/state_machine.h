@@ -47,6 +47,7 @@ private:
     double _firedUntil = 0; // events up to this time are done
     float _fadeSeconds = 0;
     float _fadeElapsed = 0;
+    bool _firesEvents = true;
     bool _settled = false; // the pose can change no more in this state
     int _resets = 0;       // tells a step that one of its callbacks deactivated the node
 };

@@ -3,6 +3,7 @@
 #include "engine/animation/animation_system.h"
 #include "engine/app/frame_pacer.h"
 #include "engine/core/time.h"
+#include "engine/input/window_events.h"
 #include "engine/math/random.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/graphics.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/world.h"
 #include "engine/sound/sound_system.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/interface.h"
 
 #include <csignal>
 
@@ -46,6 +48,7 @@ struct Engine::Services {
     Graphics Drawing;
     SoundSystem Sounds;
     PhysicsWorld Bodies;
+    Interface Widgets;
     World Nodes;
     RoutineScheduler Routines;
     SceneLoader Loader;
@@ -59,6 +62,7 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     _services = std::make_unique<Services>(_options);
 
     Window& window = _services->Output;
+    window.RawEvent.Add(FeedInput);
     window.FocusChanged.Add([this](bool focused) { SetFocused(focused); });
     window.MinimizedChanged.Add([this](bool minimized) { SetPaused(minimized); });
     window.CloseRequested.Add([this] { RequestQuit(); });
@@ -89,6 +93,7 @@ void Engine::Frame() {
     Services& s = *_services;
     Time::BeginFrame();
     PhysicsSteps();
+    s.Widgets.DispatchInput();
     s.Nodes.RunHook(&Component::OnFrame);
     s.Routines.ResumeDue(RoutineScheduler::Phase::Frame);
     s.Animation.Update();
@@ -116,6 +121,7 @@ void Engine::EndFrame() {
     s.Loader.CarryOutDue();
     s.Nodes.RunStarts(); // so that nothing is drawn before it has started
     s.Animation.PoseNewcomers();
+    s.Widgets.UpdateLayout();
     s.Routines.Sweep();
     s.Nodes.FreeDestroyed();
     s.Sounds.Update();

@@ -45,6 +45,9 @@ class Widget final : public PassiveComponent {
 public:
     // It stops the pointer even without a handler, as a panel's background does.
     bool BlocksPointer = false;
+    // For animation: these move and scale it on top of its place, which a layout may be writing.
+    Vec2 Offset;
+    float Zoom = 1;
 
     Vec2 AnchorMin() const { return _anchorMin; }
     Vec2 AnchorMax() const { return _anchorMax; }

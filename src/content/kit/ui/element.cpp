@@ -1,0 +1,75 @@
+#include "content/kit/ui/element.h"
+
+#include "engine/animation/animator.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/picture.h"
+
+namespace gm::ui {
+namespace {
+
+bool Stretches(const Widget& widget, int axis) {
+    return widget.AnchorMin()[axis] != widget.AnchorMax()[axis];
+}
+
+}  // namespace
+
+void ElementBase::Resize(int axis, float length) const {
+    Vec2 size = widget().OwnSize();
+    size[axis] = length;
+    if (Stretches(widget(), axis)) {
+        Vec2 min = widget().AnchorMin();
+        Vec2 max = widget().AnchorMax();
+        min[axis] = max[axis] = widget().Pivot()[axis];
+        widget().SetAnchors(min, max);
+    }
+    widget().SetSize(size);
+    widget().SetFitsContent(axis != 0 && widget().FitsContent(0), axis != 1 && widget().FitsContent(1));
+}
+
+void ElementBase::Place(Vec2 anchor, Vec2 pivot, Vec2 offset) const {
+    Vec2 min = widget().AnchorMin();
+    Vec2 max = widget().AnchorMax();
+    for (const int axis : {0, 1}) {
+        if (Stretches(widget(), axis)) {
+            pivot[axis] = widget().Pivot()[axis];
+            offset[axis] = node().LocalPosition()[axis];
+        } else {
+            min[axis] = max[axis] = anchor[axis];
+        }
+    }
+    widget().SetAnchors(min, max);
+    widget().SetPivot(pivot);
+    widget().SetPosition(offset);
+}
+
+void ElementBase::MakeFlexible(float share) const {
+    node().GetOrAdd<LayoutSize>().SetFlexibleWidth(share);
+}
+
+void ElementBase::LeaveLayout() const {
+    node().GetOrAdd<LayoutSize>().Ignored = true;
+    widget().InvalidateLayout();
+}
+
+void ElementBase::SetTint(Color tint) const {
+    Get<Graphic>().Tint = tint;
+}
+
+void ElementBase::AddReveal(Node* source, std::string_view parameter, bool when, Entrance style, float delay) const {
+    Reveal& reveal = Add<Reveal>();
+    if (source) reveal.Source = source->GetOrAdd<Animator>();
+    reveal.Parameter = parameter;
+    reveal.ShownWhen = when;
+    reveal.Style = style;
+    reveal.Delay = delay;
+    if (reveal.IsLive()) reveal.OnEnable();  // it woke before it had its settings
+}
+
+void ElementBase::AddPunch(Node& source, std::string_view parameter, bool isTrigger) const {
+    Punch& punch = Add<Punch>();
+    punch.Source = source.GetOrAdd<Animator>();
+    punch.IsTrigger = isTrigger;
+    punch.Parameter = parameter;
+}
+
+}  // namespace gm::ui

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/scene/component.h"
+
+namespace gm {
+class Animator;
+class Picture;
+class Widget;
+class WidgetGroup;
+}  // namespace gm
+
+// The kit's stock animations. All run in real time, so they go on while the game is paused.
+namespace gm::ui {
+
+enum class Entrance { Cut, Fade, Pop, Slam, FromLeft, FromRight, FromTop, FromBottom };
+
+// Brings its widget in while an animator's bool is set, and takes it out while it is not. A widget that is out stays
+// active, but is not drawn and lets the pointer through.
+class Reveal : public Component {
+public:
+    Ref<Animator> Source;  // with none, it comes in whenever its node is activated
+    std::string Parameter;
+    bool ShownWhen = true;
+    Entrance Style = Entrance::Pop;
+    float Delay = 0;  // seconds, on the way in
+
+    Event<> Opening, Closing;
+    Event<> Shown, Hidden;  // at the end of the way
+
+    void OnEnable() override;
+    void OnLateFrame() override;
+
+private:
+    bool IsWanted() const;
+    void Pose();
+
+    Ref<Widget> _widget;
+    Ref<WidgetGroup> _group;
+    bool _wanted = false;
+    bool _fresh = false;
+    float _progress = 0;
+    float _waited = 0;
+};
+
+// A short swell, each time an animator's bool turns true or its trigger is set: a counter that has changed.
+class Punch : public Component {
+public:
+    Ref<Animator> Source;
+    std::string Parameter;
+
+    bool IsTrigger = false; // then it is taken, ready to be set again
+
+    void Play() { _age = 0; }
+    void OnLateFrame() override;
+
+private:
+    bool _wasSet = false;
+    float _age = kInfinity;
+};
+
+enum class Idle { Pulse, Bob, Spin, Wiggle, Twinkle };
+
+// Keeps its widget moving, to draw the eye.
+class IdleMotion : public Component {
+public:
+    explicit IdleMotion(Idle style, float speed = 1) : _style(style), _speed(speed) {}
+
+    void OnStart() override;
+    void OnFrame() override;
+
+private:
+    Idle _style;
+    float _speed;
+    float _time = 0;
+    Vec3 _restScale;
+    float _restAngle = 0;
+};
+
+// Lets its picture's fill follow another's down after a moment: the white trail of a health bar.
+class BarTrail : public Component {
+public:
+    Ref<Picture> Leader;
+
+    void OnEnable() override { _fresh = true; }
+    void OnLateFrame() override;
+
+private:
+    bool _fresh = true;
+    float _lag = 0;  // seconds
+};
+
+}  // namespace gm::ui

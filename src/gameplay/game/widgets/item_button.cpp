@@ -1,0 +1,41 @@
+#include "gameplay/game/widgets/item_button.h"
+
+#include "engine/ui/controls/button.h"
+
+namespace gm {
+
+void ItemButton::Init(Action<> onPressActive, Action<> onPressInActive) {
+    _onPressActive = std::move(onPressActive);
+    _onPressInActive = std::move(onPressInActive);
+}
+
+void ItemButton::SetState(bool active) {
+    btnStateActive->node().SetActive(active);
+    btnStateInActive->node().SetActive(!active);
+}
+
+// Each runs a copy, since the callback may call Init.
+void ItemButton::ActiveButtonPress() {
+    if (const Action<> callback = _onPressActive) callback();
+}
+
+void ItemButton::InActiveButtonPress() {
+    if (const Action<> callback = _onPressInActive) callback();
+}
+
+void ItemButton::OnEnable() {
+    StopListening();
+    btnStateActive->OnClick.Add(this, &ItemButton::ActiveButtonPress);
+    btnStateInActive->OnClick.Add(this, &ItemButton::InActiveButtonPress);
+}
+
+void ItemButton::OnDisable() {
+    StopListening();
+}
+
+void ItemButton::StopListening() {
+    if (btnStateActive) btnStateActive->OnClick.Remove(this, &ItemButton::ActiveButtonPress);
+    if (btnStateInActive) btnStateInActive->OnClick.Remove(this, &ItemButton::InActiveButtonPress);
+}
+
+} // namespace gm

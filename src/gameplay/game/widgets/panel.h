@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/animation/anim_id.h"
+#include "engine/scene/component.h"
+
+namespace gm {
+
+class Animator;
+class Button;
+
+// A panel that its animator brings in and out.
+class Panel : public Component {
+public:
+    Ref<Button> btnClosePanel; // optional
+    Ref<Animator> animatorPanel;
+
+    virtual void ShowPanel();
+    virtual void HidePanel();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    int _is_ON = AnimatorHash("is_ON");
+};
+
+} // namespace gm
