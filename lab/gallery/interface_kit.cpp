@@ -21,10 +21,11 @@ void AddTopPane(Node& screen) {
     const Element pane = TopPane(screen);
     IconButton(pane, "shape/arrow-left", Role::Navigate, {62, 54});
     const std::pair<const char*, const char*> counters[] = {
-        {"resource/star", "27"},        {"resource/alloy", "1 240"},  {"resource/chems", "385"},
-        {"resource/energycell", "96"},  {"resource/electronics", "54"}, {"key/silver", "5"},
-        {"key/golden", "2"},   {"resource/ruby", "2 450"}};
-    for (const auto& [icon, value] : counters) Counter(pane, icon, value, 84 + 11 * std::strlen(value)).Grow();
+        {"resource/star", "27"},       {"resource/alloy", "1 240"},    {"resource/chems", "385"},
+        {"resource/energycell", "96"}, {"resource/electronics", "54"}, {"key/silver", "5"},
+        {"key/golden", "2"},           {"resource/ruby", "2 450"}};
+    for (const auto& [icon, value] : counters)
+        Counter(pane, icon, value, 84 + 11 * std::strlen(value)).Grow();
     IconButton(pane, "shape/plus", Role::Go, {44, 46});
 }
 
@@ -35,7 +36,8 @@ void AddStat(Node& parent, const char* icon, Role role, const char* name, const 
     const Element words = Row(stat, 6).FillWidth(53, 0).At(anchor::kTop);
     Value(words, name, text::Dark(19), anchor::kLeft).Grow();
     Value(words, value, text::Dark(20));
-    if (gain > 0) Value(words, "+18", text::Dark(18, color::kGainOnCream));
+    if (gain > 0)
+        Value(words, "+18", text::Dark(18, color::kGainOnCream));
     const BarElement bar = Bar(stat, {188, 21}, Role::Selected, level).At(anchor::kBottomRight, 0, 3).WithPreview();
     bar.Behind.Get<Picture>().SetFillAmount(level + gain);
 }
@@ -45,9 +47,11 @@ void AddCarCard(Node& screen) {
     Value(plate, "GATOR", text::Gold(44)).At(anchor::kTopLeft, 16, -13);
     Value(plate, "TIER 4", text::Colored(19, color::kIce)).At(anchor::kTopRight, -16, -25);
     const Element pips = Row(plate, 2).At(anchor::kBottom, 0, 14);
-    for (int i = 0; i < 8; ++i) Pip(pips, i < 4);
+    for (int i = 0; i < 8; ++i)
+        Pip(pips, i < 4);
 
-    const Element stats = Column(Panel(screen, {268, 318}).At(anchor::kTopLeft, kMargin, -186), 9).Fill({14, 14, 14, 24});
+    const Element stats =
+        Column(Panel(screen, {268, 318}).At(anchor::kTopLeft, kMargin, -186), 9).Fill({14, 14, 14, 24});
     AddStat(stats, "glyph/heart", Role::Close, "HEALTH", "1000", 0.58f, 0.12f);
     AddStat(stats, "shape/fangs", Role::Selected, "BITE", "120", 0.66f, 0.1f);
     AddStat(stats, "glyph/speedometer", Role::Navigate, "SPEED", "64", 0.48f, 0);
@@ -101,14 +105,17 @@ void BuildBriefing(Node& root) {
     Badge(Worded(MenuButton(menu, "", "glyph/gift", Role::Idle, {100, 86}), "DAILY"));
     Badge(Worded(MenuButton(menu, "", "glyph/trophy", Role::Idle, {100, 86}), "WÖCHENTLICH"), "2");
 
-    const WindowElement window = Window(screen, "", {.Size = {386, 622}, .Subtitle = true}).At(anchor::kBottomRight, -kMargin, kMargin);
+    const WindowElement window =
+        Window(screen, "", {.Size = {386, 622}, .Subtitle = true}).At(anchor::kBottomRight, -kMargin, kMargin);
     window.Title.Get<Label>().SetText("LEVEL 5");
     window.Subtitle.Get<Label>().SetText("DUSTY JUNCTION");
     const Element stars = Row(window.Body, 6);
-    for (const float size : {60, 70, 60}) Icon(stars, "resource/star", size);
+    for (const float size : {60, 70, 60})
+        Icon(stars, "resource/star", size);
     Value(window.Body, "STAGE 2 OF 3", text::Dark(20));
     Worded(InfoRow(window.Body, "enemy/nipper", "", "12"), "Eat aliens");
-    Worded(InfoRow(window.Body, "enemy/spitter", ""), "Zerstöre <color=#FFE400><b><size=50>3</size></b></color> Kokons der Aliens im Tal");
+    Worded(InfoRow(window.Body, "enemy/spitter", ""),
+           "Zerstöre <color=#FFE400><b><size=50>3</size></b></color> Kokons der Aliens im Tal");
     Worded(InfoRow(window.Body, "car/bus", "", "2:00"), "Reach heliport");
     const Element rewards = Row(window.Body, 6).FillWidth();
     Value(rewards, "REWARD", text::Dark(19), anchor::kLeft).Grow();
@@ -121,14 +128,17 @@ void BuildBriefing(Node& root) {
 void BuildResults(Node& root) {
     Backdrop(Screen(root), Color::Hex(0x8FCB60), Color::Hex(0x3A78C0));
     Node& page = root.AddChild("results");
-    const DialogElement dialog = Dialog(page, "", {.Size = {600, 474}, .Header = Role::Close, .Ribbon = true, .Closable = false});
+    const DialogElement dialog =
+        Dialog(page, "", {.Size = {600, 474}, .Header = Role::Close, .Ribbon = true, .Closable = false});
     dialog.At(0, -53);
     dialog.Animator->SetDefault("is_ON", true);
     dialog.Title.Get<Label>().SetText("STAGE COMPLETE!");
     Sunburst(dialog, 900).Astride(anchor::kTop, 0, 60).node().SetAsFirstSibling();
     for (const int place : {-1, 1, 0}) {
-        Icon(dialog, "resource/star", place == 0 ? 180 : 124).Astride(anchor::kTop, place * 150, place == 0 ? 74 : 46)
-            .Turned(place * -14).ShownBy(page, "is_ON", Entrance::Slam, 0.4f + 0.15f * place);
+        Icon(dialog, "resource/star", place == 0 ? 180 : 124)
+            .Astride(anchor::kTop, place * 150, place == 0 ? 74 : 46)
+            .Turned(place * -14)
+            .ShownBy(page, "is_ON", Entrance::Slam, 0.4f + 0.15f * place);
         Sparkle(dialog, 40).Astride(anchor::kTop, place * 86 + (place == 0 ? 210 : 0), place == 0 ? 104 : 134);
     }
 
@@ -157,7 +167,8 @@ void BuildResults(Node& root) {
 void AddButtonSamples(Node& column) {
     const Element roles = Row(column, 10);
     const char* names[] = {"PLAY", "SHOP", "VIDEO", "QUIT", "VIP", "WEITERSPIELEN", "LOCKED"};
-    for (int i = 0; i < 7; ++i) Worded(TextButton(roles, "", static_cast<Role>(i), {168, 72}), names[i]);
+    for (int i = 0; i < 7; ++i)
+        Worded(TextButton(roles, "", static_cast<Role>(i), {168, 72}), names[i]);
 
     const Element round = Row(column, 16);
     Pedal(round, "shape/arrow-left", Role::Navigate, 120);
@@ -176,7 +187,8 @@ void BuildSheet(Node& root) {
 
     const Element shapes = Row(column, 22);
     for (const std::string& name : Sprites::Names()) {
-        if (name.starts_with("shape/")) Icon(shapes, name, 40);
+        if (name.starts_with("shape/"))
+            Icon(shapes, name, 40);
     }
     const Element lower = Row(column, 20);
     const Element form = Column(Panel(lower, {400, 330}), 12).Fill(24);
@@ -187,7 +199,9 @@ void BuildSheet(Node& root) {
     Worded(Tag(switches, ""), "NEW");
     Bar(form, {320, 34}, Role::Go, 0.74f).WithTrail();
     Bar(form, {320, 24}, Role::Navigate, 0.55f).WithNotches(4);
-    Paragraph(form, "", 340, text::Dark(20)).Get<Label>().SetText("¿Größere Zähne? Añade <color=yellow>30</color> rubíes: a long line wraps by itself.");
+    Paragraph(form, "", 340, text::Dark(20))
+        .Get<Label>()
+        .SetText("¿Größere Zähne? Añade <color=yellow>30</color> rubíes: a long line wraps by itself.");
 
     const ScrollElement list = ScrollColumn(Panel(lower, {400, 330}), {380, 304}).At(0, 4);
     for (const char* car : {"car/gator", "car/bus", "car/weevil", "car/bigfoot", "car/stacker", "car/railhog"})
@@ -198,7 +212,8 @@ void BuildSheet(Node& root) {
     Worded(Tab(tabs, "", {}, {170, 56}), "REWARDS").Get<Animator>().SetDefault("is_ON", true);
     Worded(Tab(tabs, "", {}, {170, 56}), "REPLAY");
     Value(texts, "AVATAR 54", text::Gold(54));
-    for (const float size : {36, 26, 20, 15}) Value(texts, "Hungry toy monsters", text::White(size));
+    for (const float size : {36, 26, 20, 15})
+        Value(texts, "Hungry toy monsters", text::White(size));
 }
 
 void BuildWorldSamples(Node& root) {
@@ -217,7 +232,8 @@ void Show(Studio& studio, std::string_view name) {
     Node& root = Template("sample", Build).Instantiate();
     studio.RunSeconds(1.2f);
     studio.Shot(fmt::format("interface/{}", name));
-    for (const std::string& problem : FindTextProblems()) Log::Error("{}", problem);
+    for (const std::string& problem : FindTextProblems())
+        Log::Error("{}", problem);
     root.DestroyNow();
 }
 
@@ -232,8 +248,10 @@ void ShowKit(Studio& studio) {
 }
 
 const Registered<Exhibit> kKit("interface/kit", {ShowKit});
-const Registered<Exhibit> kNarrow("interface/narrow", {[](Studio& studio) { Show<BuildGarage>(studio, "narrow"); }, 1024, 768});
-const Registered<Exhibit> kWide("interface/wide", {[](Studio& studio) { Show<BuildGarage>(studio, "wide"); }, 1680, 720});
+const Registered<Exhibit> kNarrow("interface/narrow",
+                                  {[](Studio& studio) { Show<BuildGarage>(studio, "narrow"); }, 1024, 768});
+const Registered<Exhibit> kWide("interface/wide",
+                                {[](Studio& studio) { Show<BuildGarage>(studio, "wide"); }, 1680, 720});
 
 } // namespace
 } // namespace gm::lab

@@ -1,7 +1,7 @@
 #include "content/content.h"
 
-#include "content/scenes/start_scenes.h"
 #include "content/kit/ui/shapes.h"
+#include "content/scenes/start_scenes.h"
 #include "content/sounds/game_sounds.h"
 #include "engine/sound/sound.h"
 #include "gameplay/game/layers.h"

@@ -29,10 +29,12 @@ constexpr KeyRun kKeyRuns[] = {
 };
 
 void FeedKey(const SDL_KeyboardEvent& event) {
-    if (event.repeat) return;
+    if (event.repeat)
+        return;
     for (const KeyRun& run : kKeyRuns) {
         const int offset = event.keysym.scancode - run.firstCode;
-        if (offset < 0 || offset >= run.length) continue;
+        if (offset < 0 || offset >= run.length)
+            continue;
         Input::InjectKey(static_cast<Key>(static_cast<int>(run.firstKey) + offset), event.type == SDL_KEYDOWN);
     }
 }
@@ -50,7 +52,8 @@ Vec2 MousePosition(Uint32 windowId, int x, int y) {
 }
 
 void FeedMouseButton(const SDL_MouseButtonEvent& event) {
-    if (event.which == SDL_TOUCH_MOUSEID || event.button != SDL_BUTTON_LEFT) return;
+    if (event.which == SDL_TOUCH_MOUSEID || event.button != SDL_BUTTON_LEFT)
+        return;
     const auto inject = event.type == SDL_MOUSEBUTTONDOWN ? Input::InjectTouchDown : Input::InjectTouchUp;
     inject(Input::kMouse, MousePosition(event.windowID, event.x, event.y));
 }
@@ -58,10 +61,12 @@ void FeedMouseButton(const SDL_MouseButtonEvent& event) {
 // The system's finger ids are arbitrary; ours are the lowest free small numbers.
 void FeedFinger(const SDL_TouchFingerEvent& event) {
     static std::array<std::optional<SDL_FingerID>, 10> fingers;
-    if (event.touchId == SDL_MOUSE_TOUCHID) return;
+    if (event.touchId == SDL_MOUSE_TOUCHID)
+        return;
     const bool lands = event.type == SDL_FINGERDOWN;
     const auto slot = std::ranges::find(fingers, lands ? std::nullopt : std::optional(event.fingerId));
-    if (slot == fingers.end()) return;
+    if (slot == fingers.end())
+        return;
 
     const int id = static_cast<int>(slot - fingers.begin());
     const Vec2 position = ToScreen(event.x, event.y);
@@ -76,31 +81,30 @@ void FeedFinger(const SDL_TouchFingerEvent& event) {
     }
 }
 
-}  // namespace
+} // namespace
 
 void FeedInput(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            return FeedKey(event.key);
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            return FeedMouseButton(event.button);
-        case SDL_MOUSEMOTION:
-            if (event.motion.which == SDL_TOUCH_MOUSEID) return;
-            return Input::InjectTouchMove(Input::kMouse,
-                                          MousePosition(event.motion.windowID, event.motion.x, event.motion.y));
-        case SDL_MOUSEWHEEL:
-            return Input::InjectWheel({event.wheel.preciseX, event.wheel.preciseY});
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP:
-            return FeedFinger(event.tfinger);
-        case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_LEAVE) Input::InjectMouseLeft();
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::InjectFocusLoss();
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: return FeedKey(event.key);
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: return FeedMouseButton(event.button);
+    case SDL_MOUSEMOTION:
+        if (event.motion.which == SDL_TOUCH_MOUSEID)
             return;
+        return Input::InjectTouchMove(Input::kMouse,
+                                      MousePosition(event.motion.windowID, event.motion.x, event.motion.y));
+    case SDL_MOUSEWHEEL: return Input::InjectWheel({event.wheel.preciseX, event.wheel.preciseY});
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: return FeedFinger(event.tfinger);
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_LEAVE)
+            Input::InjectMouseLeft();
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            Input::InjectFocusLoss();
+        return;
     }
 }
 
-}  // namespace gm
+} // namespace gm

@@ -26,4 +26,4 @@ void Canvas::OnDisable() {
     Interface::Current().Remove(*this);
 }
 
-}  // namespace gm
+} // namespace gm

@@ -22,7 +22,8 @@ void VisitVisible(const WidgetWalk::Visitor& visit) {
     // A copy, as hit-testing sorts the list.
     for (Canvas* canvas : std::vector(Interface::Current().Canvases())) {
         WidgetWalk::Visit(canvas->widget(), [&visit](const PlacedWidget& placed) {
-            if (placed.VisibleRect().Overlaps(WholeScreen())) visit(placed);
+            if (placed.VisibleRect().Overlaps(WholeScreen()))
+                visit(placed);
         });
     }
 }
@@ -35,7 +36,8 @@ Ref<Label> ShownLabel(const PlacedWidget& placed) {
 std::string TextWithin(Widget& widget) {
     std::string text;
     WidgetWalk::Visit(widget, [&text](const PlacedWidget& placed) {
-        if (const Ref<Label> label = ShownLabel(placed)) text += (text.empty() ? "" : " ") + StripRichText(label->Text());
+        if (const Ref<Label> label = ShownLabel(placed))
+            text += (text.empty() ? "" : " ") + StripRichText(label->Text());
     });
     return text;
 }
@@ -57,9 +59,11 @@ Pressable Describe(const PlacedWidget& placed) {
 }
 
 const char* ProblemOf(Label& label, const PlacedWidget& placed) {
-    if (label.Overflows()) return "overflows its rectangle";
+    if (label.Overflows())
+        return "overflows its rectangle";
     const Rect seen = placed.VisibleRect();
-    if (seen.Within(WholeScreen().Grown(1)) != seen) return "leaves the screen";
+    if (seen.Within(WholeScreen().Grown(1)) != seen)
+        return "leaves the screen";
     for (const RichCharacter& character : ParseRichText(label.Text())) {
         if (character.code != U'\n' && Font::Letters().GlyphOf(character.code).index == 0)
             return "has a character that the font lacks";
@@ -67,12 +71,13 @@ const char* ProblemOf(Label& label, const PlacedWidget& placed) {
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<Pressable> FindPressables() {
     std::vector<Pressable> found;
     VisitVisible([&found](const PlacedWidget& placed) {
-        if (placed.takesPointer && WidgetWalk::HasLiveHandler(placed.widget)) found.push_back(Describe(placed));
+        if (placed.takesPointer && WidgetWalk::HasLiveHandler(placed.widget))
+            found.push_back(Describe(placed));
     });
     return found;
 }
@@ -90,9 +95,10 @@ std::vector<std::string> FindTextProblems() {
 std::vector<std::string> VisibleTexts() {
     std::vector<std::string> texts;
     VisitVisible([&texts](const PlacedWidget& placed) {
-        if (const Ref<Label> label = ShownLabel(placed)) texts.push_back(StripRichText(label->Text()));
+        if (const Ref<Label> label = ShownLabel(placed))
+            texts.push_back(StripRichText(label->Text()));
     });
     return texts;
 }
 
-}  // namespace gm
+} // namespace gm

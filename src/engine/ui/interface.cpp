@@ -1,6 +1,5 @@
 #include "engine/ui/interface.h"
 
-
 #include "engine/render/overlay.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
@@ -34,19 +33,22 @@ Vec2 Interface::ScreenSize() {
 Ref<Widget> Interface::HitTest(Vec2 pixels) {
     const std::vector<Canvas*>& canvases = Current().Canvases();
     for (size_t i = canvases.size(); i-- > 0;) {
-        if (Widget* hit = WidgetWalk::HitTest(canvases[i]->widget(), pixels)) return hit;
+        if (Widget* hit = WidgetWalk::HitTest(canvases[i]->widget(), pixels))
+            return hit;
     }
     return nullptr;
 }
 
 const std::vector<Canvas*>& Interface::Canvases() {
-    std::ranges::sort(_canvases, {}, [](const Canvas* each) { return std::pair(each->SortingOrder, each->InstanceId()); });
+    std::ranges::sort(_canvases, {},
+                      [](const Canvas* each) { return std::pair(each->SortingOrder, each->InstanceId()); });
     return _canvases;
 }
 
 void Interface::Draw(DrawList& list) {
     UpdateLayout();
-    for (Canvas* canvas : Canvases()) WidgetWalk::Draw(canvas->widget(), list);
+    for (Canvas* canvas : Canvases())
+        WidgetWalk::Draw(canvas->widget(), list);
 }
 
 void Interface::DispatchInput() {
@@ -57,9 +59,10 @@ void Interface::DispatchInput() {
 void Interface::UpdateLayout() {
     const bool resized = std::exchange(_laidOutFor, ScreenSize()) != ScreenSize();
     for (Canvas* canvas : _canvases) {
-        if (resized) canvas->widget().InvalidateLayout();
+        if (resized)
+            canvas->widget().InvalidateLayout();
         canvas->widget().UpdateLayout();
     }
 }
 
-}  // namespace gm
+} // namespace gm

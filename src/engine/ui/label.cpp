@@ -9,9 +9,9 @@ namespace {
 
 constexpr float kShrinkStep = 0.96f;
 constexpr float kFitTolerance = 0.5f;
-constexpr float kBoldGrowth = 0.008f;  // ems; the typeface is very heavy as it is
+constexpr float kBoldGrowth = 0.008f; // ems; the typeface is very heavy as it is
 
-}  // namespace
+} // namespace
 
 void Label::SetText(std::string text) {
     _key.clear();
@@ -24,15 +24,18 @@ void Label::SetKey(std::string key) {
 }
 
 void Label::Translate() {
-    if (!_key.empty()) Show(Localize(_key));
+    if (!_key.empty())
+        Show(Localize(_key));
 }
 
 void Label::Show(std::string text) {
-    if (text == _text) return;
+    if (text == _text)
+        return;
     _text = std::move(text);
     _parsed = false;
     _fittedSize.reset();
-    if (widget().FitsContent(0) || widget().FitsContent(1)) InvalidateLayout();
+    if (widget().FitsContent(0) || widget().FitsContent(1))
+        InvalidateLayout();
 }
 
 void Label::SetFontSize(float size) {
@@ -55,12 +58,17 @@ void Label::OnDisable() {
 void Label::Set(float scale, float width) {
     if (!std::exchange(_parsed, true)) {
         _characters = ParseRichText(_text, ReadsMarkup);
-        for (RichCharacter& character : _characters) character.size *= MarkupSizeScale;
+        for (RichCharacter& character : _characters)
+            character.size *= MarkupSizeScale;
     }
     _scale = scale;
     _fittedSize.reset();
     Typeset(_characters,
-            {.size = _fontSize, .scale = scale, .wrapWidth = Wraps ? width : 0, .align = Align.x, .lineSpacing = LineSpacing},
+            {.size = _fontSize,
+             .scale = scale,
+             .wrapWidth = Wraps ? width : 0,
+             .align = Align.x,
+             .lineSpacing = LineSpacing},
             _block);
 }
 
@@ -69,9 +77,11 @@ bool Label::Fits(Vec2 size) const {
 }
 
 const TextBlock& Label::FittedTo(Vec2 size) {
-    if (_fittedSize == size) return _block;
+    if (_fittedSize == size)
+        return _block;
     Set(1, size.x);
-    while (!Fits(size) && _scale > std::max(MinScale, 0.1f)) Set(std::max(_scale * kShrinkStep, MinScale), size.x);
+    while (!Fits(size) && _scale > std::max(MinScale, 0.1f))
+        Set(std::max(_scale * kShrinkStep, MinScale), size.x);
     _fittedSize = size;
     return _block;
 }
@@ -107,19 +117,23 @@ SizeWish Label::MeasureContent(int axis) {
 }
 
 void Label::Draw(DrawList& list, const Rect& rect) {
-    if (_text.empty() || Tint.a <= 0) return;
+    if (_text.empty() || Tint.a <= 0)
+        return;
     const Vec2 size = FittedTo(rect.Size()).size;
     const Vec2 corner = rect.At(Align) + (anchor::kTopLeft - Align) * size;
     list.tint = list.tint * Tint;
     // All outlines go first, so that none cuts into the letter beside it.
-    if (Ink.Drop > 0) DrawOutlines(list, corner - Vec2{0, Ink.Drop * _scale});
-    if (Ink.OutlineWidth > 0) DrawOutlines(list, corner);
+    if (Ink.Drop > 0)
+        DrawOutlines(list, corner - Vec2{0, Ink.Drop * _scale});
+    if (Ink.OutlineWidth > 0)
+        DrawOutlines(list, corner);
     DrawLetters(list, corner);
 }
 
 void Label::DrawOutlines(DrawList& list, Vec2 corner) const {
     for (const SetGlyph& glyph : _block.glyphs) {
-        if (OutlinesOnlyMarkup && !glyph.color) continue;
+        if (OutlinesOnlyMarkup && !glyph.color)
+            continue;
         list.AddField(FieldAtlas::Shared().Letter(glyph.index), corner + glyph.pen, Vec2::One * glyph.size,
                       Ink.OutlineWidth * glyph.size / _fontSize, Ink.Outline, Ink.Outline);
     }
@@ -133,4 +147,4 @@ void Label::DrawLetters(DrawList& list, Vec2 corner) const {
     }
 }
 
-}  // namespace gm
+} // namespace gm

@@ -5,13 +5,17 @@
 namespace gm {
 
 void LayoutSize::Set(float& field, float value) {
-    if (std::exchange(field, value) != value) InvalidateLayout();
+    if (std::exchange(field, value) != value)
+        InvalidateLayout();
 }
 
 void LayoutSize::Override(int axis, SizeWish& wish) const {
-    if (_preferred[axis] >= 0) wish = {0, _preferred[axis], wish.Flexible};
-    if (_min[axis] >= 0) wish.Min = _min[axis];
-    if (_flexible[axis] >= 0) wish.Flexible = _flexible[axis];
+    if (_preferred[axis] >= 0)
+        wish = {0, _preferred[axis], wish.Flexible};
+    if (_min[axis] >= 0)
+        wish.Min = _min[axis];
+    if (_flexible[axis] >= 0)
+        wish.Flexible = _flexible[axis];
     wish.Preferred = std::max(wish.Preferred, wish.Min);
 }
 
@@ -20,10 +24,12 @@ const std::vector<Widget*>& Layout::Items() {
     const Widget& own = widget();
     for (int i = 0; i < node().ChildCount(); ++i) {
         Widget* child = own.ShownChild(i);
-        if (!child) continue;
+        if (!child)
+            continue;
         const Ref<LayoutSize>& size = child->siblings().layoutSize;
         child->_inLayout = !size || !size->Ignored;
-        if (child->_inLayout) _items.push_back(child);
+        if (child->_inLayout)
+            _items.push_back(child);
     }
     return _items;
 }
@@ -97,7 +103,8 @@ void GridLayout::SetFixedCount(int count) {
 
 int GridLayout::CellsAlong(int axis, int itemCount) const {
     int fixed = _fixedCount;
-    if (Constraint == Fixed::Nothing) fixed = std::max(1, ToInt((Room(0) + Spacing.x + 0.01f) / (CellSize.x + Spacing.x)));
+    if (Constraint == Fixed::Nothing)
+        fixed = std::max(1, ToInt((Room(0) + Spacing.x + 0.01f) / (CellSize.x + Spacing.x)));
     const int fixedAxis = Constraint == Fixed::Rows ? 1 : 0;
     return axis == fixedAxis ? std::min(fixed, itemCount) : (itemCount + fixed - 1) / fixed;
 }
@@ -123,4 +130,4 @@ void GridLayout::ArrangeChildren(int axis) {
     }
 }
 
-}  // namespace gm
+} // namespace gm

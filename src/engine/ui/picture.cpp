@@ -6,14 +6,20 @@
 namespace gm {
 
 void Picture::Draw(DrawList& list, const Rect& rect) {
-    if (_fillAmount <= 0 || Tint.a <= 0 || rect.IsEmpty()) return;
+    if (_fillAmount <= 0 || Tint.a <= 0 || rect.IsEmpty())
+        return;
     list.tint = list.tint * Tint;
-    if (FillDirection == Fill::Clockwise) list.sweep = {_fillAmount, rect.Center()};
-    if (FillDirection == Fill::Anticlockwise) list.sweep = {-_fillAmount, rect.Center()};
+    if (FillDirection == Fill::Clockwise)
+        list.sweep = {_fillAmount, rect.Center()};
+    if (FillDirection == Fill::Anticlockwise)
+        list.sweep = {-_fillAmount, rect.Center()};
 
-    if (Box) list.AddBox(FilledPart(rect), *Box);
-    if (Bitmap) DrawBitmap(list, *Bitmap, rect);
-    if (_sprite.IsEmpty()) return;
+    if (Box)
+        list.AddBox(FilledPart(rect), *Box);
+    if (Bitmap)
+        DrawBitmap(list, *Bitmap, rect);
+    if (_sprite.IsEmpty())
+        return;
     const SpriteSource& source = Sprites::Resolve(_sprite);
     if (source.Bitmap)
         DrawBitmap(list, *source.Bitmap, rect);
@@ -49,8 +55,9 @@ void Picture::DrawOutlined(DrawList& list, const SpriteSource& source, const Rec
 
     if (Ink.Drop > 0)
         list.AddField(cell, origin - Vec2{0, Ink.Drop}, unit, Ink.OutlineWidth, Ink.Outline, Ink.Outline, shown);
-    if (Ink.OutlineWidth > 0) list.AddField(cell, origin, unit, Ink.OutlineWidth, Ink.Outline, Ink.Outline, shown);
+    if (Ink.OutlineWidth > 0)
+        list.AddField(cell, origin, unit, Ink.OutlineWidth, Ink.Outline, Ink.Outline, shown);
     list.AddField(cell, origin, unit, 0, Ink.Top, Ink.Bottom, shown);
 }
 
-}  // namespace gm
+} // namespace gm

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "engine/core/log.h"
 #include "engine/core/global.h"
+#include "engine/core/log.h"
 #include "engine/ui/text/font.h"
 
 namespace gm {
@@ -20,7 +20,7 @@ struct Entry {
 
 struct SpriteRegistry {
     std::map<std::string, Entry, std::less<>> registered;
-    std::map<std::string, SpriteSource, std::less<>> glyphs;  // with the stand-ins for unknown names
+    std::map<std::string, SpriteSource, std::less<>> glyphs; // with the stand-ins for unknown names
 };
 
 SpriteRegistry& Registry() {
@@ -29,7 +29,8 @@ SpriteRegistry& Registry() {
 }
 
 std::optional<unsigned> FindGlyph(std::string_view name) {
-    if (!name.starts_with(kGlyphPrefix)) return std::nullopt;
+    if (!name.starts_with(kGlyphPrefix))
+        return std::nullopt;
     return Font::Icons().FindByName(name.substr(kGlyphPrefix.size()));
 }
 
@@ -37,13 +38,14 @@ const SpriteSource& ResolveGlyph(const std::string& name) {
     auto [entry, isNew] = Registry().glyphs.try_emplace(name);
     if (isNew) {
         const auto glyph = FindGlyph(name);
-        if (!glyph) Log::Warning("There is no sprite \"{}\": register it with Sprites, or mend the name", name);
+        if (!glyph)
+            Log::Warning("There is no sprite \"{}\": register it with Sprites, or mend the name", name);
         entry->second.IconGlyph = glyph ? *glyph : Font::Icons().FindByName(kUnknownGlyph).value_or(0);
     }
     return entry->second;
 }
 
-}  // namespace
+} // namespace
 
 void Sprites::Register(std::string name, Painter painter) {
     Registry().registered[std::move(name)] = {.painter = std::move(painter)};
@@ -59,23 +61,28 @@ void Sprites::RegisterAlias(std::string name, std::string target) {
 
 bool Sprites::Exists(std::string_view name) {
     const auto found = Registry().registered.find(name);
-    if (found == Registry().registered.end()) return FindGlyph(name).has_value();
+    if (found == Registry().registered.end())
+        return FindGlyph(name).has_value();
     return found->second.aliasOf.empty() || Exists(found->second.aliasOf);
 }
 
 std::vector<std::string> Sprites::Names() {
     std::vector<std::string> names;
-    for (const auto& [name, entry] : Registry().registered) names.push_back(name);
+    for (const auto& [name, entry] : Registry().registered)
+        names.push_back(name);
     return names;
 }
 
 const SpriteSource& Sprites::Resolve(const Sprite& sprite) {
     const auto found = Registry().registered.find(sprite.Name());
-    if (found == Registry().registered.end()) return ResolveGlyph(sprite.Name());
+    if (found == Registry().registered.end())
+        return ResolveGlyph(sprite.Name());
     Entry& entry = found->second;
-    if (!entry.aliasOf.empty()) return Resolve(entry.aliasOf);
-    if (entry.painter && !entry.source.Bitmap) entry.source.Bitmap = entry.painter();
+    if (!entry.aliasOf.empty())
+        return Resolve(entry.aliasOf);
+    if (entry.painter && !entry.source.Bitmap)
+        entry.source.Bitmap = entry.painter();
     return entry.source;
 }
 
-}  // namespace gm
+} // namespace gm

@@ -16,7 +16,8 @@ void WidgetPart::OnCreate() {
 }
 
 void WidgetPart::InvalidateLayout() const {
-    if (const Ref<Widget> own = node().Get<Widget>()) own->InvalidateLayout();
+    if (const Ref<Widget> own = node().Get<Widget>())
+        own->InvalidateLayout();
 }
 
 void Widget::SetAnchors(Vec2 min, Vec2 max) {
@@ -66,7 +67,8 @@ Vec2 Widget::Size() const {
 }
 
 void Widget::SetSize(Vec2 size) {
-    if (std::exchange(_size, size) != size) InvalidateLayout();
+    if (std::exchange(_size, size) != size)
+        InvalidateLayout();
 }
 
 void Widget::SetFitsContent(bool width, bool height) {
@@ -81,7 +83,8 @@ Rect Widget::ScreenRect() const {
 
 void Widget::SetScreenPosition(Vec2 pixels) {
     const Widget* parent = Parent();
-    if (parent) SetPosition(Position() + parent->ToScreen().Inverse().Direction(pixels - ScreenPosition()));
+    if (parent)
+        SetPosition(Position() + parent->ToScreen().Inverse().Direction(pixels - ScreenPosition()));
 }
 
 Affine Widget::ToScreen() const {
@@ -99,7 +102,8 @@ Widget* Widget::Parent() const {
 
 void Widget::UpdateLayout() const {
     Widget& root = Root();
-    if (!std::exchange(root._layoutStale, false)) return;
+    if (!std::exchange(root._layoutStale, false))
+        return;
     for (const int axis : {0, 1}) {
         root.Measure(axis);
         root.Arrange(axis);
@@ -111,7 +115,8 @@ void Widget::InvalidateLayout() {
 }
 
 const Widget::Siblings& Widget::siblings() const {
-    if (_siblings.componentCount == node().ComponentCount()) return _siblings;
+    if (_siblings.componentCount == node().ComponentCount())
+        return _siblings;
     _siblings = {.parts = node().GetAll<WidgetPart>(),
                  .canvas = node().Get<Canvas>(),
                  .group = node().Get<WidgetGroup>(),
@@ -119,7 +124,8 @@ const Widget::Siblings& Widget::siblings() const {
                  .layoutSize = node().Get<LayoutSize>(),
                  .componentCount = node().ComponentCount()};
     for (int i = 0; i < node().ComponentCount(); ++i) {
-        if (dynamic_cast<PointerHandler*>(&node().ComponentAt(i))) _siblings.handlers.emplace_back(node().ComponentAt(i));
+        if (dynamic_cast<PointerHandler*>(&node().ComponentAt(i)))
+            _siblings.handlers.emplace_back(node().ComponentAt(i));
     }
     return _siblings;
 }
@@ -132,19 +138,23 @@ Widget* Widget::ShownChild(int index) const {
 
 Widget& Widget::Root() const {
     Widget* root = const_cast<Widget*>(this);
-    while (Widget* parent = root->Parent()) root = parent;
+    while (Widget* parent = root->Parent())
+        root = parent;
     return *root;
 }
 
 Vec2 Widget::SizeWithin(Vec2 parentSize) const {
-    if (_inLayout) return _givenSize;
+    if (_inLayout)
+        return _givenSize;
     Vec2 size = (_anchorMax - _anchorMin) * parentSize + _size;
-    for (const int axis : {0, 1}) size[axis] = _fits[axis] ? _wish[axis].Preferred : std::max(size[axis], 0.0f);
+    for (const int axis : {0, 1})
+        size[axis] = _fits[axis] ? _wish[axis].Preferred : std::max(size[axis], 0.0f);
     return size;
 }
 
 Vec2 Widget::SettledSize() const {
-    if (siblings().canvas) return siblings().canvas->Size();
+    if (siblings().canvas)
+        return siblings().canvas->Size();
     const Widget* parent = Parent();
     return SizeWithin(parent ? parent->SettledSize() : Vec2{});
 }
@@ -160,8 +170,10 @@ Affine Widget::ToParent(const Rect& parentRect) const {
 void Widget::Measure(int axis) {
     for (int i = 0; i < node().ChildCount(); ++i) {
         Widget* child = ShownChild(i);
-        if (!child) continue;
-        if (axis == 0 && !node().Get<Layout>()) child->_inLayout = false;
+        if (!child)
+            continue;
+        if (axis == 0 && !node().Get<Layout>())
+            child->_inLayout = false;
         child->Measure(axis);
     }
 
@@ -169,21 +181,25 @@ void Widget::Measure(int axis) {
     const float own = stretches || _fits[axis] ? 0 : _size[axis];
     SizeWish& wish = _wish[axis] = {own, own, stretches ? 1.0f : 0.0f};
     for (const Ref<WidgetPart>& part : siblings().parts) {
-        if (!_fits[axis] || !part || !part->IsEnabled()) continue;
+        if (!_fits[axis] || !part || !part->IsEnabled())
+            continue;
         const SizeWish content = part->MeasureContent(axis);
         wish.Min = std::max(wish.Min, content.Min);
         wish.Preferred = std::max(wish.Preferred, content.Preferred);
     }
-    if (const Ref<LayoutSize>& limits = siblings().layoutSize; limits && limits->IsEnabled()) limits->Override(axis, wish);
+    if (const Ref<LayoutSize>& limits = siblings().layoutSize; limits && limits->IsEnabled())
+        limits->Override(axis, wish);
 }
 
 void Widget::Arrange(int axis) {
     for (const Ref<WidgetPart>& part : siblings().parts) {
-        if (part && part->IsEnabled()) part->ArrangeChildren(axis);
+        if (part && part->IsEnabled())
+            part->ArrangeChildren(axis);
     }
     for (int i = 0; i < node().ChildCount(); ++i) {
-        if (Widget* child = ShownChild(i)) child->Arrange(axis);
+        if (Widget* child = ShownChild(i))
+            child->Arrange(axis);
     }
 }
 
-}  // namespace gm
+} // namespace gm

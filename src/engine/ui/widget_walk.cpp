@@ -7,9 +7,9 @@ namespace gm {
 namespace {
 
 constexpr float kInvisible = 0.004f;
-constexpr float kOverhang = 24;  // pixels that outlines and shadows may reach beyond a rectangle
+constexpr float kOverhang = 24; // pixels that outlines and shadows may reach beyond a rectangle
 
-}  // namespace
+} // namespace
 
 void WidgetWalk::Visit(Widget& root, const Visitor& visit) {
     Descend({root, root.LocalRect(), root.ToScreen()}, visit);
@@ -21,13 +21,16 @@ void WidgetWalk::Descend(PlacedWidget placed, const Visitor& visit) {
         placed.alpha *= Clamp01(siblings.group->Alpha);
         placed.takesPointer &= siblings.group->TakesPointer;
     }
-    if (placed.alpha < kInvisible || placed.toScreen.IsFlat()) return;
+    if (placed.alpha < kInvisible || placed.toScreen.IsFlat())
+        return;
     visit(placed);
 
-    if (siblings.clip && siblings.clip->IsEnabled()) placed.clip = placed.VisibleRect();
+    if (siblings.clip && siblings.clip->IsEnabled())
+        placed.clip = placed.VisibleRect();
     for (int i = 0; i < placed.widget.node().ChildCount(); ++i) {
         Widget* child = placed.widget.ShownChild(i);
-        if (!child) continue;
+        if (!child)
+            continue;
         Descend({*child, child->RectOfSize(child->SizeWithin(placed.rect.Size())),
                  placed.toScreen * child->ToParent(placed.rect), placed.clip, placed.alpha, placed.takesPointer},
                 visit);
@@ -36,9 +39,11 @@ void WidgetWalk::Descend(PlacedWidget placed, const Visitor& visit) {
 
 void WidgetWalk::Draw(Widget& root, DrawList& list) {
     Visit(root, [&list](const PlacedWidget& placed) {
-        if (!placed.toScreen.BoundsOf(placed.rect).Grown(kOverhang).Overlaps(placed.clip)) return;
+        if (!placed.toScreen.BoundsOf(placed.rect).Grown(kOverhang).Overlaps(placed.clip))
+            return;
         for (const Ref<WidgetPart>& part : placed.widget.siblings().parts) {
-            if (!part || !part->IsEnabled()) continue;
+            if (!part || !part->IsEnabled())
+                continue;
             list.transform = placed.toScreen;
             list.clip = placed.clip;
             list.tint = Color::White.WithAlpha(placed.alpha);
@@ -51,7 +56,8 @@ void WidgetWalk::Draw(Widget& root, DrawList& list) {
 Widget* WidgetWalk::HitTest(Widget& root, Vec2 pixels) {
     Widget* front = nullptr;
     Visit(root, [&front, pixels](const PlacedWidget& placed) {
-        if (!placed.takesPointer || !(placed.widget.BlocksPointer || HasLiveHandler(placed.widget))) return;
+        if (!placed.takesPointer || !(placed.widget.BlocksPointer || HasLiveHandler(placed.widget)))
+            return;
         if (placed.clip.Contains(pixels) && placed.rect.Contains(placed.toScreen.Inverse() * pixels))
             front = &placed.widget;
     });
@@ -59,7 +65,8 @@ Widget* WidgetWalk::HitTest(Widget& root, Vec2 pixels) {
 }
 
 bool WidgetWalk::HasLiveHandler(const Widget& widget) {
-    return std::ranges::any_of(widget.siblings().handlers, [](const auto& handler) { return handler && handler->IsLive(); });
+    return std::ranges::any_of(widget.siblings().handlers,
+                               [](const auto& handler) { return handler && handler->IsLive(); });
 }
 
-}  // namespace gm
+} // namespace gm

@@ -38,15 +38,21 @@ struct WorldPainter {
 
     void Paint(const Quad& quad) const {
         geometry.Begin(MaterialFor(quad.texture, onTop), origin);
-        if (quad.kind == Quad::Kind::Field) return Layer(quad, Mode::Field, {quad.edge, 0, 0}, quad.top, quad.bottom);
-        if (quad.kind == Quad::Kind::Bitmap) return Layer(quad, Mode::Bitmap, {}, quad.top, quad.bottom);
-        if (quad.kind == Quad::Kind::Flat) return Layer(quad, Mode::Box, {1e4f, 1e4f, 0}, quad.top, quad.bottom);
+        if (quad.kind == Quad::Kind::Field)
+            return Layer(quad, Mode::Field, {quad.edge, 0, 0}, quad.top, quad.bottom);
+        if (quad.kind == Quad::Kind::Bitmap)
+            return Layer(quad, Mode::Bitmap, {}, quad.top, quad.bottom);
+        if (quad.kind == Quad::Kind::Flat)
+            return Layer(quad, Mode::Box, {1e4f, 1e4f, 0}, quad.top, quad.bottom);
 
         const Vec3 outer{quad.halfSize.x, quad.halfSize.y, quad.topRadius};
         const Vec3 inner = Max(outer - Vec3::One * quad.borderWidth, Vec3::Zero);
-        if (quad.borderWidth > 0) Layer(quad, Mode::Box, outer, quad.border, quad.border, quad.top.a > 0 ? 0 : quad.borderWidth);
-        if (quad.top.a <= 0 && quad.bottom.a <= 0) return;
-        if (quad.lipHeight > 0) Layer(quad, Mode::Box, inner, quad.lip, quad.lip);
+        if (quad.borderWidth > 0)
+            Layer(quad, Mode::Box, outer, quad.border, quad.border, quad.top.a > 0 ? 0 : quad.borderWidth);
+        if (quad.top.a <= 0 && quad.bottom.a <= 0)
+            return;
+        if (quad.lipHeight > 0)
+            Layer(quad, Mode::Box, inner, quad.lip, quad.lip);
         Quad face = quad;
         face.uv = quad.uv.Moved({0, -quad.lipHeight / 2});
         const float halfHeight = inner.y - quad.lipHeight / 2;
@@ -71,7 +77,7 @@ struct WorldPainter {
     }
 };
 
-}  // namespace
+} // namespace
 
 void WorldCanvas::OnCreate() {
     node().GetOrAdd<Widget>();
@@ -87,12 +93,14 @@ void WorldCanvas::Draw(DynamicGeometry& geometry) {
     const Quat facing = FacesCamera ? geometry.GetView().Rotation : node().Rotation();
     const WorldPainter painter{geometry, node().Position(), facing * Vec3::Right * scale.x, facing * Vec3::Up * scale.y,
                                AlwaysOnTop};
-    if (!geometry.IsVisible(painter.origin, (root.Size() * scale.XY()).Length())) return;
+    if (!geometry.IsVisible(painter.origin, (root.Size() * scale.XY()).Length()))
+        return;
 
     static DrawList list;
     list.Clear();
     WidgetWalk::Draw(root, list);
-    for (const Quad& quad : list.Quads()) painter.Paint(quad);
+    for (const Quad& quad : list.Quads())
+        painter.Paint(quad);
 }
 
-}  // namespace gm
+} // namespace gm

@@ -16,7 +16,8 @@ void WorldPointer::OnEnable() {
 
 Ref<Node> WorldPointer::Pick(Vec2 pixels) {
     const Ref<Camera> camera = g_latest && g_latest->IsLive() ? g_latest->node().Get<Camera>() : nullptr;
-    if (!camera || !camera->IsLive()) return nullptr;
+    if (!camera || !camera->IsLive())
+        return nullptr;
     const auto hit = Physics::Raycast(camera->ScreenPointToRay(pixels), camera->Far, g_latest->Layers);
     return hit ? Ref<Node>(hit->Other->node()) : nullptr;
 }

@@ -7,7 +7,7 @@ namespace gm::ui {
 namespace {
 
 constexpr float kSmallestTextScale = 0.55f;
-constexpr float kMarkupUnit = 36;  // the sizes in texts' markup are meant to stand beside letters of this size
+constexpr float kMarkupUnit = 36; // the sizes in texts' markup are meant to stand beside letters of this size
 
 template <class Line>
 Element AddLine(Node& parent, std::string name, float spacing, Vec2 align, Insets padding) {
@@ -19,7 +19,7 @@ Element AddLine(Node& parent, std::string name, float spacing, Vec2 align, Inset
     return line.Fit();
 }
 
-}  // namespace
+} // namespace
 
 Element Screen(Node& node, int order) {
     const Element screen = node;
@@ -118,4 +118,4 @@ Element Icon(Node& parent, Sprite sprite, float size, TextStyle style) {
     return icon;
 }
 
-}  // namespace gm::ui
+} // namespace gm::ui

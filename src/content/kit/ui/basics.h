@@ -40,4 +40,4 @@ Element Icon(Node& parent, Sprite sprite, float size);
 // A glyph or a shape in the colours of a text style, such as text::Gold(0), or text::Dark(0) for no outline.
 Element Icon(Node& parent, Sprite sprite, float size, TextStyle style);
 
-}  // namespace gm::ui
+} // namespace gm::ui

@@ -6,7 +6,7 @@
 namespace gm::ui {
 namespace {
 
-constexpr float kLift = 3;  // what stands on a button is centred above its lip
+constexpr float kLift = 3; // what stands on a button is centred above its lip
 
 float RadiusFor(Vec2 size) {
     return std::min(size.x, size.y) < 52 ? 13 : 18;
@@ -30,7 +30,7 @@ void AddMenuContent(ButtonElement& button, std::string key, Sprite icon, Vec2 si
     button.Caption = Text(button.Face, std::move(key), text::White(17)).FillWidth(7, 7).At(anchor::kBottom, 0, 13);
 }
 
-}  // namespace
+} // namespace
 
 ButtonElement ButtonElement::Sounding(std::string_view event) const {
     Get<ButtonFeel>().ClickSound = event;
@@ -55,7 +55,8 @@ ButtonElement BlankButton(Node& parent, Role role, Vec2 size) {
 
 ButtonElement TextButton(Node& parent, std::string key, Role role, Vec2 size, Sprite icon) {
     ButtonElement button = BlankButton(parent, role, size).Named(key);
-    if (!icon.IsEmpty()) button.Icon = Icon(button.Content, std::move(icon), size.y * 0.56f);
+    if (!icon.IsEmpty())
+        button.Icon = Icon(button.Content, std::move(icon), size.y * 0.56f);
     const float fontSize = std::min(size.y * 0.48f, std::max(size.x * 0.16f, 22.0f));
     button.Caption = Text(button.Content, std::move(key), text::White(fontSize));
     button.Caption.Get<Label>().MinScale = 0.45f;
@@ -63,7 +64,8 @@ ButtonElement TextButton(Node& parent, std::string key, Role role, Vec2 size, Sp
 }
 
 ButtonElement IconButton(Node& parent, Sprite icon, Role role, Vec2 size) {
-    ButtonElement button = StyledButton(parent, role, size, box::Button(role, RadiusFor(size))).Named(icon.Name().substr(icon.Name().find('/') + 1));
+    ButtonElement button = StyledButton(parent, role, size, box::Button(role, RadiusFor(size)))
+                               .Named(icon.Name().substr(icon.Name().find('/') + 1));
     const float share = icon.Name().starts_with("shape/") ? 0.46f : 0.64f;
     button.Icon = Icon(button.Face, std::move(icon), std::min(size.x, size.y) * share).At(0, kLift);
     return button;
@@ -101,7 +103,10 @@ ButtonElement MenuButton(Node& parent, std::string key, Sprite icon, Role role, 
 ButtonElement Tab(Node& parent, std::string key, Sprite icon, Vec2 size) {
     ButtonElement tab = StyledButton(parent, Role::Idle, size, box::Button(Role::Idle, RadiusFor(size))).Named(key);
     const float rise = icon.IsEmpty() ? 0 : 12;
-    Box(tab.Face, box::Button(Role::Selected, RadiusFor(size))).Named("selected").Fill({0, -rise, 0, 0}).ShownBy(tab, "is_ON", Entrance::Cut);
+    Box(tab.Face, box::Button(Role::Selected, RadiusFor(size)))
+        .Named("selected")
+        .Fill({0, -rise, 0, 0})
+        .ShownBy(tab, "is_ON", Entrance::Cut);
     if (icon.IsEmpty()) {
         AddContentRow(tab, size);
         tab.Caption = Text(tab.Content, std::move(key), text::White(std::min(26.0f, size.y * 0.42f)));
@@ -112,4 +117,4 @@ ButtonElement Tab(Node& parent, std::string key, Sprite icon, Vec2 size) {
     return tab.Sounding(sounds::kUiTab);
 }
 
-}  // namespace gm::ui
+} // namespace gm::ui

@@ -10,8 +10,8 @@ struct ButtonElement : Chain<ButtonElement> {
     using Chain::Chain;
 
     Element Face;
-    Element Content;  // a centred row on the face, of a TextButton or a BlankButton
-    Element Caption;  // these two only where it has them
+    Element Content; // a centred row on the face, of a TextButton or a BlankButton
+    Element Caption; // these two only where it has them
     Element Icon;
 
     // In place of the usual click; empty for silence.
@@ -43,4 +43,4 @@ ButtonElement Tab(Node& parent, std::string key, Sprite icon = {}, Vec2 size = {
 // No look of its own: build one below its Face, such as a Tile.
 ButtonElement BareButton(Node& parent, Vec2 size);
 
-}  // namespace gm::ui
+} // namespace gm::ui

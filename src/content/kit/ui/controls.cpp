@@ -44,7 +44,7 @@ void FinishList(ScrollElement& list, int axis) {
     bar.Handle = Box(list.Bar, box::Flat(color::kMuted.WithAlpha(0.8f), BoxStyle::kRound)).Named("handle").Fill();
 }
 
-}  // namespace
+} // namespace
 
 Element Switch(Node& parent) {
     constexpr Vec2 kSize{92, 46};
@@ -105,4 +105,4 @@ ScrollElement ScrollRow(Node& parent, Vec2 size, float spacing, Insets padding) 
     return list;
 }
 
-}  // namespace gm::ui
+} // namespace gm::ui

@@ -20,11 +20,11 @@ struct ScrollElement : Chain<ScrollElement> {
     using Chain::Chain;
 
     Element Content;
-    Element Bar;  // converts to Ref<ScrollBar>; its handle shows only when there is something to scroll
+    Element Bar; // converts to Ref<ScrollBar>; its handle shows only when there is something to scroll
 };
 
 // The padding leaves room for badges and shadows, which the list would otherwise cut off.
 ScrollElement ScrollColumn(Node& parent, Vec2 size, float spacing = 8, Insets padding = {14, 8});
 ScrollElement ScrollRow(Node& parent, Vec2 size, float spacing = 12, Insets padding = {12, 14});
 
-}  // namespace gm::ui
+} // namespace gm::ui

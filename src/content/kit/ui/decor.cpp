@@ -22,7 +22,7 @@ Element Gum(Node& parent, float radius) {
     return Box(parent, style).Named("gum");
 }
 
-}  // namespace
+} // namespace
 
 Element Dim(Node& parent, float opacity) {
     return Box(parent, box::Flat(Color::Hex(0x160E33, opacity))).Named("dim").Fill().Blocking();
@@ -82,7 +82,8 @@ TitleElement Ribbon(Node& parent, std::string key, float width, Role role) {
 
 TitleElement Shout(Node& parent, std::string key, Vec2 size, Role role) {
     const RoleColors colors = ColorsOf(role);
-    TitleElement shout = Shape(parent, "shape/burst", size, Lerp(colors.Bottom, colors.Top, 0.3f), colors.Bottom, 4).node();
+    TitleElement shout =
+        Shape(parent, "shape/burst", size, Lerp(colors.Bottom, colors.Top, 0.3f), colors.Bottom, 4).node();
     shout.Caption = Text(shout, std::move(key), text::Gold(size.y * 0.37f)).FillWidth(size.x * 0.13f, size.x * 0.13f);
     return shout.Named("shout").Turned(4);
 }
@@ -92,8 +93,10 @@ Element Logo(Node& parent) {
     constexpr Vec2 kToothSize{17, 18};
     const Element logo = Element(parent.AddChild("logo")).Size(200, 160);
     const Element mouth = Gum(logo, 10).Named("mouth").Size(176, 58);
-    for (int i = 0; i < 6; ++i) Tooth(mouth, kToothSize, 1.8f).Astride(anchor::kTop, (i - 2.5f) * kPitch, -11);
-    for (int i = 0; i < 5; ++i) Tooth(mouth, kToothSize, 1.8f).Astride(anchor::kBottom, (i - 2) * kPitch, 15).Turned(180);
+    for (int i = 0; i < 6; ++i)
+        Tooth(mouth, kToothSize, 1.8f).Astride(anchor::kTop, (i - 2.5f) * kPitch, -11);
+    for (int i = 0; i < 5; ++i)
+        Tooth(mouth, kToothSize, 1.8f).Astride(anchor::kBottom, (i - 2) * kPitch, 15).Turned(180);
 
     Value(logo, "GRIND", text::Gold(56)).At(0, 51);
     const Element lower = Row(logo, 7).At(0, -49);
@@ -102,4 +105,4 @@ Element Logo(Node& parent) {
     return logo;
 }
 
-}  // namespace gm::ui
+} // namespace gm::ui

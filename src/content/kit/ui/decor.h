@@ -31,4 +31,4 @@ TitleElement Shout(Node& parent, std::string key, Vec2 size = {380, 120}, Role r
 // The game's name round a mouth, 200 by 160 units: enlarge it with Scaled.
 Element Logo(Node& parent);
 
-}  // namespace gm::ui
+} // namespace gm::ui

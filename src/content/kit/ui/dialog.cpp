@@ -22,14 +22,15 @@ void AddHeader(WindowElement& window, std::string key, const WindowSettings& set
     const float margin = settings.Closable ? 48 : 24;
     window.Title = Text(header, std::move(key), text::White(settings.Subtitle ? 36 : 42)).FillWidth(margin, margin);
     window.Title.At(0, settings.Subtitle ? 15 : 4);
-    if (settings.Subtitle) window.Subtitle = Value(header, {}, text::Colored(19, color::kCream)).FillWidth(24, 24).At(0, -17);
+    if (settings.Subtitle)
+        window.Subtitle = Value(header, {}, text::Colored(19, color::kCream)).FillWidth(24, 24).At(0, -17);
 }
 
 bool IsBelowWidget(const Node& node) {
     return node.Parent() && node.Parent()->Get<Widget>();
 }
 
-}  // namespace
+} // namespace
 
 ButtonElement WindowElement::AddButton(std::string key, Role role, Sprite icon) const {
     const ButtonElement button = TextButton(Buttons, std::move(key), role, {260, kButtonSize.y}, std::move(icon));
@@ -61,8 +62,10 @@ WindowElement Window(Node& parent, std::string titleKey, const WindowSettings& s
         AddHeader(window, std::move(titleKey), settings);
     }
     window.Title.Named("title");
-    if (settings.Closable) window.Close = CloseButton(window);
-    if (settings.Closable && settings.Ribbon) window.Close.Astride(anchor::kTopRight, 12, -6);
+    if (settings.Closable)
+        window.Close = CloseButton(window);
+    if (settings.Closable && settings.Ribbon)
+        window.Close.Astride(anchor::kTopRight, 12, -6);
     return window;
 }
 
@@ -80,4 +83,4 @@ DialogElement Dialog(Node& root, std::string titleKey, const WindowSettings& set
     return {Window(page, std::move(titleKey), settings).ShownBy(root), page, shade};
 }
 
-}  // namespace gm::ui
+} // namespace gm::ui

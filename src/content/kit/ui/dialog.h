@@ -5,10 +5,10 @@
 namespace gm::ui {
 
 struct WindowSettings {
-    Vec2 Size{620, 400};  // with the header
+    Vec2 Size{620, 400}; // with the header
     Role Header = Role::Navigate;
-    bool Ribbon = false;    // a wide banner with tails, for a celebration
-    bool Subtitle = false;  // a second line in a plain header
+    bool Ribbon = false;   // a wide banner with tails, for a celebration
+    bool Subtitle = false; // a second line in a plain header
     bool Closable = true;
 };
 
@@ -19,8 +19,8 @@ struct WindowElement : Chain<WindowElement> {
     Element Title;
     Element Subtitle;
     ButtonElement Close;
-    Element Body;     // a centred column in all the room between the teeth and the buttons
-    Element Buttons;  // a row along the bottom; it takes no room while it is empty
+    Element Body;    // a centred column in all the room between the teeth and the buttons
+    Element Buttons; // a row along the bottom; it takes no room while it is empty
 
     // Buttons share the row's width.
     ButtonElement AddButton(std::string key, Role role, Sprite icon = {}) const;
@@ -32,8 +32,8 @@ struct WindowElement : Chain<WindowElement> {
 WindowElement Window(Node& parent, std::string titleKey, const WindowSettings& settings = {});
 
 struct DialogElement : WindowElement {
-    Ref<gm::Animator> Animator;  // on the root: "is_ON" shows the dialog
-    Element Shade;               // the dimmed screen behind the window
+    Ref<gm::Animator> Animator; // on the root: "is_ON" shows the dialog
+    Element Shade;              // the dimmed screen behind the window
 };
 
 // Makes `root` a modal dialog: a dimmed screen and a window that pops up. Below a canvas it covers its parent;
@@ -43,4 +43,4 @@ DialogElement Dialog(Node& root, std::string titleKey, const WindowSettings& set
 // The same for a page with no window: `root` fades in with "is_ON", and stops the pointer while it is there.
 Element Page(Node& root, int order = order::kWindow);
 
-}  // namespace gm::ui
+} // namespace gm::ui

@@ -11,7 +11,7 @@ bool Stretches(const Widget& widget, int axis) {
     return widget.AnchorMin()[axis] != widget.AnchorMax()[axis];
 }
 
-}  // namespace
+} // namespace
 
 void ElementBase::Resize(int axis, float length) const {
     Vec2 size = widget().OwnSize();
@@ -57,12 +57,14 @@ void ElementBase::SetTint(Color tint) const {
 
 void ElementBase::AddReveal(Node* source, std::string_view parameter, bool when, Entrance style, float delay) const {
     Reveal& reveal = Add<Reveal>();
-    if (source) reveal.Source = source->GetOrAdd<Animator>();
+    if (source)
+        reveal.Source = source->GetOrAdd<Animator>();
     reveal.Parameter = parameter;
     reveal.ShownWhen = when;
     reveal.Style = style;
     reveal.Delay = delay;
-    if (reveal.IsLive()) reveal.OnEnable();  // it woke before it had its settings
+    if (reveal.IsLive())
+        reveal.OnEnable(); // it woke before it had its settings
 }
 
 void ElementBase::AddPunch(Node& source, std::string_view parameter, bool isTrigger) const {
@@ -72,4 +74,4 @@ void ElementBase::AddPunch(Node& source, std::string_view parameter, bool isTrig
     punch.Parameter = parameter;
 }
 
-}  // namespace gm::ui
+} // namespace gm::ui

@@ -115,4 +115,4 @@ struct Element : Chain<Element> {
     Element(const ElementBase& other) : Chain(other.node()) {}
 };
 
-}  // namespace gm::ui
+} // namespace gm::ui

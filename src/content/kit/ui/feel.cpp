@@ -11,11 +11,11 @@ namespace {
 
 constexpr float kPressedZoom = 0.92f;
 constexpr float kHoverZoom = 1.04f;
-constexpr float kSpring = 0.35f;  // a frame
+constexpr float kSpring = 0.35f; // a frame
 constexpr float kSpeedKept = 0.5f;
 constexpr float kSwitchSeconds = 0.12f;
 
-}  // namespace
+} // namespace
 
 void ButtonFeel::SetRole(Role role) {
     _role = role;
@@ -24,7 +24,8 @@ void ButtonFeel::SetRole(Role role) {
 
 void ButtonFeel::Paint(Role role) const {
     const Ref<Picture> picture = Face->node().Get<Picture>();
-    if (!picture || !picture->Box) return;
+    if (!picture || !picture->Box)
+        return;
     const RoleColors colors = ColorsOf(role);
     picture->Box->Top = colors.Top;
     picture->Box->Bottom = colors.Bottom;
@@ -36,35 +37,43 @@ void ButtonFeel::OnStart() {
 }
 
 void ButtonFeel::OnEnable() {
-    if (Face) Face->Zoom = 1;
+    if (Face)
+        Face->Zoom = 1;
 }
 
 void ButtonFeel::OnLateFrame() {
     const bool greyed = !_control->IsInteractable();
-    if (std::exchange(_greyed, greyed) != greyed && _role) SetRole(*_role);
+    if (std::exchange(_greyed, greyed) != greyed && _role)
+        SetRole(*_role);
 
     float goal = 1;
-    if (!greyed && _control->IsHovered() && Input::MouseHovers()) goal = kHoverZoom;
-    if (!greyed && _control->IsPressed()) goal = kPressedZoom;
+    if (!greyed && _control->IsHovered() && Input::MouseHovers())
+        goal = kHoverZoom;
+    if (!greyed && _control->IsPressed())
+        goal = kPressedZoom;
     _zoomSpeed = _zoomSpeed * kSpeedKept + (goal - Face->Zoom) * kSpring;
-    if (std::abs(_zoomSpeed) < kTinyLength) _zoomSpeed = 0;
+    if (std::abs(_zoomSpeed) < kTinyLength)
+        _zoomSpeed = 0;
     Face->Zoom += _zoomSpeed;
 }
 
 void ButtonFeel::OnPointerEnter() {
-    if (HoverSound && Input::MouseHovers() && _control->CanAct()) Sound::PlayOneShot(sounds::kUiHover);
+    if (HoverSound && Input::MouseHovers() && _control->CanAct())
+        Sound::PlayOneShot(sounds::kUiHover);
 }
 
 void ButtonFeel::OnPointerClick(const PointerEvent&) {
-    if (!ClickSound.empty()) Sound::PlayOneShot(_control->CanAct() ? ClickSound : std::string(sounds::kUiDenied));
+    if (!ClickSound.empty())
+        Sound::PlayOneShot(_control->CanAct() ? ClickSound : std::string(sounds::kUiDenied));
 }
 
 void SwitchLook::OnLateFrame() {
     const float goal = node().Get<Toggle>()->IsOn() ? 1 : 0;
-    if (_shown == goal) return;
+    if (_shown == goal)
+        return;
     _shown = _shown < 0 ? goal : MoveTowards(_shown, goal, Time::UnscaledDelta() / kSwitchSeconds);
     Knob->Offset.x = Lerp(-Travel, Travel, Eased(Ease::InOut, _shown));
     Light->SetAlpha(_shown);
 }
 
-}  // namespace gm::ui
+} // namespace gm::ui

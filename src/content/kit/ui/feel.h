@@ -8,7 +8,7 @@ class Control;
 class Picture;
 class Toggle;
 class Widget;
-}  // namespace gm
+} // namespace gm
 
 namespace gm::ui {
 
@@ -16,7 +16,7 @@ namespace gm::ui {
 class ButtonFeel : public Component, public PointerHandler {
 public:
     Ref<Widget> Face;
-    std::string ClickSound;  // may be empty
+    std::string ClickSound; // may be empty
     bool HoverSound = true;
 
     // Recolours the face, if that is a box.
@@ -42,13 +42,13 @@ class SwitchLook : public Component {
 public:
     Ref<Widget> Knob;
     Ref<Picture> Light;
-    float Travel = 0;  // of the knob, either way from the middle
+    float Travel = 0; // of the knob, either way from the middle
 
     void OnEnable() override { _shown = -1; }
     void OnLateFrame() override;
 
 private:
-    float _shown = -1;  // 0 off, 1 on; negative before the first frame
+    float _shown = -1; // 0 off, 1 on; negative before the first frame
 };
 
-}  // namespace gm::ui
+} // namespace gm::ui

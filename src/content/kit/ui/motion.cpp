@@ -26,7 +26,7 @@ float Wave(float seconds, float period) {
     return std::sin(seconds / period * 2 * kPi);
 }
 
-}  // namespace
+} // namespace
 
 void Reveal::OnEnable() {
     _widget = node().GetOrAdd<Widget>();
@@ -43,32 +43,39 @@ bool Reveal::IsWanted() const {
 }
 
 void Reveal::OnLateFrame() {
-    if (Source && !Source->IsLive()) return;
+    if (Source && !Source->IsLive())
+        return;
     const bool fresh = std::exchange(_fresh, false);
     if (IsWanted() != _wanted) {
         _wanted = !_wanted;
         _waited = 0;
         // What is switched off from the start was never seen, so it has no way out to go.
-        if (fresh && !_wanted) _progress = kTinyLength;
+        if (fresh && !_wanted)
+            _progress = kTinyLength;
         (_wanted ? Opening : Closing).Fire();
     }
     const float goal = _wanted ? 1 : 0;
-    if (_progress == goal) return;
+    if (_progress == goal)
+        return;
     _waited += Time::UnscaledDelta();
-    if (_wanted && _waited < Delay) return;
+    if (_wanted && _waited < Delay)
+        return;
 
     const float step = Style == Entrance::Cut ? 1 : Time::UnscaledDelta() / (_wanted ? kInSeconds : kOutSeconds);
     _progress = MoveTowards(_progress, goal, step);
     Pose();
-    if (_progress == goal) (_wanted ? Shown : Hidden).Fire();
+    if (_progress == goal)
+        (_wanted ? Shown : Hidden).Fire();
 }
 
 void Reveal::Pose() {
     const float arrived = Eased(_wanted ? Ease::Overshoot : Ease::Out, _progress);
     _group->TakesPointer = _wanted;
     _group->Alpha = Style == Entrance::Fade ? _progress : Clamp01(_progress * 3);
-    if (Style == Entrance::Pop) _widget->Zoom = LerpUnclamped(kPopFrom, 1, arrived);
-    if (Style == Entrance::Slam) _widget->Zoom = LerpUnclamped(kSlamFrom, 1, arrived);
+    if (Style == Entrance::Pop)
+        _widget->Zoom = LerpUnclamped(kPopFrom, 1, arrived);
+    if (Style == Entrance::Slam)
+        _widget->Zoom = LerpUnclamped(kSlamFrom, 1, arrived);
     if (const Vec2 direction = SlideDirection(Style); direction != Vec2::Zero)
         _widget->Offset = direction * (_widget->Size() + Vec2::One * kSlideMargin) * (1 - arrived);
 }
@@ -77,10 +84,13 @@ void Punch::OnLateFrame() {
     constexpr float kSeconds = 0.28f;
     constexpr float kSwell = 0.22f;
     const bool isSet = Source && Source->GetBool(Parameter);
-    if (isSet && !_wasSet) Play();
-    if (isSet && IsTrigger) Source->ResetTrigger(Parameter);
+    if (isSet && !_wasSet)
+        Play();
+    if (isSet && IsTrigger)
+        Source->ResetTrigger(Parameter);
     _wasSet = isSet && !IsTrigger;
-    if (_age >= kSeconds) return;
+    if (_age >= kSeconds)
+        return;
     _age += Time::UnscaledDelta();
     node().Get<Widget>()->Zoom = _age < kSeconds ? 1 + kSwell * std::sin(kPi * Eased(Ease::Out, _age / kSeconds)) : 1;
 }
@@ -118,7 +128,8 @@ void BarTrail::OnLateFrame() {
     }
     trail.SetAlpha(1);
     _lag += Time::UnscaledDelta();
-    if (_lag > kHoldSeconds) trail.SetFillAmount(MoveTowards(trail.FillAmount(), goal, kDrainPerSecond * Time::UnscaledDelta()));
+    if (_lag > kHoldSeconds)
+        trail.SetFillAmount(MoveTowards(trail.FillAmount(), goal, kDrainPerSecond * Time::UnscaledDelta()));
 }
 
-}  // namespace gm::ui
+} // namespace gm::ui

@@ -8,7 +8,7 @@ class Animator;
 class Picture;
 class Widget;
 class WidgetGroup;
-}  // namespace gm
+} // namespace gm
 
 // The kit's stock animations. All run in real time, so they go on while the game is paused.
 namespace gm::ui {
@@ -19,14 +19,14 @@ enum class Entrance { Cut, Fade, Pop, Slam, FromLeft, FromRight, FromTop, FromBo
 // active, but is not drawn and lets the pointer through.
 class Reveal : public Component {
 public:
-    Ref<Animator> Source;  // with none, it comes in whenever its node is activated
+    Ref<Animator> Source; // with none, it comes in whenever its node is activated
     std::string Parameter;
     bool ShownWhen = true;
     Entrance Style = Entrance::Pop;
-    float Delay = 0;  // seconds, on the way in
+    float Delay = 0; // seconds, on the way in
 
     Event<> Opening, Closing;
-    Event<> Shown, Hidden;  // at the end of the way
+    Event<> Shown, Hidden; // at the end of the way
 
     void OnEnable() override;
     void OnLateFrame() override;
@@ -87,7 +87,7 @@ public:
 
 private:
     bool _fresh = true;
-    float _lag = 0;  // seconds
+    float _lag = 0; // seconds
 };
 
-}  // namespace gm::ui
+} // namespace gm::ui

@@ -38,7 +38,7 @@ ItemElement IconOverValue(ItemElement item, Sprite icon, std::string value, Vec2
     return item;
 }
 
-}  // namespace
+} // namespace
 
 BarElement BarElement::WithTrail() {
     Behind = FillBehind(*this, box::Flat(Color::White, Level.Get<Picture>().Box->Radius));
@@ -67,7 +67,8 @@ BarElement Bar(Node& parent, Vec2 size, Role role, float amount) {
 }
 
 BarElement Ring(Node& parent, float diameter, float thickness, Color color, float amount) {
-    BarElement ring = Box(parent, RingStyle(color::kInk, thickness + 2 * kBorder)).Named("ring").Size(diameter, diameter).node();
+    BarElement ring =
+        Box(parent, RingStyle(color::kInk, thickness + 2 * kBorder)).Named("ring").Size(diameter, diameter).node();
     Box(ring, RingStyle(box::Track().Top, thickness)).Fill(kBorder);
     ring.Level = Box(ring, RingStyle(color, thickness)).Named("level").Fill(kBorder);
     ring.Level.Get<Picture>().FillDirection = Fill::Clockwise;
@@ -134,8 +135,10 @@ ItemElement EmptyTile(Node& parent, Sprite glyph, std::string key, Vec2 size, bo
     style.BorderWidth = kBorder;
     ItemElement tile = Framed(parent, "empty tile", style, size);
     const float glyphSize = size.x * (glyph.Name().starts_with("shape/") ? 0.3f : 0.48f);
-    tile.Icon = Icon(tile, std::move(glyph), glyphSize, text::Dark(0, inviting ? color::kLime : color::kMuted)).At(0, 12);
-    tile.Caption = Text(tile, std::move(key), text::Colored(17, color::kLilac)).FillWidth(7, 7).At(anchor::kBottom, 0, 9);
+    tile.Icon =
+        Icon(tile, std::move(glyph), glyphSize, text::Dark(0, inviting ? color::kLime : color::kMuted)).At(0, 12);
+    tile.Caption =
+        Text(tile, std::move(key), text::Colored(17, color::kLilac)).FillWidth(7, 7).At(anchor::kBottom, 0, 9);
     return tile;
 }
 
@@ -161,4 +164,4 @@ ItemElement Tag(Node& parent, std::string key, Role role, float fontSize) {
     return tag;
 }
 
-}  // namespace gm::ui
+} // namespace gm::ui

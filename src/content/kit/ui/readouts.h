@@ -8,8 +8,8 @@ namespace gm::ui {
 struct BarElement : Chain<BarElement> {
     using Chain::Chain;
 
-    Element Level;   // the picture whose fill amount is the value
-    Element Behind;  // a second fill behind it: the trail, or a preview
+    Element Level;  // the picture whose fill amount is the value
+    Element Behind; // a second fill behind it: the trail, or a preview
 
     // A white trail that follows the level down.
     BarElement WithTrail();
@@ -53,4 +53,4 @@ ItemElement Badge(Node& parent, std::string value = "!", Role role = Role::Close
 // A pill that fits its text, such as "NEW". It has only a Caption.
 ItemElement Tag(Node& parent, std::string key, Role role = Role::Close, float fontSize = 18);
 
-}  // namespace gm::ui
+} // namespace gm::ui

@@ -6,4 +6,4 @@ namespace gm::ui {
 // plus, cross, check, star, sparkle, burst, tooth, fangs, bolt, ribbon-left, ribbon-right.
 void RegisterShapes();
 
-}  // namespace gm::ui
+} // namespace gm::ui

@@ -10,7 +10,7 @@ constexpr RoleColors Trio(uint32_t top, uint32_t bottom, uint32_t lip) {
     return {Color::Hex(top), Color::Hex(bottom), Color::Hex(lip)};
 }
 
-}  // namespace
+} // namespace
 
 RoleColors ColorsOf(Role role) {
     switch (role) {
@@ -26,15 +26,26 @@ RoleColors ColorsOf(Role role) {
 }
 
 InkStyle TextStyle::Ink() const {
-    if (!Outlined) return {.Top = Top, .Bottom = Bottom, .Outline = color::kInk};
+    if (!Outlined)
+        return {.Top = Top, .Bottom = Bottom, .Outline = color::kInk};
     return {Top, Bottom, color::kInk, std::max(2.0f, Size * 0.085f), Size * 0.07f};
 }
 
-TextStyle text::White(float size) { return {size}; }
-TextStyle text::Colored(float size, Color color) { return {size, color, color}; }
-TextStyle text::Gold(float size) { return {size, Color::Hex(0xFFF58A), Color::Hex(0xFF9F0F)}; }
-TextStyle text::Banner(float size) { return {size, Color::White, Color::Hex(0xFFE680)}; }
-TextStyle text::Dark(float size, Color color) { return {size, color, color, false}; }
+TextStyle text::White(float size) {
+    return {size};
+}
+TextStyle text::Colored(float size, Color color) {
+    return {size, color, color};
+}
+TextStyle text::Gold(float size) {
+    return {size, Color::Hex(0xFFF58A), Color::Hex(0xFF9F0F)};
+}
+TextStyle text::Banner(float size) {
+    return {size, Color::White, Color::Hex(0xFFE680)};
+}
+TextStyle text::Dark(float size, Color color) {
+    return {size, color, color, false};
+}
 
 BoxStyle box::Flat(Color color, float radius) {
     return {.Top = color, .Bottom = color, .Radius = radius};
@@ -130,4 +141,4 @@ BoxStyle box::Glow(Role role, float radius) {
             .RayStrength = role == Role::Idle ? 0.06f : 0.2f};
 }
 
-}  // namespace gm::ui
+} // namespace gm::ui

@@ -6,20 +6,20 @@ namespace gm::ui {
 
 namespace color {
 inline constexpr Color kInk = Color::Hex(0x231742);
-inline constexpr Color kOnCream = Color::Hex(0x3B2A66);  // plain text on a panel
+inline constexpr Color kOnCream = Color::Hex(0x3B2A66); // plain text on a panel
 inline constexpr Color kGainOnCream = Color::Hex(0x259A1E);
 inline constexpr Color kCream = Color::Hex(0xFFE9A0);
 inline constexpr Color kYellow = Color::Hex(0xFFE34A);
 inline constexpr Color kLime = Color::Hex(0xA2F03C);
 inline constexpr Color kIce = Color::Hex(0x8FF4FF);
 inline constexpr Color kLilac = Color::Hex(0xC4C0F5);
-inline constexpr Color kMuted = Color::Hex(0x8F8AC8);  // locked things on a plate
+inline constexpr Color kMuted = Color::Hex(0x8F8AC8); // locked things on a plate
 inline constexpr Color kWarning = Color::Hex(0xFF6A6A);
 inline constexpr Color kTeeth = Color::Hex(0xFFFAF0);
 inline constexpr Color kMouth = Color::Hex(0x8C1238);
-}  // namespace color
+} // namespace color
 
-inline constexpr float kMargin = 14;  // from the screen's edge
+inline constexpr float kMargin = 14; // from the screen's edge
 inline constexpr float kTopPaneHeight = 62;
 
 // Canvas orders.
@@ -30,15 +30,15 @@ inline constexpr int kTopPane = 20;
 inline constexpr int kDialog = 30;
 inline constexpr int kTutorial = 40;
 inline constexpr int kNotice = 50;
-}  // namespace order
+} // namespace order
 
 enum class Role {
-    Go,        // green: play, buy, take
-    Navigate,  // blue
-    Selected,  // yellow: also videos and turbo
-    Close,     // red: also bombs and danger
-    Special,   // pink: rare and premium things
-    Idle,      // dark violet
+    Go,       // green: play, buy, take
+    Navigate, // blue
+    Selected, // yellow: also videos and turbo
+    Close,    // red: also bombs and danger
+    Special,  // pink: rare and premium things
+    Idle,     // dark violet
     Disabled,
 };
 
@@ -61,22 +61,22 @@ struct TextStyle {
 namespace text {
 TextStyle White(float size);
 TextStyle Colored(float size, Color color);
-TextStyle Gold(float size);    // names and shouts
-TextStyle Banner(float size);  // white fading to gold, on a header
-TextStyle Dark(float size, Color color = color::kOnCream);  // no outline: on cream
-}  // namespace text
+TextStyle Gold(float size);                                // names and shouts
+TextStyle Banner(float size);                              // white fading to gold, on a header
+TextStyle Dark(float size, Color color = color::kOnCream); // no outline: on cream
+} // namespace text
 
 namespace box {
 BoxStyle Flat(Color color, float radius = 0);
 BoxStyle Button(Role role, float radius = 18);
 BoxStyle RoundButton(Role role);
-BoxStyle Panel();                      // cream
-BoxStyle Plate(float radius = 20);     // dark, for the HUD and toolbars
-BoxStyle Well(float radius = 14);      // a hollow in a panel
-BoxStyle Socket(float radius = 14);    // a hollow in a plate
-BoxStyle Track();                      // behind a bar
+BoxStyle Panel();                   // cream
+BoxStyle Plate(float radius = 20);  // dark, for the HUD and toolbars
+BoxStyle Well(float radius = 14);   // a hollow in a panel
+BoxStyle Socket(float radius = 14); // a hollow in a plate
+BoxStyle Track();                   // behind a bar
 BoxStyle BarFill(Role role, float height);
-BoxStyle Glow(Role role, float radius);  // a burst of rays behind an icon
-}  // namespace box
+BoxStyle Glow(Role role, float radius); // a burst of rays behind an icon
+} // namespace box
 
-}  // namespace gm::ui
+} // namespace gm::ui

@@ -8,9 +8,10 @@ namespace gm {
 bool Control::CanAct() const {
     for (Ref<Node> above = node(); above && _interactable; above = above->Parent()) {
         const Ref<WidgetGroup> group = above->Get<WidgetGroup>();
-        if (group && group->IsEnabled() && !group->Interactable) return false;
+        if (group && group->IsEnabled() && !group->Interactable)
+            return false;
     }
     return _interactable;
 }
 
-}  // namespace gm
+} // namespace gm

@@ -8,14 +8,17 @@ namespace gm {
 void Slider::SetValue(float value) {
     const float before = _value;
     SetValueSilently(value);
-    if (_value != before) OnValueChanged.Fire(_value);
+    if (_value != before)
+        OnValueChanged.Fire(_value);
 }
 
 void Slider::SetValueSilently(float value) {
     _value = Clamp(value, MinValue, MaxValue);
     const float share = InverseLerp(MinValue, MaxValue, _value);
-    if (FillPicture) FillPicture->SetFillAmount(share);
-    if (Handle) Handle->SetAnchors({share, 0.5f}, {share, 0.5f});
+    if (FillPicture)
+        FillPicture->SetFillAmount(share);
+    if (Handle)
+        Handle->SetAnchors({share, 0.5f}, {share, 0.5f});
 }
 
 void Slider::OnPointerDown(const PointerEvent& event) {
@@ -24,10 +27,11 @@ void Slider::OnPointerDown(const PointerEvent& event) {
 }
 
 void Slider::OnDrag(const PointerEvent& event) {
-    if (!CanAct()) return;
+    if (!CanAct())
+        return;
     const Widget& track = Handle ? *Handle->Parent() : *node().Get<Widget>();
     const Rect rect = track.LocalRect();
     SetValue(Lerp(MinValue, MaxValue, InverseLerp(rect.Min.x, rect.Max.x, track.ScreenToLocal(event.Position).x)));
 }
 
-}  // namespace gm
+} // namespace gm

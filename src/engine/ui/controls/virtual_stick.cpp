@@ -12,7 +12,8 @@ void VirtualStick::OnDrag(const PointerEvent& event) {
 
 void VirtualStick::Push(Vec2 direction) {
     _direction = direction.Length() > DeadZone ? direction : Vec2::Zero;
-    if (Knob && Base) Knob->SetPosition(direction * (Base->OwnSize().x / 2));
+    if (Knob && Base)
+        Knob->SetPosition(direction * (Base->OwnSize().x / 2));
 }
 
-}  // namespace gm
+} // namespace gm

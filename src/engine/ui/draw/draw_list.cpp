@@ -5,8 +5,8 @@
 namespace gm {
 namespace {
 
-constexpr float kFringe = 1;        // room round a shape for its soft edge
-constexpr float kGlossShare = 0.36f;  // of the box's height
+constexpr float kFringe = 1;         // room round a shape for its soft edge
+constexpr float kGlossShare = 0.36f; // of the box's height
 
 bool IsPlainRectangle(const BoxStyle& style) {
     return style.Radius == 0 && style.BottomRadius <= 0 && style.BorderWidth == 0 && style.LipHeight == 0 &&
@@ -16,7 +16,8 @@ bool IsPlainRectangle(const BoxStyle& style) {
 // Cuts a quad down to `shown`, with its texture and its gradient staying where they are.
 void Crop(Quad& quad, const Rect& shown) {
     Rect kept = quad.area.Within(shown);
-    if (kept.IsEmpty()) kept = {quad.area.Min, quad.area.Min};
+    if (kept.IsEmpty())
+        kept = {quad.area.Min, quad.area.Min};
     const auto fractionOf = [&quad](Vec2 point) {
         return Vec2{(point.x - quad.area.Min.x) / quad.area.Width(), (point.y - quad.area.Min.y) / quad.area.Height()};
     };
@@ -29,7 +30,7 @@ void Crop(Quad& quad, const Rect& shown) {
     quad.area = kept;
 }
 
-}  // namespace
+} // namespace
 
 Quad& DrawList::Add(Quad::Kind kind, const Rect& area, Color top, Color bottom) {
     return _quads.emplace_back(Quad{.kind = kind,
@@ -52,7 +53,8 @@ Quad& DrawList::AddPlainBox(const Rect& area, float topRadius, float bottomRadiu
 }
 
 void DrawList::AddBox(const Rect& area, const BoxStyle& style) {
-    if (area.IsEmpty()) return;
+    if (area.IsEmpty())
+        return;
     const float largest = std::min(area.Width(), area.Height()) / 2;
     const float topRadius = std::min(style.Radius, largest);
     const float bottomRadius = style.BottomRadius < 0 ? topRadius : std::min(style.BottomRadius, largest);
@@ -73,14 +75,17 @@ void DrawList::AddBox(const Rect& area, const BoxStyle& style) {
     quad.lipHeight = style.LipHeight;
     quad.rimHeight = style.RimHeight;
     quad.border = style.Border * tint;
-    if (style.LipHeight > 0) quad.lip = style.Lip * tint;
-    if (style.RimHeight > 0) quad.rim = style.Rim * tint;
+    if (style.LipHeight > 0)
+        quad.lip = style.Lip * tint;
+    if (style.RimHeight > 0)
+        quad.rim = style.Rim * tint;
     if (style.Radial) {
         quad.kind = Quad::Kind::RadialBox;
         quad.rays = static_cast<float>(style.Rays);
         quad.rayStrength = style.Rays > 0 ? style.RayStrength * tint.a : 0;
     }
-    if (style.Gloss > 0) AddGloss(area, style, topRadius);
+    if (style.Gloss > 0)
+        AddGloss(area, style, topRadius);
 }
 
 void DrawList::AddGloss(const Rect& area, const BoxStyle& style, float radius) {
@@ -96,11 +101,13 @@ void DrawList::AddGloss(const Rect& area, const BoxStyle& style, float radius) {
         return;
     }
     const Rect strip{{inner.Min.x, inner.Max.y - (area.Height() - 2 * style.BorderWidth) * kGlossShare}, inner.Max};
-    if (!strip.IsEmpty()) AddPlainBox(strip, radius - inset + 3, radius / 3, sheen, sheen);
+    if (!strip.IsEmpty())
+        AddPlainBox(strip, radius - inset + 3, radius / 3, sheen, sheen);
 }
 
 void DrawList::AddBitmap(const Texture& texture, const Rect& area, const Rect& shown) {
-    if (area.IsEmpty()) return;
+    if (area.IsEmpty())
+        return;
     Quad& quad = Add(Quad::Kind::Bitmap, area, {1, 1, 1, 1}, {1, 1, 1, 1});
     quad.texture = &texture;
     quad.uv = {{0, 1}, {1, 0}};
@@ -109,7 +116,8 @@ void DrawList::AddBitmap(const Texture& texture, const Rect& area, const Rect& s
 
 void DrawList::AddField(const FieldCell& cell, Vec2 origin, Vec2 unit, float grow, Color top, Color bottom,
                         const Rect& shown) {
-    if (!cell.page || unit.x <= 0 || unit.y <= 0) return;
+    if (!cell.page || unit.x <= 0 || unit.y <= 0)
+        return;
     const Rect units{origin, origin + unit};
     const float texel = unit.y / cell.texelsPerUnit;
     const float reach = kFieldSpread * texel;
@@ -127,4 +135,4 @@ void DrawList::AddField(const FieldCell& cell, Vec2 origin, Vec2 unit, float gro
     Crop(quad, shown);
 }
 
-}  // namespace gm
+} // namespace gm

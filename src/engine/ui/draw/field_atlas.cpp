@@ -7,11 +7,11 @@ namespace gm {
 namespace {
 
 constexpr float kEmTexels = 64;
-constexpr Vec2 kIconCenter{0.5f, 0.375f};  // ems: the icon font's square hangs an eighth below the baseline
+constexpr Vec2 kIconCenter{0.5f, 0.375f}; // ems: the icon font's square hangs an eighth below the baseline
 constexpr float kMaxPolygonTexels = 256;
-constexpr float kPolygonStep = 8;  // texels; sizes this close share a cell
+constexpr float kPolygonStep = 8; // texels; sizes this close share a cell
 
-}  // namespace
+} // namespace
 
 FieldAtlas& FieldAtlas::Shared() {
     static Global<FieldAtlas> atlas;
@@ -20,7 +20,8 @@ FieldAtlas& FieldAtlas::Shared() {
 
 const FieldCell& FieldAtlas::Letter(unsigned glyph) {
     auto [entry, isNew] = _letters.try_emplace(glyph);
-    if (isNew) entry->second = Add(Font::Letters().Outline(glyph, kEmTexels), {kEmTexels, kEmTexels});
+    if (isNew)
+        entry->second = Add(Font::Letters().Outline(glyph, kEmTexels), {kEmTexels, kEmTexels});
     return entry->second;
 }
 
@@ -40,7 +41,8 @@ const FieldCell& FieldAtlas::Polygon(const std::string& name, const std::vector<
     if (isNew) {
         const Vec2 texels{steps(size.x) * kPolygonStep, steps(size.y) * kPolygonStep};
         Contour contour;
-        for (Vec2 corner : corners) contour.push_back({corner.x * texels.x, corner.y * texels.y});
+        for (Vec2 corner : corners)
+            contour.push_back({corner.x * texels.x, corner.y * texels.y});
         entry->second = Add({contour}, texels);
     }
     return entry->second;
@@ -48,7 +50,8 @@ const FieldCell& FieldAtlas::Polygon(const std::string& name, const std::vector<
 
 FieldCell FieldAtlas::Add(const std::vector<Contour>& contours, Vec2 texelsPerUnit) {
     const DistanceField field = BakeDistanceField(contours);
-    if (field.texels.empty()) return {};
+    if (field.texels.empty())
+        return {};
     Image patch(field.width, field.height);
     std::ranges::transform(field.texels, patch.Pixels.begin(), [](uint8_t d) { return Pixel{d, d, d, 255}; });
     MakeRoom(field.width, field.height);
@@ -76,4 +79,4 @@ void FieldAtlas::MakeRoom(int width, int height) {
     }
 }
 
-}  // namespace gm
+} // namespace gm

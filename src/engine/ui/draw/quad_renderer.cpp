@@ -27,13 +27,14 @@ bool Covers(const QuadBatch& batch, const Rect& bounds) {
            std::ranges::any_of(batch.bounds, [&bounds](const Rect& other) { return other.Overlaps(bounds); });
 }
 
-}  // namespace
+} // namespace
 
 std::span<const QuadBatch> QuadBatcher::Sort(std::span<const Quad> quads) {
     _used = 0;
     for (const Quad& quad : quads) {
         const Rect bounds = quad.transform.BoundsOf(quad.area).Within(quad.clip);
-        if (bounds.IsEmpty()) continue;
+        if (bounds.IsEmpty())
+            continue;
         QuadBatch& batch = BatchFor(quad, bounds);
         batch.quads.push_back(&quad);
         batch.bounds.push_back(bounds);
@@ -45,12 +46,16 @@ std::span<const QuadBatch> QuadBatcher::Sort(std::span<const Quad> quads) {
 QuadBatch& QuadBatcher::BatchFor(const Quad& quad, const Rect& bounds) {
     QuadBatch* earliest = nullptr;
     for (size_t i = _used; i-- > 0;) {
-        if (DrawTogether(*_batches[i].quads.front(), quad)) earliest = &_batches[i];
-        if (Covers(_batches[i], bounds)) break;
+        if (DrawTogether(*_batches[i].quads.front(), quad))
+            earliest = &_batches[i];
+        if (Covers(_batches[i], bounds))
+            break;
     }
-    if (earliest) return *earliest;
+    if (earliest)
+        return *earliest;
 
-    if (_used == _batches.size()) _batches.emplace_back();
+    if (_used == _batches.size())
+        _batches.emplace_back();
     QuadBatch& batch = _batches[_used++];
     batch.quads.clear();
     batch.bounds.clear();
@@ -71,11 +76,13 @@ QuadRenderer::QuadRenderer()
 
 void QuadRenderer::Draw(std::span<const Quad> quads, int width, int height) {
     const std::span<const QuadBatch> batches = _batcher.Sort(quads);
-    if (batches.empty()) return;
+    if (batches.empty())
+        return;
     _vertices.clear();
     _indices.clear();
     for (const QuadBatch& batch : batches) {
-        for (const Quad* quad : batch.quads) Append(*quad);
+        for (const Quad* quad : batch.quads)
+            Append(*quad);
     }
     _buffer.Upload(_vertices, _indices);
 
@@ -88,7 +95,8 @@ void QuadRenderer::Draw(std::span<const Quad> quads, int width, int height) {
 }
 
 void QuadRenderer::Append(const Quad& quad) {
-    for (uint32_t index : kQuadIndices) _indices.push_back(static_cast<uint32_t>(_vertices.size()) + index);
+    for (uint32_t index : kQuadIndices)
+        _indices.push_back(static_cast<uint32_t>(_vertices.size()) + index);
 
     const bool radial = quad.kind == Quad::Kind::RadialBox;
     const float angle = std::abs(quad.sweep.amount) * 2 * std::numbers::pi_v<float>;
@@ -117,7 +125,8 @@ void QuadRenderer::DrawBatch(const QuadBatch& batch, size_t firstQuad, Vec2 scre
     const std::string_view defines = kDefines[static_cast<int>(first.kind)][first.sweep.IsPartial()];
     gpu::Program& program = gpu::Program::Use("interface.vert", "interface.frag", defines);
     program.Set("uScreen", screen);
-    if (first.texture) program.SetTexture("uTexture", 0, *first.texture);
+    if (first.texture)
+        program.SetTexture("uTexture", 0, *first.texture);
 
     const Rect clip = first.clip.Within({{}, screen});
     const auto pixels = [](float length) { return static_cast<int>(std::lround(std::max(length, 0.0f))); };
@@ -125,4 +134,4 @@ void QuadRenderer::DrawBatch(const QuadBatch& batch, size_t firstQuad, Vec2 scre
     _buffer.Draw(firstQuad * std::size(kQuadIndices), batch.quads.size() * std::size(kQuadIndices));
 }
 
-}  // namespace gm
+} // namespace gm

@@ -67,21 +67,24 @@ void MeasureFrom(const Edge& edge, const DistanceField& field, std::vector<float
 void FindCrossings(const std::vector<Edge>& edges, int y, std::vector<int>& crossings) {
     std::ranges::fill(crossings, 0);
     for (const Edge& edge : edges) {
-        if ((edge.from.y <= y) == (edge.to.y <= y)) continue;
+        if ((edge.from.y <= y) == (edge.to.y <= y))
+            continue;
         const float x = edge.from.x + (y - edge.from.y) / (edge.to.y - edge.from.y) * (edge.to.x - edge.from.x);
         crossings[static_cast<int>(std::ceil(x))] += edge.to.y > edge.from.y ? 1 : -1;
     }
 }
 
-}  // namespace
+} // namespace
 
 DistanceField BakeDistanceField(const std::vector<Contour>& contours) {
-    if (contours.empty() || contours.front().empty()) return {};
+    if (contours.empty() || contours.front().empty())
+        return {};
     DistanceField field = FieldAround(contours);
     const std::vector<Edge> edges = EdgesOf(contours, field.origin);
 
     std::vector<float> squared(field.texels.size(), kSpread * kSpread);
-    for (const Edge& edge : edges) MeasureFrom(edge, field, squared);
+    for (const Edge& edge : edges)
+        MeasureFrom(edge, field, squared);
 
     std::vector<int> crossings(field.width);
     for (int y = 0; y < field.height; ++y) {
@@ -97,4 +100,4 @@ DistanceField BakeDistanceField(const std::vector<Contour>& contours) {
     return field;
 }
 
-}  // namespace gm
+} // namespace gm

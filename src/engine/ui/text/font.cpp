@@ -63,13 +63,14 @@ struct Flattener {
 
 std::vector<uint8_t> ReadTable(FT_Face face, FT_ULong tag) {
     FT_ULong length = 0;
-    if (FT_Load_Sfnt_Table(face, tag, 0, nullptr, &length) != 0) return {};
+    if (FT_Load_Sfnt_Table(face, tag, 0, nullptr, &length) != 0)
+        return {};
     std::vector<uint8_t> table(length);
     FT_Load_Sfnt_Table(face, tag, 0, table.data(), &length);
     return table;
 }
 
-}  // namespace
+} // namespace
 
 Font& Font::Letters() {
     static Font font(kLettersPath, "fonts-league-spartan");
@@ -112,12 +113,14 @@ std::optional<unsigned> Font::FindByName(std::string_view name) const {
 
 float Font::Kerning(unsigned left, unsigned right) {
     auto [entry, isNew] = _kernings.try_emplace(left << 16 | right);
-    if (isNew) entry->second = static_cast<float>(_kerningTable.Between(left, right)) / _face->units_per_EM;
+    if (isNew)
+        entry->second = static_cast<float>(_kerningTable.Between(left, right)) / _face->units_per_EM;
     return entry->second;
 }
 
 std::vector<Contour> Font::Outline(unsigned index, float emSize) const {
-    if (FT_Load_Glyph(_face, index, FT_LOAD_NO_SCALE) != 0) return {};
+    if (FT_Load_Glyph(_face, index, FT_LOAD_NO_SCALE) != 0)
+        return {};
     Flattener flattener;
     flattener.scale = emSize / _face->units_per_EM;
     const FT_Outline_Funcs steps{Flattener::MoveTo, Flattener::LineTo, Flattener::ConicTo, Flattener::CubicTo, 0, 0};
@@ -125,4 +128,4 @@ std::vector<Contour> Font::Outline(unsigned index, float emSize) const {
     return std::move(flattener.contours);
 }
 
-}  // namespace gm
+} // namespace gm

@@ -7,7 +7,7 @@
 namespace gm {
 namespace {
 
-constexpr float kWrapTolerance = 0.01f;  // a text given exactly its own width must not wrap through rounding
+constexpr float kWrapTolerance = 0.01f; // a text given exactly its own width must not wrap through rounding
 
 class Typesetter {
 public:
@@ -20,7 +20,8 @@ public:
             SetLine(start, end);
             start = end;
         }
-        for (SetGlyph& glyph : _block.glyphs) glyph.pen.x += _block.size.x * _settings.align;
+        for (SetGlyph& glyph : _block.glyphs)
+            glyph.pen.x += _block.size.x * _settings.align;
     }
 
 private:
@@ -33,7 +34,8 @@ private:
     float AdvanceAt(size_t i) const {
         const Font::Glyph& glyph = _font.GlyphOf(_characters[i].code);
         float ems = glyph.advance + _settings.letterSpacing;
-        if (i + 1 < _characters.size()) ems += _font.Kerning(glyph.index, _font.GlyphOf(_characters[i + 1].code).index);
+        if (i + 1 < _characters.size())
+            ems += _font.Kerning(glyph.index, _font.GlyphOf(_characters[i + 1].code).index);
         return ems * SizeAt(i);
     }
 
@@ -42,21 +44,24 @@ private:
         size_t lastBreak = start;
         float width = 0;
         for (size_t i = start; i < _characters.size(); ++i) {
-            if (_characters[i].code == U'\n') return i + 1;
+            if (_characters[i].code == U'\n')
+                return i + 1;
             width += AdvanceAt(i);
             const bool tooWide = _settings.wrapWidth > 0 && width > _settings.wrapWidth + kWrapTolerance;
             if (tooWide && !IsBlank(i) && i > start) {
                 _block.brokeWord |= lastBreak == start;
                 return lastBreak > start ? lastBreak : i;
             }
-            if (IsBlank(i) || (_characters[i].code == U'-' && i > start)) lastBreak = i + 1;
+            if (IsBlank(i) || (_characters[i].code == U'-' && i > start))
+                lastBreak = i + 1;
         }
         return _characters.size();
     }
 
     void SetLine(size_t start, size_t end) {
         float largest = SizeAt(start);
-        while (end > start && IsBlank(end - 1)) --end;
+        while (end > start && IsBlank(end - 1))
+            --end;
         float width = 0;
         for (size_t i = start; i < end; ++i) {
             largest = std::max(largest, SizeAt(i));
@@ -84,7 +89,7 @@ private:
     Font& _font = Font::Letters();
 };
 
-}  // namespace
+} // namespace
 
 void Typeset(std::span<const RichCharacter> characters, const TypeSettings& settings, TextBlock& block) {
     block.glyphs.clear();
@@ -94,4 +99,4 @@ void Typeset(std::span<const RichCharacter> characters, const TypeSettings& sett
     Typesetter(characters, settings, block).Run();
 }
 
-}  // namespace gm
+} // namespace gm

@@ -6,7 +6,8 @@ namespace gm {
 
 void AnimationEventManager::AnimationEvent(std::string_view functionName) const {
     for (const Ref<AnimationEventReceiver>& receiver : linkToSceneObject->GetAll<AnimationEventReceiver>()) {
-        if (receiver) receiver->OnAnimationEvent(functionName);
+        if (receiver)
+            receiver->OnAnimationEvent(functionName);
     }
 }
 
@@ -15,7 +16,8 @@ void animationEvent_startObject::switchOnObject() const {
 }
 
 void animationEvent_startObject::OnAnimationEvent(std::string_view functionName) {
-    if (functionName == "switchOnObject") switchOnObject();
+    if (functionName == "switchOnObject")
+        switchOnObject();
 }
 
 void vexol_triger_animator_boolean::TriggerAnimatorBoolean() {
@@ -25,7 +27,8 @@ void vexol_triger_animator_boolean::TriggerAnimatorBoolean() {
 }
 
 void vexol_triger_animator_boolean::OnAnimationEvent(std::string_view functionName) {
-    if (functionName == "TriggerAnimatorBoolean") TriggerAnimatorBoolean();
+    if (functionName == "TriggerAnimatorBoolean")
+        TriggerAnimatorBoolean();
 }
 
 void RuntimeDeleteEventsAnimations::OnStart() {
@@ -33,7 +36,8 @@ void RuntimeDeleteEventsAnimations::OnStart() {
 }
 
 void RuntimeDeleteEventsAnimations::OnDestroy() {
-    if (animator) animator->SetFiresEvents(true);
+    if (animator)
+        animator->SetFiresEvents(true);
 }
 
 } // namespace gm

@@ -16,11 +16,13 @@ void ItemButton::SetState(bool active) {
 
 // Each runs a copy, since the callback may call Init.
 void ItemButton::ActiveButtonPress() {
-    if (const Action<> callback = _onPressActive) callback();
+    if (const Action<> callback = _onPressActive)
+        callback();
 }
 
 void ItemButton::InActiveButtonPress() {
-    if (const Action<> callback = _onPressInActive) callback();
+    if (const Action<> callback = _onPressInActive)
+        callback();
 }
 
 void ItemButton::OnEnable() {
@@ -34,8 +36,10 @@ void ItemButton::OnDisable() {
 }
 
 void ItemButton::StopListening() {
-    if (btnStateActive) btnStateActive->OnClick.Remove(this, &ItemButton::ActiveButtonPress);
-    if (btnStateInActive) btnStateInActive->OnClick.Remove(this, &ItemButton::InActiveButtonPress);
+    if (btnStateActive)
+        btnStateActive->OnClick.Remove(this, &ItemButton::ActiveButtonPress);
+    if (btnStateInActive)
+        btnStateInActive->OnClick.Remove(this, &ItemButton::InActiveButtonPress);
 }
 
 } // namespace gm

@@ -14,13 +14,15 @@ void Panel::HidePanel() {
 }
 
 void Panel::OnEnable() {
-    if (!btnClosePanel) return;
+    if (!btnClosePanel)
+        return;
     btnClosePanel->OnClick.Remove(this, &Panel::HidePanel);
     btnClosePanel->OnClick.Add(this, &Panel::HidePanel);
 }
 
 void Panel::OnDisable() {
-    if (btnClosePanel) btnClosePanel->OnClick.Remove(this, &Panel::HidePanel);
+    if (btnClosePanel)
+        btnClosePanel->OnClick.Remove(this, &Panel::HidePanel);
 }
 
 } // namespace gm

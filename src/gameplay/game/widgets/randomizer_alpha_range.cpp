@@ -14,7 +14,8 @@ void RandomizerAlphaRange::OnCreate() {
 }
 
 void RandomizerAlphaRange::OnFrame() {
-    if (!_material) return;
+    if (!_material)
+        return;
     _color.a += _dir * speedChange * Time::Delta();
     const bool arrived = _dir > 0 ? _color.a >= _randomAlpha : _color.a <= _randomAlpha;
     if (arrived) {

@@ -25,17 +25,22 @@ void Rotator::OnStart() {
 }
 
 void Rotator::OnPhysicsStep() {
-    if (!_isRotating) return;
+    if (!_isRotating)
+        return;
     if (_rotateToDefPos)
-        node().SetLocalRotation(RotateTowards(node().LocalRotation(), _defRotation, _speed * kReturnRate * Time::PhysicsStep()));
+        node().SetLocalRotation(
+            RotateTowards(node().LocalRotation(), _defRotation, _speed * kReturnRate * Time::PhysicsStep()));
     else
         Spin();
 }
 
 void Rotator::Spin() {
-    if (RotateX) node().Rotate({_speed, 0, 0});
-    if (RotateY) node().Rotate({0, _speed, 0});
-    if (RotateZ) node().Rotate({0, 0, _speed});
+    if (RotateX)
+        node().Rotate({_speed, 0, 0});
+    if (RotateY)
+        node().Rotate({0, _speed, 0});
+    if (RotateZ)
+        node().Rotate({0, 0, _speed});
 }
 
 } // namespace gm
