@@ -44,6 +44,11 @@ void ClipRenderer::RenderNext(const SoundLayer& layer) {
     _changed.notify_all();
 }
 
+void ClipRenderer::Forget(const SoundLayer& layer) {
+    const std::lock_guard lock(_mutex);
+    _begun.erase(&layer);
+}
+
 void ClipRenderer::WaitUntilIdle() {
     std::unique_lock lock(_mutex);
     _changed.wait(lock, [this] { return _waiting.empty() && _busyWorkers == 0; });

@@ -25,6 +25,8 @@ public:
     void RenderEventually(const SoundLayer& layer);
     // Goes before everything that is waiting.
     void RenderNext(const SoundLayer& layer);
+    // Lets a layer be rendered again.
+    void Forget(const SoundLayer& layer);
     void WaitUntilIdle();
     std::vector<Result> TakeFinished();
 

@@ -56,7 +56,7 @@ struct SoundEventDescription {
     float FadeSeconds = 0.1f; // how long a loop takes to come in, and anything to go out
     float Importance = 1;     // weighs its claim to a voice against other sounds
     int MaxVoices = 3;        // how many of this event are heard at once
-    bool RenderAhead = true;  // false for long music, which is rendered when first played
+    bool RenderAhead = true;  // false for long music, which is rendered when it is played
     std::vector<SoundParameter> Parameters;
     std::vector<SoundLayer> Layers;
 

@@ -13,6 +13,7 @@ namespace gm {
 namespace {
 
 constexpr int kStereo = 2;
+constexpr size_t kTunesKept = 2;
 constexpr int kCutFrames = 6; // the device ramps a gain over its next block; stopping before that would click
 constexpr int kLongestRingOutFrames = Time::kFramesPerSecond;
 constexpr float kWidestPanRadians = 0.5f; // inside the pair of speakers, so nothing is heard in one ear only
@@ -80,6 +81,7 @@ struct SoundOutput::State {
     ClipRenderer Renderer;
     std::map<const SoundLayer*, ALuint> Buffers;
     std::map<SoundHandle, std::vector<ALuint>> Voices;
+    std::vector<const SoundEventDescription*> Tunes; // the uploaded events that are not rendered ahead, oldest first
     std::vector<ALuint> Starting;
     std::vector<RetiringSource> Retiring;
 };
@@ -135,7 +137,27 @@ bool SoundOutput::Prepare(SoundHandle sound, const SoundEventDescription& event,
         _state->Voices[sound].push_back(source);
         _state->Starting.push_back(source);
     }
+    if (!event.RenderAhead)
+        KeepTune(event);
     return true;
+}
+
+// Tunes are large: only the last few stay in memory.
+void SoundOutput::KeepTune(const SoundEventDescription& tune) {
+    State& state = *_state;
+    std::erase(state.Tunes, &tune);
+    state.Tunes.push_back(&tune);
+    if (state.Tunes.size() <= kTunesKept)
+        return;
+    for (const SoundLayer& layer : state.Tunes.front()->Layers) {
+        const ALuint buffer = state.Buffers.at(&layer);
+        alDeleteBuffers(1, &buffer);
+        if (alIsBuffer(buffer))
+            return; // refused, since it is still playing
+        state.Buffers.erase(&layer);
+        state.Renderer.Forget(layer);
+    }
+    state.Tunes.erase(state.Tunes.begin());
 }
 
 void SoundOutput::UploadFinishedClips() {

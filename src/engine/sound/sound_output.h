@@ -35,6 +35,7 @@ private:
 
     explicit SoundOutput(std::unique_ptr<State> state);
     void UploadFinishedClips();
+    void KeepTune(const SoundEventDescription& tune);
     void Retire(SoundHandle sound, int frames);
 
     std::unique_ptr<State> _state;

@@ -101,16 +101,16 @@ Signal Debris(double seconds, double hertz, int pieces) {
 }
 
 Signal Blast(double seconds, double hertz) {
-    const Signal crack = Noise(0.05).HighPass(900).Decay();
-    const Signal fireball =
-        Noise(seconds).LowPass({hertz * 50, hertz * 11, hertz * 5, hertz * 2.5}).Level(1.8).Decay(3.5);
-    const Signal embers = Crackle(seconds, {200, 15}).BandPass(hertz * 16, 0.8).Decay(3) * 0.5;
-    return (crack * 0.7 + fireball + embers + Thump(seconds * 0.55, hertz)).Drive(3);
+    const Signal flash = Noise(seconds * 0.6).LowPass({hertz * 70, hertz * 20, hertz * 10}).Level(1.2).Decay(3);
+    const Signal fireball = Noise(seconds).LowPass({hertz * 10, hertz * 5}).Tremolo({31, 11}, 0.4).Level(1.8).Decay(2.5);
+    const Signal embers = Crackle(seconds, {300, 30}).BandPass(hertz * 16, 0.8).Level(0.7).Decay(2);
+    return (flash + fireball + embers + Thump(seconds * 0.5, hertz) * 0.7).Drive(4);
 }
 
 Signal Gunshot(double seconds, double hertz) {
-    const Signal muzzle = Noise(seconds).LowPass({hertz * 45, hertz * 10, hertz * 5}, 1.2).Level(1.6).Decay(6);
-    return (muzzle + Thump(seconds * 0.6, hertz) * 0.8 + Click(hertz * 18) * 0.6).Drive(3);
+    const Signal crack = Noise(seconds * 0.5).LowPass({hertz * 60, hertz * 20}).Level(1.5).Decay();
+    const Signal report = Noise(seconds).BandPass({hertz * 9, hertz * 5}, 0.8).Level(1.3).Decay(3.5);
+    return (crack + report + Thump(seconds * 0.6, hertz) * 0.6 + Click(hertz * 18) * 0.6).Drive(3.5);
 }
 
 Signal Splat(double seconds, double hertz) {

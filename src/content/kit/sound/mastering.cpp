@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <span>
 
 namespace gm::synth {
 namespace {
@@ -20,45 +19,41 @@ Signal WithoutRumble(Signal signal) {
 }
 
 // Dips the gain smoothly around each peak that would pass the ceiling.
-void Limit(std::span<Signal> channels) {
+void Limit(Signal& signal) {
     constexpr float kAttackStep = 1.f / (0.002f * kSampleRate);
     constexpr float kReleaseStep = 1.f / (0.04f * kSampleRate);
-    const int count = channels[0].size();
-    std::vector<float> gains(count, 1);
-    for (const Signal& channel : channels) {
-        for (int i = 0; i < count; ++i) {
-            gains[i] = std::min(gains[i], kCeiling / std::max(std::abs(channel.Samples[i]), kCeiling));
-        }
+    std::vector<float> gains(signal.size());
+    float gain = 1;
+    for (int i = 0; i < signal.size(); ++i) {
+        gain = std::min(gain + kReleaseStep, kCeiling / std::max(std::abs(signal.Samples[i]), kCeiling));
+        gains[i] = gain;
     }
-    for (int i = 1; i < count; ++i) {
-        gains[i] = std::min(gains[i], gains[i - 1] + kReleaseStep);
-    }
-    for (int i = count - 2; i >= 0; --i) {
-        gains[i] = std::min(gains[i], gains[i + 1] + kAttackStep);
-    }
-    for (Signal& channel : channels) {
-        std::ranges::transform(channel.Samples, gains, channel.Samples.begin(), std::multiplies{});
+    for (int i = signal.size() - 1; i >= 0; --i) {
+        gain = std::min(gain + kAttackStep, gains[i]);
+        signal.Samples[i] *= gain;
     }
 }
 
-SoundSamples Quantize(std::span<const Signal> channels) {
-    SoundSamples samples{kSampleRate, static_cast<int>(channels.size()), {}};
-    samples.Data.reserve(channels.size() * channels[0].Samples.size());
-    for (int i = 0; i < channels[0].size(); ++i) {
-        for (const Signal& channel : channels) {
-            samples.Data.push_back(static_cast<int16_t>(channel.Samples[i] * kFullScale));
-        }
-    }
-    return samples;
+// Leaves all but the tallest peaks as they are, and bends those under the ceiling.
+float RoundedOff(float sample) {
+    constexpr float kKnee = 0.7f;
+    const float excess = (std::abs(sample) - kKnee) / (kCeiling - kKnee);
+    return excess <= 0 ? sample : std::copysign(kKnee + (kCeiling - kKnee) * excess / (1 + excess), sample);
+}
+
+int16_t Quantized(float sample) {
+    return static_cast<int16_t>(sample * kFullScale);
 }
 
 SoundSamples MasterEffect(Signal signal) {
     // Limiting takes loudness from a spiky sound; the second pass gives most of it back.
     for (int pass = 0; pass < 2; ++pass) {
         signal = signal * GainToReach(kEffectLoudness, signal);
-        Limit({&signal, 1});
+        Limit(signal);
     }
-    return Quantize({&signal, 1});
+    SoundSamples samples{kSampleRate, 1, std::vector<int16_t>(signal.size())};
+    std::ranges::transform(signal.Samples, samples.Data.begin(), Quantized);
+    return samples;
 }
 
 } // namespace
@@ -107,11 +102,11 @@ SoundSamples MasterLoop(Signal signal, double seconds) {
     return MasterEffect(std::move(signal));
 }
 
-SoundSamples MasterMusic(Signal left, Signal right) {
-    const double gain = 2 * GainToReach(kMusicLoudness, left + right);
-    Signal channels[] = {std::move(left) * gain, std::move(right) * gain};
-    Limit(channels);
-    return Quantize(channels);
+void AppendStereo(SoundSamples& samples, const Signal& left, const Signal& right) {
+    for (int i = 0; i < left.size(); ++i) {
+        samples.Data.push_back(Quantized(RoundedOff(left.Samples[i])));
+        samples.Data.push_back(Quantized(RoundedOff(right.Samples[i])));
+    }
 }
 
 } // namespace gm::synth

@@ -20,6 +20,7 @@ Signal ToSignal(const SoundSamples& samples);
 
 SoundSamples MasterOneShot(Signal signal, double seconds);
 SoundSamples MasterLoop(Signal signal, double seconds);
-SoundSamples MasterMusic(Signal left, Signal right);
+// For music, which is mixed a stretch at a time.
+void AppendStereo(SoundSamples& samples, const Signal& left, const Signal& right);
 
 } // namespace gm::synth

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "content/kit/sound/oscillators.h"
+#include "content/kit/sound/reverb.h"
 
 namespace gm::synth {
 namespace {
@@ -54,38 +55,7 @@ Signal WithPowerOf(const Signal& original, Signal changed) {
     return rms > 0 ? std::move(changed) * (original.Rms() / rms) : changed;
 }
 
-void AddComb(const Signal& dry, double delaySeconds, double tailSeconds, Signal& wet) {
-    constexpr float kBrightness = 0.55f;
-    constexpr float kNoDenormals = 1e-15f;
-    const float feedback = static_cast<float>(std::pow(0.001, delaySeconds / tailSeconds));
-    std::vector<float> line(SampleCount(delaySeconds));
-    float damped = 0;
-    size_t at = 0;
-    for (int i = 0; i < dry.size(); ++i) {
-        wet.Samples[i] += line[at];
-        damped += (line[at] - damped) * kBrightness;
-        line[at] = dry.Samples[i] + damped * feedback + kNoDenormals;
-        at = at + 1 == line.size() ? 0 : at + 1;
-    }
-}
-
-void Diffuse(Signal& signal, double delaySeconds) {
-    constexpr float kFeedback = 0.6f;
-    std::vector<float> line(SampleCount(delaySeconds));
-    size_t at = 0;
-    for (float& sample : signal.Samples) {
-        const float delayed = line[at];
-        line[at] = sample + delayed * kFeedback;
-        sample = delayed - line[at] * kFeedback;
-        at = at + 1 == line.size() ? 0 : at + 1;
-    }
-}
-
 } // namespace
-
-int SampleCount(double seconds) {
-    return static_cast<int>(std::lround(seconds * kSampleRate));
-}
 
 double Contour::Linear(double progress) const {
     const Segment segment = SegmentAt(_points, progress);
@@ -210,7 +180,7 @@ Signal Signal::Echo(double delaySeconds, double feedback) const {
 
 Signal Signal::Room(double wet, double tailSeconds) const {
     const Signal dry = *this + Signal(Seconds() + tailSeconds);
-    return dry + Reverberation(dry, tailSeconds) * wet;
+    return dry + Reverb(tailSeconds).Reflect(dry) * wet;
 }
 
 Signal Signal::At(double seconds) const {
@@ -281,17 +251,6 @@ Signal Filtered(Signal signal, FilterKind kind, const Contour& hertz, double res
         }
     }
     return signal;
-}
-
-Signal Reverberation(const Signal& dry, double tailSeconds, double width) {
-    Signal wet(dry.Seconds());
-    for (double delay : {0.0253, 0.0297, 0.0331, 0.0371, 0.0411, 0.0437}) {
-        AddComb(dry, delay * width, tailSeconds, wet);
-    }
-    for (double delay : {0.0126, 0.0077, 0.0051}) {
-        Diffuse(wet, delay * width);
-    }
-    return WithPowerOf(dry, std::move(wet));
 }
 
 } // namespace gm::synth

@@ -7,7 +7,9 @@ namespace gm::synth {
 
 inline constexpr int kSampleRate = 32000;
 
-int SampleCount(double seconds);
+constexpr int SampleCount(double seconds) {
+    return static_cast<int>(seconds * kSampleRate + 0.5);
+}
 
 // A value that moves through evenly spaced points over a signal's length: {900, 60} falls, {200, 800, 200} swells.
 class Contour {
@@ -87,7 +89,5 @@ enum class FilterKind { LowPass, HighPass, BandPass };
 
 // The bare filter, without the make-up gain of Signal's own.
 Signal Filtered(Signal signal, FilterKind kind, const Contour& hertz, double resonance);
-// The reflections alone, as long as the input. `width` detunes the room, to make a second channel from.
-Signal Reverberation(const Signal& dry, double tailSeconds, double width = 1);
 
 } // namespace gm::synth

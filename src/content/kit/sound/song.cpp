@@ -2,56 +2,84 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <map>
-#include <numbers>
 #include <stdexcept>
 #include <string>
 
 #include "content/kit/sound/mastering.h"
 #include "content/kit/sound/oscillators.h"
+#include "content/kit/sound/reverb.h"
 
 namespace gm::synth {
 namespace {
 
 constexpr double kHallSeconds = 1.5;
 constexpr double kLegato = 0.92; // the part of its written length that a note is held
+constexpr int kStretchLength = SampleCount(kHallSeconds);
 
-// Mixes notes onto a loop. A tune repeats few notes many times, so each is synthesised once.
+// Collects notes on a loop, then mixes it a stretch at a time: whole, it would take tens of megabytes.
 class Tape {
 public:
-    explicit Tape(const Song& song) : _song(song), _left(song.Seconds()), _right(_left), _reverbSend(_left) {}
+    explicit Tape(const Song& song) : _song(song), _length(SampleCount(song.Seconds())) {}
 
     void Record(const Player& player, const Note& note) {
-        const Signal& sound = SoundOf(player.Plays, note);
         const double humanForce = note.Force * _dice.Between(0.88, 1);
-        const double gain = humanForce * std::pow(10, player.Decibels / 20);
-        const double angle = (player.Pan + 1) * std::numbers::pi / 4;
         const double swing = note.Step % 2 == 1 ? _song.Swing : 0;
         const int start = SampleCount((note.Step + swing) * _song.StepSeconds());
-        AddWrapped(_left, sound, start, gain * std::cos(angle));
-        AddWrapped(_right, sound, start, gain * std::sin(angle));
-        AddWrapped(_reverbSend, sound, start, gain * player.Reverb);
+        Take take{&SoundOf(player.Plays, note), &player, start, humanForce * std::pow(10, player.Decibels / 20)};
+        _takes.push_back(take);
+        take.Start -= _length; // the same note, the time round before
+        _takes.push_back(take);
     }
 
-    SoundSamples Master() && {
-        const Signal send =
-            Filtered(std::move(_reverbSend), FilterKind::HighPass, 250, 0.7) + Signal(_song.Seconds() + kHallSeconds);
-        AddWrapped(_left, Reverberation(send, kHallSeconds, 1.3), 0, 1);
-        AddWrapped(_right, Reverberation(send, kHallSeconds, 1.41), 0, 1);
-        return MasterMusic(std::move(_left), std::move(_right));
+    SoundSamples Master() const {
+        const double gain = std::pow(10, (kMusicLoudness - LoudestMoment()) / 20);
+        Reverb leftHall(kHallSeconds, 1.3);
+        Reverb rightHall(kHallSeconds, 1.41);
+        SoundSamples samples{kSampleRate, 2, {}};
+        samples.Data.reserve(2 * static_cast<size_t>(_length));
+        // The stretch before the start only fills the halls with the end of the tune.
+        for (int start = -kStretchLength; start < _length; start += kStretchLength) {
+            const Signal send = Mix(start, [&](const Player& by) { return gain * by.Reverb; });
+            const Signal left = Mix(start, [&](const Player& by) { return gain * std::sqrt(1 - by.Pan); }) + leftHall.Reflect(send);
+            const Signal right = Mix(start, [&](const Player& by) { return gain * std::sqrt(1 + by.Pan); }) + rightHall.Reflect(send);
+            if (start >= 0)
+                AppendStereo(samples, left, right);
+        }
+        return samples;
     }
 
 private:
-    static void AddWrapped(Signal& loop, const Signal& sound, int start, double gain) {
-        const int beforeEnd = std::min(sound.size(), loop.size() - start);
-        for (int i = 0; i < beforeEnd; ++i) {
-            loop.Samples[start + i] += sound.Samples[i] * static_cast<float>(gain);
+    struct Take {
+        const Signal* Sound;
+        const Player* By;
+        int Start; // samples
+        double Gain;
+    };
+
+    Signal Mix(int start, const std::function<double(const Player&)>& gainOf) const {
+        Signal mix;
+        mix.Samples.resize(std::min(kStretchLength, _length - start));
+        for (const Take& take : _takes) {
+            const int offset = take.Start - start;
+            const int end = std::min(offset + take.Sound->size(), mix.size());
+            const float gain = static_cast<float>(take.Gain * gainOf(*take.By));
+            for (int i = std::max(offset, 0); i < end; ++i)
+                mix.Samples[i] += take.Sound->Samples[i - offset] * gain;
         }
-        for (int i = beforeEnd; i < sound.size(); ++i) {
-            loop.Samples[i - beforeEnd] += sound.Samples[i] * static_cast<float>(gain);
-        }
+        return mix;
     }
 
+    double LoudestMoment() const {
+        double loudest = -std::numeric_limits<double>::infinity();
+        for (int start = 0; start < _length; start += kStretchLength)
+            loudest = std::max(loudest, Loudness(Mix(start, [](const Player&) { return 1.0; })));
+        return loudest;
+    }
+
+    // A tune repeats few notes many times, so each is synthesised once.
     const Signal& SoundOf(Instrument instrument, const Note& note) {
         Signal& sound = _sounds[{reinterpret_cast<uintptr_t>(instrument), note.Key, note.Steps}];
         if (sound.Samples.empty()) {
@@ -62,9 +90,8 @@ private:
     }
 
     const Song& _song;
-    Signal _left;
-    Signal _right;
-    Signal _reverbSend;
+    int _length; // samples
+    std::vector<Take> _takes;
     Dice _dice{1};
     std::map<std::tuple<uintptr_t, int, int>, Signal> _sounds;
 };
@@ -120,7 +147,7 @@ SoundSamples RenderSong(const Song& song, Mood mood) {
         }
         sectionStart += CountBars(section.Chords) * kStepsPerBar;
     }
-    return std::move(tape).Master();
+    return tape.Master();
 }
 
 } // namespace gm::synth
