@@ -1,19 +1,19 @@
 #include "gameplay/audio/radio_sound_interference.h"
 
-#include "engine/sound/sound_emitter.h"
+#include "gameplay/game/game_funcs.h"
 
 namespace gm {
 
 void RadioSoundInterference::OnStart() {
     StartRoutine(Interfere());
-    _paramID = studioEventEmitter->FindParameter("inteference_lvl");
+    _paramID = GameFuncs::Sound_GetParamIdByParamName(*studioEventEmitter, "inteference_lvl");
 }
 
 void RadioSoundInterference::OnFrame() {
     if (_targetInterference != _curInterference)
         _curInterference += Sign(_targetInterference - _curInterference) * speed * Time::Delta();
     _curInterference = Clamp01(_curInterference);
-    studioEventEmitter->SetParameter(_paramID, _curInterference);
+    GameFuncs::Sound_SetParamValById(*studioEventEmitter, _paramID, _curInterference);
 }
 
 Routine RadioSoundInterference::Interfere() {

@@ -1,22 +1,22 @@
 #include "gameplay/audio/studio_event_emitter_controller.h"
 
-#include "engine/sound/sound_emitter.h"
+#include "gameplay/game/game_funcs.h"
 
 namespace gm {
 
 void StudioEventEmitterController::OnCreate() {
-    _paramID = studioEventEmitter->FindParameter(param);
+    _paramID = GameFuncs::Sound_GetParamIdByParamName(*studioEventEmitter, param);
 }
 
 void StudioEventEmitterController::SetParamVal(float val) {
-    studioEventEmitter->SetParameter(_paramID, val);
+    GameFuncs::Sound_SetParamValById(*studioEventEmitter, _paramID, val);
 }
 
 void StudioEventEmitterController::StartChangingParamToVal(float targetVal) {
     _targetVal = targetVal;
     _isActive = true;
     _maxTime = timeChangingVal;
-    _curVal_OnStartChange = studioEventEmitter->Parameter(_paramID);
+    _curVal_OnStartChange = GameFuncs::Sound_GetParamValById(*studioEventEmitter, _paramID);
     // The shorter the way, the later the clock starts.
     _curTime = maxVal - std::abs(_curVal_OnStartChange - targetVal);
 }

@@ -1,12 +1,12 @@
 #include "gameplay/audio/trap_saw_sound.h"
 
-#include "engine/sound/sound_emitter.h"
+#include "gameplay/game/game_funcs.h"
 #include "gameplay/weapons/on_collision_damage.h"
 
 namespace gm {
 
 void Trap_Saw_Sound::OnCreate() {
-    _paramID = studioEventEmitter->FindParameter("is_ON");
+    _paramID = GameFuncs::Sound_GetParamIdByParamName(*studioEventEmitter, "is_ON");
     onCollisionDamageSystem->onCollisionStay.Add(this, &Trap_Saw_Sound::OnContact);
 }
 
@@ -35,7 +35,7 @@ Routine Trap_Saw_Sound::FadeOut() {
 void Trap_Saw_Sound::SetContactTime(float seconds) {
     _curTime = Clamp(seconds, 0, timeInterpolation);
     _t = seconds > timeInterpolation ? 1 : InverseLerp(0, timeInterpolation, seconds);
-    studioEventEmitter->SetParameter(_paramID, _t);
+    GameFuncs::Sound_SetParamValById(*studioEventEmitter, _paramID, _t);
 }
 
 } // namespace gm

@@ -1,0 +1,69 @@
+#include "content/sounds/sound_objects.h"
+
+#include "engine/sound/sound_emitter.h"
+#include "engine/sound/sound_listener.h"
+#include "gameplay/audio/car_civil_sound.h"
+#include "gameplay/audio/car_enemy_sound.h"
+#include "gameplay/audio/car_sound.h"
+#include "gameplay/audio/level_music.h"
+#include "gameplay/audio/studio_event_emitter_controller.h"
+
+namespace gm::sounds {
+namespace {
+
+CarEnemySound& Speaking(CarEnemySound& sound, const EnemyVoice& voice) {
+    sound.refSound_Idle = voice.Idle;
+    sound.refSound_Attack = voice.Attack;
+    sound.refSound_Dead = voice.Dead;
+    return sound;
+}
+
+} // namespace
+
+SoundListener& AddLevelListener(Node& parent) {
+    auto& listener = parent.AddChild("listener").Add<SoundListener>();
+    listener.KeepsHeading = true; // the camera does not turn with the car
+    return listener;
+}
+
+Node& AddSoundObject(Node& parent, Path path) {
+    const std::string name = path;
+    Node& object = parent.AddChild(name.substr(name.rfind('/') + 1));
+    object.SetActive(false);
+    object.Add<SoundEmitter>(path);
+    return object;
+}
+
+StudioEventEmitterController& AddCutterSound(Node& node, Path loop) {
+    auto& ramp = node.Add<StudioEventEmitterController>();
+    ramp.studioEventEmitter = node.Add<SoundEmitter>(loop);
+    return ramp;
+}
+
+CarSound& AddPlayerVoice(Node& car, Path engine) {
+    car.Add<SoundEmitter>(engine);
+    auto& sound = car.Add<CarSound>();
+    sound.Add(CarSoundEvents::PlayerEvents::Startup, kPlayerStartup);
+    sound.Add(CarSoundEvents::PlayerEvents::Win, kPlayerWin);
+    sound.Add(CarSoundEvents::PlayerEvents::Win, kJingleWin);
+    return sound;
+}
+
+CarEnemySound& AddEnemyVoice(Node& car, const EnemyVoice& voice) {
+    return Speaking(car.Add<CarEnemySound>(), voice);
+}
+
+CarEnemySound& AddRampagerVoice(Node& car) {
+    auto& sound = car.Add<CarEnemyBoss_1_Sound>();
+    sound.refSound_TurboBite = kRampagerTurboBite;
+    return Speaking(sound, kRampager);
+}
+
+CarCivilSound& AddCivilVoice(Node& car, Path horn, Path dead) {
+    auto& sound = car.Add<CarCivilSound>();
+    sound.refSound_Idle = horn;
+    sound.refSound_Dead = dead;
+    return sound;
+}
+
+} // namespace gm::sounds
