@@ -11,6 +11,28 @@
 namespace gm::sounds {
 namespace {
 
+constexpr std::pair<std::string_view, Path> kPooledEffectSounds[] = {
+    {"explosion_01", kExplosionCherry},
+    {"exp2", kExplosionSmall},
+    {"explosion_aerial_brizant_medium", kExplosionAerial},
+    {"explosion_aerial_firework_medium", kExplosionFirework},
+    {"explosion_blazing_medium", kExplosionBlazing},
+    {"explosion_brizant_big", kExplosionBig},
+    {"explosion_brizant_low", kExplosionDynamite},
+    {"explosion_brizant_medium", kExplosionMedium},
+    {"explosion_flash_medium", kExplosionFlash},
+    {"explosion_energy_evilBlack_big", kExplosionBlackHole},
+    {"GFX_shockCharges_blue", kExplosionShock},
+    {"explosion_accid_medium", kExplosionAcid},
+    {"explosion_alien_death_01", kExplosionAlien},
+    {"gfx_bombPlace_player", kBombPlace},
+    {"projectile_laser_small_alien_impact", kImpactAlienLaser},
+    {"projectile_laser_small_impact", kImpactLaser},
+    {"projectile_bullet_small_impact", kImpactBullet},
+    {"burning_blazingFire_medium", kBurning},
+    {"burning_blazingFire_evilBlack_medium", kBurning},
+};
+
 CarEnemySound& Speaking(CarEnemySound& sound, const EnemyVoice& voice) {
     sound.refSound_Idle = voice.Idle;
     sound.refSound_Attack = voice.Attack;
@@ -32,6 +54,13 @@ Node& AddSoundObject(Node& parent, Path path) {
     object.SetActive(false);
     object.Add<SoundEmitter>(path);
     return object;
+}
+
+void AddPooledEffectSound(Node& effect, std::string_view listName) {
+    for (const auto& [name, path] : kPooledEffectSounds) {
+        if (name == listName)
+            effect.Add<SoundEmitter>(path);
+    }
 }
 
 StudioEventEmitterController& AddCutterSound(Node& node, Path loop) {

@@ -2,6 +2,8 @@
 
 #include "content/sounds/sound_paths.h"
 
+#include <string_view>
+
 namespace gm {
 class CarCivilSound;
 class CarEnemySound;
@@ -22,6 +24,8 @@ SoundListener& AddLevelListener(Node& parent);
 
 // A child that is off, and plays whenever the rules switch it on.
 Node& AddSoundObject(Node& parent, Path path);
+// What goes with one of effects::Pooled(): it plays whenever the pool hands the effect out.
+void AddPooledEffectSound(Node& effect, std::string_view listName);
 // The loop of a saw or a drill, and the ramp of its "is_ON".
 StudioEventEmitterController& AddCutterSound(Node& node, Path loop);
 

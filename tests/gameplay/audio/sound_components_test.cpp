@@ -1,6 +1,8 @@
 #include "content/sounds/game_sounds.h"
 #include "content/sounds/sound_objects.h"
+#include "content/effects/effects.h"
 #include "engine/sound/sound.h"
+#include "gameplay/audio/event_handler.h"
 #include "engine/sound/sound_emitter.h"
 #include "gameplay/audio/car_civil_sound.h"
 #include "gameplay/audio/car_enemy_sound.h"
@@ -87,6 +89,34 @@ TEST_F(SoundComponentsTest, TheRadioTakesTurnsBetweenQuietAndStatic) {
         RunSeconds(1.9f);
         EXPECT_GT(ParameterOf(radio, "inteference_lvl"), 0.7f);
         ASSERT_TRUE(RunUntil(std::not_fn(isNoisy), 5));
+    }
+}
+
+TEST_F(SoundComponentsTest, AContactHandlerPlaysAndStopsItsEmitterAndStopsItWhenDestroyed) {
+    using enum EventHandler::EventType;
+    auto& water = Node::Create("water").Add<SoundEmitter>(sounds::kTrapWater, SoundEmitter::Start::Manually);
+    auto& handler = Node::Create("trigger").Add<CustomStudioEventHandler>();
+    handler._studioEventEmitter = water;
+    handler._playEvent = OnTriggerEnter;
+    handler._stopEvent = OnTriggerExit;
+    const std::pair<EventHandler::EventType, bool> steps[] = {
+        {OnCollisionEnter, false}, {OnTriggerEnter, true}, {OnCollisionExit, true}, {OnTriggerExit, false}};
+    for (const auto& [contact, plays] : steps) {
+        handler.DoActionByEvent(contact);
+        EXPECT_EQ(water.IsPlaying(), plays);
+    }
+
+    handler._stopEvent = OnTriggerEnter;
+    handler.DoActionByEvent(OnTriggerEnter);
+    EXPECT_TRUE(water.IsPlaying());
+    handler.node().DestroyNow();
+    EXPECT_FALSE(water.IsPlaying());
+}
+
+TEST_F(SoundComponentsTest, EveryPooledEffectHasASound) {
+    for (const effects::NamedEffect& effect : effects::Pooled()) {
+        const auto emitter = Build([&](Node& root) { sounds::AddPooledEffectSound(root, effect.Name); }).Get<SoundEmitter>();
+        EXPECT_TRUE(emitter && emitter->IsPlaying()) << effect.Name;
     }
 }
 

@@ -17,7 +17,7 @@ private:
     struct Delay {
         std::vector<float> Line;
         float Feedback;
-        size_t At = 0;
+        std::size_t At = 0;
         float Damped = 0;
 
         float Oldest() const { return Line[At]; }
