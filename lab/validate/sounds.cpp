@@ -19,7 +19,9 @@ constexpr double kShortestTune = 45;       // seconds
 // The step from a loop's last sample to its first should be no larger than those around it.
 bool JoinsCleanly(const synth::Signal& loop) {
     constexpr int kNeighbours = 400;
-    const auto stepAt = [&](int i) { return std::abs(loop.Samples[(i + 1) % loop.size()] - loop.Samples[i % loop.size()]); };
+    const auto stepAt = [&](int i) {
+        return std::abs(loop.Samples[(i + 1) % loop.size()] - loop.Samples[i % loop.size()]);
+    };
     const int seam = loop.size() - 1;
     float largest = 0.001f;
     for (int i = 1; i <= kNeighbours; ++i)
@@ -77,7 +79,8 @@ void CheckPaths(Session&) {
         object.DestroyNow();
     }
     for (const ZPRN::AudioFile& file : ZPRN::AudioSerialization::Load().files)
-        Require(Sound::FindEvent(file.fullPath + file.fileName) != nullptr, "the listed clip {} is not in the bank", file.fileName);
+        Require(Sound::FindEvent(file.fullPath + file.fileName) != nullptr, "the listed clip {} is not in the bank",
+                file.fileName);
 }
 
 const Registered<Rule> kClips("sounds/clips", {CheckEveryClip});

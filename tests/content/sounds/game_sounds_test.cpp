@@ -34,8 +34,10 @@ std::vector<std::tuple<int, int, int>> StepsLengthsAndKeys(const Phrase& phrase)
 
 TEST(Notation, ReadsMelodiesAndPatterns) {
     using Notes = std::vector<std::tuple<int, int, int>>;
-    EXPECT_EQ(StepsLengthsAndKeys(ReadMelody("C4:4 Bb3 r:8 | F#5+A4:2")), (Notes{{0, 4, 60}, {4, 4, 58}, {16, 2, 78}, {16, 2, 69}}));
-    EXPECT_EQ(StepsLengthsAndKeys(ReadPattern("3--. .... x... ....", "Am", 60)), (Notes{{0, 3, 72}, {8, 1, 69}, {8, 1, 60}, {8, 1, 64}}));
+    EXPECT_EQ(StepsLengthsAndKeys(ReadMelody("C4:4 Bb3 r:8 | F#5+A4:2")),
+              (Notes{{0, 4, 60}, {4, 4, 58}, {16, 2, 78}, {16, 2, 69}}));
+    EXPECT_EQ(StepsLengthsAndKeys(ReadPattern("3--. .... x... ....", "Am", 60)),
+              (Notes{{0, 3, 72}, {8, 1, 69}, {8, 1, 60}, {8, 1, 64}}));
     for (const char* mistake : {"C4:15 | C4", "H4:16"})
         EXPECT_THROW(ReadMelody(mistake), std::invalid_argument) << mistake;
     EXPECT_THROW(ReadPattern("x...", "C", 60), std::invalid_argument);

@@ -129,8 +129,10 @@ protected:
 };
 
 TEST_F(SoundMixTest, EachBusScalesAndMutesItsOwnSounds) {
-    const std::pair<std::string_view, const char*> buses[] = {
-        {Sound::kBusMusic, "tune"}, {Sound::kBusMusicOverlay, "jingle"}, {Sound::kBusSfx, "hum"}, {Sound::kBusUi, "click"}};
+    const std::pair<std::string_view, const char*> buses[] = {{Sound::kBusMusic, "tune"},
+                                                              {Sound::kBusMusicOverlay, "jingle"},
+                                                              {Sound::kBusSfx, "hum"},
+                                                              {Sound::kBusUi, "click"}};
     for (const auto& [bus, path] : buses) {
         SCOPED_TRACE(path);
         SoundEmitter& emitter = AddEmitter(path);

@@ -1,12 +1,12 @@
+#include "content/effects/effects.h"
 #include "content/sounds/game_sounds.h"
 #include "content/sounds/sound_objects.h"
-#include "content/effects/effects.h"
 #include "engine/sound/sound.h"
-#include "gameplay/audio/event_handler.h"
 #include "engine/sound/sound_emitter.h"
 #include "gameplay/audio/car_civil_sound.h"
 #include "gameplay/audio/car_enemy_sound.h"
 #include "gameplay/audio/car_sound.h"
+#include "gameplay/audio/event_handler.h"
 #include "gameplay/audio/radio_sound_interference.h"
 #include "gameplay/audio/studio_event_emitter_controller.h"
 #include "gameplay/audio/trap_saw_sound.h"
@@ -115,7 +115,8 @@ TEST_F(SoundComponentsTest, AContactHandlerPlaysAndStopsItsEmitterAndStopsItWhen
 
 TEST_F(SoundComponentsTest, EveryPooledEffectHasASound) {
     for (const effects::NamedEffect& effect : effects::Pooled()) {
-        const auto emitter = Build([&](Node& root) { sounds::AddPooledEffectSound(root, effect.Name); }).Get<SoundEmitter>();
+        const auto emitter =
+            Build([&](Node& root) { sounds::AddPooledEffectSound(root, effect.Name); }).Get<SoundEmitter>();
         EXPECT_TRUE(emitter && emitter->IsPlaying()) << effect.Name;
     }
 }

@@ -102,7 +102,8 @@ Signal Debris(double seconds, double hertz, int pieces) {
 
 Signal Blast(double seconds, double hertz) {
     const Signal flash = Noise(seconds * 0.6).LowPass({hertz * 70, hertz * 20, hertz * 10}).Level(1.2).Decay(3);
-    const Signal fireball = Noise(seconds).LowPass({hertz * 10, hertz * 5}).Tremolo({31, 11}, 0.4).Level(1.8).Decay(2.5);
+    const Signal fireball =
+        Noise(seconds).LowPass({hertz * 10, hertz * 5}).Tremolo({31, 11}, 0.4).Level(1.8).Decay(2.5);
     const Signal embers = Crackle(seconds, {300, 30}).BandPass(hertz * 16, 0.8).Level(0.7).Decay(2);
     return (flash + fireball + embers + Thump(seconds * 0.5, hertz) * 0.7).Drive(4);
 }

@@ -43,8 +43,10 @@ public:
         // The stretch before the start only fills the halls with the end of the tune.
         for (int start = -kStretchLength; start < _length; start += kStretchLength) {
             const Signal send = Mix(start, [&](const Player& by) { return gain * by.Reverb; });
-            const Signal left = Mix(start, [&](const Player& by) { return gain * std::sqrt(1 - by.Pan); }) + leftHall.Reflect(send);
-            const Signal right = Mix(start, [&](const Player& by) { return gain * std::sqrt(1 + by.Pan); }) + rightHall.Reflect(send);
+            const Signal left =
+                Mix(start, [&](const Player& by) { return gain * std::sqrt(1 - by.Pan); }) + leftHall.Reflect(send);
+            const Signal right =
+                Mix(start, [&](const Player& by) { return gain * std::sqrt(1 + by.Pan); }) + rightHall.Reflect(send);
             if (start >= 0)
                 AppendStereo(samples, left, right);
         }

@@ -210,12 +210,14 @@ std::optional<std::string> AudioManager::FindClipPath(const std::string& shortNa
     const auto folder = getFullFileName(shortName);
     if (folder && Sound::FindEvent(*folder + shortName))
         return *folder + shortName;
-    Log::Warning(R"({0} was not found. Check the file and do  "Tools/Audio/Generate Audio" to generate this file.)", shortName);
+    Log::Warning(R"({0} was not found. Check the file and do  "Tools/Audio/Generate Audio" to generate this file.)",
+                 shortName);
     return std::nullopt;
 }
 
 Ref<ClipSource> AudioManager::FindSound(std::string_view id) const {
-    const auto found = std::ranges::find(allClips, id, [](const Ref<ClipSource>& source) { return source->ClipName(); });
+    const auto found =
+        std::ranges::find(allClips, id, [](const Ref<ClipSource>& source) { return source->ClipName(); });
     return found == allClips.end() ? nullptr : *found;
 }
 

@@ -28,7 +28,8 @@ void AudioManagerExample::OnStart() {
 
 void AudioManagerExample::DrawPanel(ImmediateGui& gui) {
     if (fileNames.empty()) {
-        gui.Label({10, 10}, {250, 250}, R"(No audio files found. Please add some "*.wav" or "*.mp3" files to the project.)");
+        gui.Label({10, 10}, {250, 250},
+                  R"(No audio files found. Please add some "*.wav" or "*.mp3" files to the project.)");
         return;
     }
     const std::string& drawnName = Draw(fileNames);
