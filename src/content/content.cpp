@@ -2,6 +2,7 @@
 
 #include "content/kit/ui/shapes.h"
 #include "content/scenes/start_scenes.h"
+#include "content/models/items/item_icons.h"
 #include "content/sounds/game_sounds.h"
 #include "engine/sound/sound.h"
 #include "gameplay/game/layers.h"
@@ -13,6 +14,7 @@ void RegisterContent() {
 
     // One line for each family of content.
     Sound::SetBank(GameSounds());
+    models::items::RegisterIcons();
     RegisterStartScenes();
     ui::RegisterShapes();
 }
