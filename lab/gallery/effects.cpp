@@ -86,7 +86,7 @@ void ShowSmall(Studio& studio) {
                 RocketExhaust,
                 [](Node& node) -> auto& { return Glint(node, kRuby); },
                 [](Node& node) -> auto& { return Collected(node, kRuby); },
-                [](Node& node) -> auto& { return Halo(node, kYellow); }});
+                [](Node& node) -> auto& { return Halo(node.AddChild("prize", {0, 1.2f, 0}), kYellow); }});
 }
 
 void ShowDriving(Studio& studio) {

@@ -1,7 +1,7 @@
 // The icons of all items, and the light models as a level shows them.
 
-#include "content/kit/model/icon.h"
 #include "content/models/items/items.h"
+#include "content/kit/model/icon.h"
 #include "engine/ui/sprite.h"
 #include "lab/gallery/exhibit.h"
 
@@ -52,10 +52,11 @@ void ShowLightModels(Studio& studio) {
     for (const int id : {1, 2, 3, 4, 5, 6, 7, 8, 9, 100, 200})
         shown.push_back(&items::Bomb(id));
     for (const models::ModelFunction model :
-         {items::Slug, items::Pellet, items::Shell, items::Shrapnel, items::Missile, items::LaserBolt, items::AcidGlob,
-          items::AlienSpit, items::RailDart, items::PlasmaBall, items::BurningScrap, items::BlackHoleCore,
-          items::TurretBase, items::Basket, items::Ruby, items::Heart, items::Canister, items::GoldenBox, items::Cocoon,
-          items::Helicopter, items::Saucer})
+         {items::Slug,         items::Pellet,        items::Shell,      items::Shrapnel, items::Missile,
+          items::LaserBolt,    items::AcidGlob,      items::AlienSpit,  items::RailDart, items::PlasmaBall,
+          items::BurningScrap, items::BlackHoleCore, items::TurretBase, items::Basket,   items::Ruby,
+          items::Heart,        items::Canister,      items::GoldenBox,  items::Cocoon,   items::Helicopter,
+          items::Saucer})
         shown.push_back(&models::Model::Of(model));
 
     std::vector<Image> pictures;

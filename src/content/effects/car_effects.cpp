@@ -60,7 +60,7 @@ ParticleSystem& TurboFlame(Node& node) {
                          .Angle = {-30, 30},
                          .SizeOverLife = kPop,
                          .ColorOverLife = {{0, kPlasma.Bright}, {0.5f, kWhite}}};
-    return Compose(node, {vapour, Attached(Streaming(10, Light(kPlasma.Deep, 1.8f, 0.2f))),
+    return Compose(node, {vapour, Attached(Streaming(10, Light(kPlasma.Deep, 1.3f, 0.2f))),
                           TurboJet(kPlasma.Deep, 0.72f), TurboJet(kPlasma.Bright, 0.5f), TurboJet(kWhite, 0.3f),
                           Streaming(14, Aimed(Vec3::Back, {5, 25}, Sparks(kPlasma.Bright, 1.6f, 0)))});
 }
@@ -82,7 +82,7 @@ ParticleSystem& Exhaust(Node& node) {
 
 ParticleSystem& WheelDust(Node& node) {
     return Compose(node, {{.Sprite = Puff,
-                           .RatePerUnit = 1.5f,
+                           .RatePerUnit = 2,
                            .Offset = {0, 0.15f, 0},
                            .Scatter = {0.12f, 0, 0.1f},
                            .Cone = {10, 70},
@@ -93,7 +93,7 @@ ParticleSystem& WheelDust(Node& node) {
                            .Angle = {-30, 30},
                            .Spin = {-50, 50},
                            .SizeOverLife = kPop,
-                           .Tints = {kWhite, Lighter(kDust, 0.6f)}}});
+                           .Tints = {kWhite, kTooth}}});
 }
 
 ParticleSystem& LandingDust(Node& node) {

@@ -68,7 +68,7 @@ TrailRenderer& Tracer(Node& node, Color color, float width = 0.2f);
 
 // Pickups and rewards.
 ParticleSystem& Glint(Node& node, Color color); // endless
-ParticleSystem& Halo(Node& node, Color color);  // endless rays behind a prize
+ParticleSystem& Halo(Node& node, Color color);  // endless rays behind a prize, two units clear of any floor
 ParticleSystem& Collected(Node& node, Color color);
 ParticleSystem& Poof(Node& node); // something appears, vanishes or turns into something else
 ParticleSystem& CocoonBurst(Node& node);

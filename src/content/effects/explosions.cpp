@@ -41,7 +41,7 @@ Emitter FireworkShell(ParticleSprite sprite, float reach, int count, std::vector
             .Speed = {reach * 5, reach * 5.5f},
             .Drag = 5.5f,
             .Gravity = 4,
-            .Size = {0.6f, 0.85f},
+            .Size = {0.75f, 1.05f},
             .Angle = {0, 360},
             .Spin = {-240, 240},
             .SizeOverLife = kPop,
@@ -82,11 +82,11 @@ ParticleSystem& CarExplosion(Node& node) {
                                      Scorch(4.2f),
                                      GroundRing(Ring, kRingCream, 6.8f),
                                      Smoke(kFire.Smoke, 4.4f, 9),
-                                     Pop(Burst, kFire.Deep, 6, 0.4f),
+                                     Pop(Burst, kFire.Deep, 6.2f, 0.46f),
                                      Fireballs(kFire, 3.8f, 10),
                                      FireHeart(kFire, 3.8f),
                                      Sparks(kFire.Bright, 4, 10),
-                                     Pop(Flash, kWhite, 4, 0.26f),
+                                     Pop(Flash, kWhite, 4, 0.32f),
                                      Debris({kSteel, kIron, kRed, kTyre}, 4, 8),
                                  });
 }
@@ -121,7 +121,7 @@ ParticleSystem& Firework(Node& node) {
                              Light(kAlienPink, 6, 0.4f),
                              AirRing(kWhite, 4.5f),
                              Aimed(Vec3::Up, {50, 130}, Sparks(kYellow, 4, 18)),
-                             FireworkShell(Star, 3, 12, {kYellow, kAlienPink, kGlass, kAcid}),
+                             FireworkShell(Star, 3.6f, 12, {kYellow, kAlienPink, kGlass, kAcid}),
                              Delayed(0.1f, FireworkShell(Twinkle, 1.8f, 10, {kWhite, kCream})),
                              Delayed(0.4f, Twinkles({kWhite, kYellow, kPastelPink}, 3.4f, 14)),
                              Pop(Flash, kWhite, 3.6f, 0.24f),
@@ -137,7 +137,7 @@ ParticleSystem& BlazingExplosion(Node& node) {
                                      Aimed(Vec3::Up, {75, 90}, Fireballs(kBlaze, 4, 10)),
                                      FireColumn(kBlaze, 4, 9),
                                      FireHeart(kBlaze, 4),
-                                     Pop(Flash, kBlaze.Core, 3.6f, 0.2f),
+                                     Pop(Flash, kWhite, 4.6f, 0.24f),
                                  });
 }
 
@@ -163,8 +163,8 @@ ParticleSystem& BigBlast(Node& node) {
 ParticleSystem& LowBlast(Node& node) {
     return ComposeOnGround(node, {
                                      Scorch(3),
-                                     GroundRing(Burst, kFire.Deep, 5.4f, 0.3f),
-                                     GroundRing(Burst, kFire.Bright, 3.8f, 0.3f),
+                                     GroundRing(Burst, kFire.Deep, 7, 0.36f),
+                                     GroundRing(Burst, kFire.Bright, 5.2f, 0.36f),
                                      Skirt(kDust, 5, 13),
                                      Aimed(Vec3::Up, {70, 90}, Fireballs(kFire, 2.4f, 7)),
                                      Pop(Flash, kWhite, 2.4f, 0.18f),
@@ -224,11 +224,11 @@ ParticleSystem& VoidBlast(Node& node) {
 
 ParticleSystem& AcidBlast(Node& node) {
     return ComposeOnGround(node, {
-                                     Stain(kAcid.WithAlpha(0.85f), 5),
-                                     GroundRing(Ring, kSlime.Core, 6),
+                                     Stain(kAcid.WithAlpha(0.85f), 6),
+                                     GroundRing(Ring, kSlime.Core, 7),
                                      Smoke(kSlime.Smoke, 3.2f, 5),
-                                     Pop(Splat, kSlime.Deep, 5.2f, 0.36f),
-                                     Fireballs(kSlime, 3, 8),
+                                     Pop(Splat, kGreen, 6.6f, 0.4f),
+                                     Fireballs(kSlime, 3.4f, 8),
                                      Drops({kAcid, kSlime.Deep}, 3.6f, 16),
                                      Bubbles(kSlime.Core, 1.6f),
                                      Pop(Flash, kSlime.Core, 2.6f, 0.18f),
@@ -241,11 +241,11 @@ ParticleSystem& AlienDeath(Node& node) {
                                      Stain(kAlien.WithAlpha(0.75f), 4.4f),
                                      GroundRing(Ring, kAcid, 7),
                                      Smoke(Color::Hex(0x8A55D0), 4.6f, 9),
-                                     Pop(Burst, kAlienPink, 6.4f, 0.4f),
+                                     Pop(Burst, kAlienPink, 6.4f, 0.46f),
                                      Fireballs(kFire, 3.6f, 9),
                                      FireHeart(kFire, 3.6f),
                                      Drops({kAcid, kAcid, kAlienPink}, 4.4f, 14),
-                                     Pop(Flash, kWhite, 4, 0.26f),
+                                     Pop(Flash, kWhite, 4, 0.32f),
                                      Debris({kAlien, kAlienPink, kTooth}, 4, 9),
                                  });
 }

@@ -66,11 +66,11 @@ Emitter Fireballs(const Heat& heat, float size, int count) {
             .Burst = count,
             .Cone = {35, 100},
             .Radius = size * 0.08f,
-            .Life = {0.45f, 0.62f},
+            .Life = {0.5f, 0.7f},
             .Speed = {size * 2.2f, size * 2.9f},
             .Drag = 10,
             .Gravity = -size * 1.6f,
-            .Size = {size * 0.34f, size * 0.46f},
+            .Size = {size * 0.36f, size * 0.5f},
             .Angle = {-30, 30},
             .Spin = {-60, 60},
             .SizeOverLife = kPop,
@@ -79,7 +79,7 @@ Emitter Fireballs(const Heat& heat, float size, int count) {
 
 Emitter FireHeart(const Heat& heat, float size) {
     Emitter heart = Fireballs(heat, size * 0.5f, 5);
-    heart.Life = {0.32f, 0.44f};
+    heart.Life = {0.4f, 0.52f};
     heart.Size = {size * 0.26f, size * 0.34f};
     heart.ColorOverLife = {{0, kWhite}, {0.3f, heat.Core}, {1, heat.Bright}};
     return heart;
@@ -87,10 +87,9 @@ Emitter FireHeart(const Heat& heat, float size) {
 
 Emitter Smoke(Color color, float size, int count) {
     return {.Sprite = Puff,
-            .Delay = 0.04f,
             .Burst = count,
             .Cone = {15, 75},
-            .Radius = size * 0.15f,
+            .Radius = size * 0.24f,
             .Life = {0.65f, 0.95f},
             .Speed = {size * 1.4f, size * 2.1f},
             .Drag = 6,

@@ -9,10 +9,10 @@ Emitter PaperScraps(int count) {
             .Burst = count,
             .Cone = {0, 50},
             .Life = {1.4f, 2.2f},
-            .Speed = {7, 16},
+            .Speed = {8, 20},
             .Drag = 2.8f,
             .Gravity = 7,
-            .Size = {0.28f, 0.42f},
+            .Size = {0.34f, 0.5f},
             .Angle = {0, 360},
             .Spin = {-260, 260},
             .Flutter = 5,
@@ -78,7 +78,7 @@ ParticleSystem& Collected(Node& node, Color color) {
 }
 
 ParticleSystem& Poof(Node& node) {
-    return Compose(node, {AirRing(kWhite, 4), Fireballs({kWhite, kWhite, kSteel, kWhite, Puff}, 2.8f, 9),
+    return Compose(node, {AirRing(kWhite, 4.8f), Fireballs({kWhite, kWhite, kSteel, kWhite, Puff}, 3.2f, 9),
                           Twinkles({kYellow, kGlass, kPastelPink}, 2.4f, 9)});
 }
 

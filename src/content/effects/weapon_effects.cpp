@@ -66,10 +66,10 @@ Emitter Embers(Color color, ParticleSprite sprite, float size) {
 Emitter FireStream(const Heat& heat, Vec3 direction, float length, float width) {
     constexpr float kSeconds = 0.36f;
     return {.Sprite = heat.Cloud,
-            .Rate = 42,
+            .Rate = 32,
             .Local = true,
             .Direction = direction,
-            .Cone = {0, 9},
+            .Cone = {0, 11},
             .Life = {kSeconds * 0.8f, kSeconds},
             .Speed = length / kSeconds,
             .Size = {width * 0.75f, width},
@@ -79,7 +79,7 @@ Emitter FireStream(const Heat& heat, Vec3 direction, float length, float width) 
             .ColorOverLife = Cooling(heat)};
 }
 
-// A sprite that stays, handing over to its successor in the same pose: `turn` is the angle at which it looks the same.
+// A sprite that seems to stay: each hands over to the next in the same pose. It looks the same every `turn` degrees.
 Emitter Turning(ParticleSprite sprite, Color color, float size, float turn, float seconds) {
     return {.Sprite = sprite,
             .Facing = Facing::Ground,
@@ -104,7 +104,7 @@ ParticleSystem& LaserImpact(Node& node) {
 }
 
 ParticleSystem& BulletImpact(Node& node) {
-    return Compose(node, {Smoke(kWhite, 1, 2), Sparks(kFire.Bright, 1.4f, 6), Pop(Burst, kFire.Deep, 1.3f, 0.16f),
+    return Compose(node, {Sparks(kFire.Bright, 1.4f, 6), Pop(Burst, kFire.Deep, 1.3f, 0.16f),
                           Pop(Burst, kFire.Core, 0.8f, 0.15f)});
 }
 
@@ -177,11 +177,11 @@ ParticleSystem& SmallFire(Node& node) {
 }
 
 ParticleSystem& FlameJet(Node& node) {
-    return Compose(node, {FireStream(kBlaze, Vec3::Forward, 2, 0.95f)});
+    return Compose(node, {FireStream(kBlaze, Vec3::Forward, 2, 1.15f), FireStream(kFire, Vec3::Forward, 1.4f, 0.65f)});
 }
 
 ParticleSystem& VoidFlameJet(Node& node) {
-    return Compose(node, {FireStream(kVoid, Vec3::Forward, 2, 1.1f),
+    return Compose(node, {FireStream(kVoid, Vec3::Forward, 2, 1.3f),
                           Streaming(10, Aimed(Vec3::Forward, {0, 22}, Attached(Twinkles({kVoid.Core}, 2.2f, 0))))});
 }
 
@@ -201,9 +201,10 @@ ParticleSystem& BlackHole(Node& node) {
     Emitter tightening = Attached(Streaming(2.5f, GroundRing(Ring, kVoid.Bright, kPull * 2, 0.8f)));
     tightening.SizeOverLife = {{0, 1}, {1, 0.1f}};
     tightening.ColorOverLife = Breathing(kVoid.Bright);
-    return Compose(node, {Turning(Glow, kInk.WithAlpha(0.6f), kPull * 2.4f, 0, 1),
-                          Turning(Swirl, kVoid.Deep, kPull * 1.9f, 120, 0.8f),
-                          Turning(Swirl, kVoid.Bright, kPull, 120, 0.5f), tightening, infall});
+    return Compose(node,
+                   {Turning(Glow, kInk.WithAlpha(0.6f), kPull * 2.4f, 0, 1),
+                    Turning(Swirl, kVoid.Deep, kPull * 1.9f, 120, 0.8f), Turning(Swirl, kVoid.Bright, kPull, 120, 0.5f),
+                    tightening, Turning(Disc, kInk, kPull * 0.5f, 0, 0.5f), infall});
 }
 
 ParticleSystem& RocketExhaust(Node& node) {
@@ -225,6 +226,7 @@ ParticleSystem& WaterGeyser(Node& node) {
     constexpr Heat kWater{kWhite, kGlass, kWhite, kWhite, Puff};
     Emitter spray = Streaming(24, Drops({kGlass, kWhite}, 1.8f, 0));
     spray.Offset = {0, 3.6f, 0};
+    spray.Delay = 0.25f;
     return Compose(node, {Streaming(3, GroundRing(Ring, kWhite, 4, 0.6f)), Streaming(16, Skirt(kWhite, 3.2f, 0)),
                           FireStream(kWater, Vec3::Up, 4.6f, 1.7f), spray});
 }
@@ -232,8 +234,10 @@ ParticleSystem& WaterGeyser(Node& node) {
 ParticleSystem& FireGeyser(Node& node) {
     Emitter smoke = Fumes(kBlaze.Smoke, 2.4f, 8);
     smoke.Offset = {0, 3.2f, 0};
-    return Compose(node, {smoke, FireStream(kBlaze, Vec3::Up, 4.2f, 1.8f), Tongues(kFire, 1.5f, 12),
-                          Streaming(14, Aimed(Vec3::Up, {5, 35}, Sparks(kFire.Bright, 3.6f, 0)))});
+    smoke.Delay = 0.25f;
+    return Compose(node,
+                   {smoke, FireStream(kBlaze, Vec3::Up, 4.2f, 2.1f), FireStream(kFire, Vec3::Up, 3, 1.2f),
+                    Tongues(kFire, 1.5f, 12), Streaming(14, Aimed(Vec3::Up, {5, 35}, Sparks(kFire.Bright, 3.6f, 0)))});
 }
 
 } // namespace gm::effects

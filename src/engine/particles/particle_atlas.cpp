@@ -78,9 +78,8 @@ void PaintRays(Brush& b) {
 
 // The lobes of a cloud, each moved by `shift` toward the light and shrunk as much.
 float Cloud(const Brush& b, float shift) {
-    constexpr float kLobes[][3] = {{0, 0, 0.68f},          {-0.1f, 0.5f, 0.46f},    {0.46f, 0.3f, 0.44f},
-                                   {0.52f, -0.26f, 0.42f}, {-0.02f, -0.52f, 0.44f}, {-0.52f, -0.22f, 0.42f},
-                                   {-0.56f, 0.22f, 0.36f}};
+    constexpr float kLobes[][3] = {{0, -0.02f, 0.62f},     {-0.16f, 0.36f, 0.6f},  {0.5f, 0.16f, 0.47f},
+                                   {0.26f, -0.42f, 0.52f}, {-0.34f, -0.46f, 0.4f}, {-0.62f, -0.08f, 0.35f}};
     float cloud = 1;
     for (const auto& [x, y, radius] : kLobes) {
         cloud = std::min(cloud, b.Circle(x - shift * 0.6f, y + shift, radius - shift * 1.15f));
