@@ -103,6 +103,13 @@ void ProgressBase::SaveField(std::string_view fieldName) {
     _isFlushDue = true;
 }
 
+std::string ProgressBase::SavedText() const {
+    std::string text;
+    for (const Field& field : _fields)
+        text += field.Serialize() + "\n";
+    return text;
+}
+
 void ProgressBase::ClearAllFields() {
     for (const Field& field : _fields)
         field.CreateDefaultField();

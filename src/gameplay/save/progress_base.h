@@ -19,6 +19,8 @@ public:
     void Save();
     void LoadAllFields();
     void ClearAllFields();
+    // Every field as it would be saved now.
+    std::string SavedText() const;
     // Saves this slot and loads that one.
     virtual void ChangeProgress(int newProgressIndex);
 
