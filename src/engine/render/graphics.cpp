@@ -21,7 +21,7 @@ constexpr float kLeastAntialiasedScale = 0.65f;
 
 int ShadowMapSize(int pictureHeight) {
     constexpr int kStep = 256;
-    return Clamp(pictureHeight * 2 / kStep * kStep, 2 * kStep, 2048);
+    return Clamp(pictureHeight * 5 / 2 / kStep * kStep, 2 * kStep, 2048);
 }
 
 Shot ShotOf(const Camera& camera, int pictureHeight) {

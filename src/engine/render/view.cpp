@@ -2,6 +2,11 @@
 
 namespace gm {
 
+float View::Heading() const {
+    const Vec3 right = Right();
+    return std::atan2(-right.z, right.x) * kRadToDeg;
+}
+
 float View::HalfHeightAt(float depth) const {
     return Orthographic ? OrthographicSize : depth * std::tan(FieldOfView / 2 * kDegToRad);
 }

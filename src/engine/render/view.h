@@ -21,6 +21,8 @@ struct View {
     Vec3 Up() const { return Rotation * Vec3{0, 1, 0}; }
     Vec3 Forward() const { return Rotation * Vec3{0, 0, 1}; }
 
+    // Degrees to the right of +Z; it has one even when looking straight down.
+    float Heading() const;
     // Half the height seen at a distance ahead.
     float HalfHeightAt(float depth) const;
     // x and y run from 0 at the bottom left to 1 at the top right; z is the distance ahead, negative behind.

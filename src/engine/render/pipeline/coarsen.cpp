@@ -11,7 +11,7 @@ namespace gm {
 namespace {
 
 constexpr float kSmallestCaster = 0.22f;
-constexpr float kLeastAreaKept = 0.6f; // a shape that loses more has collapsed, as thin tilted ones do
+constexpr float kLeastAreaKept = 0.5f; // a shape that loses more has collapsed, as thin tilted ones do
 constexpr int kAttempts = 3;
 constexpr size_t kFewTriangles = 12;
 
@@ -73,9 +73,9 @@ public:
 private:
     Float4 At(uint32_t vertex) const { return Lanes(_mesh.Vertices[vertex].Position); }
 
+    // How far out a vertex lies, counting the box's corners as farthest: those are what gives a shape its bulk.
     float Reach(uint32_t vertex) const {
-        const Float4 offset = At(vertex) - _bounds.Center();
-        return Dot4(offset, offset);
+        return Dot4(Abs4(At(vertex) - _bounds.Center()) / (_bounds.Extents() + 1e-4f), 1);
     }
 
     float Area(const Shape& shape) const {

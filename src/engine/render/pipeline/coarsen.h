@@ -5,7 +5,7 @@
 namespace gm {
 
 // The size of the detail that Coarsen gives up.
-constexpr float kCoarseDetail = 0.35f;
+constexpr float kCoarseDetail = 0.45f;
 
 // A mesh of far fewer triangles that casts much the same shadow. It has only positions, bones and sections.
 Mesh Coarsen(const Mesh& mesh);

@@ -24,9 +24,7 @@ Vec4 With(Color color, float w) {
 } // namespace
 
 Sun Sun::Of(const Shot& shot) {
-    const Vec3 right = shot.Lens.Right();
-    const float heading = std::atan2(-right.z, right.x) * kRadToDeg;
-    Sun sun{Quat::Euler(kDefaultSunPitch, heading + kDefaultSunTurn, 0) * Vec3::Back};
+    Sun sun{Quat::Euler(kDefaultSunPitch, shot.Lens.Heading() + kDefaultSunTurn, 0) * Vec3::Back};
     for (const Light* light : shot.Lights) {
         if (light->Type == LightType::Directional)
             sun = {-light->node().Forward(), light->Color, light->Intensity, light->Shadows != LightShadows::None};

@@ -13,16 +13,20 @@ namespace {
 constexpr float kCasterReach = 40; // how far towards the sun something out of view may stand and still cast into it
 constexpr float kBorder = 1.05f;   // room for the rim, where shadows fade out
 constexpr float kWidthStep = 1.12f;
+constexpr float kHeadingStep = 15; // degrees
 
 Mat4 ToMat4(Affine affine) {
     affine.Origin.w = 1;
     return std::bit_cast<Mat4>(affine);
 }
 
-// From the world to axes whose z runs with the light.
-Affine SunAxes(Vec3 toSun) {
+// From the world to axes whose z runs with the light. The map fits best with x along the picture's width; it turns
+// only in steps, so that a shaking camera leaves it still.
+Affine SunAxes(Vec3 toSun, const View& view) {
+    const float heading = std::round(view.Heading() / kHeadingStep) * kHeadingStep;
     const Vec3 ahead = -toSun;
-    const Vec3 right = Cross(std::abs(ahead.y) < 0.99f ? Vec3{0, 1, 0} : Vec3{0, 0, 1}, ahead).Normalized();
+    const Vec3 across = ProjectOnPlane(Quat::Euler(0, heading, 0) * Vec3::Right, ahead);
+    const Vec3 right = (across.SqrLength() > 0.01f ? across : Cross(Vec3::Up, ahead)).Normalized();
     const Vec3 up = Cross(ahead, right);
     return {{right.x, up.x, ahead.x, 0}, {right.y, up.y, ahead.y, 0}, {right.z, up.z, ahead.z, 0}};
 }
@@ -54,7 +58,7 @@ Box ReceiverBounds(const View& view, const Affine& axes, float distance, float f
 ShadowMap::ShadowMap() : _buffer(sizeof(Vec3), {{gpu::Attribute::Float, 3, 0}}) {}
 
 void ShadowMap::Begin(const View& view, Vec3 toSun, float distance, float floor, int size) {
-    const Affine axes = SunAxes(toSun);
+    const Affine axes = SunAxes(toSun, view);
     Box bounds = ReceiverBounds(view, axes, distance, floor);
     bounds.Min.z -= kCasterReach;
     bounds.Max.z += 1;
@@ -73,9 +77,17 @@ void ShadowMap::Begin(const View& view, Vec3 toSun, float distance, float floor,
     _frustum = Frustum(ToMat4(_worldToClip));
     _texelSize = 2 * std::max(extents.x, extents.y) / static_cast<float>(size);
     _toSun = Lanes(toSun);
+    _viewFrustum = Frustum(view.WorldToClip());
+    _floor = floor;
     _size = size;
     _vertices.Clear();
     _indices.Clear();
+}
+
+bool ShadowMap::Sees(const Box& bounds) const {
+    const float toFloor = _toSun.y > 0 ? (bounds.Max.y - _floor) / _toSun.y : kInfinity;
+    const Float4 fall = -_toSun * Clamp(toFloor, 0, kCasterReach);
+    return _frustum.Touches(bounds) && _viewFrustum.Touches(bounds, fall);
 }
 
 void ShadowMap::AddPart(const ClusteredMesh::Part& part, const Affine& toWorld, bool doubleSided) {

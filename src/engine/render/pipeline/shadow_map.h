@@ -16,7 +16,8 @@ public:
 
     // Fits the map to the part of the view that lies between its near plane and `distance`, and above `floor`.
     void Begin(const View& view, Vec3 toSun, float distance, float floor, int size);
-    bool Sees(const Box& bounds) const { return _frustum.Touches(bounds); }
+    // Whether something with these bounds could throw a shadow into the view.
+    bool Sees(const Box& bounds) const;
     void AddPart(const ClusteredMesh::Part& part, const Affine& toWorld, bool doubleSided);
     void Draw();
 
@@ -31,6 +32,8 @@ private:
     Float4 _toSun{};
     Affine _worldToClip;
     Frustum _frustum;
+    Frustum _viewFrustum;
+    float _floor = 0;
     ScratchArray<Vec3> _vertices;
     ScratchArray<uint32_t> _indices;
     gpu::StreamBuffer _buffer;

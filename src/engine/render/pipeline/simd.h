@@ -104,12 +104,14 @@ public:
         }
     }
 
-    bool Touches(const Box& box) const {
+    // Anywhere on its way, when the box is moved by `sweep`. It may say yes for a near miss.
+    bool Touches(const Box& box, Float4 sweep = 0) const {
         Float4 center = box.Center();
         center.w = 1;
         const Float4 extents = box.Extents();
         for (const Float4& plane : _planes) {
-            if (!(Dot4(plane, center) + Dot4(Abs4(plane), extents) >= 0)) {
+            const Float4 reach = plane * center + Abs4(plane) * extents;
+            if (!(Dot4(reach, 1) + std::max(Dot4(plane, sweep), 0.f) >= 0)) {
                 return false;
             }
         }

@@ -7,8 +7,8 @@
 namespace gm {
 namespace {
 
-constexpr float kNormalOffsetTexels = 1.5f; // surfaces look their shadow up this far above themselves
-constexpr float kMostCoarseTexels = 18;     // a coarse caster serves while its lost detail is smaller than this
+constexpr float kNormalOffsetTexels = 0.6f; // surfaces look their shadow up this far above themselves
+constexpr float kMostCoarseTexels = 25;     // a coarse caster serves while its lost detail is smaller than this
 constexpr float kLeastCastingAlpha = 0.5f;
 
 // False for something scaled to nothing, or with a pose that is not a number.
