@@ -129,7 +129,7 @@ void Graphics::Compose() {
     const gpu::TextureObject* world = _pipeline->DrawCameras() ? &_pipeline->ScreenTarget.Picture() : nullptr;
     _pipeline->BindWindow();
     if (world) {
-        CopyPicture(*world, Flip::No);
+        if (!Quality::Current().Antialiasing) CopyPictureSmoothed(*world); else CopyPicture(*world, Flip::No);
     } else {
         glClearColor(kEmptyScreen.r, kEmptyScreen.g, kEmptyScreen.b, 1);
         glClear(GL_COLOR_BUFFER_BIT);

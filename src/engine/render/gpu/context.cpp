@@ -1,10 +1,13 @@
 #include "engine/render/gpu/context.h"
 
+#include <cstring>
+
 namespace gm::gpu {
 namespace {
 
 int contextsMade = 0;
 int aliveContext = 0;
+bool software = false;
 
 GLint Query(GLenum name) {
     GLint value = 0;
@@ -16,6 +19,7 @@ GLint Query(GLenum name) {
 
 void OnContextCreated() {
     aliveContext = ++contextsMade;
+    software = std::strstr(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), "llvmpipe") != nullptr;
     glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
@@ -28,6 +32,10 @@ void OnContextEnding() {
 
 int ContextNumber() {
     return aliveContext;
+}
+
+bool IsSoftware() {
+    return software;
 }
 
 Tally& DrawTally() {

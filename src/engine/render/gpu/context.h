@@ -16,6 +16,8 @@ void OnContextEnding();
 // Which context is alive, counting from 1; 0 when none is.
 int ContextNumber();
 void ForgetPrograms();
+// Whether the processor does the drawing, for want of a graphics card.
+bool IsSoftware();
 
 // What has been drawn since the tally was last reset.
 struct Tally {

@@ -5,6 +5,8 @@
 namespace gm::gpu {
 namespace {
 
+constexpr size_t kSoftwareSlice = 3 * 12000; // indices
+
 // Asking again for storage of the same size lets the driver swap it without waiting for earlier draws.
 void Refill(GLenum target, const Object& buffer, size_t& capacity, const void* data, size_t size) {
     if (size > capacity) {
@@ -48,13 +50,19 @@ void StreamBuffer::Upload(const void* vertices, size_t vertexCount, std::span<co
 }
 
 void StreamBuffer::Draw(size_t firstIndex, size_t indexCount) const {
-    if (indexCount == 0) {
-        return;
+    // Software OpenGL sets triangles up on this thread and fills them on others, which start only at a flush. In
+    // slices, the two overlap.
+    const bool sliced = IsSoftware() && indexCount > kSoftwareSlice;
+    const size_t slice = sliced ? kSoftwareSlice : indexCount;
+    for (size_t done = 0; done < indexCount; done += slice) {
+        const size_t count = std::min(slice, indexCount - done);
+        if (sliced)
+            glFlush();
+        glBindVertexArray(_layout.Id());
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>((firstIndex + done) * sizeof(uint32_t)));
+        CountDraw(count / 3);
     }
-    glBindVertexArray(_layout.Id());
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
-    CountDraw(indexCount / 3);
 }
 
 } // namespace gm::gpu

@@ -27,6 +27,10 @@ gpu::Object AttachSamples(GLenum attachment, GLenum format, int width, int heigh
     return samples;
 }
 
+Vec2 TexelOf(const gpu::TextureObject& texture) {
+    return {1.f / texture.Width(), 1.f / texture.Height()};
+}
+
 void EnsureSize(gpu::TextureObject& texture, const gpu::TextureObject& like, Format format) {
     if (!texture.Holds(like.Width(), like.Height()))
         texture = gpu::TextureObject(like.Width(), like.Height(), format);
@@ -37,6 +41,14 @@ void EnsureSize(gpu::TextureObject& texture, const gpu::TextureObject& like, For
 void CopyPicture(const gpu::TextureObject& picture, Flip flip) {
     SetCopyingState();
     gpu::Program::Use("screen.vert", "copy.frag", flip == Flip::No ? "" : "FLIP").SetTexture("uPicture", 0, picture);
+    gpu::DrawScreenTriangle();
+}
+
+void CopyPictureSmoothed(const gpu::TextureObject& picture) {
+    SetCopyingState();
+    gpu::Program& program = gpu::Program::Use("screen.vert", "smooth_edges.frag");
+    program.SetTexture("uPicture", 0, picture);
+    program.Set("uTexel", TexelOf(picture));
     gpu::DrawScreenTriangle();
 }
 
@@ -113,7 +125,7 @@ void SceneTarget::Apply(ScreenEffect& effect, Vec2 clipRange) {
         program.SetTexture("uPicture", 1, source);
         if (effect.ReadsDepth)
             program.SetTexture("uDepth", 2, _depth);
-        program.Set("uTexel", Vec2{1.f / source.Width(), 1.f / source.Height()});
+        program.Set("uTexel", TexelOf(source));
         program.Set("uColor", material->Color);
         program.Set("uPass", static_cast<float>(pass));
         program.Set("uClipRange", clipRange);

@@ -14,6 +14,8 @@ enum class Flip { No, UpsideDown };
 
 // Stretches a picture over the bound framebuffer.
 void CopyPicture(const gpu::TextureObject& picture, Flip flip);
+// The same, smoothing the edges of a picture that was drawn without antialiasing.
+void CopyPictureSmoothed(const gpu::TextureObject& picture);
 
 // The colour and depth that cameras draw into, and the pictures that screen effects pass between them.
 class SceneTarget {
