@@ -6,6 +6,7 @@
 #include "engine/input/window_events.h"
 #include "engine/math/random.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/debug_gui.h"
 #include "engine/render/graphics.h"
 #include "engine/render/window.h"
 #include "engine/scene/find.h"
@@ -46,6 +47,7 @@ struct Engine::Services {
     Preferences Stored;
     Window Output;
     Graphics Drawing;
+    DebugGui DeveloperTools;
     SoundSystem Sounds;
     PhysicsWorld Bodies;
     Interface Widgets;
@@ -98,6 +100,7 @@ void Engine::Frame() {
     s.Routines.ResumeDue(RoutineScheduler::Phase::Frame);
     s.Animation.Update();
     s.Nodes.RunHook(&Component::OnLateFrame);
+    s.DeveloperTools.RunPass();
     s.Routines.ResumeDue(RoutineScheduler::Phase::EndOfFrame);
     EndFrame();
 }

@@ -16,8 +16,15 @@ namespace {
 constexpr float kReferenceHeight = 720; // pixels; outline widths are given for a picture this high
 constexpr Color kEmptyScreen = Color::Hex(0x231742);
 
-// Below this share of the window, stretching blurs the edges anyway and the player has asked for speed.
+// Below this share of the window the player has asked for speed, and in software gets no antialiasing.
 constexpr float kLeastAntialiasedScale = 0.65f;
+
+// Software OpenGL pays for multisampling by the triangle, so it gives that up in crowded pictures and smooths their
+// edges afterwards. The two limits lie apart, or the look would flicker in between.
+constexpr size_t kMostMultisampledTriangles = 36000;
+constexpr size_t kMultisampledAgainTriangles = 18000;
+
+enum class EdgeSmoothing { None, Multisampling, Afterwards };
 
 int ShadowMapSize(int pictureHeight) {
     constexpr int kStep = 256;
@@ -51,7 +58,9 @@ void ApplyEffects(const Camera& camera, SceneTarget& target, bool thoseReadingDe
 } // namespace
 
 struct Graphics::Pipeline {
-    void DrawCamera(const Camera& camera, SceneTarget& target);
+    void Collect(const Camera& camera, int pictureHeight);
+    void DrawCollected(const Camera& camera, SceneTarget& target);
+    EdgeSmoothing ChooseSmoothing(int pictureHeight) const;
     void DrawIntoTexture(const Camera& camera, size_t number);
     bool DrawCameras();
     void BindWindow();
@@ -59,14 +68,28 @@ struct Graphics::Pipeline {
     RenderScene Scene;
     ViewRenderer Renderer;
     SceneTarget ScreenTarget;
+    EdgeSmoothing Smoothing = EdgeSmoothing::Multisampling;
     std::vector<SceneTarget> TextureTargets;
     gpu::TextureObject OffscreenWindow;
     std::vector<const Camera*> Cameras; // by depth
 };
 
-void Graphics::Pipeline::DrawCamera(const Camera& camera, SceneTarget& target) {
-    Renderer.Begin(ShotOf(camera, target.Height()));
+void Graphics::Pipeline::Collect(const Camera& camera, int pictureHeight) {
+    Renderer.Begin(ShotOf(camera, pictureHeight));
     Scene.SubmitTo(Renderer);
+    Renderer.Finish();
+}
+
+EdgeSmoothing Graphics::Pipeline::ChooseSmoothing(int pictureHeight) const {
+    const float scale = static_cast<float>(pictureHeight) / static_cast<float>(Screen::Height());
+    if (!Quality::Current().Antialiasing || (gpu::IsSoftware() && scale < kLeastAntialiasedScale))
+        return EdgeSmoothing::None;
+    const size_t most = Smoothing == EdgeSmoothing::Afterwards ? kMultisampledAgainTriangles : kMostMultisampledTriangles;
+    const bool crowded = gpu::IsSoftware() && Renderer.TriangleCount() > most;
+    return crowded ? EdgeSmoothing::Afterwards : EdgeSmoothing::Multisampling;
+}
+
+void Graphics::Pipeline::DrawCollected(const Camera& camera, SceneTarget& target) {
     Renderer.DrawOpaque(target);
     ApplyEffects(camera, target, true);
     Renderer.DrawBlended(target);
@@ -77,7 +100,8 @@ void Graphics::Pipeline::DrawIntoTexture(const Camera& camera, size_t number) {
     TextureTargets.resize(std::max(TextureTargets.size(), number + 1));
     SceneTarget& target = TextureTargets[number];
     target.Begin(camera.Target->Width(), camera.Target->Height(), Quality::Current().Antialiasing);
-    DrawCamera(camera, target);
+    Collect(camera, camera.Target->Height());
+    DrawCollected(camera, target);
     const gpu::TextureObject& picture = target.Picture();
     camera.Target->OnGpu().DrawInto();
     CopyPicture(picture, Flip::UpsideDown);
@@ -94,17 +118,18 @@ bool Graphics::Pipeline::DrawCameras() {
         if (camera->Target)
             DrawIntoTexture(*camera, textureCount++);
     }
-    if (textureCount == Cameras.size())
-        return false;
+    std::erase_if(Cameras, [](const Camera* camera) { return camera->Target != nullptr; });
 
     const Resolution size = Screen::RenderSize();
-    const bool sharp = static_cast<float>(size.Height) >= kLeastAntialiasedScale * static_cast<float>(Screen::Height());
-    ScreenTarget.Begin(size.Width, size.Height, Quality::Current().Antialiasing && sharp);
     for (const Camera* camera : Cameras) {
-        if (!camera->Target)
-            DrawCamera(*camera, ScreenTarget);
+        Collect(*camera, size.Height);
+        if (camera == Cameras.front()) {
+            Smoothing = ChooseSmoothing(size.Height);
+            ScreenTarget.Begin(size.Width, size.Height, Smoothing == EdgeSmoothing::Multisampling);
+        }
+        DrawCollected(*camera, ScreenTarget);
     }
-    return true;
+    return !Cameras.empty();
 }
 
 void Graphics::Pipeline::BindWindow() {
@@ -128,8 +153,10 @@ void Graphics::Compose() {
     gpu::ClearScissor();
     const gpu::TextureObject* world = _pipeline->DrawCameras() ? &_pipeline->ScreenTarget.Picture() : nullptr;
     _pipeline->BindWindow();
-    if (world) {
-        if (!Quality::Current().Antialiasing) CopyPictureSmoothed(*world); else CopyPicture(*world, Flip::No);
+    if (world && _pipeline->Smoothing == EdgeSmoothing::Afterwards) {
+        CopyPictureSmoothed(*world);
+    } else if (world) {
+        CopyPicture(*world, Flip::No);
     } else {
         glClearColor(kEmptyScreen.r, kEmptyScreen.g, kEmptyScreen.b, 1);
         glClear(GL_COLOR_BUFFER_BIT);

@@ -5,17 +5,16 @@
 
 namespace gm {
 
-// Works over the picture of the camera on the same node, for as long as it is enabled. The material names a .frag file
+// Works over the picture of the camera on the same node, for as long as it is enabled. Its material names a .frag file
 // that includes "screen_effect.glsl", and gives its colour and floats.
 class ScreenEffect : public PassiveComponent {
 public:
-    MaterialPtr EffectMaterial;
     bool ReadsDepth = false; // such an effect runs between the opaque and the blended surfaces
 
     // How many times the shader runs; it is told which time it is in uPass.
     virtual int PassCount() const { return 1; }
     // The material to draw with now; null skips the effect.
-    virtual const Material* Prepare() { return EffectMaterial.get(); }
+    virtual const Material* Prepare() = 0;
 };
 
 // Softens the whole picture. It is cheapest on a camera with a small target.

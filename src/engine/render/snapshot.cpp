@@ -101,6 +101,7 @@ Image Photograph(const Subject& subject, const Shot& shot, int width, int height
         renderer.Submit(*mesh);
     for (DynamicRenderer* dynamic : subject.Dynamics)
         renderer.Submit(*dynamic);
+    renderer.Finish();
 
     SceneTarget target;
     target.Begin(width, height, true);

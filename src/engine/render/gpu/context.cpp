@@ -38,6 +38,11 @@ bool IsSoftware() {
     return software;
 }
 
+void StartFilling() {
+    if (software)
+        glFlush();
+}
+
 Tally& DrawTally() {
     static Tally tally;
     return tally;

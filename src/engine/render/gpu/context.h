@@ -18,6 +18,8 @@ int ContextNumber();
 void ForgetPrograms();
 // Whether the processor does the drawing, for want of a graphics card.
 bool IsSoftware();
+// Software OpenGL sets triangles up on the calling thread and fills them on others, which start only when told to.
+void StartFilling();
 
 // What has been drawn since the tally was last reset.
 struct Tally {

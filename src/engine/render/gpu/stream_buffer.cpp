@@ -50,14 +50,13 @@ void StreamBuffer::Upload(const void* vertices, size_t vertexCount, std::span<co
 }
 
 void StreamBuffer::Draw(size_t firstIndex, size_t indexCount) const {
-    // Software OpenGL sets triangles up on this thread and fills them on others, which start only at a flush. In
-    // slices, the two overlap.
+    // In slices, software OpenGL fills one while it sets up the next.
     const bool sliced = IsSoftware() && indexCount > kSoftwareSlice;
     const size_t slice = sliced ? kSoftwareSlice : indexCount;
     for (size_t done = 0; done < indexCount; done += slice) {
         const size_t count = std::min(slice, indexCount - done);
         if (sliced)
-            glFlush();
+            StartFilling();
         glBindVertexArray(_layout.Id());
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>((firstIndex + done) * sizeof(uint32_t)));

@@ -61,6 +61,7 @@ public:
 
     // Sorts, merges and uploads what was added.
     void Finish();
+    size_t TriangleCount() const { return _indices.Size() / 3; }
     std::span<const Batch> OpaqueBatches() const { return std::span(_batches).first(_opaqueBatchCount); }
     std::span<const Batch> BlendedBatches() const { return std::span(_batches).subspan(_opaqueBatchCount); }
     void Draw(const Batch& batch) const { _buffer.Draw(batch.FirstIndex, batch.IndexCount); }

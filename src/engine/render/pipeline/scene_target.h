@@ -22,7 +22,6 @@ class SceneTarget {
 public:
     // Starts a new picture.
     void Begin(int width, int height, bool antialiased);
-    int Height() const { return _canvas.Height(); }
 
     // For drawing on top of all that has been done so far.
     void Bind();

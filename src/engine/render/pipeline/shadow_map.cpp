@@ -130,6 +130,7 @@ void ShadowMap::Draw() {
     gpu::Program::Use("shadow.vert", "shadow.frag");
     _buffer.Upload(_vertices.Items().data(), _vertices.Size(), _indices.Items());
     _buffer.Draw(0, _indices.Size());
+    gpu::StartFilling();
 }
 
 Mat4 ShadowMap::WorldToMap() const {

@@ -8,7 +8,7 @@
 
 namespace gm {
 
-// Draws one shot: Begin, Submit all that may be in it, DrawOpaque, DrawBlended.
+// Draws one shot: Begin, Submit all that may be in it, Finish, DrawOpaque, DrawBlended.
 class ViewRenderer final : private DynamicGeometry {
 public:
     void Begin(const Shot& shot);
@@ -17,7 +17,11 @@ public:
     void Submit(const MeshRenderer& renderer);
     void Submit(DynamicRenderer& renderer);
 
-    // The shadows, the opaque surfaces, their outlines and the sky.
+    // Draws the shadow map and merges the rest.
+    void Finish();
+    size_t TriangleCount() const { return _batcher.TriangleCount(); }
+
+    // The opaque surfaces, their outlines and the sky.
     void DrawOpaque(SceneTarget& target);
     void DrawBlended(SceneTarget& target);
 

@@ -24,12 +24,15 @@ gpu::Depth DepthOf(const DrawState& state) {
 
 } // namespace
 
-void ViewRenderer::DrawOpaque(SceneTarget& target) {
+void ViewRenderer::Finish() {
     if (_hasShadows)
         _shadows.Draw();
     _batcher.Finish();
     PrepareTextures(_batcher.OpaqueBatches());
     PrepareTextures(_batcher.BlendedBatches());
+}
+
+void ViewRenderer::DrawOpaque(SceneTarget& target) {
     UploadUniforms();
     target.Bind();
     Clear();

@@ -1,0 +1,71 @@
+// What the game may ask of the drawing code when nothing is drawn.
+
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/debug_gui.h"
+#include "engine/render/pipeline/coarsen.h"
+#include "engine/render/screen.h"
+#include "support/engine_test.h"
+
+namespace gm {
+namespace {
+
+using Headless = EngineTest;
+
+TEST_F(Headless, AScreenRayPassesThroughThePointSeenThere) {
+    auto& camera = Node::Create("camera").Add<Camera>();
+    camera.node().SetPose({100, 17, -14}, Quat::Euler(50, 20, 0));
+    const Vec3 point{108, 1, -3};
+    for (const bool orthographic : {false, true}) {
+        camera.Orthographic = orthographic;
+        const Vec3 seen = camera.WorldToScreen(point);
+        const Ray ray = camera.ScreenPointToRay(seen.XY());
+        EXPECT_GT(seen.x, Screen::Width() / 2);
+        EXPECT_TRUE(IsNear(ray.At(Distance(ray.Origin, point)), point));
+        EXPECT_TRUE(IsNear(camera.ScreenToWorld(seen), point));
+    }
+}
+
+TEST_F(Headless, TheRenderSizeStaysAFractionOfAResizedWindow) {
+    const Resolution device = Screen::Native();
+    Screen::SetResolution(device.Width / 2, device.Height / 2);
+    EXPECT_EQ(Screen::RenderSize().Width, 640);
+    EXPECT_EQ(Screen::Width(), 1280);
+
+    Screen::Resize(2000, 1000);
+    EXPECT_EQ(Screen::RenderSize().Height, 500);
+    Screen::SetResolution(device.Width, device.Height); // from a size that was read before the resize
+    EXPECT_EQ(Screen::RenderSize().Width, 2000);
+}
+
+TEST_F(Headless, AnImmediateButtonAnswersATapOnIt) {
+    struct Tool : GuiComponent {
+        void OnGui(Gui& gui) override {
+            gui.Box({0, 0, 400, 100});
+            Left += gui.Button({10, 10, 100, 50}, "GO");
+            Right += gui.Button({200, 10, 100, 50}, "GO");
+        }
+        int Left = 0, Right = 0;
+    };
+    const auto& tool = Node::Create("tool").Add<Tool>();
+    RunFrames(2);
+    for (const Vec2 fromTopLeft : {Vec2{250, 30}, Vec2{150, 30}, Vec2{250, 690}}) {
+        Input::InjectTap({fromTopLeft.x, Screen::Height() - fromTopLeft.y});
+        RunFrames(4);
+    }
+    EXPECT_EQ(tool.Left, 0);
+    EXPECT_EQ(tool.Right, 1);
+}
+
+TEST(CoarseCaster, LosesDetailButNotThinPoles) {
+    const Mesh ball = Coarsen(*meshes::Sphere());
+    EXPECT_LT(ball.TriangleCount(), meshes::Sphere()->TriangleCount() / 8);
+    EXPECT_GT(ball.ComputeBounds().Size().y, 0.5f);
+
+    Mesh pole;
+    pole.Append(*meshes::Sphere(), Mat4::Compose({}, Quat::Euler(40, 45, 0), {0.08f, 3, 0.08f}));
+    EXPECT_GT(Coarsen(pole).ComputeBounds().Size().Length(), 2.5f);
+}
+
+} // namespace
+} // namespace gm

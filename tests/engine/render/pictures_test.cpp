@@ -1,0 +1,107 @@
+// Textures, render targets, snapshots and screen effects.
+
+#include "engine/core/assets.h"
+#include "engine/render/render_test.h"
+#include "engine/render/screen_effect.h"
+#include "engine/render/snapshot.h"
+
+namespace gm {
+namespace {
+
+using Pictures = RenderTest;
+
+// A red ball above a green one.
+void BuildTrafficLight(Node& root) {
+    root.AddChild("top", Vec3{0, 0.5f, 0}).Add<MeshRenderer>(meshes::Sphere(), Material::Unlit({1, 0, 0}));
+    root.AddChild("bottom", Vec3{0, -0.5f, 0}).Add<MeshRenderer>(meshes::Sphere(), Material::Unlit({0, 1, 0}));
+    Node& hidden = root.AddChild("hidden", Vec3{0, 30, 0});
+    hidden.Add<MeshRenderer>(meshes::Cube());
+    hidden.SetActive(false);
+}
+
+TEST_F(Pictures, ASnapshotFramesItsSubjectAloneUprightAndOnNothing) {
+    Put(meshes::Cube(), {}, {1.5f, 1.5f, 1.5f});
+    Node& subject = Node::Create("subject");
+    subject.SetActive(false);
+    BuildTrafficLight(subject);
+    const Image icon = Snapshot(subject, {.Width = 40, .Height = 40, .Pitch = 0, .Fill = 0.8f});
+
+    EXPECT_EQ(icon.At(20, 6), Pixel::From(kRed));
+    EXPECT_EQ(icon.At(20, 33), Pixel::From(kGreen));
+    EXPECT_EQ(icon.At(20, 2).a, 0);
+    EXPECT_EQ(icon.At(5, 20).a, 0);
+    for (const Pixel pixel : std::span(icon.Pixels).first(15 * 40))
+        EXPECT_TRUE(pixel.a == 0 || pixel.r > 245) << "edges keep their colour";
+}
+
+TEST_F(Pictures, AnIconMadeInMidFrameDisturbsNeitherThePictureNorTheGame) {
+    const TexturePtr icon = SnapshotTexture([](Node& root) {
+        Random().Value();
+        BuildTrafficLight(root);
+    }, {.Width = 32, .Height = 32});
+    PutSquare({4, 0, 0}, Material::Unlit(kGreen));
+    PutSquare({}, Material::Unlit(Color::White, Blend::Alpha, icon));
+    RandomStream untouched = Random();
+    Draw();
+    EXPECT_THAT(At({0, 0.5f, 0}), IsColor(kRed));
+    EXPECT_THAT(At({4, 0, 0}), IsColor(kGreen));
+    EXPECT_EQ(Random().NextBits(), untouched.NextBits());
+    EXPECT_EQ(FindComponents<MeshRenderer>(Include::Inactive).size(), 2u);
+}
+
+TEST_F(Pictures, ATextureShowsItsChangesAndOutlivesTheWindow) {
+    const TexturePtr texture = Texture::FromImage(Image(2, 2, Pixel::From(kRed)), {.Smooth = false});
+    PutSquare({}, Material::Unlit(Color::White, Blend::Opaque, texture));
+    Draw();
+    texture->Update(1, 1, Image(1, 1, Pixel::From(kGreen)));
+    Draw();
+    EXPECT_THAT(At({0.5f, -0.5f, 0}), IsColor(kGreen));
+    EXPECT_THAT(At({0.5f, 0.5f, 0}), IsColor(kRed));
+
+    Restart();
+    Node::Create("camera").Add<Camera>();
+    PutSquare({0, 0, 1}, Material::Unlit(Color::White, Blend::Opaque, texture));
+    EXPECT_EQ(Graphics::Current().Capture().At(100, 80), Pixel::From(kGreen));
+}
+
+TEST_F(Pictures, ACameraDrawsItsLayersIntoATarget) {
+    constexpr int kLayer = 5;
+    Node& subject = Node::Create("subject");
+    BuildTrafficLight(subject);
+    subject.SetPosition({0, 0, -3});
+    subject.SetLayerWithChildren(kLayer);
+    eye.CullingMask = ~(1u << kLayer);
+
+    auto& second = Node::Create("second").Add<Camera>();
+    second.node().SetPosition({0, 0, -5});
+    second.CullingMask = 1u << kLayer;
+    second.Target = Texture::RenderTarget(8, 8);
+    second.Target->Resize(32, 32);
+    Put(meshes::Quad(), {4, 0, 0}, {4, 4, 4}, Material::Unlit(Color::White, Blend::Opaque, second.Target));
+    Draw();
+    EXPECT_THAT(At({4, 1, 0}), IsColor(kRed));
+    EXPECT_THAT(At({4, -1, 0}), IsColor(kGreen));
+    EXPECT_THAT(At({0, 0.5f, 0}), IsColor(kBlue));
+}
+
+TEST_F(Pictures, BlurSpreadsColourOnlyWhileEnabled) {
+    PutSquare({}, Material::Unlit(kRed));
+    auto& blur = eye.node().Add<BlurEffect>();
+    blur.Radius = 4;
+    Draw();
+    EXPECT_GT(At({1.2f, 0, 0}).r, 0.1f);
+    EXPECT_GT(At({0, 1.2f, 0}).r, 0.1f);
+    blur.SetEnabled(false);
+    Draw();
+    EXPECT_THAT(At({1.2f, 0, 0}), IsColor(kBlue));
+}
+
+TEST_F(Pictures, ABrokenShaderStopsTheGameWithOneLine) {
+    Assets::Overlay(FixturePath("broken_shader"));
+    PutSquare({}, Material::Unlit(kRed));
+    const auto oneLineNamingTheFile = AllOf(testing::HasSubstr("unlit.frag"), Not(testing::HasSubstr("\n")));
+    EXPECT_THAT([&] { Draw(); }, testing::ThrowsMessage<StartupError>(oneLineNamingTheFile));
+}
+
+} // namespace
+} // namespace gm
