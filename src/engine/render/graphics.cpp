@@ -84,7 +84,8 @@ EdgeSmoothing Graphics::Pipeline::ChooseSmoothing(int pictureHeight) const {
     const float scale = static_cast<float>(pictureHeight) / static_cast<float>(Screen::Height());
     if (!Quality::Current().Antialiasing || (gpu::IsSoftware() && scale < kLeastAntialiasedScale))
         return EdgeSmoothing::None;
-    const size_t most = Smoothing == EdgeSmoothing::Afterwards ? kMultisampledAgainTriangles : kMostMultisampledTriangles;
+    const size_t most =
+        Smoothing == EdgeSmoothing::Afterwards ? kMultisampledAgainTriangles : kMostMultisampledTriangles;
     const bool crowded = gpu::IsSoftware() && Renderer.TriangleCount() > most;
     return crowded ? EdgeSmoothing::Afterwards : EdgeSmoothing::Multisampling;
 }

@@ -59,8 +59,8 @@ TEST_F(Headless, AnImmediateButtonAnswersATapOnIt) {
 
 TEST(CoarseCaster, LosesDetailButNotThinPoles) {
     const Mesh ball = Coarsen(*meshes::Sphere());
-    EXPECT_LT(ball.TriangleCount(), meshes::Sphere()->TriangleCount() / 8);
-    EXPECT_GT(ball.ComputeBounds().Size().y, 0.5f);
+    EXPECT_LT(ball.TriangleCount(), meshes::Sphere()->TriangleCount() / 6);
+    EXPECT_GT(ball.ComputeBounds().Size().y, 0.8f);
 
     Mesh pole;
     pole.Append(*meshes::Sphere(), Mat4::Compose({}, Quat::Euler(40, 45, 0), {0.08f, 3, 0.08f}));

@@ -35,10 +35,12 @@ TEST_F(Pictures, ASnapshotFramesItsSubjectAloneUprightAndOnNothing) {
 }
 
 TEST_F(Pictures, AnIconMadeInMidFrameDisturbsNeitherThePictureNorTheGame) {
-    const TexturePtr icon = SnapshotTexture([](Node& root) {
-        Random().Value();
-        BuildTrafficLight(root);
-    }, {.Width = 32, .Height = 32});
+    const TexturePtr icon = SnapshotTexture(
+        [](Node& root) {
+            Random().Value();
+            BuildTrafficLight(root);
+        },
+        {.Width = 32, .Height = 32});
     PutSquare({4, 0, 0}, Material::Unlit(kGreen));
     PutSquare({}, Material::Unlit(Color::White, Blend::Alpha, icon));
     RandomStream untouched = Random();

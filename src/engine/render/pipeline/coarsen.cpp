@@ -90,7 +90,7 @@ private:
     // At least two cells span each axis, so that a thin shape keeps both its sides.
     uint64_t CellOf(uint32_t vertex, float cellSize) const {
         const Float4 size = _bounds.Max - _bounds.Min + 1e-4f;
-        const Float4 cells = __builtin_elementwise_max(size / cellSize + 0.5f, Float4(2));
+        const Float4 cells = __builtin_elementwise_max(size / cellSize + 0.9f, Float4(2));
         const Float4 share = (At(vertex) - _bounds.Min) / size;
         uint64_t cell = 0;
         for (int axis = 0; axis < 3; ++axis) {

@@ -77,7 +77,8 @@ void MeshSplitController::OnFrame() {
     for (int x = -reach(0); x <= reach(0); ++x) {
         for (int y = -reach(1); y <= reach(1); ++y) {
             for (int z = -reach(2); z <= reach(2); ++z)
-                DebugLines::WireBox(Bounds::Around(node().Position() + cell * Vec3{float(x), float(y), float(z)}, cell));
+                DebugLines::WireBox(
+                    Bounds::Around(node().Position() + cell * Vec3{float(x), float(y), float(z)}, cell));
         }
     }
 }
