@@ -2,6 +2,7 @@
 
 #include "content/kit/ui/shapes.h"
 #include "content/models/items/item_icons.h"
+#include "content/models/cars/car_model.h"
 #include "content/scenes/start_scenes.h"
 #include "content/sounds/game_sounds.h"
 #include "engine/sound/sound.h"
@@ -15,6 +16,7 @@ void RegisterContent() {
     // One line for each family of content.
     Sound::SetBank(GameSounds());
     models::items::RegisterIcons();
+    models::RegisterCarIcons();
     RegisterStartScenes();
     ui::RegisterShapes();
 }

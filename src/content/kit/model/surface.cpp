@@ -29,7 +29,7 @@ void Surface::AddFace(std::initializer_list<int> corners, bool flat) {
         if (std::ranges::count(face.corners(), corner) == 0)
             face.Points[face.Count++] = corner;
     }
-    if (face.Count >= 3)
+    if (face.Count >= 3 && AreaNormal(face).Length() > kSamePoint * kSamePoint)
         Faces.push_back(face);
 }
 

@@ -25,7 +25,7 @@ public:
     float CreaseAngle = 50; // degrees; faces that meet more sharply keep a hard edge
 
     int AddPoint(Vec3 point);
-    // Repeated corners are dropped, and so is a face left with fewer than three.
+    // Repeated corners are dropped, and so is a face with no area.
     void AddFace(std::initializer_list<int> corners, bool flat = false);
     void TurnInsideOut();
 

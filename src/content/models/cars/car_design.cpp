@@ -40,7 +40,7 @@ void AddFittings(Builder& m, const CarDesign& design) {
     m.Mount(part::kTurret, At(fittings.Turret));
     m.Mount(part::kMouth, At(0, design.Jaws.Hinge.y, NoseOf(design)));
     m.Mirror([&] {
-        m.Mount(part::kRam, At(fittings.Ram));
+        m.Mount(part::kRam, At(fittings.Ram).Turn(0, 90, 0));
         m.Mount(part::kExhaust, At(fittings.Exhaust).Turn(0, 180, 0));
     });
     for (size_t i = 0; i < fittings.Gadgets.size(); ++i) {

@@ -12,9 +12,10 @@ namespace {
 // The player's car is always in the middle of the picture; the others come by the dozen.
 float LightDensity(CarKind kind) {
     switch (kind) {
-    case CarKind::Player: return 1.2f;
-    case CarKind::Boss: return 1;
-    default: return 0.85f;
+    case CarKind::Player: return 1.5f;
+    case CarKind::Boss: return 1.15f;
+    case CarKind::Enemy: return 1.05f;
+    default: return 0.95f;
     }
 }
 
@@ -59,14 +60,6 @@ std::vector<CarModel> AssembleCast() {
     return cast;
 }
 
-const char* SpriteFolder(CarKind kind) {
-    switch (kind) {
-    case CarKind::Player: return "car/";
-    case CarKind::Civil: return "civil/";
-    default: return "enemy/";
-    }
-}
-
 } // namespace
 
 CarModel::CarModel(std::string name, CarKind kind, const cars::CarDesign& design)
@@ -91,11 +84,6 @@ const CarModel& CarNamed(std::string_view name) {
     if (car == Cast().end())
         throw std::invalid_argument("No car of the cast is named \"" + std::string(name) + "\"");
     return *car;
-}
-
-void RegisterCarIcons() {
-    for (const CarModel& car : Cast())
-        RegisterIcon(SpriteFolder(car.Kind) + car.Name, car.Model, kCarPortrait);
 }
 
 } // namespace gm::models

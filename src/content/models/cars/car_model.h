@@ -35,7 +35,7 @@ const CarModel& CarNamed(std::string_view name);
 // The three-quarter view that shows a face best.
 inline constexpr SnapshotSettings kCarPortrait{.Yaw = -42, .Pitch = 16, .Fill = 0.95f, .OutlineWidth = 3};
 
-// The sprites "car/<name>" of players' cars, "enemy/<name>" of all aliens and "civil/<name>".
+// The sprites "car/<name>" and "car_offer/<name>" of players' cars, "enemy/<name>" of all aliens and "civil/<name>".
 void RegisterCarIcons();
 
 } // namespace gm::models

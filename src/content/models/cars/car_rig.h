@@ -31,8 +31,8 @@ struct CarRig {
 
     // Empty mount points, unscaled, with +Z ahead. These ride on the body:
     Ref<Node> Turret;
-    Ref<Node> Muzzle; // of the main gun
-    Ref<Node> RamLeft;
+    Ref<Node> Muzzle;  // of the main gun
+    Ref<Node> RamLeft; // on these two, +Z points away from the car
     Ref<Node> RamRight;
     Ref<Node> Mouth;        // between the tips of the jaws
     RefList<Node> Exhausts; // +Z points backwards, where the flame goes

@@ -46,7 +46,11 @@ void SnapperFace(Builder& m) {
 }
 
 void ChomperBody(Builder& m) {
-    m.Sphere({1.25f, 1.15f, 1.15f}, kChomperSkin).At(0, 1.5f, -0.55f);
+    m.Group(At(0, 1.5f, -0.55f), [&] {
+        constexpr Vec3 kBelly{1.25f, 1.15f, 1.15f};
+        m.Sphere(kBelly, kChomperSkin);
+        m.Mirror([&] { Spot(m, kBelly, 50, 135, 0.26f, kAcid).Glow(0.6f); });
+    });
     m.Part(part::kSway, At(0, 1.6f, -1.55f), [&] {
         m.Profile({{0.1f, 0}, {-0.9f, 1}, {-0.65f, 0.3f}, {-1.15f, 0}, {-0.65f, -0.25f}, {-0.85f, -0.8f}}, 0.2f,
                   kAlienPink, 0.04f);
@@ -55,8 +59,9 @@ void ChomperBody(Builder& m) {
         m.Extrude({{0, 0.3f}, {1, 0.3f}, {0.6f, -0.05f}, {0.95f, -0.5f}, {0.45f, -0.35f}, {0.4f, -0.85f}, {0, -0.3f}},
                   0.14f, kAlienPink, 0.03f)
             .AlongZ()
-            .At(1, 1.85f, -0.6f)
-            .Turn(0, 0, 25);
+            .At(1, 1.9f, -0.55f)
+            .Turn(-40, 10, 0)
+            .Turn(0, 0, 20);
     });
 }
 

@@ -4,7 +4,7 @@ namespace gm::models::cars {
 
 namespace {
 
-constexpr Color kHide = Color::Hex(0x6A24C9);
+constexpr Color kHide = Color::Hex(0x7A2EDB);
 constexpr Color kGrubSkin = Color::Hex(0xFF7ACB);
 
 void Egg(Builder& m, Vec3 position, float radius) {

@@ -8,7 +8,7 @@ namespace {
 
 constexpr Color kPincherShell = Color::Hex(0x5B3BE0);
 constexpr Color kClamperShell = Color::Hex(0x7A2BD6);
-constexpr Color kCrusherShell = Color::Hex(0x3F2FA8);
+constexpr Color kCrusherShell = Color::Hex(0x3F52D6);
 
 void Belly(Builder& m) {
     m.Box({2.4f, 0.7f, 2.4f}, kNightViolet, m.fine() ? 0.15f : 0).At(0, 0.85f, -0.5f);
@@ -49,20 +49,23 @@ void ClamperBody(Builder& m) {
     }
 }
 
-void ClamperFace(Builder& m) {
-    m.Mirror([&] { AlienEye(m, {0.5f, 0.85f, 0.7f}, 0.42f, kClamperShell, m.fine()); });
-}
-
 void Mandible(Builder& m) {
     const Outline blade{{-0.2f, 0},    {0.45f, -0.1f}, {1.1f, 0.9f},  {1, 1.9f},      {0.3f, 2.7f}, {-0.6f, 2.9f},
                         {0.15f, 2.2f}, {-0.2f, 1.85f}, {0.42f, 1.6f}, {0.05f, 1.15f}, {0.4f, 0.85f}};
-    m.Extrude(blade, 0.38f, Paint::Gradient(Color::Hex(0x5ED82A), kAcid, 0, 1.8f), m.fine() ? 0.12f : 0)
+    m.Extrude(blade, 0.3f, Paint::Gradient(Color::Hex(0x5ED82A), kAcid, 0, 1.8f), m.fine() ? 0.08f : 0)
         .AlongZ()
         .Glow(0.25f);
 }
 
 void Mandibles(Builder& m) {
-    m.Mirror([&] { m.Part(part::kSway, At(1.15f, 0.3f, 0.1f).Turn(-22, 0, 0), [&] { Mandible(m); }); });
+    m.Mirror([&] { m.Part(part::kSway, At(1.05f, -0.12f, 0.15f).Turn(-12, 4, 0), [&] { Mandible(m); }); });
+}
+
+void ClamperFace(Builder& m) {
+    m.Mirror([&] {
+        AlienEye(m, {0.48f, 0.88f, 0.72f}, 0.44f, kClamperShell, m.fine());
+        m.Tube({{0.3f, 1, 0.3f}, {0.6f, 2, 0.7f}, {1.2f, 2.3f, 1.5f}}, {0.16f, 0.12f, 0}, kAlienPink).Density(0.7f);
+    });
 }
 
 void Mace(Builder& m) {

@@ -4,7 +4,7 @@ namespace gm::models::cars {
 
 namespace {
 
-constexpr Color kHide = Color::Hex(0x35249C);
+constexpr Color kHide = Color::Hex(0x4A35C9);
 constexpr Color kBrain = Color::Hex(0xFF8FD0);
 
 void Brain(Builder& m) {

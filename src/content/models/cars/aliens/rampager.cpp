@@ -4,7 +4,7 @@ namespace gm::models::cars {
 
 namespace {
 
-constexpr Color kHide = Color::Hex(0xC81F78);
+constexpr Color kHide = Color::Hex(0xE02A80);
 
 // Drawn about Y, exhaust down.
 void Booster(Builder& m) {
@@ -30,7 +30,7 @@ void Face(Builder& m) {
     m.Mirror([&] {
         m.Dome({0.16f, 0.08f, 0.13f}, kInk).Along({0.3f, 0.6f, 1}).At(0.38f, 0.8f, 2.27f).Decal().Matte();
         AlienEye(m, {0.66f, 1.3f, 1.1f}, 0.5f, kHide);
-        m.Tube({{1, 1, 0.5f}, {2.1f, 1.05f, 0.6f}, {2.65f, 0.9f, 1.6f}, {2.2f, 0.9f, 2.9f}}, {0.52f, 0.44f, 0.28f, 0},
+        m.Tube({{1, 1, 0.5f}, {2.1f, 1.1f, 0.5f}, {2.7f, 1.6f, 1.3f}, {2.3f, 2, 2.6f}}, {0.52f, 0.44f, 0.28f, 0},
                kCream);
         m.Cylinder(0.58f, 0.22f, kYellow).AlongX().At(1.45f, 1.03f, 0.5f).Thin();
     });

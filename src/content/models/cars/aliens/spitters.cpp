@@ -38,20 +38,20 @@ void SpitterEyes(Builder& m) {
     m.Mirror([&] { EyeOnStalk(m, {0.3f, 0.5f, 0.7f}, {0.82f, 1.3f, 1}, 0.35f, kSpitterSkin); });
 }
 
-// A snail's shell that winds out into a barrel.
+// A snail's shell with a glowing whorl on each side, which ends in a barrel.
 void GusherShell(Builder& m) {
+    constexpr Vec3 kShell{0.9f, 1.25f, 1.25f};
+    constexpr int kWhorlPoints = 12;
+    m.Sphere(kShell, kAlien).Density(0.9f);
+    m.Tube({{0, 0.7f, -0.3f}, {0, 0.95f, 1}}, {0.58f, 0.38f}, kAlien);
+    m.Group(At(0, 0.93f, 0.9f).Turn(-10, 0, 0).Scale(1.2f), [&] { Nozzle(m, kAcid); });
+
     Path whorl;
-    for (int i = 0; i <= 7; ++i) {
-        const float angle = -270 + 64.f * i, reach = 0.35f + 0.1f * i;
-        whorl.push_back({0, reach * -CosDeg(angle), reach * -SinDeg(angle)});
+    for (int i = 0; i < kWhorlPoints; ++i) {
+        const float angle = 55.f * i, reach = 0.1f + 0.072f * i;
+        whorl.push_back(kShell * Vec3{std::sqrt(1 - reach * reach), reach * SinDeg(angle), reach * CosDeg(angle)});
     }
-    whorl.push_back({0, 1.15f, 0.9f});
-    const auto stripes = [](Vec3 point) {
-        return Repeat(std::atan2(point.y, point.z) * kRadToDeg, 64) < 32 ? kAlien : kDeepViolet;
-    };
-    m.Tube(whorl, {0.5f, 0.62f, 0.55f, 0.36f}, Paint::ByFace(stripes)).Scale(1.3f, 1, 1).Density(m.fine() ? 1 : 0.9f);
-    Pod(m, {0.98f, 0.55f, 0.55f});
-    m.Group(At(0, 1.15f, 0.8f).Scale(1.2f), [&] { Nozzle(m, kAcid); });
+    m.Mirror([&] { m.Tube(whorl, {0.1f, 0.15f}, kAcid).Glow(0.5f).Thin().NoShadow().Density(0.7f); });
 }
 
 void GusherBody(Builder& m) {
@@ -68,13 +68,13 @@ void Wing(Builder& m) {
               0.12f, kOrange, 0.03f)
         .AlongZ()
         .Glow(0.3f);
-    m.Tube({{0, 0.04f, 0.3f}, {0.9f, 0.04f, 0.85f}, {2, 0.04f, 0.1f}}, {0.17f, 0.13f, 0.03f}, kNightViolet)
+    m.Tube({{0, 0.04f, 0.3f}, {0.9f, 0.04f, 0.85f}, {2, 0.04f, 0.1f}}, {0.17f, 0.13f, 0.03f}, kDeepViolet)
         .Density(0.6f);
 }
 
 void Volcano(Builder& m) {
     m.Lathe({{0.95f, 0}, {0.55f, 0.7f}, {0.48f, 1.15f}, {0.58f, 1.3f}, {0, 1.2f}},
-            Paint::Gradient(kNightViolet, kDeepViolet, 0, 1.3f));
+            Paint::Gradient(kDeepViolet, kAlien, 0, 1.3f));
     m.Part(part::kSway, At(0, 1.2f, 0), [&] {
         m.finish() = {.Ink = 0.6f, .Glow = 1, .FootShade = 0};
         const Paint fire = Paint::Gradient(Color::Hex(0xFFF04A), Color::Hex(0xFF5A1F), 0.1f, 1.1f);
@@ -86,7 +86,9 @@ void Volcano(Builder& m) {
 void ScorcherBody(Builder& m) {
     Slug(m, kScorcherSkin);
     m.Group(At(0, 1.4f, -0.95f).Turn(-6, 0, 0), [&] { Volcano(m); });
-    m.Mirror([&] { m.Part(part::kSway, At(0.75f, 1.55f, -0.7f).Turn(0, 10, 35), [&] { Wing(m); }); });
+    m.Mirror([&] {
+        m.Part(part::kSway, At(0.7f, 1.7f, -0.6f).Turn(-42, 8, 0).Turn(0, 0, 28).Scale(1.1f), [&] { Wing(m); });
+    });
 }
 
 void ScorcherFace(Builder& m) {
@@ -138,7 +140,7 @@ CarDesign Gusher() {
                            .Teeth = {.Count = 7, .Length = 0.48f, .Plumpness = 0.46f}}),
         .Wheels = kAlienWheels,
         .Axles = {{1.25f, 0.2f, 0.46f, 0.42f}, {1.2f, -1.3f, 0.58f, 0.5f}},
-        .Fittings = {.Turret = {0, 3.5f, 0.2f}, .Ram = {1, 1.1f, -0.5f}, .Exhaust = {0.3f, 0.9f, -1.9f}},
+        .Fittings = {.Turret = {0, 3.4f, 0.3f}, .Ram = {1, 1.1f, -0.5f}, .Exhaust = {0.3f, 0.9f, -1.9f}},
     };
 }
 

@@ -8,19 +8,19 @@ namespace {
 
 // Drawn looking up, on a ball of radius 1.
 void Iris(Builder& m, const Eye& eye) {
-    const auto lens = [&](Vec3 radii, Color color) -> Shape& {
-        Shape& shape = m.fine() ? m.Dome(radii, color)
-                                : m.Lathe({{1, 0}, {0, 1}}, color).Scale(radii.x, radii.y, radii.z).Sides(8);
-        return shape.Decal();
+    const auto lens = [&](Vec3 radii, float height, Color color) {
+        Shape& shape = m.Dome(radii, color).At(0, height, 0).Decal();
+        if (!m.fine())
+            shape.Sides(radii.x > 0.5f ? 8 : 6);
     };
     m.finish().Glow = 0.9f;
-    lens({0.6f, m.fine() ? 0.25f : 0.34f, 0.62f}, eye.Iris).At(0, 0.79f, 0);
-    lens(eye.Slit ? Vec3{0.17f, 0.2f, 0.52f} : Vec3{0.36f, 0.16f, 0.38f}, kInk).At(0, m.fine() ? 0.91f : 0.98f, 0);
-    m.Sphere({0.13f, 0.06f, 0.13f}, kWhite).At(0.2f, 1.03f, -0.12f).Decal().Glow().FineOnly();
+    lens({0.62f, 0.29f, 0.64f}, 0.78f, eye.Iris);
+    lens(eye.Slit ? Vec3{0.18f, 0.2f, 0.54f} : Vec3{0.38f, 0.16f, 0.4f}, eye.Slit ? 0.92f : 0.95f, kInk);
+    m.Sphere({0.13f, 0.06f, 0.13f}, kWhite).At(0.2f, 1.07f, -0.12f).Decal().Glow().FineOnly();
 }
 
 void Lid(Builder& m, const Eye& eye) {
-    m.Dome({1.14f, 1.14f, 1.14f}, *eye.Lid);
+    m.Dome({1.14f, 1.16f, 1.16f}, *eye.Lid);
     if (eye.HasBrow)
         m.Torus(1.12f, 0.15f, eye.Brow.value_or(Darker(*eye.Lid, 0.5f)), 190).At(0, 0.04f, 0).Thin().NoShadow();
 }

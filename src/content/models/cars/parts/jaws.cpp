@@ -12,7 +12,7 @@ constexpr float kHingeGap = 0.06f;
 constexpr float kSkullDepth = 0.4f; // how far a jaw reaches behind its hinge
 constexpr float kLipRadius = 0.1f;
 constexpr float kGumLine = 0.19f; // how far inside the edge the teeth stand
-constexpr float kToothSplay = 10;
+constexpr float kToothSplay = 15; // degrees outward, so that teeth show from above
 
 // A level slice through a jaw.
 struct Contour {
@@ -85,6 +85,12 @@ void Gums(Builder& m, const Jaws& jaws, const Jaw& jaw) {
         const Contour ridge{.Inset = kGumLine, .Lift = -0.17f};
         const Contour palate{.Inset = 2 * kGumLine, .Lift = kPalate};
         Surface surface = Stack(jaws, jaw, {edge, ridge, palate, {.Spread = 0, .Lift = kPalate}}, cut, Ends::Open);
+        // A hollow sheet has no inside to go by: the palate must face the other jaw.
+        float upward = 0;
+        for (const Surface::Face& face : surface.Faces)
+            upward += surface.AreaNormal(face).y;
+        if (upward > 0)
+            surface.TurnInsideOut();
         return surface;
     };
     m.Custom(generate, Paint::Split(jaws.Mouth.Gum, jaws.Mouth.Inside, kPalate - 0.01f)).Decal().Matte().Glow(0.35f);
@@ -108,7 +114,7 @@ void Tooth(Builder& m, const Jaws& jaws) {
     if (jaws.Teeth.Square) {
         m.Box({radius * 1.2f, length, radius * 2}, jaws.Mouth.Teeth).At(0, -length / 2, 0).NoShadow();
     } else {
-        m.Spike(radius, length * 1.1f, jaws.Mouth.Teeth).Turn(0, 0, 180 + kToothSplay).NoShadow();
+        m.Spike(radius, length * 1.05f, jaws.Mouth.Teeth).Turn(0, 0, 180 + kToothSplay).NoShadow();
     }
 }
 

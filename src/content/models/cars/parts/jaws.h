@@ -9,8 +9,8 @@ namespace gm::models::cars {
 struct ToothRow {
     int Count = 9; // in the upper jaw; the lower has one fewer, set in the gaps
     float Length = 0.48f;
-    float Plumpness = 0.4f; // radius over length
-    int Fang = -1;          // this tooth from the middle of the upper row, on each side, is longer
+    float Plumpness = 0.36f; // radius over length
+    int Fang = -1;           // this tooth from the middle of the upper row, on each side, is longer
     bool Square = false;
 };
 

@@ -16,8 +16,8 @@ void RoundShield(Builder& m) {
 
 void OrganPipes(Builder& m) {
     for (const float i : {0, 1, 2}) {
-        const Vec3 mouth{0.95f + i * 0.08f, 3.1f + i * 0.2f, -1.3f - i * 0.55f};
-        m.Tube({{0.5f, 2, -0.8f - i * 0.35f}, {0.8f, 2.5f, -0.9f - i * 0.42f}, mouth}, {0.13f, 0.13f, 0.18f}, kSteel)
+        const Vec3 mouth{1.15f + i * 0.08f, 3.1f + i * 0.2f, -1.3f - i * 0.55f};
+        m.Tube({{0.5f, 2, -0.8f - i * 0.35f}, {0.9f, 2.5f, -0.9f - i * 0.42f}, mouth}, {0.13f, 0.13f, 0.18f}, kSteel)
             .Density(0.8f);
         m.Spike(0.17f, 0.7f, Paint::Gradient(kYellow, kOrange, 0.2f, 0.7f))
             .At(mouth)
@@ -33,6 +33,7 @@ void Body(Builder& m) {
     m.Loft({{-2.1f, 0.6f, 1.1f, 1.9f}, {-1.8f, 0.95f, 0.8f, 2.15f}, {-0.5f, 1, 0.55f, 1.9f}, {0.7f, 1, 0.5f, 1.7f}},
            kPaint);
     m.Box({1, 0.6f, 1.2f}, kIron).At(0, 2.25f, -1.2f);
+    m.Taper(0.42f, 0.5f, 0.9f, kSteel).At(0, 2.9f, -1.5f).Density(0.7f);
     TailLights(m, {0.3f, 1.7f, -2.1f});
     m.Mirror([&] {
         OrganPipes(m);
@@ -83,7 +84,7 @@ CarDesign Berserker() {
                  .Teeth = {.Count = 9, .Length = 0.5f, .Fang = 2}},
         .Wheels = {.Hub = kSteel, .Spiked = true},
         .Axles = {{1.35f, 0.5f, 0.52f, 0.45f}, {1.45f, -1.5f, 1.1f, 0.9f}},
-        .Fittings = {.Turret = {0, 2.55f, -1.45f},
+        .Fittings = {.Turret = {0, 3.35f, -1.5f},
                      .Ram = {1.3f, 1.15f, -0.15f},
                      .Exhaust = {0.45f, 1.25f, -2.5f},
                      .Gadgets = {{{0.4f, 2, -2}, {0.7f, 1.85f, -0.45f}}}},

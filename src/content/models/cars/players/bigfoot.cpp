@@ -21,6 +21,7 @@ void CoilSpring(Builder& m) {
 void Suspension(Builder& m) {
     m.Box({1, 0.4f, 3.4f}, kIron).At(0, 1.5f, -0.1f);
     m.Box({0.8f, 0.9f, 1.6f}, kTyre).At(0, 2.05f, -0.5f);
+    m.Box({4, 0.26f, 0.22f}, kOrange).At(0, 1.35f, -0.15f).NoShadow();
     for (const Axle& axle : kAxles) {
         m.Cylinder(0.2f, 3, kIron).AlongX().At(0, axle.Radius, axle.Z).Density(0.7f);
         m.Mirror([&] { m.Group(At(0.7f, 1.35f, axle.Z * 0.9f), [&] { CoilSpring(m); }); });
@@ -87,7 +88,7 @@ CarDesign Bigfoot() {
         .Fittings = {.Turret = {0, 4.34f, -0.8f},
                      .Ram = {2, 1.3f, -0.15f},
                      .Exhaust = {0.5f, 2.3f, -2.7f},
-                     .Gadgets = {{{0.42f, 3.34f, -1.9f}, {1.15f, 3.3f, -0.9f}}}},
+                     .Gadgets = {{{0.42f, 3.34f, -1.9f}, {1.05f, 3.3f, -0.9f}}}},
     };
 }
 

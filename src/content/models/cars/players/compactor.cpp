@@ -27,8 +27,14 @@ void Roller(Builder& m) {
 }
 
 void Rubbish(Builder& m) {
-    m.Box({0.7f, 0.6f, 0.7f}, kRed).At(0.5f, 3.9f, -1.6f).Turn(17, 23, 11);
-    m.Torus(0.35f, 0.17f, kTyre).At(-0.5f, 3.98f, -1.4f).Turn(65, 50, 0).Matte();
+    m.Box({0.7f, 0.6f, 0.7f}, kRed).At(0.5f, 4, -1.15f).Turn(17, 23, 11);
+    m.Torus(0.35f, 0.17f, kTyre).At(-0.5f, 4.02f, -1.2f).Turn(65, 50, 0).Matte();
+}
+
+// Drawn looking along +Z, to lie on the slope of the hopper.
+void Hatch(Builder& m) {
+    m.Box({1.9f, 0.95f, 0.14f}, Lighter(kHopper, 0.25f)).Thin().NoShadow();
+    HazardBar(m, {0, -0.1f, 0.06f}, {1.6f, 0.36f, 0.12f});
 }
 
 void Body(Builder& m) {
@@ -37,6 +43,7 @@ void Body(Builder& m) {
               0.2f)
         .At(0, 1.65f, 0);
     Rubbish(m);
+    m.Group(At(0, 3.56f, -2.08f).Turn(-59, 180, 0), [&] { Hatch(m); });
     TailLights(m, {0.7f, 2.4f, -2.88f});
     m.Mirror([&] {
         m.Row(3, {1.27f, 2.75f, -0.4f}, {1.27f, 2.75f, -1.9f}, [&](Vec3 at) {

@@ -31,6 +31,7 @@ void Body(Builder& m) {
     m.Group(At(0, 2.7f, -0.15f), [&] { Smokestack(m); });
     m.Box({2.1f, 0.3f, 3.8f}, kRed).At(0, 1, -0.9f);
     m.Box({2.1f, 1.2f, 1.45f}, kRed).At(0, 1.7f, -2.05f);
+    m.Box({1.9f, 0.7f, 0.6f}, kBoiler).At(0, 1.95f, -2.95f).NoShadow();
     DrawCab(m, {.Floor = {0, 2.2f, -2.05f},
                 .Size = {2, 1.2f, 1.42f},
                 .Walls = kRed,
@@ -84,7 +85,7 @@ CarDesign Railhog() {
         .Fittings = {.Turret = {0, 3.54f, -2.05f},
                      .Ram = {1.2f, 1.35f, -0.4f},
                      .Exhaust = {0.6f, 1.2f, -3.05f},
-                     .Gadgets = {{{0.75f, 2.55f, -0.8f}, {1.1f, 2.2f, -2.05f}}}},
+                     .Gadgets = {{{0.75f, 2.55f, -0.8f}, {0.55f, 2.3f, -2.95f}}}},
         .Nose = 2.9f,
     };
 }

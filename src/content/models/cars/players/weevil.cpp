@@ -10,7 +10,7 @@ constexpr std::array<Axle, 3> kAxles{
     {{1.62f, 0.35f, 0.48f, 0.42f}, {1.62f, -0.72f, 0.48f, 0.42f}, {1.62f, -1.8f, 0.48f, 0.42f}}};
 
 void WingCase(Builder& m) {
-    m.Dome(kWingCase, kTeal);
+    m.Dome(kWingCase, kTeal).Density(0.9f);
     Spot(m, kWingCase, 43, 47, 0.3f, kYellow);
     Spot(m, kWingCase, 29, 111, 0.36f, kYellow);
     Spot(m, kWingCase, 50, 145, 0.26f, kYellow);
@@ -20,6 +20,12 @@ void WingCase(Builder& m) {
 
 void Body(Builder& m) {
     m.Box({1.9f, 0.5f, 2.8f}, kIron).At(0, 0.75f, -0.6f);
+    // The seam between the wing cases.
+    m.Torus(1, 0.045f, Darker(kTeal, 0.6f), 180)
+        .Scale(kWingCase.z * 0.98f, 1.6f, kWingCase.y * 0.98f)
+        .Turn(-90, 90, 0)
+        .At(0, 0.85f, -0.75f)
+        .Decal();
     m.Mirror([&] {
         m.Group(At(0.18f, 0.85f, -0.75f).Turn(0, 0, -3), [&] { WingCase(m); });
         for (const Axle& axle : kAxles)

@@ -1,0 +1,84 @@
+#include "content/kit/model/model.h"
+#include "engine/render/mesh_renderer.h"
+#include "support/engine_test.h"
+
+namespace gm::models {
+namespace {
+
+using ModelTest = EngineTest;
+
+// Negative for a mesh that is inside out. It is taken about a far point, so that a hole makes it wildly wrong.
+float VolumeOf(const Mesh& mesh) {
+    double volume = 0;
+    for (size_t i = 0; i < mesh.Indices.size(); i += 3) {
+        const auto corner = [&](int k) { return mesh.Vertices[mesh.Indices[i + k]].Position - Vec3{11, 7, 5}; };
+        volume += Dot(corner(0), Cross(corner(1) - corner(0), corner(2) - corner(0))) / 6;
+    }
+    return static_cast<float>(volume);
+}
+
+TEST_F(ModelTest, SolidsAreClosedAndFaceOutwardHoweverTheyAreDrawn) {
+    struct Case {
+        const char* Name;
+        ModelFunction Draw;
+        float Volume;
+    };
+    const Case cases[] = {
+        {"box", [](Builder& m) { m.Box({1, 2, 3}, kRed); }, 6},
+        {"sphere", [](Builder& m) { m.Sphere({1, 2, 1}, kRed); }, 8 * kPi / 3},
+        {"dome", [](Builder& m) { m.Dome({1, 1, 1}, kRed); }, 2 * kPi / 3},
+        {"cylinder", [](Builder& m) { m.Cylinder(1, 2, kRed).AlongX(); }, 2 * kPi},
+        {"lathe from the top down", [](Builder& m) { m.Lathe({{0, 3}, {1, 0}, {0, 0}}, kRed); }, kPi},
+        {"half torus", [](Builder& m) { m.Torus(2, 0.5f, kRed, 180); }, kPi * kPi / 2},
+        {"concave, clockwise", [](Builder& m) { m.Extrude({{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}}, 1, kRed); },
+         3},
+        {"profile", [](Builder& m) { m.Profile({{0, 0}, {2, 0}, {0, 2}}, 1, kRed); }, 2},
+        {"loft from front to back", [](Builder& m) { m.Loft({{1, 1, -1, 1}, {-1, 1, -1, 1}}, kRed, 2); }, 2 * kPi},
+        {"tube", [](Builder& m) { m.Tube({{0, 0, 0}, {2, 0, 0}, {4, 0, 0}}, 1, kRed); }, 4 * kPi},
+        {"mirrored", [](Builder& m) { m.Mirror([&] { m.Box({1, 1, 1}, kRed).At(2, 0, 0); }); }, 2},
+    };
+    for (const Case& shape : cases)
+        EXPECT_NEAR(VolumeOf(*Model(shape.Draw).mesh(Detail::Fine)), shape.Volume, shape.Volume * 0.06f) << shape.Name;
+}
+
+TEST_F(ModelTest, HardEdgesKeepTheirNormalsButShareOneOutline) {
+    const Model cube([](Builder& m) { m.Box({2, 2, 2}, kRed, 0); });
+    EXPECT_EQ(cube.mesh()->Vertices.size(), 24u);
+    for (const Vertex& vertex : cube.mesh()->Vertices) {
+        EXPECT_NEAR(Dot(vertex.Normal, vertex.Position), 1, 1e-4f);
+        EXPECT_TRUE(IsNear(vertex.OutlineNormal, vertex.Position.Normalized()));
+    }
+}
+
+void Crab(Builder& m) {
+    m.Group(At(0, 1, 0).Scale(2), [&] {
+        m.Mirror([&] {
+            m.Part("arm", At(1, 0, 0).Turn(0, 90, 0), [&] {
+                m.Sphere(0.1f, kRed).At(0, 0, 1);
+                m.Mount("hand", At(0, 0, 1));
+            });
+        });
+    });
+}
+
+TEST_F(ModelTest, ShapesAndMountsFollowTheirPartOnBothSides) {
+    Node& crab = Add(Node::Create("beach"), "crab", Crab);
+    EXPECT_TRUE(IsNear(PartOf(crab, "hand_r").Position(), {4, 1, 0}));
+    EXPECT_TRUE(IsNear(PartOf(crab, "hand_l").Position(), {-4, 1, 0}));
+    EXPECT_TRUE(IsNear(PartOf(crab, "hand_l").WorldScale(), Vec3::One));
+    EXPECT_THROW(PartOf(crab, "hand"), std::invalid_argument);
+
+    PartOf(crab, "arm_l").SetLocalEuler({});
+    const MeshRenderer& renderer = *crab.Get<MeshRenderer>();
+    const Mesh& mesh = *renderer.GetMesh();
+    for (const Vertex& vertex : mesh.Vertices) {
+        Mat4 toWorld;
+        ASSERT_TRUE(renderer.BoneToWorld(mesh, vertex.Bone, toWorld));
+        const Vec3 hand = vertex.Position.x > 0 ? Vec3{4, 1, 0} : Vec3{-2, 1, 2};
+        EXPECT_NEAR(Distance(toWorld.TransformPoint(vertex.Position), hand), 0.2f, 1e-3f);
+    }
+    EXPECT_EQ(Add(crab, "twin", Crab).Get<MeshRenderer>()->GetMesh(), renderer.GetMesh());
+}
+
+} // namespace
+} // namespace gm::models
