@@ -60,6 +60,7 @@ std::vector<std::string_view> PoolListNames() {
 
 Pool& AddPool(Node& parent) {
     Pool& pool = parent.AddChild("Pool").Add<Pool>();
+    pool.SetOrder(-1); // it switches everything off as it starts, so it starts before anyone takes from it
     pool.enemiesGO = AddLists(pool, "enemies", EnemyNames());
     pool.resourcesGO = AddLists(pool, "resources", CollectibleNames());
     AddLists(pool, "others", OtherNames());
