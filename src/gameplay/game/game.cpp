@@ -95,7 +95,7 @@ void Game::OnPhysicsStep() {
 }
 
 void Game::OnFrame() {
-    if (Unbuilt("Input::BackReleased"); false)
+    if (Input::BackReleased())
         GoBack();
 }
 

@@ -70,7 +70,7 @@ void Game::Init(std::string version) {
     Progress::premShop().CheckCommonItems_Timer();
 
     CreateDebugTools();
-    Unbuilt("Input::SetMultiTouch");
+    Input::SetMultiTouch(false);
     WeeklyMissions_Manager::Instance().CheckTime();
     SwitchSoundOn(Progress::settings());
     Progress::game().WithdrawNotifications();
