@@ -11,14 +11,14 @@ namespace {
 constexpr float kThreeQuarterYaw = 228; // toward the viewer's left
 
 void AddDestination(Node& screen, Preloader& preloader) {
-    const ui::Element plate = ui::Plate(screen, {680, 116}).At(anchor::kBottom, 30, 34);
-    ui::Teeth(plate, 420).Astride(anchor::kTop, 44, -8);
+    const ui::Element plate = ui::Plate(screen, {700, 116}).At(anchor::kBottom, 0, 28);
+    ui::Teeth(plate, 440).Astride(anchor::kTop, 0, -8);
 
     const ui::Element medal = ui::Box(plate, ui::box::Glow(ui::Role::Selected, BoxStyle::kRound));
-    medal.Size(132, 132).Astride(anchor::kLeft, 10, 0);
+    medal.Size(132, 132).Astride(anchor::kLeft, 6, 0);
     preloader.Ico = ui::Icon(medal, {}, 128);
 
-    const ui::Element lines = ui::Column(plate, 0).At(36, -6);
+    const ui::Element lines = ui::Column(plate, 0).At(26, -8);
     preloader.LevelText = ui::Value(lines, "", ui::text::Gold(48)).Width(550);
     preloader.LocationText = ui::Value(lines, "", ui::text::Colored(25, ui::color::kIce)).Width(550);
 }
@@ -27,7 +27,7 @@ void AddDestination(Node& screen, Preloader& preloader) {
 void BuildLoadingScreen(Node& root) {
     auto& preloader = root.AddChild("controller").Add<Preloader>();
 
-    showroom::AddStage(root, {0, 0.75f, 0}, 12.5f);
+    showroom::AddStage(root, {0, 0.75f, 0}, 12);
     preloader.PlaceHolder = showroom::AddPodium(root, {}, palette::kGlass);
     preloader.PlaceHolder->Add<showroom::Turntable>(Vec3{0, 30, 0});
 

@@ -46,7 +46,7 @@ void Gantry(Builder& m) {
     });
     m.Box({0.7f, 0.12f, 0.7f}, kIron).At(0, kHeight, 0);
     m.Box({0.8f, 0.12f, 0.3f}, kSteel).At(0.55f, 2, 0);
-    m.Sphere(0.14f, kRed).At(0, kHeight + 0.18f, 0).Glow();
+    m.Sphere(0.14f, kRed).At(0, kHeight + 0.18f, 0).Glow().Sides(12);
 }
 
 } // namespace
@@ -123,7 +123,9 @@ void AddHungryCar(Node& parent, const models::CarModel& car, float beat) {
 }
 
 void AddLaunchPad(Node& parent) {
-    models::Add(parent, "rocket", models::items::Rocket, models::Detail::Fine).SetLocalScale(0.42f);
+    Node& rocket = models::Add(parent, "rocket", models::items::Rocket, models::Detail::Fine);
+    rocket.SetLocalScale(0.42f);
+    rocket.SetLocalEuler({0, 195, 0});
     models::Add(parent, "gantry", models::Gantry).SetLocalPosition({-1.3f, 0, 0.3f});
 }
 

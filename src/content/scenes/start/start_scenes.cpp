@@ -1,6 +1,7 @@
 #include "content/scenes/start/start_scenes.h"
 
 #include "content/kit/ui/decor.h"
+#include "content/models/cars/car_rig.h"
 #include "content/scenes/start/loading_screen.h"
 #include "content/scenes/start/showroom.h"
 #include "gameplay/game/pre_splash_controller.h"
@@ -40,9 +41,18 @@ void BuildFirstScene(Node& root) {
 
 void AddSplashLogo(Node& screen) {
     const ui::Element title = ui::Group(screen, "title").Entering(ui::Entrance::Slam);
-    ui::Logo(title).Scaled(2.4f).At(0, 110).Moving(ui::Idle::Pulse, 0.4f);
-    ui::Sparkle(title, 54).At(-232, 272);
-    ui::Sparkle(title, 36).At(246, 30);
+    ui::Logo(title).Scaled(2.4f).At(0, 130).Moving(ui::Idle::Pulse, 0.4f);
+    ui::Sparkle(title, 54).At(-240, 292);
+    ui::Sparkle(title, 36).At(250, 50);
+}
+
+// What the two are after.
+void AddBait(Node& root) {
+    Node& stand = showroom::AddPodium(root, {0, -0.3f, -1.2f}, palette::kGlass);
+    stand.Parent()->SetLocalScale(0.62f);
+    stand.SetLocalEuler({0, 215, 0});
+    stand.Add<showroom::Turntable>(Vec3{0, -35, 0});
+    models::AddCar(stand, "bait", models::CarNamed("hatchback"), models::Detail::Fine).Root->SetLocalScale(1.2f);
 }
 
 void BuildSplash(Node& root) {
@@ -53,6 +63,7 @@ void BuildSplash(Node& root) {
         stand.SetLocalEuler({0, performer.Yaw, 0});
         showroom::AddHungryCar(stand, models::CarNamed(performer.Car), performer.Beat);
     }
+    AddBait(root);
     AddSplashLogo(ui::Screen(root.AddChild("screen")));
 }
 

@@ -29,7 +29,12 @@ private:
         void saveKinematicState(btScalar) override {} // Body sets those velocities, and knows a jump from a move
     };
 
-    btDefaultCollisionConfiguration _configuration;
+    // Bullet clears its pools when it starts, and takes from the heap whatever does not fit them.
+    struct SmallPools : btDefaultCollisionConstructionInfo {
+        SmallPools() { m_defaultMaxPersistentManifoldPoolSize = m_defaultMaxCollisionAlgorithmPoolSize = 256; }
+    };
+
+    btDefaultCollisionConfiguration _configuration{SmallPools()};
     btSphereBoxCollisionAlgorithm::CreateFunc _sphereOnBox, _boxOnSphere;
     btCollisionDispatcher _dispatcher{&_configuration};
     btDbvtBroadphase _broadphase;
