@@ -1,6 +1,6 @@
+#include "gameplay/config/cars_data.h"
 #include "gameplay/game/scene_names.h"
 #include "gameplay/game/splash_controller.h"
-#include "gameplay/config/cars_data.h"
 #include "gameplay/save/progress_levels.h"
 #include "lab/gallery/exhibit.h"
 

@@ -1,9 +1,8 @@
 #include "content/content.h"
 
 #include "content/kit/ui/shapes.h"
-#include "content/models/items/item_icons.h"
 #include "content/models/cars/car_model.h"
-#include "content/scenes/start_scenes.h"
+#include "content/models/items/item_icons.h"
 #include "content/scenes/start/start_scenes.h"
 #include "content/sounds/game_sounds.h"
 #include "engine/sound/sound.h"

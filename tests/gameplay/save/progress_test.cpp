@@ -170,11 +170,17 @@ int KillWhileSaving(const EngineOptions& options, int microseconds) {
     return finished;
 }
 
+// A kill takes a while, so only ./check asks for many.
+int KillCount() {
+    const char* asked = std::getenv("GRINDMAW_TEST_KILLS");
+    return ParseInt(asked ? asked : "").value_or(15);
+}
+
 TEST_F(ProgressTest, AKillAtAnyMomentLeavesTheOldSaveOrTheNew) {
     const EngineOptions options = engine().Options();
     Quit();
     RandomStream moments(7);
-    for (int kills = 0; kills < 200; ++kills) {
+    for (int kills = 0; kills < KillCount(); ++kills) {
         const int finished = KillWhileSaving(options, moments.Range(0, 2000));
         const Engine restarted(options);
         ASSERT_THAT(Progress::game().Stars, testing::AnyOf(finished, finished + 1));
