@@ -5,9 +5,9 @@ namespace {
 
 constexpr int kWorkers = 3; // both layers of a tune at once, and effects meanwhile
 
-ClipRenderer::Result Render(const SoundLayer& layer) {
+ClipRenderer::Result Render(const SoundLayer& layer, ClipRenderer::Uploader upload) {
     try {
-        return {&layer, layer.Render()};
+        return {&layer, upload(layer.Render())};
     } catch (const std::exception& error) {
         return {&layer, {}, error.what()};
     }
@@ -15,7 +15,7 @@ ClipRenderer::Result Render(const SoundLayer& layer) {
 
 } // namespace
 
-ClipRenderer::ClipRenderer() {
+ClipRenderer::ClipRenderer(Uploader upload) : _upload(upload) {
     for (int i = 0; i < kWorkers; ++i)
         _workers.emplace_back(&ClipRenderer::Work, this);
 }
@@ -70,7 +70,7 @@ void ClipRenderer::Work() {
         if (_begun.insert(layer).second) {
             ++_busyWorkers;
             lock.unlock();
-            Result result = Render(*layer);
+            Result result = Render(*layer, _upload);
             lock.lock();
             --_busyWorkers;
             _finished.push_back(std::move(result));

@@ -4,22 +4,25 @@
 
 #include <condition_variable>
 #include <mutex>
-#include <optional>
 #include <set>
 #include <thread>
 
 namespace gm {
 
-// Renders layers on worker threads, so that no frame waits for a recipe. Each layer is rendered once.
+// Renders layers and hands them to the device on worker threads, so that no frame waits for either. Each layer is
+// rendered once.
 class ClipRenderer {
 public:
+    using Buffers = std::vector<unsigned>; // the device's names for the pieces of one clip
+    using Uploader = Buffers (*)(const SoundSamples&);
+
     struct Result {
         const SoundLayer* Layer;
-        SoundSamples Samples;
+        Buffers Clip;
         std::string Failure; // what the recipe threw, if it did
     };
 
-    ClipRenderer();
+    explicit ClipRenderer(Uploader upload);
     ~ClipRenderer();
 
     void RenderEventually(const SoundLayer& layer);
@@ -33,6 +36,7 @@ public:
 private:
     void Work();
 
+    Uploader _upload;
     std::mutex _mutex;
     std::condition_variable _changed;
     std::deque<const SoundLayer*> _waiting;

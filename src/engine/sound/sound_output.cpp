@@ -8,6 +8,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace gm {
 namespace {
@@ -23,18 +25,35 @@ struct RetiringSource {
     int FramesLeft;
 };
 
-ALuint Upload(const SoundSamples& samples) {
-    ALuint buffer = 0;
-    alGenBuffers(1, &buffer);
-    alBufferData(buffer, samples.Channels == kStereo ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.Data.data(),
-                 static_cast<ALsizei>(samples.Data.size() * sizeof(int16_t)), samples.Rate);
-    return buffer;
+// With no sound card, the drivers print a screenful of errors for what is none.
+ALCdevice* OpenDefaultDeviceQuietly() {
+    const int terminal = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(terminal, STDERR_FILENO);
+    close(nowhere);
+    close(terminal);
+    return device;
 }
 
-ALuint MakeSource(ALuint buffer, bool loops, float offsetSeconds) {
+// In pieces: an upload holds a lock that starting a sound needs too.
+ClipRenderer::Buffers Upload(const SoundSamples& samples) {
+    constexpr size_t kPieceSamples = 1 << 16;
+    const ALenum format = samples.Channels == kStereo ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+    ClipRenderer::Buffers clip;
+    for (size_t start = 0; start < samples.Data.size(); start += kPieceSamples) {
+        const size_t bytes = std::min(kPieceSamples, samples.Data.size() - start) * sizeof(int16_t);
+        alGenBuffers(1, &clip.emplace_back());
+        alBufferData(clip.back(), format, &samples.Data[start], static_cast<ALsizei>(bytes), samples.Rate);
+    }
+    return clip;
+}
+
+ALuint MakeSource(const ClipRenderer::Buffers& clip, bool loops, float offsetSeconds) {
     ALuint source = 0;
     alGenSources(1, &source);
-    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+    alSourceQueueBuffers(source, static_cast<ALsizei>(clip.size()), clip.data());
     alSourcei(source, AL_LOOPING, loops);
     alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
     alSourcei(source, AL_SOURCE_RESAMPLER_SOFT, alGetInteger(AL_NUM_RESAMPLERS_SOFT) - 1); // the finest
@@ -59,17 +78,12 @@ struct SoundOutput::State {
             alDistanceModel(AL_NONE); // the mixer needs to know how loud things are, so it fades them itself
     }
 
+    // The sources go with the context, and the buffers with the device.
     ~State() {
-        if (Context) {
-            for (const auto& [sound, sources] : Voices)
-                alDeleteSources(static_cast<ALsizei>(sources.size()), sources.data());
-            for (const RetiringSource& retiring : Retiring)
-                alDeleteSources(1, &retiring.Source);
-            for (const auto& [layer, buffer] : Buffers)
-                alDeleteBuffers(1, &buffer);
-            alcMakeContextCurrent(nullptr);
+        Renderer.reset();
+        alcMakeContextCurrent(nullptr);
+        if (Context)
             alcDestroyContext(Context);
-        }
         alcCloseDevice(Device);
     }
 
@@ -78,8 +92,8 @@ struct SoundOutput::State {
     bool Captures = false;
     std::vector<int16_t> Captured;
 
-    ClipRenderer Renderer;
-    std::map<const SoundLayer*, ALuint> Buffers;
+    std::optional<ClipRenderer> Renderer{Upload};
+    std::map<const SoundLayer*, ClipRenderer::Buffers> Buffers;
     std::map<SoundHandle, std::vector<ALuint>> Voices;
     std::vector<const SoundEventDescription*> Tunes; // the uploaded events that are not rendered ahead, oldest first
     std::vector<ALuint> Starting;
@@ -91,7 +105,7 @@ SoundOutput::SoundOutput(std::unique_ptr<State> state) : _state(std::move(state)
 SoundOutput::~SoundOutput() = default;
 
 std::unique_ptr<SoundOutput> SoundOutput::OpenDevice() {
-    ALCdevice* device = alcOpenDevice(nullptr);
+    ALCdevice* device = OpenDefaultDeviceQuietly();
     if (!device)
         return nullptr;
     auto state = std::make_unique<State>(device, std::vector<ALCint>{});
@@ -114,7 +128,7 @@ void SoundOutput::RenderAhead(const SoundBank& bank) {
     for (const SoundEventDescription& event : bank.events()) {
         for (const SoundLayer& layer : event.Layers) {
             if (event.RenderAhead)
-                _state->Renderer.RenderEventually(layer);
+                _state->Renderer->RenderEventually(layer);
         }
     }
 }
@@ -125,10 +139,10 @@ bool SoundOutput::HasVoice(SoundHandle sound) const {
 
 bool SoundOutput::Prepare(SoundHandle sound, const SoundEventDescription& event, bool loops, float offsetSeconds) {
     for (const SoundLayer& layer : event.Layers)
-        _state->Renderer.RenderNext(layer);
+        _state->Renderer->RenderNext(layer);
     if (_state->Captures)
-        _state->Renderer.WaitUntilIdle();
-    UploadFinishedClips();
+        _state->Renderer->WaitUntilIdle();
+    CollectFinishedClips();
     if (!std::ranges::all_of(event.Layers, [&](const SoundLayer& layer) { return _state->Buffers.contains(&layer); }))
         return false;
 
@@ -150,20 +164,20 @@ void SoundOutput::KeepTune(const SoundEventDescription& tune) {
     if (state.Tunes.size() <= kTunesKept)
         return;
     for (const SoundLayer& layer : state.Tunes.front()->Layers) {
-        const ALuint buffer = state.Buffers.at(&layer);
-        alDeleteBuffers(1, &buffer);
-        if (alIsBuffer(buffer))
+        const ClipRenderer::Buffers& clip = state.Buffers.at(&layer);
+        alDeleteBuffers(static_cast<ALsizei>(clip.size()), clip.data());
+        if (alIsBuffer(clip.front()))
             return; // refused, since it is still playing
         state.Buffers.erase(&layer);
-        state.Renderer.Forget(layer);
+        state.Renderer->Forget(layer);
     }
     state.Tunes.erase(state.Tunes.begin());
 }
 
-void SoundOutput::UploadFinishedClips() {
-    for (const ClipRenderer::Result& result : _state->Renderer.TakeFinished()) {
+void SoundOutput::CollectFinishedClips() {
+    for (const ClipRenderer::Result& result : _state->Renderer->TakeFinished()) {
         if (result.Failure.empty())
-            _state->Buffers[result.Layer] = Upload(result.Samples);
+            _state->Buffers[result.Layer] = result.Clip;
         else
             Log::Error("A sound could not be rendered: {}", result.Failure);
     }
@@ -207,7 +221,7 @@ void SoundOutput::EndFrame() {
             alDeleteSources(1, &retiring.Source);
         return done;
     });
-    UploadFinishedClips();
+    CollectFinishedClips();
 
     if (state.Captures) {
         constexpr int kSamplesInFrame = kCaptureRate / Time::kFramesPerSecond;

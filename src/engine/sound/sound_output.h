@@ -34,7 +34,7 @@ private:
     struct State;
 
     explicit SoundOutput(std::unique_ptr<State> state);
-    void UploadFinishedClips();
+    void CollectFinishedClips();
     void KeepTune(const SoundEventDescription& tune);
     void Retire(SoundHandle sound, int frames);
 

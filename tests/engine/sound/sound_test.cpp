@@ -12,10 +12,10 @@ namespace {
 
 std::atomic<int> g_renders;
 
-SoundLayer Tone(float hertz) {
+SoundLayer Tone(float hertz, size_t seconds = 1) {
     return {[=] {
         ++g_renders;
-        SoundSamples samples{8000, 1, std::vector<int16_t>(8000)};
+        SoundSamples samples{8000, 1, std::vector<int16_t>(8000 * seconds)};
         for (size_t i = 0; i < samples.Data.size(); ++i)
             samples.Data[i] = static_cast<int16_t>(1000 * std::sin(2 * kPi * hertz * static_cast<float>(i) / 8000));
         return samples;
@@ -39,6 +39,10 @@ SoundBank MakeBank() {
     add("hum", SoundBus::Sfx, true).MaxVoices = 1;
     for (const char* path : {"tune", "second tune", "third tune"})
         add(path, SoundBus::Music, true).RenderAhead = false;
+
+    SoundEventDescription& suite = add("long tune", SoundBus::Music, true);
+    suite.Seconds = 10;
+    suite.Layers = {Tone(400, 10)};
 
     SoundEventDescription& engine = add("engine", SoundBus::Sfx, true);
     engine.Parameters = {{.Name = "speed", .Max = 20, .FollowsSpeed = true}, {.Name = "load", .Max = 100}};
@@ -200,6 +204,19 @@ TEST_F(SoundMixTest, APauseSilencesLoopsButNotMusicWhichDucksUnderAJingle) {
     Sound::PlayOneShot("jingle");
     EXPECT_LT(Listen(*this).Level(), music / 3);
     EXPECT_NEAR(Listen(*this, 0.2f, 2).Level(), music, 1e-3);
+}
+
+TEST_F(SoundMixTest, ALongLoopHasNoGapBetweenItsPiecesOrAtItsEnd) {
+    AddEmitter("long tune");
+    Listen(*this);
+    RunSeconds(11);
+    const std::vector<int16_t> mix = SoundSystem::Current().TakeCapture().Data;
+    constexpr size_t kPeriod = 2 * SoundOutput::kCaptureRate / 400;
+    int worst = 0;
+    for (size_t i = kPeriod; i < mix.size(); ++i)
+        worst = std::max(worst, std::abs(mix[i] - mix[i - kPeriod]));
+    EXPECT_GT(std::ranges::max(mix), 500);
+    EXPECT_LT(worst, 30);
 }
 
 TEST_F(SoundMixTest, OnlyTheLastTwoTunesAreKeptAndAnOlderOneComesBack) {

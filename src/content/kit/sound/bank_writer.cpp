@@ -90,7 +90,7 @@ EventWriter BankWriter::Music(std::string_view path, const Song& song) {
     event.Seconds = static_cast<float>(song.Seconds());
     event.Loops = true;
     event.Placed = false;
-    event.Gain = 0.6f;
+    event.Gain = 0.75f;
     event.FadeSeconds = 0.5f;
     event.Importance = 1000;
     event.RenderAhead = false;
