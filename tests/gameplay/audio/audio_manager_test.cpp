@@ -2,8 +2,9 @@
 
 #include "content/sounds/game_sounds.h"
 #include "content/sounds/sound_paths.h"
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
 #include "engine/sound/sound.h"
-#include "engine/ui/immediate_gui.h"
 #include "gameplay/audio/resource_audio/audio_manager_example.h"
 #include "support/engine_test.h"
 #include "support/sound_capture.h"
@@ -67,26 +68,17 @@ TEST_F(AudioManagerTest, BackgroundMusicWaitsWhileMusicIsOffAndThenLoops) {
     EXPECT_FALSE(Audio::isBackgroundMusicPlaying());
 }
 
-struct Pressing : ImmediateGui {
-    explicit Pressing(std::string caption) : Caption(std::move(caption)) {}
-    void Label(Vec2, Vec2, std::string_view) override {}
-    bool Button(Vec2, Vec2, std::string_view caption) override { return caption == Caption; }
-
-    std::string Caption;
-};
-
 TEST_F(AudioManagerTest, ThePanelsFirstButtonPlaysAListedClipAndThenStopsIt) {
     auto& panel = Node::Create("panel").Add<AudioManagerExample>();
-    const auto press = [&](std::string caption) {
-        RunFrames();
-        Pressing gui(std::move(caption));
-        panel.DrawPanel(gui);
-        RunFrames(3);
+    const auto pressFirstButton = [&] {
+        RunFrames(2);
+        Input::InjectTap({50, Screen::Height() - 50.f});
+        RunFrames(7);
     };
-    press("Play random sound");
+    pressFirstButton();
     const std::string playing = panel.id;
     EXPECT_TRUE(Audio::IsSoundPlaying(playing));
-    press("Stop " + playing);
+    pressFirstButton();
     EXPECT_FALSE(Audio::IsSoundPlaying(playing));
 }
 

@@ -1,13 +1,14 @@
 #include "gameplay/audio/resource_audio/audio_manager_example.h"
 
-#include "engine/ui/immediate_gui.h"
 #include "gameplay/audio/resource_audio/audio_manager.h"
 #include "gameplay/audio/resource_audio/audio_serialization.h"
 
 namespace gm {
 namespace {
 
-constexpr Vec2 kButtonSize = {150, 75};
+GuiRect ButtonAt(float x, float y) {
+    return {x, y, 150, 75};
+}
 
 } // namespace
 
@@ -26,9 +27,9 @@ void AudioManagerExample::OnStart() {
         fileNames.push_back(file.fileName);
 }
 
-void AudioManagerExample::DrawPanel(ImmediateGui& gui) {
+void AudioManagerExample::OnGui(Gui& gui) {
     if (fileNames.empty()) {
-        gui.Label({10, 10}, {250, 250},
+        gui.Label({10, 10, 250, 250},
                   R"(No audio files found. Please add some "*.wav" or "*.mp3" files to the project.)");
         return;
     }
@@ -37,29 +38,29 @@ void AudioManagerExample::DrawPanel(ImmediateGui& gui) {
     DrawMusicButtons(gui, drawnName);
 }
 
-void AudioManagerExample::DrawSoundButtons(ImmediateGui& gui, const std::string& drawnName) {
-    if (gui.Button({10, 10}, kButtonSize, id.empty() ? "Play random sound" : "Stop " + id)) {
+void AudioManagerExample::DrawSoundButtons(Gui& gui, const std::string& drawnName) {
+    if (gui.Button(ButtonAt(10, 10), id.empty() ? "Play random sound" : "Stop " + id)) {
         if (id.empty())
             id = Play(drawnName).value_or("");
         else
             Stop(std::exchange(id, {}));
     }
-    if (gui.Button({180, 10}, kButtonSize, "PlayAsync random sound"))
+    if (gui.Button(ButtonAt(180, 10), "PlayAsync random sound"))
         PlayAsync(drawnName);
-    if (gui.Button({10, 100}, kButtonSize, "Stop all sounds")) {
+    if (gui.Button(ButtonAt(10, 100), "Stop all sounds")) {
         Stop();
         id.clear();
     }
-    if (gui.Button({10, 200}, kButtonSize, paused() ? "Resume all sounds" : "Pause all sounds"))
+    if (gui.Button(ButtonAt(10, 200), paused() ? "Resume all sounds" : "Pause all sounds"))
         paused() ? Resume() : Pause();
 }
 
-void AudioManagerExample::DrawMusicButtons(ImmediateGui& gui, const std::string& drawnName) {
-    if (gui.Button({350, 10}, kButtonSize, "PlayBackgroundMusic"))
+void AudioManagerExample::DrawMusicButtons(Gui& gui, const std::string& drawnName) {
+    if (gui.Button(ButtonAt(350, 10), "PlayBackgroundMusic"))
         PlayBackgroundMusic(drawnName);
-    if (gui.Button({350, 100}, kButtonSize, "StopBackgroundMusic"))
+    if (gui.Button(ButtonAt(350, 100), "StopBackgroundMusic"))
         StopBackgroundMusic();
-    if (gui.Button({350, 200}, kButtonSize, pausedBackground() ? "ResumeBackground" : "PauseBackgoundMusic"))
+    if (gui.Button(ButtonAt(350, 200), pausedBackground() ? "ResumeBackground" : "PauseBackgoundMusic"))
         pausedBackground() ? ResumeBackgroundMusic() : PauseBackgroundMusic();
 }
 
