@@ -26,11 +26,12 @@ namespace {
 
 // Families of content that are not complete yet: what they lack is a warning. Take a family off when it is made.
 constexpr std::string_view kUnfinished[] = {
-    "Bonuses/",   "Cars/",  "Cocoon",     "Drones/", "Enemies/",     "Gadgets/", "GiftBoxes/",   "Guns/",
-    "Offers/",    "Pool/",  "Preloader/", "Rams/",   "RocketParts/", "bomb/",    "box/",         "car/",
-    "car_offer/", "card/",  "cinematic/", "drone/",  "enemy/",       "gadget/",  "gun/",         "key/",
-    "mission/",   "place/", "ram/",       "rank/",   "resource/",    "reward/",  "rocket_part/", "cinema_",
-};
+    // Templates
+    "Bonuses/", "Cars/", "Cocoon", "Drones/", "Enemies/", "Gadgets/", "GiftBoxes/", "Guns/", "Offers/", "Pool/", "Preloader/", "Rams/", "RocketParts/",
+    // Sprites
+    "card/", "cinematic/", "mission/", "reward/",
+    // Scenes
+    "cinema_"};
 
 void RequireContent(bool exists, std::string_view what, std::string_view name) {
     if (exists)
