@@ -85,7 +85,9 @@ void Engine::Run() {
         _services->Output.PumpEvents();
         if (_paused)
             continue;
-        for (int i = 0; i < due; ++i)
+        // Catching up stops at a new scene, or a slow machine would never draw a short-lived loading screen.
+        const std::string scene = Scenes::ActiveName();
+        for (int i = 0; i < due && Scenes::ActiveName() == scene; ++i)
             Frame();
         Draw();
     }
