@@ -27,8 +27,7 @@ float Sunlight() {
 #endif
 }
 
-vec3 AddLamps(vec3 color, vec3 albedo) {
-    color *= mix(vec3(1.0), uPoolColor.rgb, smoothstep(uPool.z, uPool.w, distance(vWorld.xz, uPool.xy)));
+vec3 AddSpots(vec3 color, vec3 albedo) {
     for (int i = 0; i < int(uPoolColor.w); ++i) {
         vec3 ray = vWorld - uSpotPlace[i].xyz;
         float reach = length(ray);
@@ -58,8 +57,11 @@ void main() {
     float glint = Edge(0.976, 0.981, dot(normal, normalize(uToSun.xyz + toEye)));
     color = mix(color, kGlintColor, glint * vShine.y * sunlight);
 #endif
-#ifdef LAMPS
-    color = AddLamps(color, vColor.rgb * texel.rgb);
+#ifdef POOL
+    color *= mix(vec3(1.0), uPoolColor.rgb, smoothstep(uPool.z, uPool.w, distance(vWorld.xz, uPool.xy)));
+#endif
+#ifdef SPOTS
+    color = AddSpots(color, vColor.rgb * texel.rgb);
 #endif
     Output(color, vColor.a * texel.a);
 }

@@ -8,7 +8,7 @@ namespace {
 
 constexpr Color kSunlight{1.07f, 1.04f, 0.96f};
 constexpr float kDefaultSunPitch = 48;
-constexpr float kDefaultSunTurn = 30;    // to the right of where the camera looks
+constexpr float kDefaultSunTurn = 40;    // to the right of where the camera looks
 constexpr float kShadeFollowsSun = 0.8f; // how much of a dimmed sun's loss the shade shares
 constexpr float kSkyLight = 0.1f;
 constexpr double kClockPeriod = 3600; // seconds; keeps the shaders' clock precise

@@ -20,7 +20,8 @@ struct FrameUniforms {
     FrameUniforms() = default;
     FrameUniforms(const Shot& shot, const Sun& sun);
 
-    bool HasLamps() const { return PoolColor.w > 0 || PoolColor.XYZ() != Vec3::One; }
+    bool HasPool() const { return PoolColor.XYZ() != Vec3::One; }
+    bool HasSpots() const { return PoolColor.w > 0; }
 
     Mat4 WorldToClip, WorldToShadow;
     Vec4 Eye, Forward, Right, Up;

@@ -104,7 +104,8 @@ void ViewRenderer::DrawSurfaces(const Batch& batch) {
         {"TEXTURED ", material.Texture != nullptr},
         {"FOG ", material.Fog && _shot.Air->Fog.Density > 0},
         {"MATTE ", lit && state.Matte},
-        {"LAMPS ", lit && _uniforms.HasLamps()},
+        {"POOL ", lit && _uniforms.HasPool()},
+{"SPOTS ", lit && _uniforms.HasSpots()},
         {"SHADOWS ", shadowed},
     };
     _defines.clear();
