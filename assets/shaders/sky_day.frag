@@ -11,6 +11,7 @@ float Cloud(vec2 point) {
     puffs = min(puffs, distance(point, vec2(-0.48, 0.2)) - 0.32);
     puffs = min(puffs, distance(point, vec2(0.5, 0.18)) - 0.3);
     puffs = min(puffs, distance(vec2(abs(point.x), point.y), vec2(0.85, 0.1)) - 0.17);
+    puffs = min(puffs, distance(point, vec2(clamp(point.x, -0.8, 0.8), 0.05)) - 0.15);
     return max(puffs, -0.03 - point.y);
 }
 

@@ -24,7 +24,45 @@ void KeepFreedMemory() {
 #endif
 }
 
+// Asked beforehand, because the drivers that SDL would try print complaints of their own.
+bool HasDisplay() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
+#else
+    return true;
+#endif
+}
+
+// With a broken OpenGL driver, Xlib would end the process before we could say what is wrong.
+class XErrorsIgnored {
+public:
+    XErrorsIgnored() {
+        if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11")
+            _library = SDL_LoadObject("libX11.so.6");
+        _previous = Install([](void*, void*) { return 0; });
+    }
+
+    ~XErrorsIgnored() {
+        Install(_previous);
+        SDL_UnloadObject(_library);
+    }
+
+private:
+    using Handler = int (*)(void* display, void* error);
+
+    Handler Install(Handler handler) const {
+        void* install = _library ? SDL_LoadFunction(_library, "XSetErrorHandler") : nullptr;
+        return install ? reinterpret_cast<Handler (*)(Handler)>(install)(handler) : nullptr;
+    }
+
+    void* _library = nullptr;
+    Handler _previous = nullptr;
+};
+
 void StartVideo(bool onScreen) {
+    constexpr const char* kNoDisplay = "there is no display: start from a desktop session, or set DISPLAY";
+    if (onScreen && !HasDisplay())
+        throw StartupError(kNoDisplay);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!onScreen)
@@ -35,7 +73,7 @@ void StartVideo(bool onScreen) {
     // Without a display SDL falls back on a driver that shows nothing, which is only right when asked for.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
-        throw StartupError("there is no display: start from a desktop session, or set DISPLAY");
+        throw StartupError(kNoDisplay);
 }
 
 bool IsFullscreenKey(const SDL_KeyboardEvent& key) {
@@ -67,6 +105,7 @@ Window::~Window() {
 void Window::Open(const EngineOptions& options) {
     KeepFreedMemory();
     StartVideo(_onScreen);
+    const XErrorsIgnored whileOpening;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

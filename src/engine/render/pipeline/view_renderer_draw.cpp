@@ -105,7 +105,7 @@ void ViewRenderer::DrawSurfaces(const Batch& batch) {
         {"FOG ", material.Fog && _shot.Air->Fog.Density > 0},
         {"MATTE ", lit && state.Matte},
         {"POOL ", lit && _uniforms.HasPool()},
-{"SPOTS ", lit && _uniforms.HasSpots()},
+        {"SPOTS ", lit && _uniforms.HasSpots()},
         {"SHADOWS ", shadowed},
     };
     _defines.clear();
