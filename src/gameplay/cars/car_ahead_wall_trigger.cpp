@@ -10,7 +10,9 @@ bool Car_AheadWallTrigger::IsAheadWall() {
 }
 
 void Car_AheadWallTrigger::RemoveFromListByInstanceID(int instanceID) {
-    std::erase_if(_listColiders, [&](const Ref<Collider>& wall) { return !wall || !wall->IsLive() || wall->InstanceId() == instanceID; });
+    std::erase_if(_listColiders, [&](const Ref<Collider>& wall) {
+        return !wall || !wall->IsLive() || wall->InstanceId() == instanceID;
+    });
 }
 
 void Car_AheadWallTrigger::OnTriggerEnter(Collider& other) {

@@ -176,8 +176,8 @@ void Car::TryDisableFlameEffect() {
 }
 
 void Car::StartPlayingBiteScraps() {
-    if (_isPlayingBiteScrapsParticleSystem || !BiteScrapsParticleSystem || Game::currentState != Game::GameState::Level ||
-        !Level_Controller::IsGamePlay)
+    if (_isPlayingBiteScrapsParticleSystem || !BiteScrapsParticleSystem ||
+        Game::currentState != Game::GameState::Level || !Level_Controller::IsGamePlay)
         return;
     _isPlayingBiteScrapsParticleSystem = true;
     _currentTimeToAttenuation = 0;

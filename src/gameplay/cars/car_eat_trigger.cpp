@@ -18,7 +18,8 @@ bool IsAlien(ActorType type) {
 
 } // namespace
 
-void Car_EatTrigger::Init(Action<Car&> OnEatCar, Ref<Animator> anim, Ref<Car_Player_TurboBite> turboBite, ActorType actorType) {
+void Car_EatTrigger::Init(Action<Car&> OnEatCar, Ref<Animator> anim, Ref<Car_Player_TurboBite> turboBite,
+                          ActorType actorType) {
     onEatCar = std::move(OnEatCar);
     eatAnimator = anim;
     _turboBite = turboBite;

@@ -1,7 +1,7 @@
 #include "gameplay/game/pool.h"
 
 #include "engine/scene/find.h"
-#include "gameplay/cars/car_civil.h"
+#include "gameplay/cars/civils/car_civil.h"
 #include "gameplay/config/equipment_config.h"
 #include "gameplay/config/levels_config.h"
 #include "gameplay/level/object_move_to_destroy.h"

@@ -4,9 +4,13 @@
 
 namespace gm {
 
+class HUD_Controller;
+
 // The level's way to its panels.
 class HUD_Facade : public Component {
 public:
+    Ref<HUD_Controller> HUD;
+
     // Does nothing unless play is running.
     void PauseOpen();
 };

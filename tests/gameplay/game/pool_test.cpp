@@ -1,7 +1,7 @@
 #include "support/game_test.h"
 
 #include "content/kit/pool_builder.h"
-#include "gameplay/cars/car_civil.h"
+#include "gameplay/cars/civils/car_civil.h"
 #include "gameplay/config/levels_config.h"
 #include "gameplay/game/game.h"
 #include "gameplay/level/object_move_to_destroy.h"

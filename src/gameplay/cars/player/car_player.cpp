@@ -110,11 +110,13 @@ void Car_Player::OnGroundCollison(bool ground) {
     if (ground || IsDeath)
         _currentFrameToCalcTimeOfFlyCar = 0;
     else if (++_currentFrameToCalcTimeOfFlyCar > kFramesBeforeFlightCounts)
-        WeeklyMissions_Manager::Instance().AddMissionAction(WeeklyMissions_Manager::Type::FlyOnCar, Time::PhysicsStep());
+        WeeklyMissions_Manager::Instance().AddMissionAction(WeeklyMissions_Manager::Type::FlyOnCar,
+                                                            Time::PhysicsStep());
 }
 
 void Car_Player::GetDmgByType(Ref<Node> attakerGO, DamageType damageType, float dmg, Ref<Car> attackerCar) {
-    if (_unDeath || _revavingProcess || _turboInWork || !Level_Controller::IsGamePlay || !Level_Controller::IsPlayerCanTakeDmg)
+    if (_unDeath || _revavingProcess || _turboInWork || !Level_Controller::IsGamePlay ||
+        !Level_Controller::IsPlayerCanTakeDmg)
         return;
     Car::GetDmgByType(attakerGO, damageType, dmg, attackerCar);
     ShowHitPoints();

@@ -68,7 +68,7 @@ public:
     // The turbo
     float Turbo_SpeedAcseleration = 50;
     float Turbo_MaxSpeed = 500;
-    float Turbo_CurrentPercent = 100; // may end a little below 0
+    float Turbo_CurrentPercent = 100;       // may end a little below 0
     float Turbo_ExpensePercentPerFrame = 1; // each physics step
     float TurboSection_Time = 0.4f;         // the shortest burst
     Ref<Animator> Turbo_Animator;

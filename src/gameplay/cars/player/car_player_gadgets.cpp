@@ -22,7 +22,8 @@ void Car_Player_Gadgets::Init() {
 // One swap runs at a time. A slot whose swap is cut short is still out of line, and the next call takes it up again.
 void Car_Player_Gadgets::GenerateGadgets(int carId) {
     Progress::Cars& cars = Progress::cars();
-    Progress::Cars::Car* car = Game::currentState == Game::GameState::Garage ? cars.GetCarInfo(carId) : cars.GetCurrentCar();
+    Progress::Cars::Car* car =
+        Game::currentState == Game::GameState::Garage ? cars.GetCarInfo(carId) : cars.GetCurrentCar();
     if (!car)
         return;
     for (size_t i = 0; i < Gadgets.size(); ++i) {

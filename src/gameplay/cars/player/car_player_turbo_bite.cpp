@@ -112,9 +112,11 @@ void Car_Player_TurboBite::Boom() {
         Ref<Car> car;
         if (!hit || !level->TryGetCarByInstanceID(hit->node().InstanceId(), car, true, true, false))
             continue;
-        const float distance = Clamp(Distance(node().Position(), hit->node().Position()), kNearestDistance, TurboPush_Radius);
+        const float distance =
+            Clamp(Distance(node().Position(), hit->node().Position()), kNearestDistance, TurboPush_Radius);
         car->Body_RB->AddExplosionForce(car->Body_RB->Mass() * TurboPush_EnemyMultiplier, center, TurboPush_Radius);
-        car->GetDmgByType(node(), Car::DamageType::EatTuboBite, fullDamage - fullDamage * distance / TurboPush_Radius, _player);
+        car->GetDmgByType(node(), Car::DamageType::EatTuboBite, fullDamage - fullDamage * distance / TurboPush_Radius,
+                          _player);
     }
 }
 

@@ -13,7 +13,8 @@ class DriftWatch {
 public:
     DriftWatch() = default;
     // `endTime` counts checks, of which there is one in five steps. `minSpeed` is squared.
-    DriftWatch(float angle, int endTime, float minSpeed) : _driftAngle(angle), _driftEndTime(endTime), _driftEffectMinSpeed(minSpeed) {}
+    DriftWatch(float angle, int endTime, float minSpeed)
+        : _driftAngle(angle), _driftEndTime(endTime), _driftEffectMinSpeed(minSpeed) {}
 
     // Call it on every physics step.
     void Step(Vec3 forward, Vec3 velocity, bool onGround);

@@ -18,7 +18,9 @@ public:
     float speedRotateTurn = 1; // degrees a second
     bool invertTurn = false;
 
-    std::array<Ref<Node>*, 8> WheelSlots() { return {&Wheel1, &Wheel2, &Wheel3, &Wheel4, &Wheel5, &Wheel6, &Wheel7, &Wheel8}; }
+    std::array<Ref<Node>*, 8> WheelSlots() {
+        return {&Wheel1, &Wheel2, &Wheel3, &Wheel4, &Wheel5, &Wheel6, &Wheel7, &Wheel8};
+    }
 
     void SetRotate(float speed, bool goBack);
     void SetTargetRotateTurn(float turnAngle);

@@ -1,0 +1,9 @@
+#include "gameplay/hud/hud_controller.h"
+
+namespace gm {
+
+void HUD_Controller::Show_NoBombs() {
+    Unbuilt("HUD_Controller::Show_NoBombs");
+}
+
+} // namespace gm

@@ -1,0 +1,17 @@
+#include "gameplay/weapons/guns/gun_rotate_platform.h"
+
+namespace gm {
+
+void Gun_RotatePlatform::Init(Ref<EnemyGenerator>) {
+    Unbuilt("Gun_RotatePlatform::Init");
+}
+
+void Gun_RotatePlatform::GenerateGuns(Car&) {
+    Unbuilt("Gun_RotatePlatform::GenerateGuns");
+}
+
+void Gun_RotatePlatform::ActivateGuns(bool) {
+    Unbuilt("Gun_RotatePlatform::ActivateGuns");
+}
+
+} // namespace gm
