@@ -47,6 +47,7 @@ void ShowFromLevelCamera(Studio& studio) {
     constexpr Vec2 kSpacing{4, 5.6f};
     Node& level = Node::Create("level");
     models::Add(level, "road", Road);
+    level.Add<Environment>().OutlineDistance = 36;
     Node& sun = level.AddChild("sun");
     sun.SetEuler({50, 35, 0});
     sun.Add<Light>();
@@ -119,6 +120,14 @@ void ShowRigs(Studio& studio) {
     SavePoses(studio, "models/cast_scraps", models::Cast(), {.Yaw = -60, .Pitch = 35}, Burst);
 }
 
+void ShowCloseUps(Studio& studio) {
+    constexpr SnapshotSettings kGarage{
+        .Width = 900, .Height = 640, .Yaw = -55, .Pitch = 14, .Background = palette::kRoad, .OutlineWidth = 3};
+    for (const CarModel& car : models::Cast(CarKind::Player))
+        studio.Save("models/cast/" + car.Name, models::IconOf(car.Model, kGarage)->Pixels());
+}
+
+const Registered<Exhibit> kCloseUps("models/cast_close", {ShowCloseUps});
 const Registered<Exhibit> kCards("models/cast", {ShowCards, 1600, 1440});
 const Registered<Exhibit> kLevel("models/cast_level", {ShowFromLevelCamera});
 const Registered<Exhibit> kRigs("models/cast_rigs", {ShowRigs});

@@ -70,7 +70,7 @@ void WindLeft(Outline& outline) {
         std::ranges::reverse(outline);
 }
 
-// Ear clipping.
+// Ear clipping, shortest cut first: long slivers would flip over when a bevel moves their corners.
 std::vector<std::array<int, 3>> Triangulate(const Outline& outline) {
     std::vector<int> left(outline.size());
     std::iota(left.begin(), left.end(), 0);
@@ -89,8 +89,15 @@ std::vector<std::array<int, 3>> Triangulate(const Outline& outline) {
     std::vector<std::array<int, 3>> triangles;
     while (left.size() >= 3) {
         size_t ear = 0;
-        while (ear + 1 < left.size() && !isEar(cornerAt(ear)))
-            ++ear;
+        float shortest = kInfinity;
+        for (size_t i = 0; i < left.size(); ++i) {
+            const std::array<int, 3> corner = cornerAt(i);
+            const float cut = Distance(outline[corner[0]], outline[corner[2]]);
+            if (cut < shortest && isEar(corner)) {
+                shortest = cut;
+                ear = i;
+            }
+        }
         triangles.push_back(cornerAt(ear));
         left.erase(left.begin() + ear);
     }

@@ -9,8 +9,8 @@ namespace gm::models {
 
 namespace {
 
-constexpr float kUpperShut = -7; // a grin: the teeth still show
-constexpr float kUpperStretch = -22;
+constexpr float kUpperShut = -14; // the teeth interlock; any closer and they would pierce the other jaw
+constexpr float kUpperStretch = -19;
 constexpr float kLowerStretch = 4; // any more would dig into the road
 
 // In the order they were modelled.

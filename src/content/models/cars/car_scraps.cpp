@@ -11,8 +11,11 @@ namespace gm::models {
 
 namespace {
 
+constexpr const char* kShell = "shell";
 constexpr int kMostAxles = 2;
-constexpr float kShellShrink = 0.7f; // a full-sized shell would look like a car that is still there
+constexpr float kSmallestScrap = 0.55f; // corner to corner
+constexpr float kWaist = 0.5f;          // as a share of the car's height
+constexpr float kShellShrink = 0.7f;    // a full-sized shell would look like a car that is still there
 
 struct Scrap {
     std::string Name;
@@ -34,7 +37,7 @@ void Spring(Builder& m) {
 }
 
 // The name of the piece that a shape ends up in; empty for a shape that just vanishes.
-std::string PieceOf(const Blueprint& car, const Shape& shape, float waist) {
+std::string PieceOf(const Blueprint& car, const Shape& shape) {
     for (int index = shape.Part; index > 0; index = car.Joints[index].Parent) {
         const std::string& name = car.Joints[index].Name;
         if (name == part::kUpperJaw || name == part::kLowerJaw || name == part::kRoller)
@@ -42,13 +45,44 @@ std::string PieceOf(const Blueprint& car, const Shape& shape, float waist) {
         if (name.starts_with(part::kWheel))
             return name[part::kWheel.size() + 1] - '0' <= kMostAxles ? name : "";
     }
-    Mesh alone;
-    BakeShape(shape, Detail::Coarse, alone);
-    return alone.ComputeBounds().Center().y > waist ? "shell_top" : "shell_bottom";
+    return kShell;
+}
+
+// Takes the largest shape above the waist out of the shell, with all that clings to it up there.
+Mesh TearOffTop(std::vector<Mesh>& shell, float waist) {
+    const auto sizeAboveWaist = [&](const Mesh& shape) {
+        const Bounds bounds = shape.ComputeBounds();
+        return bounds.Center().y > waist ? bounds.Size().Length() : 0;
+    };
+    Mesh top;
+    auto next = std::ranges::max_element(shell, {}, sizeAboveWaist);
+    while (next != shell.end() && sizeAboveWaist(*next) > 0) {
+        top.Append(*next);
+        shell.erase(next);
+        const Bounds torn = top.ComputeBounds(), reach = Bounds::Around(torn.Center(), torn.Size() * 1.1f);
+        next = std::ranges::find_if(shell, [&](const Mesh& shape) {
+            return sizeAboveWaist(shape) > 0 && reach.Intersects(shape.ComputeBounds());
+        });
+    }
+    return top;
+}
+
+std::map<std::string, Mesh> SplitIntoPieces(const CarModel& car) {
+    const Blueprint& blueprint = car.Model.blueprint();
+    std::map<std::string, Mesh> pieces;
+    std::vector<Mesh> shell;
+    for (const Shape& shape : blueprint.Shapes) {
+        const std::string piece = PieceOf(blueprint, shape);
+        BakeShape(shape, Detail::Light, piece == kShell ? shell.emplace_back() : pieces[piece]);
+    }
+    pieces["shell_top"] = TearOffTop(shell, car.Model.bounds().Max.y * kWaist);
+    for (const Mesh& shape : shell)
+        pieces[kShell].Append(shape);
+    return pieces;
 }
 
 Scrap Centred(std::string name, const Mesh& mesh, Vec3 offset = {}) {
-    const float scale = name.starts_with("shell") ? kShellShrink : 1;
+    const float scale = name.starts_with(kShell) ? kShellShrink : 1;
     const Bounds bounds = mesh.ComputeBounds();
     Mesh centred;
     centred.Vertices = mesh.Vertices;
@@ -62,15 +96,9 @@ Scrap Centred(std::string name, const Mesh& mesh, Vec3 offset = {}) {
 }
 
 std::vector<Scrap> Shatter(const CarModel& car) {
-    const Blueprint& blueprint = car.Model.blueprint();
-    const float waist = car.Model.bounds().Max.y * 0.55f;
-    std::map<std::string, Mesh> pieces;
-    for (const Shape& shape : blueprint.Shapes)
-        BakeShape(shape, Detail::Light, pieces[PieceOf(blueprint, shape, waist)]);
-
     std::vector<Scrap> scraps;
-    for (const auto& [name, mesh] : pieces) {
-        if (!name.empty() && !mesh.Indices.empty())
+    for (const auto& [name, mesh] : SplitIntoPieces(car)) {
+        if (!name.empty() && mesh.ComputeBounds().Size().Length() > kSmallestScrap)
             scraps.push_back(Centred(name, mesh));
     }
     const Vec3 corner = car.Hull.Max;

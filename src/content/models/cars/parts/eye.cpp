@@ -31,6 +31,8 @@ void DrawEye(Builder& m, const Eye& eye) {
     m.Group(At(eye.Position).Turn(0, eye.Yaw, 0).Scale(eye.Radius), [&] {
         if (eye.Lid)
             m.Part(part::kLid, Turn(-eye.LidLift, 0, eye.Slant), [&] { Lid(m, eye); });
+        if (m.fine())
+            m.density() *= 1.25f; // the eyes are what one looks at
         m.finish() = {.Glow = 0.7f, .FootShade = 0.08f};
         m.Sphere(1, eye.White).AlongZ().NoShadow();
         m.Group(Pose().AlongZ().Turn(eye.LookDown, -eye.Yaw / 5, 0), [&] { Iris(m, eye); });

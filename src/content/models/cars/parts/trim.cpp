@@ -111,7 +111,7 @@ Shape& Spot(Builder& m, Vec3 radii, float latitude, float bearing, float size, C
         .Ink(0.4f)
         .FootShade(0)
         .NoShadow()
-        .Density(0.8f);
+        .Density(m.fine() ? 1.1f : 0.8f);
 }
 
 void SpikeFan(Builder& m, int count, Vec3 fromTilt, Vec3 toTilt, float distance, Vec2 radiusAndHeight, Color color) {
