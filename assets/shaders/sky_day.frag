@@ -26,8 +26,8 @@ void main() {
     vec2 center = vec2((chance.y - 0.5) * 0.18, mix(0.05, 0.3, chance.z));
     vec2 point = (vec2((fract(around) - 0.5) * kTurn / kCloudCount, direction.y) - center) / size;
     point.x *= sign(chance.y - 0.5);
-    float cover = smoothstep(0.012, -0.012, Cloud(point));
-    float sunny = smoothstep(0.02, -0.02, Cloud(point + vec2(0.05, -0.14)));
+    float cover = 1.0 - smoothstep(-0.012, 0.012, Cloud(point));
+    float sunny = 1.0 - smoothstep(-0.02, 0.02, Cloud(point + vec2(0.05, -0.14)));
     vec3 cloud = mix(mix(uDetail.rgb, uHigh.rgb, 0.2), uDetail.rgb, sunny);
     oColor = vec4(mix(color, cloud, cover * uDetail.a), 1.0);
 }

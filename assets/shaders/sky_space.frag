@@ -11,7 +11,8 @@ float Stars(vec3 direction) {
     vec3 star = cell + 0.2 + 0.6 * chance;
     float onSphere = step(abs(length(star) - kStarGrid), 0.25);
     float twinkle = 0.75 + 0.25 * sin(uEye.w * 2.0 + chance.x * 40.0);
-    return onSphere * twinkle * smoothstep(radius, radius * 0.3, distance(point, normalize(star) * kStarGrid));
+    float outside = smoothstep(radius * 0.3, radius, distance(point, normalize(star) * kStarGrid));
+    return onSphere * twinkle * (1.0 - outside);
 }
 
 void main() {

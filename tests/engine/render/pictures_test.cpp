@@ -1,6 +1,7 @@
 // Textures, render targets, snapshots and screen effects.
 
 #include "engine/core/assets.h"
+#include "engine/render/gpu/program.h"
 #include "engine/render/render_test.h"
 #include "engine/render/screen_effect.h"
 #include "engine/render/snapshot.h"
@@ -96,6 +97,23 @@ TEST_F(Pictures, BlurSpreadsColourOnlyWhileEnabled) {
     blur.SetEnabled(false);
     Draw();
     EXPECT_THAT(At({1.2f, 0, 0}), IsColor(kBlue));
+}
+
+// The game compiles a shader when it is first needed, which may be deep in a level.
+TEST_F(Pictures, EveryShaderCompilesWithAllFeaturesOn) {
+    int count = 0;
+    for (const std::string& path : Assets::List("shaders")) {
+        if (!path.ends_with(".frag"))
+            continue;
+        const std::string file = path.substr(path.find('/') + 1);
+        const std::string source = Assets::ReadText(path);
+        std::string partner = ReplaceAll(file, ".frag", ".vert");
+        if (!Assets::Exists("shaders/" + partner))
+            partner = source.find("surface.glsl") != source.npos ? "surface.vert" : "screen.vert";
+        EXPECT_NO_THROW(gpu::Program::Use(partner, file, "BLENDED TEXTURED FOG POOL SPOTS SHADOWS")) << file;
+        ++count;
+    }
+    EXPECT_GT(count, 10);
 }
 
 TEST_F(Pictures, ABrokenShaderStopsTheGameWithOneLine) {
