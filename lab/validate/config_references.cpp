@@ -28,7 +28,7 @@ namespace {
 constexpr std::string_view kUnfinished[] = {
     // Templates
     "Bonuses/", "Cars/", "Cocoon", "Drones/", "Enemies/", "Gadgets/", "GiftBoxes/", "Guns/", "Offers/", "Pool/",
-    "Preloader/", "Rams/", "RocketParts/",
+    "Rams/", "RocketParts/",
     // Sprites
     "card/", "cinematic/", "mission/", "reward/",
     // Scenes

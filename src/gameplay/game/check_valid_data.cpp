@@ -1,9 +1,13 @@
 // The game manager's check of the configuration against itself and against the cars' templates.
 
+#include "engine/scene/template.h"
+#include "gameplay/cars/player/car_player.h"
+#include "gameplay/cars/player/car_player_gadgets.h"
 #include "gameplay/config/cars_data.h"
 #include "gameplay/config/cars_upgrades.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/game/game.h"
+#include "gameplay/weapons/guns/gun_rotate_platform.h"
 
 namespace gm {
 namespace {
@@ -49,9 +53,55 @@ bool CheckUpgradeLine(const CarsUpgrades::Car& line) {
     return true;
 }
 
+bool CheckMounts(const CarsData::Car& car, const Car_Player& player) {
+    const auto gadgets = player.node().GetInChildren<Car_Player_Gadgets>(Include::Inactive);
+    const auto turret = player.node().GetInChildren<Gun_RotatePlatform>(Include::Inactive);
+    const std::pair<Upgrade, bool> hasEnough[] = {
+        {Upgrade::DronSlotUnlock, std::ssize(player.DronPoints) >= car.DronesSlotsNum},
+        {Upgrade::GadgetSlotUnlock, (gadgets ? std::ssize(gadgets->Gadgets) : 0) >= car.GadgetsSlotsNum},
+        {Upgrade::TurretSlotUnlock, (turret ? std::ssize(turret->Guns) : 0) >= car.TurretsSlotsNum},
+    };
+    for (const auto& [kind, isEnough] : hasEnough) {
+        if (!isEnough)
+            return Report("{} Count {} on the car's template does not match CarsData(Config)", car.Name,
+                          EnumName(kind));
+    }
+    const bool hasRamConnectors = player.Ram_Connector_L && player.Ram_Connector_R;
+    return car.RamsSlotsNum <= 0 || hasRamConnectors || Report("Ram Connector == null Reference{}", car.Name);
+}
+
+bool CheckScraps(const CarsData::Car& car, const Car_Player& player) {
+    const auto isSet = [](const auto& entry) { return bool(entry); };
+    bool isValid = std::ranges::all_of(player.Scraps, isSet) || Report("lost car scrap  - {}", car.Name);
+    isValid &= std::ranges::all_of(player.Scraps_ListOff, isSet) || Report("lost Scraps_ListOff  - {}", car.Name);
+    return isValid;
+}
+
+// Built below an inactive node, a car never wakes.
+Ref<Car_Player> BuildCar(const CarsData::Car& car, Node& bench) {
+    const Template recipe = Templates::Load(car.Patch);
+    if (!recipe) {
+        Log::Warning("[CheckCorrectData] {} has no template {}", car.Name, car.Patch);
+        return nullptr;
+    }
+    const Ref<Car_Player> player = recipe.Instantiate(bench).Get<Car_Player>();
+    if (!player)
+        Report("the template {} is no player's car", car.Patch);
+    return player;
+}
+
 bool CheckCarTemplates() {
-    Unbuilt("Game::CheckValidData: the cars' templates");
-    return true;
+    Node& bench = Node::Create("cars under inspection");
+    bench.SetActive(false);
+    bench.Destroy(); // at the end of the frame
+    bool isValid = true;
+    for (const CarsData::Car& car : CarsData::Instance().Cars) {
+        const Ref<Car_Player> player = BuildCar(car, bench);
+        if (player && !CheckMounts(car, *player))
+            return false;
+        isValid &= player && CheckScraps(car, *player);
+    }
+    return isValid;
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "gameplay/cars/player/car_player.h"
 #include "gameplay/config/cars_data.h"
 #include "gameplay/config/cars_upgrades.h"
 #include "gameplay/config/daily_bonus_config.h"
@@ -100,6 +101,30 @@ TEST_F(SaveRepair, TheDataCheckNamesWhatIsBroken) {
     EXPECT_FALSE(Game::Instance().CheckValidData());
     ExpectError("[CheckCorrectData] LevelsTimePickLocking[0] != 0.01");
     ExpectError("Count Speed in CarsUpgrades(Config)");
+}
+
+TEST_F(SaveRepair, TheDataCheckComparesACarWithItsTemplate) {
+    CarsUpgrades::instance().Cars.clear();
+    CarsData::Instance().Cars = {{.Name = "Runt", .Patch = "runt", .DronesSlotsNum = 1}};
+    CarsData::Car& car = CarsData::Instance().Cars[0];
+    size_t lostScraps = 0;
+    Templates::Register("runt", [&](Node& root) {
+        auto& player = root.Add<Car_Player>();
+        player.DronPoints.resize(1);
+        player.Scraps.resize(lostScraps);
+    });
+    const auto expectBreach = [this](std::string_view text) {
+        EXPECT_FALSE(Game::Instance().CheckValidData());
+        ExpectError(text);
+    };
+    EXPECT_TRUE(Game::Instance().CheckValidData());
+
+    lostScraps = 1;
+    expectBreach("lost car scrap  - Runt");
+    car.RamsSlotsNum = 1;
+    expectBreach("Ram Connector == null ReferenceRunt");
+    car.TurretsSlotsNum = 1;
+    expectBreach("Runt Count TurretSlotUnlock");
 }
 
 } // namespace
