@@ -40,7 +40,21 @@ CarEnemySound& Speaking(CarEnemySound& sound, const EnemyVoice& voice) {
     return sound;
 }
 
+void BuildLevelMusic(Node& root) {
+    auto& locations = root.Add<GameMusics_Controller>();
+    locations.LocationA1 = AddSoundObject(root, kMusicLevelA);
+    locations.LocationB2 = AddSoundObject(root, kMusicLevelB);
+
+    auto& intensity = root.Add<Music_DistToEnemy>();
+    intensity.Music_LocA = locations.LocationA1->Get<SoundEmitter>();
+    intensity.Music_LocB = locations.LocationB2->Get<SoundEmitter>();
+}
+
 } // namespace
+
+Music_DistToEnemy& AddLevelMusic(Node& parent) {
+    return *parent.AddChild("music", BuildLevelMusic).Get<Music_DistToEnemy>();
+}
 
 SoundListener& AddLevelListener(Node& parent) {
     auto& listener = parent.AddChild("listener").Add<SoundListener>();

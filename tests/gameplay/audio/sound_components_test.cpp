@@ -1,6 +1,7 @@
 #include "content/effects/effects.h"
 #include "content/sounds/game_sounds.h"
 #include "content/sounds/sound_objects.h"
+#include "engine/physics/physics.h"
 #include "engine/sound/sound.h"
 #include "engine/sound/sound_emitter.h"
 #include "gameplay/audio/car_civil_sound.h"
@@ -10,6 +11,7 @@
 #include "gameplay/audio/radio_sound_interference.h"
 #include "gameplay/audio/studio_event_emitter_controller.h"
 #include "gameplay/audio/trap_saw_sound.h"
+#include "gameplay/cars/player/car_player.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/weapons/on_collision_damage.h"
 #include "support/engine_test.h"
@@ -111,6 +113,31 @@ TEST_F(SoundComponentsTest, AContactHandlerPlaysAndStopsItsEmitterAndStopsItWhen
     EXPECT_TRUE(water.IsPlaying());
     handler.node().DestroyNow();
     EXPECT_FALSE(water.IsPlaying());
+}
+
+TEST_F(SoundComponentsTest, AContactHandlerAnswersOnlyTheKindsOfCarItChecks) {
+    Node& pond = Build([](Node& root) {
+        AddTrigger<SphereCollider>(root, 2.f);
+        auto& handler = root.Add<CustomStudioEventHandler>();
+        handler._studioEventEmitter = root.Add<SoundEmitter>(sounds::kTrapWater, SoundEmitter::Start::Manually);
+        handler._stopEvent = EventHandler::EventType::OnTriggerExit;
+    });
+    Node& car = Build([](Node& root) {
+        root.Add<SphereCollider>(1.f);
+        root.Add<RigidBody>().SetKinematic(true);
+        root.Add<Car_Player>().SetEnabled(false);
+    });
+    Node::Create("level").Add<Level_Controller>().Player = car.Get<Car_Player>();
+    const auto playsWithCarAt = [&](float x) {
+        car.SetPosition({x, 0, 0});
+        RunFrames(4);
+        return Sound::IsPlaying(sounds::kTrapWater);
+    };
+    EXPECT_FALSE(playsWithCarAt(0));
+    pond.Get<EventHandler>()->_isCheckPlayer = true;
+    EXPECT_FALSE(playsWithCarAt(10));
+    EXPECT_TRUE(playsWithCarAt(0));
+    EXPECT_FALSE(playsWithCarAt(10));
 }
 
 TEST_F(SoundComponentsTest, EveryPooledEffectHasASound) {
