@@ -2,7 +2,8 @@
 
 #include "content/effects/effects.h"
 
-#include "content/kit/model/model.h"
+#include "content/models/cars/car_rig.h"
+#include "content/models/items/items.h"
 #include "engine/particles/particle_system.h"
 #include "engine/particles/trail_renderer.h"
 #include "engine/render/camera.h"
@@ -89,29 +90,72 @@ void ShowSmall(Studio& studio) {
                 [](Node& node) -> auto& { return Halo(node.AddChild("prize", {0, 1.2f, 0}), kYellow); }});
 }
 
-void ShowDriving(Studio& studio) {
-    BuildStage(24);
-    Node& car = Node::Create("car");
-    car.SetPose({-9, 0, -2}, Quat::Euler(0, 100, 0));
-    for (const float side : {-1.f, 1.f}) {
-        TyreTrail(car.AddChild("trail", {side * 0.8f, 0.05f, -0.9f})).Emitting = true;
-        TurboFlame(car.AddChild("turbo", {side * 0.4f, 0.7f, -1.4f}));
+Node& AddArmedCar(Vec3 position, float yaw) {
+    namespace items = models::items;
+    Node& car = Node::Create("player");
+    car.SetPose(position, Quat::Euler(0, yaw, 0));
+    const models::CarRig rig = models::AddCar(car, "art", models::CarNamed("gator"));
+    Node& turret = models::Add(*rig.Turret, "turret", items::TurretBase);
+    Node& gun = models::Add(models::PartOf(turret, "connector"), "gun", items::Gun(1));
+    MuzzleFlash(models::PartOf(gun, "muzzle"));
+    models::Add(*rig.RamLeft, "ram", items::Ram(1, items::Side::Left));
+    models::Add(*rig.RamRight, "ram", items::Ram(1, items::Side::Right));
+    for (int slot = 0; slot < 2; ++slot) {
+        models::Add(*rig.Drones[slot], "drone", items::Drone(slot + 1));
+        models::Add(*rig.Gadgets[slot], "gadget", items::Gadget(slot + 1));
     }
-    WheelDust(car.AddChild("dust", {0.8f, 0, -1}));
-    Exhaust(car.AddChild("exhaust", {-2, 0.5f, 0}));
-    Tracer(car.AddChild("tracer", {2.5f, 1, 0}), kYellow);
-    for (int frame = 0; frame < 75; ++frame) {
-        car.Translate({0, 0, 0.2f});
-        car.Rotate({0, -0.6f, 0});
+    for (const Ref<Node>& exhaust : rig.Exhausts)
+        TurboFlame(*exhaust);
+    for (const Ref<Node>& wheel : rig.Trails) {
+        TyreTrail(*wheel).Emitting = true;
+        WheelDust(*wheel);
+    }
+    return car;
+}
+
+Node& AddBystander(std::string_view name, Vec3 position, float yaw) {
+    Node& car = Node::Create(std::string(name));
+    car.SetPose(position, Quat::Euler(0, yaw, 0));
+    models::AddCar(car, "art", models::CarNamed(name));
+    return car;
+}
+
+Node& AddItem(const models::Model& model, Vec3 position) {
+    Node& item = Node::Create("item");
+    item.SetPosition(position);
+    model.BuildOn(item);
+    return item;
+}
+
+// Effects and items among the cars, to judge their sizes by.
+void ShowFight(Studio& studio) {
+    using models::Model;
+    BuildStage(30);
+    Node& player = AddArmedCar({-12, 0, -4}, 100);
+    Burning(AddBystander("pincher", {-6, 0, 4}, 150).AddChild("fire", {0, 1, 0}));
+    Shock(AddBystander("spitter", {-0.5f, 0, 5.5f}, 200));
+    BiteSparks(AddBystander("nipper", {3.4f, 0, 0.6f}, 250).AddChild("sparks", {0, 0.6f, 0.9f})).Play();
+    for (const float x : {7.f, 8.3f, 9.6f})
+        Glint(AddItem(Model::Of(models::items::Ruby), {x, 0.7f, -2}), kRuby);
+    AddItem(Model::Of(models::items::Cocoon), {5, 0, -6});
+    Node& bomb = AddItem(models::items::Bomb(1), {-9, 0.4f, 0.5f});
+    FuseSparks(models::PartOf(bomb, "fuse"));
+    BombMarker(bomb.AddChild("marker", {0, -0.35f, 0}));
+
+    for (int frame = 0; frame < 64; ++frame) {
+        if (frame == 53)
+            CarExplosion(Node::Create("scene").AddChild("explosion", {7.5f, 0.5f, 4}));
+        player.Translate({0, 0, 0.2f});
+        player.Rotate({0, -0.75f, 0});
         studio.RunFrames();
     }
-    studio.Shot("effects/driving");
+    studio.Shot("effects/fight");
     studio.Save("effects/atlas", PaintParticleAtlas());
 }
 
 const Registered<Exhibit> kLarge("effects/large", {ShowLarge, kCell, kCell});
 const Registered<Exhibit> kSmall("effects/small", {ShowSmall, kCell, kCell});
-const Registered<Exhibit> kDriving("effects/driving", {ShowDriving});
+const Registered<Exhibit> kFight("effects/fight", {ShowFight});
 
 } // namespace
 } // namespace gm::lab

@@ -12,19 +12,20 @@ namespace items = models::items;
 
 constexpr int kColumns = 8;
 
-Image Sheet(const std::vector<Image>& pictures) {
+Image Sheet(const std::vector<Image>& pictures, int columns = kColumns) {
     constexpr Color kTiles[] = {Color::Hex(0x55B4F5), Color::Hex(0x4A4A9E)};
-    const int size = pictures.front().Width, count = static_cast<int>(pictures.size());
-    Image sheet(size * kColumns, size * ((count + kColumns - 1) / kColumns), Pixel::From(kTiles[1]));
+    const int width = pictures.front().Width, height = pictures.front().Height;
+    const int count = static_cast<int>(pictures.size());
+    Image sheet(width * columns, height * ((count + columns - 1) / columns), Pixel::From(kTiles[1]));
     for (int i = 0; i < count; ++i) {
-        Image tile(size, size, Pixel::From(kTiles[(i + i / kColumns) % 2]));
+        Image tile(width, height, Pixel::From(kTiles[(i + i / columns) % 2]));
         tile.Draw(pictures[i], 0, 0);
-        sheet.Draw(tile, i % kColumns * size, i / kColumns * size);
+        sheet.Draw(tile, i % columns * width, i / columns * height);
     }
     return sheet;
 }
 
-void SaveIcons(Studio& studio, std::string_view name, std::initializer_list<std::string_view> families) {
+void SaveIcons(Studio& studio, std::string_view name, std::initializer_list<std::string_view> families, int columns = kColumns) {
     std::vector<Image> icons;
     for (const std::string_view family : families) {
         for (const std::string& sprite : Sprites::Names()) {
@@ -32,13 +33,14 @@ void SaveIcons(Studio& studio, std::string_view name, std::initializer_list<std:
                 icons.push_back(Sprites::Resolve(sprite).Bitmap->Pixels());
         }
     }
-    studio.Save(name, Sheet(icons));
+    studio.Save(name, Sheet(icons, columns));
 }
 
 void ShowIcons(Studio& studio) {
     SaveIcons(studio, "items/equipment", {"gun/", "bomb/", "ram/", "drone/", "gadget/"});
     SaveIcons(studio, "items/rewards", {"resource/", "key/", "box/", "rubies/", "item/", "reward/", "rocket_part/"});
-    SaveIcons(studio, "items/emblems", {"menu/", "mission/", "rank/"});
+    SaveIcons(studio, "items/emblems", {"menu/", "mission/", "rank/", "card/"});
+ SaveIcons(studio, "items/stories", {"cinematic/"}, 3);
 }
 
 void ShowLightModels(Studio& studio) {

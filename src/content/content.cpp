@@ -4,6 +4,8 @@
 #include "content/models/cars/car_model.h"
 #include "content/models/items/item_icons.h"
 #include "content/scenes/start/start_scenes.h"
+#include "content/scenes/start_scenes.h"
+#include "content/models/portraits.h"
 #include "content/sounds/game_sounds.h"
 #include "engine/sound/sound.h"
 #include "gameplay/game/layers.h"
@@ -16,6 +18,7 @@ void RegisterContent() {
     // One line for each family of content.
     Sound::SetBank(GameSounds());
     models::items::RegisterIcons();
+    models::RegisterPortraits();
     models::RegisterCarIcons();
     RegisterStartScenes();
     ui::RegisterShapes();

@@ -10,7 +10,7 @@ Emitter TurboJet(Color color, float width) {
             .Facing = Facing::Outward,
             .Rate = 30,
             .Local = true,
-            .Direction = Vec3::Back,
+            .Direction = Vec3::Forward,
             .Cone = {0, 5},
             .Life = 0.09f,
             .Size = {width * 0.8f, width * 1.1f},
@@ -53,7 +53,7 @@ ParticleSystem& BiteScraps(Node& node, Color paint) {
 ParticleSystem& TurboFlame(Node& node) {
     const Emitter vapour{.Sprite = Puff,
                          .RatePerUnit = 1.2f,
-                         .Offset = {0, 0, -1.2f},
+                         .Offset = {0, 0, 1.2f},
                          .Life = {0.25f, 0.4f},
                          .Speed = {0.3f, 1},
                          .Size = {0.4f, 0.65f},
@@ -62,14 +62,14 @@ ParticleSystem& TurboFlame(Node& node) {
                          .ColorOverLife = {{0, kPlasma.Bright}, {0.5f, kWhite}}};
     return Compose(node, {vapour, Attached(Streaming(10, Light(kPlasma.Deep, 1.3f, 0.2f))),
                           TurboJet(kPlasma.Deep, 0.72f), TurboJet(kPlasma.Bright, 0.5f), TurboJet(kWhite, 0.3f),
-                          Streaming(14, Aimed(Vec3::Back, {5, 25}, Sparks(kPlasma.Bright, 1.6f, 0)))});
+                          Streaming(14, Aimed(Vec3::Forward, {5, 25}, Sparks(kPlasma.Bright, 1.6f, 0)))});
 }
 
 ParticleSystem& Exhaust(Node& node) {
     return Compose(node, {{.Sprite = Puff,
                            .Rate = 3,
                            .RatePerUnit = 1,
-                           .Direction = {0, 0.3f, -1},
+                           .Direction = {0, 0.3f, 1},
                            .Cone = {0, 15},
                            .Life = {0.4f, 0.55f},
                            .Speed = {1.2f, 1.8f},

@@ -54,7 +54,7 @@ ParticleSystem& RocketExhaust(Node& node); // along -Z
 ParticleSystem& WaterGeyser(Node& node);
 ParticleSystem& FireGeyser(Node& node);
 
-// Cars. Exhausts point along -Z; dust and trails belong where the tyre meets the ground.
+// Cars. Exhausts blow along +Z, as a car's exhaust mounts look; dust and trails belong where the tyre meets the ground.
 ParticleSystem& BiteSparks(Node& node);              // waits for Play, and goes on until Stop
 ParticleSystem& BiteScraps(Node& node, Color paint); // the same
 ParticleSystem& TurboFlame(Node& node);

@@ -200,6 +200,16 @@ void Builder::Group(const Pose& pose, const Body& body) {
     _scope = outer;
 }
 
+void Builder::Embed(const Blueprint& model) {
+    const Frame& outer = _scope.Space;
+    for (const Shape& original : model.Shapes) {
+        const Frame& inner = original.Space;
+        Shape& shape = _blueprint.Shapes.emplace_back(original);
+        shape.Space = {outer.Point(inner.Origin), outer.Direction(inner.Right), outer.Direction(inner.Up), outer.Direction(inner.Ahead)};
+        shape.Part = _scope.Part;
+    }
+}
+
 void Builder::Mirror(const Body& body) {
     for (const float side : {1.f, -1.f}) {
         Group(Pose().Scale(side, 1, 1), [&] {

@@ -83,6 +83,8 @@ public:
 
     // Draws the body in a space of its own.
     void Group(const Pose& pose, const Body& body);
+    // Draws another model's shapes as they are at rest, without its parts and mounts.
+    void Embed(const Blueprint& model);
     // Draws the body on the right as written, then mirrored on the left. Parts and mounts in it get "_r" and "_l".
     void Mirror(const Body& body);
     // Draws the body `count` times, evenly turned about Y.

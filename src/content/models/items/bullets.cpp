@@ -24,7 +24,7 @@ void Slug(Builder& m) {
 }
 
 void Pellet(Builder& m) {
-    Shining(m.Sphere({0.1f, 0.1f, 0.14f}, kOrange));
+    Shining(m.Sphere({0.1f, 0.1f, 0.14f}, Paint::Gradient(kOrange, kSpark, -0.05f, 0.1f)));
 }
 
 void Shell(Builder& m) {
@@ -66,7 +66,7 @@ void AcidGlob(Builder& m) {
 void AlienSpit(Builder& m) {
     Comet(m, 0.19f, 0.55f, kAlienPink, kAlien);
     for (const float roll : {0.f, 120.f, 240.f})
-        Shining(m.Spike(0.07f, 0.34f, kAcid).Turn(-55, 0, 0).Turn(0, 0, roll));
+        Shining(m.Spike(0.1f, 0.46f, kAcid).Turn(-55, 0, 0).Turn(0, 0, roll));
 }
 
 void RailDart(Builder& m) {

@@ -21,19 +21,15 @@ Outline Symmetric(Outline half) {
 } // namespace
 
 Outline BoltOutline(float radius) {
-    return Scaled({{-0.42f, 1}, {0.62f, -0.16f}, {0.08f, -0.16f}, {0.42f, -1}, {-0.62f, 0.2f}, {-0.08f, 0.2f}}, radius);
+    return Scaled({{-0.42f, 0.95f}, {0.24f, 0.95f}, {0.58f, -0.18f}, {0.1f, -0.18f}, {0.32f, -1}, {-0.62f, 0.26f}, {-0.14f, 0.26f}}, radius);
 }
 
 Outline HeartOutline(float radius) {
-    return Scaled(Symmetric({{0, -0.9f},
-                             {0.5f, -0.48f},
-                             {0.88f, -0.02f},
-                             {1, 0.36f},
-                             {0.9f, 0.68f},
-                             {0.64f, 0.86f},
-                             {0.32f, 0.84f},
-                             {0, 0.56f}}),
-                  radius);
+    Outline half{{0, -0.92f}, {0.3f, -0.72f}, {0.62f, -0.42f}};
+    for (const Vec2 point : Arc(0.55f, -35, 140, 8))
+        half.push_back(Vec2{0.45f, 0.32f} + point);
+    half.back().x = 0;
+    return Scaled(Symmetric(half), radius);
 }
 
 Outline FlameOutline(float radius) {
@@ -146,7 +142,7 @@ void HazardBar(Builder& m, Vec3 size, int stripes) {
 }
 
 Path Helix(float startRadius, float endRadius, float length, float turns) {
-    constexpr int kPointsPerTurn = 6;
+    constexpr int kPointsPerTurn = 8;
     const int count = static_cast<int>(turns * kPointsPerTurn);
     Path helix;
     for (int i = 0; i <= count; ++i) {
@@ -159,12 +155,12 @@ Path Helix(float startRadius, float endRadius, float length, float turns) {
 // Its facets are painted light and dark in turn, so that it sparkles as it spins whatever the light does.
 Shape& Gem(Builder& m) {
     const Paint facets = Paint::ByFace([](Vec3 face) {
-        constexpr uint32_t kCrown[] = {0xFF6484, 0xFF9CB0, 0xFF6484, 0xF52A58};
+        constexpr uint32_t kCrown[] = {0xFF3D66, 0xFF7A96, 0xFF3D66, 0xDC1448};
         constexpr uint32_t kPavilion[] = {0xEE1A4C, 0xFF456C, 0xEE1A4C, 0xB80C42};
         const int facet = static_cast<int>(std::atan2(face.x, face.z) * kRadToDeg / 45 + 8) % 4;
-        return Color::Hex(face.y > 0.38f ? 0xFFB8C6 : face.y > 0.14f ? kCrown[facet] : kPavilion[facet]);
+        return Color::Hex(face.y > 0.38f ? 0xFF94AC : face.y > 0.14f ? kCrown[facet] : kPavilion[facet]);
     });
-    return m.Lathe({{0, -0.46f}, {0.5f, 0.14f}, {0.31f, 0.4f}, {0, 0.4f}}, facets)
+    return m.Lathe({{0, -0.52f}, {0.5f, 0.14f}, {0.28f, 0.4f}, {0, 0.4f}}, facets)
         .Sides(8)
         .Faceted()
         .Turn(0, -22.5f, 0)

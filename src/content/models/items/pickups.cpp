@@ -6,8 +6,8 @@ namespace {
 // A rim with a ridged boss on either face.
 void FacetedStar(Builder& m, Color rim, Color face, float glow) {
     m.Extrude(StarOutline(5, 0.6f, 0.33f), 0.15f, rim, 0.04f).Glow(glow * 0.6f);
-    const Paint ridges = Paint::ByFace([face](Vec3 centre) {
-        return static_cast<int>(std::atan2(centre.x, centre.y) * kRadToDeg / 36 + 10) % 2 ? Lighter(face, 0.4f) : face;
+    const Paint ridges = Paint::ByFace([=](Vec3 centre) {
+        return static_cast<int>(std::atan2(centre.x, centre.y) * kRadToDeg / 36 + 10) % 2 ? Lighter(face, 0.1f + glow * 0.4f) : face;
     });
     Path edge;
     for (const Vec2 point : StarOutline(5, 0.49f, 0.26f))
@@ -34,7 +34,7 @@ void Alloy(Builder& m) {
         const auto level = [](float x, float y, float z) {
             return Path{{-x, y, -z}, {x, y, -z}, {x, y, z}, {-x, y, z}};
         };
-        m.Skin({level(0.24f, 0, 0.44f), level(0.18f, 0.22f, 0.37f), level(0.15f, 0.245f, 0.34f)}, Color::Hex(0xBCD0F0))
+        m.Skin({level(0.24f, 0, 0.44f), level(0.18f, 0.22f, 0.37f), level(0.15f, 0.245f, 0.34f)}, Paint::Split(Color::Hex(0xA4BCE8), Color::Hex(0xE8F2FF), 0.2f))
             .Faceted()
             .At(at)
             .Glow(0.2f);
@@ -132,7 +132,7 @@ void Star(Builder& m) {
 }
 
 void EmptyStar(Builder& m) {
-    FacetedStar(m, Color::Hex(0x5C5694), Color::Hex(0x625C9E), 0.6f);
+    FacetedStar(m, Color::Hex(0x5C5694), Color::Hex(0x625C9E), 0.2f);
 }
 
 void UpgradeCard(Builder& m) {
@@ -170,11 +170,11 @@ void Heart(Builder& m) {
             ring.push_back({point.x, point.y, 0.22f * SinDeg(latitude)});
     }
     m.Skin(rings, Color::Hex(0xFF3358)).Gloss().Glow(0.35f);
-    m.Sphere({0.09f, 0.055f, 0.03f}, kWhite).Turn(0, 0, -35).At(0.25f, 0.22f, 0.165f).Glow().Decal();
+    m.Sphere({0.09f, 0.055f, 0.03f}, kWhite).Turn(0, 0, -35).At(0.22f, 0.22f, 0.18f).Glow().Decal();
 }
 
 void Turbo(Builder& m) {
-    m.Extrude(BoltOutline(0.68f), 0.2f, Paint::Gradient(Color::Hex(0x1FA0FF), Color::Hex(0x8CF4FF), -0.5f, 0.5f), 0.05f)
+    m.Extrude(BoltOutline(0.58f), 0.2f, Paint::Gradient(Color::Hex(0x1FA0FF), Color::Hex(0x8CF4FF), -0.5f, 0.5f), 0.05f)
         .Scale(1.1f, 1, 1)
         .Gloss()
         .Glow(0.6f);
@@ -198,8 +198,7 @@ void Canister(Builder& m) {
     for (const float roll : {42.f, -42.f})
         m.Box({0.66f, 0.08f, 0.38f}, Darker(kRed, 0.18f), 0.025f).Turn(0, 0, roll).At(0, -0.11f, 0).Ink(0);
     Collar(m, {0, -0.11f, 0}, 0.16f, 0.41f, kYellow).Thin();
-    m.Sphere({0.07f, 0.075f, 0.22f}, kTyre).At(0, -0.14f, 0).Decal();
-    m.Extrude({{-0.06f, -0.11f}, {0.06f, -0.11f}, {0, 0.01f}}, 0.42f, kTyre, 0).Decal();
+    m.Extrude(FlameOutline(0.125f), 0.42f, kTyre, 0).At(0, -0.11f, 0).Decal();
     m.Tube({{-0.29f, 0.3f, 0}, {-0.26f, 0.47f, 0}, {0.02f, 0.47f, 0}, {0.08f, 0.3f, 0}}, 0.048f, kRed);
     m.Cylinder(0.095f, 0.2f, kYellow).Turn(0, 0, -45).At(0.31f, 0.29f, 0);
 }

@@ -35,14 +35,14 @@ void Drill(Builder& m) {
     Collar(m, {0, 0, 0.22f}, 0.26f, 0.07f, kYellow).Thin();
     m.Part("tool", At(0, 0, 0.35f), [&] {
         m.Cone(0.22f, 0.75f, kSteel).AlongZ();
-        m.Tube(Helix(0.21f, 0.015f, 0.68f, 3.5f), {0.05f, 0.015f}, Color::Hex(0x8797BD)).Thin();
+        m.Tube(Helix(0.23f, 0.03f, 0.66f, 3), {0.06f, 0.025f}, kIron).Thin();
     });
     m.Mount("tip", At(0, 0, 1.1f));
 }
 
 void Shovel(Builder& m) {
     Bracket(m, kIron);
-    m.Mirror([&] { m.Tube({{0.08f, 0, 0.1f}, {0.24f, 0, 0.42f}}, 0.05f, kSteel).Thin(); });
+    m.Mirror([&] { m.Tube({{0.08f, 0, 0.1f}, {0.22f, 0, 0.38f}}, 0.05f, kSteel).Thin(); });
     m.Part("tool", At(0, 0, 0.45f).Turn(0, -14, 0), [&] {
         m.Profile({{0.14f, 0.28f},
                    {0.03f, 0.12f},
@@ -101,9 +101,11 @@ void Flamer(Builder& m) {
     m.Tube({{0.3f, 0.2f, 0.2f}, {0.38f, 0.08f, 0.32f}, {0.08f, -0.03f, 0.45f}}, 0.035f, kTyre).Thin();
     m.Part("tool", At(0, -0.03f, 0.1f), [&] {
         Collar(m, {0, 0, 0.22f}, 0.09f, 0.44f, kSteel);
-        m.Taper(0.11f, 0.18f, 0.24f, kBrass).AlongZ().At(0, 0, 0.52f);
-        m.Spike(0.12f, 0.3f, kOrange).AlongZ().At(0, 0, 0.63f).Glow().Thin();
-        m.Spike(0.05f, 0.2f, kSpark).AlongZ().At(0, 0.09f, 0.63f).Glow().Decal();
+        m.Taper(0.11f, 0.18f, 0.24f, kIron).AlongZ().At(0, 0, 0.52f);
+        m.Group(At(0, 0, 0.84f).Turn(0, 90, 0).Turn(90, 0, 0), [&] {
+m.Extrude(FlameOutline(0.25f), 0.12f, kOrange, 0.03f).Glow().Thin().NoShadow();
+m.Extrude(FlameOutline(0.15f), 0.14f, kSpark, 0).At(0, -0.06f, 0).Glow().Decal();
+});
     });
     m.Mount("tip", At(0, -0.03f, 0.76f));
 }
@@ -119,9 +121,9 @@ void Dragonbreathe(Builder& m) {
     m.Sphere({0.12f, 0.1f, 0.24f}, kAlienPink).At(0, -0.03f, 0.5f).Glow().Ink(0);
     m.Mirror([&] {
         m.Tube({{0.14f, 0.24f, 0.3f}, {0.24f, 0.4f, 0.16f}, {0.22f, 0.56f, -0.04f}}, {0.07f, 0.05f, 0}, kGold);
-        m.Sphere(0.085f, kSpark).At(0.16f, 0.24f, 0.46f).Glow().Thin();
-        m.Sphere({0.025f, 0.06f, 0.03f}, kInk).At(0.215f, 0.245f, 0.51f).Decal();
-        m.Box({0.17f, 0.05f, 0.2f}, Darker(kScales)).Turn(14, 0, 18).At(0.15f, 0.32f, 0.46f).Thin();
+        m.Sphere(0.1f, kSpark).At(0.15f, 0.24f, 0.46f).Glow().Thin();
+        m.Sphere({0.028f, 0.07f, 0.028f}, kInk).At(0.21f, 0.26f, 0.515f).Decal();
+        m.Tube({{0.06f, 0.27f, 0.56f}, {0.13f, 0.34f, 0.46f}, {0.22f, 0.38f, 0.34f}}, {0.02f, 0.04f, 0}, kAlienPink).Thin();
         m.Sphere(0.04f, kInk).At(0.07f, 0.23f, 0.79f).Decal();
         m.Row(3, {0.15f, 0.06f, 0.54f}, {0.1f, 0.1f, 0.8f},
               [&](Vec3 at) { m.Spike(0.04f, 0.13f, kTooth).Turn(180, 0, 0).At(at).Thin(); });
