@@ -25,7 +25,8 @@ Image Sheet(const std::vector<Image>& pictures, int columns = kColumns) {
     return sheet;
 }
 
-void SaveIcons(Studio& studio, std::string_view name, std::initializer_list<std::string_view> families, int columns = kColumns) {
+void SaveIcons(Studio& studio, std::string_view name, std::initializer_list<std::string_view> families,
+               int columns = kColumns) {
     std::vector<Image> icons;
     for (const std::string_view family : families) {
         for (const std::string& sprite : Sprites::Names()) {
@@ -40,7 +41,7 @@ void ShowIcons(Studio& studio) {
     SaveIcons(studio, "items/equipment", {"gun/", "bomb/", "ram/", "drone/", "gadget/"});
     SaveIcons(studio, "items/rewards", {"resource/", "key/", "box/", "rubies/", "item/", "reward/", "rocket_part/"});
     SaveIcons(studio, "items/emblems", {"menu/", "mission/", "rank/", "card/"});
- SaveIcons(studio, "items/stories", {"cinematic/"}, 3);
+    SaveIcons(studio, "items/stories", {"cinematic/"}, 3);
 }
 
 void ShowLightModels(Studio& studio) {

@@ -29,7 +29,8 @@ TEST_F(Effects, EveryPooledKindHasOneThatEndsUnlessItFollowsSomething) {
         EXPECT_EQ(system.IsPlaying(), isEndless) << list;
     };
     for (const Pool::Exp kind : KindsOf<Pool::Exp>())
-        check(std::string(Pool::Name(kind)), kind == Pool::Exp::GFX_shockCharges_blue || kind == Pool::Exp::gfx_bombPlace_player);
+        check(std::string(Pool::Name(kind)),
+              kind == Pool::Exp::GFX_shockCharges_blue || kind == Pool::Exp::gfx_bombPlace_player);
     for (const Pool::ProjectilesImpacts kind : KindsOf<Pool::ProjectilesImpacts>())
         check(std::string(Pool::Name(kind)), false);
     for (const Pool::FlamesOnCar kind : KindsOf<Pool::FlamesOnCar>())

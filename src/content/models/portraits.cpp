@@ -36,7 +36,10 @@ void Sunburst(Builder& m, Color sky, Color ground) {
 }
 
 void Beam(Builder& m) {
-    m.Lathe({{1.7f, -3.2f}, {0.6f, 0}}, Paint::Gradient(Lighter(kAcid, 0.6f), kAcid, -3, 0)).Scale(1, 1, 0.05f).Glow().Decal();
+    m.Lathe({{1.7f, -3.2f}, {0.6f, 0}}, Paint::Gradient(Lighter(kAcid, 0.6f), kAcid, -3, 0))
+        .Scale(1, 1, 0.05f)
+        .Glow()
+        .Decal();
 }
 
 void Bang(Builder& m) {
@@ -72,11 +75,15 @@ void RocketDestruction(Node& stage) {
     constexpr struct {
         Vec3 Position;
         float Roll;
-    } kPieces[items::kRocketParts] = {{{-0.2f, 0.4f, -1}, 20}, {{-2.4f, 0.9f, 0}, -35}, {{0.2f, 1.7f, 0}, 40}, {{2.2f, 1.5f, 0}, -25}, {{3, 3, 0}, 50}};
+    } kPieces[items::kRocketParts] = {{{-0.2f, 0.4f, -1}, 20},
+                                      {{-2.4f, 0.9f, 0}, -35},
+                                      {{0.2f, 1.7f, 0}, 40},
+                                      {{2.2f, 1.5f, 0}, -25},
+                                      {{3, 3, 0}, 50}};
     for (int id = 1; id <= items::kRocketParts; ++id)
         Put(stage, items::RocketPart(id), kPieces[id - 1].Position, {0, 180, kPieces[id - 1].Roll}, 0.45f);
     Put(stage, Model::Of(Bang), {0.3f, 1.6f, 2}, {});
-Put(stage, Model::Of(items::Saucer), {-3.1f, 3, 1.5f}, {-8, 160, -18}, 0.42f);
+    Put(stage, Model::Of(items::Saucer), {-3.1f, 3, 1.5f}, {-8, 160, -18}, 0.42f);
 }
 
 void BossIntro(Node& stage, std::string_view boss) {

@@ -205,7 +205,8 @@ void Builder::Embed(const Blueprint& model) {
     for (const Shape& original : model.Shapes) {
         const Frame& inner = original.Space;
         Shape& shape = _blueprint.Shapes.emplace_back(original);
-        shape.Space = {outer.Point(inner.Origin), outer.Direction(inner.Right), outer.Direction(inner.Up), outer.Direction(inner.Ahead)};
+        shape.Space = {outer.Point(inner.Origin), outer.Direction(inner.Right), outer.Direction(inner.Up),
+                       outer.Direction(inner.Ahead)};
         shape.Part = _scope.Part;
     }
 }

@@ -9,7 +9,7 @@ void RocketEngine(Builder& m) {
     m.Lathe({{0, -0.5f}, {0.95f, -0.7f}, {0.86f, -0.3f}, {0.5f, 0.1f}, {0, 0.1f}}, kIron);
     m.Torus(0.94f, 0.08f, kOrange).At(0, -0.68f, 0);
     m.Taper(0.85f, 1.1f, 0.6f, kSteel).At(0, 0.4f, 0);
-m.Disc(0.8f, kOrange).At(0, 0.71f, 0).Glow();
+    m.Disc(0.8f, kOrange).At(0, 0.71f, 0).Glow();
     m.Around(4, [&] { m.Tube({{0, 0.45f, 0.95f}, {0, 0.05f, 1.08f}, {0, -0.3f, 0.84f}}, 0.09f, kBrass).Thin(); });
 }
 
@@ -27,7 +27,7 @@ void RocketFins(Builder& m) {
 void RocketTank(Builder& m) {
     m.Lathe({{0, -0.9f}, {1.42f, -0.9f}, {1.54f, -0.3f}, {1.58f, 0.3f}, {1.56f, 0.9f}, {0, 0.9f}}, kWhite);
     m.Disc(1.25f, kIron).At(0, 0.91f, 0);
-m.Torus(1.55f, 0.09f, kRed).At(0, 0.86f, 0).Thin();
+    m.Torus(1.55f, 0.09f, kRed).At(0, 0.86f, 0).Thin();
     m.Extrude(CardOutline(0.8f, 1, 0.2f), 0.3f, kBlue).At(0, 0, 1.48f).Thin();
     m.Extrude(FlameOutline(0.36f), 0.34f, kSpark, 0).At(0, 0, 1.48f).Glow().Decal();
     m.Mirror([&] {
@@ -39,9 +39,9 @@ m.Torus(1.55f, 0.09f, kRed).At(0, 0.86f, 0).Thin();
 void RocketCabin(Builder& m) {
     m.Lathe({{0, -0.95f}, {1.56f, -0.95f}, {1.5f, -0.3f}, {1.36f, 0.35f}, {1.14f, 0.95f}, {0, 0.95f}}, kWhite);
     m.Around(12, [&] { m.Sphere(0.07f, kSteel).At(0, -0.76f, 1.54f).Thin().FineOnly(); });
-m.Mirror([&] { m.Dome({0.3f, 0.16f, 0.3f}, kGlass).AlongX().At(1.42f, 0.05f, 0).Glow(0.7f); });
-m.Disc(0.9f, kIron).At(0, 0.96f, 0);
-m.Group(At(0, 0, 1.42f).Turn(-12, 0, 0), [&] {
+    m.Mirror([&] { m.Dome({0.3f, 0.16f, 0.3f}, kGlass).AlongX().At(1.42f, 0.05f, 0).Glow(0.7f); });
+    m.Disc(0.9f, kIron).At(0, 0.96f, 0);
+    m.Group(At(0, 0, 1.42f).Turn(-12, 0, 0), [&] {
         m.Torus(0.58f, 0.15f, kYellow).AlongZ();
         m.Dome({0.56f, 0.26f, 0.56f}, kGlass).AlongZ().Glow(0.7f).Ink(0);
     });

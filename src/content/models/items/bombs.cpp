@@ -113,8 +113,8 @@ void BlackHoleBomb(Builder& m) {
     m.Part("rings", Turn(18, 0, 20), [&] {
         m.Lathe({{0.33f, 0}, {0.42f, -0.03f}, {0.54f, 0}, {0.42f, 0.03f}, {0.33f, 0}}, kAlienPink).Glow().Thin();
         m.Torus(0.34f, 0.035f, kPastelPink).Glow().Ink(0);
-m.Around(3, [&] { m.Sphere(0.055f, kNeon).At(0.45f, 0.04f, 0).Glow().Thin(); });
-m.Torus(0.39f, 0.032f, kGold).AlongZ();
+        m.Around(3, [&] { m.Sphere(0.055f, kNeon).At(0.45f, 0.04f, 0).Glow().Thin(); });
+        m.Torus(0.39f, 0.032f, kGold).AlongZ();
         for (const float roll : {0.f, 180.f})
             m.Lathe({{0, 0.28f}, {0.09f, 0.38f}, {0.09f, 0.43f}, {0, 0.54f}}, kGold)
                 .Sides(6)

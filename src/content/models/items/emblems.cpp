@@ -72,7 +72,11 @@ void Planet(Builder& m) {
                                {0.6f, -0.7f, 0.3f}};
     m.Sphere(0.42f, Color::Hex(0x28A8F5)).Gloss().Glow(0.2f);
     for (const Vec3 land : kLands)
-        m.Sphere({0.17f, 0.07f, 0.17f}, Color::Hex(0x7FDC3C)).Along(land).At(land.Normalized() * 0.36f).Decal().Glow(0.2f);
+        m.Sphere({0.17f, 0.07f, 0.17f}, Color::Hex(0x7FDC3C))
+            .Along(land)
+            .At(land.Normalized() * 0.36f)
+            .Decal()
+            .Glow(0.2f);
     m.Lathe({{0.52f, 0}, {0.58f, -0.025f}, {0.66f, 0}, {0.58f, 0.025f}, {0.52f, 0}}, kYellow)
         .Turn(8, 0, -16)
         .Glow(0.5f);

@@ -21,7 +21,14 @@ Outline Symmetric(Outline half) {
 } // namespace
 
 Outline BoltOutline(float radius) {
-    return Scaled({{-0.42f, 0.95f}, {0.24f, 0.95f}, {0.58f, -0.18f}, {0.1f, -0.18f}, {0.32f, -1}, {-0.62f, 0.26f}, {-0.14f, 0.26f}}, radius);
+    return Scaled({{-0.42f, 0.95f},
+                   {0.24f, 0.95f},
+                   {0.58f, -0.18f},
+                   {0.1f, -0.18f},
+                   {0.32f, -1},
+                   {-0.62f, 0.26f},
+                   {-0.14f, 0.26f}},
+                  radius);
 }
 
 Outline HeartOutline(float radius) {

@@ -78,9 +78,9 @@ constexpr Icon kIcons[] = {
 };
 
 constexpr std::pair<const char*, const char*> kAliases[] = {
-    {"reward/car", "car/gator"}, {"mission/enemies", "enemy/nipper"}, {"mission/civils", "civil/hatchback"},
-    {"reward/drone", "drone/1"},  {"mission/rubies", "rubies/1"},  {"mission/box", "box/golden"},
-    {"place/map", "menu/planet"}, {"place/garage", "menu/wrench"}, {"place/launch_pad", "item/rocket"},
+    {"reward/car", "car/gator"},  {"mission/enemies", "enemy/nipper"}, {"mission/civils", "civil/hatchback"},
+    {"reward/drone", "drone/1"},  {"mission/rubies", "rubies/1"},      {"mission/box", "box/golden"},
+    {"place/map", "menu/planet"}, {"place/garage", "menu/wrench"},     {"place/launch_pad", "item/rocket"},
 };
 
 // Small things are cut coarsely, so each is photographed as an enlarged copy that is as round as a car.
@@ -98,7 +98,8 @@ void RegisterEnlarged(const std::string& name, const Model& model, const Snapsho
 void MountedGun(Builder& m, int id) {
     const Model& base = Model::Of(TurretBase);
     m.Embed(base.blueprint(Detail::Fine));
-    m.Group(At(base.FindJoint("connector")->Position).Turn(-10, 0, 0), [&] { m.Embed(Gun(id).blueprint(Detail::Fine)); });
+    m.Group(At(base.FindJoint("connector")->Position).Turn(-10, 0, 0),
+            [&] { m.Embed(Gun(id).blueprint(Detail::Fine)); });
 }
 
 void RegisterFamily(std::string_view family, int count, const SnapshotSettings& view, const Model& (*modelOf)(int)) {

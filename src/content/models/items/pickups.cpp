@@ -7,7 +7,9 @@ namespace {
 void FacetedStar(Builder& m, Color rim, Color face, float glow) {
     m.Extrude(StarOutline(5, 0.6f, 0.33f), 0.15f, rim, 0.04f).Glow(glow * 0.6f);
     const Paint ridges = Paint::ByFace([=](Vec3 centre) {
-        return static_cast<int>(std::atan2(centre.x, centre.y) * kRadToDeg / 36 + 10) % 2 ? Lighter(face, 0.1f + glow * 0.4f) : face;
+        return static_cast<int>(std::atan2(centre.x, centre.y) * kRadToDeg / 36 + 10) % 2
+                   ? Lighter(face, 0.1f + glow * 0.4f)
+                   : face;
     });
     Path edge;
     for (const Vec2 point : StarOutline(5, 0.49f, 0.26f))
@@ -34,7 +36,8 @@ void Alloy(Builder& m) {
         const auto level = [](float x, float y, float z) {
             return Path{{-x, y, -z}, {x, y, -z}, {x, y, z}, {-x, y, z}};
         };
-        m.Skin({level(0.24f, 0, 0.44f), level(0.18f, 0.22f, 0.37f), level(0.15f, 0.245f, 0.34f)}, Paint::Split(Color::Hex(0xA4BCE8), Color::Hex(0xE8F2FF), 0.2f))
+        m.Skin({level(0.24f, 0, 0.44f), level(0.18f, 0.22f, 0.37f), level(0.15f, 0.245f, 0.34f)},
+               Paint::Split(Color::Hex(0xA4BCE8), Color::Hex(0xE8F2FF), 0.2f))
             .Faceted()
             .At(at)
             .Glow(0.2f);

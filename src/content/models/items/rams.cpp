@@ -103,9 +103,9 @@ void Flamer(Builder& m) {
         Collar(m, {0, 0, 0.22f}, 0.09f, 0.44f, kSteel);
         m.Taper(0.11f, 0.18f, 0.24f, kIron).AlongZ().At(0, 0, 0.52f);
         m.Group(At(0, 0, 0.84f).Turn(0, 90, 0).Turn(90, 0, 0), [&] {
-m.Extrude(FlameOutline(0.25f), 0.12f, kOrange, 0.03f).Glow().Thin().NoShadow();
-m.Extrude(FlameOutline(0.15f), 0.14f, kSpark, 0).At(0, -0.06f, 0).Glow().Decal();
-});
+            m.Extrude(FlameOutline(0.25f), 0.12f, kOrange, 0.03f).Glow().Thin().NoShadow();
+            m.Extrude(FlameOutline(0.15f), 0.14f, kSpark, 0).At(0, -0.06f, 0).Glow().Decal();
+        });
     });
     m.Mount("tip", At(0, -0.03f, 0.76f));
 }
@@ -123,7 +123,8 @@ void Dragonbreathe(Builder& m) {
         m.Tube({{0.14f, 0.24f, 0.3f}, {0.24f, 0.4f, 0.16f}, {0.22f, 0.56f, -0.04f}}, {0.07f, 0.05f, 0}, kGold);
         m.Sphere(0.1f, kSpark).At(0.15f, 0.24f, 0.46f).Glow().Thin();
         m.Sphere({0.028f, 0.07f, 0.028f}, kInk).At(0.21f, 0.26f, 0.515f).Decal();
-        m.Tube({{0.06f, 0.27f, 0.56f}, {0.13f, 0.34f, 0.46f}, {0.22f, 0.38f, 0.34f}}, {0.02f, 0.04f, 0}, kAlienPink).Thin();
+        m.Tube({{0.06f, 0.27f, 0.56f}, {0.13f, 0.34f, 0.46f}, {0.22f, 0.38f, 0.34f}}, {0.02f, 0.04f, 0}, kAlienPink)
+            .Thin();
         m.Sphere(0.04f, kInk).At(0.07f, 0.23f, 0.79f).Decal();
         m.Row(3, {0.15f, 0.06f, 0.54f}, {0.1f, 0.1f, 0.8f},
               [&](Vec3 at) { m.Spike(0.04f, 0.13f, kTooth).Turn(180, 0, 0).At(at).Thin(); });

@@ -42,8 +42,8 @@ void Bucket(Builder& m) {
 void Chest(Builder& m) {
     m.Box({1.05f, 0.48f, 0.68f}, kTimber, 0.04f).At(0, -0.26f, 0);
     m.Box({1.12f, 0.1f, 0.75f}, kGold).At(0, -0.04f, 0).Gloss();
-m.Box({0.96f, 0.11f, 0.6f}, Darker(kRuby), 0).At(0, -0.04f, 0).Decal();
-m.Box({0.18f, 0.22f, 0.08f}, kGold).At(0, -0.14f, 0.37f).Gloss().Thin();
+    m.Box({0.96f, 0.11f, 0.6f}, Darker(kRuby), 0).At(0, -0.04f, 0).Decal();
+    m.Box({0.18f, 0.22f, 0.08f}, kGold).At(0, -0.14f, 0.37f).Gloss().Thin();
     m.Group(At(0, 0.28f, -0.46f).Turn(-18, 0, 0), [&] {
         m.Box({1.12f, 0.66f, 0.16f}, kGold, 0.05f).Gloss();
         m.Plate(0.92f, 0.48f, kTimber).At(0, 0, 0.083f);
