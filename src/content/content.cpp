@@ -5,7 +5,6 @@
 #include "content/models/items/item_icons.h"
 #include "content/models/portraits.h"
 #include "content/scenes/start/start_scenes.h"
-#include "content/scenes/start_scenes.h"
 #include "content/sounds/game_sounds.h"
 #include "engine/sound/sound.h"
 #include "gameplay/game/layers.h"
