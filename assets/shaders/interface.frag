@@ -21,8 +21,10 @@ vec4 Burst(float pixels) {
     vec4 color = mix(vColor, vOuter, min(reach, 1.0));
     float wave = sin(atan(vUv.x, vUv.y) * vBands.w);
     float ray = Inside(wave * length(vUv) * pixels / max(vBands.w, 1.0));
-    float fade = mix(clamp(1.0 - reach, 0.0, 1.0), 1.0, vOuter.a);
-    return mix(color, vec4(1.0), ray * vRayStrength * fade);
+    if (vOuter.a > 0.0)
+        return mix(color, vec4(1.0), ray * vRayStrength);
+    // A burst that fades to nothing is light: it adds more than it covers, or it would turn a dark picture grey.
+    return color * (1.0 + ray * vRayStrength * 1.2) * max(1.0 - reach, 0.0) * vec4(1.0, 1.0, 1.0, 0.55);
 }
 
 vec4 Box() {
@@ -52,7 +54,7 @@ void main() {
 #elif defined(FIELD)
     oColor = vColor * FieldCoverage(texture(uTexture, vUv).r, vBands.w, vUv);
 #elif defined(BITMAP)
-    vec4 texel = texture(uTexture, vUv);
+    vec4 texel = texture(uTexture, vUv, -0.5);  // a little sharper than the mipmaps would have it
     oColor = vColor * vec4(texel.rgb, 1.0) * texel.a;
 #else
     oColor = vColor;

@@ -1,6 +1,5 @@
 #include "content/kit/ui/kit.h"
 #include "engine/render/camera.h"
-#include "engine/render/graphics.h"
 #include "engine/ui/inspection.h"
 #include "lab/gallery/exhibit.h"
 
@@ -21,7 +20,7 @@ void AddTopPane(Node& screen) {
     const Element pane = TopPane(screen);
     IconButton(pane, "shape/arrow-left", Role::Navigate, {62, 54});
     const std::pair<const char*, const char*> counters[] = {
-        {"resource/star", "27"},       {"resource/alloy", "1 240"},    {"resource/chems", "385"},
+        {"item/star", "27"},       {"resource/alloy", "1 240"},    {"resource/chems", "385"},
         {"resource/energycell", "96"}, {"resource/electronics", "54"}, {"key/silver", "5"},
         {"key/golden", "2"},           {"resource/ruby", "2 450"}};
     for (const auto& [icon, value] : counters)
@@ -83,10 +82,10 @@ void BuildGarage(Node& root) {
 
     const Element tabs = Row(screen).At(anchor::kBottomLeft, kMargin, kMargin);
     Worded(Tab(tabs, "", "car/megalodon"), "CARS");
-    Worded(Tab(tabs, "", "glyph/wrench"), "UPGRADE").Get<Animator>().SetDefault("is_ON", true);
+    Worded(Tab(tabs, "", "menu/wrench"), "UPGRADE").Get<Animator>().SetDefault("is_ON", true);
     Worded(Tab(tabs, "", "gun/1"), "EQUIP");
-    Badge(Worded(Tab(tabs, "", "glyph/gift"), "GIFTS"), "2");
-    Worded(Tab(tabs, "", "glyph/earth"), "MAP");
+    Badge(Worded(Tab(tabs, "", "box/silver"), "GIFTS"), "2");
+    Worded(Tab(tabs, "", "menu/planet"), "MAP");
 
     const Element buy = Row(Plate(screen, {550, 102}).At(anchor::kBottomRight, -kMargin, kMargin)).At(0, 1);
     Price(buy, "resource/alloy", "320");
@@ -101,9 +100,9 @@ void BuildBriefing(Node& root) {
     AddTopPane(screen);
     Logo(screen).At(-170, 0).Scaled(2.4f);
     const Element menu = Column(screen, 10).At(anchor::kBottomLeft, kMargin, kMargin);
-    Worded(MenuButton(menu, "", "glyph/wrench", Role::Idle, {100, 86}), "GARAGE");
-    Badge(Worded(MenuButton(menu, "", "glyph/gift", Role::Idle, {100, 86}), "DAILY"));
-    Badge(Worded(MenuButton(menu, "", "glyph/trophy", Role::Idle, {100, 86}), "WÖCHENTLICH"), "2");
+    Worded(MenuButton(menu, "", "menu/wrench", Role::Idle, {100, 86}), "GARAGE");
+    Badge(Worded(MenuButton(menu, "", "box/silver", Role::Idle, {100, 86}), "DAILY"));
+    Badge(Worded(MenuButton(menu, "", "menu/trophy", Role::Idle, {100, 86}), "WÖCHENTLICH"), "2");
 
     const WindowElement window =
         Window(screen, "", {.Size = {386, 622}, .Subtitle = true}).At(anchor::kBottomRight, -kMargin, kMargin);
@@ -111,7 +110,7 @@ void BuildBriefing(Node& root) {
     window.Subtitle.Get<Label>().SetText("DUSTY JUNCTION");
     const Element stars = Row(window.Body, 6);
     for (const float size : {60, 70, 60})
-        Icon(stars, "resource/star", size);
+        Icon(stars, "item/star", size);
     Value(window.Body, "STAGE 2 OF 3", text::Dark(20));
     Worded(InfoRow(window.Body, "enemy/nipper", "", "12"), "Eat aliens");
     Worded(InfoRow(window.Body, "enemy/spitter", ""),
@@ -135,7 +134,7 @@ void BuildResults(Node& root) {
     dialog.Title.Get<Label>().SetText("STAGE COMPLETE!");
     Sunburst(dialog, 900).Astride(anchor::kTop, 0, 60).node().SetAsFirstSibling();
     for (const int place : {-1, 1, 0}) {
-        Icon(dialog, "resource/star", place == 0 ? 180 : 124)
+        Icon(dialog, "item/star", place == 0 ? 180 : 124)
             .Astride(anchor::kTop, place * 150, place == 0 ? 74 : 46)
             .Turned(place * -14)
             .ShownBy(page, "is_ON", Entrance::Slam, 0.4f + 0.15f * place);
@@ -156,7 +155,7 @@ void BuildResults(Node& root) {
     Tile(tiles, "key/golden", "+1", Role::Special).ShownBy(page, "is_ON", Entrance::Pop, delay + 0.08f);
 
     const ButtonElement video = BlankButton(dialog.Buttons, Role::Selected, {324, 94});
-    Icon(video.Content, "glyph/movie", 66);
+    Icon(video.Content, "menu/clapperboard", 66);
     Value(video.Content, "x3", text::White(62));
     const Element offer = Column(video.Content, 2);
     Value(offer, "VIDEO");
@@ -174,7 +173,7 @@ void AddButtonSamples(Node& column) {
     Pedal(round, "shape/arrow-left", Role::Navigate, 120);
     Pedal(round, "shape/arrow-right", Role::Navigate, 120);
     Badge(Pedal(round, "bomb/1", Role::Close, 106), "3", Role::Navigate, 40).Astride(anchor::kTopRight, -14, -10);
-    Pedal(Ring(round, 156, 10, color::kIce, 0.62f), "glyph/fire", Role::Selected, 128);
+    Pedal(Ring(round, 156, 10, color::kIce, 0.62f), "item/turbo", Role::Selected, 128);
     IconButton(round, "glyph/pause", Role::Navigate);
     Stick(round, 150).Size(160, 160);
     Worded(Shout(round, ""), "DOUBLE KILL");
@@ -211,7 +210,7 @@ void BuildSheet(Node& root) {
     const Element tabs = Row(texts);
     Worded(Tab(tabs, "", {}, {170, 56}), "REWARDS").Get<Animator>().SetDefault("is_ON", true);
     Worded(Tab(tabs, "", {}, {170, 56}), "REPLAY");
-    Value(texts, "AVATAR 54", text::Gold(54));
+    Value(texts, "TOW AWAY", text::Gold(54));
     for (const float size : {36, 26, 20, 15})
         Value(texts, "Hungry toy monsters", text::White(size));
 }
@@ -224,7 +223,7 @@ void BuildWorldSamples(Node& root) {
     const Element sign = WorldScreen(root.AddChild("sign", Vec3{2, 0, 0}), {300, 200}, 5, false);
     sign.node().SetLocalEuler({0, 35, 0});
     Value(sign, "GATOR", text::Gold(70)).At(0, 70);
-    Tile(sign, "car/gator", "+1").At(0, -50);
+    Chip(sign, "car/gator", "+1", {120, 120}).At(0, -50);
 }
 
 template <void (*Build)(Node&)>

@@ -123,10 +123,14 @@ void Label::Draw(DrawList& list, const Rect& rect) {
     const Vec2 corner = rect.At(Align) + (anchor::kTopLeft - Align) * size;
     list.tint = list.tint * Tint;
     // All outlines go first, so that none cuts into the letter beside it.
+    // They fade faster than the letters, through which they would otherwise show.
+    const float alpha = list.tint.a;
+    list.tint.a = alpha * alpha;
     if (Ink.Drop > 0)
         DrawOutlines(list, corner - Vec2{0, Ink.Drop * _scale});
     if (Ink.OutlineWidth > 0)
         DrawOutlines(list, corner);
+    list.tint.a = alpha;
     DrawLetters(list, corner);
 }
 

@@ -1,9 +1,15 @@
 #include "engine/ui/picture.h"
 
+#include "engine/ui/draw/bold_outline.h"
 #include "engine/ui/draw/draw_list.h"
 #include "engine/ui/draw/field_atlas.h"
 
 namespace gm {
+namespace {
+
+constexpr float kLargestBoldBitmap = 140; // units; above this, a bitmap's own outline shows well
+
+} // namespace
 
 void Picture::Draw(DrawList& list, const Rect& rect) {
     if (_fillAmount <= 0 || Tint.a <= 0 || rect.IsEmpty())
@@ -22,9 +28,15 @@ void Picture::Draw(DrawList& list, const Rect& rect) {
         return;
     const SpriteSource& source = Sprites::Resolve(_sprite);
     if (source.Bitmap)
-        DrawBitmap(list, *source.Bitmap, rect);
+        DrawBitmap(list, BitmapOf(source, rect), rect);
     else if (source.IconGlyph != 0 || !source.Polygon.empty())
         DrawOutlined(list, source, rect);
+}
+
+const Texture& Picture::BitmapOf(const SpriteSource& source, const Rect& rect) const {
+    if (Ink.OutlineWidth <= 0 || std::min(rect.Width(), rect.Height()) > kLargestBoldBitmap) return *source.Bitmap;
+    if (!source.BoldBitmap) source.BoldBitmap = WithBoldOutline(source.Bitmap, Ink.Outline);
+    return *source.BoldBitmap;
 }
 
 Rect Picture::FilledPart(const Rect& rect) const {

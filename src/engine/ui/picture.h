@@ -12,7 +12,7 @@ namespace gm {
 class Graphic : public WidgetPart {
 public:
     Color Tint = Color::White; // multiplies everything it draws
-    InkStyle Ink;              // for letters, glyph icons and polygons
+    InkStyle Ink;              // for letters, glyph icons and polygons; with an outline, a small bitmap sprite gets a bolder one
 
     void SetAlpha(float alpha) { Tint.a = alpha; }
 };
@@ -38,6 +38,7 @@ public:
     void Draw(DrawList& list, const Rect& rect) override;
 
 private:
+    const Texture& BitmapOf(const SpriteSource& source, const Rect& rect) const;
     Rect FilledPart(const Rect& rect) const;
     void DrawBitmap(DrawList& list, const Texture& texture, const Rect& rect) const;
     void DrawOutlined(DrawList& list, const SpriteSource& source, const Rect& rect) const;

@@ -32,11 +32,13 @@ private:
     std::string _name;
 };
 
-// What a sprite's name stands for. Exactly one of the three is set.
+// What a sprite's name stands for. Exactly one of the first three is set.
 struct SpriteSource {
     std::shared_ptr<Texture> Bitmap;
     unsigned IconGlyph = 0;
     std::vector<Vec2> Polygon;
+
+    mutable std::shared_ptr<Texture> BoldBitmap; // made from Bitmap when it is first shown small
 };
 
 class Sprites {

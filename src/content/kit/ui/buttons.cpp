@@ -20,7 +20,7 @@ ButtonElement StyledButton(Node& parent, Role role, Vec2 size, const BoxStyle& s
 }
 
 void AddContentRow(ButtonElement& button, Vec2 size) {
-    button.Content = Row(button.Face, 6).Named("content").Fill({std::min(16.0f, size.x / 10), 0});
+    button.Content = Row(button.Face, 8).Named("content").Fill({std::min(20.0f, size.x / 10), 0});
     button.Content.Get<Layout>().Padding.Bottom = 2 * kLift;
 }
 
@@ -57,7 +57,7 @@ ButtonElement TextButton(Node& parent, std::string key, Role role, Vec2 size, Sp
     ButtonElement button = BlankButton(parent, role, size).Named(key);
     if (!icon.IsEmpty())
         button.Icon = Icon(button.Content, std::move(icon), size.y * 0.56f);
-    const float fontSize = std::min(size.y * 0.48f, std::max(size.x * 0.16f, 22.0f));
+    const float fontSize = std::min(size.y * 0.54f, std::max(size.x * 0.16f, 22.0f));
     button.Caption = Text(button.Content, std::move(key), text::White(fontSize));
     button.Caption.Get<Label>().MinScale = 0.45f;
     return button;

@@ -34,12 +34,12 @@ Element Backdrop(Node& parent, Color middle, Color edge) {
 }
 
 Element Sunburst(Node& parent, float diameter, Color color) {
-    const BoxStyle style{.Top = color.WithAlpha(0.6f),
+    const BoxStyle style{.Top = color.WithAlpha(0.75f),
                          .Bottom = color.WithAlpha(0),
                          .Radius = BoxStyle::kRound,
                          .Radial = true,
                          .Rays = 14,
-                         .RayStrength = 0.4f};
+                         .RayStrength = 0.5f};
     return Box(parent, style).Named("sunburst").Size(diameter, diameter).Moving(Idle::Spin);
 }
 
@@ -63,7 +63,7 @@ Element Teeth(Node& parent, float width) {
     Gum(teeth, 9).Height(22).FillWidth().At(anchor::kTop, 0, 8);
     const int count = ToInt((width - 12) / kToothPitch);
     for (int i = 0; i < count; ++i)
-        Tooth(teeth, {19, 19}, 2.2f).At(anchor::kTop, (i - (count - 1) / 2.0f) * kToothPitch, -1);
+        Tooth(teeth, {21, 20}, 2.4f).At(anchor::kTop, (i - (count - 1) / 2.0f) * kToothPitch, -1);
     return teeth;
 }
 
@@ -76,7 +76,7 @@ TitleElement Ribbon(Node& parent, std::string key, float width, Role role) {
     BoxStyle style = box::Button(role);
     style.BorderWidth = 4;
     const Element face = Box(ribbon, style).Fill();
-    ribbon.Caption = Text(face, std::move(key), text::Banner(50)).FillWidth(40, 40).At(0, 4);
+    ribbon.Caption = Text(face, std::move(key), text::Banner(54)).FillWidth(40, 40).At(0, 4);
     return ribbon;
 }
 
@@ -90,15 +90,19 @@ TitleElement Shout(Node& parent, std::string key, Vec2 size, Role role) {
 
 Element Logo(Node& parent) {
     constexpr float kPitch = 28;
-    constexpr Vec2 kToothSize{17, 18};
+    constexpr Vec2 kToothSize{21, 21};
     const Element logo = Element(parent.AddChild("logo")).Size(200, 160);
     const Element mouth = Gum(logo, 10).Named("mouth").Size(176, 58);
+    BoxStyle tongue = box::Flat(Color::Hex(0xF0486A), BoxStyle::kRound);
+    tongue.Bottom = Color::Hex(0xC22850);
+    tongue.BottomRadius = 0;
+    Box(mouth, tongue).Named("tongue").Size(104, 22).At(anchor::kBottom, 0, 2);
     for (int i = 0; i < 6; ++i)
-        Tooth(mouth, kToothSize, 1.8f).Astride(anchor::kTop, (i - 2.5f) * kPitch, -11);
+        Tooth(mouth, kToothSize, 1.8f).Astride(anchor::kTop, (i - 2.5f) * kPitch, -13);
     for (int i = 0; i < 5; ++i)
-        Tooth(mouth, kToothSize, 1.8f).Astride(anchor::kBottom, (i - 2) * kPitch, 15).Turned(180);
+        Tooth(mouth, kToothSize, 1.8f).Astride(anchor::kBottom, (i - 2) * kPitch, 13).Turned(180);
 
-    Value(logo, "GRIND", text::Gold(56)).At(0, 51);
+    Value(logo, "GRIND", text::Gold(59)).At(0, 52);
     const Element lower = Row(logo, 7).At(0, -49);
     Value(lower, "MAW", text::Gold(52));
     Value(lower, "3D", {29, color::kIce, ColorsOf(Role::Navigate).Bottom});

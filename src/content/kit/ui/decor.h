@@ -9,7 +9,7 @@ Element Dim(Node& parent, float opacity = 0.62f);
 // An opaque screen of faint rays, which stops the pointer.
 Element Backdrop(Node& parent, Color middle = Color::Hex(0x4A43A8), Color edge = Color::Hex(0x261C5C));
 // Slowly turning rays that fade outwards, to put behind a prize.
-Element Sunburst(Node& parent, float diameter, Color color = color::kCream);
+Element Sunburst(Node& parent, float diameter, Color color = Color::Hex(0xFFC23A));
 Element Sparkle(Node& parent, float size);
 // The strip across the top of the map and the garage. It is a row.
 Element TopPane(Node& parent);

@@ -33,7 +33,7 @@ bool IsBelowWidget(const Node& node) {
 } // namespace
 
 ButtonElement WindowElement::AddButton(std::string key, Role role, Sprite icon) const {
-    const ButtonElement button = TextButton(Buttons, std::move(key), role, {260, kButtonSize.y}, std::move(icon));
+    const ButtonElement button = TextButton(Buttons, std::move(key), role, {280, kButtonSize.y}, std::move(icon));
     button.Add<LayoutSize>().SetPreferredWidth(kWidestButton);
     return button;
 }
@@ -47,7 +47,7 @@ WindowElement Window(Node& parent, std::string titleKey, const WindowSettings& s
     Box(window, box::Panel()).Named("panel").Fill({0, kHeaderHeight / 2, 0, 0});
 
     const Element content = Column(window, 10).Named("content");
-    content.Fill({kSidePadding, kHeaderHeight + kTeethHeight + 8, kSidePadding, kSidePadding + 2});
+    content.Fill({kSidePadding, kHeaderHeight + kTeethHeight + 4, kSidePadding, kSidePadding + 2});
     window.Body = Column(content, 8).Named("body").Fill();
     window.Buttons = Row(content, 14).Named("buttons").FillWidth();
 

@@ -55,12 +55,9 @@ void ElementBase::SetTint(Color tint) const {
     Get<Graphic>().Tint = tint;
 }
 
-void ElementBase::AddReveal(Node* source, std::string_view parameter, bool when, Entrance style, float delay) const {
-    Reveal& reveal = Add<Reveal>();
-    if (source)
-        reveal.Source = source->GetOrAdd<Animator>();
-    reveal.Parameter = parameter;
-    reveal.ShownWhen = when;
+void ElementBase::AddReveal(Node* source, std::string_view parameter, int value, Entrance style, float delay) const {
+    Reveal& reveal = node().GetOrAdd<Reveal>();
+    if (source) reveal.Conditions.push_back({source->GetOrAdd<Animator>(), parameter, value});
     reveal.Style = style;
     reveal.Delay = delay;
     if (reveal.IsLive())

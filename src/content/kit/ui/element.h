@@ -43,7 +43,7 @@ protected:
     void MakeFlexible(float share) const;
     void LeaveLayout() const;
     void SetTint(Color tint) const;
-    void AddReveal(Node* source, std::string_view parameter, bool when, Entrance style, float delay) const;
+    void AddReveal(Node* source, std::string_view parameter, int value, Entrance style, float delay) const;
     void AddPunch(Node& source, std::string_view parameter, bool isTrigger) const;
 
 private:
@@ -89,10 +89,14 @@ public:
     Self Clipping() const { Add<ClipRect>(); return self(); }
 
     // Shown only while a bool of the animator on `source` is set. The animator is added if need be.
+    // Chain several to have them all hold; the last one's style counts.
     Self ShownBy(Node& source, std::string_view parameter = "is_ON", Entrance style = Entrance::Pop,
                  float delay = 0) const { AddReveal(&source, parameter, true, style, delay); return self(); }
     Self HiddenBy(Node& source, std::string_view parameter = "is_ON", Entrance style = Entrance::Cut) const {
         AddReveal(&source, parameter, false, style, 0); return self();
+    }
+    Self ShownAt(Node& source, std::string_view intParameter, int value, Entrance style = Entrance::Cut) const {
+        AddReveal(&source, intParameter, value, style, 0); return self();
     }
     // Shown by "is_ON" of an animator of its own.
     Self Animated(Entrance style = Entrance::Pop) const { return ShownBy(node(), "is_ON", style); }

@@ -31,7 +31,8 @@ float Wave(float seconds, float period) {
 void Reveal::OnEnable() {
     _widget = node().GetOrAdd<Widget>();
     _group = node().GetOrAdd<WidgetGroup>();
-    _wanted = !ShownWhen;
+    // What shows while every parameter is at rest is simply there.
+    _wanted = !Conditions.empty() && std::ranges::all_of(Conditions, [](const Condition& each) { return each.Value == 0; });
     _progress = _wanted ? 1 : 0;
     _waited = 0;
     _fresh = true;
@@ -39,19 +40,27 @@ void Reveal::OnEnable() {
 }
 
 bool Reveal::IsWanted() const {
-    return !Source || Source->GetBool(Parameter) == ShownWhen;
+    return std::ranges::all_of(Conditions, [](const Condition& each) {
+        return each.Source && each.Source->GetInt(each.Parameter) == each.Value;
+    });
+}
+
+// What is switched off from the start was never seen, so it has no way out to go.
+void Reveal::SkipUnseenExit() {
+    if (!_fresh || !_wanted || IsWanted()) return;
+    _wanted = false;
+    _progress = 0;
+    Pose();
 }
 
 void Reveal::OnLateFrame() {
-    if (Source && !Source->IsLive())
-        return;
-    const bool fresh = std::exchange(_fresh, false);
+    const auto isFrozen = [](const Condition& each) { return each.Source && !each.Source->IsEnabled(); };
+    if (std::ranges::any_of(Conditions, isFrozen)) return;
+    SkipUnseenExit();
+    _fresh = false;
     if (IsWanted() != _wanted) {
         _wanted = !_wanted;
         _waited = 0;
-        // What is switched off from the start was never seen, so it has no way out to go.
-        if (fresh && !_wanted)
-            _progress = kTinyLength;
         (_wanted ? Opening : Closing).Fire();
     }
     const float goal = _wanted ? 1 : 0;
@@ -71,7 +80,7 @@ void Reveal::OnLateFrame() {
 void Reveal::Pose() {
     const float arrived = Eased(_wanted ? Ease::Overshoot : Ease::Out, _progress);
     _group->TakesPointer = _wanted;
-    _group->Alpha = Style == Entrance::Fade ? _progress : Clamp01(_progress * 3);
+    _group->Alpha = Eased(Ease::Out, Clamp01(_progress * (Style == Entrance::Fade ? 1.6f : 4)));
     if (Style == Entrance::Pop)
         _widget->Zoom = LerpUnclamped(kPopFrom, 1, arrived);
     if (Style == Entrance::Slam)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/anim_id.h"
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 
@@ -15,13 +16,17 @@ namespace gm::ui {
 
 enum class Entrance { Cut, Fade, Pop, Slam, FromLeft, FromRight, FromTop, FromBottom };
 
-// Brings its widget in while an animator's bool is set, and takes it out while it is not. A widget that is out stays
-// active, but is not drawn and lets the pointer through.
+// Brings its widget in while some animator parameters have certain values, and takes it out while they do not. A
+// widget that is out stays active, but is not drawn and lets the pointer through.
 class Reveal : public Component {
 public:
-    Ref<Animator> Source; // with none, it comes in whenever its node is activated
-    std::string Parameter;
-    bool ShownWhen = true;
+    struct Condition {
+        Ref<Animator> Source;
+        AnimId Parameter;
+        int Value = 1; // a bool's is 0 or 1
+    };
+
+    std::vector<Condition> Conditions; // all must hold; with none, it comes in whenever its node is activated
     Entrance Style = Entrance::Pop;
     float Delay = 0; // seconds, on the way in
 
@@ -29,10 +34,12 @@ public:
     Event<> Shown, Hidden; // at the end of the way
 
     void OnEnable() override;
+    void OnStart() override { SkipUnseenExit(); }
     void OnLateFrame() override;
 
 private:
     bool IsWanted() const;
+    void SkipUnseenExit();
     void Pose();
 
     Ref<Widget> _widget;

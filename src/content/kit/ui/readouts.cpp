@@ -125,7 +125,7 @@ ItemElement Tile(Node& parent, Sprite icon, std::string value, Role role, Vec2 s
     const Element band = Box(tile, bandStyle).Named("band").Height(bandHeight).FillWidth().At(anchor::kBottom);
 
     tile.Icon = Icon(window, std::move(icon), std::min(size.x, size.y - bandHeight)).Fill(5);
-    tile.Value = Value(band, std::move(value), text::White(bandHeight * 0.6f)).FillWidth(8, 8).At(0, 1);
+    tile.Value = Value(band, std::move(value), text::White(bandHeight * (size.x < 110 ? 0.56f : 0.68f))).FillWidth(8, 8).At(0, 1);
     return tile;
 }
 
@@ -143,7 +143,7 @@ ItemElement EmptyTile(Node& parent, Sprite glyph, std::string key, Vec2 size, bo
 }
 
 ItemElement InfoRow(Node& parent, Sprite icon, std::string key, std::string value, float height) {
-    ItemElement row = Row(parent, 8, anchor::kLeft, {6, 2, 14, 0}).Named("info row").Height(height).FillWidth().node();
+    ItemElement row = Row(parent, 8, anchor::kLeft, {6, 4, 14, 4}).Named("info row").Height(height).FillWidth().node();
     row.Add<Picture>().Box = box::Well();
     row.Icon = Icon(row, std::move(icon), height - 2);
     row.Caption = Paragraph(row, std::move(key), 0, text::Dark(22), anchor::kLeft).Fill();

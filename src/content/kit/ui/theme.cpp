@@ -60,7 +60,8 @@ BoxStyle box::Button(Role role, float radius) {
             .BorderWidth = kBorder,
             .Lip = colors.Lip,
             .LipHeight = radius < 16 ? 5.0f : 7.0f,
-            .RimHeight = 3,
+            .Rim = Color::White.WithAlpha(role == Role::Idle ? 0.4f : 0.53f),
+.RimHeight = 3,
             .Gloss = 0.19f,
             .Shadow = kShadow,
             .ShadowDrop = 4};
@@ -123,7 +124,7 @@ BoxStyle box::BarFill(Role role, float height) {
     const RoleColors colors = ColorsOf(role);
     return {.Top = colors.Top,
             .Bottom = colors.Bottom,
-            .Radius = 9,
+            .Radius = std::min(9.0f, height * 0.4f),
             .Lip = colors.Lip,
             .LipHeight = std::min(4.0f, height / 4),
             .RimHeight = std::min(3.0f, height / 5)};

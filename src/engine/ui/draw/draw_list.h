@@ -36,7 +36,7 @@ struct Quad {
     Vec2 halfSize; // from here on, boxes only
     float topRadius = 0, bottomRadius = 0;
     float borderWidth = 0, lipHeight = 0, rimHeight = 0;
-    Color border, lip, rim;
+    Color border = Color::Clear, lip = Color::Clear, rim = Color::Clear;
     float rays = 0, rayStrength = 0;
 };
 
