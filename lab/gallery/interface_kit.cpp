@@ -20,7 +20,7 @@ void AddTopPane(Node& screen) {
     const Element pane = TopPane(screen);
     IconButton(pane, "shape/arrow-left", Role::Navigate, {62, 54});
     const std::pair<const char*, const char*> counters[] = {
-        {"item/star", "27"},       {"resource/alloy", "1 240"},    {"resource/chems", "385"},
+        {"item/star", "27"},           {"resource/alloy", "1 240"},    {"resource/chems", "385"},
         {"resource/energycell", "96"}, {"resource/electronics", "54"}, {"key/silver", "5"},
         {"key/golden", "2"},           {"resource/ruby", "2 450"}};
     for (const auto& [icon, value] : counters)

@@ -34,8 +34,10 @@ void Picture::Draw(DrawList& list, const Rect& rect) {
 }
 
 const Texture& Picture::BitmapOf(const SpriteSource& source, const Rect& rect) const {
-    if (Ink.OutlineWidth <= 0 || std::min(rect.Width(), rect.Height()) > kLargestBoldBitmap) return *source.Bitmap;
-    if (!source.BoldBitmap) source.BoldBitmap = WithBoldOutline(source.Bitmap, Ink.Outline);
+    if (Ink.OutlineWidth <= 0 || std::min(rect.Width(), rect.Height()) > kLargestBoldBitmap)
+        return *source.Bitmap;
+    if (!source.BoldBitmap)
+        source.BoldBitmap = WithBoldOutline(source.Bitmap, Ink.Outline);
     return *source.BoldBitmap;
 }
 

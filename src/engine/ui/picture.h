@@ -12,7 +12,7 @@ namespace gm {
 class Graphic : public WidgetPart {
 public:
     Color Tint = Color::White; // multiplies everything it draws
-    InkStyle Ink;              // for letters, glyph icons and polygons; with an outline, a small bitmap sprite gets a bolder one
+    InkStyle Ink; // for letters, glyph icons and polygons; with an outline, a small bitmap sprite gets a bolder one
 
     void SetAlpha(float alpha) { Tint.a = alpha; }
 };

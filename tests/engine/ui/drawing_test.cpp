@@ -17,7 +17,8 @@ TEST_F(InterfaceDrawingTest, BatchingKeepsWhatOverlapsInOrder) {
     const Color blue = Color::Hex(0x0000FF);
     ui::Box(screen, ui::box::Flat(red)).Fill();
     const ui::Element grid = ui::Grid(screen, 5, {200, 70});
-    for (int i = 0; i < 25; ++i) ui::TextButton(grid, "ALIEN HUNT", ui::Role::Go);
+    for (int i = 0; i < 25; ++i)
+        ui::TextButton(grid, "ALIEN HUNT", ui::Role::Go);
     Picture& cover = ui::Box(screen, ui::box::Flat(blue, 4)).Size(300, 300).Get<Picture>();
     cover.FillDirection = Fill::Clockwise;
     cover.SetFillAmount(0.25f);

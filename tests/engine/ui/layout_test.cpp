@@ -11,7 +11,8 @@ protected:
         std::vector<Vec2> spans;
         for (const Ref<Node>& child : parent.node().Children()) {
             const Rect rect = child->Get<Widget>()->ScreenRect();
-            if (child->IsActive()) spans.push_back({rect.Min.x - parent.widget().ScreenRect().Min.x, rect.Width()});
+            if (child->IsActive())
+                spans.push_back({rect.Min.x - parent.widget().ScreenRect().Min.x, rect.Width()});
         }
         return spans;
     }
@@ -48,7 +49,8 @@ TEST_F(LayoutTest, ARowFollowsOrderActivityAndSizes) {
 
 TEST_F(LayoutTest, AGridFillsRowByRowOrColumnByColumn) {
     const ui::Element grid = ui::Grid(screen, 2, {40, 30}, {10, 10});
-    for (int i = 0; i < 5; ++i) ui::Group(grid);
+    for (int i = 0; i < 5; ++i)
+        ui::Group(grid);
     const Widget& third = *grid.node().Child(2).Get<Widget>();
     EXPECT_EQ(grid.widget().Size(), (Vec2{90, 110}));
     EXPECT_EQ(third.Position(), (Vec2{20, -55}));

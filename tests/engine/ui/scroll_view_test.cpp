@@ -31,7 +31,8 @@ TEST_F(ScrollViewTest, SettingThePositionMovesTheContentWithinTheCall) {
 TEST_F(ScrollViewTest, AFlickOverAButtonScrollsCoastsAndSettlesWithoutAClick) {
     const Vec2 start = MiddleOf(list) - Vec2{0, 150};
     Press(start);
-    for (int i = 1; i <= 5; ++i) MoveTo(start + Vec2{0, 50.0f * i});
+    for (int i = 1; i <= 5; ++i)
+        MoveTo(start + Vec2{0, 50.0f * i});
     EXPECT_NEAR(list.Content.widget().Position().y, 250, 1);
     Release(start + Vec2{0, 250});
     RunSeconds(2);
@@ -52,7 +53,8 @@ TEST_F(ScrollViewTest, TheWheelStopsAtTheEndAndADisabledViewStandsStill) {
 
 TEST_F(ScrollViewTest, ContentThatShrinksComesBackIntoView) {
     view.SetVerticalPosition(0);
-    for (int i = 2; i < 10; ++i) list.Content.node().Child(i).SetActive(false);
+    for (int i = 2; i < 10; ++i)
+        list.Content.node().Child(i).SetActive(false);
     RunSeconds(1);
     EXPECT_NEAR(list.Content.widget().Position().y, 0, 1e-3f);
 }

@@ -62,7 +62,8 @@ TEST_F(WidgetsTest, AClonerFillsItsGridOnce) {
     }).Instantiate();
     RunFrames(3);
     std::vector<Vec2> places;
-    for (const Ref<Cloner>& cloner : FindComponents<Cloner>()) places.push_back(cloner->node().Position().XZ());
+    for (const Ref<Cloner>& cloner : FindComponents<Cloner>())
+        places.push_back(cloner->node().Position().XZ());
     EXPECT_THAT(places, testing::UnorderedElementsAreArray<Vec2>({{0, 0}, {0, 5}, {0, 10}, {5, 0}, {5, 5}, {5, 10}}));
 }
 

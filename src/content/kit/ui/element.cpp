@@ -57,7 +57,8 @@ void ElementBase::SetTint(Color tint) const {
 
 void ElementBase::AddReveal(Node* source, std::string_view parameter, int value, Entrance style, float delay) const {
     Reveal& reveal = node().GetOrAdd<Reveal>();
-    if (source) reveal.Conditions.push_back({source->GetOrAdd<Animator>(), parameter, value});
+    if (source)
+        reveal.Conditions.push_back({source->GetOrAdd<Animator>(), parameter, value});
     reveal.Style = style;
     reveal.Delay = delay;
     if (reveal.IsLive())

@@ -32,7 +32,8 @@ void Reveal::OnEnable() {
     _widget = node().GetOrAdd<Widget>();
     _group = node().GetOrAdd<WidgetGroup>();
     // What shows while every parameter is at rest is simply there.
-    _wanted = !Conditions.empty() && std::ranges::all_of(Conditions, [](const Condition& each) { return each.Value == 0; });
+    _wanted =
+        !Conditions.empty() && std::ranges::all_of(Conditions, [](const Condition& each) { return each.Value == 0; });
     _progress = _wanted ? 1 : 0;
     _waited = 0;
     _fresh = true;
@@ -47,7 +48,8 @@ bool Reveal::IsWanted() const {
 
 // What is switched off from the start was never seen, so it has no way out to go.
 void Reveal::SkipUnseenExit() {
-    if (!_fresh || !_wanted || IsWanted()) return;
+    if (!_fresh || !_wanted || IsWanted())
+        return;
     _wanted = false;
     _progress = 0;
     Pose();
@@ -55,7 +57,8 @@ void Reveal::SkipUnseenExit() {
 
 void Reveal::OnLateFrame() {
     const auto isFrozen = [](const Condition& each) { return each.Source && !each.Source->IsEnabled(); };
-    if (std::ranges::any_of(Conditions, isFrozen)) return;
+    if (std::ranges::any_of(Conditions, isFrozen))
+        return;
     SkipUnseenExit();
     _fresh = false;
     if (IsWanted() != _wanted) {

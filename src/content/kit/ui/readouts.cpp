@@ -125,7 +125,9 @@ ItemElement Tile(Node& parent, Sprite icon, std::string value, Role role, Vec2 s
     const Element band = Box(tile, bandStyle).Named("band").Height(bandHeight).FillWidth().At(anchor::kBottom);
 
     tile.Icon = Icon(window, std::move(icon), std::min(size.x, size.y - bandHeight)).Fill(5);
-    tile.Value = Value(band, std::move(value), text::White(bandHeight * (size.x < 110 ? 0.56f : 0.68f))).FillWidth(8, 8).At(0, 1);
+    tile.Value = Value(band, std::move(value), text::White(bandHeight * (size.x < 110 ? 0.56f : 0.68f)))
+                     .FillWidth(8, 8)
+                     .At(0, 1);
     return tile;
 }
 

@@ -61,7 +61,7 @@ BoxStyle box::Button(Role role, float radius) {
             .Lip = colors.Lip,
             .LipHeight = radius < 16 ? 5.0f : 7.0f,
             .Rim = Color::White.WithAlpha(role == Role::Idle ? 0.4f : 0.53f),
-.RimHeight = 3,
+            .RimHeight = 3,
             .Gloss = 0.19f,
             .Shadow = kShadow,
             .ShadowDrop = 4};
