@@ -2,8 +2,10 @@
 
 #include "engine/render/overlay.h"
 #include "engine/render/screen.h"
+#include "engine/text/localization.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/draw/quad_renderer.h"
+#include "engine/ui/label.h"
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/widget_walk.h"
 
@@ -22,7 +24,12 @@ private:
     QuadRenderer _renderer;
 };
 
-Interface::Interface() : _router(std::make_unique<PointerRouter>()), _painter(std::make_unique<Painter>()) {}
+Interface::Interface() : _router(std::make_unique<PointerRouter>()), _painter(std::make_unique<Painter>()) {
+    Localization::LanguageChanged().Add([] {
+        for (const Ref<Label>& label : FindComponents<Label>())
+            label->Translate();
+    });
+}
 
 Interface::~Interface() = default;
 

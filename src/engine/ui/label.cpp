@@ -33,26 +33,26 @@ void Label::Show(std::string text) {
         return;
     _text = std::move(text);
     _parsed = false;
-    _fittedSize.reset();
+    ForgetMeasures();
     if (widget().FitsContent(0) || widget().FitsContent(1))
         InvalidateLayout();
 }
 
 void Label::SetFontSize(float size) {
     _fontSize = size;
-    _fittedSize.reset();
+    ForgetMeasures();
     InvalidateLayout();
+}
+
+void Label::ForgetMeasures() {
+    _fittedSize.reset();
+    _preferredWidth.reset();
+    _wrappedSize.reset();
 }
 
 void Label::OnEnable() {
     Graphic::OnEnable();
     Translate();
-    Localization::LanguageChanged().Add(this, &Label::Translate);
-}
-
-void Label::OnDisable() {
-    Graphic::OnDisable();
-    Localization::LanguageChanged().Remove(this, &Label::Translate);
 }
 
 void Label::Set(float scale, float width) {
@@ -87,13 +87,20 @@ const TextBlock& Label::FittedTo(Vec2 size) {
 }
 
 float Label::PreferredWidth() {
-    Set(1, 0);
-    return _block.size.x;
+    if (!_preferredWidth) {
+        Set(1, 0);
+        _preferredWidth = _block.size.x;
+    }
+    return *_preferredWidth;
 }
 
 float Label::PreferredHeight() {
-    Set(1, widget().Width());
-    return _block.size.y;
+    const float width = Wraps ? widget().Width() : 0;
+    if (!_wrappedSize || _wrappedSize->x != width) {
+        Set(1, width);
+        _wrappedSize = Vec2{width, _block.size.y};
+    }
+    return _wrappedSize->y;
 }
 
 int Label::LineCount() {

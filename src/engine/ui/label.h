@@ -22,6 +22,7 @@ public:
     // Shows the key's translation, and follows a change of language.
     void SetKey(std::string key);
     const std::string& TextKey() const { return _key; }
+    void Translate(); // the interface calls it when the language changes
 
     float FontSize() const { return _fontSize; }
     void SetFontSize(float size);
@@ -37,11 +38,10 @@ public:
     void Draw(DrawList& list, const Rect& rect) override;
     SizeWish MeasureContent(int axis) override;
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void Show(std::string text);
-    void Translate();
+    void ForgetMeasures();
     void Set(float scale, float width);
     bool Fits(Vec2 size) const;
     const TextBlock& FittedTo(Vec2 size);
@@ -57,6 +57,8 @@ private:
     TextBlock _block;
     float _scale = 1;
     std::optional<Vec2> _fittedSize; // the rectangle that _block was set for
+    std::optional<float> _preferredWidth;
+    std::optional<Vec2> _wrappedSize; // a width, and the height that the text has at it
 };
 
 } // namespace gm

@@ -32,8 +32,10 @@ void ButtonFeel::Paint(Role role) const {
     picture->Box->Lip = colors.Lip;
 }
 
-void ButtonFeel::OnStart() {
-    _control = node().Get<Control>();
+Control& ButtonFeel::control() {
+    if (!_control)
+        _control = node().Get<Control>();
+    return *_control;
 }
 
 void ButtonFeel::OnEnable() {
@@ -42,14 +44,14 @@ void ButtonFeel::OnEnable() {
 }
 
 void ButtonFeel::OnLateFrame() {
-    const bool greyed = !_control->IsInteractable();
+    const bool greyed = !control().IsInteractable();
     if (std::exchange(_greyed, greyed) != greyed && _role)
         SetRole(*_role);
 
     float goal = 1;
-    if (!greyed && _control->IsHovered() && Input::MouseHovers())
+    if (!greyed && control().IsHovered() && Input::MouseHovers())
         goal = kHoverZoom;
-    if (!greyed && _control->IsPressed())
+    if (!greyed && control().IsPressed())
         goal = kPressedZoom;
     _zoomSpeed = _zoomSpeed * kSpeedKept + (goal - Face->Zoom) * kSpring;
     if (std::abs(_zoomSpeed) < kTinyLength)
@@ -58,13 +60,13 @@ void ButtonFeel::OnLateFrame() {
 }
 
 void ButtonFeel::OnPointerEnter() {
-    if (HoverSound && Input::MouseHovers() && _control->CanAct())
+    if (HoverSound && Input::MouseHovers() && control().CanAct())
         Sound::PlayOneShot(sounds::kUiHover);
 }
 
 void ButtonFeel::OnPointerClick(const PointerEvent&) {
     if (!ClickSound.empty())
-        Sound::PlayOneShot(_control->CanAct() ? ClickSound : std::string(sounds::kUiDenied));
+        Sound::PlayOneShot(control().CanAct() ? ClickSound : std::string(sounds::kUiDenied));
 }
 
 void SwitchLook::OnLateFrame() {

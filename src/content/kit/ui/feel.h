@@ -22,13 +22,13 @@ public:
     // Recolours the face, if that is a box.
     void SetRole(Role role);
 
-    void OnStart() override;
     void OnEnable() override;
     void OnLateFrame() override;
     void OnPointerEnter() override;
     void OnPointerClick(const PointerEvent&) override;
 
 private:
+    Control& control();
     void Paint(Role role) const;
 
     Ref<Control> _control;
