@@ -8,8 +8,11 @@ Ref<ArrowToTarget> ArrowToTarget::Instance() {
     return _instance;
 }
 
-void ArrowToTarget::DisableArrow() {
+void ArrowToTarget::Show(bool) {
     Unbuilt("ArrowToTarget::DisableArrow");
 }
+
+void ArrowToTarget::OnStart() {}
+void ArrowToTarget::OnLateFrame() {}
 
 } // namespace gm

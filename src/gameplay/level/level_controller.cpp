@@ -62,4 +62,11 @@ void Level_Controller::Action_CivilKilledByEnemy(Node&) {
     Unbuilt("Level_Controller::Action_CivilKilledByEnemy");
 }
 
+void Level_Controller::OnCreate() {}
+void Level_Controller::OnEnable() {}
+void Level_Controller::OnDisable() {}
+void Level_Controller::OnStart() {}
+void Level_Controller::OnFrame() {}
+void Level_Controller::OnAppFocus(bool) {}
+
 } // namespace gm
