@@ -12,4 +12,13 @@ void AdsWrapper::InitWrapper() {
     Unbuilt("AdsWrapper::InitWrapper");
 }
 
+void AdsWrapper::ShowVideo(const std::string&, Action<bool> onVideoSucess, Action<>) {
+    Unbuilt("AdsWrapper::ShowVideo");
+    onVideoSucess(true);
+}
+
+void AdsWrapper::ShowInterstitial(Action<>) {
+    Unbuilt("AdsWrapper::ShowInterstitial");
+}
+
 } // namespace gm

@@ -16,4 +16,12 @@ void AnalyticsManager::LogEvent(EventCategoty, EventAction, const std::string&, 
     Unbuilt("AnalyticsManager::LogEvent");
 }
 
+void AnalyticsManager::LogEvent(EventCategoty, const std::string&, const std::string&, int) {
+    Unbuilt("AnalyticsManager::LogEvent");
+}
+
+void AnalyticsManager::TryLogEventIfUnique(EventCategoty, EventAction, const std::string&) {
+    Unbuilt("AnalyticsManager::TryLogEventIfUnique");
+}
+
 } // namespace gm

@@ -8,12 +8,12 @@ GameCloudSaveWrapper& GameCloudSaveWrapper::instance() {
     return PersistentInstance<GameCloudSaveWrapper>("_gameCloudSaveWrapper");
 }
 
-void GameCloudSaveWrapper::Init() {
-    Unbuilt("GameCloudSaveWrapper::Init");
-}
-
 void GameCloudSaveWrapper::SaveGameSave() {
     Unbuilt("GameCloudSaveWrapper::SaveGameSave");
+}
+
+void GameCloudSaveWrapper::LoadGameSaves(AfterLoad, Ref<Node>) {
+    Unbuilt("GameCloudSaveWrapper::LoadGameSaves");
 }
 
 } // namespace gm

@@ -10,4 +10,16 @@ void Map_UI_ConcentForm::Show(Action<> onPress) {
         onPress();
 }
 
+void Map_UI_ConcentForm::OnEnable() {
+    Unbuilt("Map_UI_ConcentForm::OnEnable");
+}
+
+void Map_UI_ConcentForm::OnDisable() {
+    Unbuilt("Map_UI_ConcentForm::OnDisable");
+}
+
+void Map_UI_ConcentForm::Hide() {
+    Unbuilt("Map_UI_ConcentForm::Hide");
+}
+
 } // namespace gm

@@ -5,11 +5,34 @@
 
 namespace gm {
 
-// Asks whether ads may be personalised.
+class Animator;
+class Button;
+class Label;
+
+// Asks whether ads may be personalised. The ads service hears the answer at the next pass through "Splash".
 class Map_UI_ConcentForm : public Component {
 public:
+    Ref<Animator> ShowAnimator;
+    Ref<Label> Text4;
+    Ref<Button> Yes_But;
+    Ref<Button> No_But;
+    std::string URL; // of the privacy page
+
     // `onPress`, which may be empty, runs after either answer.
-    void Show(Action<> onPress);
+    void Show(Action<> onPress = nullptr);
+    void Yes_Press();
+    void No_Press();
+    // Closes the form without an answer.
+    void Hide();
+    void Link();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void Answer(bool consents);
+
+    Action<> OnPress;
 };
 
 } // namespace gm

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "gameplay/services/game_cloud_save_wrapper.h"
+
+namespace gm {
+
+class Animator;
+class Button;
+class Label;
+
+// Compares the device's progress with the cloud's copy, and lets the player keep the one or restore the other.
+class Map_UI_Settings_SaveInCloud : public Component {
+public:
+    static constexpr const char* kTemplatePath = "UI_CloudGameSave";
+
+    // One column of the comparison.
+    struct Prog {
+        Ref<Label> txtCountStar;
+        Ref<Label> txtCountRuby;
+        Ref<Label> txtCountBattery;
+        Ref<Label> txtCountAlloy;
+        Ref<Label> txtCountChems;
+        Ref<Label> txtCountElectrons;
+        Ref<Label> txtCountCars;
+    };
+
+    Ref<Node> objProgressCloudAndDeviceTheDifferent;
+    Ref<Node> objPaneConfirm;
+    Ref<Node> objLoader;
+    Ref<Animator> animPane;
+    Ref<Label> txtDate;
+    Prog progressDevice;
+    Prog progressCloud;
+    Ref<Button> btnContinue;
+    Ref<Button> btnRecoverSave;
+    Ref<Animator> animPaneConfirm;
+    Ref<Button> btnYes;
+    Ref<Button> btnNo;
+
+    void ShowWindow(const GameCloudSaveWrapper::CloudProgress& plogress, DateTime timeChange);
+    // ShowWindow as the callback of LoadGameSaves. It does nothing once the panel is gone.
+    GameCloudSaveWrapper::AfterLoad AfterLoad() { return Bind(this, &Map_UI_Settings_SaveInCloud::ShowWindow); }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void Continue();
+    void Recover();
+    void No();
+    void Yes();
+    void AfterPause(Action<> action);
+};
+
+} // namespace gm
