@@ -27,8 +27,8 @@ namespace {
 // Families of content that are not complete yet: what they lack is a warning. Take a family off when it is made.
 constexpr std::string_view kUnfinished[] = {
     // Templates
-    "Bonuses/", "Cars/", "Cocoon", "Drones/", "Enemies/", "Gadgets/", "GiftBoxes/", "Guns/", "Offers/", "Pool/",
-    "Rams/", "RocketParts/",
+    "Bonuses/", "Cocoon", "Drones/", "Enemies/", "Gadgets/", "GiftBoxes/", "Guns/", "Offers/", "Pool/", "Rams/",
+    "RocketParts/",
     // Sprites
     "card/", "cinematic/", "mission/", "reward/",
     // Scenes

@@ -4,8 +4,11 @@
 #include "content/models/cars/car_model.h"
 #include "content/models/items/item_icons.h"
 #include "content/models/portraits.h"
+#include "content/scenes/proving_ground.h"
 #include "content/scenes/start/start_scenes.h"
 #include "content/sounds/game_sounds.h"
+#include "content/templates/cars/player_cars.h"
+#include "content/templates/pooled_effects.h"
 #include "engine/sound/sound.h"
 #include "gameplay/game/layers.h"
 
@@ -21,6 +24,9 @@ void RegisterContent() {
     models::RegisterCarIcons();
     RegisterStartScenes();
     ui::RegisterShapes();
+    RegisterPooledEffects();
+    RegisterPlayerCars();
+    proving_ground::RegisterScene();
 }
 
 } // namespace gm

@@ -59,7 +59,9 @@ void DrawWall(models::Builder& m, Vec3 size) {
     const int stripes = std::max(1, RoundToInt(size.x / kStripeLength));
     const float length = size.x / stripes;
     for (int i = 0; i < stripes; ++i)
-        m.Box(size.WithX(length), i % 2 == 0 ? kKerb : kTooth).At((i + 0.5f) * length - size.x / 2, size.y / 2, 0).Ink(0.8f);
+        m.Box(size.WithX(length), i % 2 == 0 ? kKerb : kTooth)
+            .At((i + 0.5f) * length - size.x / 2, size.y / 2, 0)
+            .Ink(0.8f);
 }
 
 void DrawRamp(models::Builder& m, Vec3 size) {

@@ -44,7 +44,10 @@ float CarBodyLanguage::Spring::Advance(float target, float seconds) {
 }
 
 CarBodyLanguage::CarBodyLanguage(Car& car, const models::CarModel& model, const models::CarRig& rig)
-    : _car(car), _body(rig.Body), _renderer(rig.Renderer), _steers(model.Steers),
+    : _car(car),
+      _body(rig.Body),
+      _renderer(rig.Renderer),
+      _steers(model.Steers),
       _isPlayer(model.Kind == models::CarKind::Player) {
     for (const Ref<Node>& tyre : rig.Trails) {
         _wheelDust.emplace_back(effects::WheelDust(*tyre));
@@ -126,7 +129,8 @@ void CarBodyLanguage::Flinch() {
         _sinceCry = 0;
         Sound::PlayOneShotAttached(sounds::kPlayerHurt, node());
     }
-    _renderer->Flash = (_isPlayer ? kPlayerFlash : Color::White).WithAlpha(kFlashStrength * Clamp01(1 - _sinceFlash / kFlashSeconds));
+    _renderer->Flash =
+        (_isPlayer ? kPlayerFlash : Color::White).WithAlpha(kFlashStrength * Clamp01(1 - _sinceFlash / kFlashSeconds));
 }
 
 } // namespace gm

@@ -85,7 +85,8 @@ void AddLean(Car& car, const CarRig& rig, float degrees) {
 void AddTrails(Car& car, const CarRig& rig) {
     auto& trails = car.node().Add<Car_WheelTrails_v2>();
     for (const Ref<Node>& tyre : rig.Trails) {
-        Node& trail = car.node().AddChild("trail", car.node().InverseTransformPoint(tyre->Position()) + Vec3::Up * 0.03f);
+        Node& trail =
+            car.node().AddChild("trail", car.node().InverseTransformPoint(tyre->Position()) + Vec3::Up * 0.03f);
         trails.Trails.emplace_back(effects::TyreTrail(trail));
     }
     car.Trails_V2 = trails;

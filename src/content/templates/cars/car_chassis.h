@@ -14,8 +14,8 @@ struct ChassisTuning {
     float Mass = 10;         // who shoves whom, and how far a blast throws it
     float Acceleration = 26; // must exceed Drag * top speed + 3, or the car never gets there
     float Drag = 1;
-    float Grip = 4; // see Car_Tyres: the lower, the wider the drift
-    float Lean = 10; // degrees, in a turn
+    float Grip = 4;                // see Car_Tyres: the lower, the wider the drift
+    float Lean = 10;               // degrees, in a turn
     Color Paint = palette::kAlien; // of the chips that fly when it is bitten
     Pool::Exp Explosion = Pool::Exp::exp1;
 };

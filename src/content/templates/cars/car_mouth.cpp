@@ -31,7 +31,12 @@ Animator& AnimateJaws(const models::CarRig& rig) {
         .Lasting(kChewLength)
         .Loop();
     Gape(jaws.AddState("roar"), rig,
-         {{0, kRest}, {0.12f, kShut, Ease::Out}, {0.3f, kWide, Ease::Overshoot}, {0.85f, 0.8f}, {0.95f, kShut, Ease::In}, {1.2f, kRest, Ease::InOut}});
+         {{0, kRest},
+          {0.12f, kShut, Ease::Out},
+          {0.3f, kWide, Ease::Overshoot},
+          {0.85f, 0.8f},
+          {0.95f, kShut, Ease::In},
+          {1.2f, kRest, Ease::InOut}});
 
     jaws.AddTransition("pant", "chew").When("is_ATTACK").Fade(0.08f);
     jaws.AddTransition("roar", "chew").When("is_ATTACK").Fade(0.08f);
@@ -44,7 +49,8 @@ Animator& AnimateJaws(const models::CarRig& rig) {
 void AddMouth(Car& car, const models::CarModel& model, const models::CarRig& rig) {
     const Vec3 hull = model.Hull.Size();
     const float depth = kMouthReach + hull.z / 4;
-    Node& mouth = car.node().AddChild("mouth", Vec3{0, hull.y * 0.7f - kCarRideHeight, hull.z / 2 + kMouthReach - depth / 2});
+    Node& mouth =
+        car.node().AddChild("mouth", Vec3{0, hull.y * 0.7f - kCarRideHeight, hull.z / 2 + kMouthReach - depth / 2});
     mouth.SetLayer(Layers::kSensor);
     AddTrigger<BoxCollider>(mouth, Vec3{hull.x, hull.y * 0.7f, depth});
     car.EatTrigger = mouth.Add<Car_EatTrigger>();

@@ -88,7 +88,9 @@ Animator& AnimateMainGun(const CarRig& rig) {
 
     auto& gun = rig.Barrel->Add<Animator>();
     gun.AddState("loaded");
-    gun.AddState("fired").Move(*rig.Barrel, {{0, {}}, {0.06f, kRecoil, Ease::Out}}).OnEnter(Bind(&flash, &ParticleSystem::Play));
+    gun.AddState("fired")
+        .Move(*rig.Barrel, {{0, {}}, {0.06f, kRecoil, Ease::Out}})
+        .OnEnter(Bind(&flash, &ParticleSystem::Play));
     gun.AddTransition(kAnyState, "fired").OnTrigger("is_ATTACK");
     gun.AddTransition("fired", "loaded").OnTrigger("is_RELOAD").Fade(0.35f);
     return gun;
@@ -98,8 +100,11 @@ void BuildPlayerCar(Node& root, const CarModel& model, const Handling& handling)
     const bool closeUp = Game::currentGameScene == Game::Scenes::Garage;
     auto& car = root.Add<Car_Player>();
     const CarRig rig = BuildChassis(car, model,
-                                    {.Mass = handling.Mass, .Acceleration = handling.Acceleration, .Grip = handling.Grip,
-                                     .Lean = handling.Lean, .Paint = handling.Paint},
+                                    {.Mass = handling.Mass,
+                                     .Acceleration = handling.Acceleration,
+                                     .Grip = handling.Grip,
+                                     .Lean = handling.Lean,
+                                     .Paint = handling.Paint},
                                     closeUp ? models::Detail::Fine : models::Detail::Light);
     TuneControls(car, handling);
     AddMouth(car, model, rig);

@@ -12,7 +12,8 @@ namespace {
 
 // Points along +Z, well away from its origin, so that it circles the car as it turns.
 void MissionArrow(Builder& m) {
-    const Outline arrow{{0, 0.7f}, {0.62f, -0.1f}, {0.26f, -0.1f}, {0.26f, -0.6f}, {-0.26f, -0.6f}, {-0.26f, -0.1f}, {-0.62f, -0.1f}};
+    const Outline arrow{{0, 0.7f},       {0.62f, -0.1f},  {0.26f, -0.1f}, {0.26f, -0.6f},
+                        {-0.26f, -0.6f}, {-0.26f, -0.1f}, {-0.62f, -0.1f}};
     m.Extrude(arrow, 0.2f, kYellow).Turn(90, 0, 0).At(0, 0, 3.6f).Glow(0.6f).Gloss();
 }
 
@@ -30,14 +31,18 @@ constexpr float kBorder = 4;
 
 // Its pivot is its left end, so that its x scale is how full it is.
 ui::Element Fill(Node& track, Vec2 trackSize, const BoxStyle& style) {
-    return ui::Box(track, style).Size(trackSize.x - 2 * kBorder, trackSize.y - 2 * kBorder).At(anchor::kLeft, kBorder, 0);
+    return ui::Box(track, style)
+        .Size(trackSize.x - 2 * kBorder, trackSize.y - 2 * kBorder)
+        .At(anchor::kLeft, kBorder, 0);
 }
 
 void AddBars(Car_Player& car, Node& canvas) {
-    const ui::Element turbo = ui::Box(canvas, ui::box::Track()).Named("turbo").Size(kTurboSize.x, kTurboSize.y).At(0, kBarsLift - 18);
+    const ui::Element turbo =
+        ui::Box(canvas, ui::box::Track()).Named("turbo").Size(kTurboSize.x, kTurboSize.y).At(0, kBarsLift - 18);
     car.TurboBar = Fill(turbo, kTurboSize, ui::box::BarFill(ui::Role::Navigate, kTurboSize.y - 2 * kBorder));
 
-    const ui::Element health = ui::Box(canvas, ui::box::Track()).Named("health").Size(kHealthSize.x, kHealthSize.y).At(0, kBarsLift);
+    const ui::Element health =
+        ui::Box(canvas, ui::box::Track()).Named("health").Size(kHealthSize.x, kHealthSize.y).At(0, kBarsLift);
     const BoxStyle green = ui::box::BarFill(ui::Role::Go, kHealthSize.y - 2 * kBorder);
     car.HPbarContainer = health;
     car.HPbar_White = Fill(health, kHealthSize, ui::box::Flat(Color::White, green.Radius));

@@ -62,7 +62,9 @@ Animator& AnimatePhantom(Node& hinge, Node& top, Node& bottom) {
     auto& motion = hinge.Add<Animator>();
     const auto shown = [&](const char* name) -> AnimState& { return motion.AddState(name).Show(top).Show(bottom); };
     motion.AddState("away");
-    shown("open").Turn(top, {{0, {}}, {0.25f, kTopAgape, Ease::Overshoot}}).Turn(bottom, {{0, {}}, {0.25f, kBottomAgape}});
+    shown("open")
+        .Turn(top, {{0, {}}, {0.25f, kTopAgape, Ease::Overshoot}})
+        .Turn(bottom, {{0, {}}, {0.25f, kBottomAgape}});
     shown("strain")
         .Turn(top, {{0, kTopAgape}, {0.07f, kTopAgape + kStrain}, {0.14f, kTopAgape}})
         .Turn(bottom, {{0, kBottomAgape}})

@@ -16,8 +16,8 @@ struct PhantomJaws {
     Ref<Node> Root; // at the hinge
     Ref<Animator> Motion;
     Ref<Node> Top, Bottom;
-    Ref<Node> Tip;    // between the front teeth
-    Ref<Node> Effect; // off; plays the snap when switched on
+    Ref<Node> Tip;                  // between the front teeth
+    Ref<Node> Effect;               // off; plays the snap when switched on
     std::shared_ptr<Material> Skin; // starts clear
 };
 
