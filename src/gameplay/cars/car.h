@@ -4,7 +4,7 @@
 #include "engine/core/record.h"
 #include "engine/scene/node.h"
 #include "gameplay/game/pool.h"
-#include "gameplay/level/collectible_object.h"
+#include "gameplay/level/objects/collectible_object.h"
 
 namespace gm {
 

@@ -4,7 +4,7 @@
 #include "gameplay/cars/civils/car_civil.h"
 #include "gameplay/config/equipment_config.h"
 #include "gameplay/config/levels_config.h"
-#include "gameplay/level/object_move_to_destroy.h"
+#include "gameplay/level/objects/object_move_to_destroy.h"
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_levels.h"
 

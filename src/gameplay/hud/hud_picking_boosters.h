@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/level/collectible_object.h"
+#include "gameplay/level/objects/collectible_object.h"
 
 namespace gm {
 
