@@ -11,8 +11,8 @@ void OnCollisionDamage::DmgByCollider(Collider& collider) {
         return;
 
     const Node& other = collider.node();
-    const bool isVictim = (DamagePlayer && other.HasTag(Tags::kPlayer)) || (DamageEnemy && other.HasTag(Tags::kEnemy)) ||
-                          (DamageCivil && other.HasTag(Tags::kCivil));
+    const bool isVictim = (DamagePlayer && other.HasTag(Tags::kPlayer)) ||
+                          (DamageEnemy && other.HasTag(Tags::kEnemy)) || (DamageCivil && other.HasTag(Tags::kCivil));
     if (const Ref<Car> car = isVictim ? other.Get<Car>() : nullptr)
         car->GetDmgByType(node(), Car::DamageType::Collision, Damage, nullptr);
 }
