@@ -24,8 +24,8 @@ using models::CarRig;
 constexpr Vec3 kGroundBelowOrigin{0, -kCarRideHeight, 0};
 constexpr float kHullFriction = 0.15f; // times gravity, this must stay under 4, or slowed cars stall
 constexpr float kRoundingPerHeight = 0.38f;
-// Lower than the rounding reaches, so that a car on its side or its nose rolls back onto its wheels.
-constexpr float kMassHeight = 0.08f;
+// Below the rounding, so that a car on its side rolls back onto its wheels; any lower, and it climbs walls.
+constexpr float kMassPerHeight = 0.3f;
 constexpr float kSensorReach = 0.3f; // below the wheels
 constexpr float kRightingPush = 480; // acceleration for one step: a hop of two units with half a turn
 constexpr float kScrapThrow = 900;   // force on a scrap of mass 1
@@ -50,7 +50,7 @@ void AddBody(Car& car, const Bounds& hull, const ChassisTuning& tuning) {
     body.Drag = tuning.Drag;
     body.AngularDrag = 1;
     car.Body_RB = body;
-    car.MassPoint = root.AddChild("mass_point", kGroundBelowOrigin + Vec3::Up * kMassHeight);
+    car.MassPoint = root.AddChild("mass_point", kGroundBelowOrigin + Vec3::Up * (hull.Size().y * kMassPerHeight));
 
     auto& box = root.Add<BoxCollider>(hull.Size(), hull.Center() + kGroundBelowOrigin);
     box.SetRounding(hull.Size().y * kRoundingPerHeight);

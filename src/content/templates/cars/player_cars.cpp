@@ -45,7 +45,7 @@ constexpr Handling kHandlings[] = {
     {"harvester",  16,  24,  4.4f,   9,  0.12f,  19,  kEngineHeavy,   kRed},    // steady
     {"bigfoot",    14,  33,  2.9f,  17,  0.10f,  22,  kEngineMuscle,  kBlue},   // soft and bouncy
     {"megalodon",  12,  36,  4.2f,  13,  0.08f,  25,  kEngineMuscle,  kTeal},   // carves
-    {"railhog",    22,  23,  8.0f,   6,  0.20f,  26,  kEngineHeavy,   kPastelPink}, // slow to start, then on rails
+    {"railhog",    22,  23,  6.0f,   6,  0.16f,  26,  kEngineHeavy,   kPastelPink}, // slow to start, then on rails
     {"stacker",    13,  31,  6.5f,  12,  0.04f,  19,  kEngineLight,   kOrange}, // turns on the spot
     {"compactor",  30,  20,  5.0f,   6,  0.14f,  18,  kEngineHeavy,   kTeal},   // stops for nothing
 };
@@ -59,6 +59,8 @@ void TuneControls(Car_Player& car, const Handling& handling) {
     car.StabilizeOutDrift_Multiplier = 0.4f;
     car.StabilizeON_FB = true;
     car.StabilizeMultiplier_FB = 14;
+    car.MaxAngelToStabilize_FB = 25; // a wider window would undo the self-righting somersault
+    car.PoliceBack_Speed = 1; // below GoBack_SpeedToOn, or the spin would never turn into reversing
     car.GoBack_SpeedAcseleration = 20;
     car.GoBack_SpeedToOn = 2.5f;
     car.Turbo_MaxSpeed = handling.TurboSpeed * handling.TurboSpeed;

@@ -42,13 +42,14 @@ void AddBars(Car_Player& car, Node& canvas) {
     car.TurboBar = Fill(turbo, kTurboSize, ui::box::BarFill(ui::Role::Navigate, kTurboSize.y - 2 * kBorder));
 
     const ui::Element health =
-        ui::Box(canvas, ui::box::Track()).Named("health").Size(kHealthSize.x, kHealthSize.y).At(0, kBarsLift);
+        ui::Box(canvas, ui::box::Track()).Named("health").Size(kHealthSize.x, kHealthSize.y).At(0, kBarsLift - kHealthSize.y / 2);
+    health.widget().SetPivot({0.5f, 0}); // it swells upward, clear of the others
     const BoxStyle green = ui::box::BarFill(ui::Role::Go, kHealthSize.y - 2 * kBorder);
     car.HPbarContainer = health;
     car.HPbar_White = Fill(health, kHealthSize, ui::box::Flat(Color::White, green.Radius));
     car.HPbar = Fill(health, kHealthSize, green);
 
-    const ui::Element bomb = ui::Icon(canvas, "bomb/1", 54).At(kHealthSize.x / 2 + 24, kBarsLift - 2);
+    const ui::Element bomb = ui::Icon(canvas, "bomb/1", 54).At(kHealthSize.x / 2 + 24, kBarsLift - 16);
     car.BobmIco = bomb;
     car.BombCounter = ui::Value(bomb, "10", ui::text::White(34), anchor::kLeft).Astride(anchor::kRight, 12, -6);
 }

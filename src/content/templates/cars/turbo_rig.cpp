@@ -12,8 +12,8 @@ namespace gm {
 namespace models {
 namespace {
 
-constexpr float kJawLength = 2.9f;
-constexpr float kJawHalfWidth = 1.35f;
+constexpr float kJawLength = 3.1f;
+constexpr float kJawHalfWidth = 1.75f;
 
 // From one end of the hinge, round the nose, to the other.
 Vec3 AlongRim(float degrees) {
@@ -23,7 +23,8 @@ Vec3 AlongRim(float degrees) {
 // Only a rim of gums with teeth, so that the car and its prey show through. `bite` is 1 where the teeth point up.
 void PhantomJaw(Builder& m, Color gums, float bite) {
     constexpr int kRimPoints = 11;
-    m.finish().Glow = 0.75f;
+    m.finish().Glow = 1;
+    m.finish().FootShade = 0.35f;
     Path rim;
     for (int i = 0; i < kRimPoints; ++i)
         rim.push_back(AlongRim(Lerp(-90.f, 90.f, i / (kRimPoints - 1.f))));
@@ -32,10 +33,10 @@ void PhantomJaw(Builder& m, Color gums, float bite) {
     const int teeth = bite > 0 ? 8 : 9;
     for (int i = 0; i < teeth; ++i) {
         const float place = (i - (teeth - 1) / 2.f) / 4; // -1..1
-        const Vec3 root = AlongRim(72 * place * std::sqrt(std::abs(place)) + 6 * place);
+        const Vec3 root = AlongRim(76 * place);
         const Vec3 outward = Vec3{root.x / kJawHalfWidth, 0, root.z / kJawLength}.Normalized();
-        const float length = Lerp(1.05f, 0.7f, std::abs(place));
-        m.Cone(0.24f, length, kTooth).Sides(5).At(root).Along(outward * 0.75f + Vec3::Up * bite);
+        const float length = Lerp(1.25f, 0.8f, std::abs(place));
+        m.Cone(0.28f, length, kTooth).Sides(5).At(root).Along(outward * 0.6f + Vec3::Up * bite);
     }
 }
 
@@ -45,7 +46,7 @@ void PhantomJaw(Builder& m, Color gums, float bite) {
 namespace {
 
 constexpr Color kPlayerGums = Color::Hex(0xFF5A1F);
-constexpr Vec3 kTopAgape{-42, 0, 0};
+constexpr Vec3 kTopAgape{-50, 0, 0};
 constexpr Vec3 kBottomAgape{9, 0, 0};
 
 Node& AddJaw(Node& hinge, const MaterialPtr& skin, Color gums, float bite) {
@@ -90,6 +91,7 @@ Animator& AddTurboFlames(const models::CarRig& rig) {
     for (const Ref<Node>& exhaust : rig.Exhausts) {
         Node& flame = exhaust->AddChild("turbo_flame");
         flame.SetLocalEuler({0, 180, 0});
+        flame.SetLocalScale(1.35f);
         ParticleSystem& particles = effects::TurboFlame(flame);
         particles.PlayOnEnable = false;
         on.OnEnter(Bind(&particles, &ParticleSystem::Play)).OnExit(Bind(&particles, &ParticleSystem::Stop));
@@ -131,7 +133,7 @@ Car_Player_TurboBite& AddTurboBite(Node& car, const models::CarModel& model) {
     bite.AlphaSpeed = 1.8f;
     bite.ScaleSpeed = 0.3f;
     bite.Light_Speed = 0.6f;
-    bite.minLightIntensity = 0.62f;
+    bite.minLightIntensity = 0.74f;
     bite.TurboPush_Radius = 8;
     bite.TurboPush_EnemyMultiplier = 1100;
     return bite;

@@ -23,7 +23,7 @@ btVector3 MiddleOf(const std::vector<const Shape*>& solids) {
 }
 
 void AddPieces(btCompoundShape& compound, const btTransform& place, const Volume& volume) {
-    if (volume.Pieces().empty())
+    if (!volume.IsRounded())
         compound.addChildShape(place, &volume.Whole());
     for (const Volume::Piece& piece : volume.Pieces())
         compound.addChildShape(place * btTransform(btMatrix3x3::getIdentity(), piece.Offset), piece.Shape.get());
@@ -118,7 +118,7 @@ void Body::RebuildIfRequested() {
 
 btCollisionShape& Body::AssembleShape(const std::vector<const Shape*>& solids) {
     const std::optional<Vec3> centerOfMass = _source ? _source->_centerOfMass : std::nullopt;
-    if (solids.size() == 1 && !centerOfMass && solids[0]->GetVolume().Pieces().empty()) {
+    if (solids.size() == 1 && !centerOfMass && !solids[0]->GetVolume().IsRounded()) {
         _massFrame = solids[0]->PoseInBody();
         return solids[0]->GetVolume().Whole();
     }

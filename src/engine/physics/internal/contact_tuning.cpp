@@ -18,6 +18,7 @@ namespace {
 constexpr float kStepHeight = 0.2f;    // the highest edge that a body slides over
 constexpr float kStepPerRadius = 0.6f; // small bodies take smaller steps
 constexpr float kSteepNormalY = 0.5f;  // a face steeper than 60 degrees is a wall
+constexpr float kOnTopNormalY = 0.85f; // from here on, one body lies on the other
 
 struct Plane {
     btVector3 Normal;
@@ -119,6 +120,13 @@ void SmoothSeam(btManifoldPoint& contact, const btCollisionObjectWrapper& a, con
     contact.m_localPointB = b.getCollisionObject()->getWorldTransform().invXform(contact.m_positionWorldOnB);
 }
 
+// Rounded sides would wedge under each other, and a crowd of cars would lift the one in the middle off the ground.
+void MeetFlankToFlank(btManifoldPoint& contact) {
+    btVector3& normal = contact.m_normalWorldOnB;
+    if (btFabs(normal.y()) < kOnTopNormalY)
+        normal = btVector3(normal.x(), 0, normal.z()).normalized();
+}
+
 bool TuneContact(btManifoldPoint& contact, const btCollisionObjectWrapper* a, int, int,
                  const btCollisionObjectWrapper* b, int, int) {
     const Shape& first = OwnerOf(*a);
@@ -127,7 +135,10 @@ bool TuneContact(btManifoldPoint& contact, const btCollisionObjectWrapper* a, in
     contact.m_index1 = second.Serial();
     contact.m_combinedFriction = std::min(first.GetCollider().Friction, second.GetCollider().Friction);
     contact.m_combinedRestitution = std::max(first.GetCollider().Bounce, second.GetCollider().Bounce);
-    SmoothSeam(contact, *a, *b);
+    if (first.GetVolume().IsRounded() && second.GetVolume().IsRounded())
+        MeetFlankToFlank(contact);
+    else
+        SmoothSeam(contact, *a, *b);
     return true;
 }
 

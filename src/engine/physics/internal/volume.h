@@ -24,6 +24,7 @@ public:
     btCollisionShape& Whole() const { return *_whole; }
     // What the simulation uses in its place. Empty for all but rounded boxes.
     const std::vector<Piece>& Pieces() const { return _pieces; }
+    bool IsRounded() const { return !_pieces.empty(); }
     // The radius of the largest ball that fits inside; 0 for a mesh.
     float InnerRadius() const { return _innerRadius; }
 

@@ -6,7 +6,7 @@ namespace gm {
 
 class Car;
 
-// The sideways friction of a car's tyres, which only acts on the ground. Plain drag would do the same to a slide, but
+// The friction against slides and spins of a car's tyres, which only acts on the ground. Plain drag would do the same to a slide, but
 // would also stifle jumps and throws.
 class Car_Tyres : public Component {
 public:
