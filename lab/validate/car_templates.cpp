@@ -16,19 +16,22 @@ void CheckColliders(const std::string& path, const Car& car) {
     for (const Ref<Collider>& collider : root.GetAllInChildren<Collider>()) {
         const bool onRoot = &collider->node() == &root;
         solids += !collider->IsTrigger();
-        Require(collider->IsTrigger() != onRoot, "{}: only the one solid collider belongs on the root, and only there", path);
-        Require(onRoot || collider->node().Layer() != root.Layer(), "{}: put {} on the sensor layer, or blasts and sight rays will see it",
-                path, collider->node().Name());
+        Require(collider->IsTrigger() != onRoot, "{}: only the one solid collider belongs on the root, and only there",
+                path);
+        Require(onRoot || collider->node().Layer() != root.Layer(),
+                "{}: put {} on the sensor layer, or blasts and sight rays will see it", path, collider->node().Name());
     }
     Require(solids == 1, "{} has {} solid colliders; a bite hits once for each", path, solids);
 }
 
 void CheckPlayerCar(const std::string& path, const Car_Player& car) {
-    Require(car.node().HasTag(Tags::kPlayer) && car.node().Layer() == Layers::kPlayer, "{} needs the player's tag and layer", path);
+    Require(car.node().HasTag(Tags::kPlayer) && car.node().Layer() == Layers::kPlayer,
+            "{} needs the player's tag and layer", path);
     Require(car.BombGeneratePoint && car.Arrow && car.TurboBite && car.HPbarParant && !car.DronPoints.empty(),
             "{} lacks its bomb point, arrow, turbo bite, bars or drone points", path);
     for (const auto& slot : car.Gadgets->Gadgets)
-        Require(slot.Connector->ChildCount() == 0, "{}: a swap would destroy the children of gadget slot {}", path, slot.Slot_ID);
+        Require(slot.Connector->ChildCount() == 0, "{}: a swap would destroy the children of gadget slot {}", path,
+                slot.Slot_ID);
 }
 
 void CheckCar(const std::string& path, Car& car) {

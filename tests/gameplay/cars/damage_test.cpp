@@ -36,9 +36,16 @@ private:
 
 TEST_F(CarDamage, TheAttackersKindDecidesTheAmount) {
     constexpr float kAsEnemyOnEnemy = -1, kAsEnemyOnCivil = -2;
-    const std::tuple<ActorType, ActorType, float> cases[] = {
-        {Enemy, Player, 10}, {Enemy, Enemy, kAsEnemyOnEnemy}, {Enemy, Civil, kAsEnemyOnCivil}, {Boss, Civil, 10},
-        {Enemy, Boss, 0},    {Minion, Boss, 0}, {Enemy, Minion, 0}, {Boss, Minion, 0}, {Minion, Minion, 10}, {None, Boss, 10}};
+    const std::tuple<ActorType, ActorType, float> cases[] = {{Enemy, Player, 10},
+                                                             {Enemy, Enemy, kAsEnemyOnEnemy},
+                                                             {Enemy, Civil, kAsEnemyOnCivil},
+                                                             {Boss, Civil, 10},
+                                                             {Enemy, Boss, 0},
+                                                             {Minion, Boss, 0},
+                                                             {Enemy, Minion, 0},
+                                                             {Boss, Minion, 0},
+                                                             {Minion, Minion, 10},
+                                                             {None, Boss, 10}};
     for (auto [attackerType, victimType, loss] : cases) {
         const Ref<Car> attacker = AddCarOfType(attackerType), victim = AddCarOfType(victimType);
         if (loss < 0) {
@@ -46,18 +53,25 @@ TEST_F(CarDamage, TheAttackersKindDecidesTheAmount) {
             loss = loss == kAsEnemyOnEnemy ? enemy.EatDmgEnemyPerFrame : enemy.EatDmgCivilPerFrame;
         }
         victim->GetDmgByType(nullptr, Hit::Bomb, 10, attacker);
-        EXPECT_NEAR(victim->HP_StartPoints - victim->HP_CurrentPoints, loss, 1e-4) << EnumName(attackerType) << " on " << EnumName(victimType);
+        EXPECT_NEAR(victim->HP_StartPoints - victim->HP_CurrentPoints, loss, 1e-4)
+            << EnumName(attackerType) << " on " << EnumName(victimType);
     }
 }
 
 TEST_F(CarDamage, EachKillIsReportedOnceByItsKind) {
     using Counts = std::array<int, 5>; // enemies, civil cars; then enemies by bomb, gun and turbo bite
-    const std::tuple<Hit, ActorType, ActorType, Counts> cases[] = {
-        {Hit::Eat, Player, Enemy, {1, 0, 0, 0, 0}},    {Hit::Eat, Player, Civil, {0, 1, 0, 0, 0}},
-        {Hit::Bomb, Player, Enemy, {1, 0, 1, 0, 0}},   {Hit::Bomb, None, Enemy, {1, 0, 0, 0, 0}},
-        {Hit::Bomb, None, Civil, {0, 1, 0, 0, 0}},     {Hit::Ram, Player, Enemy, {1, 0, 0, 0, 0}},
-        {Hit::Bullet, Player, Enemy, {0, 0, 0, 1, 0}}, {Hit::EatTuboBite, None, Enemy, {0, 0, 0, 0, 1}},
-        {Hit::Ram, None, Enemy, {}}, {Hit::Bullet, Player, Civil, {}}, {Hit::Flame, Player, Enemy, {}}, {Hit::Eat, Player, Boss, {}}};
+    const std::tuple<Hit, ActorType, ActorType, Counts> cases[] = {{Hit::Eat, Player, Enemy, {1, 0, 0, 0, 0}},
+                                                                   {Hit::Eat, Player, Civil, {0, 1, 0, 0, 0}},
+                                                                   {Hit::Bomb, Player, Enemy, {1, 0, 1, 0, 0}},
+                                                                   {Hit::Bomb, None, Enemy, {1, 0, 0, 0, 0}},
+                                                                   {Hit::Bomb, None, Civil, {0, 1, 0, 0, 0}},
+                                                                   {Hit::Ram, Player, Enemy, {1, 0, 0, 0, 0}},
+                                                                   {Hit::Bullet, Player, Enemy, {0, 0, 0, 1, 0}},
+                                                                   {Hit::EatTuboBite, None, Enemy, {0, 0, 0, 0, 1}},
+                                                                   {Hit::Ram, None, Enemy, {}},
+                                                                   {Hit::Bullet, Player, Civil, {}},
+                                                                   {Hit::Flame, Player, Enemy, {}},
+                                                                   {Hit::Eat, Player, Boss, {}}};
     const Ref<Car> player = AddCarOfType(Player);
     Level_Controller& run = level();
     for (const auto& [hit, attackerType, victimType, expected] : cases) {
@@ -69,7 +83,8 @@ TEST_F(CarDamage, EachKillIsReportedOnceByItsKind) {
 
         const auto take = [](int& count) { return std::exchange(count, 0); };
         const Counts counts{take(run._killedCount_Enemies_ByPlayer), take(run._killedCount_Civils_ByPlayer),
-                            take(run._killedCount_Enemies_ByPlayer_ByBombs), take(run._killedCount_Enemies_ByPlayer_ByGuns),
+                            take(run._killedCount_Enemies_ByPlayer_ByBombs),
+                            take(run._killedCount_Enemies_ByPlayer_ByGuns),
                             take(run._killedCount_Enemies_ByPlayer_ByMegaBite)};
         EXPECT_EQ(counts, expected) << EnumName(hit) << " on " << EnumName(victimType);
         EXPECT_EQ(deaths, 1);

@@ -58,7 +58,8 @@ TEST_F(PlayerCar, AWallFiresTheTurboBiteWhoseBlastFallsOffAndLetsGo) {
 }
 
 TEST_F(PlayerCar, SlowsOnlyTheEnemiesInTheConeAhead) {
-    const std::pair<Vec3, bool> cases[] = {{{0, 0, 13.5f}, true}, {{7, 0, 7}, true}, {{-9, 0, 7}, false}, {{-3, 0, 14}, false}, {{0, 0, -6}, false}};
+    const std::pair<Vec3, bool> cases[] = {
+        {{0, 0, 13.5f}, true}, {{7, 0, 7}, true}, {{-9, 0, 7}, false}, {{-3, 0, 14}, false}, {{0, 0, -6}, false}};
     AddParkedPlayer();
     for (const auto& [place, slowed] : cases) {
         Car_Enemy& enemy = AddDummy(place);
@@ -113,7 +114,7 @@ TEST_F(PlayerCar, AMissingBombOrRamCostsNothing) {
     Progress::cars().GetCarInfo(0)->BombID = 99;
     Car_Player& car = AddParkedPlayer();
     Tap(Key::Space);
-    ExpectError("99");
+    ExpectError("bomb invalid ID");
     EXPECT_EQ(car.Bomb_Count, 10);
     EXPECT_FALSE(level()._isUsedBomb);
 

@@ -60,7 +60,7 @@ void TuneControls(Car_Player& car, const Handling& handling) {
     car.StabilizeON_FB = true;
     car.StabilizeMultiplier_FB = 14;
     car.MaxAngelToStabilize_FB = 25; // a wider window would undo the self-righting somersault
-    car.PoliceBack_Speed = 1; // below GoBack_SpeedToOn, or the spin would never turn into reversing
+    car.PoliceBack_Speed = 1;        // below GoBack_SpeedToOn, or the spin would never turn into reversing
     car.GoBack_SpeedAcseleration = 20;
     car.GoBack_SpeedToOn = 2.5f;
     car.Turbo_MaxSpeed = handling.TurboSpeed * handling.TurboSpeed;

@@ -41,8 +41,10 @@ void AddBars(Car_Player& car, Node& canvas) {
         ui::Box(canvas, ui::box::Track()).Named("turbo").Size(kTurboSize.x, kTurboSize.y).At(0, kBarsLift - 18);
     car.TurboBar = Fill(turbo, kTurboSize, ui::box::BarFill(ui::Role::Navigate, kTurboSize.y - 2 * kBorder));
 
-    const ui::Element health =
-        ui::Box(canvas, ui::box::Track()).Named("health").Size(kHealthSize.x, kHealthSize.y).At(0, kBarsLift - kHealthSize.y / 2);
+    const ui::Element health = ui::Box(canvas, ui::box::Track())
+                                   .Named("health")
+                                   .Size(kHealthSize.x, kHealthSize.y)
+                                   .At(0, kBarsLift - kHealthSize.y / 2);
     health.widget().SetPivot({0.5f, 0}); // it swells upward, clear of the others
     const BoxStyle green = ui::box::BarFill(ui::Role::Go, kHealthSize.y - 2 * kBorder);
     car.HPbarContainer = health;

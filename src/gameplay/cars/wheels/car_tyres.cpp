@@ -7,7 +7,7 @@ namespace gm {
 namespace {
 
 constexpr float kSlowestSlide = 0.05f; // below this a parked car is left to fall asleep
-constexpr float kSpinGrip = 6; // the share of a spin lost a second
+constexpr float kSpinGrip = 6;         // the share of a spin lost a second
 
 } // namespace
 

@@ -6,8 +6,8 @@ namespace gm {
 
 class Car;
 
-// The friction against slides and spins of a car's tyres, which only acts on the ground. Plain drag would do the same to a slide, but
-// would also stifle jumps and throws.
+// The friction against slides and spins of a car's tyres, which only acts on the ground. Plain drag would do the same
+// to a slide, but would also stifle jumps and throws.
 class Car_Tyres : public Component {
 public:
     Car_Tyres(Car& car, float grip);
