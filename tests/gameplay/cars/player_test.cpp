@@ -115,6 +115,7 @@ TEST_F(PlayerCar, AMissingBombOrRamCostsNothing) {
     Car_Player& car = AddParkedPlayer();
     Tap(Key::Space);
     ExpectError("bomb invalid ID");
+    ExpectError("Wrong ID 99"); // its icon
     EXPECT_EQ(car.Bomb_Count, 10);
     EXPECT_FALSE(level()._isUsedBomb);
 

@@ -15,6 +15,7 @@
 #include "gameplay/cars/player/car_player_turbo_bite.h"
 #include "gameplay/cars/wheels/car_wheels_art_controller.h"
 #include "gameplay/game/game.h"
+#include "gameplay/weapons/guns/gun_rotate_platform.h"
 
 namespace gm {
 namespace {
@@ -77,6 +78,8 @@ void AddMounts(Car_Player& car, const CarRig& rig) {
 
     for (const Ref<Node>& point : rig.Drones)
         car.DronPoints.push_back({point});
+    car.TopGunPlatform = rig.Turret->Add<Gun_RotatePlatform>();
+    car.TopGunPlatform->Guns.push_back({.Connector = rig.Turret->AddChild("connector")});
     car.Ram_Connector_L = rig.RamLeft;
     car.Ram_Connector_R = rig.RamRight;
     car.BombGeneratePoint = rig.BombDrop;
