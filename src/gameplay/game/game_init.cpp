@@ -28,6 +28,7 @@ void StartServices() {
         GameCloudSaveWrapper::instance().Init();
         NotificationWrapper::InitAndroid();
         Quality::Current().Level = Progress::settings().ShadowOn ? 1 : 0;
+        Quality::Current().Outlines = Progress::settings().OutlineOn;
         AdsWrapper::Instance().InitWrapper();
         PluginAndoidCrossPromo::Instance().Init(ServerConfigManager::AddressOf(kCrossPromoVideosPath),
                                                 ServerConfigManager::AddressOf(kCrossPromoRatesPath));

@@ -1,9 +1,146 @@
 #include "gameplay/hud/hud_controller.h"
 
+#include "engine/animation/animator.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/picture.h"
+#include "gameplay/game/game_funcs.h"
+#include "gameplay/hud/controls/control_type.h"
+#include "gameplay/hud/controls/hud_controlls.h"
+#include "gameplay/hud/controls/hud_joistick.h"
+#include "gameplay/hud/loaded_level.h"
+#include "gameplay/save/progress_settings.h"
+#include "gameplay/services/analytics_manager.h"
+
 namespace gm {
+namespace {
+
+constexpr float kLetterboxExitSeconds = 0.25f;
+constexpr float kSecretShownSeconds = 3;
+constexpr float kSecretExitSeconds = 1;
+
+} // namespace
+
+void HUD_Controller::OnEnable() {
+    Hide();
+    SecretPlace_Animator->node().SetActive(false);
+    PauseButton->OnClick.Add(this, &HUD_Controller::PausePress);
+    CinematicSkip_But->OnClick.Add(this, &HUD_Controller::CinematicSkip_Press);
+}
+
+void HUD_Controller::OnDisable() {
+    PauseButton->OnClick.Clear();
+    CinematicSkip_But->OnClick.Clear();
+}
+
+void HUD_Controller::Init(Ref<Car_Player> player, Action<> onPause) {
+    _onPause = std::move(onPause);
+    ReInitControlls(player);
+}
+
+void HUD_Controller::Show() {
+    Panel->SetActive(true);
+}
+
+void HUD_Controller::Hide() {
+    Panel->SetActive(false);
+}
+
+void HUD_Controller::ReInitControlls(Ref<Car_Player> player) {
+    for (const Ref<HUD_Controlls>& buttons : {Controlls, ControllsGRM3, ControllsJoystick}) {
+        buttons->OnControll(false);
+        buttons->node().SetActive(false);
+    }
+    Joistick->node().SetActive(false);
+
+    _typeContoll = Progress::settings().TypeControll;
+    if (const Ref<HUD_Controlls> buttons = ButtonsInUse()) {
+        buttons->node().SetActive(true);
+        buttons->Init(player);
+        buttons->OnControll(true);
+    }
+    if (_typeContoll == ControlType::kJoystick) {
+        Joistick->node().SetActive(true);
+        Joistick->Init(player);
+    }
+}
+
+Ref<HUD_Controlls> HUD_Controller::ButtonsInUse() const {
+    switch (_typeContoll) {
+    case ControlType::kClassic: return ControllsGRM3;
+    case ControlType::kStandard: return Controlls;
+    case ControlType::kJoystick: return ControllsJoystick;
+    default: return nullptr;
+    }
+}
+
+void HUD_Controller::DisableJoysticControll() {
+    Joistick->SetEnabled(false);
+}
+
+void HUD_Controller::ChengTurbo(float current) {
+    if (const Ref<HUD_Controlls> buttons = ButtonsInUse())
+        buttons->ChengTurbo(current);
+}
+
+void HUD_Controller::ChengBombCounter(int count) {
+    if (const Ref<HUD_Controlls> buttons = ButtonsInUse())
+        buttons->ChengBomb(count);
+}
+
+void HUD_Controller::PausePress() {
+    if (_onPause)
+        _onPause();
+}
 
 void HUD_Controller::Show_NoBombs() {
-    Unbuilt("HUD_Controller::Show_NoBombs");
+    NoBombs_Animator->SetTrigger("noBomb");
+}
+
+void HUD_Controller::ShowPickingGiftBox(GiftBoxesConfig::GiftBox::GiftBox_Type giftBoxType) {
+    if (const GiftBoxesConfig::GiftBox* box = GiftBoxesConfig::instance().GetGiftBoxByType(giftBoxType))
+        GiftBoxPickingImage->SetSprite(box->Ico);
+    GiftBoxPickingAnimator->SetTrigger("picking");
+}
+
+void HUD_Controller::SecretPlace_PlayAnimation() {
+    StartRoutine(ShowSecretPlace());
+}
+
+Routine HUD_Controller::ShowSecretPlace() {
+    SecretPlace_Animator->node().SetActive(true);
+    AnalyticsManager::LogEvent(EventCategoty::secret_places, EventAction::found, "level_" + LoadedLevel::Id());
+    co_await NextFrame();
+    SecretPlace_Animator->SetBool("is_ON", true);
+    co_await Seconds(kSecretShownSeconds);
+    SecretPlace_Animator->SetBool("is_ON", false);
+    co_await Seconds(kSecretExitSeconds);
+    SecretPlace_Animator->node().SetActive(false);
+}
+
+void HUD_Controller::InitTutorial() {
+    Unbuilt("HUD_Controller::InitTutorial: instantiate \"tutorial_HUD\" below this node, and keep its HUD_Tutorial");
+}
+
+void HUD_Controller::SetTutorialCinematicLines(bool activeState, Action<> onSkip, std::string strNameCinema) {
+    _strNameCinema = std::move(strNameCinema);
+    _onSkip = std::move(onSkip);
+    // One cinematic may follow another before the lines are gone.
+    GameFuncs::Instance().TryStopCorutine(_hideLines);
+    if (activeState) {
+        CinematicLines->SetActive(true);
+    } else {
+        _hideLines = GameFuncs::Instance().DoActionAfterTime(kLetterboxExitSeconds,
+                                                             Bind(this, [this] { CinematicLines->SetActive(false); }));
+    }
+    CinematicUI_Animator->SetBool("is_ON", activeState);
+}
+
+// Both are cleared first, since skipping may start the next cinematic.
+void HUD_Controller::CinematicSkip_Press() {
+    if (const std::string name = std::exchange(_strNameCinema, {}); !name.empty())
+        AnalyticsManager::LogEvent(EventCategoty::cinematics, EventAction::skip, name);
+    if (const Action<> onSkip = std::exchange(_onSkip, nullptr))
+        onSkip();
 }
 
 } // namespace gm

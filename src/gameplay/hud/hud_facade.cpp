@@ -1,11 +1,112 @@
 #include "gameplay/hud/hud_facade.h"
 
-#include "engine/core/log.h"
+#include "engine/ui/canvas.h"
+#include "gameplay/cars/player/car_player.h"
+#include "gameplay/game/game.h"
+#include "gameplay/hud/hud_controller.h"
+#include "gameplay/hud/hud_pause_v2.h"
+#include "gameplay/hud/hud_revive.h"
+#include "gameplay/hud/hud_start_counter.h"
+#include "gameplay/hud/results/hud_results.h"
+#include "gameplay/hud/results/level_reward.h"
+#include "gameplay/level/level_controller.h"
+#include "gameplay/level/revive_level.h"
 
 namespace gm {
 
+// Each panel hides its own content when it wakes.
+void HUD_Facade::OnStart() {
+    const Ref<Component> panels[] = {HUD, StartCounter, Revive, Results, Pause};
+    for (const Ref<Component>& panel : panels)
+        panel->node().SetActive(true);
+}
+
+void HUD_Facade::TurnOnCanvas() {
+    canvas->SetEnabled(true);
+}
+
+void HUD_Facade::TurnOFFCanvas() {
+    canvas->SetEnabled(false);
+}
+
+void HUD_Facade::Init(Ref<Car_Player> player, Action<> startLevel) {
+    HUD->Init(player, Bind(this, &HUD_Facade::PauseOpen));
+    Pause->Init(Bind(this, &HUD_Facade::PauseResume), Bind(this, &HUD_Facade::PauseRetreate));
+    StartCounter->Show(std::move(startLevel));
+}
+
+void HUD_Facade::StartLevel() {
+    HUD->Show();
+    TextMissionTime_Obj->SetActive(false);
+    _timerTicks = true;
+    StartRoutine(CountTime());
+}
+
+Routine HUD_Facade::CountTime() {
+    while (true) {
+        if (_timerTicks)
+            _time += Time::Delta();
+        co_await NextFrame();
+    }
+}
+
 void HUD_Facade::PauseOpen() {
-    Unbuilt("HUD_Facade::PauseOpen");
+    const Ref<Level_Controller> level = Level_Controller::Instance();
+    if (!Level_Controller::IsGamePlay || !level || level->Revive->ReviveProcess)
+        return;
+    Game::OnStateChange(Game::GameState::Pause);
+    Pause->Show();
+    Time::SetScale(0);
+    _timerTicks = false;
+}
+
+void HUD_Facade::PauseResume() {
+    Time::SetScale(1);
+    Game::OnStateChange(Game::GameState::Level);
+    _timerTicks = true;
+    Level_Controller::Instance()->Player->StopTurbo();
+}
+
+void HUD_Facade::PauseRetreate() {
+    Time::SetScale(1);
+    Game::LoadScene(Game::Scenes::Map, Game::GameState::Map, true);
+}
+
+void HUD_Facade::ChengTurbo(float current) {
+    HUD->ChengTurbo(current);
+}
+
+void HUD_Facade::ChengBombCounter(int count) {
+    HUD->ChengBombCounter(count);
+}
+
+void HUD_Facade::Result(bool win, float timeToShow, bool starOnLevel) {
+    const Level_Controller& level = *Level_Controller::Instance();
+    _rewardForWin = LevelReward::OfStage(level, win);
+    _timerTicks = false;
+    _collectedCurrency = level.Currency;
+    StartRoutine(ShowResults(win, timeToShow, starOnLevel));
+    HUD->Hide();
+}
+
+Routine HUD_Facade::ShowResults(bool win, float timeToShow, bool starOnLevel) {
+    co_await Seconds(timeToShow);
+    if (!win)
+        _rewardForWin = LevelReward::AfterLoss(_rewardForWin);
+    _multiplier = LevelReward::NextMultiplier();
+    Results->Show(win, _multiplier, Bind(this, &HUD_Facade::ResultGetReward), _rewardForWin, _collectedCurrency, _time,
+                  starOnLevel);
+}
+
+void HUD_Facade::ResultGetReward(bool isMultiplier, bool win, bool restart) {
+    if (std::exchange(_isTakedResultReward, true))
+        return;
+    Level_Controller& level = *Level_Controller::Instance();
+    LevelReward::Credit(level, (_rewardForWin + _collectedCurrency) * (isMultiplier ? _multiplier : 1), win);
+    if (restart)
+        LevelReward::PlayAgain();
+    else
+        LevelReward::Leave(level, isMultiplier);
 }
 
 } // namespace gm

@@ -34,7 +34,6 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    Routine Close();
 
     int _activeControlls = 0; // the control type when the panel opened
     RoutineHandle _closing;

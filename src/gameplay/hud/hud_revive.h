@@ -23,8 +23,6 @@ public:
     Ref<Label> Show(Action<> revive, Action<> notRevive);
     // Ends the offer without an answer.
     void Hide();
-    // While this holds, the caller's countdown should stand.
-    bool IsWaitingForVideo() const { return _isOpen && _isWaitingForVideo; }
 
     void Press_Booster();
     void Press_AD();
@@ -37,7 +35,6 @@ private:
     void OnDisable() override;
 
     bool _isOpen = false;
-    bool _isWaitingForVideo = false;
     RoutineHandle _closing;
 };
 

@@ -18,9 +18,10 @@ public:
 
 private:
     void OnPhysicsStep() override;
+    void OnDisable() override { LetGo(); }
+    void LetGo();
 
     Ref<Car_Player> _player;
-    Ref<Node> _cameraMainTransform;
     float _timeLerp = 0.5f;
 };
 

@@ -1,0 +1,191 @@
+#include "gameplay/hud/results/hud_results.h"
+
+#include "engine/animation/animator.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/label.h"
+#include "gameplay/game/game_funcs.h"
+#include "gameplay/hud/loaded_level.h"
+#include "gameplay/hud/results/hud_set_resources_result.h"
+#include "gameplay/hud/results/level_reward.h"
+#include "gameplay/hud/results/result_analytics.h"
+#include "gameplay/level/level_controller.h"
+#include "gameplay/save/progress_game.h"
+#include "gameplay/save/progress_settings.h"
+#include "gameplay/services/ads_wrapper.h"
+#include "gameplay/services/analytics_manager.h"
+
+namespace gm {
+namespace {
+
+constexpr float kBeatSeconds = 0.2f;
+constexpr float kCaptionSeconds = 1;
+constexpr float kSectionSeconds = 0.75f;
+constexpr float kOfferAloneSeconds = 1; // before the take button joins it
+constexpr float kVipRecountSeconds = 2.6f;
+constexpr float kButtonHoldSeconds = 1;
+
+std::string MinutesAndSeconds(float seconds) {
+    const int whole = ToInt(seconds);
+    return fmt::format("{:02}:{:02}", whole / 60 % 60, whole % 60);
+}
+
+} // namespace
+
+void HUD_Results::OnEnable() {
+    ShowAnimator->node().SetActive(false);
+    TakeReward_But->OnClick.Add(this, &HUD_Results::TakeReward_Press);
+    Restart_But->OnClick.Add(this, &HUD_Results::Restart_Press);
+    MultiplierReward_But->OnClick.Add(this, &HUD_Results::MultiplierReward_Press);
+    MultiplierRewardVIP_But->OnClick.Add(this, &HUD_Results::MultiplierReward_VIP_Press);
+}
+
+void HUD_Results::OnDisable() {
+    for (const Ref<Button>& button : {TakeReward_But, Restart_But, MultiplierReward_But, MultiplierRewardVIP_But})
+        button->OnClick.Clear();
+}
+
+void HUD_Results::Show(bool win, int multiplier, TakeReward onTakeReward, int reward, int collected, float time,
+                       bool starOnLevel) {
+    OnTakeReward = std::move(onTakeReward);
+    if (!Progress::settings().ShowCloudWindow)
+        OfferCloudCopy();
+    _win = win;
+    _rewardCurrency = reward + collected;
+    _multiplier = multiplier;
+    LogLevelResult(win, Level_Controller::Instance()->IsCurrentStage_BossKilled);
+
+    Victory_Animator->node().SetActive(win);
+    Defeat_Caption->SetActive(!win);
+    ResetButtons();
+    TimeSpent_Text->SetText(MinutesAndSeconds(0));
+    AliansKilled_Text->SetText("0");
+    LevelNum->SetText(LoadedLevel::Caption());
+    Resources->Init();
+
+    ShowAnimator->node().SetActive(true);
+    ShowAnimator->SetBool("is_ON", true);
+    StartRoutine(CountUp(time, starOnLevel));
+}
+
+void HUD_Results::OfferCloudCopy() {
+    Unbuilt("HUD_Results::OfferCloudCopy");
+}
+
+void HUD_Results::ResetButtons() {
+    TakeReward_Highlight->SetActive(!Progress::game().Tutorial_StartLevel_Compleate);
+    MultiplierBut_Highlight->SetActive(false);
+    for (const Ref<Button>& button : {Restart_But, MultiplierReward_But, MultiplierRewardVIP_But})
+        button->node().SetActive(false);
+
+    const bool isVip = Progress::game().VIP_Active;
+    const bool isUsual = _multiplier == LevelReward::kUsualMultiplier;
+    const bool isRare = _multiplier == LevelReward::kRareMultiplier;
+    MultiplierReward_X3->SetActive(!isVip && isUsual);
+    MultiplierReward_X5->SetActive(!isVip && isRare);
+    MultiplierReward_X5_Shine->SetActive(!isVip && isRare);
+    MultiplierRewardVIP_X3->SetActive(isVip && isUsual);
+    MultiplierRewardVIP_X5->SetActive(isVip && isRare);
+    MultiplierRewardVIP_X5_Shine->SetActive(isVip && isRare);
+}
+
+Routine HUD_Results::CountUp(float time, bool starOnLevel) {
+    if (_win) {
+        co_await Seconds(kBeatSeconds);
+        Victory_Animator->SetBool("is_ON", true);
+    }
+    co_await Seconds(kCaptionSeconds);
+    if (_win && starOnLevel) {
+        Start_Animator->SetBool("is_ON", true);
+        co_await Seconds(kCaptionSeconds);
+    }
+
+    StartRoutine(CountTimeAndKills(time, Level_Controller::Instance()->GetEnemyDeathCount()));
+    co_await Seconds(kSectionSeconds);
+    co_await Resources->SetBonuses();
+    co_await Seconds(kSectionSeconds);
+    Resources->SetCurrency(_rewardCurrency, 0);
+    co_await Resources->SetResources();
+    co_await Seconds(kBeatSeconds);
+
+    OfferButtons();
+    co_await Seconds(kOfferAloneSeconds);
+    Take_Animator->SetBool("is_ON", true);
+}
+
+Routine HUD_Results::CountTimeAndKills(float time, int kills) {
+    for (float t = 0; t < 1;) {
+        t = std::min(t + Time::Delta(), 1.f);
+        TimeSpent_Text->SetText(MinutesAndSeconds(time * t));
+        AliansKilled_Text->SetText(ToText(ToInt(kills * t)));
+        co_await NextFrame();
+    }
+}
+
+void HUD_Results::OfferButtons() {
+    MultiplierReward_Animator->SetBool("is_ON", true);
+    if (!_win)
+        return Restart_But->node().SetActive(true);
+
+    MultiplierBut_Highlight->SetActive(true);
+    if (LoadedLevel::IsTutorial()) {
+        Progress::game().Tutorial_StartLevel_Compleate = true;
+    } else if (Progress::game().VIP_Active) {
+        MultiplierRewardVIP_But->node().SetActive(true);
+        TakeReward_But->node().SetActive(false);
+    } else {
+        MultiplierReward_But->node().SetActive(true);
+    }
+}
+
+void HUD_Results::TakeReward_Press() {
+    Hold(*TakeReward_But);
+    OnTakeReward(_isMultiplier, _win, false);
+}
+
+void HUD_Results::Restart_Press() {
+    Hold(*Restart_But);
+    OnTakeReward(false, _win, true);
+}
+
+void HUD_Results::MultiplierReward_Press() {
+    AdsWrapper::Instance().ShowVideo("result reward", Bind(this, &HUD_Results::TakeVideoReward), {});
+}
+
+void HUD_Results::TakeVideoReward(bool granted) {
+    if (!granted || _isMultiplier)
+        return;
+    TakeReward_Highlight->SetActive(true);
+    MultiplierBut_Highlight->SetActive(false);
+    Recount();
+    AnalyticsManager::LogEvent(EventCategoty::video, EventAction::ads_watched, fmt::format("x{}", _multiplier));
+}
+
+void HUD_Results::MultiplierReward_VIP_Press() {
+    Hold(*MultiplierRewardVIP_But);
+    Recount();
+    GameFuncs::Instance().DoActionAfterTime(kVipRecountSeconds,
+                                            Bind(this, [this] { OnTakeReward(true, _win, false); }));
+}
+
+void HUD_Results::Recount() {
+    Resources->RacalculateRuby(Bind(this, &HUD_Results::SetCurrency));
+    _isMultiplier = true;
+    MultiplierReward_Animator->node().SetActive(false);
+}
+
+void HUD_Results::SetCurrency() {
+    Resources->SetCurrency(_rewardCurrency * _multiplier, _rewardCurrency);
+}
+
+void HUD_Results::Hold(Button& button) {
+    button.SetInteractable(false);
+    StartRoutine(ReleaseButtons());
+}
+
+Routine HUD_Results::ReleaseButtons() {
+    co_await RealSeconds(kButtonHoldSeconds);
+    Restart_But->SetInteractable(true);
+    TakeReward_But->SetInteractable(true);
+}
+
+} // namespace gm

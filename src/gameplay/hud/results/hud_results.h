@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/scene/component.h"
+
+namespace gm {
+
+class Animator;
+class Button;
+class HUD_SetResources_Result;
+class Label;
+
+// Counts up what a run has earned, then offers to take it, to multiply it, or to try again.
+class HUD_Results : public Component {
+public:
+    using TakeReward = Action<bool /*isMultiplier*/, bool /*win*/, bool /*restart*/>;
+
+    Ref<Animator> ShowAnimator;
+    Ref<Animator> Victory_Animator;
+    Ref<Animator> Start_Animator; // the star
+    Ref<Node> Defeat_Caption;
+    Ref<Label> LevelNum, TimeSpent_Text, AliansKilled_Text;
+    Ref<HUD_SetResources_Result> Resources;
+
+    Ref<Animator> Take_Animator; // the take button must be out of reach until its "is_ON"
+    Ref<Button> TakeReward_But, Restart_But;
+    Ref<Node> TakeReward_Highlight, MultiplierBut_Highlight;
+
+    Ref<Animator> MultiplierReward_Animator;
+    Ref<Button> MultiplierReward_But, MultiplierRewardVIP_But;
+    Ref<Node> MultiplierReward_X3, MultiplierReward_X5, MultiplierReward_X5_Shine;
+    Ref<Node> MultiplierRewardVIP_X3, MultiplierRewardVIP_X5, MultiplierRewardVIP_X5_Shine;
+
+    TakeReward OnTakeReward;
+
+    void Show(bool win, int multiplier, TakeReward onTakeReward, int reward, int collected, float time,
+              bool starOnLevel);
+
+    void TakeReward_Press();
+    void Restart_Press();
+    void MultiplierReward_Press();
+    void MultiplierReward_VIP_Press();
+    void TakeVideoReward(bool granted);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void OfferCloudCopy();
+    void ResetButtons();
+    Routine CountUp(float time, bool starOnLevel);
+    Routine CountTimeAndKills(float time, int kills);
+    void OfferButtons();
+    void Recount();
+    void SetCurrency();
+    void Hold(Button& button);
+    Routine ReleaseButtons();
+
+    bool _win = false;
+    bool _isMultiplier = false;
+    int _rewardCurrency = 0;
+    int _multiplier = 1;
+};
+
+} // namespace gm

@@ -1,0 +1,78 @@
+#include "gameplay/map/settings/map_ui_settings_controlls.h"
+
+#include "engine/animation/animator.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/widget.h"
+#include "gameplay/save/progress_settings.h"
+
+namespace gm {
+
+void Map_UI_Settings_Controlls_AnimatorEvent::EventPlay() {
+    if (OnAction)
+        OnAction();
+}
+
+void Map_UI_Settings_Controlls::OnEnable() {
+    ControllLeft_But->OnClick.Add(this, &Map_UI_Settings_Controlls::LeftPress);
+    ControllRight_But->OnClick.Add(this, &Map_UI_Settings_Controlls::RightPress);
+}
+
+void Map_UI_Settings_Controlls::OnDisable() {
+    ControllLeft_But->OnClick.Clear();
+    ControllRight_But->OnClick.Clear();
+}
+
+void Map_UI_Settings_Controlls::Init() {
+    AnimatorEvent->Init(Bind(this, &Map_UI_Settings_Controlls::OnEventPress));
+    _activeIndex = Clamp(Progress::settings().TypeControll, 0, PageCount() - 1);
+
+    const Node& firstDot = ControllAnim_Points.at(0)->node();
+    while (ControllAnim_Points.size() < Panels.size())
+        ControllAnim_Points.push_back(Clone(firstDot, firstDot.Parent()).Get<WidgetGroup>());
+    for (const Ref<Node>& page : Panels)
+        page->SetActive(false);
+    SetOtherControll_Points();
+    SetPanel(*ControllAnim_CenterContainer);
+}
+
+void Map_UI_Settings_Controlls::LeftPress() {
+    Turn(-1, "move_LEFT", *ControllAnim_RightContainer);
+}
+
+void Map_UI_Settings_Controlls::RightPress() {
+    Turn(1, "move_RIGHT", *ControllAnim_LeftContainer);
+}
+
+void Map_UI_Settings_Controlls::Turn(int step, const char* trigger, Node& comingFrom) {
+    _activeIndex = (_activeIndex + step + PageCount()) % PageCount();
+    Controll_Anim->SetTrigger(trigger);
+    SetPanel(comingFrom);
+    Start_Press();
+    SetOtherControll_Points();
+}
+
+void Map_UI_Settings_Controlls::Start_Press() {
+    Progress::settings().TypeControll = _activeIndex;
+}
+
+void Map_UI_Settings_Controlls::OnEventPress() {
+    SetPanel(*ControllAnim_CenterContainer);
+}
+
+void Map_UI_Settings_Controlls::SetPanel(Node& panelTo) {
+    for (const Ref<Node>& page : panelTo.Children()) {
+        page->SetParent(PanelsParent, Keep::LocalPose);
+        page->SetActive(false);
+    }
+    Node& page = *Panels.at(_activeIndex);
+    page.SetParent(panelTo, Keep::LocalPose);
+    page.SetLocalPosition(Vec3::Zero);
+    page.SetActive(true);
+}
+
+void Map_UI_Settings_Controlls::SetOtherControll_Points() {
+    for (int index = 0; index < PageCount(); ++index)
+        ControllAnim_Points[index]->Alpha = index == _activeIndex ? 1 : 0.5f;
+}
+
+} // namespace gm
