@@ -82,18 +82,18 @@ Sprite MissionShauts::IconOf(const LevelsConfig::Mission& mission) const {
 }
 
 Sprite MissionShauts::KeyIcon() const {
-    using State = FinishHeliportControlPanel::State;
+    using State = FinishHeliportControlPanel::ControlPanelState;
     const Level_Controller& level = *Level_Controller::Instance();
     const Ref<FinishHeliportControlPanel> panel = level.finishHeliportControlPanel;
-    if (panel && panel->state == State::WaitForCard)
+    if (panel && panel->GetControlPanelState() == State::WaitForCard)
         return level.Player->CardKeysInBaskets.empty() ? sprite_CardKey : sprite_ControlPanel;
-    return panel && panel->state == State::WaitForPlayer ? sprite_ControlPanel : Sprite();
+    return panel && panel->GetControlPanelState() == State::WaitForPlayer ? sprite_ControlPanel : Sprite();
 }
 
 Sprite MissionShauts::FriendIcon() const {
     using Copter = FriendCopter_ForMissionGas_HelpFriend;
     const Ref<Copter> copter = FindComponent<Copter>();
-    const bool needsFuel = copter && copter->state == Copter::State::WaitForFuel;
+    const bool needsFuel = copter && copter->GetFriendCopterState() == Copter::FriendCopterState::WaitForFuel;
     return needsFuel && Level_Controller::Instance()->Player->CanistersInBaskets.empty() ? sprite_Canister
                                                                                          : sprite_Friend;
 }
