@@ -5,6 +5,7 @@
 #include "gameplay/hud/hud_mission_item.h"
 #include "gameplay/level/arrow_to_target.h"
 #include "gameplay/level/level_controller.h"
+#include "gameplay/level/level_finish_after_mission.h"
 #include "gameplay/level/objects/finish_button.h"
 #include "gameplay/level/objects/finish_system.h"
 

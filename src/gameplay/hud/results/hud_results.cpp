@@ -13,6 +13,7 @@
 #include "gameplay/save/progress_settings.h"
 #include "gameplay/services/ads_wrapper.h"
 #include "gameplay/services/analytics_manager.h"
+#include "gameplay/services/map_ui_settings_save_in_cloud.h"
 
 namespace gm {
 namespace {
@@ -68,7 +69,12 @@ void HUD_Results::Show(bool win, int multiplier, TakeReward onTakeReward, int re
 }
 
 void HUD_Results::OfferCloudCopy() {
-    Unbuilt("HUD_Results::OfferCloudCopy");
+    const Template window = Templates::Load(Map_UI_Settings_SaveInCloud::kTemplatePath);
+    if (!window)
+        return Log::Warning("There is no cloud panel to offer");
+    const auto panel = window.Instantiate(node().Parent()).Get<Map_UI_Settings_SaveInCloud>();
+    panel->objProgressCloudAndDeviceTheDifferent->Parent()->SetActive(true);
+    GameCloudSaveWrapper::instance().LoadGameSaves(panel->AfterLoad());
 }
 
 void HUD_Results::ResetButtons() {
