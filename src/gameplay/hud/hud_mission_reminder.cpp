@@ -12,7 +12,9 @@ namespace gm {
 namespace {
 
 Missions_Level::Mission* MissionOf(Missions_Level::Type type) {
-    return Level_Controller::Instance()->Missions->GetMission(type);
+    auto& missions = Level_Controller::Instance()->Missions->GetMissions();
+    const auto found = std::ranges::find(missions, type, &Missions_Level::Mission::MissionType);
+    return found == missions.end() ? nullptr : &*found;
 }
 
 } // namespace
