@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "gameplay/cars/player/car_player.h"
+#include "gameplay/config/cars_data.h"
 #include "gameplay/game/splash_controller.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/save/progress_game.h"
@@ -20,6 +21,7 @@ Car_Player& Enter(Studio& studio, int carId, Vec3 position, float yaw) {
     Scenes::Load("Level_TEST");
     studio.RunFrames(2);
     Camera::Main()->FieldOfView = kCloseUp;
+    studio.RunFrames();
     Car_Player& car = *Level_Controller::Instance()->Player;
     car.node().SetPose(position.WithY(car.node().Position().y), Quat::Euler(0, yaw, 0));
     return car;
@@ -69,6 +71,18 @@ void ShowDeath(Studio& studio) {
     studio.Strip("driving/death", 9, 16);
 }
 
+// Each car in a turn, its turbo bite charging and its arrow shown.
+void ShowEveryCar(Studio& studio) {
+    Input::InjectKey(Key::X, true);
+    Input::InjectKey(Key::Right, true);
+    for (const CarsData::Car& data : CarsData::Instance().Cars) {
+        Enter(studio, data.ID, {-20, 0, -4}, 60).Arrow->SetActive(true);
+        studio.RunSeconds(0.6f);
+        studio.Shot(fmt::format("driving/car_{}", data.ID));
+    }
+}
+
+const Registered<Exhibit> kEveryCar("driving/car", {ShowEveryCar, 800, 450});
 const Registered<Exhibit> kDrift("driving/drift", {ShowDrift});
 const Registered<Exhibit> kJump("driving/jump", {ShowJump});
 const Registered<Exhibit> kBite("driving/bite", {ShowBite});

@@ -14,8 +14,8 @@ constexpr float kContourError = 1.3f; // cells
 constexpr int kSmallestRegion = 16;   // cells
 constexpr int kMergedRegion = 400;    // cells
 constexpr int kCornersPerPolygon = 6;
-constexpr float kDetailSpacing = 4;
-constexpr float kDetailError = 0.3f;
+constexpr float kDetailSpacing = 8;
+constexpr float kDetailError = 0.5f;
 
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;

@@ -70,7 +70,7 @@ public:
     CapsuleCollider(float radius, float height, Vec3 center = {});
 };
 
-// Exact triangles, for ground and scenery, or their convex hull. On a dynamic body it is always the hull.
+// Exact triangles, for ground and scenery, or their convex hull. With a RigidBody it is always the hull.
 class MeshCollider : public Collider {
 public:
     enum class Fit { Triangles, Hull };

@@ -87,6 +87,47 @@ TEST_F(Contacts, CollisionsTellBothSidesAndFollowEachCollidersLayer) {
     EXPECT_LT(crate.node().Position().y, -2);
 }
 
+TEST_F(Contacts, HooksMayChangeAnythingAtAnyTime) {
+    Physics::SetLayersMeet(1, 2, false);
+    MeshGround();
+    RefList<Node> things(24);
+    const auto any = [&]() -> Ref<Node>& { return things[Random().Range(0, static_cast<int>(things.size()))]; };
+    const auto coin = [] { return Random().Chance(0.6f); };
+    const Action<Node&> changes[] = {[&](Node& node) { node.SetActive(coin()); },
+                                     [&](Node& node) { node.DestroyNow(); },
+                                     [&](Node& node) { node.SetLayer(Random().Range(0, 3)); },
+                                     [&](Node& node) { node.SetPosition(Random().InsideUnitSphere() * 2 + Vec3::Up); },
+                                     [&](Node& node) { node.SetLocalScale(Random().Range(0, 3) * 0.6f); },
+                                     [&](Node& node) { node.GetOrAdd<RigidBody>().SetKinematic(!coin()); },
+                                     [&](Node& node) { node.GetOrAdd<RigidBody>().DestroyComponentNow(); },
+                                     [&](Node& node) { node.Get<Collider>()->SetTrigger(!coin()); },
+                                     [&](Node& node) { node.Get<Collider>()->SetEnabled(coin()); },
+                                     [&](Node& node) { node.Get<BoxCollider>()->SetRounding(coin() * 0.2f); },
+                                     [&](Node& node) { Physics::OverlapSphere(node.Position(), 3); },
+                                     [&](Node& node) {
+                                         if (const Ref<Node> parent = any(); !parent || !parent->IsWithin(node))
+                                             node.SetParent(parent);
+                                     }};
+    int changed = 0;
+    const auto meddle = [&] {
+        if (const Ref<Node> node = any(); node && Random().Chance(0.1f))
+            changes[changed++ % std::size(changes)](*node);
+    };
+    for (int frame = 0; frame < 600; ++frame) {
+        if (Ref<Node>& place = any(); !place) {
+            place = Crate(Random().InsideUnitSphere() + Vec3::Up).node();
+            place->Add<ContactLog>().Then = meddle;
+        }
+        meddle();
+        RunFrames();
+    }
+    EXPECT_GT(changed, 300);
+    for (const Ref<Collider>& collider : FindComponents<Collider>()) {
+        if (collider->IsLive())
+            EXPECT_THAT(Physics::OverlapSphere(collider->WorldBounds().Center(), 0.1f), testing::Contains(collider));
+    }
+}
+
 TEST_F(Contacts, RaysSeeTriggersAndFreshMovesButNotWhatTheyStartIn) {
     MeshGround().SetLayer(13);
     Block("self", {0, 1, 0});

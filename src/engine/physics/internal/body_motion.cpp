@@ -50,6 +50,8 @@ void Body::Teleport(const Pose& pose) {
 
 void Body::ReadNode() {
     const Pose now{_node.Position(), _node.Rotation()};
+    if (!std::isfinite(now.Position.SqrLength() + Dot(now.Rotation, now.Rotation)))
+        return; // one NaN would spoil the search trees for every body
     const Pose before = std::exchange(_shown, now);
     if (!IsDynamic()) {
         Teleport(now);

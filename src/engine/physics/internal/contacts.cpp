@@ -57,23 +57,28 @@ void Contacts::FindTriggerPairs(const ShapeTree& tree) {
 
 void Contacts::FindSolidPairs(DynamicsWorld& dynamics) {
     _touches.clear();
-    for (const btPersistentManifold* manifold : dynamics.Manifolds()) {
-        for (int i = 0; i < manifold->getNumContacts(); ++i) {
-            const btManifoldPoint& point = manifold->getContactPoint(i);
-            if (point.getDistance() > kTouchingGap && point.getAppliedImpulse() <= 0)
-                continue;
-            const int a = point.m_index0, b = point.m_index1;
-            const Vec3 normal = FromBullet(point.m_normalWorldOnB);
-            _touches.push_back(
-                {{std::min(a, b), std::max(a, b)}, {FromBullet(point.m_positionWorldOnB), a < b ? normal : -normal}});
-        }
-    }
-    std::ranges::sort(_touches, {}, &Touch::Shapes);
-
     _solids.Advance();
-    for (const Touch& touch : _touches) {
-        if (_solids.Now.empty() || _solids.Now.back() != touch.Shapes)
-            _solids.Now.push_back(touch.Shapes);
+    for (const btPersistentManifold* manifold : dynamics.Manifolds())
+        NoteManifold(*manifold);
+    std::ranges::sort(_touches, {}, &Touch::Shapes);
+    std::ranges::sort(_solids.Now);
+    _solids.Now.erase(std::ranges::unique(_solids.Now).begin(), _solids.Now.end());
+}
+
+// A sleeping pair goes on touching, but has no points, and so is told nothing.
+void Contacts::NoteManifold(const btPersistentManifold& manifold) {
+    const bool awake = manifold.getBody0()->isActive() || manifold.getBody1()->isActive();
+    for (int i = 0; i < manifold.getNumContacts(); ++i) {
+        const btManifoldPoint& point = manifold.getContactPoint(i);
+        if (point.getDistance() > kTouchingGap && point.getAppliedImpulse() <= 0)
+            continue;
+        const Pair pair{std::min(point.m_index0, point.m_index1), std::max(point.m_index0, point.m_index1)};
+        if (_solids.Now.empty() || _solids.Now.back() != pair)
+            _solids.Now.push_back(pair);
+        const Vec3 normal = FromBullet(point.m_normalWorldOnB);
+        if (awake)
+            _touches.push_back(
+                {pair, {FromBullet(point.m_positionWorldOnB), pair.First == point.m_index0 ? normal : -normal}});
     }
 }
 
@@ -133,6 +138,8 @@ void Contacts::DeliverCollision(Pair pair, Phase phase) {
     static constexpr std::array kHooks{&Component::OnCollisionEnter, &Component::OnCollisionStay,
                                        &Component::OnCollisionExit};
     const auto touches = std::ranges::equal_range(_touches, pair, {}, &Touch::Shapes);
+    if (touches.empty() && phase != Phase::Exit)
+        return;
     TellBothSides(pair, [&](Node& node, Collider& other, bool isFirst) {
         _points.clear();
         for (const Touch& touch : touches)

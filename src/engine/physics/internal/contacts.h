@@ -36,6 +36,7 @@ private:
         std::vector<Pair> Before, Now;
     };
 
+    void NoteManifold(const btPersistentManifold& manifold);
     template <class Tell>
     static void TellBothSides(Pair pair, Tell tell);
     void DeliverTrigger(Pair pair, Phase phase);

@@ -82,12 +82,12 @@ void Shape::Attach() {
         _owner = _anchor.get();
     }
     _owner->Add(*this);
-    _reshaped |= _volume && _volume->Whole().isConcave() && _owner->IsDynamic();
+    _reshaped |= _volume && _volume->Whole().isConcave() && _owner->Source();
 }
 
 void Shape::BuildVolume(Vec3 scale) {
     Geometry geometry = _collider.GetGeometry();
-    if (geometry.Form == Geometry::Kind::Mesh && _owner->IsDynamic())
+    if (geometry.Form == Geometry::Kind::Mesh && _owner->Source())
         geometry.Form = Geometry::Kind::Hull;
     if (!_trigger)
         _owner->RequestRebuild(); // lets go of the old volume
