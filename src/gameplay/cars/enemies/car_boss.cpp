@@ -43,7 +43,7 @@ Ref<Car_Enemy> Car_Boss::SpawnEnemy() {
     pooled->SetActive(true);
     const Ref<Car_Enemy> enemy = pooled->Get<Car_Enemy>();
     level->Enemy_Generator->AddEnemiesToListAndInit({enemy});
-    OnSpawn();
+    OnSpawn.Fire();
     return enemy;
 }
 

@@ -1,8 +1,10 @@
 #include "gameplay/cars/gadgets/car_gadget.h"
 
 #include "engine/animation/animator.h"
+#include "gameplay/cars/player/car_player.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/game/game.h"
+#include "gameplay/level/level_controller.h"
 
 namespace gm {
 
@@ -25,6 +27,13 @@ void Car_Gadget::SetShown(bool shown) {
 void Car_Gadget::OnEnable() {
     if (ShowAnimator && Game::currentGameScene == Game::Scenes::Level)
         ShowAnimator->Play("online");
+    if (_active)
+        SetShown(true);
+}
+
+Ref<Car_Player> Car_Gadget::PlayerInLevel() {
+    const Ref<Level_Controller> level = Level_Controller::Instance();
+    return level && Game::currentGameScene == Game::Scenes::Level ? level->Player : nullptr;
 }
 
 } // namespace gm
