@@ -37,11 +37,6 @@ void CarBoss_TurboBite::Show() {
         _bite_Cor = StartRoutine(BiteCorut());
 }
 
-void CarBoss_TurboBite::Hide() {
-    _isBites = false;
-    biteAnimator->SetBool(kArmed, false);
-}
-
 void CarBoss_TurboBite::Bite(Car& targetCar) {
     if (!_isBites)
         return;
@@ -52,6 +47,7 @@ void CarBoss_TurboBite::Bite(Car& targetCar) {
 }
 
 void CarBoss_TurboBite::Disable() {
+    biteAnimator->SetBool(kArmed, false);
     biteEffectGO->SetActive(false);
     if (std::exchange(_lightIntensity, std::nullopt))
         SetLight(_light_StartIntensity);
@@ -70,7 +66,8 @@ Routine CarBoss_TurboBite::BiteCorut() {
         co_await NextFrame();
     }
     SetJawAlpha(0);
-    biteAnimator->SetBool(kSnap, false); // no sooner, or the animator would never see it
+    biteAnimator->SetBool(kArmed, false); // no sooner, or neither the snap nor the fade would be seen
+    biteAnimator->SetBool(kSnap, false);
     if (reloadTime > 0)
         co_await Seconds(reloadTime);
 }

@@ -29,11 +29,12 @@ public:
     void Init(Car_Boss_2& carBoss2);
     // Arms the jaws, unless they are still fading or reloading.
     void Show();
-    void Hide();
+    // Disarms them; they fade away.
+    void Hide() { _isBites = false; }
     bool IsBiting() const { return _isBites; }
     // Snaps, if armed.
     void Bite(Car& targetCar);
-    // Hides the bite's effect, and restores the light at once.
+    // Hides the jaws and the bite's effect, and restores the light, all at once.
     void Disable();
 
 private:

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+namespace gm {
+
+class Car_Enemy;
+class Node;
+
+// The pool's nine enemies, three bosses and minion, their models alone as "Enemies/art/<name>", and the level kind
+// "enemy".
+void RegisterEnemyCars();
+
+// Makes `root` that alien, such as "nipper". Its turret, if it has one, is hidden until Init shows it.
+Car_Enemy& BuildEnemy(Node& root, std::string_view name);
+
+} // namespace gm
