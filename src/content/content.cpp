@@ -7,7 +7,10 @@
 #include "content/scenes/proving_ground.h"
 #include "content/scenes/start/start_scenes.h"
 #include "content/sounds/game_sounds.h"
+#include "content/templates/cars/civil_cars.h"
+#include "content/templates/cars/enemy_cars.h"
 #include "content/templates/cars/player_cars.h"
+#include "content/templates/equipment/mounted_item.h"
 #include "content/templates/pooled_effects.h"
 #include "engine/sound/sound.h"
 #include "gameplay/game/layers.h"
@@ -26,6 +29,10 @@ void RegisterContent() {
     ui::RegisterShapes();
     RegisterPooledEffects();
     RegisterPlayerCars();
+    RegisterEnemyCars();
+    RegisterCivilCars();
+    RegisterGadgets();
+    RegisterRams();
     proving_ground::RegisterScene();
 }
 

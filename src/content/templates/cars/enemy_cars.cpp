@@ -75,8 +75,26 @@ void AddBar(Car_Enemy& car, const CarModel& model) {
     car.Scraps_ListOff.emplace_back(holder);
 }
 
+std::optional<EnemyGun> GunOf(Pool::Enemy kind) {
+    constexpr Pool::BulletType kBolt = Pool::BulletType::bulletType3; // the default is a slow glob
+    switch (kind) {
+    case enemy_02_01: return EnemyGun{.Damage = 4, .Period = 2.2f, .Range = 13};
+    case enemy_02_02: return EnemyGun{.Damage = 5, .Period = 2.4f, .Range = 13, .Fan = 3};
+    case enemy_02_03: return EnemyGun{.Bullet = kBolt, .Damage = 5, .Period = 2.4f, .Range = 15, .Burst = 3};
+    case enemy_03_01:
+    case enemy_03_02: return EnemyGun{.Damage = 7, .Period = 3, .Range = 11};
+    case enemy_03_03: return EnemyGun{.Damage = 8, .Period = 3, .Range = 11, .Burst = 2};
+    case Car_Enemy_Boss_03: return EnemyGun{.Damage = 5, .Period = 3, .Range = 18, .Burst = 2, .Fan = 5};
+    default: return std::nullopt;
+    }
+}
+
 void Arm(Car_Enemy& car, const CarRig& rig, Pool::Enemy kind) {
-    //GUNS
+    const std::optional<EnemyGun> gun = GunOf(kind);
+    if (!gun)
+        return;
+    car.TopGunPlatform = AddEnemyTurret(*rig.Turret, *gun);
+    car.TopGunPlatform->node().SetActive(car.CurrentActorType == ActorType::Boss);
 }
 
 void LightFuse(Car_Enemy& grub, const CarModel& model, const CarRig& rig) {

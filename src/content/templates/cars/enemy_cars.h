@@ -11,7 +11,7 @@ class Node;
 // "enemy".
 void RegisterEnemyCars();
 
-// Makes `root` that alien, such as "nipper". Its turret, if it has one, is hidden until Init shows it.
+// Makes `root` that alien, such as "nipper". Only a boss shows its turret without being told to by Init.
 Car_Enemy& BuildEnemy(Node& root, std::string_view name);
 
 } // namespace gm
