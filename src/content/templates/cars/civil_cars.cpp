@@ -77,7 +77,8 @@ void PlaceCivil(Node& root, const levels::Placement& placement, const CivilStats
 
 void RegisterKind(std::string_view name, decltype(levels::ObjectKind::Build) build) {
     levels::RegisterObjectKind(
-        std::string(name), {.Build = std::move(build), .Radius = 2.5f, .Options = {"hatches"}, .MustBeReachable = true});
+        std::string(name),
+        {.Build = std::move(build), .Radius = 2.5f, .Options = {"hatches"}, .MustBeReachable = true});
 }
 
 } // namespace

@@ -9,7 +9,6 @@
 #include "content/templates/cars/car_chassis.h"
 #include "content/templates/cars/car_mouth.h"
 #include "content/templates/cars/enemy_roster.h"
-#include "content/templates/weapons/turrets.h"
 #include "content/templates/world_bar.h"
 #include "engine/animation/animator.h"
 #include "engine/sound/sound_emitter.h"
@@ -28,10 +27,10 @@ using models::CarRig;
 using enum Pool::Enemy;
 
 constexpr float kStep = Time::kDefaultPhysicsStep;
-constexpr float kWholeLevel = 200;       // as a pursuit radius
-constexpr float kCreepAcceleration = 5;  // a little more than friction takes
-constexpr float kShockDamage = 0.4f;     // a frame: a shocked enemy is hurt at the rate at which it hurts its own kind
-constexpr float kPlacedWakeRadius = 22;  // about where it comes into view
+constexpr float kWholeLevel = 200;      // as a pursuit radius
+constexpr float kCreepAcceleration = 5; // a little more than friction takes
+constexpr float kShockDamage = 0.4f;    // a frame: a shocked enemy is hurt at the rate at which it hurts its own kind
+constexpr float kPlacedWakeRadius = 22; // about where it comes into view
 
 Car_Enemy& AddRules(Node& root, Pool::Enemy kind) {
     switch (kind) {
@@ -75,26 +74,8 @@ void AddBar(Car_Enemy& car, const CarModel& model) {
     car.Scraps_ListOff.emplace_back(holder);
 }
 
-std::optional<EnemyGun> GunOf(Pool::Enemy kind) {
-    constexpr Pool::BulletType kBolt = Pool::BulletType::bulletType3; // the default is a slow glob
-    switch (kind) {
-    case enemy_02_01: return EnemyGun{.Damage = 4, .Period = 2.2f, .Range = 13};
-    case enemy_02_02: return EnemyGun{.Damage = 5, .Period = 2.4f, .Range = 13, .Fan = 3};
-    case enemy_02_03: return EnemyGun{.Bullet = kBolt, .Damage = 5, .Period = 2.4f, .Range = 15, .Burst = 3};
-    case enemy_03_01:
-    case enemy_03_02: return EnemyGun{.Damage = 7, .Period = 3, .Range = 11};
-    case enemy_03_03: return EnemyGun{.Damage = 8, .Period = 3, .Range = 11, .Burst = 2};
-    case Car_Enemy_Boss_03: return EnemyGun{.Damage = 5, .Period = 3, .Range = 18, .Burst = 2, .Fan = 5};
-    default: return std::nullopt;
-    }
-}
-
-void Arm(Car_Enemy& car, const CarRig& rig, Pool::Enemy kind) {
-    const std::optional<EnemyGun> gun = GunOf(kind);
-    if (!gun)
-        return;
-    car.TopGunPlatform = AddEnemyTurret(*rig.Turret, *gun);
-    car.TopGunPlatform->node().SetActive(car.CurrentActorType == ActorType::Boss);
+void Arm(Car_Enemy&, const CarRig&, Pool::Enemy) {
+    Unbuilt("AddEnemyTurret");
 }
 
 void LightFuse(Car_Enemy& grub, const CarModel& model, const CarRig& rig) {

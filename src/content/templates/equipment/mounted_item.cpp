@@ -19,7 +19,8 @@ models::Detail DetailHere() {
 } // namespace
 
 MountedItem::MountedItem(Car_Gadget& rules, const models::Model& model, float scale)
-    : _rules(rules), _art(models::Add(rules.node().AddChild("fold"), "art", model, DetailHere())),
+    : _rules(rules),
+      _art(models::Add(rules.node().AddChild("fold"), "art", model, DetailHere())),
       _animator(rules.node().Add<Animator>()) {
     Node& fold = *_art.Parent();
     fold.SetLocalScale(scale);

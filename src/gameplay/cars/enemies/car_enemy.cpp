@@ -157,7 +157,7 @@ void Car_Enemy::DropCardKey() {
         Log::Error("No template \"{}\" is registered", path);
         return;
     }
-    key.Instantiate(PointDropResources->Position(), Quat::Identity).Get<CardKeyObject>()->Drop();
+    Unbuilt("CardKeyObject::Drop");
 }
 
 Routine Car_Enemy::DeathDelayer() {
@@ -202,9 +202,8 @@ void Car_Enemy::Boom() {
     pooled->SetPosition(node().Position());
     Bomb& bomb = *pooled->Get<Bomb>();
     bomb.SetDmgPlayer(true);
-    bomb.setDmgBoss = false;
     _isBooming = true;
-    bomb.Boom(true);
+    Unbuilt("Bomb::Boom");
     _isBooming = false;
 }
 
