@@ -99,6 +99,24 @@ TEST_F(EveryCar, JumpsOffARampAndLandsOnItsWheels) {
     }
 }
 
+TEST_F(EveryCar, HugsRollingGroundEvenOnTurbo) {
+    const auto at = [](float x, float z) { return Vec3{x, 1 + 0.6f * std::sin(x * 0.2f) * std::cos(z * 0.17f), z}; };
+    CollisionMesh hills;
+    for (float x = -50; x < 50; x += 2) {
+        for (float z = -50; z < 50; z += 2)
+            hills.AddQuad(at(x, z), at(x, z + 2), at(x + 2, z + 2), at(x + 2, z));
+    }
+    arena().FindChild("ground")->Add<MeshCollider>(hills);
+    ForEachCar(at(0, 0), 0, [&](Car_Player& car) {
+        Hold(Key::Left);
+        RunSeconds(1.2f);
+        EXPECT_FALSE(RunUntil([&] { return !car.onGround || car.currentSpeed < 0.7f * car.MaxSpeed; }, 3));
+        Hold(Key::X);
+        RunFrames(3);
+        EXPECT_FALSE(RunUntil([&] { return !car.IsTurboInWork(); }, 1.5f));
+    });
+}
+
 TEST_F(EveryCar, RightsItselfFromItsRoofAndItsSide) {
     const Vec3 poses[] = {{0, 0, 180}, {0, 50, 180}, {0, 90, 180}, {0, 20, 90}, {0, 110, 270}, {90, 0, 0}};
     for (const Vec3 pose : poses) {

@@ -59,8 +59,8 @@ void AddBars(Car_Player& car, Node& canvas) {
 } // namespace
 
 void AddPlayerDisplay(Car_Player& car, const models::CarModel& model) {
-    Node& pivot = car.node().AddChild("bars_pivot", Vec3::Up * RoofHeight(model));
-    Node& canvas = pivot.AddChild("bars");
+    Node& pivot = car.node().AddChild("bars_pivot"); // the rules hold it still while the car turns and tumbles
+    Node& canvas = pivot.AddChild("bars", Vec3::Up * RoofHeight(model));
     ui::WorldScreen(canvas, kCanvasSize, kCanvasWidth).Get<WorldCanvas>().AlwaysOnTop = true;
     AddBars(car, canvas);
     car.HPbarParant = canvas;

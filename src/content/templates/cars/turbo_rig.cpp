@@ -24,7 +24,7 @@ Vec3 AlongRim(float degrees) {
 void PhantomJaw(Builder& m, Color gums, float bite) {
     constexpr int kRimPoints = 11;
     m.finish().Glow = 1;
-    m.finish().FootShade = 0.35f;
+    m.finish().FootShade = 0;
     Path rim;
     for (int i = 0; i < kRimPoints; ++i)
         rim.push_back(AlongRim(Lerp(-90.f, 90.f, i / (kRimPoints - 1.f))));
@@ -36,7 +36,10 @@ void PhantomJaw(Builder& m, Color gums, float bite) {
         const Vec3 root = AlongRim(76 * place);
         const Vec3 outward = Vec3{root.x / kJawHalfWidth, 0, root.z / kJawLength}.Normalized();
         const float length = Lerp(1.25f, 0.8f, std::abs(place));
-        m.Cone(0.28f, length, kTooth).Sides(5).At(root).Along(outward * 0.6f + Vec3::Up * bite);
+        m.Cone(0.28f, length, Paint::Gradient(kYellow, kWhite, 0, length / 2))
+            .Sides(5)
+            .At(root)
+            .Along(outward * 0.6f + Vec3::Up * bite);
     }
 }
 
@@ -104,14 +107,14 @@ Animator& AddTurboFlames(const models::CarRig& rig) {
 
 PhantomJaws AddPhantomJaws(Node& car, const models::CarModel& model, Color gums) {
     PhantomJaws jaws;
-    Node& hinge = car.AddChild("phantom_jaws", Vec3{0, model.Hull.Max.y * 0.7f, model.Hull.Max.z * 0.15f});
+    Node& hinge = car.AddChild("phantom_jaws", Vec3{0, model.Hull.Max.y * 0.7f, model.Hull.Max.z * 0.45f});
     hinge.SetLocalScale(model.Hull.Max.x);
     jaws.Root = hinge;
     jaws.Skin = Material::Toon(Color::White.WithAlpha(0), Blend::Alpha);
     jaws.Top = AddJaw(hinge, jaws.Skin, gums, -1);
     jaws.Bottom = AddJaw(hinge, jaws.Skin, gums, 1);
     jaws.Motion = AnimatePhantom(hinge, *jaws.Top, *jaws.Bottom);
-    jaws.Tip = hinge.AddChild("tip", Vec3::Forward * (0.8f * models::kJawLength));
+    jaws.Tip = hinge.AddChild("tip", Vec3::Forward * (0.6f * models::kJawLength));
     jaws.Effect = jaws.Tip->AddChild("snap");
     jaws.Effect->SetActive(false);
     jaws.Effect->SetLocalScale(2);
