@@ -27,7 +27,7 @@ namespace {
 // Families of content that are not complete yet: what they lack is a warning. Take a family off when it is made.
 constexpr std::string_view kUnfinished[] = {
     // Templates
-    "Bonuses/", "Cocoon", "Drones/", "GiftBoxes/", "Guns/", "Offers/", "Pool/", "RocketParts/",
+    "Bonuses/", "Drones/", "GiftBoxes/", "Guns/", "Offers/", "Pool/", "RocketParts/",
     // Sprites
     "card/", "cinematic/", "mission/", "reward/",
     // Scenes

@@ -4,6 +4,7 @@
 #include "content/models/cars/car_model.h"
 #include "content/models/items/item_icons.h"
 #include "content/models/portraits.h"
+#include "content/scenes/level/level_system.h"
 #include "content/scenes/proving_ground.h"
 #include "content/scenes/start/start_scenes.h"
 #include "content/sounds/game_sounds.h"
@@ -33,6 +34,7 @@ void RegisterContent() {
     RegisterCivilCars();
     RegisterGadgets();
     RegisterRams();
+    RegisterLevelSystem();
     proving_ground::RegisterScene();
 }
 

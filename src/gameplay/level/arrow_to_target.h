@@ -60,6 +60,7 @@ private:
     Routine Connect();
     void OnStartLevel();
     void Show(bool shown);
+    bool CanPointAt(const Node& target) const;
     void Search();
     void ChooseNearest();
 

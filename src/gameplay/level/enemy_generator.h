@@ -59,6 +59,7 @@ private:
     Routine RunWaves();
     Routine WaitForWave(int seconds, bool endsWhenAllAreDead);
     Routine RunWave(const LevelsConfig::Wave* wave);
+    void AdvanceWave();
     void SpawnBoss();
     void Gnr(const LevelsConfig::Wave& wave);
     void BringIn(Car_Enemy& car, int gateRule);

@@ -1,5 +1,6 @@
 #include "content/templates/cars/player_display.h"
 
+#include "content/templates/level/level_templates.h"
 #include "content/kit/ui/basics.h"
 #include "content/templates/cars/car_chassis.h"
 #include "engine/render/mesh_renderer.h"
@@ -7,19 +8,6 @@
 #include "gameplay/cars/player/car_player.h"
 
 namespace gm {
-namespace models {
-namespace {
-
-// Points along +Z, well away from its origin, so that it circles the car as it turns.
-void MissionArrow(Builder& m) {
-    const Outline arrow{{0, 0.7f},       {0.62f, -0.1f},  {0.26f, -0.1f}, {0.26f, -0.6f},
-                        {-0.26f, -0.6f}, {-0.26f, -0.1f}, {-0.62f, -0.1f}};
-    m.Extrude(arrow, 0.2f, kYellow).Turn(90, 0, 0).At(0, 0, 3.6f).Glow(0.6f).Gloss();
-}
-
-} // namespace
-} // namespace models
-
 namespace {
 
 constexpr Vec2 kCanvasSize{260, 260};
@@ -66,11 +54,7 @@ void AddPlayerDisplay(Car_Player& car, const models::CarModel& model) {
     car.HPbarParant = canvas;
     car.Scraps_ListOff.emplace_back(pivot);
 
-    Node& arrow = models::Add(car.node(), "arrow", models::MissionArrow);
-    arrow.SetLocalPosition(Vec3::Up * 0.7f);
-    arrow.Get<MeshRenderer>()->Shadows = ShadowCasting::Off;
-    arrow.SetActive(false);
-    car.Arrow = arrow;
+    car.Arrow = AddMissionArrow(car.node());
 }
 
 } // namespace gm

@@ -1,0 +1,145 @@
+// The waves: when enemies come, which, and through which gate.
+
+#include "gameplay/cars/enemies/car_enemy.h"
+#include "gameplay/cars/player/car_player.h"
+#include "gameplay/level/enemy_generator.h"
+#include "gameplay/level/level_controller.h"
+#include "gameplay/level/spawn_enemy_point.h"
+
+namespace gm {
+namespace {
+
+constexpr int kNearestGate = -1;
+constexpr int kAnyGate = 0;
+constexpr float kSecondsBetweenTriesWhenFull = 1;
+
+} // namespace
+
+Routine EnemyGenerator::RunWaves() {
+    while (!Level_Controller::IsGamePlay)
+        co_await NextFrame();
+    _gnrPoints = FindComponents<SpawnEnemyPoint>();
+    SpawnBoss();
+
+    bool hasAWaveBegun = false;
+    while (true) {
+        const LevelsConfig::Wave& wave = _wavesInfo[_wavesCounter];
+        const int64_t firstFrame = Time::FrameCount();
+        co_await WaitForWave(wave.SecToStartWave, hasAWaveBegun);
+        if (!_player || _player->IsDeath)
+            co_return;
+        if (GenerateEnemy) {
+            hasAWaveBegun = true;
+            co_await RunWave(&wave);
+            CloseGates();
+            if (StopALLgeneration) {
+                Log::Info("!!! Enemy Generator!  StopALLgeneration  !!!!");
+                co_return;
+            }
+            AdvanceWave();
+        }
+        if (Time::FrameCount() == firstFrame)
+            co_await NextFrame(); // an empty wave must not hang the game
+    }
+}
+
+// The delay is counted in one physics step for each frame, so it runs a fifth faster than the clock.
+Routine EnemyGenerator::WaitForWave(int seconds, bool endsWhenAllAreDead) {
+    for (auto left = static_cast<float>(seconds); left > 0; left -= Time::PhysicsStep()) {
+        if (endsWhenAllAreDead && _allEnemies.empty())
+            left = 0;
+        co_await NextFrame();
+    }
+}
+
+Routine EnemyGenerator::RunWave(const LevelsConfig::Wave* wave) {
+    for (int left = wave->EnemyCount; left > 0; --left) {
+        co_await Seconds(wave->SecToNextCar_inWave);
+        while (GetEnemyCount() >= _maxEnemyOnLevel && !StopALLgeneration)
+            co_await Seconds(kSecondsBetweenTriesWhenFull);
+        if (StopALLgeneration)
+            co_return;
+        Gnr(*wave);
+        ++_gnrEnemyCounter;
+    }
+}
+
+void EnemyGenerator::AdvanceWave() {
+    Log::Info("!!! Enemy Generator!  End Wave _gnrEnemyCounter {}", _gnrEnemyCounter);
+    if (_wavesCounter + 1 < std::ssize(_wavesInfo))
+        ++_wavesCounter;
+    else
+        Log::Info("!!! Enemy Generator! Last Wave ReInit!  _wavesCounter = {}", _wavesCounter);
+}
+
+void EnemyGenerator::SpawnBoss() {
+    const LevelsConfig::Mission& mission = Level_Controller::Instance()->StageInfo().GetMission(0);
+    if (mission.MissionType != Missions_Level::Type::BossKilled)
+        return;
+    _car_EnemyBoss = TakeHunter(mission.BossType);
+    if (!_car_EnemyBoss)
+        return;
+    BringIn(*_car_EnemyBoss, kAnyGate);
+    _car_EnemyBoss->Init(Bind(this, &EnemyGenerator::EnemyDeath));
+}
+
+const LevelsConfig::Wave::Enemy* EnemyGenerator::ChooseEnemy(const LevelsConfig::Wave& wave, int a) {
+    int total = 0;
+    for (const LevelsConfig::Wave::Enemy& enemy : wave.Enemies) {
+        total += enemy.Percent;
+        if (total >= a)
+            return &enemy;
+    }
+    return nullptr;
+}
+
+void EnemyGenerator::Gnr(const LevelsConfig::Wave& wave) {
+    if (wave.Enemies.empty())
+        return;
+    int sum = 0;
+    for (const LevelsConfig::Wave::Enemy& enemy : wave.Enemies)
+        sum += enemy.Percent;
+    if (sum <= 0) {
+        Log::Error("wave {} spawns nothing: its enemies' weights add up to {}", _wavesCounter, sum);
+        return;
+    }
+
+    const LevelsConfig::Wave::Enemy& chosen = *ChooseEnemy(wave, Random().Range(0, sum));
+    if (const Ref<Car_Enemy> car = TakeHunter(chosen.Type)) {
+        BringIn(*car, wave.PointIndex);
+        car->Init(Bind(this, &EnemyGenerator::EnemyDeath), chosen.IsHaveGun);
+    }
+}
+
+void EnemyGenerator::BringIn(Car_Enemy& car, int gateRule) {
+    if (_gnrPoints.empty()) {
+        Log::Error("EnemyGenerator _gnrPoints = 0! Need ADD points on level!");
+        car.node().SetPosition(node().Position());
+        car.node().SetActive(true);
+    } else {
+        ChooseGate(gateRule).StartSpawn(car.node());
+    }
+    car.TargetToMove = _player->node();
+    Register(car);
+}
+
+SpawnEnemyPoint& EnemyGenerator::ChooseGate(int gateRule) const {
+    if (gateRule == kNearestGate) {
+        const auto distanceToPlayer = [this](const Ref<SpawnEnemyPoint>& gate) {
+            return Distance(gate->node().Position(), _player->node().Position());
+        };
+        return **std::ranges::min_element(_gnrPoints, {}, distanceToPlayer);
+    }
+    for (const Ref<SpawnEnemyPoint>& gate : _gnrPoints) {
+        if (gateRule > kAnyGate && gate->PointIndex == gateRule)
+            return *gate;
+    }
+    return *_gnrPoints[Random().Range(0, static_cast<int>(_gnrPoints.size()))];
+}
+
+void EnemyGenerator::CloseGates() const {
+    for (const Ref<SpawnEnemyPoint>& gate : _gnrPoints)
+        gate->EndSpawn();
+}
+
+} // namespace gm

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "gameplay/config/game_constants.h"
+#include "gameplay/save/progress_game.h"
+#include "gameplay/services/analytics_manager.h"
+
+namespace gm {
+
+// How far a new player gets in the first levels, for the analytics.
+
+inline void LogTutorialStep(const std::string& label) {
+    if (Progress::game().Tutorial_StateID < GameConstants::instance().TutorialStateMax)
+        AnalyticsManager::LogEvent(EventCategoty::tutorial_flow, EventAction::tutorial_flow, label);
+}
+
+inline void LogSkippedTutorialStep(const std::string& label) {
+    if (Progress::game().isSkippedTutorial)
+        AnalyticsManager::TryLogEventIfUnique(EventCategoty::tutorial_flow, EventAction::tutorial_skipped, label);
+}
+
+} // namespace gm
