@@ -12,9 +12,7 @@ namespace gm {
 namespace {
 
 Missions_Level::Mission* MissionOf(Missions_Level::Type type) {
-    auto& missions = Level_Controller::Instance()->Missions->GetMissions();
-    const auto found = std::ranges::find(missions, type, &Missions_Level::Mission::MissionType);
-    return found == missions.end() ? nullptr : &*found;
+    return Level_Controller::Instance()->Missions->GetMission(type);
 }
 
 } // namespace

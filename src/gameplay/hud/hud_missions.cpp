@@ -21,7 +21,7 @@ std::string ClockText(float seconds) {
 void PointArrowAt(const Ref<Component>& target, bool isWanted) {
     const bool isShown = isWanted && target && Game::currentState == Game::GameState::Level;
     if (const Ref<ArrowToTarget> arrow = ArrowToTarget::Instance())
-        Unbuilt(isShown ? "ArrowToTarget::SetArrowTarget" : "ArrowToTarget::SetArrowTarget(null)");
+        arrow->SetArrowTarget(isShown ? Ref<Node>(target->node()) : nullptr);
 }
 
 } // namespace
@@ -87,7 +87,7 @@ Routine HUD_Missions::RaceToFinish(Action<> onTimeIsUP) {
     level->Missions->MissionCompletedGoFinish = false;
     if (onTimeIsUP)
         onTimeIsUP();
-    PointArrowAt(nullptr, mission.NeedArrowForMissionButtonToButton);
+    PointArrowAt(FindComponent<ButtonForMissionGoToFinishAfterButton>(), mission.NeedArrowForMissionButtonToButton);
 }
 
 } // namespace gm
