@@ -31,7 +31,7 @@ void CivilGenerator::SetDecelerating(bool on, float deltaSpeed) {
 void CivilGenerator::CivilDeath(Car& car) {
     std::erase_if(_allCivils, [&](const Ref<Car_Civil>& civil) { return !civil || civil.Get() == &car; });
     if (const Ref<Level_Controller> level = Level_Controller::Instance(); level && level->Missions)
-        Unbuilt("Missions_Level::AddMissionCounter");
+        level->Missions->AddMissionCounter(Missions_Level::Type::CivilKilled, 1);
     if (CivilDeadAction)
         CivilDeadAction(car);
 }

@@ -10,7 +10,7 @@ namespace gm {
 void BossCar::DeathFunctional() {
     const Ref<Level_Controller> level = Level_Controller::Instance();
     if (!IsDeath && level && level->Missions)
-        Unbuilt("Missions_Level::AddMissionCounter");
+        level->Missions->AddMissionCounter(Missions_Level::Type::BossKilled, 1);
     Car_Enemy::DeathFunctional();
 }
 
@@ -42,7 +42,7 @@ Ref<Car_Enemy> Car_Boss::SpawnEnemy() {
     pooled->SetPose(pointGenerateEnemy->Position(), pointGenerateEnemy->Rotation());
     pooled->SetActive(true);
     const Ref<Car_Enemy> enemy = pooled->Get<Car_Enemy>();
-    Unbuilt("EnemyGenerator::AddEnemiesToListAndInit");
+    Level_Controller::Instance()->Enemy_Generator->AddEnemiesToListAndInit({enemy});
     OnSpawn.Fire();
     return enemy;
 }
