@@ -1,0 +1,32 @@
+#pragma once
+
+#include "gameplay/weapons/bombs/bomb.h"
+
+namespace gm {
+
+// A propelled bomb. What it flies into takes a direct hit, and then the blast.
+class Bomb_Rocket : public Bomb {
+public:
+    Ref<Node> Target;
+    float SpeedAcseleration = 10;
+    float RotateSpeed = 10; // degrees a step
+    float TimeToRotate = 0.2f;
+    bool AvtoTargeting = true;
+    bool IgnoreGround = true;
+    Pool::ProjectilesImpacts ProjectileImpact = Pool::ProjectilesImpacts::bullet_small_impact;
+
+    void SetProjectileImpact(Vec3 contactPoint);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnPhysicsStep() override;
+    void OnCollisionEnter(const Collision& hit) override;
+
+    Routine WaitToRotate();
+    Routine Delay();
+
+    bool _canRotate = false;
+};
+
+} // namespace gm

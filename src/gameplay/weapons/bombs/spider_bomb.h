@@ -1,0 +1,35 @@
+#pragma once
+
+#include "gameplay/weapons/bombs/bomb.h"
+
+namespace gm {
+
+class Animator;
+
+// A mine that walks to the nearest enemy, cocoon or civil car.
+class Spider_Bomb : public Bomb {
+public:
+    Ref<Animator> SpiderAnimator; // "is_MOVE", "si_BORED"
+    Ref<RigidBody> RB;
+    float MovementSpeed = 0.1f;  // units a second
+    float RotationSpeed = 0.25f; // degrees a second
+    float RadiusCheckTarget = 5;
+    bool FindTarget = true;
+    int FrameToFindTarget = 20; // physics steps between searches
+
+    void SetTarget(Ref<Node> target) { _targetTransform = target; }
+    // Keeps its target when nothing is near, or when the nearest of two kinds are equally near.
+    void FindTargetInRadius();
+
+private:
+    void OnEnable() override;
+    void OnPhysicsStep() override;
+    void OnCollisionEnter(const Collision& hit) override;
+
+    void Walk();
+
+    int _currentFrame = 0;
+    Ref<Node> _targetTransform;
+};
+
+} // namespace gm
