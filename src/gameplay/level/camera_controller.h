@@ -46,6 +46,7 @@ public:
     void ShakeCamera(float powerShake);
 
     float CurrentTimeDuring() const { return _currentTimeDuring; }
+    float DefaultFieldOfView() const { return _defCamFOV; }
     void SetCurrentTimeDuring(float phase) { _currentTimeDuring = Clamp01(phase); }
 
 private:
