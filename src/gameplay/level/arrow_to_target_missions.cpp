@@ -6,16 +6,14 @@
 #include "gameplay/level/enemy_generator.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/level/level_finish_after_mission.h"
-#include "gameplay/level/objects/finish_button.h"
 #include "gameplay/level/objects/canister.h"
 #include "gameplay/level/objects/card_key_object.h"
 #include "gameplay/level/objects/check_points.h"
 #include "gameplay/level/objects/collectible_objects_level.h"
 #include "gameplay/level/objects/destruct_object.h"
-#include "gameplay/level/objects/destruct_object.h"
+#include "gameplay/level/objects/finish_button.h"
 #include "gameplay/level/objects/finish_heliport_control_panel.h"
 #include "gameplay/level/objects/friend_copter.h"
-#include "gameplay/level/objects/object_move_to_destroy.h"
 #include "gameplay/level/objects/object_move_to_destroy.h"
 
 namespace gm {

@@ -93,9 +93,10 @@ void Level_Controller::OnSkipCinematicBossDefeat() {
     _cinematicImprisonedCar->animator->node().SetActive(true);
     _cinematicImprisonedCar->PlayCinema(Bind(this, &Level_Controller::ShowResult));
     // A frame later, because the skip button forgets its action when this call returns.
-    GameFuncs::Instance().DoActionAfterFrame(1, Bind(this, [this] {
-        HUD->HUD->SetTutorialCinematicLines(true, Bind(this, &Level_Controller::OnSkipCinematicImprisonedCar), "");
-    }));
+    GameFuncs::Instance().DoActionAfterFrame(
+        1, Bind(this, [this] {
+            HUD->HUD->SetTutorialCinematicLines(true, Bind(this, &Level_Controller::OnSkipCinematicImprisonedCar), "");
+        }));
 }
 
 void Level_Controller::EndBossCinematicDefeat() {

@@ -64,7 +64,8 @@ Routine Level_Controller::SpawnRuby_Cor(Vec3 point) {
     node->SetLayer(Layers::kScrap);
     ruby->ColliderTrigger->SetEnabled(false);
     if (ruby->RB)
-        ruby->RB->AddForce(Vec3{Random().Value(), 1, Random().Range(0.5f, 1.f)} * kRubyThrow, ForceMode::VelocityChange);
+        ruby->RB->AddForce(Vec3{Random().Value(), 1, Random().Range(0.5f, 1.f)} * kRubyThrow,
+                           ForceMode::VelocityChange);
     else
         Log::Error("the ruby {} has no rigid body", node->Name());
 

@@ -30,12 +30,12 @@
 #include "gameplay/level/objects/finish_heliport_control_panel.h"
 #include "gameplay/level/objects/finish_system.h"
 #include "gameplay/level/objects/rocket_part_on_level_part.h"
-#include "gameplay/weapons/drones/dron.h"
 #include "gameplay/level/player_start_point.h"
 #include "gameplay/level/tutorial_steps.h"
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_equipment.h"
 #include "gameplay/save/progress_levels.h"
+#include "gameplay/weapons/drones/dron.h"
 
 namespace gm {
 

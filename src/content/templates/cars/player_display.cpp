@@ -1,8 +1,8 @@
 #include "content/templates/cars/player_display.h"
 
-#include "content/templates/level/level_templates.h"
 #include "content/kit/ui/basics.h"
 #include "content/templates/cars/car_chassis.h"
+#include "content/templates/level/level_templates.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/world_canvas.h"
 #include "gameplay/cars/player/car_player.h"

@@ -24,9 +24,10 @@ public:
     float _slowlyMoveCoef = 0.1f;       // and is scaled by this
     float _minDistToTargetToStopMove = 0.25f;
     float _minDistToTargetToStopRot = 0.15f;
-    float _slowlyRotCoef = 0.5f;   // scales the turn near home
-    float _minDistToSmoothRot = 4; // nearer than this, a drone with smooth rotation turns the slower the further it must
-    float _maxSmoothRot = 100;     // degrees
+    float _slowlyRotCoef = 0.5f; // scales the turn near home
+    float _minDistToSmoothRot =
+        4;                     // nearer than this, a drone with smooth rotation turns the slower the further it must
+    float _maxSmoothRot = 100; // degrees
     float _minStab = 0.11f;
 
     // A drone that finds no free point on the car stays idle.

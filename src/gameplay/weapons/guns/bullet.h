@@ -13,7 +13,7 @@ class Bullet : public Component {
 public:
     Ref<RigidBody> Rigidbody_RB;
     float Dmg = 100;
-    float LifeTime = 10;         // 0 is no fuse
+    float LifeTime = 10;          // 0 is no fuse
     float SpeedAcseleration = 10; // a force for one step; for a homing bullet, a steady acceleration
     Pool::Exp Explosion_effect = Pool::Exp::none;
     Pool::ProjectilesImpacts ProjectileImpact = Pool::ProjectilesImpacts::bullet_small_impact;

@@ -14,4 +14,13 @@ void Gun_RotatePlatform::ActivateGuns(bool) {
     Unbuilt("Gun_RotatePlatform::ActivateGuns");
 }
 
+void Gun_RotatePlatform::ShowBasket() {
+    Unbuilt("Gun_RotatePlatform::ShowBasket");
+}
+
+void Gun_RotatePlatform::HideBasket() {}
+void Gun_RotatePlatform::OnEnable() {}
+void Gun_RotatePlatform::OnDisable() {}
+void Gun_RotatePlatform::OnPhysicsStep() {}
+
 } // namespace gm
