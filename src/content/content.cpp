@@ -14,6 +14,7 @@
 #include "content/templates/equipment/mounted_item.h"
 #include "content/templates/pooled_effects.h"
 #include "content/templates/weapons/drones/drone_dressing.h"
+#include "content/templates/weapons/traps/trap_dressing.h"
 #include "engine/sound/sound.h"
 #include "gameplay/game/layers.h"
 
@@ -36,6 +37,7 @@ void RegisterContent() {
     RegisterGadgets();
     RegisterRams();
     RegisterDrones();
+    RegisterTraps();
     RegisterLevelSystem();
     proving_ground::RegisterScene();
 }
