@@ -61,6 +61,7 @@ void BuildWreckingBall(Node& root) {
     wrecker.YForce = 450;
     wrecker.RotateRB = Vec3::Forward;
     wrecker.ForceRotate = 4;
+    wrecker.Damage = 20;
     wrecker.refSound_Kick = sounds::kTrapWreckingBall;
     traps::AddTrapTrigger(ball, "hit", wrecker, {.Size = {1.7f, 1.7f, 1.7f}, .Cars = kAllSides});
     Node& whoosh = traps::AddSoundObject(ball, sounds::kTrapWreckingSwing);
@@ -99,7 +100,7 @@ void BuildWater(Node& root) {
     Node& zone = root.AddChild("zone");
     zone.SetLayer(Layers::kZone);
     AddTrigger<BoxCollider>(zone, Vec3{5.6f, 1.4f, 5.6f}, Vec3{0, 0.7f, 0});
-    zone.Add<Trap_OnTriggerDamage>().DmgPerFrame = 0.25f; // 12.5 a second
+    zone.Add<Trap_OnTriggerDamage>().DmgPerFrame = 0.15f; // 7.5 a second
     root.Add<SoundEmitter>(sounds::kTrapWater);
 }
 
@@ -141,7 +142,7 @@ void BuildSaw(Node& root) {
 
     blade.Add<BoxCollider>(Vec3{1.7f, 1.2f, 0.3f}, Vec3{0, 0.6f, 0});
     auto& teeth = blade.Add<OnCollisionDamage>();
-    teeth.Damage = 6;
+    teeth.Damage = 4;
     teeth.DamageEnemy = teeth.DamageCivil = true;
     teeth.UseOnCollisionEnter = false;
     teeth.UseOnCollisionStay = true;
@@ -186,13 +187,14 @@ void BuildSpike(Node& root) {
         root, "plate", spike,
         {.Size = {2.4f, 1, 2.4f}, .Centre = {0, 0.5f, 0}, .Cars = kAllSides, .Enter = false, .Stay = true});
 
-    spikes.Add<BoxCollider>(Vec3{2, 0.5f, 2}, Vec3{0, 0.3f, 0});
+    spikes.Add<BoxCollider>(Vec3{2, 0.3f, 2}, Vec3{0, 0.15f, 0});
     auto& points = spikes.Add<OnCollisionDamage>();
-    points.Damage = 15;
+    // A car left on the spikes is hit about twice a second, rather than at every bounce.
+    points.Damage = 10;
     points.DamageEnemy = points.DamageCivil = true;
-    points.AddForce = true;
-    points.ForcePower = 60;
-    points.YForce = 120;
+    points.UseOnCollisionEnter = false;
+    points.UseOnCollisionStay = true;
+    points.MaxFrameToDamage = 25;
     Node& lamp = traps::AddWarningLamp(root, {1.5f, 0, 1.5f});
     spike.Tripped.Add(&spike, [&spike, &lamp] { traps::Warn(lamp, spike.TimeWaitToShowSpike); });
 }

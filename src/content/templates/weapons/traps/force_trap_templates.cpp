@@ -130,7 +130,7 @@ GeyserKind& BuildVent(Node& root, models::ModelFunction art, effects::Effect eru
 void BuildGeyser(Node& root) {
     auto& geyser = BuildVent<Trap_Geyser>(root, WaterVent, effects::WaterGeyser, sounds::kTrapGeyser);
     geyser.ForcePower = 700; // a throw of 14 units a second
-    geyser.Damage = 10;
+    geyser.Damage = 5;
 }
 
 void BuildFireGeyser(Node& root) {

@@ -63,7 +63,7 @@ void BuildPress(Node& root) {
     press.LeftObjTranform = AddPlate(root, press, Trap_Press::kLeft, kPlateOpenZ);
     press.RightObjTranform = AddPlate(root, press, Trap_Press::kRight, -kPlateOpenZ);
     press.CenterPos = root.AddChild("centre");
-    press.Damage = 4;
+    press.Damage = 2;
     press.SpeedToCenter = 0.1f; // five units a second
     press.SpeedToRet = 0.05f;
     press.TimeToPress = 0.8f;
@@ -118,6 +118,7 @@ void BuildJaws(Node& root) {
     jaws.TransformRightTeeths = AddJaw(root, "jaw_right", kHingeX);
     jaws.EulerAnglesHidden = {0, 0, 1};
     jaws.EulerAnglesShowed = {0, 0, 72};
+    jaws.Damage = 20;
     jaws.TimeToShow = 0.6f;
     jaws.TimeToHide = 3;
     jaws.SoundIn_Obj = traps::AddSoundObject(root, sounds::kTrapJawSnap);

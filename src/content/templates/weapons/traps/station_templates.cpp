@@ -112,9 +112,9 @@ void BuildStation(Node& root) {
     blast.DestructObjects.push_back(AddPump(station));
     blast.ContainerToDestroy = station;
     blast.Explosion_effect = Pool::Exp::explosion_blazing_medium;
-    blast.Damage = 60;
+    blast.Damage = 50;
     blast.Explosion_Radius = 6;
-    blast.Explosion_Force = 900;
+    blast.Explosion_Force = 3000;
     blast.Damage_Flame = 0.08f;
     blast.Damage_FlameTime = 2.5f;
     blast.Flames_LifeTime = 6;
@@ -147,7 +147,7 @@ void BuildContactDamage(Node& root) {
     models::Add(root, "art", SpikedBarrier);
     root.Add<BoxCollider>(Vec3{3.7f, 0.9f, 0.8f}, Vec3{0, 0.45f, 0});
     auto& spikes = root.Add<OnCollisionDamage>();
-    spikes.Damage = 12;
+    spikes.Damage = 8;
     spikes.DamageEnemy = spikes.DamageCivil = true;
     spikes.AddForce = true;
     spikes.ForcePower = 180;
