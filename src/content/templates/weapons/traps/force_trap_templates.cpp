@@ -102,6 +102,28 @@ void FireVent(models::Builder& m) {
     VentArt(m, kOrange);
 }
 
+// What wells up from the grate while the vent gathers itself.
+void WaterSwell(models::Builder& m) {
+    m.Dome({1, 0.5f, 1}, kGlass).Gloss().Glow(0.2f);
+}
+
+void FireSwell(models::Builder& m) {
+    m.Dome({1, 0.5f, 1}, kOrange).Glow(0.7f);
+}
+
+// Swells and bubbles through the pause before each eruption.
+void AddGathering(Node& root, Geyser& geyser, models::ModelFunction swell) {
+    Node& dome = models::Add(root, "swell", swell);
+    dome.SetLocalPosition({0, 0.2f, 0});
+    auto& motion = dome.Add<Animator>();
+    motion.AddState("calm").Scale(dome, {{0, 0.01f}});
+    motion.AddState("gather").Loop().Stretch(
+        dome, {{0, {0.5f, 0.2f, 0.5f}}, {0.3f, {0.9f, 0.7f, 0.9f}, Ease::Out}, {0.6f, {0.5f, 0.2f, 0.5f}}});
+    motion.AddTransition("calm", "gather").When("is_ON");
+    motion.AddTransition("gather", "calm").When("is_ON", false);
+    geyser.Switched.Add(&motion, [&motion](bool erupting) { motion.SetBool("is_ON", !erupting); });
+}
+
 template <class GeyserKind>
 GeyserKind& BuildVent(Node& root, models::ModelFunction art, effects::Effect eruption, sounds::Path burst) {
     models::Add(root, "art", art);
@@ -109,6 +131,7 @@ GeyserKind& BuildVent(Node& root, models::ModelFunction art, effects::Effect eru
     geyser.TimeTurnOnGayser = 1.5f;
     geyser.TimeTurnOffGayser = 2.5f;
     Node& column = root.AddChild("column", {0, 0.2f, 0});
+    column.SetLocalScale(1.4f);
     geyser.ParticleSystemGeyser = eruption(column);
     geyser.ParticleSystemGeyser->PlayOnEnable = false;
     geyser.TriggerGO = root.AddChild("jet");
@@ -129,12 +152,14 @@ GeyserKind& BuildVent(Node& root, models::ModelFunction art, effects::Effect eru
 
 void BuildGeyser(Node& root) {
     auto& geyser = BuildVent<Trap_Geyser>(root, WaterVent, effects::WaterGeyser, sounds::kTrapGeyser);
+    AddGathering(root, geyser, WaterSwell);
     geyser.ForcePower = 700; // a throw of 14 units a second
     geyser.Damage = 5;
 }
 
 void BuildFireGeyser(Node& root) {
     auto& geyser = BuildVent<Trap_Fire_Geyser>(root, FireVent, effects::FireGeyser, sounds::kTrapFireGeyser);
+    AddGathering(root, geyser, FireSwell);
     geyser.flameType = Pool::FlamesOnCar::burning_blazingFire_medium;
     geyser.flameDamagePerFrame = 0.1f;
     geyser.flameDuring = 2.5f;

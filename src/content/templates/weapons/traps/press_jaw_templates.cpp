@@ -36,8 +36,7 @@ void PressPlate(models::Builder& m) {
     m.Row(3, {-1, 1.6f, -0.36f}, {1, 1.6f, -0.36f}, [&](Vec3 at) { m.Sphere(0.08f, kSteel).At(at).Thin(); });
 }
 
-// The plate and the two triggers on its face: one for the player, one for anyone else, since a staying trigger
-// recognises a single side.
+// The plate, and a trigger on its face for each side, since a staying trigger recognises only one.
 Node& AddPlate(Node& root, Trap_Press& press, std::string_view side, float z) {
     Node& plate = root.AddChild(fmt::format("plate_{}", side), {0, 0, z});
     Node& art = models::Add(plate, "art", PressPlate);
@@ -45,15 +44,16 @@ Node& AddPlate(Node& root, Trap_Press& press, std::string_view side, float z) {
         art.SetLocalRotation(Quat::Euler(0, 180, 0));
     plate.Add<BoxCollider>(kPlateSize, Vec3{0, kPlateSize.y / 2 + 0.1f, 0});
     const float face = z > 0 ? -0.45f : 0.45f;
-    const traps::TriggerSpec player{.Size = {kPlateSize.x - 0.2f, 1.4f, 0.5f},
-                                    .Centre = {0, 0.8f, face},
-                                    .Cars = {.Player = true},
-                                    .Stay = true,
-                                    .Param = std::string(side)};
-    traps::TriggerSpec others = player;
-    others.Cars = {.Enemy = true, .Civil = true};
-    traps::AddTrapTrigger(plate, "player_side", press, player);
-    traps::AddTrapTrigger(plate, "others_side", press, others);
+    constexpr std::pair<const char*, Sides> kSides[] = {
+        {"player_side", {.Player = true}}, {"civil_side", {.Civil = true}}, {"enemy_side", {.Enemy = true}}};
+    for (const auto& [name, cars] : kSides) {
+        traps::AddTrapTrigger(plate, name, press,
+                              {.Size = {kPlateSize.x - 0.2f, 1.4f, 0.5f},
+                               .Centre = {0, 0.8f, face},
+                               .Cars = cars,
+                               .Stay = true,
+                               .Param = std::string(side)});
+    }
     return plate;
 }
 

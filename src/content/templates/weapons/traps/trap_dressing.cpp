@@ -19,6 +19,7 @@ using models::At;
 
 constexpr std::string_view kIsOn = "is_ON";
 constexpr float kBlinkSeconds = 0.24f;
+constexpr float kLampScale = 2.4f; // to read from the level's camera
 
 constexpr Color kLit{1, 0.8f, 0.15f, 0.85f};
 constexpr Color kUnlit{1, 0.8f, 0.15f, 0};
@@ -66,6 +67,7 @@ TrapTrigger& AddTrapTrigger(Node& parent, std::string name, Trap& trap, const Tr
 Node& AddWarningLamp(Node& parent, Vec3 at) {
     Node& lamp = models::Add(parent, "warning_lamp", LampPost);
     lamp.SetLocalPosition(at);
+    lamp.SetLocalScale(kLampScale);
     Node& bulb = models::Add(lamp, "bulb", Bulb);
     bulb.SetLocalPosition({0, 0.58f, 0});
     Node& chirp = sounds::AddSoundObject(lamp, sounds::kTrapWarning);
