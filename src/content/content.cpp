@@ -14,6 +14,7 @@
 #include "content/templates/cars/player_cars.h"
 #include "content/templates/equipment/mounted_item.h"
 #include "content/templates/pooled_effects.h"
+#include "content/templates/weapons/drones/drone_dressing.h"
 #include "engine/sound/sound.h"
 #include "gameplay/game/layers.h"
 
@@ -35,6 +36,7 @@ void RegisterContent() {
     RegisterCivilCars();
     RegisterGadgets();
     RegisterRams();
+    RegisterDrones();
     RegisterLevelSystem();
     proving_ground::RegisterScene();
     RegisterWindowTest();
