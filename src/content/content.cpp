@@ -7,6 +7,7 @@
 #include "content/scenes/level/level_system.h"
 #include "content/scenes/proving_ground.h"
 #include "content/scenes/start/start_scenes.h"
+#include "content/scenes/window_test.h"
 #include "content/sounds/game_sounds.h"
 #include "content/templates/cars/civil_cars.h"
 #include "content/templates/cars/enemy_cars.h"
@@ -40,6 +41,7 @@ void RegisterContent() {
     RegisterTraps();
     RegisterLevelSystem();
     proving_ground::RegisterScene();
+    RegisterWindowTest();
 }
 
 } // namespace gm
