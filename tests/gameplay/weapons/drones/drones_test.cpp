@@ -11,6 +11,7 @@
 #include "gameplay/weapons/drones/gun_drones.h"
 #include "gameplay/weapons/guns/gun_controller.h"
 #include "gameplay/weapons/guns/gun_rotate_platform.h"
+#include "gameplay/weapons/traps/hurt_by.h"
 #include "support/arena_test.h"
 
 namespace gm {
@@ -20,19 +21,6 @@ using Hit = Car::DamageType;
 enum DroneId { kGunner = 1, kBomber, kSaw, kMiniUfo, kPolymorph, kGunship, kSwarm, kTwinSaw };
 
 constexpr Vec3 kDummyAt{7, 0, 0};
-
-// Hurt by nothing but that kind, so that any loss proves the kind.
-void OnlyHurtBy(Car& car, Hit kind) {
-    car.immunityDamageType.clear();
-    for (const Hit other : EnumValues<Hit>()) {
-        if (other != kind)
-            car.immunityDamageType.push_back(other);
-    }
-}
-
-float Lost(const Car& car) {
-    return car.HP_StartPoints - car.HP_CurrentPoints;
-}
 
 const Dron::Upgrade& UpgradeOf(int id) {
     return *DronsConfig::Instance().GetDron_ID(id)->GetUpgrage(0);

@@ -146,9 +146,7 @@ void SpikedBarrier(models::Builder& m) {
 void BuildContactDamage(Node& root) {
     models::Add(root, "art", SpikedBarrier);
     root.Add<BoxCollider>(Vec3{3.7f, 0.9f, 0.8f}, Vec3{0, 0.45f, 0});
-    auto& spikes = root.Add<OnCollisionDamage>();
-    spikes.Damage = 8;
-    spikes.DamageEnemy = spikes.DamageCivil = true;
+    OnCollisionDamage& spikes = traps::AddContactDamage(root, 8, false);
     spikes.AddForce = true;
     spikes.ForcePower = 180;
     spikes.YForce = 60;

@@ -8,6 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "gameplay/game/game_funcs.h"
 #include "gameplay/game/layers.h"
+#include "gameplay/weapons/on_collision_damage.h"
 #include "gameplay/weapons/traps/trap.h"
 #include "gameplay/weapons/traps/trap_trigger.h"
 
@@ -94,6 +95,15 @@ void Warn(Node& lamp, float seconds) {
         if (blink)
             blink->SetBool(kIsOn, false);
     });
+}
+
+OnCollisionDamage& AddContactDamage(Node& part, float damage, bool staying) {
+    auto& hurting = part.Add<OnCollisionDamage>();
+    hurting.Damage = damage;
+    hurting.DamageEnemy = hurting.DamageCivil = true;
+    hurting.UseOnCollisionEnter = !staying;
+    hurting.UseOnCollisionStay = staying;
+    return hurting;
 }
 
 Node& AddSoundObject(Node& parent, sounds::Path path) {
