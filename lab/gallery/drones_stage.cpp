@@ -4,6 +4,7 @@
 #include "content/kit/model/palette.h"
 #include "content/scenes/proving_ground.h"
 #include "content/templates/cars/car_chassis.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "gameplay/cars/enemies/car_enemy.h"
@@ -11,7 +12,6 @@
 #include "gameplay/debug/test_drive.h"
 #include "gameplay/game/game.h"
 #include "gameplay/game/splash_controller.h"
-#include "gameplay/weapons/bombs/bomb.h"
 
 namespace gm::lab {
 namespace {
@@ -47,9 +47,11 @@ WeaponStage::WeaponStage(Studio& studio, Vec3 focus, float distance) : _studio(s
 }
 
 WeaponStage::~WeaponStage() {
-    // Dropped bombs leave the stage for the scene's root.
-    for (const Ref<Bomb>& bomb : FindComponents<Bomb>(Include::Inactive))
-        bomb->node().DestroyNow();
+    // Dropped bombs and broken parts leave the stage for the scene's root.
+    for (const Ref<RigidBody>& body : FindComponents<RigidBody>(Include::Inactive)) {
+        if (body && !body->node().Parent())
+            body->node().DestroyNow();
+    }
     if (_root)
         _root->DestroyNow();
     _studio.RunFrames();

@@ -28,7 +28,7 @@ constexpr TrapShow kTraps[] = {
 };
 
 void Film(Studio& studio, const TrapShow& show) {
-    WeaponStage stage(studio, {0, 0, -1}, 17);
+    WeaponStage stage(studio, {0, 0, 1.5f}, 17);
     Templates::Load(fmt::format("Traps/{}", show.Kind)).Instantiate({}, Quat::Identity, stage.root());
     Car_Player& player = stage.AddPlayer({-6, 0, 6}, 150);
     studio.RunSeconds(show.Wait);

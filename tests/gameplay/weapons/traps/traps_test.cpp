@@ -1,3 +1,4 @@
+#include "content/levels/object_kinds.h"
 #include "engine/physics/rigid_body.h"
 #include "gameplay/weapons/traps/hurt_by.h"
 #include "gameplay/weapons/traps/trap_explosion_damage.h"
@@ -105,6 +106,10 @@ TEST_P(Traps, HurtWithTheirOwnKindOfDamage) {
 
 INSTANTIATE_TEST_SUITE_P(EveryTrap, Traps, testing::ValuesIn(kTraps),
                          [](const auto& info) { return std::string(info.param.Kind); });
+
+TEST_P(Traps, CanBePlacedByALevelFile) {
+    EXPECT_TRUE(levels::FindObjectKind(GetParam().Kind));
+}
 
 class Station : public ArenaTest {};
 

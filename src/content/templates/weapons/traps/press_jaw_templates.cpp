@@ -89,7 +89,7 @@ constexpr float kJawDepth = 3.2f;
 
 void JawPit(models::Builder& m) {
     m.Box({2 * kHingeX + 0.3f, 0.06f, kJawDepth + 0.3f}, kMouth, 0.02f).At(0, 0.03f, 0);
-    traps::HazardFrame(m, {2 * kHingeX + 1.1f, kJawDepth + 1.1f}, 0.4f);
+    traps::HazardFrame(m, {2 * kHingeX + 1.1f, kJawDepth + 1.1f}, 0.4f, 0);
 }
 
 // The left jaw, along +X from its hinge.

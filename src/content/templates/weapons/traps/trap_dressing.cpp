@@ -36,14 +36,14 @@ void Bulb(models::Builder& m) {
 
 } // namespace
 
-void HazardFrame(models::Builder& m, Vec2 size, float width) {
+void HazardFrame(models::Builder& m, Vec2 size, float width, float base) {
     constexpr float kHeight = 0.04f;
     const float stripesPerUnit = 1.6f;
     for (const float side : {-1.f, 1.f}) {
-        m.Group(At(0, kHeight / 2, side * (size.y - width) / 2), [&] {
+        m.Group(At(0, base + kHeight / 2, side * (size.y - width) / 2), [&] {
             models::items::HazardBar(m, {size.x, kHeight, width}, std::max(2, int(size.x * stripesPerUnit)));
         });
-        m.Group(At(side * (size.x - width) / 2, kHeight / 2 + 0.005f, 0).Turn(0, 90, 0), [&] {
+        m.Group(At(side * (size.x - width) / 2, base + kHeight / 2 + 0.005f, 0).Turn(0, 90, 0), [&] {
             models::items::HazardBar(m, {size.y - 2 * width, kHeight, width},
                                      std::max(2, int(size.y * stripesPerUnit)));
         });

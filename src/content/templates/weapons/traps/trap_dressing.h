@@ -16,8 +16,8 @@ class TrapTrigger;
 
 namespace traps {
 
-// A flat frame of yellow-ink stripes round a footprint, a little above the ground.
-void HazardFrame(models::Builder& m, Vec2 size, float width = 0.35f);
+// A flat frame of yellow-ink stripes round a footprint, lying at `base` (the top of the trap's floor plate).
+void HazardFrame(models::Builder& m, Vec2 size, float width = 0.35f, float base = 0.12f);
 
 struct TriggerSpec {
     Vec3 Size;
