@@ -50,6 +50,21 @@ protected:
             Progress::cars().GetCurrentCar()->SetDrone(slot++, id);
     }
 
+    // True when the bombs themselves are in; until then a plain body stands in for the bomber's.
+    static bool StockBombs() {
+        const std::string name(Pool::Name(Pool::Bomb::Bomb_ForDroneBombastik));
+        if (Templates::Load(PoolTemplatePath(name)))
+            return true;
+        Templates::Register(PoolTemplatePath(name), [](Node& root) {
+            auto& bomb = root.Add<Bomb>();
+            bomb.Rigidbody_RB = root.Add<RigidBody>(1.f);
+            AddTrigger<SphereCollider>(root, 0.3f);
+        });
+        Pool& pool = *Pool::Instance();
+        pool.List.push_back({name, {}, PoolTemplatePath(name), pool.node().AddChild(name)});
+        return false;
+    }
+
     Car_Player& player;
     Car_Enemy& dummy;
 };
@@ -83,20 +98,9 @@ TEST_F(Drones, ASawStopsWhenItsEnemyDies) {
 
 // Drops its bomb above and ahead of the enemy, heads home, and hangs another after its reload.
 TEST_F(Drones, TheBomberDropsAheadOfItsTarget) {
-    const bool isRealBomb = bool(Templates::Load(PoolTemplatePath(Pool::Bomb::Bomb_ForDroneBombastik)));
+    const bool isRealBomb = StockBombs();
     dummy.HP_StartPoints = dummy.HP_CurrentPoints = 1000;
     OnlyHurtBy(dummy, Hit::Bomb);
-    if (!isRealBomb) {
-        // Until the bombs are in, a plain body stands in for the bomber's.
-        Templates::Register(PoolTemplatePath(Pool::Bomb::Bomb_ForDroneBombastik), [](Node& root) {
-            auto& bomb = root.Add<Bomb>();
-            bomb.Rigidbody_RB = root.Add<RigidBody>(1.f);
-            AddTrigger<SphereCollider>(root, 0.3f);
-        });
-        Pool& pool = *Pool::Instance();
-        const std::string name(Pool::Name(Pool::Bomb::Bomb_ForDroneBombastik));
-        pool.List.push_back({name, {}, PoolTemplatePath(name), pool.node().AddChild(name)});
-    }
     Dron_Bombastik& bomber = Launch<Dron_Bombastik>(kBomber);
     ASSERT_TRUE(RunUntil([&] { return bomber.IsHaveBomb(); }, 2));
     const Ref<Node> bomb = bomber.SpawnBombPoint->Child(0);
@@ -115,6 +119,21 @@ TEST_F(Drones, TheBomberDropsAheadOfItsTarget) {
     EXPECT_TRUE(RunUntil([&] { return bomber.IsHaveBomb(); }, UpgradeOf(kBomber).TimeReload + 1)) << "it reloads";
     EXPECT_TRUE(bomber.SpawnBombPoint->ChildCount() == 1);
     EXPECT_TRUE(RunUntil([&] { return !bomber.IsHaveBomb(); }, 8)) << "and drops that one too";
+}
+
+// An enemy that drives off is still caught up with, or the bomber would never drop.
+TEST_F(Drones, TheBomberCatchesAnEnemyOnTheMove) {
+    StockBombs();
+    Dron_Bombastik& bomber = Launch<Dron_Bombastik>(kBomber);
+    ASSERT_TRUE(RunUntil([&] { return bomber.IsHaveBomb(); }, 2));
+    dummy.Body_RB->SetKinematic(true);
+    constexpr float kSpeed = 9; // units a second, as an enemy chases
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            dummy.node().Translate(dummy.node().Forward() * (kSpeed * Time::kFrameLength), Space::World);
+            return !bomber.IsHaveBomb();
+        },
+        4));
 }
 
 // Once the guns are in, each gun drone's bullets hurt the enemy.
