@@ -2,6 +2,7 @@
 
 #include "content/kit/pool_builder.h"
 #include "content/sounds/sound_objects.h"
+#include "content/templates/level/level_objects.h"
 #include "content/templates/level/level_templates.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
@@ -120,6 +121,7 @@ void RegisterLevelSystem() {
     Scenes::Register(kLevelSystemScene, BuildLevelSystem);
     RegisterDrops();
     RegisterCocoon();
+    RegisterLevelObjects();
 }
 
 } // namespace gm
