@@ -154,15 +154,18 @@ void BuildHeliport(Node& root, const levels::Placement& placement) {
 
 // What a mission has the player fetch, on its own body, spinning where it lies.
 template <class T>
-T& BuildCargo(Node& root, models::ModelFunction model, Color shine) {
+T& BuildCargo(Node& root, models::ModelFunction model, Color shine, float size) {
     root.SetLayer(Layers::kPickup);
     auto& cargo = root.Add<T>();
     cargo.rb = root.Add<RigidBody>(2.f);
     cargo.rb->SetFreezeRotation(true);
-    cargo.collider = root.Add<SphereCollider>(0.5f);
+    // Its foot rests on the ground, and no car bumps into it.
+    Node& foot = root.AddChild("foot");
+    foot.SetLayer(Layers::kScrap);
+    cargo.collider = foot.Add<SphereCollider>(0.6f);
     cargo.colliderTrigger = AddTrigger<SphereCollider>(root, 1.4f);
     Node& spin = root.AddChild("spin");
-    models::Add(spin, "art", model).SetLocalScale(1.4f);
+    models::Add(spin, "art", model).SetLocalScale(size);
     cargo.rotatorVisualMesh = spin.Add<Rotator>();
     cargo.rotatorVisualMesh->RotateY = true;
     effects::Glint(root.AddChild("glint"), shine);
@@ -170,14 +173,14 @@ T& BuildCargo(Node& root, models::ModelFunction model, Color shine) {
 }
 
 void BuildCardKey(Node& root) {
-    auto& key = BuildCargo<CardKeyObject>(root, models::items::CardKey, kRed);
+    auto& key = BuildCargo<CardKeyObject>(root, models::items::CardKey, kRed, 1.6f);
     key.particleSystem = root.FindChild("glint")->Get<ParticleSystem>();
     key.Taken.Add(&key, [&root] { Sound::PlayOneShot(sounds::kPickupCardKey, root.Position()); });
 }
 
 void BuildCanister(Node& root, const levels::Placement&) {
     root.SetTag(Tags::kCanister);
-    auto& canister = BuildCargo<Canister>(root, models::items::Canister, kOrange);
+    auto& canister = BuildCargo<Canister>(root, models::items::Canister, kOrange, 2.4f);
     canister.Taken.Add(&canister, [&root] { Sound::PlayOneShot(sounds::kPickupFuel, root.Position()); });
 }
 

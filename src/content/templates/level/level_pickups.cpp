@@ -101,7 +101,7 @@ Ref<MeshRenderer> AddWaitRing(Node& root) {
 Node& AddPrize(Node& parent, const Booster& booster) {
     Node& art = parent.AddChild("art");
     Node& model = models::Add(art, "model", booster.Model);
-    model.SetLocalEuler({25, 0, 0});
+    model.SetLocalScale(1.9f);
     effects::Glint(art.AddChild("glint"), booster.Shine);
     art.Add<Animator>().AddState("spin").Drive([&model](float seconds) {
         model.SetLocalEuler({25, 120 * seconds, 0});

@@ -56,7 +56,7 @@ void CheckpointArch(Builder& m, float width) {
             m.Cylinder(0.23f, 0.4f, kKerb).At(width / 2, y, 0).Thin();
         m.Sphere(0.3f, kYellow).At(width / 2, 3.3f, 0).Glow(0.4f);
     });
-    m.Box({width, 0.8f, 0.12f}, kInk, 0.04f).At(0, 2.6f, 0);
+    m.Box({width, 0.8f, 0.12f}, kInk, 0.04f).At(0, 2.2f, 0);
     const int squares = RoundToInt(width / 0.4f);
     for (int i = 0; i < squares; ++i) {
         for (int row = 0; row < 2; ++row) {
@@ -79,8 +79,12 @@ void ButtonCap(Builder& m) {
 
 // A pool of bubbling acid with hazard stripes round it.
 void AcidPool(Builder& m, Vec2 size) {
-    m.Plate(size.x, size.y, Darker(kAcid, 0.25f)).Turn(-90, 0, 0).At(0, 0.03f, 0).Glow(0.3f).Decal();
-    m.Plate(size.x - 1, size.y - 1, kAcid).Turn(-90, 0, 0).At(0, 0.04f, 0).Glow(0.6f).Decal();
+    m.Plate(size.x, size.y, Darker(kAlien, 0.35f)).Turn(-90, 0, 0).At(0, 0.03f, 0).Decal();
+    m.Plate(size.x - 1.2f, size.y - 1.2f, Darker(kAcid, 0.3f)).Turn(-90, 0, 0).At(0, 0.04f, 0).Glow(0.25f).Decal();
+    for (int i = 0; i < 7; ++i) {
+        const Vec3 at{(i * 0.37f - 1.1f) * size.x / 3, 0.05f, ((i * 5 % 7) / 7.f - 0.45f) * (size.y - 2)};
+        m.Dome({0.35f, 0.2f, 0.35f}, Lighter(kAcid, 0.2f)).At(at).Glow(0.5f).Thin();
+    }
     const int stripes = RoundToInt((size.x + size.y) / 0.9f);
     for (int i = 0; i < stripes; ++i) {
         const float t = (i + 0.5f) / stripes;
