@@ -6,9 +6,11 @@
 #include "gameplay/cars/civils/civil_generator.h"
 #include "gameplay/cars/enemies/car_enemy.h"
 #include "gameplay/cars/player/car_player.h"
+#include "gameplay/game/layers.h"
 #include "gameplay/level/arrow_to_target.h"
 #include "gameplay/level/enemy_generator.h"
 #include "gameplay/level/level_controller.h"
+#include "gameplay/level/objects/box_on_level_giftboxes.h"
 #include "gameplay/level/revive_level.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
@@ -52,7 +54,14 @@ Ref<Node> ChooseTarget(Level_Controller& level) {
     }
     if (const Ref<Node> enemy = level.Enemy_Generator ? Nearest(level.Enemy_Generator->GetAllEnemies(), from) : nullptr)
         return enemy;
-    return level.Civil_Generator ? Nearest(level.Civil_Generator->GetAllCivils(), from) : nullptr;
+    if (const Ref<Node> civil = level.Civil_Generator ? Nearest(level.Civil_Generator->GetAllCivils(), from) : nullptr)
+        return civil;
+    // The arrow leaves a box hunt to the eyes.
+    for (const Ref<BoxOnLevel_Giftboxes>& box : FindComponents<BoxOnLevel_Giftboxes>()) {
+        if (box->node().Layer() != Layers::kHeld)
+            return box->node();
+    }
+    return nullptr;
 }
 
 // Positive when the point lies to the car's right, in degrees.
@@ -132,7 +141,8 @@ void Autopilot::Steer() {
         return;
     }
     const float bearing = BearingTo(car, target->Position());
-    const bool left = bearing<-kAimDegrees, right = bearing> kAimDegrees;
+    const bool left = bearing < -kAimDegrees;
+    const bool right = bearing > kAimDegrees;
     const bool turbo =
         std::abs(bearing) < 3 * kAimDegrees && Distance(car.Position(), target->Position()) > kTurboDistance;
     if (left != _left)

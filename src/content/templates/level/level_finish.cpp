@@ -140,7 +140,8 @@ void BuildHeliport(Node& root, const levels::Placement& placement) {
     root.Add<BoxCollider>(Vec3{7, 0.25f, 7}, Vec3::Up * 0.12f);
     root.SetTag(Tags::kGround);
     Node& entry = root.AddChild("entry");
-    AddTrigger<SphereCollider>(entry, 3.f, Vec3::Up);
+    AddTrigger<SphereCollider>(entry, 4.2f, Vec3::Up); // the whole pad
+
     entry.SetLayer(Layers::kZone);
 
     auto& finish = entry.Add<LevelFinishAfterMission>();

@@ -174,7 +174,15 @@ void BuildMovingTarget(Node& root, const levels::Placement& placement) {
     target.DistanceToDestroy = placement.Number("distance", 4);
     target.Art = art;
     target.TimeToOff_Sec = 0.3f;
-    target.BombTypeBoom = Pool::Bomb::bomb2;
+    // A level may have it blow up as one of the bombs; by itself it only bursts.
+    target.BombTypeBoom = static_cast<Pool::Bomb>(placement.Int("bomb", 0));
+    auto& burst = root.Add<DestructObject>();
+    burst.Parts = AddPieces(root, models::PodShard, 3, 0.4f);
+    Node& flash = root.AddChild("flash", Vec3::Up);
+    effects::AcidBlast(flash);
+    flash.Add<SoundEmitter>(sounds::kExplosionAcid);
+    burst.Parts.push_back(flash);
+    burst.TimeToDestroyGOAfterDestruct = 1;
 }
 
 void BuildCheckpoint(Node& root, const levels::Placement& placement) {
@@ -282,7 +290,8 @@ void BuildSecretPlace(Node& root, const levels::Placement& placement) {
 void RegisterLevelTargets() {
     using levels::RegisterObjectKind;
     RegisterObjectKind("destructible", {.Build = BuildDestructible, .Radius = 2.5f, .Options = {"mission", "hp"}});
-    RegisterObjectKind("moving_target", {.Build = BuildMovingTarget, .Radius = 3, .Options = {"mission", "distance"}});
+    RegisterObjectKind("moving_target",
+                       {.Build = BuildMovingTarget, .Radius = 3, .Options = {"mission", "distance", "bomb"}});
     RegisterObjectKind("checkpoint",
                        {.Build = BuildCheckpoint, .Radius = 5, .Options = {"index", "width"}, .MustBeReachable = true});
     RegisterObjectKind("finish_button", {.Build = BuildFinishButton, .Radius = 2.5f, .MustBeReachable = true});
