@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "gameplay/game/splash_controller.h"
 #include "gameplay/level/level_controller.h"
+#include "lab/driver/busy_fight.h"
 #include "lab/driver/flat_level.h"
 #include "lab/gallery/exhibit.h"
 
@@ -65,7 +66,21 @@ void ShowObjects(Studio& studio) {
     studio.Shot("level/objects_all");
 }
 
+// What the bench measures.
+void ShowBusyFight(Studio& studio) {
+    Splash_Controller::InitGame();
+    BusyFight::Load();
+    (void)studio.RunUntil([] { return *Level_Controller::IsGamePlay; }, 12);
+    BusyFight::Arm();
+    for (int frame = 0; frame < 150; ++frame) {
+        BusyFight::Keep(frame);
+        studio.RunFrames();
+    }
+    studio.Shot("level/busy_fight");
+}
+
 const Registered<Exhibit> kObjects("level/objects", {ShowObjects});
+const Registered<Exhibit> kBusyFight("level/busy_fight", {ShowBusyFight});
 
 } // namespace
 } // namespace gm::lab
