@@ -9,6 +9,7 @@
 #include "gameplay/level/objects/canister.h"
 #include "gameplay/level/objects/check_points.h"
 #include "gameplay/level/objects/friend_copter.h"
+#include "gameplay/save/progress_levels.h"
 #include "lab/driver/fixture_levels.h"
 #include "lab/driver/player.h"
 #include "support/level_test.h"
@@ -124,6 +125,55 @@ TEST_F(LevelFaults, RebuildingTheArrowDoesNotSkipACheckpoint) {
     ASSERT_TRUE(arrow->Target());
     EXPECT_EQ(arrow->Target()->Get<CheckPoint>()->Index, 1);
 }
+
+using lab::FlatLevel;
+
+// A level that lacks something says so, and plays on without it.
+struct Lack {
+    const char* Name;
+    void (*Arrange)(FlatLevel::Layout& layout);
+    const char* Error;
+};
+
+void AddWave(int weight) {
+    LevelsConfig::Wave wave;
+    wave.SecToStartWave = 1;
+    wave.EnemyCount = 2;
+    wave.Enemies = {{.Type = Pool::Enemy::enemy_01_01, .Percent = weight}};
+    FlatLevel::Config().Waves = {wave};
+}
+
+const Lack kLacks[] = {
+    {"NoWeights", [](FlatLevel::Layout&) { AddWave(0); }, "spawns nothing"},
+    {"NoGates",
+     [](FlatLevel::Layout& layout) {
+         AddWave(100);
+         layout.HasGates = false;
+     },
+     "Need ADD points"},
+    {"NoStartPoint", [](FlatLevel::Layout& layout) { layout.HasStartPoint = false; }, "Need ADD PlayerStartPoint"},
+    {"NoBoxPlace",
+     [](FlatLevel::Layout&) {
+         Progress::levels().BoxOnLevel_Pack = FlatLevel::kPack;
+         Progress::levels().BoxOnLevel_Level = FlatLevel::kLevel;
+         Progress::levels().BoxOnLevel_Active = true;
+     },
+     "no place for the map's gift box"},
+};
+
+class Lacking : public LevelTest, public testing::WithParamInterface<Lack> {};
+
+TEST_P(Lacking, IsLoggedAndPlayGoesOn) {
+    FlatLevel::Layout layout;
+    GetParam().Arrange(layout);
+    StartLevel(nullptr, layout);
+    RunSeconds(4);
+    ExpectError(GetParam().Error);
+    EXPECT_TRUE(*Level_Controller::IsGamePlay);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, Lacking, testing::ValuesIn(kLacks),
+                         [](const testing::TestParamInfo<Lack>& info) { return info.param.Name; });
 
 } // namespace
 } // namespace gm
