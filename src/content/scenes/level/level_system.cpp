@@ -95,6 +95,8 @@ void AddArrowAndItsRegistries(Node& node) {
     arrow.CheckPointsController = node.Add<CheckPointsController>();
 }
 
+} // namespace
+
 void BuildLevelSystem(Node& root) {
     AddPool(root);
     Node& rules = root.AddChild("level");
@@ -114,8 +116,6 @@ void BuildLevelSystem(Node& root) {
     level.Revive->GFX_AnimatorReviwe = AddReviveEffect(root);
     level.FinishParticles = AddFinishParticles(root);
 }
-
-} // namespace
 
 void RegisterLevelSystem() {
     Scenes::Register(kLevelSystemScene, BuildLevelSystem);

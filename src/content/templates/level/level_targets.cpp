@@ -152,7 +152,7 @@ void BuildDestructible(Node& root, const levels::Placement& placement) {
     breakable.MissionON = placement.Flag("mission", true);
     breakable.Parts = AddPieces(root, models::PodShard, kShards, 0.6f);
     breakable.TimeToDestroyGOAfterDestruct = 2;
-    Node& burst = root.AddChild("burst", Vec3::Up);
+    Node& burst = root.FindChild("pieces")->AddChild("burst", Vec3::Up);
     effects::AlienDeath(burst);
     burst.Add<SoundEmitter>(sounds::kBreakStone);
     breakable.Parts.push_back(burst);
@@ -178,7 +178,7 @@ void BuildMovingTarget(Node& root, const levels::Placement& placement) {
     target.BombTypeBoom = static_cast<Pool::Bomb>(placement.Int("bomb", 0));
     auto& burst = root.Add<DestructObject>();
     burst.Parts = AddPieces(root, models::PodShard, 3, 0.4f);
-    Node& flash = root.AddChild("flash", Vec3::Up);
+    Node& flash = root.FindChild("pieces")->AddChild("flash", Vec3::Up);
     effects::AcidBlast(flash);
     flash.Add<SoundEmitter>(sounds::kExplosionAcid);
     burst.Parts.push_back(flash);
