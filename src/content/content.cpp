@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/kit/ui/shapes.h"
+#include "content/levels/level_builder.h"
 #include "content/models/cars/car_model.h"
 #include "content/models/items/item_icons.h"
 #include "content/models/portraits.h"
@@ -36,6 +37,7 @@ void RegisterContent() {
     RegisterRams();
     RegisterLevelSystem();
     proving_ground::RegisterScene();
+    levels::RegisterLevelScenes();
 }
 
 } // namespace gm
