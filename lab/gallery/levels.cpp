@@ -6,6 +6,7 @@
 #include "engine/render/environment.h"
 #include "engine/render/graphics.h"
 #include "engine/input/input.h"
+#include "gameplay/cars/player/car_player.h"
 #include "gameplay/cars/civils/civil_generator.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/debug/test_drive.h"
@@ -39,9 +40,10 @@ std::pair<int, int> PackAndLevel(const std::string& name) {
     return {std::stoi(name.substr(0, bar)), std::stoi(name.substr(bar + 1))};
 }
 
+// Printed, to compare with the frame's budget.
 void Report(std::string_view shot) {
     const RenderStats stats = Graphics::Current().LastFrame();
-    Log::Info("{}: {} triangles, {} draw calls", shot, stats.Triangles, stats.DrawCalls);
+    fmt::print("{}: {} triangles, {} draw calls\n", shot, stats.Triangles, stats.DrawCalls);
 }
 
 void ShowFromAbove(Studio& studio) {
@@ -104,13 +106,30 @@ void PlayFrom(Studio& studio, const std::string& name, int stage) {
     studio.RunSeconds(3);
 }
 
+// The car, put down on a spot of the level and heading along the road there, runs on a little.
+void ShotAt(Studio& studio, const levels::Terrain& terrain, Vec2 spot, const std::string& name) {
+    if (const Ref<Car_Player> car = FindComponent<Car_Player>()) {
+        Vec2 nearest, ahead;
+        terrain.NearestOnRoad(spot, nearest, ahead);
+        const Vec3 foot = terrain.OnGround(spot) + Vec3::Up * 0.6f;
+        car->node().SetPose(foot, Quat::Euler(0, std::atan2(ahead.x, ahead.y) * kRadToDeg, 0));
+    }
+    studio.RunFrames(30);
+    studio.Shot(name);
+    Report(name);
+}
+
 void ShowInPlay(Studio& studio) {
     for (const std::string& name : LevelNames()) {
+        const levels::LevelFile level = levels::ReadLevelFile(fmt::format("levels/{}.json", name));
+        const levels::Terrain terrain(level);
         PlayFrom(studio, name, 0);
         Input::InjectKey(Key::Up, true);
         studio.RunFrames(50);
         studio.Shot(fmt::format("levels/{}_play", name));
         Report(name);
+        for (int i = 0; i < std::ssize(level.Views); ++i)
+            ShotAt(studio, terrain, level.Views[i], fmt::format("levels/{}_view_{}", name, i + 1));
         Input::InjectKey(Key::Up, false);
     }
 }

@@ -172,6 +172,8 @@ void ReadLevel(LevelFile& level) {
     in.Each("landmarks", [&](const Reader& piece) { level.Landmarks.push_back(ReadPiece(piece)); });
     in.Each("scenery", [&](const Reader& piece) { level.Scenery.push_back(ReadPiece(piece)); });
     in.Each("scatter", [&](const Reader& scatter) { level.Scatter.push_back(ReadScatter(scatter)); });
+    if (in.value().Find("views"))
+        level.Views = in.Points("views", 1);
     level.Objects = ReadObjects(in, "objects");
     in.Each("stages", [&](const Reader& stage) { level.Stages.push_back(ReadObjects(stage, "objects")); });
     if (level.Stages.empty())

@@ -71,6 +71,7 @@ struct LevelFile {
     std::vector<PieceSpec> Landmarks;
     std::vector<PieceSpec> Scenery;
     std::vector<ScatterSpec> Scatter;
+    std::vector<Vec2> Views; // where the lab photographs the level in play, besides the start
     std::vector<const Json*> Objects;              // outside the stages, always there
     std::vector<std::vector<const Json*>> Stages; // one list for each stage
     Json Document;

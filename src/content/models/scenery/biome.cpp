@@ -13,7 +13,7 @@ constexpr Biome kBiomes[] = {
     {"farm", kGrass, kGrassLight, kVerge, kRoad, kFog, kSky, kHorizon},
     {"town", Color::Hex(0x66C445), Color::Hex(0xA8DC52), Color::Hex(0xF4DDB0), Color::Hex(0x7478A4), kFog, kSky,
      kHorizon},
-    {"desert", Color::Hex(0xF2C46E), Color::Hex(0xFADB96), Color::Hex(0xFFEBC2), Color::Hex(0x8A7FA0),
+    {"desert", Color::Hex(0xEAA95C), Color::Hex(0xF6C978), Color::Hex(0xFFE7B8), Color::Hex(0x8A7FA0),
      Color::Hex(0xFFE9C8), Color::Hex(0x49A9F2), Color::Hex(0xFFF1D6)},
     {"harbour", Color::Hex(0x6CC24A), Color::Hex(0xA4DB5C), Color::Hex(0xF6E2B0), Color::Hex(0x7277A2),
      Color::Hex(0xC6ECFF), Color::Hex(0x2F9CF4), Color::Hex(0xDDF6FF)},

@@ -27,6 +27,7 @@ constexpr Piece kPieces[] = {
     {"crystals", Crystals, Plant, None, 0.9f},
     {"alien_pod", AlienPod, Plant, Trunk, 1},
     {"tuft", Tuft, Dressing, None, 0.3f},
+    {"dry_tuft", DryTuft, Dressing, None, 0.3f},
     {"flowers", Flowers, Dressing, None, 0.4f},
     {"rock", Rock, Dressing, None, 0.9f},
     {"boulder", Boulder, Prop, Block, 1.8f},

@@ -92,6 +92,13 @@ void Tuft(Builder& m) {
     m.Around(3, [&] { m.Spike(0.07f, 0.34f, kLeafLime).At(0.06f, 0, 0).Turn(0, 0, -18).Sides(3).NoShadow(); });
 }
 
+void DryTuft(Builder& m) {
+    m.finish().Ink = 0.45f;
+    m.Around(4, [&] {
+        m.Spike(0.06f, 0.3f, Color::Hex(0xC8A044)).At(0.07f, 0, 0).Turn(0, 0, -28).Sides(3).NoShadow();
+    });
+}
+
 void Flowers(Builder& m) {
     m.finish().Ink = 0.4f;
     constexpr Vec3 kSpots[] = {{0, 0, 0}, {0.3f, 0, 0.14f}, {0.1f, 0, -0.26f}};

@@ -15,6 +15,7 @@ void Palm(Builder& m);
 void Bush(Builder& m);
 void FlowerBush(Builder& m);
 void Tuft(Builder& m);
+void DryTuft(Builder& m);
 void Flowers(Builder& m);
 void Rock(Builder& m);
 void Boulder(Builder& m);
