@@ -105,9 +105,9 @@ void Grocery(Builder& m) {
 }
 void Garage(Builder& m) {
     Shop(m, Color::Hex(0xFFE1A8), Color::Hex(0x2F7DFF), Color::Hex(0xFF8420), {4.2f, 2.1f, 3});
-    m.Box({1.8f, 1.5f, 0.12f}, Paint::ByFace([](Vec3 p) { return FloorToInt(p.y * 4) % 2 ? kSteel : kIron; }))
-        .At(1.0f, 0.95f, 1.52f)
-        .Ink(0.5f);
+    m.Box({1.8f, 1.5f, 0.12f}, kSteel).At(1.0f, 0.95f, 1.52f).Ink(0.5f);
+    m.Row(4, {1.0f, 0.45f, 1.6f}, {1.0f, 1.45f, 1.6f},
+          [&](Vec3 at) { m.Box({1.7f, 0.06f, 0.04f}, kIron).At(at).Ink(0); });
 }
 
 void Barn(Builder& m) {
@@ -126,15 +126,18 @@ void Barn(Builder& m) {
 void Warehouse(Builder& m) {
     constexpr Vec3 kSize{6, 2.6f, 4};
     m.Box({kSize.x + 0.3f, 0.4f, kSize.z + 0.3f}, kPlinth).At(0, 0.05f, 0);
-    m.Box(kSize, Paint::ByFace([](Vec3 p) { return FloorToInt(p.x * 1.6f) % 2 ? Color::Hex(0x3FA9E8)
-                                                                              : Color::Hex(0x52B8F0); }))
-        .At(0, kSize.y / 2 + 0.2f, 0);
+    m.Box(kSize, Color::Hex(0x3FA9E8)).At(0, kSize.y / 2 + 0.2f, 0);
+    m.Mirror([&] {
+        m.Row(7, {kSize.x / 2 + 0.03f, kSize.y / 2 + 0.2f, -kSize.z / 2 + 0.3f},
+              {kSize.x / 2 + 0.03f, kSize.y / 2 + 0.2f, kSize.z / 2 - 0.3f},
+              [&](Vec3 at) { m.Box({0.06f, kSize.y - 0.3f, 0.2f}, Color::Hex(0x62C4F4)).At(at).Ink(0); });
+    });
     m.Profile({{-kSize.z / 2 - 0.2f, 0}, {kSize.z / 2 + 0.2f, 0}, {0, 0.9f}}, kSize.x + 0.3f, Color::Hex(0xE8E4F4))
         .At(0, kSize.y + 0.2f, 0);
     for (const float x : {-1.6f, 1.6f}) {
-        m.Box({2, 1.9f, 0.12f}, Paint::ByFace([](Vec3 p) { return FloorToInt(p.y * 5) % 2 ? kSteel : kYellow; }))
-            .At(x, 1.15f, kSize.z / 2 + 0.04f)
-            .Ink(0.5f);
+        m.Box({2, 1.9f, 0.12f}, kSteel).At(x, 1.15f, kSize.z / 2 + 0.04f).Ink(0.5f);
+        m.Row(4, {x, 0.55f, kSize.z / 2 + 0.1f}, {x, 1.75f, kSize.z / 2 + 0.1f},
+              [&](Vec3 at) { m.Box({1.9f, 0.06f, 0.04f}, Darker(kSteel, 0.2f)).At(at).Ink(0); });
     }
     m.Box({2.2f, 0.5f, 0.16f}, kOrange).At(0, kSize.y + 0.05f, kSize.z / 2 + 0.1f).Ink(0.6f);
 }

@@ -6,9 +6,11 @@
 namespace gm::models::scenery {
 namespace {
 
-// Yellow and ink stripes mark machinery.
-Paint Hazard(float across = 3) {
-    return Paint::ByFace([across](Vec3 p) { return FloorToInt((p.x + p.y) * across + 50) % 2 ? kYellow : kInk; });
+// Yellow and ink bands up a post mark machinery.
+void HazardPost(Builder& m, Vec3 size, Vec3 foot, int bands) {
+    const float step = size.y / bands;
+    for (int i = 0; i < bands; ++i)
+        m.Box({size.x, step, size.z}, i % 2 ? kInk : kYellow).At(foot + Vec3{0, (i + 0.5f) * step, 0}).Ink(0.6f);
 }
 
 void Ladder(Builder& m, Vec3 from, float height) {
@@ -27,21 +29,19 @@ void Windmill(Builder& m) {
     m.Box({0.5f, 0.5f, 0.1f}, kGlass).At(0, 2.6f, 0.98f).Turn(6, 0, 0).Glow(0.3f);
     m.Part("sails", At(0, 3.9f, 1.15f), [&] {
         m.Cylinder(0.2f, 0.4f, kWood).AlongZ().Sides(8);
-        m.Around(4, [&] {
-            m.Group(Turn(0, 0, 0), [&] {
-                m.Box({0.12f, 2.6f, 0.08f}, kWood).At(0, 1.4f, 0.1f).Turn(0, 0, 0);
+        for (int i = 0; i < 4; ++i) {
+            m.Group(Turn(0, 0, 90.f * i + 20), [&] {
+                m.Box({0.12f, 2.6f, 0.08f}, kWood).At(0, 1.4f, 0.1f);
                 m.Box({0.7f, 2.1f, 0.05f}, kWhite).At(0.42f, 1.6f, 0.12f).Thin();
             });
-        });
+        }
     });
 }
 
 void Silo(Builder& m) {
-    m.Cylinder(1.1f, 4.2f, Paint::ByFace([](Vec3 p) {
-                   return FloorToInt(p.y * 1.5f) % 2 ? kSteel : Lighter(kSteel, 0.3f);
-               }))
-        .At(0, 2.1f, 0)
-        .Sides(12);
+    m.Cylinder(1.1f, 4.2f, kSteel).At(0, 2.1f, 0).Sides(12);
+    for (const float y : {1.2f, 2.4f, 3.6f})
+        m.Cylinder(1.13f, 0.12f, Lighter(kSteel, 0.4f)).At(0, y, 0).Sides(12).Ink(0);
     m.Dome({1.12f, 0.8f, 1.12f}, kRed).At(0, 4.2f, 0).Sides(12);
     Ladder(m, {0, 0, 1.14f}, 4);
 }
@@ -61,9 +61,11 @@ void WaterTower(Builder& m) {
 
 void Lighthouse(Builder& m) {
     m.Cylinder(1.6f, 0.6f, Color::Hex(0xB9AEC4)).At(0, 0.3f, 0).Sides(10);
-    m.Taper(1.1f, 0.7f, 5, Paint::ByFace([](Vec3 p) { return FloorToInt(p.y * 0.8f) % 2 ? kWhite : kRed; }))
-        .At(0, 3.1f, 0)
-        .Sides(10);
+    constexpr int kBands = 4;
+    for (int i = 0; i < kBands; ++i) {
+        const float low = Lerp(1.1f, 0.7f, i / float(kBands)), high = Lerp(1.1f, 0.7f, (i + 1) / float(kBands));
+        m.Taper(low, high, 5.f / kBands, i % 2 ? kWhite : kRed).At(0, 0.6f + (i + 0.5f) * 5 / kBands, 0).Sides(10);
+    }
     m.Cylinder(0.95f, 0.14f, kIron).At(0, 5.65f, 0).Sides(10);
     m.Cylinder(0.55f, 0.8f, kGlass).At(0, 6.1f, 0).Glow(0.6f).Sides(8);
     m.Cone(0.75f, 0.7f, kRed).At(0, 6.5f, 0).Sides(8);
@@ -72,7 +74,7 @@ void Lighthouse(Builder& m) {
 
 void Crane(Builder& m) {
     m.Box({2.4f, 0.6f, 2.4f}, kIron).At(0, 0.3f, 0);
-    m.Box({0.7f, 5.6f, 0.7f}, Hazard(2.5f)).At(0, 3.4f, 0);
+    HazardPost(m, {0.7f, 5.4f, 0.7f}, {0, 0.6f, 0}, 6);
     m.Box({1.4f, 0.9f, 1.2f}, kYellow).At(0, 6.4f, 0);
     m.Box({0.3f, 0.4f, 0.8f}, kGlass).At(0.72f, 6.5f, 0).Glow(0.3f).Ink(0);
     m.Box({0.45f, 0.45f, 7}, kYellow).At(0, 7, 2.2f);
@@ -82,7 +84,8 @@ void Crane(Builder& m) {
 }
 
 void OilDerrick(Builder& m) {
-    m.Box({2.2f, 0.4f, 1.2f}, Hazard()).At(0, 0.2f, 0);
+    m.Box({2.2f, 0.4f, 1.2f}, kIron).At(0, 0.2f, 0);
+    m.Mirror([&] { HazardPost(m, {0.3f, 0.9f, 0.3f}, {0.95f, 0.4f, 0.45f}, 3); });
     m.Mirror([&] { m.Box({0.14f, 2.2f, 0.14f}, kIron).At(0.3f, 1.3f, 0).Turn(0, 0, -8).Thin(); });
     m.Part("beam", At(0, 2.4f, 0), [&] {
         m.Box({0.3f, 0.32f, 3.2f}, kRed).At(0, 0, 0.2f);

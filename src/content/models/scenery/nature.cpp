@@ -115,8 +115,8 @@ void Rock(Builder& m) {
 }
 
 void Boulder(Builder& m) {
-    m.Sphere({1.4f, 1.1f, 1.2f}, Color::Hex(0xD49A6A)).At(0, 0.5f, 0).Turn(0, 20, 8).Faceted().Density(0.45f);
-    m.Sphere({0.7f, 0.6f, 0.7f}, Color::Hex(0xE6B482)).At(1.1f, 0.25f, 0.5f).Faceted().Density(0.4f);
+    m.Sphere({1.4f, 1.1f, 1.2f}, Color::Hex(0xD49A6A)).At(0, 0.5f, 0).Turn(0, 20, 8).Faceted().Density(0.75f);
+    m.Sphere({0.7f, 0.6f, 0.7f}, Color::Hex(0xE6B482)).At(1.1f, 0.25f, 0.5f).Faceted().Density(0.7f);
 }
 
 void Cactus(Builder& m) {

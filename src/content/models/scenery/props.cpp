@@ -10,9 +10,9 @@ constexpr Color kHay = Color::Hex(0xF6C84A);
 
 void Barrel(Builder& m, Vec3 at, Color color) {
     m.Cylinder(0.32f, 0.8f, color).At(at + Vec3{0, 0.4f, 0}).Gloss(0.5f).Sides(10);
-    for (const float y : {0.1f, 0.7f})
-        m.Torus(0.32f, 0.035f, Darker(color, 0.2f)).At(at + Vec3{0, y, 0}).Thin().Sides(10);
-    m.Cylinder(0.325f, 0.18f, kYellow).At(at + Vec3{0, 0.4f, 0}).Ink(0).Sides(10);
+    for (const float y : {0.12f, 0.68f})
+        m.Cylinder(0.335f, 0.05f, Darker(color, 0.2f)).At(at + Vec3{0, y, 0}).Ink(0).Sides(10);
+    m.Cylinder(0.33f, 0.18f, kYellow).At(at + Vec3{0, 0.4f, 0}).Ink(0).Sides(10);
 }
 
 void Cone(Builder& m, Vec3 at) {
@@ -27,6 +27,13 @@ void Crate(Builder& m, Vec3 at, float size, float yaw) {
         m.Mirror([&] { m.Box({0.06f, size * 0.9f, size * 1.02f}, Darker(kWood, 0.15f)).At(size * 0.35f, 0, 0).Thin(); });
         m.Box({size * 0.12f, size * 1.3f, size * 1.02f}, Darker(kWood, 0.1f)).Turn(0, 0, 45).Ink(0);
     });
+}
+
+// Boxes end to end along X, in turn of two colours: hazard bars, ribbed walls.
+void Stripes(Builder& m, Vec3 size, Vec3 at, int count, Color one, Color other) {
+    const float step = size.x / count;
+    for (int i = 0; i < count; ++i)
+        m.Box({step, size.y, size.z}, i % 2 ? other : one).At(at + Vec3{(i + 0.5f) * step - size.x / 2, 0, 0}).Ink(0.5f);
 }
 
 void Post(Builder& m, float x, float height, Color color) {
@@ -112,16 +119,14 @@ void RanchFence(Builder& m) {
 
 void Barrier(Builder& m) {
     constexpr float kLength = 2.6f;
-    m.Box({kLength, 0.35f, 0.12f},
-          Paint::ByFace([](Vec3 p) { return FloorToInt(p.x * 2.2f + 10) % 2 ? kYellow : kInk; }))
-        .At(0, 0.7f, 0);
+    Stripes(m, {kLength, 0.35f, 0.12f}, {0, 0.7f, 0}, 6, kYellow, kInk);
     for (const float x : {-1.1f, 1.1f})
         Post(m, x, 0.6f, kIron);
 }
 
 void Container(Builder& m) {
-    const Paint ribs = Paint::ByFace([](Vec3 p) { return FloorToInt(p.x * 3 + 30) % 2 ? kOrange : Darker(kOrange, 0.1f); });
-    m.Box({4, 1.6f, 1.6f}, ribs).At(0, 0.8f, 0);
+    m.Box({4, 1.6f, 1.6f}, kOrange).At(0, 0.8f, 0);
+    m.Mirror([&] { Stripes(m, {3.6f, 1.3f, 0.06f}, {0, 0.8f, 0.8f}, 9, Darker(kOrange, 0.12f), kOrange); });
     m.Box({0.08f, 1.4f, 1.4f}, Darker(kOrange, 0.2f)).At(2.02f, 0.8f, 0).Ink(0);
 }
 
