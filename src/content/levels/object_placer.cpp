@@ -52,7 +52,7 @@ void ObjectPlacer::PlaceEntry(Node& parent, const Json& entry, int stage, const 
         ++_skipped;
         return;
     }
-    const std::vector<Vec2> spots = SpotsOf(entry, path);
+    const std::vector<Vec2> spots = ObjectSpots(_level, entry, path);
     const Json* yaw = entry.Find("yaw");
     if (yaw && yaw->What != Json::Kind::Number)
         throw StartupError(fmt::format("{}: \"yaw\" must be a number", _level.Where(*yaw, path)));
@@ -109,11 +109,10 @@ Json ObjectPlacer::OptionsOf(const Json& entry, const ObjectKind& kind, const st
     return options;
 }
 
-// "at" is one point [x, z], or a list of them for a row of the same thing.
-std::vector<Vec2> ObjectPlacer::SpotsOf(const Json& entry, const std::string& path) const {
+std::vector<Vec2> ObjectSpots(const LevelFile& level, const Json& entry, std::string_view path) {
     const Json* at = entry.Find("at");
     if (!at)
-        throw StartupError(fmt::format("{}: needs \"at\", a point [x, z] or a list of them", _level.Where(entry, path)));
+        throw StartupError(fmt::format("{}: needs \"at\", a point [x, z] or a list of them", level.Where(entry, path)));
     if (IsPair(*at))
         return {PairOf(*at)};
     std::vector<Vec2> spots;
@@ -122,7 +121,7 @@ std::vector<Vec2> ObjectPlacer::SpotsOf(const Json& entry, const std::string& pa
             spots.push_back(PairOf(item));
         return spots;
     }
-    throw StartupError(fmt::format("{}: \"at\" must be a point [x, z] or a list of them", _level.Where(*at, path)));
+    throw StartupError(fmt::format("{}: \"at\" must be a point [x, z] or a list of them", level.Where(*at, path)));
 }
 
 } // namespace gm::levels

@@ -14,6 +14,9 @@ struct Keepout {
     float Radius;
 };
 
+// Where an entry of the file puts its objects: "at" is one point [x, z], or a list of them for a row of the same thing.
+std::vector<Vec2> ObjectSpots(const LevelFile& level, const Json& entry, std::string_view path);
+
 // Puts a level's objects down through their kinds.
 class ObjectPlacer {
 public:
@@ -30,7 +33,6 @@ private:
     void PlaceEntry(Node& parent, const Json& entry, int stage, const std::string& path);
     void PlaceOne(Node& parent, const ObjectKind& kind, Placement placement, const Json* contents);
     Json OptionsOf(const Json& entry, const ObjectKind& kind, const std::string& path) const;
-    std::vector<Vec2> SpotsOf(const Json& entry, const std::string& path) const;
 
     const LevelFile& _level;
     std::shared_ptr<const Terrain> _terrain;
