@@ -1,19 +1,19 @@
 // Each level from above, and in play from the level's own camera, with what the renderer spent on it.
 
+#include "content/levels/level_builder.h"
 #include "content/levels/terrain.h"
-#include "engine/core/assets.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/graphics.h"
-#include "engine/input/input.h"
-#include "gameplay/cars/player/car_player.h"
 #include "gameplay/cars/civils/civil_generator.h"
+#include "gameplay/cars/player/car_player.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/debug/test_drive.h"
 #include "gameplay/game/game.h"
 #include "gameplay/game/scene_names.h"
-#include "gameplay/level/enemy_generator.h"
 #include "gameplay/game/splash_controller.h"
+#include "gameplay/level/enemy_generator.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/level/player_start_point.h"
 #include "gameplay/save/progress_game.h"
@@ -25,15 +25,6 @@ namespace {
 
 constexpr float kAboveHeight = 190;
 constexpr float kAboveFieldOfView = 42;
-
-std::vector<std::string> LevelNames() {
-    std::vector<std::string> names;
-    for (const std::string& file : Assets::List("levels")) {
-        if (file.ends_with(".json"))
-            names.push_back(file.substr(file.rfind('/') + 1, file.size() - file.rfind('/') - 6));
-    }
-    return names;
-}
 
 std::pair<int, int> PackAndLevel(const std::string& name) {
     const size_t bar = name.find('_');
@@ -47,8 +38,8 @@ void Report(std::string_view shot) {
 }
 
 void ShowFromAbove(Studio& studio) {
-    for (const std::string& name : LevelNames()) {
-        const levels::LevelFile level = levels::ReadLevelFile(fmt::format("levels/{}.json", name));
+    for (const std::string& name : levels::LevelNames()) {
+        const levels::LevelFile level = levels::ReadLevelFile(levels::LevelFileOf(name));
         const levels::Terrain terrain(level);
         Vec2 low, high;
         terrain.Bounds(0, low, high);
@@ -56,7 +47,8 @@ void ShowFromAbove(Studio& studio) {
         studio.RunFrames();
         FindComponent<Environment>()->Fog.Density = 0; // it would hide the land from so high
         const Vec2 middle = (low + high) * 0.5f;
-        Node& eye = FindComponent<PlayerStartPoint>()->node().Root().AddChild("above", {middle.x, kAboveHeight, middle.y});
+        Node& eye =
+            FindComponent<PlayerStartPoint>()->node().Root().AddChild("above", {middle.x, kAboveHeight, middle.y});
         eye.SetLocalEuler({90, 0, 0});
         eye.SetTag("MainCamera");
         eye.Add<Camera>().FieldOfView = kAboveFieldOfView;
@@ -120,8 +112,8 @@ void ShotAt(Studio& studio, const levels::Terrain& terrain, Vec2 spot, const std
 }
 
 void ShowInPlay(Studio& studio) {
-    for (const std::string& name : LevelNames()) {
-        const levels::LevelFile level = levels::ReadLevelFile(fmt::format("levels/{}.json", name));
+    for (const std::string& name : levels::LevelNames()) {
+        const levels::LevelFile level = levels::ReadLevelFile(levels::LevelFileOf(name));
         const levels::Terrain terrain(level);
         PlayFrom(studio, name, 0);
         Input::InjectKey(Key::Up, true);

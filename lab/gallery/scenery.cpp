@@ -30,8 +30,8 @@ void ShowScenery(Studio& studio) {
         std::vector<SheetCard> cards;
         for (const scenery::Piece& piece : scenery::Pieces()) {
             if (std::ranges::find(sheet.Families, piece.Kind) != sheet.Families.end())
-                cards.push_back({std::string(piece.Name), &scenery::ModelOf(piece), kLevelView,
-                                 Color::Hex(sheet.Backdrop)});
+                cards.push_back(
+                    {std::string(piece.Name), &scenery::ModelOf(piece), kLevelView, Color::Hex(sheet.Backdrop)});
         }
         SaveModelSheet(studio, sheet.Name, cards, kColumns, models::Detail::Light);
     }

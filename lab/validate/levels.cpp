@@ -4,7 +4,6 @@
 #include "content/levels/level_builder.h"
 #include "content/levels/object_placer.h"
 #include "content/models/scenery/catalogue.h"
-#include "engine/core/assets.h"
 #include "engine/navigation/nav_mesh.h"
 #include "gameplay/level/player_start_point.h"
 #include "lab/validate/config_rules.h"
@@ -23,12 +22,9 @@ struct LevelOnFile {
 
 std::vector<LevelOnFile> ReadLevels() {
     std::vector<LevelOnFile> found;
-    for (const std::string& file : Assets::List("levels")) {
-        if (!file.ends_with(".json"))
-            continue;
+    for (const std::string& name : levels::LevelNames()) {
         try {
-            found.push_back({file.substr(file.rfind('/') + 1, file.size() - file.rfind('/') - 6),
-                             levels::ReadLevelFile(file)});
+            found.push_back({name, levels::ReadLevelFile(levels::LevelFileOf(name))});
         } catch (const StartupError& error) {
             Log::Error("{}", error.what());
         }
@@ -100,10 +96,10 @@ void CheckStageTargets(const LevelOnFile& level, const LevelsConfig::Stage& stag
 
 void CheckAgainstConfiguration(Session&) {
     for (const LevelOnFile& level : ReadLevels()) {
-        const auto [pack, number] = Split(level.Name, '_').size() == 2
-                                        ? std::pair{ParseInt(Split(level.Name, '_')[0]), ParseInt(Split(level.Name, '_')[1])}
-                                        : std::pair<std::optional<int>, std::optional<int>>{};
-        const LevelsConfig::LevelClass* config = pack && number ? FindLevel({*pack, *number}) : nullptr;
+        const std::vector<std::string_view> numbers = Split(level.Name, '_');
+        const std::optional<int> pack = ParseInt(numbers.front()), number = ParseInt(numbers.back());
+        const bool isNamed = numbers.size() == 2 && pack && number;
+        const LevelsConfig::LevelClass* config = isNamed ? FindLevel({*pack, *number}) : nullptr;
         if (!Require(config != nullptr, "{} is named for no level of the campaign", level.File.File))
             continue;
         if (!Require(config->Stages.size() == level.File.Stages.size(), "{} has {} stages, and the campaign {}",

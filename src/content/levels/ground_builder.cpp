@@ -40,7 +40,8 @@ Color GroundColor(Vec3 at, const models::scenery::Biome& biome, uint32_t seed) {
     const float patches = SmoothStep(0.35f, 0.75f, ValueNoise(p * 0.09f, seed + 3));
     const float speckle = ValueNoise(p * 0.7f, seed + 5);
     const Color mottled = Lerp(biome.GroundLow, biome.GroundHigh, Clamp01(patches * 0.6f + speckle * 0.12f));
-    return Lerp(mottled, palette::Darker(biome.GroundLow, 0.25f), SmoothStep(0.55f, 0.9f, ValueNoise(p * 0.23f, seed + 9)) * 0.5f);
+    return Lerp(mottled, palette::Darker(biome.GroundLow, 0.25f),
+                SmoothStep(0.55f, 0.9f, ValueNoise(p * 0.23f, seed + 9)) * 0.5f);
 }
 
 void ShowGround(Node& node, const Terrain& terrain, const LevelFile& level, const models::scenery::Biome& biome) {

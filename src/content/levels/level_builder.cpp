@@ -84,13 +84,23 @@ BuildReport BuildLevel(Node& root, const LevelFile& level, BuildOptions options)
     return {.SkippedObjects = placer.Skipped()};
 }
 
-void RegisterLevelScenes() {
+std::vector<std::string> LevelNames() {
+    constexpr std::string_view kFolder = "levels/", kEnding = ".json";
+    std::vector<std::string> names;
     for (const std::string& file : Assets::List("levels")) {
-        if (!file.ends_with(".json"))
-            continue;
-        const std::string name = file.substr(file.rfind('/') + 1, file.size() - file.rfind('/') - 6);
-        Scenes::Register(name, [file](Node& root) { BuildLevel(root, ReadLevelFile(file)); });
+        if (file.ends_with(kEnding))
+            names.push_back(file.substr(kFolder.size(), file.size() - kFolder.size() - kEnding.size()));
     }
+    return names;
+}
+
+std::string LevelFileOf(std::string_view name) {
+    return fmt::format("levels/{}.json", name);
+}
+
+void RegisterLevelScenes() {
+    for (const std::string& name : LevelNames())
+        Scenes::Register(name, [file = LevelFileOf(name)](Node& root) { BuildLevel(root, ReadLevelFile(file)); });
 }
 
 } // namespace gm::levels

@@ -19,6 +19,10 @@ struct BuildReport {
 // navigation mesh. Throws StartupError naming the file and the place of a fault.
 BuildReport BuildLevel(Node& root, const LevelFile& level, BuildOptions options = {});
 
+// The names of the level files in assets/levels, such as "1_2", and the file of a name.
+std::vector<std::string> LevelNames();
+std::string LevelFileOf(std::string_view name);
+
 // Registers each file of assets/levels, "P_L.json", as the scene "P_L".
 void RegisterLevelScenes();
 

@@ -110,9 +110,8 @@ HeightsSpec ReadHeights(const Reader& in) {
     heights.Rim = in.Number("rim", heights.Rim);
     heights.Seed = static_cast<uint32_t>(in.Number("seed", 1));
     in.Each("hills", [&](const Reader& hill) {
-        heights.Hills.push_back({.At = hill.Pair("at", {}),
-                                 .Radius = hill.Number("radius", 12),
-                                 .Height = hill.Number("height", 4)});
+        heights.Hills.push_back(
+            {.At = hill.Pair("at", {}), .Radius = hill.Number("radius", 12), .Height = hill.Number("height", 4)});
     });
     return heights;
 }

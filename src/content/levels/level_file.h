@@ -53,8 +53,8 @@ struct ScatterSpec {
     uint32_t Seed = 1;
     Vec2 FromRoad{4, 60}; // from a road's edge, nearest and farthest
     Vec2 Size{0.85f, 1.2f};
-    int Clump = 1;       // how many grow together around each spot
-    bool Outside = false; // beyond the outline, on the rim
+    int Clump = 1;                                             // how many grow together around each spot
+    bool Outside = false;                                      // beyond the outline, on the rim
     enum class Facing { Any, Road, Along } Turn = Facing::Any; // "face": "road" or "along" the nearest road
     int Line = 0;
 };
@@ -71,8 +71,8 @@ struct LevelFile {
     std::vector<PieceSpec> Landmarks;
     std::vector<PieceSpec> Scenery;
     std::vector<ScatterSpec> Scatter;
-    std::vector<Vec2> Views; // where the lab photographs the level in play, besides the start
-    std::vector<const Json*> Objects;              // outside the stages, always there
+    std::vector<Vec2> Views;                      // where the lab photographs the level in play, besides the start
+    std::vector<const Json*> Objects;             // outside the stages, always there
     std::vector<std::vector<const Json*>> Stages; // one list for each stage
     Json Document;
 

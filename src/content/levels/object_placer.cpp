@@ -22,8 +22,8 @@ std::string JoinNames(const std::vector<std::string>& names) {
 }
 
 bool IsPair(const Json& value) {
-    return value.What == Json::Kind::List && value.Items.size() == 2 &&
-           value.Items[0].What == Json::Kind::Number && value.Items[1].What == Json::Kind::Number;
+    return value.What == Json::Kind::List && value.Items.size() == 2 && value.Items[0].What == Json::Kind::Number &&
+           value.Items[1].What == Json::Kind::Number;
 }
 
 Vec2 PairOf(const Json& value) {
@@ -101,8 +101,9 @@ Json ObjectPlacer::OptionsOf(const Json& entry, const ObjectKind& kind, const st
         if (IsReserved(member.Name))
             continue;
         if (std::ranges::find(kind.Options, member.Name) == kind.Options.end()) {
-            throw StartupError(fmt::format("{}: \"{}\" takes no option \"{}\" (it takes: {})", _level.Where(member, path),
-                                           entry.Find("kind")->Text, member.Name, JoinNames(kind.Options)));
+            throw StartupError(fmt::format("{}: \"{}\" takes no option \"{}\" (it takes: {})",
+                                           _level.Where(member, path), entry.Find("kind")->Text, member.Name,
+                                           JoinNames(kind.Options)));
         }
         options.Items.push_back(member);
     }

@@ -13,10 +13,10 @@ using namespace palette;
 
 constexpr Color kLine = Color::Hex(0xF4F2FF);
 constexpr Color kDash = Color::Hex(0xFFD83A);
-constexpr float kLift = 0.004f;       // between one road and the next, so that the later one covers the crossing
+constexpr float kLift = 0.004f; // between one road and the next, so that the later one covers the crossing
 constexpr float kKerbWidth = 0.55f;
 constexpr float kKerbHeight = 0.22f; // low enough to drive over
-constexpr int kKerbStripe = 2;        // samples a stripe
+constexpr int kKerbStripe = 2;       // samples a stripe
 constexpr int kDashLength = 3, kDashGap = 3;
 
 struct Layers {

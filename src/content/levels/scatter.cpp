@@ -13,8 +13,8 @@ namespace {
 using models::scenery::Family;
 using models::scenery::Piece;
 
-constexpr float kPatch = 24;     // units a side of one merged patch
-constexpr float kRimBand = 26;   // how far beyond the outline the rim's dressing grows
+constexpr float kPatch = 24;   // units a side of one merged patch
+constexpr float kRimBand = 26; // how far beyond the outline the rim's dressing grows
 constexpr int kTriesEach = 12;
 
 struct Patch {
@@ -99,7 +99,8 @@ private:
         if (fromRoad < spec.FromRoad.x + piece.Radius * scale * 0.5f || fromRoad > spec.FromRoad.y)
             return false;
         const float reach = piece.Radius * scale;
-        return std::ranges::none_of(_keepouts, [&](const Keepout& k) { return Distance(k.At, spot) < k.Radius + reach; });
+        return std::ranges::none_of(_keepouts,
+                                    [&](const Keepout& k) { return Distance(k.At, spot) < k.Radius + reach; });
     }
 
     void Put(const Piece& piece, Vec2 spot, float yaw, float scale, Node& bodies) {

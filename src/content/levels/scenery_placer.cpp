@@ -62,8 +62,8 @@ void PlaceList(Node& parent, const LevelFile& level, const Terrain& terrain, con
 const Piece& PieceFor(const LevelFile& level, std::string_view name, int line, std::string_view path) {
     if (const Piece* piece = models::scenery::FindPiece(name))
         return *piece;
-    throw StartupError(fmt::format("{}:{}: {}: there is no scenery \"{}\" (there are: {})", level.File, line, path, name,
-                                   PieceNames()));
+    throw StartupError(fmt::format("{}:{}: {}: there is no scenery \"{}\" (there are: {})", level.File, line, path,
+                                   name, PieceNames()));
 }
 
 void AddBody(Node& node, const Piece& piece, float scale) {

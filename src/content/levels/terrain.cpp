@@ -8,10 +8,10 @@
 namespace gm::levels {
 namespace {
 
-constexpr int kStepsAPiece = 16;  // of the fine curve, before it is spaced evenly
-constexpr float kFlatBeside = 2;  // past the verge, before the ground starts to roll
-constexpr float kRollingIn = 14;  // units over which it comes to its full roll
-constexpr float kRimWidth = 28;   // over which the ground climbs beyond the outline
+constexpr int kStepsAPiece = 16; // of the fine curve, before it is spaced evenly
+constexpr float kFlatBeside = 2; // past the verge, before the ground starts to roll
+constexpr float kRollingIn = 14; // units over which it comes to its full roll
+constexpr float kRimWidth = 28;  // over which the ground climbs beyond the outline
 
 Vec2 CatmullRom(Vec2 a, Vec2 b, Vec2 c, Vec2 d, float t) {
     const float t2 = t * t, t3 = t2 * t;

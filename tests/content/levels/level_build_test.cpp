@@ -40,10 +40,10 @@ class LevelBuildTest : public GameTest {
 protected:
     LevelBuildTest() {
         Markers().clear();
-        RegisterObjectKind("test_marker", {.Build = [](Node& node, const Placement& at) {
-                                               Markers().push_back({at, node.Parent()->Name()});
-                                           },
-                                           .Options = {"colour"}});
+        RegisterObjectKind(
+            "test_marker",
+            {.Build = [](Node& node, const Placement& at) { Markers().push_back({at, node.Parent()->Name()}); },
+             .Options = {"colour"}});
     }
 
     // Builds the text as the scene "fixture" and starts it.
@@ -107,7 +107,8 @@ TEST_F(LevelBuildTest, GroundWallsAndTreesStopCarsWhereTheyShouldAndTheRoadStays
     EXPECT_GT(trunks, 10);
 
     NavPath path;
-    ASSERT_TRUE(NavMesh::CalculatePath(FindComponent<PlayerStartPoint>()->node().Position(), terrain.OnGround({0, 25}), path));
+    ASSERT_TRUE(
+        NavMesh::CalculatePath(FindComponent<PlayerStartPoint>()->node().Position(), terrain.OnGround({0, 25}), path));
     EXPECT_TRUE(path.IsComplete);
 }
 

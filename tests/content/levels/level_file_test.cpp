@@ -9,8 +9,7 @@ namespace {
 using LevelFileTest = EngineTest;
 
 // The smallest level, with one member swapped for each fault below.
-std::string Level(std::string_view roads = R"([{"points": [[0, -50], [0, 50]]}])",
-                  std::string_view extra = "") {
+std::string Level(std::string_view roads = R"([{"points": [[0, -50], [0, 50]]}])", std::string_view extra = "") {
     return fmt::format(R"({{
   "biome": "farm",
   "outline": [[-20, -20], [20, -20], [20, 20], [-20, 20]],
@@ -60,13 +59,13 @@ TEST_F(LevelFileTest, FaultsFoundWhileBuildingNameTheirPlaceToo) {
          "levels/t.json:5: objects[0]: \"test_car\" takes no option \"colour\""},
         {Level("[]", R"( "objects": [{"kind": "test_car", "at": [[1, 2], 3]}],)"),
          "levels/t.json:5: objects[0]: \"at\" must be a point"},
-        {Level().replace(Level().find("\"farm\""), 6, "\"moon\""), "levels/t.json:2: biome: there is no biome \"moon\""},
+        {Level().replace(Level().find("\"farm\""), 6, "\"moon\""),
+         "levels/t.json:2: biome: there is no biome \"moon\""},
     };
     RegisterObjectKind("test_car", {.Build = [](Node&, const Placement&) {}, .Options = {"model"}});
     for (const Case& fault : cases) {
-        Scenes::Register("broken", [text = fault.Text](Node& root) {
-            BuildLevel(root, ParseLevelFile(text, "levels/t.json"));
-        });
+        Scenes::Register("broken",
+                         [text = fault.Text](Node& root) { BuildLevel(root, ParseLevelFile(text, "levels/t.json")); });
         try {
             Scenes::Load("broken");
             RunFrames();
@@ -78,9 +77,9 @@ TEST_F(LevelFileTest, FaultsFoundWhileBuildingNameTheirPlaceToo) {
 }
 
 TEST_F(LevelFileTest, RoadsRunLevelThroughRollingLand) {
-    const LevelFile level = ParseLevelFile(Level(R"([{"points": [[0, -50], [0, 0], [30, 40]], "width": 8}])",
-                                                 R"( "heights": {"roll": 3, "rim": 6},)"),
-                                           "levels/t.json");
+    const LevelFile level = ParseLevelFile(
+        Level(R"([{"points": [[0, -50], [0, 0], [30, 40]], "width": 8}])", R"( "heights": {"roll": 3, "rim": 6},)"),
+        "levels/t.json");
     const Terrain terrain(level);
     const RoadLine& road = terrain.Roads().front();
     for (int i = 1; i < road.Count(); ++i)

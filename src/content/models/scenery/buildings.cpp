@@ -72,15 +72,13 @@ void Shop(Builder& m, Color walls, Color band, Color board, Vec3 size) {
             .Turn(-22, 0, 0)
             .Ink(0.5f);
     }
-    m.Row(2, {-size.x * 0.28f, 0, 0}, {size.x * 0.02f, 0, 0}, [&](Vec3 x) {
-        Window(m, x + Vec3{0, size.y * 0.45f + 0.2f, size.z / 2 + 0.04f}, {1.1f, 0.9f});
-    });
+    m.Row(2, {-size.x * 0.28f, 0, 0}, {size.x * 0.02f, 0, 0},
+          [&](Vec3 x) { Window(m, x + Vec3{0, size.y * 0.45f + 0.2f, size.z / 2 + 0.04f}, {1.1f, 0.9f}); });
     Door(m, {size.x * 0.32f, 0.25f, size.z / 2 + 0.04f}, band);
     m.Box({size.x * 0.7f, 0.8f, 0.2f}, kYellow).At(0, size.y + 0.95f, size.z * 0.25f).Ink(0.8f);
     m.Box({size.x * 0.64f, 0.6f, 0.24f}, board).At(0, size.y + 0.95f, size.z * 0.25f).Ink(0);
-    m.Row(4, {-size.x * 0.22f, 0, 0}, {size.x * 0.22f, 0, 0}, [&](Vec3 x) {
-        m.Box({0.14f, 0.36f, 0.26f}, kWhite).At(x + Vec3{0, size.y + 0.95f, size.z * 0.25f}).Ink(0);
-    });
+    m.Row(4, {-size.x * 0.22f, 0, 0}, {size.x * 0.22f, 0, 0},
+          [&](Vec3 x) { m.Box({0.14f, 0.36f, 0.26f}, kWhite).At(x + Vec3{0, size.y + 0.95f, size.z * 0.25f}).Ink(0); });
     m.Box({0.6f, 0.4f, 0.5f}, kSteel).At(size.x * 0.3f, size.y + 0.65f, -size.z * 0.2f).Thin();
 }
 
@@ -146,9 +144,8 @@ void Adobe(Builder& m) {
     constexpr Color kClay = Color::Hex(0xF0A878);
     m.Box({3.4f, 1.8f, 3}, kClay, 0.25f).At(0, 0.9f, 0);
     m.Box({1.8f, 1.1f, 1.8f}, Lighter(kClay, 0.1f), 0.2f).At(-0.5f, 2.3f, -0.3f);
-    m.Row(4, {-1.4f, 1.75f, 1.55f}, {1.4f, 1.75f, 1.55f}, [&](Vec3 at) {
-        m.Cylinder(0.07f, 0.5f, kWood).AlongZ().At(at).Sides(5).Thin();
-    });
+    m.Row(4, {-1.4f, 1.75f, 1.55f}, {1.4f, 1.75f, 1.55f},
+          [&](Vec3 at) { m.Cylinder(0.07f, 0.5f, kWood).AlongZ().At(at).Sides(5).Thin(); });
     Window(m, {0.9f, 1, 1.52f}, {0.6f, 0.6f});
     Door(m, {-0.6f, 0, 1.52f}, Color::Hex(0x2FC2C0));
     m.Box({1.4f, 0.1f, 0.9f}, Color::Hex(0xF2503D)).At(0.9f, 1.55f, 1.85f).Turn(-15, 0, 0).Thin();

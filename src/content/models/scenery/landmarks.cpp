@@ -48,9 +48,7 @@ void Silo(Builder& m) {
 
 void WaterTower(Builder& m) {
     constexpr Color kTank = Color::Hex(0x5EC8F2);
-    m.Around(4, [&] {
-        m.Box({0.16f, 4, 0.16f}, kIron).At(0.9f, 2, 0.9f).Turn(0, 0, 0).Thin();
-    });
+    m.Around(4, [&] { m.Box({0.16f, 4, 0.16f}, kIron).At(0.9f, 2, 0.9f).Turn(0, 0, 0).Thin(); });
     m.Around(4, [&] { m.Box({0.08f, 0.08f, 1.9f}, kIron).At(0.9f, 1.6f, 0).Thin(); });
     m.Cylinder(1.5f, 1.8f, kTank).At(0, 4.8f, 0).Sides(12);
     m.Torus(1.5f, 0.08f, kWhite).At(0, 4, 0).Sides(12).Thin();

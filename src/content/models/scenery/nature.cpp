@@ -67,9 +67,7 @@ void Pine(Builder& m) {
 void Palm(Builder& m) {
     m.Tube({{0, 0, 0}, {0.3f, 1.4f, 0}, {0.75f, 2.7f, 0}}, {0.2f, 0.14f}, Color::Hex(0xC98A4E)).Sides(6);
     m.Group(At(0.75f, 2.75f, 0), [&] {
-        m.Around(6, [&] {
-            m.Box({0.34f, 0.08f, 1.5f}, kLeaf).At(0, -0.2f, 0.7f).Turn(22, 0, 0).Ink(0.6f);
-        });
+        m.Around(6, [&] { m.Box({0.34f, 0.08f, 1.5f}, kLeaf).At(0, -0.2f, 0.7f).Turn(22, 0, 0).Ink(0.6f); });
         m.Sphere(0.2f, Color::Hex(0x9A5A2E)).At(0, -0.15f, 0);
     });
 }
@@ -94,9 +92,8 @@ void Tuft(Builder& m) {
 
 void DryTuft(Builder& m) {
     m.finish().Ink = 0.45f;
-    m.Around(4, [&] {
-        m.Spike(0.06f, 0.3f, Color::Hex(0xC8A044)).At(0.07f, 0, 0).Turn(0, 0, -28).Sides(3).NoShadow();
-    });
+    m.Around(4,
+             [&] { m.Spike(0.06f, 0.3f, Color::Hex(0xC8A044)).At(0.07f, 0, 0).Turn(0, 0, -28).Sides(3).NoShadow(); });
 }
 
 void Flowers(Builder& m) {

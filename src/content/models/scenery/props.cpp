@@ -24,7 +24,8 @@ void Cone(Builder& m, Vec3 at) {
 void Crate(Builder& m, Vec3 at, float size, float yaw) {
     m.Box(Vec3::One * size, kWood).At(at + Vec3{0, size / 2, 0}).Turn(0, yaw, 0);
     m.Group(At(at + Vec3{0, size / 2, 0}).Turn(0, yaw, 0), [&] {
-        m.Mirror([&] { m.Box({0.06f, size * 0.9f, size * 1.02f}, Darker(kWood, 0.15f)).At(size * 0.35f, 0, 0).Thin(); });
+        m.Mirror(
+            [&] { m.Box({0.06f, size * 0.9f, size * 1.02f}, Darker(kWood, 0.15f)).At(size * 0.35f, 0, 0).Thin(); });
         m.Box({size * 0.12f, size * 1.3f, size * 1.02f}, Darker(kWood, 0.1f)).Turn(0, 0, 45).Ink(0);
     });
 }
@@ -33,7 +34,9 @@ void Crate(Builder& m, Vec3 at, float size, float yaw) {
 void Stripes(Builder& m, Vec3 size, Vec3 at, int count, Color one, Color other) {
     const float step = size.x / count;
     for (int i = 0; i < count; ++i)
-        m.Box({step, size.y, size.z}, i % 2 ? other : one).At(at + Vec3{(i + 0.5f) * step - size.x / 2, 0, 0}).Ink(0.5f);
+        m.Box({step, size.y, size.z}, i % 2 ? other : one)
+            .At(at + Vec3{(i + 0.5f) * step - size.x / 2, 0, 0})
+            .Ink(0.5f);
 }
 
 void Post(Builder& m, float x, float height, Color color) {
