@@ -81,6 +81,7 @@ BuildReport BuildLevel(Node& root, const LevelFile& level, BuildOptions options)
     ScatterDressing(land, level, *terrain, placer.keepouts());
     MarkStatic(land);
     BakeNavigation(root);
+    placer.WarnOfSkipped();
     return {.SkippedObjects = placer.Skipped()};
 }
 

@@ -40,15 +40,26 @@ void ObjectPlacer::PlaceAll(Node& parent, const std::vector<const Json*>& entrie
         PlaceEntry(parent, *entries[i], stage, fmt::format("{}[{}]", path, i));
 }
 
+void ObjectPlacer::WarnOfSkipped() const {
+    for (const Skip& skip : _skips) {
+        Log::Warning("{}: there is no object kind \"{}\" yet; {} entries of it are left out", skip.FirstPlace,
+                     skip.Kind, skip.Count);
+    }
+}
+
 void ObjectPlacer::PlaceEntry(Node& parent, const Json& entry, int stage, const std::string& path) {
     const std::string& name = entry.Find("kind")->Text;
     const ObjectKind* kind = FindObjectKind(name);
     if (!kind) {
-        const std::string message = fmt::format("{}: there is no object kind \"{}\" (there are: {})",
-                                                _level.Where(entry, path), name, JoinNames(ObjectKindNames()));
-        if (_strict)
-            throw StartupError(message);
-        Log::Warning("{}; it is left out", message);
+        if (_strict) {
+            throw StartupError(fmt::format("{}: there is no object kind \"{}\" (there are: {})",
+                                           _level.Where(entry, path), name, JoinNames(ObjectKindNames())));
+        }
+        const auto same = std::ranges::find(_skips, name, &Skip::Kind);
+        if (same == _skips.end())
+            _skips.push_back({name, _level.Where(entry, path), 1});
+        else
+            ++same->Count;
         ++_skipped;
         return;
     }

@@ -28,6 +28,8 @@ public:
 
     std::vector<Keepout>& keepouts() { return _keepouts; }
     int Skipped() const { return _skipped; }
+    // One warning for each kind that was left out, once everything is placed.
+    void WarnOfSkipped() const;
 
 private:
     void PlaceEntry(Node& parent, const Json& entry, int stage, const std::string& path);
@@ -37,7 +39,13 @@ private:
     const LevelFile& _level;
     std::shared_ptr<const Terrain> _terrain;
     bool _strict;
+    struct Skip {
+        std::string Kind, FirstPlace;
+        int Count = 0;
+    };
+
     std::vector<Keepout> _keepouts;
+    std::vector<Skip> _skips;
     int _skipped = 0;
 };
 
