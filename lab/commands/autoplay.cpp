@@ -5,6 +5,7 @@
 #include "gameplay/save/progress_levels.h"
 #include "lab/commands/command.h"
 #include "lab/driver/autopilot.h"
+#include "lab/driver/bare_hud.h"
 #include "lab/driver/fixture_levels.h"
 #include "platform/user_folders.h"
 
@@ -34,6 +35,7 @@ std::string FixtureNames() {
 
 // A level of the campaign, started the way `--level` starts it, on its stage.
 void LaunchCampaignLevel(const Wanted& wanted) {
+    RegisterStandInScenesIfMissing();
     LaunchGame({.Level = wanted.Level});
     const std::vector<std::string_view> numbers = Split(wanted.Level, '_');
     if (auto* saved = Progress::levels().GetLevel(*ParseInt(numbers.front()), *ParseInt(numbers.back())))

@@ -35,8 +35,8 @@ const std::vector<Fixture>& Fixtures() {
          {{.MissionType = Kind::Ruby, .TargetCount = 10}},
          true,
          0,
-         {{"pickup", {-10, 14}, R"({"type": "ruby", "count": 5, "respawn": 0})"},
-          {"pickup", {12, 22}, R"({"type": "ruby", "count": 5, "respawn": 0})"}}},
+         {{"collectible", {-10, 14}, R"({"type": "ruby", "count": 5, "respawn": 0})"},
+          {"collectible", {12, 22}, R"({"type": "ruby", "count": 5, "respawn": 0})"}}},
         {{"checkpoint", "pass 3 checkpoints in turn"},
          {{.MissionType = Kind::CheckPoint, .TargetCount = 3}},
          true,
@@ -82,7 +82,7 @@ const std::vector<Fixture>& Fixtures() {
          true,
          0,
          {{"friend_copter", {0, 20}}, {"canister", {-16, 4}}, {"canister", {16, 10}}}},
-        {{"box", "find the map's gift box"}, {}, true, 0, {{"gift_box_place", {-6, 20}}}, true},
+        {{"box", "find the map's gift box"}, {}, true, 0, {{"gift_box", {-6, 20}}}, true},
     };
     return fixtures;
 }

@@ -71,7 +71,7 @@ void FlatLevel::SetMissions(std::vector<LevelsConfig::Mission> missions, bool is
 }
 
 void FlatLevel::Load(Builder furnish, Layout layout) {
-    RegisterBareHudIfMissing();
+    RegisterStandInScenesIfMissing();
     Scenes::Register(LevelSceneName(kPack, kLevel),
                      [furnish, layout](Node& root) { BuildScene(root, furnish, layout); });
     Game::LoadLevel(kPack, kLevel);

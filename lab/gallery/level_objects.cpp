@@ -20,16 +20,16 @@ struct Shown {
 
 // Two rows ahead of the start, as the camera frames them.
 const Shown kRow[] = {
-    {"pickup", {-12, 8}, R"({"type": "hp"})"},
-    {"pickup", {-8, 8}, R"({"type": "turbo"})"},
-    {"pickup", {-4, 8}, R"({"type": "bomb"})"},
-    {"pickup", {0, 8}, R"({"type": "ruby", "respawn": 0})"},
+    {"collectible", {-12, 8}, R"({"type": "hp"})"},
+    {"collectible", {-8, 8}, R"({"type": "turbo"})"},
+    {"collectible", {-4, 8}, R"({"type": "bomb"})"},
+    {"collectible", {0, 8}, R"({"type": "ruby", "respawn": 0})"},
     {"destructible", {5, 8}},
     {"moving_target", {10, 8}},
     {"checkpoint", {-8, 17}},
     {"finish_button", {3, 15}},
     {"canister", {9, 15}},
-    {"gift_box_place", {14, 15}},
+    {"gift_box", {14, 15}},
     {"kill_zone", {-14, -6}, R"({"size": [8, 6]})"},
     {"rocket_part", {14, 1}},
     {"heliport", {-3, 26}, R"({"control_panel": [4, 30]})"},

@@ -2,18 +2,13 @@
 
 #include "content/kit/pool_builder.h"
 #include "content/templates/cars/car_chassis.h"
-#include "engine/scene/scenes.h"
-#include "gameplay/game/game.h"
+#include "lab/driver/bare_hud.h"
 
 namespace gm {
 
 LevelTest::LevelTest(EngineOptions options) : GameTest(std::move(options)) {
     FlatLevel::Prepare();
-    // Where a level leaves for, while the game has no such scenes.
-    for (const Game::Scenes scene : {Game::Scenes::Map, Game::Scenes::Garage}) {
-        if (!Scenes::CanLoad(Game::GetSceneName(scene)))
-            Scenes::Register(Game::GetSceneName(scene), [](Node&) {});
-    }
+    lab::RegisterStandInScenesIfMissing();
 }
 
 void LevelTest::LoadLevel(Builder furnish, FlatLevel::Layout layout) {

@@ -5,7 +5,7 @@ namespace gm {
 
 void RegisterLevelObjects();
 
-// level_pickups.cpp: "pickup", "gift_box_place", "rocket_part"
+// level_pickups.cpp: "collectible", "ruby", "gift_box", "rocket_part"
 void RegisterLevelPickups();
 // level_targets.cpp: "destructible", "moving_target", "checkpoint", "finish_button", "kill_zone", "secret_place"
 void RegisterLevelTargets();

@@ -68,13 +68,15 @@ const Booster kBoosters[] = {
     {"bomb", Type::Bomb, models::items::BombPickup, palette::kOrange, sounds::kPickupBomb},
 };
 
+// Level files write the type as the pickup's kind is named, "HP" or "Turbo"; either case will do.
 const Booster& BoosterNamed(const levels::Placement& placement) {
-    const std::string name = placement.Text("type", "hp");
+    std::string name = placement.Text("type", "hp");
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     for (const Booster& booster : kBoosters) {
         if (name == booster.Name)
             return booster;
     }
-    placement.Fail(fmt::format("there is no pickup \"{}\": hp, ruby, turbo or bomb", name));
+    placement.Fail(fmt::format("there is no pickup \"{}\": HP, Ruby, Turbo or Bomb", name));
 }
 
 Image Ring() {
@@ -183,6 +185,11 @@ Node& AddSpinning(Node& parent, std::string name, models::ModelFunction model) {
     return holder;
 }
 
+// A ruby lying on the ground, on its own: taken once.
+void BuildRuby(Node& root, const levels::Placement& placement) {
+    AddBooster(root, kBoosters[1], placement.Number("count", 1)).node().SetLocalPosition(Vec3::Up * 0.8f);
+}
+
 void BuildGiftBoxPlace(Node& root, const levels::Placement&) {
     models::Add(root, "spot", models::BoxSpot);
     auto& place = root.Add<BoxOnLevel_Giftboxes>();
@@ -213,8 +220,10 @@ void BuildRocketPartSpot(Node& root, const levels::Placement&) {
 } // namespace
 
 void RegisterLevelPickups() {
-    levels::RegisterObjectKind("pickup", {.Build = BuildPickup, .Radius = 2, .Options = {"type", "count", "respawn"}});
-    levels::RegisterObjectKind("gift_box_place", {.Build = BuildGiftBoxPlace, .Radius = 3, .MustBeReachable = true});
+    levels::RegisterObjectKind("collectible",
+                               {.Build = BuildPickup, .Radius = 2, .Options = {"type", "count", "respawn"}});
+    levels::RegisterObjectKind("ruby", {.Build = BuildRuby, .Radius = 1, .Options = {"count"}});
+    levels::RegisterObjectKind("gift_box", {.Build = BuildGiftBoxPlace, .Radius = 3, .MustBeReachable = true});
     levels::RegisterObjectKind("rocket_part", {.Build = BuildRocketPartSpot, .Radius = 3, .MustBeReachable = true});
 }
 

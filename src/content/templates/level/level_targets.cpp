@@ -141,6 +141,8 @@ RefList<Node> AddPieces(Node& root, models::ModelFunction model, int count, floa
 }
 
 void BuildDestructible(Node& root, const levels::Placement& placement) {
+    if (const std::string model = placement.Text("model", "alien_nest"); model != "alien_nest")
+        placement.Fail(fmt::format("there is no destructible \"{}\": alien_nest", model));
     root.SetLayer(Layers::kDestructible);
     root.SetTag(Tags::kStaticObject);
     models::Add(root, "art", models::AlienPod);
@@ -195,7 +197,7 @@ void BuildCheckpoint(Node& root, const levels::Placement& placement) {
     AddTrigger<BoxCollider>(root, Vec3{width, 3, 2}, Vec3::Up * 1.5f);
     root.SetLayer(Layers::kZone);
     auto& gate = root.Add<CheckPoint>();
-    gate.Index = placement.Int("index", 1);
+    gate.Index = placement.Int("index", placement.Index + 1); // a row is passed in its order
     Node& passed = root.AddChild("passed", Vec3::Up * 2.6f);
     effects::Confetti(passed);
     passed.Add<SoundEmitter>(sounds::kCheckpoint, SoundEmitter::Start::Manually);
@@ -289,7 +291,8 @@ void BuildSecretPlace(Node& root, const levels::Placement& placement) {
 
 void RegisterLevelTargets() {
     using levels::RegisterObjectKind;
-    RegisterObjectKind("destructible", {.Build = BuildDestructible, .Radius = 2.5f, .Options = {"mission", "hp"}});
+    RegisterObjectKind("destructible",
+                       {.Build = BuildDestructible, .Radius = 2.5f, .Options = {"model", "mission", "hp"}});
     RegisterObjectKind("moving_target",
                        {.Build = BuildMovingTarget, .Radius = 3, .Options = {"mission", "distance", "bomb"}});
     RegisterObjectKind("checkpoint",
