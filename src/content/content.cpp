@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/kit/ui/shapes.h"
+#include "content/levels/level_builder.h"
 #include "content/models/cars/car_model.h"
 #include "content/models/items/item_icons.h"
 #include "content/models/portraits.h"
@@ -42,6 +43,7 @@ void RegisterContent() {
     RegisterLevelSystem();
     proving_ground::RegisterScene();
     RegisterWindowTest();
+    levels::RegisterLevelScenes();
 }
 
 } // namespace gm

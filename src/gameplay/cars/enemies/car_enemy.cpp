@@ -157,7 +157,8 @@ void Car_Enemy::DropCardKey() {
         Log::Error("No template \"{}\" is registered", path);
         return;
     }
-    Unbuilt("CardKeyObject::Drop");
+    const Node& point = PointDropResources ? *PointDropResources : node();
+    key.Instantiate(point.Position(), Quat::Identity).Get<CardKeyObject>()->Drop();
 }
 
 Routine Car_Enemy::DeathDelayer() {
