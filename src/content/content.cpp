@@ -4,6 +4,7 @@
 #include "content/models/cars/car_model.h"
 #include "content/models/items/item_icons.h"
 #include "content/models/portraits.h"
+#include "content/panels/hud/hud_scene.h"
 #include "content/scenes/level/level_system.h"
 #include "content/scenes/proving_ground.h"
 #include "content/scenes/start/start_scenes.h"
@@ -36,6 +37,7 @@ void RegisterContent() {
     RegisterRams();
     RegisterLevelSystem();
     proving_ground::RegisterScene();
+    RegisterHudScene();
 }
 
 } // namespace gm
