@@ -1,7 +1,9 @@
 // The level's HUD over a level in play: each panel, each control scheme, and the moments that come and go.
 
 #include "engine/text/localization.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widget.h"
 #include "gameplay/cars/player/car_player.h"
 #include "gameplay/game/splash_controller.h"
 #include "gameplay/hud/controls/control_type.h"
@@ -38,8 +40,13 @@ void Enter(Studio& studio, int controlType = ControlType::kStandard) {
     FlatLevel::Prepare();
     FlatLevel::SetMissions({{.MissionType = Missions_Level::Type::EmemyKilled, .TargetCount = 12},
                             {.MissionType = Missions_Level::Type::Ruby, .TargetCount = 300}});
+    const Ref<Level_Controller> last = Level_Controller::Instance();
     FlatLevel::Load();
-    if (!studio.RunUntil([] { return Level_Controller::Instance() && *Level_Controller::IsGamePlay; }, 20))
+    const auto begun = [&last] {
+        const Ref<Level_Controller> now = Level_Controller::Instance();
+        return now && now != last && *Level_Controller::IsGamePlay;
+    };
+    if (!studio.RunUntil(begun, 20))
         Log::Error("the level did not begin");
 }
 
@@ -54,7 +61,7 @@ void ShowCountdown(Studio& studio) {
     Splash_Controller::InitGame();
     FlatLevel::Prepare();
     FlatLevel::Load();
-    (void)studio.RunUntil([] { return Level_Controller::Instance() != nullptr; });
+    (void)studio.RunUntil([] { return Level_Controller::Instance() && Level_Controller::Instance()->Player; });
     studio.RunSeconds(2.2f);
     studio.Shot("hud/countdown");
 }
@@ -124,6 +131,7 @@ void ShowRevive(Studio& studio) {
 
 void ShowResults(Studio& studio) {
     Enter(studio);
+    studio.RunSeconds(1.5f);
     Gather(186);
     facade().Result(true, 0.1f, true);
     studio.Strip("hud/results_count", 9, 20);

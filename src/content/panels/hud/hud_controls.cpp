@@ -44,7 +44,7 @@ Ref<Animator> AddHighlight(Node& holder, float diameter) {
 }
 
 Element AddBomb(Node& parent, HUD_Controlls& rules) {
-    const Element holder = Group(parent, "bomb").Size(kBomb, kBomb);
+    const Element holder = Spot(parent, "bomb", kBomb, kBomb);
     const ButtonElement bomb = AddPedal(holder, rules, &HUD_Controlls::BombButton, "bomb/1", Role::Close, kBomb);
     rules.btnBomb = bomb;
     rules.BombIco = bomb.Icon;
@@ -54,7 +54,7 @@ Element AddBomb(Node& parent, HUD_Controlls& rules) {
 
 // An arc round the turbo button, and a thin one above it that is full at a third of the reserve.
 Element AddTurbo(Node& parent, HUD_Controlls& rules) {
-    const Element holder = Group(parent, "turbo").Size(kTurboRing, kTurboRing);
+    const Element holder = Spot(parent, "turbo", kTurboRing, kTurboRing);
     const BarElement ring = Ring(holder, kTurboRing, 11, color::kIce, 1);
     rules.FillIco = ring.Level;
     BoxStyle arc = box::Flat(Color::Clear, BoxStyle::kRound);

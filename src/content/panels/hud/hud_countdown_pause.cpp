@@ -24,7 +24,7 @@ void BuildBeats(Node& panel) {
     const std::pair<const char*, bool> beats[] = {{"3", false}, {"2", false}, {"1", false}, {"GO!", true}};
     for (int i = 0; i < std::ssize(beats); ++i) {
         const auto [words, isLast] = beats[i];
-        const Element beat = Group(panel, "beat").Size(300, 220).At(0, 60).Entering(Entrance::Slam).Hidden();
+        const Element beat = Spot(panel, "beat", 300, 220).At(0, 60).Entering(Entrance::Slam).Hidden();
         if (isLast)
             Text(beat, words, text::Gold(150)).Width(600);
         else

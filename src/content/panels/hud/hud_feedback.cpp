@@ -20,7 +20,7 @@ constexpr float kNoticeSeconds = 1.05f; // within the spacing of queued notices
 
 // A spot of its own, so that the shout slams in about its own middle.
 Element ShoutSpot(Node& parent, std::string name, float height) {
-    return Group(parent, std::move(name)).Size(kShout.x, kShout.y).At(anchor::kBottom, 0, height);
+    return Spot(parent, std::move(name), kShout.x, kShout.y).At(anchor::kBottom, 0, height);
 }
 
 Ref<Animator> AddOneOffShout(Node& panel, std::string name, std::string key, std::string_view trigger, Role role,
@@ -79,14 +79,14 @@ void BuildMoments(Node& panel, HUD_Controller& rules) {
     rules.NoBombs_Animator = FlashOnTrigger(noBombs, "noBomb", warning, 1.2f);
 
     const Element box = Group(panel, "gift_box");
-    const Element prize = Group(box, "prize").Size(320, 320).At(0, 40).Entering(Entrance::Pop);
+    const Element prize = Spot(box, "prize", 320, 320).At(0, 40).Entering(Entrance::Pop);
     Sunburst(prize, 320);
     rules.GiftBoxPickingImage = Icon(prize, "box/silver", 190);
     rules.GiftBoxPickingAnimator = FlashOnTrigger(box, "picking", prize, 1.8f);
 
     const Element secret = Group(panel, "secret_place");
     rules.SecretPlace_Animator = secret.node().GetOrAdd<Animator>();
-    const Element banner = Group(secret).Size(560, 110).At(0, 170).ShownBy(secret, "is_ON", Entrance::Slam);
+    const Element banner = Spot(secret, "spot", 560, 110).At(0, 170).ShownBy(secret, "is_ON", Entrance::Slam);
     Ribbon(banner, "SECRET PLACE!", 560, Role::Special);
 }
 

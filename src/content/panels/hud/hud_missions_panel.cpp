@@ -40,14 +40,14 @@ void BuildMissionItem(Node& node) {
     rules.ShowAnimator = item.node().GetOrAdd<Animator>();
     const Element plate =
         Plate(item, {kPlate.x - 26, kPlate.y}).At(anchor::kRight).ShownBy(item, "is_ON", Entrance::FromRight);
-    const Element holder = Group(plate, "icon").Size(kIconHolder, kIconHolder).Astride(anchor::kLeft, 4, 2);
+    const Element holder = Spot(plate, "icon", kIconHolder, kIconHolder).Astride(anchor::kLeft, 4, 2);
     rules.Ico = Icon(holder, "mission/enemies", kIconHolder + 10);
 
     const Element words = Group(plate, "words").Fill({kIconHolder / 2 + 10, 6, 12, 7});
     rules.Description = Text(words, "", text::White(19), anchor::kLeft).Width(160).At(anchor::kTopLeft);
     rules.DescriptionBox = Paragraph(words, "", 230, text::White(17), anchor::kLeft).Height(44).At(anchor::kLeft);
     rules.ProgressBar = Bar(words, {160, 15}, Role::Selected, 0).At(anchor::kBottomLeft).Level;
-    const Element counts = Group(words).Size(72, 44).At(anchor::kRight);
+    const Element counts = Spot(words, "spot", 72, 44).At(anchor::kRight);
     AddCount(counts, rules.CurrentText, rules.TargetText, 32);
 
     auto& colours = plate.Add<HUD_Mission_Item_AnimEvent>();
@@ -87,7 +87,7 @@ void BuildMissions(Node& root, HUD_Controller& panel) {
     rules.panel = plates;
     rules.Missions = {plates.node().AddChild("mission", BuildMissionItem).Get<HUD_Mission_Item>()};
     const Element clock = LabelOnPlate(row, {148, 58}, text::White(30)).Named("race_clock");
-    Icon(clock, "glyph/timer-outline", 34, text::Colored(0, color::kIce)).At(anchor::kLeft, 10, 0);
+    Icon(clock, "glyph/timer", 34, text::Colored(0, color::kIce)).At(anchor::kLeft, 10, 0);
     rules.TextTimerForMissionButtonToFinish = clock;
     BuildReminder(root, panel);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/kit/ui/element.h"
 #include "engine/scene/node.h"
 
 namespace gm {
@@ -14,6 +15,11 @@ class HUD_StartCounter;
 
 // The builders of the level's HUD, one per panel. Each adds its panel below `screen`, the HUD's canvas.
 namespace gm::hud {
+
+// An empty rectangle of its own size, which a row or a column lays out like any other.
+inline ui::Element Spot(Node& parent, std::string name, float width, float height) {
+    return ui::Element(parent.AddChild(std::move(name))).Size(width, height);
+}
 
 HUD_Controller& BuildPlayPanel(Node& screen);
 // The three button sets and the stick, below the in-play panel's root.

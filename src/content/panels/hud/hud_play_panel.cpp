@@ -21,12 +21,12 @@ void BuildPlayerCard(Node& panel) {
     auto& rules = card.Add<HUD_PlayerCard>();
 
     const Element bars = Column(card, 4, anchor::kLeft).At(anchor::kTopLeft, kMargin + kPortrait - 14, -kMargin - 10);
-    const Element health = Group(bars).Size(kHealthBar.x + 30, kHealthBar.y);
+    const Element health = Spot(bars, "spot", kHealthBar.x + 30, kHealthBar.y);
     const BarElement healthBar = Bar(health, kHealthBar, Role::Go).WithTrail().At(anchor::kLeft);
     rules.HealthFill = healthBar.Level;
     rules.HealthText = Value(healthBar, "0", text::White(24)).At(anchor::kRight, -30, 1);
     Icon(health, "glyph/heart", 36, text::Colored(0, color::kWarning)).At(anchor::kRight, 0, 0);
-    const Element turbo = Group(bars).Size(kTurboBar.x + 30, kTurboBar.y + 4);
+    const Element turbo = Spot(bars, "spot", kTurboBar.x + 30, kTurboBar.y + 4);
     rules.TurboFill = Bar(turbo, kTurboBar, Role::Navigate).WithNotches(6).At(anchor::kLeft).Level;
     Icon(turbo, "shape/bolt", 28, text::Colored(0, color::kIce)).At(anchor::kRight, -4, 0);
 

@@ -11,8 +11,8 @@ namespace {
 
 using namespace ui;
 
-constexpr Vec2 kTile{112, 134};
-constexpr Vec2 kBonus{96, 112};
+constexpr Vec2 kTile{104, 122};
+constexpr Vec2 kBonus{84, 100};
 constexpr Vec2 kButton{276, 94};
 // The ruby tile's recount clip gives the word to count on by then, so that a VIP's take, 2.6 s after the press, comes
 // after the count of 1.5 s.
@@ -80,14 +80,14 @@ Ref<Node> AddHighlight(Node& holder, Role role) {
 
 // The ×3 and ×5 labels of a multiplier button, with the shine of the rarer one.
 void AddMultiplierLabels(const ButtonElement& button, Ref<Node>& x3, Ref<Node>& x5, Ref<Node>& shine) {
-    const Element labels = Group(button.Content).Size(86, 70);
+    const Element labels = Spot(button.Content, "spot", 86, 70);
     x3 = Value(labels, "x3", text::White(58));
     x5 = Value(labels, "x5", text::Gold(62));
     shine = Sparkle(labels, 44).At(anchor::kTopRight, 8, 6).Moving(Idle::Twinkle);
 }
 
 void BuildOffer(Node& buttons, HUD_Results& rules) {
-    const Element offer = Group(buttons, "offer").Size(kButton.x, kButton.y);
+    const Element offer = Spot(buttons, "offer", kButton.x, kButton.y);
     rules.MultiplierReward_Animator = offer.node().GetOrAdd<Animator>();
     const Element shown = Group(offer, "shown").ShownBy(offer, "is_ON", Entrance::Pop);
     rules.MultiplierBut_Highlight = AddHighlight(shown, Role::Selected);
@@ -108,7 +108,7 @@ void BuildOffer(Node& buttons, HUD_Results& rules) {
 
 // Out of reach, drawn or pressed, until its animator's "is_ON".
 void BuildTake(Node& buttons, HUD_Results& rules) {
-    const Element take = Group(buttons, "take").Size(kButton.x - 60, kButton.y);
+    const Element take = Spot(buttons, "take", kButton.x - 60, kButton.y);
     rules.Take_Animator = take.node().GetOrAdd<Animator>();
     const Element shown = Group(take, "shown").ShownBy(take, "is_ON", Entrance::Pop);
     rules.TakeReward_Highlight = AddHighlight(shown, Role::Go);
@@ -120,12 +120,11 @@ void BuildCaptions(const DialogElement& dialog, HUD_Results& rules) {
     dialog.Title.ShownBy(dialog.Title, "is_ON", Entrance::Slam);
     rules.Defeat_Caption = Text(*dialog.Title.node().Parent(), "DEFEAT", text::Banner(54)).FillWidth(40, 40).At(0, 4);
 
-    const Element star = Group(dialog, "star").Size(190, 190).Astride(anchor::kTop, 0, 96);
+    const Element star = Spot(dialog, "star", 140, 140).Astride(anchor::kTop, 0, 74);
     rules.Start_Animator = star.node().GetOrAdd<Animator>();
-    Sunburst(star, 520).ShownBy(star, "is_ON", Entrance::Fade);
-    Icon(star, "item/star", 180).ShownBy(star, "is_ON", Entrance::Slam);
+    Sunburst(star, 460).ShownBy(star, "is_ON", Entrance::Fade);
+    Icon(star, "item/star", 140).ShownBy(star, "is_ON", Entrance::Slam);
     star.node().SetAsFirstSibling();
-    rules.LevelNum = Value(dialog, "", text::White(24)).At(anchor::kTop, 0, 22);
 }
 
 } // namespace
@@ -134,13 +133,14 @@ HUD_Results& BuildResults(Node& screen) {
     const Element root = Group(screen, "results");
     auto& rules = root.Add<HUD_Results>();
     const DialogElement dialog = Dialog(root.node().AddChild("window"), "STAGE COMPLETE!",
-                                        {.Size = {680, 560}, .Header = Role::Close, .Ribbon = true, .Closable = false});
-    dialog.At(0, -40);
+                                        {.Size = {680, 530}, .Header = Role::Close, .Ribbon = true, .Closable = false});
+    dialog.At(0, -70);
     rules.ShowAnimator = dialog.Animator;
     BuildCaptions(dialog, rules);
 
     const Element goals = Row(dialog.Body, 10).FillWidth();
-    AddPill(goals, "glyph/timer-outline", rules.TimeSpent_Text);
+    AddPill(goals, "menu/planet", rules.LevelNum);
+    AddPill(goals, "menu/clock", rules.TimeSpent_Text);
     AddPill(goals, "enemy/nipper", rules.AliansKilled_Text);
     auto& takings = root.Add<HUD_SetResources_Result>();
     rules.Resources = takings;

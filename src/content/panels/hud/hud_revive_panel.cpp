@@ -28,13 +28,13 @@ HUD_Revive& BuildRevive(Node& screen) {
     rules.Panel = dialog.Animator->node();
     rules.ShowAnimator = dialog.Animator;
 
-    const Element clock = Group(dialog.Body).Size(150, 150);
+    const Element clock = Spot(dialog.Body, "spot", 150, 150);
     Ring(clock, 150, 14, color::kWarning, 1).Moving(Idle::Pulse, 2);
     rules.Timer_Text = Value(clock, "5", text::Gold(46)).Width(120);
     Paragraph(dialog.Body, "Get back on the road!", 560, text::Dark(24));
 
     const Element buttons = Row(dialog.Buttons, 14);
-    const Element booster = Group(buttons, "booster").Size(kButton.x, kButton.y);
+    const Element booster = Spot(buttons, "booster", kButton.x, kButton.y);
     const ButtonElement useBooster = AddOffer(booster, "USE", "item/heart", Role::Go);
     rules.UseBooster_But = useBooster;
     rules.ReviveCount = Badge(useBooster.Face, "x0", Role::Navigate, 48).Astride(anchor::kTopRight, -10, -8).Value;

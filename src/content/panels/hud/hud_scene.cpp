@@ -16,7 +16,8 @@ namespace gm {
 namespace {
 
 // Later panels cover earlier ones.
-void BuildHud(Node& root) {
+void BuildHud(Node& scene) {
+    Node& root = scene.AddChild("hud");
     const ui::Element screen = ui::Screen(root);
     auto& facade = root.Add<HUD_Facade>();
     facade.canvas = root.Get<Canvas>();

@@ -14,7 +14,7 @@ namespace {
 using namespace ui;
 
 constexpr Vec2 kSection{236, 210};
-constexpr float kPage = 200; // the width of one scheme's page in the carousel
+constexpr float kPage = 150; // the width of one scheme's page in the carousel
 constexpr float kSlideSeconds = 0.25f;
 
 Element Section(Node& parent, std::string title) {
@@ -44,8 +44,8 @@ Map_UI_Settings_SoundMusic& BuildSoundMusic(Node& parent) {
     auto& rules = column.Add<Map_UI_Settings_SoundMusic>();
     for (const bool isMusic : {true, false}) {
         const Element line = Row(column, 6);
-        const Ref<Animator> animator =
-            AddMute(line, isMusic ? "glyph/music" : "glyph/volume-high", isMusic ? rules.Music_But : rules.Sound_But);
+        const Ref<Animator> animator = AddMute(line, isMusic ? "glyph/music-note" : "glyph/volume-high",
+                                               isMusic ? rules.Music_But : rules.Sound_But);
         const Ref<Slider> slider = SliderBar(line, 150);
         (isMusic ? rules.Music_Anim : rules.Sound_Anim) = animator;
         (isMusic ? rules.Music_Slider : rules.Sound_Slider) = slider;
@@ -57,7 +57,7 @@ Element AddSchemePage(Node& holder, std::string name, std::initializer_list<Spri
     const Element page = Column(holder, 2).Named("page").Size(kPage, 130);
     const Element row = Row(page, 4);
     for (const Sprite& icon : icons)
-        Icon(row, icon, 44);
+        Icon(row, icon, 38);
     Text(page, std::move(name), text::Dark(19)).Width(kPage - 20);
     return page;
 }
@@ -83,11 +83,11 @@ Map_UI_Settings_Controlls& BuildControlChooser(Node& parent) {
     auto& rules = column.Add<Map_UI_Settings_Controlls>();
     rules.AnimatorEvent = column.Add<Map_UI_Settings_Controlls_AnimatorEvent>();
 
-    const Element carousel = Group(column, "carousel").Size(kSection.x - 20, 120);
-    const Element window = Group(carousel, "window").Size(kPage - 50, 120).Clipping();
-    rules.ControllAnim_CenterContainer = Group(window, "center").Size(kPage, 120);
-    rules.ControllAnim_LeftContainer = Group(window, "left").Size(kPage, 120).At(-kPage, 0);
-    rules.ControllAnim_RightContainer = Group(window, "right").Size(kPage, 120).At(kPage, 0);
+    const Element carousel = Spot(column, "carousel", kSection.x - 20, 120);
+    const Element window = Spot(carousel, "window", kPage, 120).Clipping();
+    rules.ControllAnim_CenterContainer = Spot(window, "center", kPage, 120);
+    rules.ControllAnim_LeftContainer = Spot(window, "left", kPage, 120).At(-kPage, 0);
+    rules.ControllAnim_RightContainer = Spot(window, "right", kPage, 120).At(kPage, 0);
     rules.ControllLeft_But = IconButton(carousel, "shape/left", Role::Navigate, {40, 56}).At(anchor::kLeft);
     rules.ControllRight_But = IconButton(carousel, "shape/right", Role::Navigate, {40, 56}).At(anchor::kRight);
 
@@ -96,7 +96,7 @@ Map_UI_Settings_Controlls& BuildControlChooser(Node& parent) {
     rules.Panels = {
         AddSchemePage(holder, "CLASSIC", {"shape/arrow-left", "item/turbo", "shape/arrow-right"}),
         AddSchemePage(holder, "STANDARD", {"shape/arrow-left", "shape/arrow-right", "item/turbo"}),
-        AddSchemePage(holder, "JOYSTICK", {"glyph/gamepad-round", "item/turbo"}),
+        AddSchemePage(holder, "JOYSTICK", {"glyph/gamepad-variant", "item/turbo"}),
     };
     const Element dots = Row(column, 8);
     rules.ControllAnim_Points = {dots.node().AddChild("dot", BuildDot).Get<WidgetGroup>()};
@@ -132,7 +132,7 @@ Map_UI_Settings_Quality& BuildQuality(Node& parent) {
         quality.AddState(step.State);
 
     for (const bool isShadow : {true, false}) {
-        const Element line = Group(column).Size(kSection.x - 20, 54);
+        const Element line = Spot(column, "spot", kSection.x - 20, 54);
         const ButtonElement toggle = AddChoice(line, isShadow ? "SHADOWS" : "OUTLINES", line, "is_ON", {212, 50});
         auto& animator = line.node().GetOrAdd<Animator>();
         AddRestStates(animator, {SwitchStates::kGraphicsOn, SwitchStates::kGraphicsOff});
