@@ -50,7 +50,7 @@ void BuildShouts(Node& panel, HUD_Controller& rules) {
         AddOneOffShout(root, "turbo_bite", "TURBO BITE!", "is_ON", Role::Selected, 200, sounds::kShoutTurboBite);
     shouts.HidenKillAnimator =
         AddOneOffShout(root, "hidden_kill", "HIDDEN KILL!", "is_ON", Role::Idle, 200, sounds::kShoutHiddenKill);
-    shouts.GotchaAnimator = AddOneOffShout(root, "gotcha", "GOTCHA!", "picking", Role::Go, 330, sounds::kShoutGotcha);
+    shouts.GotchaAnimator = AddOneOffShout(root, "gotcha", "GOTCHA!", "picking", Role::Go, 260, sounds::kShoutGotcha);
 }
 
 Ref<Node> AddNotice(Node& notice, Sprite icon, Ref<Label>& text, std::string words) {
@@ -74,12 +74,13 @@ void BuildPickupNotices(Node& panel, HUD_Controller& rules) {
 
 void BuildMoments(Node& panel, HUD_Controller& rules) {
     const Element noBombs = Group(panel, "no_bombs");
-    const Element warning = ShoutSpot(noBombs, "spot", 200).Entering(Entrance::Pop);
+    const Element warning =
+        Spot(noBombs, "spot", 240, 60).At(anchor::kBottomRight, -kMargin - 70, 190).Entering(Entrance::Pop);
     Tag(warning, "NO BOMBS!", Role::Close, 34);
     rules.NoBombs_Animator = FlashOnTrigger(noBombs, "noBomb", warning, 1.2f);
 
     const Element box = Group(panel, "gift_box");
-    const Element prize = Spot(box, "prize", 320, 320).At(0, 40).Entering(Entrance::Pop);
+    const Element prize = Spot(box, "prize", 320, 320).At(0, 150).Entering(Entrance::Pop);
     Sunburst(prize, 320);
     rules.GiftBoxPickingImage = Icon(prize, "box/silver", 190);
     rules.GiftBoxPickingAnimator = FlashOnTrigger(box, "picking", prize, 1.8f);
