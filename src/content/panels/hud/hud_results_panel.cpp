@@ -11,8 +11,8 @@ namespace {
 
 using namespace ui;
 
-constexpr Vec2 kTile{104, 122};
-constexpr Vec2 kBonus{84, 100};
+constexpr Vec2 kTile{124, 144};
+constexpr Vec2 kBonus = kTile;
 constexpr Vec2 kButton{276, 94};
 // The ruby tile's recount clip gives the word to count on by then, so that a VIP's take, 2.6 s after the press, comes
 // after the count of 1.5 s.
@@ -52,7 +52,7 @@ void BuildTakings(Node& body, HUD_SetResources_Result& rules) {
     AddTile(tiles, "resource/energycell", Role::Navigate, kTile,
             {rules.Energycell_Obj, rules.Energycell_Animator, &rules.Energycell_Text});
 
-    const Element bonuses = Row(body, 10).Named("bonuses").Height(kBonus.y);
+    const Element bonuses = Row(tiles, 10).Named("bonuses");
     rules.BonusesPanel_Obj = bonuses;
     AddTile(bonuses, "key/silver", Role::Special, kBonus,
             {rules.KeySilver, rules.KeySilver_Animator, &rules.KeySilver_Text});
@@ -86,19 +86,20 @@ void AddMultiplierLabels(const ButtonElement& button, Ref<Node>& x3, Ref<Node>& 
     shine = Sparkle(labels, 44).At(anchor::kTopRight, 8, 6).Moving(Idle::Twinkle);
 }
 
+// It takes no room while neither of its buttons is there, as after a loss.
 void BuildOffer(Node& buttons, HUD_Results& rules) {
-    const Element offer = Spot(buttons, "offer", kButton.x, kButton.y);
+    const Element offer = Row(buttons, 0).Named("offer");
     rules.MultiplierReward_Animator = offer.node().GetOrAdd<Animator>();
-    const Element shown = Group(offer, "shown").ShownBy(offer, "is_ON", Entrance::Pop);
-    rules.MultiplierBut_Highlight = AddHighlight(shown, Role::Selected);
+    const Element glow = Box(offer, box::Glow(Role::Selected, 30)).Loose().Fill({-18, -18}).Moving(Idle::Pulse);
+    rules.MultiplierBut_Highlight = glow.Hidden();
 
-    const ButtonElement video = BlankButton(shown, Role::Selected, kButton).Named("video");
+    const ButtonElement video = BlankButton(offer, Role::Selected, kButton).Named("video").ShownBy(offer);
     rules.MultiplierReward_But = video;
     Icon(video.Content, "menu/clapperboard", 60);
     AddMultiplierLabels(video, rules.MultiplierReward_X3, rules.MultiplierReward_X5, rules.MultiplierReward_X5_Shine);
     Text(video.Content, "VIDEO", text::White(24)).Width(80);
 
-    const ButtonElement vip = BlankButton(shown, Role::Special, kButton).Named("vip");
+    const ButtonElement vip = BlankButton(offer, Role::Special, kButton).Named("vip").ShownBy(offer);
     rules.MultiplierRewardVIP_But = vip;
     Icon(vip.Content, "menu/crown", 60);
     AddMultiplierLabels(vip, rules.MultiplierRewardVIP_X3, rules.MultiplierRewardVIP_X5,
