@@ -22,8 +22,10 @@ constexpr float kStick = 210;
 using Handler = void (HUD_Controlls::*)(bool);
 
 // Held while the finger is down.
-ButtonElement AddPedal(Node& parent, HUD_Controlls& rules, Handler handler, Sprite icon, Role role, float diameter) {
+ButtonElement AddPedal(Node& parent, std::string name, HUD_Controlls& rules, Handler handler, Sprite icon, Role role,
+                       float diameter) {
     const ButtonElement pedal = Pedal(parent, std::move(icon), role, diameter);
+    pedal.Named(std::move(name));
     auto& events = pedal.Get<PointerEvents>();
     events.Down.Add(&rules, [&rules, handler] { (rules.*handler)(true); });
     events.Up.Add(&rules, [&rules, handler] { (rules.*handler)(false); });
@@ -31,7 +33,8 @@ ButtonElement AddPedal(Node& parent, HUD_Controlls& rules, Handler handler, Spri
 }
 
 Element AddArrow(Node& parent, HUD_Controlls& rules, bool isLeft) {
-    return AddPedal(parent, rules, isLeft ? &HUD_Controlls::LeftButton : &HUD_Controlls::RightButton,
+    return AddPedal(parent, isLeft ? "btnLeft" : "btnRight", rules,
+                    isLeft ? &HUD_Controlls::LeftButton : &HUD_Controlls::RightButton,
                     isLeft ? "shape/arrow-left" : "shape/arrow-right", Role::Navigate, kSteering);
 }
 
@@ -45,7 +48,8 @@ Ref<Animator> AddHighlight(Node& holder, float diameter) {
 
 Element AddBomb(Node& parent, HUD_Controlls& rules) {
     const Element holder = Spot(parent, "bomb", kBomb, kBomb);
-    const ButtonElement bomb = AddPedal(holder, rules, &HUD_Controlls::BombButton, "bomb/1", Role::Close, kBomb);
+    const ButtonElement bomb =
+        AddPedal(holder, "btnBomb", rules, &HUD_Controlls::BombButton, "bomb/1", Role::Close, kBomb);
     rules.btnBomb = bomb;
     rules.BombIco = bomb.Icon;
     rules.BombBut_Counter = Badge(bomb.Face, "x0", Role::Navigate, 46).Astride(anchor::kTopRight, -12, -10).Value;
@@ -65,7 +69,7 @@ Element AddTurbo(Node& parent, HUD_Controlls& rules) {
     rules.FillProgress = charge;
 
     const ButtonElement turbo =
-        AddPedal(holder, rules, &HUD_Controlls::TurboButton, "item/turbo", Role::Selected, kTurbo);
+        AddPedal(holder, "btnTurbo", rules, &HUD_Controlls::TurboButton, "item/turbo", Role::Selected, kTurbo);
     rules.btnTurbo = turbo;
     turbo.Icon.At(0, 12);
     Text(turbo.Face, "TURBO", text::White(21)).Width(kTurbo - 30).At(anchor::kBottom, 0, 17);

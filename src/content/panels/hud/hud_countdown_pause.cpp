@@ -90,8 +90,8 @@ HUD_Pause_v2& BuildPause(Node& screen) {
     rules.Resources = takings;
     BuildTakings(dialog.Body, takings);
     BuildSettings(dialog.Body, rules);
-    rules.RetreateBut = dialog.AddButton("RETREAT", Role::Close, "glyph/flag-variant");
-    rules.ResumeBut = dialog.AddButton("RESUME", Role::Go, "glyph/play");
+    rules.RetreateBut = dialog.AddButton("RETREAT", Role::Close, "glyph/flag-variant").Named("RetreateBut");
+    rules.ResumeBut = dialog.AddButton("RESUME", Role::Go, "glyph/play").Named("ResumeBut");
     return rules;
 }
 

@@ -61,6 +61,7 @@ void BuildLetterbox(Node& screen, HUD_Controller& rules) {
         .At(anchor::kBottom)
         .ShownBy(cinematic, "is_ON", Entrance::FromBottom);
     rules.CinematicSkip_But = TextButton(lines, "SKIP", Role::Idle, {170, 62}, "glyph/fast-forward")
+                                  .Named("CinematicSkip_But")
                                   .At(anchor::kBottomRight, -kMargin, 12)
                                   .ShownBy(cinematic, "is_ON", Entrance::Fade, 0.6f);
 }
@@ -75,8 +76,9 @@ HUD_Controller& BuildPlayPanel(Node& screen) {
     const Element panel = Group(root, "panel");
     rules.Panel = panel;
     BuildPlayerCard(panel);
-    rules.PauseButton =
-        IconButton(panel, "glyph/pause", Role::Navigate, {64, 64}).At(anchor::kTopRight, -kMargin, -kMargin);
+    rules.PauseButton = IconButton(panel, "glyph/pause", Role::Navigate, {64, 64})
+                            .Named("PauseButton")
+                            .At(anchor::kTopRight, -kMargin, -kMargin);
     BuildControls(panel, rules);
     BuildFeedback(panel, rules);
     BuildLetterbox(root, rules);

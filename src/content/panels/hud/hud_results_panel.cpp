@@ -93,13 +93,15 @@ void BuildOffer(Node& buttons, HUD_Results& rules) {
     const Element glow = Box(offer, box::Glow(Role::Selected, 30)).Loose().Fill({-18, -18}).Moving(Idle::Pulse);
     rules.MultiplierBut_Highlight = glow.Hidden();
 
-    const ButtonElement video = BlankButton(offer, Role::Selected, kButton).Named("video").ShownBy(offer);
+    const ButtonElement video =
+        BlankButton(offer, Role::Selected, kButton).Named("MultiplierReward_But").ShownBy(offer);
     rules.MultiplierReward_But = video;
     Icon(video.Content, "menu/clapperboard", 60);
     AddMultiplierLabels(video, rules.MultiplierReward_X3, rules.MultiplierReward_X5, rules.MultiplierReward_X5_Shine);
     Text(video.Content, "VIDEO", text::White(24)).Width(80);
 
-    const ButtonElement vip = BlankButton(offer, Role::Special, kButton).Named("vip").ShownBy(offer);
+    const ButtonElement vip =
+        BlankButton(offer, Role::Special, kButton).Named("MultiplierRewardVIP_But").ShownBy(offer);
     rules.MultiplierRewardVIP_But = vip;
     Icon(vip.Content, "menu/crown", 60);
     AddMultiplierLabels(vip, rules.MultiplierRewardVIP_X3, rules.MultiplierRewardVIP_X5,
@@ -113,7 +115,7 @@ void BuildTake(Node& buttons, HUD_Results& rules) {
     rules.Take_Animator = take.node().GetOrAdd<Animator>();
     const Element shown = Group(take, "shown").ShownBy(take, "is_ON", Entrance::Pop);
     rules.TakeReward_Highlight = AddHighlight(shown, Role::Go);
-    rules.TakeReward_But = TextButton(shown, "TAKE", Role::Go, {kButton.x - 60, kButton.y});
+    rules.TakeReward_But = TextButton(shown, "TAKE", Role::Go, {kButton.x - 60, kButton.y}).Named("TakeReward_But");
 }
 
 void BuildCaptions(const DialogElement& dialog, HUD_Results& rules) {
@@ -148,8 +150,8 @@ HUD_Results& BuildResults(Node& screen) {
     BuildTakings(dialog.Body, takings);
 
     BuildOffer(dialog.Buttons, rules);
-    rules.Restart_But =
-        TextButton(dialog.Buttons, "RETRY", Role::Navigate, {kButton.x - 60, kButton.y}, "glyph/replay");
+    rules.Restart_But = TextButton(dialog.Buttons, "RETRY", Role::Navigate, {kButton.x - 60, kButton.y}, "glyph/replay")
+                            .Named("Restart_But");
     BuildTake(dialog.Buttons, rules);
     return rules;
 }

@@ -11,8 +11,8 @@ using namespace ui;
 
 constexpr Vec2 kButton{196, 96};
 
-ButtonElement AddOffer(Node& parent, std::string key, Sprite icon, Role role) {
-    const ButtonElement button = BlankButton(parent, role, kButton).Named(key);
+ButtonElement AddOffer(Node& parent, std::string name, std::string key, Sprite icon, Role role) {
+    const ButtonElement button = BlankButton(parent, role, kButton).Named(std::move(name));
     Icon(button.Content, std::move(icon), 54);
     Text(button.Content, std::move(key), text::White(30)).Width(kButton.x - 84);
     return button;
@@ -35,11 +35,11 @@ HUD_Revive& BuildRevive(Node& screen) {
 
     const Element buttons = Row(dialog.Buttons, 14);
     const Element booster = Spot(buttons, "booster", kButton.x, kButton.y);
-    const ButtonElement useBooster = AddOffer(booster, "USE", "item/heart", Role::Go);
+    const ButtonElement useBooster = AddOffer(booster, "UseBooster_But", "USE", "item/heart", Role::Go);
     rules.UseBooster_But = useBooster;
     rules.ReviveCount = Badge(useBooster.Face, "x0", Role::Navigate, 48).Astride(anchor::kTopRight, -10, -8).Value;
-    rules.WatchAD_But = AddOffer(buttons, "FREE", "menu/clapperboard", Role::Selected);
-    rules.VIP_But = AddOffer(buttons, "VIP", "menu/crown", Role::Special);
+    rules.WatchAD_But = AddOffer(buttons, "WatchAD_But", "FREE", "menu/clapperboard", Role::Selected);
+    rules.VIP_But = AddOffer(buttons, "VIP_But", "VIP", "menu/crown", Role::Special);
     return rules;
 }
 

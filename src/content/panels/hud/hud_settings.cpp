@@ -46,7 +46,8 @@ Map_UI_Settings_SoundMusic& BuildSoundMusic(Node& parent) {
         const Element line = Row(column, 6);
         const Ref<Animator> animator = AddMute(line, isMusic ? "glyph/music-note" : "glyph/volume-high",
                                                isMusic ? rules.Music_But : rules.Sound_But);
-        const Ref<Slider> slider = SliderBar(line, 150);
+        (isMusic ? rules.Music_But : rules.Sound_But)->node().SetName(isMusic ? "Music_But" : "Sound_But");
+        const Ref<Slider> slider = SliderBar(line, 150).Named(isMusic ? "Music_Slider" : "Sound_Slider");
         (isMusic ? rules.Music_Anim : rules.Sound_Anim) = animator;
         (isMusic ? rules.Music_Slider : rules.Sound_Slider) = slider;
     }
@@ -88,8 +89,10 @@ Map_UI_Settings_Controlls& BuildControlChooser(Node& parent) {
     rules.ControllAnim_CenterContainer = Spot(window, "center", kPage, 120);
     rules.ControllAnim_LeftContainer = Spot(window, "left", kPage, 120).At(-kPage, 0);
     rules.ControllAnim_RightContainer = Spot(window, "right", kPage, 120).At(kPage, 0);
-    rules.ControllLeft_But = IconButton(carousel, "shape/left", Role::Navigate, {40, 56}).At(anchor::kLeft);
-    rules.ControllRight_But = IconButton(carousel, "shape/right", Role::Navigate, {40, 56}).At(anchor::kRight);
+    rules.ControllLeft_But =
+        IconButton(carousel, "shape/left", Role::Navigate, {40, 56}).Named("ControllLeft_But").At(anchor::kLeft);
+    rules.ControllRight_But =
+        IconButton(carousel, "shape/right", Role::Navigate, {40, 56}).Named("ControllRight_But").At(anchor::kRight);
 
     const Element holder = Group(column, "pages").Hidden();
     rules.PanelsParent = holder;
@@ -125,15 +128,19 @@ Map_UI_Settings_Quality& BuildQuality(Node& parent) {
     const Element levels = Row(column, 4);
     auto& quality = levels.node().GetOrAdd<Animator>();
     rules.Quality_Anim = quality;
-    rules.Low_Quality_But = AddChoice(levels, "LOW", levels, SwitchStates::kQualitySteps[0].Flag);
-    rules.Mid_Quality_But = AddChoice(levels, "MID", levels, SwitchStates::kQualitySteps[1].Flag);
-    rules.Hight_Quality_But = AddChoice(levels, "HIGH", levels, SwitchStates::kQualitySteps[2].Flag);
+    rules.Low_Quality_But =
+        AddChoice(levels, "LOW", levels, SwitchStates::kQualitySteps[0].Flag).Named("Low_Quality_But");
+    rules.Mid_Quality_But =
+        AddChoice(levels, "MID", levels, SwitchStates::kQualitySteps[1].Flag).Named("Mid_Quality_But");
+    rules.Hight_Quality_But =
+        AddChoice(levels, "HIGH", levels, SwitchStates::kQualitySteps[2].Flag).Named("Hight_Quality_But");
     for (const auto& step : SwitchStates::kQualitySteps)
         quality.AddState(step.State);
 
     for (const bool isShadow : {true, false}) {
         const Element line = Spot(column, "spot", kSection.x - 20, 54);
-        const ButtonElement toggle = AddChoice(line, isShadow ? "SHADOWS" : "OUTLINES", line, "is_ON", {212, 50});
+        const ButtonElement toggle = AddChoice(line, isShadow ? "SHADOWS" : "OUTLINES", line, "is_ON", {212, 50})
+                                         .Named(isShadow ? "Shadow_But" : "Outline_But");
         auto& animator = line.node().GetOrAdd<Animator>();
         AddRestStates(animator, {SwitchStates::kGraphicsOn, SwitchStates::kGraphicsOff});
         (isShadow ? rules.Shadow_But : rules.Outline_But) = toggle;
