@@ -5,6 +5,7 @@
 #include "content/models/cars/car_model.h"
 #include "content/models/items/item_icons.h"
 #include "content/models/portraits.h"
+#include "content/panels/hud/hud_scene.h"
 #include "content/scenes/level/level_system.h"
 #include "content/scenes/proving_ground.h"
 #include "content/scenes/start/start_scenes.h"
@@ -42,6 +43,7 @@ void RegisterContent() {
     RegisterTraps();
     RegisterLevelSystem();
     proving_ground::RegisterScene();
+    RegisterHudScene();
     RegisterWindowTest();
     levels::RegisterLevelScenes();
 }
