@@ -13,6 +13,7 @@
 #include "content/templates/cars/player_cars.h"
 #include "content/templates/equipment/mounted_item.h"
 #include "content/templates/pooled_effects.h"
+#include "content/templates/weapons/weapons.h"
 #include "engine/sound/sound.h"
 #include "gameplay/game/layers.h"
 
@@ -34,6 +35,9 @@ void RegisterContent() {
     RegisterCivilCars();
     RegisterGadgets();
     RegisterRams();
+    RegisterGuns();
+    RegisterBullets();
+    RegisterBombs();
     RegisterLevelSystem();
     proving_ground::RegisterScene();
 }
