@@ -75,8 +75,8 @@ void BuildFrag(Node& root, const BombLook& look, int fragments) {
     auto& bomb = root.Add<Frag_Bomb>();
     bomb.CountBullets = fragments;
     bomb.BulletType = Pool::BulletType::bulletType4_ForBomb;
-    bomb.MinAngleX = 5;
-    bomb.MaxAngleX = 35;
+    bomb.MinAngleX = 0;
+    bomb.MaxAngleX = 10; // low enough to meet a car a few units off
     ShowFuse(BuildBombBody(bomb, look).Art);
 }
 

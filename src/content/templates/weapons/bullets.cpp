@@ -19,6 +19,7 @@ using Impact = Pool::ProjectilesImpacts;
 using namespace palette;
 
 constexpr float kShotMass = 0.1f;
+constexpr float kHomingDrag = 3; // so that a homing shot flies where its nose points, at its top speed
 
 struct Blast {
     float Radius = 0; // 0 is none
@@ -60,7 +61,7 @@ constexpr Shot kShots[] = {
      .Effect = Exp::explosion_brizant_medium,
      .Boom = {.Radius = 2.5f, .Force = 6000}},
     {.Kind = BulletType::Bullet_Gun_05,
-     .Speed = 40,
+     .Speed = 22,
      .Reach = 22,
      .Size = 0.2f,
      .Effect = Exp::explosion_aerial_brizant_medium,
@@ -118,10 +119,12 @@ void BuildShot(Node& root, const Shot& shot) {
     bullet.Explosion_effect = shot.Effect;
     bullet.AvtoTargeting = shot.Homes;
     // A plain shot gets one push that acts for one physics step; a homing one accelerates all the way.
-    bullet.SpeedAcseleration = shot.Homes ? shot.Speed : shot.Speed * kShotMass / Time::kDefaultPhysicsStep;
-    bullet.LifeTime = shot.Homes ? std::sqrt(2 * shot.Reach / shot.Speed) + 0.4f : shot.Reach / shot.Speed;
+    bullet.SpeedAcseleration =
+        shot.Homes ? shot.Speed * kHomingDrag : shot.Speed * kShotMass / Time::kDefaultPhysicsStep;
+    bullet.LifeTime = shot.Reach / shot.Speed + (shot.Homes ? 0.5f : 0);
     if (shot.Homes) {
-        bullet.RotateSpeed = 7;
+        body.Drag = kHomingDrag;
+        bullet.RotateSpeed = 6;
         bullet.TimeToRotate = 0.15f;
         effects::RocketExhaust(models::PartOf(*root.FindChild("art"), "exhaust"));
     }

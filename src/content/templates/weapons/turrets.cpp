@@ -38,12 +38,13 @@ void Aim(Gun_RotatePlatform& turret, Node& art) {
     turret.RotateToNormal_TimeToRotate = 2;
 }
 
-// The turret pops up while it has a gun, and the basket while it carries something.
+// The turret pops up while it has a gun, and the basket while it carries something. A sunk turret is only shrunk:
+// its guns must stay awake to be switched on.
 Animator& AnimateRoof(Node& turret, Node& art, Node& basket) {
     auto& animator = turret.Add<Animator>();
-    animator.AddState("sunk").Hide(art);
-    animator.AddState("rising").Show(art).Scale(art, {{0, kSunk}, {0.4f, 1, Ease::Overshoot}});
-    animator.AddState("up").Show(art);
+    animator.AddState("sunk").Scale(art, {{0, kSunk}});
+    animator.AddState("rising").Scale(art, {{0, kSunk}, {0.4f, 1, Ease::Overshoot}});
+    animator.AddState("up");
     animator.AddState("sinking")
         .Scale(art, {{0, 1}, {0.1f, 1.15f, Ease::Out}, {0.35f, kSunk, Ease::In}})
         .Lasting(0.35f);

@@ -87,11 +87,16 @@ void Spider_Bomb::OnPhysicsStep() {
     Walk();
 }
 
-// Straight ahead, pressed to the ground, while it turns toward its target at a limited rate.
+// Straight ahead, pressed to the ground, while it turns toward its target at a limited rate. The walk is given to the
+// body as its velocity, so that the ground still holds it up.
 void Spider_Bomb::Walk() {
     const float step = Time::Delta();
     Node& spider = RB ? RB->node() : node();
-    spider.SetPosition(spider.Position() + Vec3::Down * kPressDown * step + spider.Forward() * MovementSpeed * step);
+    const Vec3 walk = Vec3::Down * kPressDown + spider.Forward() * MovementSpeed;
+    if (RB)
+        RB->SetVelocity(walk);
+    else
+        spider.SetPosition(spider.Position() + walk * step);
     const Vec3 toTarget = (_targetTransform->Position() - spider.Position()).WithY(0);
     if (toTarget.SqrLength() > 0)
         spider.SetRotation(RotateTowards(spider.Rotation(), Quat::LookRotation(toTarget), RotationSpeed * step));
