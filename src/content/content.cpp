@@ -18,6 +18,7 @@
 #include "content/templates/pooled_effects.h"
 #include "content/templates/weapons/drones/drone_dressing.h"
 #include "content/templates/weapons/traps/trap_dressing.h"
+#include "content/templates/weapons/weapons.h"
 #include "engine/sound/sound.h"
 #include "gameplay/game/layers.h"
 
@@ -41,6 +42,9 @@ void RegisterContent() {
     RegisterRams();
     RegisterDrones();
     RegisterTraps();
+    RegisterGuns();
+    RegisterBullets();
+    RegisterBombs();
     RegisterLevelSystem();
     proving_ground::RegisterScene();
     RegisterHudScene();

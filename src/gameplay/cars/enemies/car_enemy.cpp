@@ -203,8 +203,9 @@ void Car_Enemy::Boom() {
     pooled->SetPosition(node().Position());
     Bomb& bomb = *pooled->Get<Bomb>();
     bomb.SetDmgPlayer(true);
+    bomb.setDmgBoss = false;
     _isBooming = true;
-    Unbuilt("Bomb::Boom");
+    bomb.Boom(true);
     _isBooming = false;
 }
 
