@@ -12,12 +12,15 @@ constexpr float kArenaSide = 160;
 } // namespace
 
 ArenaTest::ArenaTest(EngineOptions options) : GameTest(std::move(options)) {
-    Game::currentGameScene = Game::Scenes::Level;
+    // As on the proving ground, the pool keeps every kind: a level would drop those its waves do not use.
+    Game::currentGameScene = Game::Scenes::Level_Test;
     Game::OnStateChange(Game::GameState::Level);
     _arena = Template("arena", [this](Node& root) {
                  proving_ground::AddGround(root, kArenaSide);
                  _drive = proving_ground::AddServices(root);
              }).Instantiate();
+    RunFrames(3);
+    Game::currentGameScene = Game::Scenes::Level;
     Level_Controller::IsGamePlay = true;
 }
 

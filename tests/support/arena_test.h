@@ -12,8 +12,8 @@
 
 namespace gm {
 
-// Open ground 160 units across with a pool, a light and play running, but no level flow: for cars, weapons and traps.
-// Add walls and ramps to arena() with the functions of proving_ground.h.
+// Open ground 160 units across with a whole pool, a light and play running, but no level flow: for cars, weapons and
+// traps. Add walls and ramps to arena() with the functions of proving_ground.h.
 class ArenaTest : public GameTest {
 protected:
     explicit ArenaTest(EngineOptions options = RepeatableOptions());
