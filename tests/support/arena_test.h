@@ -28,6 +28,8 @@ protected:
     Car_Player& AddParkedPlayer(int carId = 0, Vec3 foot = {}, float yaw = 0);
     // An enemy in play that sits still, with 60 hit points.
     Car_Enemy& AddDummy(Vec3 foot, float yaw = 0);
+    // One of that kind from the pool, in play, which hunts the player once play has run a few frames.
+    Car_Enemy& AddEnemy(Pool::Enemy kind, Vec3 foot, float yaw = 0);
     // Call it after the last wall.
     void BakeNavigation();
 

@@ -1,4 +1,3 @@
-#include "content/kit/pool_builder.h"
 #include "content/templates/cars/enemy_roster.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/sound/sound_emitter.h"
@@ -17,16 +16,6 @@ class EnemyCars : public ArenaTest {
 protected:
     EnemyCars() { BakeNavigation(); }
 
-    // From the pool, in play, with the player as its target.
-    Car_Enemy& Spawn(Pool::Enemy kind, Vec3 foot, float yaw = 0) {
-        const Ref<Node> pooled = Pool::GetEnemy(kind);
-        pooled->SetPose(foot + Vec3::Up * kCarRideHeight, Quat::Euler(0, yaw, 0));
-        pooled->SetActive(true);
-        Car_Enemy& car = *pooled->Get<Car_Enemy>();
-        drive().Enlist(car);
-        return car;
-    }
-
     static int EffectsOnCars() {
         int following = 0;
         for (const Ref<Car_OnCar_Effect>& effect : FindComponents<Car_OnCar_Effect>())
@@ -43,7 +32,7 @@ TEST_F(EnemyCars, EveryKindFindsThePlayerAroundAWall) {
     for (const EnemyStats& stats : EnemyRoster().first(9)) {
         SCOPED_TRACE(stats.Name);
         car.HP_CurrentPoints = car.HP_StartPoints;
-        Car_Enemy& enemy = Spawn(stats.Kind, {0, 0, 0});
+        Car_Enemy& enemy = AddEnemy(stats.Kind, {0, 0, 0});
         const auto arrived = [&] {
             const bool near = Distance(enemy.node().Position(), car.node().Position()) < stats.StandOff + 2;
             return stats.StandOff > 0 ? near && enemy.node().Position().z > 11
@@ -57,7 +46,7 @@ TEST_F(EnemyCars, EveryKindFindsThePlayerAroundAWall) {
 
 TEST_F(EnemyCars, ComeBackCleanFromThePool) {
     AddParkedPlayer();
-    Car_Enemy& enemy = Spawn(enemy_01_02, {0, 0, 30});
+    Car_Enemy& enemy = AddEnemy(enemy_01_02, {0, 0, 30});
     const float fullHealth = enemy.HP_StartPoints;
     RunFrames(10);
     ASSERT_EQ(enemy.TargetToMove, level().Player ? Ref<Node>(level().Player->node()) : nullptr);
@@ -73,7 +62,7 @@ TEST_F(EnemyCars, ComeBackCleanFromThePool) {
     EXPECT_EQ(EffectsOnCars(), 0);
     EXPECT_TRUE(level().Enemy_Generator->GetAllEnemies().empty());
 
-    Car_Enemy& again = Spawn(enemy_01_02, {0, 0, 30});
+    Car_Enemy& again = AddEnemy(enemy_01_02, {0, 0, 30});
     ASSERT_EQ(&again, &enemy) << "the pool gives the same car back";
     EXPECT_FALSE(again.IsDeath || again.shocked || again.IsDecelerating());
     EXPECT_EQ(again.HP_CurrentPoints, fullHealth);
@@ -85,7 +74,7 @@ TEST_F(EnemyCars, ComeBackCleanFromThePool) {
 
 TEST_F(EnemyCars, AnEnemyWithNothingNearCoastsAndPicksTheNearestPrey) {
     Car_Player& car = AddParkedPlayer(0, {0, 0, 0});
-    Car_Enemy& enemy = Spawn(enemy_01_01, {0, 0, 101});
+    Car_Enemy& enemy = AddEnemy(enemy_01_01, {0, 0, 101});
     RunSeconds(1.5f);
     EXPECT_FALSE(enemy.TargetToMove || enemy.CanGo) << "the player is out of sight";
 
@@ -96,14 +85,12 @@ TEST_F(EnemyCars, AnEnemyWithNothingNearCoastsAndPicksTheNearestPrey) {
 
 TEST_F(EnemyCars, AMinionGoesOffOnTouchingThePlayer) {
     Car_Player& car = AddParkedPlayer(0, {0, 0, 8}, 180);
-    Car_Enemy& grub = Spawn(enemy_01_01_minion, {});
+    Car_Enemy& grub = AddEnemy(enemy_01_01_minion, {});
     RunFrames(3);
     EXPECT_TRUE(grub.studioEventEmitter_TimerToBoom->node().IsActive()) << "its fuse ticks";
     ASSERT_TRUE(RunUntil([&] { return grub.IsDeath; }, 4));
     EXPECT_LT(Distance(grub.node().Position(), car.node().Position()), 4);
     EXPECT_FALSE(grub.studioEventEmitter_TimerToBoom->node().IsActive());
-    if (!Templates::Load(PoolTemplatePath(grub.BombTypeBoom)))
-        ExpectError(Pool::Name(grub.BombTypeBoom)); // until the bombs are built
 }
 
 } // namespace
