@@ -12,6 +12,8 @@
 #include "gameplay/debug/test_drive.h"
 #include "gameplay/game/game.h"
 #include "gameplay/game/splash_controller.h"
+#include "gameplay/save/progress_cars.h"
+#include "gameplay/save/progress_game.h"
 
 namespace gm::lab {
 namespace {
@@ -26,8 +28,12 @@ void Roadside(models::Builder& m) {
 
 } // namespace
 
-WeaponStage::WeaponStage(Studio& studio, Vec3 focus, float distance) : _studio(studio) {
+WeaponStage::WeaponStage(Studio& studio, Vec3 focus, float distance, std::vector<int> drones) : _studio(studio) {
     Splash_Controller::InitGame();
+    Progress::game().CurrentCarId = kCarId;
+    Progress::Cars::Car& car = *Progress::cars().GetCurrentCar();
+    for (int slot = 0; slot < std::ssize(car.GetDrones()); ++slot)
+        car.SetDrone(slot, slot < std::ssize(drones) ? drones[slot] : 0);
     Node& root = Node::Create("stage");
     _root = root;
     root.AddChild("environment").Add<Environment>();

@@ -1,9 +1,7 @@
-#include "content/kit/pool_builder.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/save/progress_cars.h"
-#include "gameplay/weapons/bombs/bomb.h"
 #include "gameplay/weapons/drones/dron_bombastik.h"
 #include "gameplay/weapons/drones/dron_polymorph.h"
 #include "gameplay/weapons/drones/dron_saw.h"
@@ -50,21 +48,6 @@ protected:
             Progress::cars().GetCurrentCar()->SetDrone(slot++, id);
     }
 
-    // True when the bombs themselves are in; until then a plain body stands in for the bomber's.
-    static bool StockBombs() {
-        const std::string name(Pool::Name(Pool::Bomb::Bomb_ForDroneBombastik));
-        if (Templates::Load(PoolTemplatePath(name)))
-            return true;
-        Templates::Register(PoolTemplatePath(name), [](Node& root) {
-            auto& bomb = root.Add<Bomb>();
-            bomb.Rigidbody_RB = root.Add<RigidBody>(1.f);
-            AddTrigger<SphereCollider>(root, 0.3f);
-        });
-        Pool& pool = *Pool::Instance();
-        pool.List.push_back({name, {}, PoolTemplatePath(name), pool.node().AddChild(name)});
-        return false;
-    }
-
     Car_Player& player;
     Car_Enemy& dummy;
 };
@@ -98,7 +81,6 @@ TEST_F(Drones, ASawStopsWhenItsEnemyDies) {
 
 // Drops its bomb above and ahead of the enemy, heads home, and hangs another after its reload.
 TEST_F(Drones, TheBomberDropsAheadOfItsTarget) {
-    const bool isRealBomb = StockBombs();
     dummy.HP_StartPoints = dummy.HP_CurrentPoints = 1000;
     OnlyHurtBy(dummy, Hit::Bomb);
     Dron_Bombastik& bomber = Launch<Dron_Bombastik>(kBomber);
@@ -113,8 +95,7 @@ TEST_F(Drones, TheBomberDropsAheadOfItsTarget) {
     const float dropHeight = bomb->Position().y;
     RunSeconds(0.3f);
     EXPECT_TRUE(!bomb->IsActive() || bomb->Position().y < dropHeight - 0.3f) << "it falls";
-    if (isRealBomb)
-        EXPECT_TRUE(RunUntil([&] { return Lost(dummy) > 0; }, 6)) << "and blows up near the enemy";
+    EXPECT_TRUE(RunUntil([&] { return Lost(dummy) > 0; }, 6)) << "and blows up near the enemy";
 
     EXPECT_TRUE(RunUntil([&] { return bomber.IsHaveBomb(); }, UpgradeOf(kBomber).TimeReload + 1)) << "it reloads";
     EXPECT_TRUE(bomber.SpawnBombPoint->ChildCount() == 1);
@@ -123,7 +104,6 @@ TEST_F(Drones, TheBomberDropsAheadOfItsTarget) {
 
 // An enemy that drives off is still caught up with, or the bomber would never drop.
 TEST_F(Drones, TheBomberCatchesAnEnemyOnTheMove) {
-    StockBombs();
     Dron_Bombastik& bomber = Launch<Dron_Bombastik>(kBomber);
     ASSERT_TRUE(RunUntil([&] { return bomber.IsHaveBomb(); }, 2));
     dummy.Body_RB->SetKinematic(true);
@@ -136,10 +116,8 @@ TEST_F(Drones, TheBomberCatchesAnEnemyOnTheMove) {
         4));
 }
 
-// Once the guns are in, each gun drone's bullets hurt the enemy.
+// Each gun drone's bullets hurt the enemy, by the drone's damage.
 TEST_F(Drones, GunDronesShootTheEnemy) {
-    if (!Templates::Load(PoolTemplatePath(Pool::BulletType::bulletType5_projectile_laser_small)))
-        GTEST_SKIP() << "the guns' bullets are not in yet";
     dummy.HP_StartPoints = 100000;
     OnlyHurtBy(dummy, Hit::Bullet);
     for (const int id : {kGunner, kMiniUfo, kGunship, kSwarm}) {
