@@ -176,7 +176,7 @@ void TrampolineArt(models::Builder& m) {
     m.Torus(1.55f, 0.15f, kYellow).At(0, 0.5f, 0);
     m.Part("mat", At(0, 0.48f, 0), [&] {
         m.Cylinder(1.45f, 0.06f, kBlue);
-        m.Plate(items::ChevronOutline(0.6f), kWhite).Turn(-90, 0, 0).At(0, 0.04f, 0).Decal();
+        m.Plate(items::ChevronOutline(0.6f), kWhite).Turn(-90, 180, 0).At(0, 0.04f, 0).Decal();
     });
 }
 
