@@ -2,22 +2,24 @@
 
 #include "content/kit/pool_builder.h"
 #include "content/templates/cars/car_chassis.h"
+#include "lab/driver/bare_hud.h"
 
 namespace gm {
 
 LevelTest::LevelTest(EngineOptions options) : GameTest(std::move(options)) {
     FlatLevel::Prepare();
+    lab::RegisterStandInScenesIfMissing();
 }
 
-void LevelTest::LoadLevel(Builder furnish) {
+void LevelTest::LoadLevel(Builder furnish, FlatLevel::Layout layout) {
     const Ref<Level_Controller> last = Level_Controller::Instance();
-    FlatLevel::Load(std::move(furnish));
+    FlatLevel::Load(std::move(furnish), layout);
     if (!RunUntil([&] { return !last && Level_Controller::Instance() && level().Player; }))
         throw std::runtime_error("the level was not set up");
 }
 
-void LevelTest::StartLevel(Builder furnish) {
-    LoadLevel(std::move(furnish));
+void LevelTest::StartLevel(Builder furnish, FlatLevel::Layout layout) {
+    LoadLevel(std::move(furnish), layout);
     if (!RunUntil([] { return *Level_Controller::IsGamePlay; }))
         throw std::runtime_error("play did not begin");
     player().CanGo = false;

@@ -26,8 +26,9 @@ private:
 
 bool FollowsACar(std::string_view listName) {
     return listName == Pool::Name(Pool::Exp::GFX_shockCharges_blue) ||
-           std::ranges::any_of(EnumValues<Pool::FlamesOnCar>(),
-                               [&](auto flame) { return Pool::Name(flame) == listName; });
+           std::ranges::any_of(EnumValues<Pool::FlamesOnCar>(), [&](auto flame) {
+               return flame != Pool::FlamesOnCar::none && Pool::Name(flame) == listName;
+           });
 }
 
 bool IsExplosion(std::string_view listName) {

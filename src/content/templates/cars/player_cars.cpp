@@ -67,6 +67,8 @@ void TuneControls(Car_Player& car, const Handling& handling) {
     car.GoBack_SpeedToOn = 2.5f;
     car.Turbo_MaxSpeed = handling.TurboSpeed * handling.TurboSpeed;
     car.Turbo_SpeedAcseleration = handling.Acceleration + 30;
+    // A brake, not a freeze: the slowest aliens (6.5 units a second, 42 squared) keep a third of their pace.
+    car.substractSpeedDeceleratingEnemies = 28;
 }
 
 void AddMounts(Car_Player& car, const CarRig& rig) {
