@@ -280,3 +280,23 @@ TEST_F(Bombs, ARocketHitsWhatItFliesIntoThenGoesOff) {
 
 } // namespace
 } // namespace gm
+
+namespace gm {
+namespace {
+
+// A car that dies in the hole is let go, and never read again.
+TEST_F(Bombs, ABlackHoleLetsGoOfACarThatDies) {
+    Car_Enemy& enemy = Target({5, 0, 0}, Hit::Bomb);
+    auto& hole = *Drop(Kind::blackWhole_bomb7, {}).node().Get<BlackWhole_Bomb>();
+    hole.Boom(true);
+    ASSERT_TRUE(RunUntil([&] { return Distance(enemy.node().Position(), hole.node().Position()) < 0.8f; }, 3));
+    enemy.DeathFunctional();
+    const float lost = Lost(enemy);
+    RunSeconds(0.5f);
+    EXPECT_EQ(Lost(enemy), lost);
+    enemy.node().Destroy();
+    EXPECT_TRUE(RunUntil([&] { return !hole.node().IsActiveSelf(); }, hole.LifeTimeBlackWhole));
+}
+
+} // namespace
+} // namespace gm

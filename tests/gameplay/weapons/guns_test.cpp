@@ -1,3 +1,5 @@
+#include "content/kit/pool_builder.h"
+#include "engine/scene/template.h"
 #include "engine/sound/sound.h"
 #include "gameplay/config/equipment_config.h"
 #include "gameplay/game/game.h"
@@ -166,6 +168,27 @@ TEST_F(Bullets, AHomingRocketTurnsAfterTheTarget) {
     Bullet& rocket = Fire(Pool::BulletType::Bullet_Gun_05, {0, 1, 0}, {0, 1, 10}, 30, nullptr);
     rocket.Target = enemy.node();
     EXPECT_TRUE(RunUntil([&] { return Lost(enemy) > 0; }, 3));
+}
+
+} // namespace
+} // namespace gm
+
+namespace gm {
+namespace {
+
+// An alien's turret hunts the player's car alone, and its bullets hurt only that car.
+TEST_F(Turret, AnAliensGunShootsThePlayer) {
+    Car_Player& player = AddParkedPlayer(kWeevil, {0, 0, 9});
+    Node& spitter =
+        Templates::Load(PoolTemplatePath(Pool::Enemy::enemy_02_01)).Instantiate({0, 0.3f, 0}, Quat::Identity);
+    Car_Enemy& alien = *spitter.Get<Car_Enemy>();
+    alien.Init([](Car&) {}, true);
+    alien.CanGo = false;
+    Car_Enemy& bystander = Target({2.5f, 0, 5}, Hit::Bullet);
+    ASSERT_TRUE(alien.TopGunPlatform && alien.TopGunPlatform->node().IsActive());
+    ASSERT_TRUE(RunUntil([&] { return player.HP_CurrentPoints < player.HP_StartPoints; }, 8));
+    EXPECT_EQ(alien.TopGunPlatform->Target.Get(), &player.node());
+    EXPECT_EQ(Lost(bystander), 0);
 }
 
 } // namespace
