@@ -193,3 +193,20 @@ TEST_F(Turret, AnAliensGunShootsThePlayer) {
 
 } // namespace
 } // namespace gm
+
+namespace gm {
+namespace {
+
+TEST_F(Turret, TheIroncladsMainGunShootsOnItsOwn) {
+    constexpr int kIronclad = 4;
+    Car_Enemy& enemy = Target({0, 0, 9}, Hit::Bullet);
+    Car_Player& car = AddParkedPlayer(kIronclad);
+    ASSERT_TRUE(car.ConstructGunPlatform);
+    car.SetEnemyGenerator(level().Enemy_Generator);
+    const Gun_Controller& gun = *car.ConstructGunPlatform->Guns.front().Gun;
+    ASSERT_TRUE(RunUntil([&] { return Lost(enemy) > 0; }, 8));
+    EXPECT_TRUE(IsMultipleOf(Lost(enemy), gun.Damage)) << Lost(enemy);
+}
+
+} // namespace
+} // namespace gm
