@@ -270,7 +270,7 @@ void BuildRocket(Node& root) {
 TEST_F(Bombs, ARocketHitsWhatItFliesIntoThenGoesOff) {
     Car_Enemy& struck = Target({0, 0, 8}, Hit::Bullet);
     Car_Enemy& beside = Target({3, 0, 8}, Hit::Bomb);
-    struck.Body_RB->AddForce(Vec3::Up); // see the fresh targets of the bullets' tests
+    RunSeconds(1);
     Node& rocket = Template("rocket", BuildRocket).Instantiate({0, 0.9f, 0}, Quat::Identity);
     ASSERT_TRUE(RunUntil([&] { return !rocket.IsActiveSelf(); }, 3));
     EXPECT_FLOAT_EQ(Lost(struck), 30);

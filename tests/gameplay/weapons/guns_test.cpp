@@ -125,9 +125,6 @@ TEST_F(Turret, AnEmptySlotClearsTheConnectorAndAMissingGunIsNotHalfBuilt) {
 
 class Bullets : public WeaponArena {
 protected:
-    // A shot into a car that has come to rest often reports no contact, so the targets here are fresh and awake.
-    static void Wake(const Car& car) { car.Body_RB->AddForce(Vec3::Up); }
-
     // A bullet of that kind leaving `from` toward `to`, as the player's gun fires it.
     Bullet& Fire(Pool::BulletType kind, Vec3 from, Vec3 to, float dmg, Ref<Car> author) {
         Node& shot = *Pool::GetBulletByType(kind);
@@ -143,8 +140,8 @@ protected:
 TEST_F(Bullets, ABlastHitsEveryCarAroundInFullAndTheStruckOneTwice) {
     Car_Enemy& struck = Target({0, 0, 6}, Hit::Bullet);
     Car_Enemy& beside = Target({2.2f, 0, 6.5f}, Hit::Bullet);
-    Wake(struck);
-    const Bullet& cannonShell = Fire(Pool::BulletType::Bullet_Gun_07, {0, 0.9f, 0}, {0, 0.9f, 6}, 20, nullptr);
+    RunSeconds(1); // at rest, as a parked car is
+    const Bullet& cannonShell = Fire(Pool::BulletType::Bullet_Gun_03, {0, 0.9f, 0}, {0, 0.9f, 6}, 20, nullptr);
     ASSERT_TRUE(cannonShell.Explosion_On);
     ASSERT_TRUE(RunUntil([&] { return Lost(struck) > 0; }, 2));
     RunFrames(2);
@@ -164,7 +161,7 @@ TEST_F(Bullets, AShotThatHitsNothingEndsOnItsFuseWhereItIs) {
 
 TEST_F(Bullets, AHomingRocketTurnsAfterTheTarget) {
     Car_Enemy& enemy = Target({8, 0, 10}, Hit::Bullet);
-    Wake(enemy);
+    RunSeconds(1);
     Bullet& rocket = Fire(Pool::BulletType::Bullet_Gun_05, {0, 1, 0}, {0, 1, 10}, 30, nullptr);
     rocket.Target = enemy.node();
     EXPECT_TRUE(RunUntil([&] { return Lost(enemy) > 0; }, 3));
