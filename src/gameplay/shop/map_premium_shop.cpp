@@ -22,6 +22,10 @@ void Map_PremiumShop::CheckSpecialOffers() {
     Unbuilt("Map_PremiumShop::CheckSpecialOffers");
 }
 
+void Map_PremiumShop::CheckSpecialOffers_KeysPack() {
+    Unbuilt("Map_PremiumShop::CheckSpecialOffers_KeysPack");
+}
+
 void Map_PremiumShop::OnPremiumBuy(ShopItemType /*type*/) {
     Unbuilt("Map_PremiumShop::OnPremiumBuy");
 }

@@ -16,6 +16,8 @@ public:
     void Show(Sections section);
     void Hide(bool changeState);
     void CheckSpecialOffers();
+    // Offers the keys pack when boxes pile up with no key to open the head one.
+    void CheckSpecialOffers_KeysPack();
 
     // After every granted premium item, with the member that was pressed.
     void OnPremiumBuy(ShopItemType type);
