@@ -23,7 +23,7 @@
 namespace gm::lab {
 namespace {
 
-constexpr float kAboveHeight = 190;
+constexpr float kAboveHeight = 215;
 constexpr float kAboveFieldOfView = 42;
 
 std::pair<int, int> PackAndLevel(const std::string& name) {

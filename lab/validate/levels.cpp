@@ -5,6 +5,7 @@
 #include "content/levels/object_placer.h"
 #include "content/models/scenery/catalogue.h"
 #include "engine/navigation/nav_mesh.h"
+#include "engine/scene/find.h"
 #include "gameplay/level/player_start_point.h"
 #include "lab/validate/config_rules.h"
 
@@ -134,8 +135,56 @@ void CheckRoadsClear(Session&) {
     }
 }
 
+// What the level camera sees around a car, in units: across, behind and ahead.
+constexpr float kViewHalfWidth = 15, kViewBehind = 7, kViewAhead = 15;
+constexpr float kViewsApart = 12; // along each road
+
+bool IsLandmark(const Node& node) {
+    const auto* piece = models::scenery::FindPiece(node.Name());
+    return piece &&
+           (piece->Kind == models::scenery::Family::Building || piece->Kind == models::scenery::Family::Landmark);
+}
+
+// Every building and landmark of the loaded level, placed by hand or scattered.
+std::vector<Vec2> LandmarksOfScene() {
+    std::vector<Vec2> found;
+    for (const char* group : {"landmarks", "scenery", "bodies"}) {
+        const Ref<Node> list = FindNode(group);
+        for (const Ref<Node>& child : list ? list->Children() : RefList<Node>{}) {
+            if (IsLandmark(*child))
+                found.push_back(child->Position().XZ());
+        }
+    }
+    return found;
+}
+
+// Along every road inside the outline, the view from a car there holds a building or a landmark.
+void CheckLandmarksInView(Session& session) {
+    for (const LevelOnFile& level : ReadLevels()) {
+        Scenes::Load(level.Name);
+        session.RunFrames();
+        const std::vector<Vec2> landmarks = LandmarksOfScene();
+        const levels::Terrain terrain(level.File);
+        for (const levels::RoadLine& road : terrain.Roads()) {
+            const int step = std::max(1, RoundToInt(kViewsApart / road.Spacing));
+            for (int i = 0; i < road.Count(); i += step) {
+                const Vec2 car = road.Points[i];
+                if (terrain.FromOutline(car) > -kViewBehind)
+                    continue;
+                const auto seen = [car](Vec2 p) {
+                    return std::abs(p.x - car.x) < kViewHalfWidth && p.y > car.y - kViewBehind &&
+                           p.y < car.y + kViewAhead;
+                };
+                Require(std::ranges::any_of(landmarks, seen), "{}: a car at [{}, {}] sees no building or landmark",
+                        level.File.File, RoundToInt(car.x), RoundToInt(car.y));
+            }
+        }
+    }
+}
+
 const Registered<Rule> kBuilds("levels/build_and_reach", {CheckBuildsAndReaches});
 const Registered<Rule> kConfiguration("levels/stages", {CheckAgainstConfiguration});
+const Registered<Rule> kLandmarks("levels/landmark_in_view", {CheckLandmarksInView});
 const Registered<Rule> kRoads("levels/roads_clear", {CheckRoadsClear});
 
 } // namespace
