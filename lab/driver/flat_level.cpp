@@ -11,6 +11,7 @@
 #include "gameplay/game/layers.h"
 #include "gameplay/game/scene_names.h"
 #include "gameplay/save/progress_game.h"
+#include "lab/driver/bare_hud.h"
 
 namespace gm::lab {
 namespace {
@@ -67,6 +68,7 @@ void FlatLevel::SetMissions(std::vector<LevelsConfig::Mission> missions, bool is
 }
 
 void FlatLevel::Load(Builder furnish) {
+    RegisterBareHudIfMissing();
     Scenes::Register(LevelSceneName(kPack, kLevel), [furnish](Node& root) { BuildScene(root, furnish); });
     Game::LoadLevel(kPack, kLevel);
 }

@@ -4,6 +4,7 @@
 #include "gameplay/config/game_constants.h"
 #include "gameplay/config/icons_resources.h"
 #include "gameplay/config/weekly_missions_config.h"
+#include "gameplay/game/layers.h"
 #include "lab/validate/config_rules.h"
 
 namespace gm::lab {
@@ -115,6 +116,21 @@ void CheckCinema(Session&) {
     }
 }
 
+// The scenes and the car code name tags and layers themselves; the constants must say the same.
+void CheckTagsAndLayers(const GameConstants& constants) {
+    const std::pair<std::string_view, std::string_view> tags[] = {
+        {constants.TagPlayer, Tags::kPlayer},    {constants.TagEnemy, Tags::kEnemy},
+        {constants.TagCocoon, Tags::kCocoon},    {constants.TagCivil, Tags::kCivil},
+        {constants.TagGround, Tags::kGround},    {constants.TagDrone, Tags::kDrone},
+        {constants.TagCanister, Tags::kCanister}};
+    for (const auto& [authored, used] : tags)
+        Require(authored == used, "the tag \"{}\" must be \"{}\", as the game's objects carry it", authored, used);
+    Require(constants.LayerPlayer == Layers::kPlayer && constants.LayerEnemy == Layers::kEnemy &&
+                constants.LayerDestructable_Obj == Layers::kDestructible,
+            "the layers of the player, the enemies and the destructibles must be {}, {} and {}", Layers::kPlayer,
+            Layers::kEnemy, Layers::kDestructible);
+}
+
 void CheckConstants(Session&) {
     RequireEveryKind(IconsResources::instance().Icons, &IconsResources::Ico::Type, "Icons");
     const GameConstants& constants = GameConstants::instance();
@@ -123,6 +139,15 @@ void CheckConstants(Session&) {
     Require(constants.reward_ForSubscribeYouTube > 0 && constants.reward_ForSubscribeFaceBook > 0 &&
                 constants.reward_ForSubscribeInstagram > 0,
             "each of the three follow-us pages needs a reward");
+    // A restart after the tutorial's gift box was opened resumes past it.
+    Require(0 < constants.TutorialStateGetGiftBox &&
+                constants.TutorialStateGetGiftBox < constants.TutorialStateAfterOpenGiftBox &&
+                constants.TutorialStateAfterOpenGiftBox < constants.TutorialStateMax,
+            "the tutorial's steps must run 0 < TutorialStateGetGiftBox < TutorialStateAfterOpenGiftBox < "
+            "TutorialStateMax");
+    Require(constants.Results_MultiplierCountToX5 >= 1, "Results_MultiplierCountToX5 must be 1 or more");
+    Require(constants.MinPositionY_ToKillActor < 0, "MinPositionY_ToKillActor must lie below the ground");
+    CheckTagsAndLayers(constants);
 }
 
 const Registered<Rule> kDaily("config/daily-bonus", {CheckDailyBonus});

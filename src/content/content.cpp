@@ -8,12 +8,14 @@
 #include "content/scenes/level/level_system.h"
 #include "content/scenes/proving_ground.h"
 #include "content/scenes/start/start_scenes.h"
+#include "content/scenes/window_test.h"
 #include "content/sounds/game_sounds.h"
 #include "content/templates/cars/civil_cars.h"
 #include "content/templates/cars/enemy_cars.h"
 #include "content/templates/cars/player_cars.h"
 #include "content/templates/equipment/mounted_item.h"
 #include "content/templates/pooled_effects.h"
+#include "content/templates/weapons/drones/drone_dressing.h"
 #include "engine/sound/sound.h"
 #include "gameplay/game/layers.h"
 
@@ -35,8 +37,10 @@ void RegisterContent() {
     RegisterCivilCars();
     RegisterGadgets();
     RegisterRams();
+    RegisterDrones();
     RegisterLevelSystem();
     proving_ground::RegisterScene();
+    RegisterWindowTest();
     levels::RegisterLevelScenes();
 }
 

@@ -13,6 +13,8 @@
 #include "gameplay/config/spec_offers_events_to_show_config.h"
 #include "gameplay/config/weekly_missions_config.h"
 #include "gameplay/config/weighted_probability_config.h"
+#include "gameplay/game/scene_names.h"
+#include "gameplay/game/splash_controller.h"
 #include "lab/validate/rule.h"
 
 namespace gm {
@@ -70,8 +72,16 @@ const Breakage kBreakages[] = {
     {"no weekly mission has 0", [] { WeeklyMissionsConfig::instance().Missions[0].ID = 99; }},
     {"exactly ten panels", [] { CinemaConfig::instance().Panels.pop_back(); }},
     {"the version is missing", [] { GameConstants::instance().version.clear(); }},
+    {"the tutorial's steps must run", [] { GameConstants::instance().TutorialStateAfterOpenGiftBox = 30; }},
+    {"the tag \"Players\" must be \"Player\"", [] { GameConstants::instance().TagPlayer = "Players"; }},
     {"there is no text \"WEAVIL\"", [] { CarsData::Instance().Cars[0].Name = "WEAVIL"; }},
     {"there is no template \"Kars/weevil\"", [] { CarsData::Instance().Cars[0].Patch = "Kars/weevil"; }},
+    {"\"Splash\" must go on to the map or the garage",
+     [] {
+         Scenes::Register(kSplashScene, [](Node& root) {
+             root.AddChild("controller").Add<Splash_Controller>().loadScene = Game::Scenes::Lobby;
+         });
+     }},
 };
 
 class ConfigRules : public GameTest {

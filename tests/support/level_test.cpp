@@ -2,11 +2,18 @@
 
 #include "content/kit/pool_builder.h"
 #include "content/templates/cars/car_chassis.h"
+#include "engine/scene/scenes.h"
+#include "gameplay/game/game.h"
 
 namespace gm {
 
 LevelTest::LevelTest(EngineOptions options) : GameTest(std::move(options)) {
     FlatLevel::Prepare();
+    // Where a level leaves for, while the game has no such scenes.
+    for (const Game::Scenes scene : {Game::Scenes::Map, Game::Scenes::Garage}) {
+        if (!Scenes::CanLoad(Game::GetSceneName(scene)))
+            Scenes::Register(Game::GetSceneName(scene), [](Node&) {});
+    }
 }
 
 void LevelTest::LoadLevel(Builder furnish) {

@@ -6,6 +6,8 @@
 #include <SDL.h>
 
 #ifdef __GLIBC__
+#include <dlfcn.h>
+#include <link.h>
 #include <malloc.h>
 #endif
 
@@ -21,6 +23,22 @@ void KeepFreedMemory() {
     constexpr int kKeptBytes = 32 << 20;
     mallopt(M_TRIM_THRESHOLD, kKeptBytes);
     mallopt(M_MMAP_THRESHOLD, kKeptBytes);
+#endif
+}
+
+// Mesa keeps its caches in the globals of its driver, which SDL unloads with every window. Each engine would then
+// load the driver anew, and the address sanitizer reports what it held as leaked. Kept, it loads once a process.
+void KeepDriversLoaded() {
+#ifdef __GLIBC__
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void*) {
+            const std::string_view path = library->dlpi_name;
+            const bool isDriver = path.find("/dri/") != path.npos || path.find("_mesa.so") != path.npos;
+            if (isDriver)
+                dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
 #endif
 }
 
@@ -123,6 +141,7 @@ void Window::Open(const EngineOptions& options) {
         throw StartupError(fmt::format("OpenGL ES 3.0 is not available ({}): install a graphics driver, such as Mesa",
                                        SDL_GetError()));
     }
+    KeepDriversLoaded();
     gpu::OnContextCreated();
     if (_onScreen) {
         SDL_SetWindowMinimumSize(_window, std::min(kLeastWidth, options.Width), std::min(kLeastHeight, options.Height));

@@ -42,7 +42,8 @@ void AddNeedsOfLevel(Needs& needs) {
             needs.Enemies.insert(enemy.Type);
     }
 
-    const auto* bossFight = level->Stages.at(0).GetMissionByType(Missions_Level::Type::BossKilled);
+    const auto* bossFight =
+        level->Stages.empty() ? nullptr : level->Stages[0].GetMissionByType(Missions_Level::Type::BossKilled);
     if (!bossFight)
         return;
     needs.Enemies.insert(bossFight->BossType);

@@ -6,6 +6,7 @@
 #include "gameplay/config/block_levels.h"
 #include "gameplay/config/cars_data.h"
 #include "gameplay/config/daily_bonus_config.h"
+#include "gameplay/config/game_constants.h"
 #include "gameplay/config/rocket_parts_config.h"
 #include "gameplay/config/weekly_missions_config.h"
 #include "gameplay/save/progress_cars.h"
@@ -92,6 +93,12 @@ void FitDailyBonus(Progress::Game& game) {
     game.DaysCollected_DailyBonus = std::clamp(game.DaysCollected_DailyBonus, -1, dayNumber);
 }
 
+// Past the list of pick-lock times every count means the same, the box's own time; a count far past it would overflow.
+void FitPickLockCounter(int& counter) {
+    const auto times = std::ssize(GameConstants::instance().LevelsTimePickLocking);
+    counter = std::clamp(counter, -1, static_cast<int>(times));
+}
+
 void AddRocketParts(Progress::Game& game) {
     for (const auto& part : RocketPartsConfig::instance().Parts) {
         if (!game.GetRocketPart(part.ID, true))
@@ -125,7 +132,7 @@ void Progress::Game::CheckConfig() {
     FitDailyBonus(*this);
     AddRocketParts(*this);
     FitWeights(weightedProbability);
-    LevelTimePickLockingGiftBox = std::max(LevelTimePickLockingGiftBox, -1);
+    FitPickLockCounter(LevelTimePickLockingGiftBox);
 }
 
 } // namespace gm

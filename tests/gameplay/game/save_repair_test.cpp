@@ -56,6 +56,14 @@ TEST_F(SaveRepair, WhatPointsOutsideTheConfigurationIsBroughtBack) {
     EXPECT_EQ(game.DaysCollected_DailyBonus, std::ssize(DailyBonusConfig::Instance().DailyBonusesList));
     EXPECT_EQ(Progress::levels().GetCurIndextDailyBonusByDay(1), 0);
     EXPECT_GT(game.weightedProbability.weightedProbabilitiesDatas[0].DynamicWeightedProbability(), 0);
+
+    // and from above
+    Progress::weeklyMission().WeekEndReward_Index = 99;
+    game.LevelTimePickLockingGiftBox = std::numeric_limits<int>::max();
+    Splash_Controller::InitGame();
+    EXPECT_EQ(Progress::weeklyMission().WeekEndReward_Index + 1,
+              std::ssize(WeeklyMissionsConfig::instance().LastRewardsLine));
+    EXPECT_EQ(game.LevelTimePickLockingGiftBox, std::ssize(GameConstants::instance().LevelsTimePickLocking));
 }
 
 TEST_F(SaveRepair, OnlyEarnedCarsStayOwned) {

@@ -188,5 +188,52 @@ TEST_F(ProgressTest, AKillAtAnyMomentLeavesTheOldSaveOrTheNew) {
     }
 }
 
+// Says, from inside the running loop, that a signal would now end it.
+class ReportRunning : public Component {
+public:
+    explicit ReportRunning(int report) : _report(report) {}
+
+private:
+    void OnFrame() override {
+        const int report = std::exchange(_report, -1);
+        if (report >= 0 && write(report, "", 1) != 1)
+            _exit(1);
+    }
+
+    int _report;
+};
+
+void PlayUntilSignalled(const EngineOptions& options, int currency, int report) {
+    Engine running(options);
+    Progress::game().Currency = currency; // changed in place, so only a quit saves it
+    Node::Create("reporter").Add<ReportRunning>(report);
+    running.Run();
+}
+
+TEST_F(ProgressTest, AnInterruptOrATerminationIsANormalQuit) {
+    const EngineOptions options = engine().Options();
+    Quit();
+    for (const int signal : {SIGINT, SIGTERM}) {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            PlayUntilSignalled(options, 1000 + signal, ends[1]);
+            _exit(0);
+        }
+        close(ends[1]);
+        char ready = 0;
+        EXPECT_EQ(read(ends[0], &ready, 1), 1);
+        close(ends[0]);
+        kill(child, signal);
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "signal " << signal;
+
+        const Engine restarted(options);
+        EXPECT_EQ(Progress::game().Currency, 1000 + signal);
+    }
+}
+
 } // namespace
 } // namespace gm

@@ -85,7 +85,7 @@ Font& Font::Icons() {
 Font::Font(const char* path, const char* package) {
     if (FT_Init_FreeType(&_library) != 0 || FT_New_Face(_library, path, 0, &_face) != 0) {
         FT_Done_FreeType(_library);
-        throw StartupError(fmt::format("Cannot read the font {}: install the package {}", path, package));
+        throw StartupError(fmt::format("cannot read the font {}: install the package {}", path, package));
     }
     _kerningTable = KerningTable(ReadTable(_face, TTAG_GPOS));
     FT_Load_Char(_face, 'H', FT_LOAD_NO_SCALE);

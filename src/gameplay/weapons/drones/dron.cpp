@@ -1,14 +1,193 @@
 #include "gameplay/weapons/drones/dron.h"
 
+#include "engine/physics/rigid_body.h"
+#include "gameplay/cars/enemies/car_enemy.h"
+#include "gameplay/cars/player/car_player.h"
+#include "gameplay/game/game.h"
+#include "gameplay/garage/test_room/test_room_controller.h"
+#include "gameplay/level/enemy_generator.h"
+#include "gameplay/level/level_controller.h"
+
 namespace gm {
 
-void Dron::Init(const Upgrade&) {
-    Unbuilt("Dron::Init");
+namespace {
+
+constexpr float kSlowTurnNearHome = 3.5f; // units
+
+// Twice the arc cosine of the quaternions' dot product, in degrees.
+float AngleBetween(Quat a, Quat b) {
+    const float dot = std::min(std::abs(Dot(a, b)), 1.f);
+    return dot >= 1 ? 0 : 2 * std::acos(dot) * kRadToDeg;
 }
 
-void Dron::ConnectDronToPlayerFreeDronePoint() {}
-void Dron::SetTarget(Ref<Node>, float) {}
-void Dron::OnPhysicsStep() {}
-void Dron::UpdateTargetPosition() {}
+} // namespace
+
+bool Dron::IsInLevel() {
+    return Game::currentState == Game::GameState::Level;
+}
+
+bool Dron::IsInTestRoom() {
+    return Game::currentState == Game::GameState::TestRoom;
+}
+
+Wait Dron::TestStarted() {
+    return Until([] {
+        const Ref<TestRoomController> room = TestRoomController::Instance();
+        return room && room->IsStartedTest();
+    });
+}
+
+void Dron::Init(const Upgrade& upgrade) {
+    _speedAcseleration = upgrade.SpeedAcseleration;
+    _rotateSpeed = upgrade.RotateSpeed;
+    _maxSpeed = upgrade.MaxSpeed;
+    _useSmoothRot = upgrade.UseSmoothRot;
+    ConnectDronToPlayerFreeDronePoint();
+    _isGoToDefPos = true;
+    if (!IsInTestRoom()) {
+        if (const Ref<Level_Controller> level = Level_Controller::Instance())
+            _enemyGenerator = level->Enemy_Generator;
+    }
+    // Without a home it would chase nothing forever.
+    _active = IsEnabled() && (_playerDronPoint || !IsInLevel());
+}
+
+void Dron::ConnectDronToPlayerFreeDronePoint() {
+    if (IsInLevel()) {
+        const Ref<Level_Controller> level = Level_Controller::Instance();
+        Car_Player::DronPoint* point = level && level->Player ? level->Player->GetFreeDronePoint() : nullptr;
+        if (!point) {
+            Log::Warning("{} finds no free drone point, and stays idle", Describe());
+            return;
+        }
+        point->isConnectedDrone = true;
+        _playerDronPoint = _targetToMove = point->point;
+    } else if (IsInTestRoom()) {
+        if (const Ref<TestRoomController> room = TestRoomController::Instance())
+            _playerDronPoint = room->pointPlaceDrone;
+    }
+}
+
+void Dron::SetTarget(Ref<Node>, float) {
+    _isGoToDefPos = false;
+}
+
+void Dron::SetTarget(const std::optional<TargetData>& targetData) {
+    if (targetData)
+        SetTarget(targetData->target, targetData->distanceToTarget);
+    else
+        SetTarget(nullptr, 0);
+    _isGoToDefPos = false;
+}
+
+void Dron::BackToDronePoint(Ref<Node> target) {
+    _isGoToDefPos = true;
+    _targetToMove = target;
+}
+
+std::optional<TargetData> Dron::NearestEnemy(float radius) const {
+    if (!_enemyGenerator)
+        return std::nullopt;
+    std::optional<TargetData> found;
+    const RefList<Car_Enemy> enemies = _enemyGenerator->GetAllEnemies();
+    for (const Ref<Car_Enemy>& enemy : enemies) {
+        // A car that has been destroyed, or handed back to the pool, is no target.
+        if (!enemy || !enemy->node().IsActive())
+            continue;
+        const float distance = Distance(node().Position(), enemy->node().Position());
+        if (distance < radius && (!found || distance < found->distanceToTarget))
+            found = TargetData{enemy->node(), distance, TargetData::Type::Car, enemy, nullptr};
+    }
+    return found;
+}
+
+std::optional<TargetData> Dron::FindTarget() const {
+    if (IsInTestRoom()) {
+        const Ref<TestRoomController> room = TestRoomController::Instance();
+        return room ? room->GetTargetForTurret(node().Position()) : std::nullopt;
+    }
+    return IsInLevel() ? NearestEnemy(_radiusFindTarget) : std::nullopt;
+}
+
+Quat Dron::ClampQuatornion(Quat quat) const {
+    quat.x = Clamp(quat.x, -ClampXZ, ClampXZ);
+    quat.z = Clamp(quat.z, -ClampXZ, ClampXZ);
+    return quat;
+}
+
+void Dron::UpdateTargetPosition() {
+    _targetPos = _targetToMove->Position();
+}
+
+void Dron::OnPhysicsStep() {
+    if (Game::currentState == Game::GameState::Garage || !Rigidbody_RB)
+        return;
+    if (!_active || !_targetToMove)
+        return;
+    UpdateTargetPosition();
+    const Vec3 toTarget = _targetPos - node().Position();
+    const Quat wanted = Quat::LookRotation(toTarget);
+    _distToTarget = toTarget.Length();
+    if (_distToTarget > _minDistToTargetToStopMove) {
+        UpdateShares(_distToTarget, wanted);
+        if (Rigidbody_RB->Velocity().SqrLength() < _maxSpeed)
+            Rigidbody_RB->AddForce(node().Forward() * (_speedAcseleration * _smoothMove), ForceMode::Acceleration);
+    }
+    if (_distToTarget > _minDistToTargetToStopRot)
+        Turn(_distToTarget, wanted);
+}
+
+// Near the point the thrust falls off; a drone with smooth rotation also turns the slower, the further it must.
+void Dron::UpdateShares(float distance, Quat wanted) {
+    if (distance < _maxDistToSmoothSpeed) {
+        _smoothMove = distance / _maxDistToSmoothSpeed * _slowlyMoveCoef;
+    } else {
+        _smoothMove = 1;
+        _stabilize = 1;
+    }
+    if (!_useSmoothRot)
+        return;
+    if (distance < _minDistToSmoothRot) {
+        const float angle = AngleBetween(node().Rotation(), wanted);
+        _stabilize = angle > _maxSmoothRot ? _minStab : 1 - angle / _maxSmoothRot;
+    } else {
+        _stabilize = 1;
+    }
+}
+
+// The budget is per step, not per second.
+void Dron::Turn(float distance, Quat wanted) {
+    const bool isNearHome = distance <= kSlowTurnNearHome && _isGoToDefPos;
+    const float budget = _rotateSpeed * _stabilize * (isNearHome ? _slowlyRotCoef : 1);
+    node().SetRotation(ClampQuatornion(RotateTowards(node().Rotation(), wanted, budget)).Normalized());
+}
+
+void Dron::GlideTo(Ref<Node> point) {
+    if (!point)
+        return;
+    const float share = Clamp01(_speedAcseleration * Time::PhysicsStep());
+    node().SetPosition(Lerp(node().Position(), point->Position(), share));
+}
+
+Routine Dron::CheckTarget() {
+    if (IsInLevel()) {
+        co_await Until([] {
+            const Ref<Level_Controller> level = Level_Controller::Instance();
+            return level && level->Enemy_Generator;
+        });
+        _enemyGenerator = Level_Controller::Instance()->Enemy_Generator;
+        while (true) {
+            co_await Seconds(kTimeToNextCheck);
+            const std::optional<TargetData> nearest = NearestEnemy(_radiusCheckTarget);
+            SetTarget(nearest ? nearest->target : nullptr, nearest ? nearest->distanceToTarget : 0);
+        }
+    }
+    while (IsInTestRoom()) {
+        co_await TestStarted();
+        co_await Seconds(kTimeToNextCheck);
+        if (const std::optional<TargetData> found = FindTarget())
+            SetTarget(found);
+    }
+}
 
 } // namespace gm

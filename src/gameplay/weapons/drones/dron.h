@@ -7,6 +7,7 @@
 
 namespace gm {
 
+class EnemyGenerator;
 class RigidBody;
 
 // A flying companion of the player's car. It docks on a drone point, which is its home from then on. By default it
@@ -25,8 +26,8 @@ public:
     float _minDistToTargetToStopMove = 0.25f;
     float _minDistToTargetToStopRot = 0.15f;
     float _slowlyRotCoef = 0.5f; // scales the turn near home
-    float _minDistToSmoothRot =
-        4;                     // nearer than this, a drone with smooth rotation turns the slower the further it must
+    // Nearer than this, a drone with smooth rotation turns the slower the further it must.
+    float _minDistToSmoothRot = 4;
     float _maxSmoothRot = 100; // degrees
     float _minStab = 0.11f;
 
@@ -43,6 +44,11 @@ public:
     std::optional<TargetData> FindTarget() const;
     Quat ClampQuatornion(Quat quat) const;
 
+    bool IsActive() const { return _active; }
+    bool IsGoingHome() const { return _isGoToDefPos; }
+    Ref<Node> Home() const { return _playerDronPoint; }
+    float DistanceToTarget() const { return _distToTarget; }
+
 protected:
     void OnDisable() override { _active = false; }
     void OnPhysicsStep() override;
@@ -52,26 +58,33 @@ protected:
     void GlideTo(Ref<Node> point);
     // Hands the nearest enemy within _radiusCheckTarget to SetTarget, twice a second.
     Routine CheckTarget();
+    // The nearest live enemy closer than `radius`; earlier ones win a tie.
+    std::optional<TargetData> NearestEnemy(float radius) const;
     static bool IsInLevel();
     static bool IsInTestRoom();
     static Wait TestStarted();
 
+    static constexpr float kTimeToNextCheck = 0.5f;
+
     float _speedAcseleration = 10; // the thrust; for a gliding drone, the share of the way that it covers in a second
     float _rotateSpeed = 1;        // degrees a step; for a gliding drone, a second
     float _radiusCheckTarget = 10;
+    float _maxSpeed = 80; // squared
+    bool _useSmoothRot = false;
     bool _active = false;
     bool _isGoToDefPos = false; // at home, or on its way there
     Ref<Node> _playerDronPoint;
     Ref<Node> _targetToMove;
+    Ref<EnemyGenerator> _enemyGenerator;
     Vec3 _targetPos;
+    float _distToTarget = 0;
 
 private:
-    void Thrust(float distance, Quat wanted);
+    void UpdateShares(float distance, Quat wanted);
     void Turn(float distance, Quat wanted);
 
-    float _maxSpeed = 80; // squared
-    bool _useSmoothRot = false;
-    float _stabilize = 0; // the share of its turn speed in use
+    float _stabilize = 0;     // the share of its turn speed in use
+    float _smoothMove = 0.1f; // the share of its thrust in use
 };
 
 } // namespace gm

@@ -25,6 +25,7 @@ public:
     // Hangs a bomb. Only the rack's animation calls it: at the start, and at the end of each reload.
     void CreateAndDeactiveBomb();
     void ActiveAndDropBomb();
+    bool IsHaveBomb() const { return _isHaveBomb; }
 
 private:
     void OnStart() override;
@@ -32,14 +33,19 @@ private:
     void UpdateTargetPosition() override;
 
     Routine Attack();
-    Routine Approach(Ref<Node> target);
+    Routine AttackInLevel();
+    Routine AttackInTestRoom();
+    bool IsApproaching() const;
     Vec3 DropPoint(const Node& target) const;
-    void Unhook(Bomb& bomb);
+    Ref<Node> HomePoint() const;
 
+    std::optional<TargetData> _tmpTargetData;
     float _timeToGenerateBomb = 5;
+    Vec3 _offsetPos;
     Ref<Bomb> _bombScript; // while one hangs
-    Ref<Node> _prevParent;
+    Ref<Node> _prevParent; // its list in the pool
     int _prevLayer = 0;
+    bool _isHaveBomb = false;
 };
 
 } // namespace gm

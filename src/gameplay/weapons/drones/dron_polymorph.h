@@ -23,12 +23,16 @@ public:
     // False, and nothing happens, for an id below 1. The action may be empty.
     bool TransformDrone(int droneID, Action<> onFinisedTranforming);
 
+    // The copied drone's upgrade, strengthened by `multiplier`; the configuration keeps its own.
+    static Upgrade Strengthen(Upgrade upgrade, float multiplier);
+
 private:
     void OnPhysicsStep() override;
 
     Routine Transform(int droneID, Action<> onFinished);
     std::optional<Upgrade> StrengthenedUpgrade(int droneID) const;
     void MarkAsCopy(Node& copy);
+    static int FirstOtherDrone();
 
     Upgrade _polimorphUPG;
 };

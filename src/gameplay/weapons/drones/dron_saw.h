@@ -21,6 +21,7 @@ public:
     using Dron::SetTarget;
     void SetTarget(Ref<Node> target, float /*dist*/) override { _targetToMove = target; }
     void SetAnimState(bool state);
+    bool IsAttacking() const { return _isAttacking; }
 
 private:
     void OnPhysicsStep() override;
@@ -31,7 +32,9 @@ private:
     bool Cut(Node& other);
     void ShowCutting(bool cutting);
 
+    static constexpr int kMaxFrameToStopAnimAttacking = 5;
     int _currentFrameToStopAnimAttacking = 0; // physics steps since the last cut
+    bool _isAttacking = false;
 };
 
 } // namespace gm

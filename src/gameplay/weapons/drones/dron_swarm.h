@@ -15,6 +15,7 @@ public:
 
     void SetTarget(Ref<Node> target, float dist);
     void ReInit(float speedRotation) { _speedRotation = speedRotation; }
+    bool HasTarget() const { return _isTarget; }
 
 private:
     void OnCreate() override { _defLocalRot = transformDronChild->LocalRotation(); }
@@ -23,6 +24,7 @@ private:
     Ref<Node> _transformTarget;
     Quat _defLocalRot;
     float _speedRotation = 15; // degrees a second
+    bool _isTarget = false;
 };
 
 // Stays at home while its members fire, each at a slightly different pace.
@@ -37,8 +39,11 @@ public:
     void SetTargetToDrones(Ref<Node> target, float dist);
 
 private:
+    void OnEnable() override { _countDrones = static_cast<int>(dron_Swarm_1_Drons.size()); }
     void OnStart() override { StartRoutine(CheckTarget()); }
     void OnPhysicsStep() override;
+
+    int _countDrones = 0;
 };
 
 } // namespace gm

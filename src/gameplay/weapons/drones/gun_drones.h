@@ -14,11 +14,16 @@ class AimingDron : public Dron {
 public:
     Vec3 _offset{0, 0.2f, 0}; // from the target's origin to where it aims
 
+    bool HasTarget() const { return _isTarget; }
+
 protected:
     void OnCreate() override { _defLocalRot = node().LocalRotation(); }
     void OnPhysicsStep() override;
+    // Whether the target still deserves aiming at.
+    virtual bool KeepsTarget() const { return bool(_targetToAttack); }
 
     Ref<Node> _targetToAttack;
+    bool _isTarget = false;
 
 private:
     Quat _defLocalRot;
@@ -36,8 +41,7 @@ public:
     void SetTarget(Ref<Node> target, float dist) override;
 
 private:
-    void OnPhysicsStep() override;
-
+    bool KeepsTarget() const override;
     void Arm(Gun_RotatePlatform& platform, const Upgrade& upgrade);
     Routine Retarget();
 
@@ -57,5 +61,8 @@ public:
 private:
     void OnStart() override { StartRoutine(CheckTarget()); }
 };
+
+// The first connector's gun of a drone's turret; null, with an error, when it has none.
+Ref<Gun_Controller> FirstGun(const Gun_RotatePlatform& platform);
 
 } // namespace gm

@@ -6,6 +6,10 @@ void Gun_RotatePlatform::Init(Ref<EnemyGenerator>) {
     Unbuilt("Gun_RotatePlatform::Init");
 }
 
+void Gun_RotatePlatform::Init() {
+    Unbuilt("Gun_RotatePlatform::Init");
+}
+
 void Gun_RotatePlatform::GenerateGuns(Car&) {
     Unbuilt("Gun_RotatePlatform::GenerateGuns");
 }

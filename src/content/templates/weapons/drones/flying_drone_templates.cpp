@@ -1,0 +1,133 @@
+// The templates of the drones that leave home: "Drones/bomber", "saw" and "twin_saw"; and "Drones/polymorph".
+
+#include "content/kit/model/model.h"
+#include "content/kit/model/palette.h"
+#include "content/sounds/sound_objects.h"
+#include "content/templates/weapons/drones/drone_dressing.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
+#include "gameplay/audio/studio_event_emitter_controller.h"
+#include "gameplay/weapons/drones/dron_bombastik.h"
+#include "gameplay/weapons/drones/dron_polymorph.h"
+#include "gameplay/weapons/drones/dron_saw.h"
+
+namespace gm {
+namespace {
+
+using namespace drones;
+using models::PartOf;
+
+enum DroneId { kBomber = 2, kSaw = 3, kPolymorph = 5, kTwinSaw = 8 };
+
+// Drag a second: enough that the bomber settles within a quarter of a unit of its drop point.
+constexpr float kBomberDrag = 3.5f;
+constexpr float kSawDrag = 2.5f;
+constexpr float kSawReach = 0.85f; // units from the drone's centre
+
+// The rack shows a bomb on the way in, opens to drop it, and closes over the next one.
+void AddBombRack(Dron_Bombastik& bomber, Node& art) {
+    Node& rack = PartOf(art, "rack");
+    bomber.SpawnBombPoint = PartOf(rack, "bomb");
+    Node& dropSound = sounds::AddSoundObject(rack, sounds::kDroneBomberDrop);
+    auto& motion = rack.Add<Animator>();
+    motion.AddState("load").At(0.05f, Bind(&bomber, &Dron_Bombastik::CreateAndDeactiveBomb)).Lasting(0.2f);
+    motion.AddState("armed").Loop().Turn(rack, {{0, {}}, {0.4f, {6, 0, 0}, Ease::InOut}, {0.8f, {}, Ease::InOut}});
+    motion.AddState("drop").Turn(rack, {{0, {}}, {0.12f, {-35, 0, 0}, Ease::Out}, {0.6f, {-20, 0, 0}}}).Show(dropSound);
+    motion.AddState("empty").KeepPose();
+    motion.AddState("reload")
+        .Stretch(rack, {{0, Vec3::One}, {0.3f, {1.2f, 0.8f, 1.2f}, Ease::Out}, {0.6f, Vec3::One, Ease::Overshoot}})
+        .At(0.6f, Bind(&bomber, &Dron_Bombastik::CreateAndDeactiveBomb));
+    motion.AddTransition("load", "armed").AtEnd();
+    motion.AddTransition("armed", "drop").OnTrigger("is_Attack");
+    motion.AddTransition("drop", "empty").AtEnd();
+    motion.AddTransition("empty", "reload").OnTrigger("is_Reload");
+    motion.AddTransition("reload", "armed").AtEnd();
+    bomber.animatorWeapon = motion;
+}
+
+void BuildBomber(Node& root) {
+    auto& bomber = root.Add<Dron_Bombastik>();
+    Node& art = DressDrone(bomber, kBomber, sounds::kDroneRotor);
+    AddFlyingBody(bomber, kBomberDrag);
+    bomber.BombType = Pool::Bomb::Bomb_ForDroneBombastik;
+    AddBombRack(bomber, art);
+}
+
+// While it cuts, the blades race and throw sparks.
+void DressSaw(Dron_Saw& saw, Node& art, sounds::Path sound) {
+    AddFlyingBody(saw, kSawDrag);
+    AddTrigger<SphereCollider>(saw.node(), kSawReach);
+    saw.studioEventEmitterController = sounds::AddCutterSound(saw.node(), sound);
+
+    auto& cutting = art.Add<Animator>();
+    AnimState& idle = cutting.AddState("idle").Loop();
+    AnimState& attack = cutting.AddState("attack").Loop();
+    for (const Ref<Node>& blade : PartsStartingWith(art, "blade")) {
+        idle.Turn(*blade, {{0, {}}, {0.5f, {0, 360, 0}}});
+        attack.Turn(*blade, {{0, {}}, {0.1f, {0, 360, 0}}});
+        ParticleSystem& sparks = effects::BiteSparks(blade->AddChild("sparks"));
+        attack.OnEnter(Bind(&sparks, [&sparks] { sparks.Play(); }));
+        attack.OnExit(Bind(&sparks, [&sparks] { sparks.Stop(); }));
+    }
+    attack.Stretch(art, {{0, Vec3::One}, {0.05f, {1.06f, 0.94f, 1.06f}}, {0.1f, Vec3::One}});
+    cutting.AddTransition("idle", "attack").When("is_ATTACK");
+    cutting.AddTransition("attack", "idle").When("is_ATTACK", false);
+    saw.JawAnimator = cutting;
+}
+
+void BuildSaw(Node& root) {
+    auto& saw = root.Add<Dron_Saw>();
+    DressSaw(saw, DressDrone(saw, kSaw, sounds::kDroneRotor), sounds::kDroneSaw);
+}
+
+void BuildTwinSaw(Node& root) {
+    auto& saw = root.Add<Dron_Saw>();
+    DressSaw(saw, DressDrone(saw, kTwinSaw, sounds::kDroneRotor), sounds::kDroneTwinSaw);
+}
+
+// The shards orbit the core; they fly apart, and the core folds into the copy.
+void BuildPolymorph(Node& root) {
+    auto& polymorph = root.Add<Dron_Polymorph>();
+    Node& art = DressDrone(polymorph, kPolymorph, sounds::kDroneHover);
+    polymorph.OwnCollider = AddTrigger<SphereCollider>(root, 0.6f);
+    polymorph.CoreTransform = PartOf(art, "core");
+    polymorph.ColorDublicateDrone = Color::Hex(0xFFB3E8);
+
+    Node& glow = root.AddChild("clone_glow");
+    glow.SetActive(false);
+    effects::Glint(glow, palette::kAlienPink);
+    polymorph.GFX_ClonedDrone = glow;
+
+    Node& poof = root.AddChild("poof");
+    ParticleSystem& burst = effects::Poof(poof);
+    burst.PlayOnEnable = false;
+
+    auto& shape = art.Add<Animator>();
+    AnimState& idle = shape.AddState("idle").Loop();
+    AnimState& scatter = shape.AddState("scatter").KeepPose();
+    AnimState& transform = shape.AddState("transform").KeepPose();
+    for (const Ref<Node>& shard : PartsStartingWith(art, "shard")) {
+        idle.Move(*shard, {{0, {}}, {0.6f, {0, 0.05f, 0}, Ease::InOut}, {1.2f, {}, Ease::InOut}});
+        scatter.Stretch(*shard, {{0, Vec3::One}, {0.4f, Vec3::One * 1.6f, Ease::Out}});
+        transform.Scale(*shard, {{0, 1}, {0.3f, 0, Ease::In}});
+    }
+    idle.Turn(art, {{0, {}}, {3, {0, 360, 0}}});
+    scatter.Turn(art, {{0, {}}, {0.4f, {0, 540, 0}, Ease::In}});
+    transform.Scale(PartOf(art, "core"), {{0, 1}, {0.15f, 1.4f, Ease::Out}, {0.4f, 0.1f, Ease::In}});
+    transform.OnEnter(Bind(&burst, [&burst] { burst.Play(); }));
+    transform.Show(sounds::AddSoundObject(root, sounds::kDronePolymorph));
+    shape.AddTransition("idle", "scatter").When("is_SCATTER");
+    shape.AddTransition("scatter", "transform").When("is_TRANSFORM");
+    polymorph.ShapeAnimator = shape;
+}
+
+} // namespace
+
+void RegisterFlyingDrones() {
+    Templates::Register("Drones/bomber", BuildBomber);
+    Templates::Register("Drones/saw", BuildSaw);
+    Templates::Register("Drones/twin_saw", BuildTwinSaw);
+    Templates::Register("Drones/polymorph", BuildPolymorph);
+}
+
+} // namespace gm

@@ -1,0 +1,193 @@
+#include "gameplay/weapons/drones/dron_bombastik.h"
+
+#include "engine/animation/animator.h"
+#include "engine/physics/rigid_body.h"
+#include "gameplay/cars/player/car_player.h"
+#include "gameplay/game/game_funcs.h"
+#include "gameplay/game/layers.h"
+#include "gameplay/garage/test_room/test_room_controller.h"
+#include "gameplay/level/level_controller.h"
+#include "gameplay/weapons/bombs/bomb.h"
+
+namespace gm {
+
+namespace {
+
+constexpr std::string_view kIsAttack = "is_Attack";
+constexpr std::string_view kIsReload = "is_Reload";
+constexpr float kGoHomeDistance = 100; // what the way home is reported as
+constexpr int kTestRoomSettleFrames = 3;
+
+} // namespace
+
+void Dron_Bombastik::Init(const Upgrade& upgrade) {
+    _offsetPos = {0, offsetY, 0};
+    _timeToGenerateBomb = upgrade.TimeReload;
+    Dron::Init(upgrade);
+    if (IsInTestRoom())
+        predictionDistance = 0;
+}
+
+void Dron_Bombastik::OnStart() {
+    _isGoToDefPos = true;
+    _targetToMove = _playerDronPoint;
+    StartRoutine(Attack());
+}
+
+void Dron_Bombastik::OnDestroy() {
+    // The bomb belongs to the pool: it goes back there rather than down with the drone.
+    if (const Ref<Bomb> bomb = std::exchange(_bombScript, nullptr)) {
+        bomb->node().SetParent(_prevParent);
+        bomb->node().SetLayer(_prevLayer);
+        bomb->node().SetActive(false);
+    }
+}
+
+void Dron_Bombastik::SetTarget(Ref<Node> target, float dist) {
+    if (target && (IsInLevel() || IsInTestRoom())) {
+        if (IsInLevel())
+            _isGoToDefPos = bool(target->Get<Car_Player>());
+        _tmpTargetData = TargetData{target, dist, TargetData::Type::None, nullptr, nullptr};
+    }
+    _targetToMove = target;
+    // Measured afresh, so that a distance left from the way home cannot count as arrival.
+    if (target && !_isGoToDefPos)
+        _distToTarget = Distance(node().Position(), DropPoint(*target));
+}
+
+void Dron_Bombastik::StartFlyToDefPos() {
+    _isGoToDefPos = true;
+    Ref<Node> home;
+    if (IsInTestRoom()) {
+        if (const Ref<TestRoomController> room = TestRoomController::Instance())
+            home = room->pointPlaceDrone;
+    } else if (IsInLevel()) {
+        if (const Ref<Level_Controller> level = Level_Controller::Instance(); level && level->Player)
+            home = level->Player->node();
+    }
+    SetTarget(home, kGoHomeDistance);
+    _targetToMove = home;
+}
+
+Ref<Node> Dron_Bombastik::HomePoint() const {
+    if (IsInTestRoom()) {
+        const Ref<TestRoomController> room = TestRoomController::Instance();
+        return room ? room->pointPlaceDrone : nullptr;
+    }
+    return IsInLevel() ? _playerDronPoint : nullptr;
+}
+
+Vec3 Dron_Bombastik::DropPoint(const Node& target) const {
+    return target.Position() + target.Forward() * predictionDistance + _offsetPos;
+}
+
+void Dron_Bombastik::UpdateTargetPosition() {
+    if (_isGoToDefPos) {
+        if (const Ref<Node> home = HomePoint())
+            _targetPos = home->Position();
+        return;
+    }
+    _targetPos = DropPoint(*_targetToMove);
+}
+
+void Dron_Bombastik::CreateAndDeactiveBomb() {
+    const Ref<Node> bomb = Pool::GetBomb(BombType);
+    const Ref<Bomb> script = bomb ? bomb->Get<Bomb>() : nullptr;
+    if (!script) {
+        if (bomb)
+            Log::Error("{} hangs {}, which is no bomb", Describe(), bomb->Name());
+        return;
+    }
+    _prevParent = bomb->Parent();
+    bomb->SetParent(SpawnBombPoint, Keep::LocalPose);
+    bomb->SetLocalPosition(Vec3::Zero);
+    bomb->SetLocalRotation(Quat::Identity);
+    bomb->SetLocalScale(Vec3::One);
+    _prevLayer = bomb->Layer();
+    bomb->SetLayer(Layers::kHeld);
+    script->SetEnabled(false);
+    if (script->Rigidbody_RB)
+        script->Rigidbody_RB->SetKinematic(true);
+    script->DisableCheckCollision();
+    _bombScript = script;
+    _isHaveBomb = true;
+}
+
+void Dron_Bombastik::ActiveAndDropBomb() {
+    _isHaveBomb = false;
+    const Ref<Bomb> bomb = std::exchange(_bombScript, nullptr);
+    if (!bomb)
+        return;
+    if (animatorWeapon)
+        animatorWeapon->SetTrigger(kIsAttack);
+    bomb->node().SetLayer(_prevLayer);
+    bomb->node().SetParent(nullptr);
+    bomb->SetEnabled(true);
+    if (bomb->Rigidbody_RB)
+        bomb->Rigidbody_RB->SetKinematic(false);
+    bomb->EnableCheckCollision();
+    GameFuncs::Instance().DoActionAfterTime(_timeToGenerateBomb, Bind(this, [this] {
+                                                if (animatorWeapon)
+                                                    animatorWeapon->SetTrigger(kIsReload);
+                                            }));
+}
+
+bool Dron_Bombastik::IsApproaching() const {
+    return !_isGoToDefPos && _tmpTargetData && _tmpTargetData->target && _tmpTargetData->target->IsActive();
+}
+
+Routine Dron_Bombastik::Attack() {
+    co_await NextFrame();
+    if (IsInLevel())
+        co_await AttackInLevel();
+    else if (IsInTestRoom())
+        co_await AttackInTestRoom();
+}
+
+Routine Dron_Bombastik::AttackInLevel() {
+    while (true) {
+        if (!_isHaveBomb) {
+            co_await NextFrame();
+            continue;
+        }
+        _tmpTargetData = FindTarget();
+        if (_tmpTargetData) {
+            _isGoToDefPos = false;
+            SetTarget(_tmpTargetData);
+        }
+        while (IsApproaching()) {
+            if (_distToTarget < _minDistToTargetToDropBomb) {
+                ActiveAndDropBomb();
+                StartFlyToDefPos();
+                break;
+            }
+            co_await NextFrame();
+        }
+        co_await NextFrame();
+    }
+}
+
+Routine Dron_Bombastik::AttackInTestRoom() {
+    while (true) {
+        co_await TestStarted();
+        co_await Until([this] { return _isHaveBomb; });
+        _tmpTargetData = FindTarget();
+        if (_tmpTargetData) {
+            _isGoToDefPos = false;
+            SetTarget(_tmpTargetData);
+        }
+        co_await Frames(kTestRoomSettleFrames);
+        while (IsApproaching() && Level_Controller::IsGamePlay) {
+            _distToTarget = Distance(node().Position(), DropPoint(*_tmpTargetData->target));
+            if (_distToTarget < _minDistToTargetToDropBomb) {
+                ActiveAndDropBomb();
+                StartFlyToDefPos();
+                break;
+            }
+            co_await NextFrame();
+        }
+        co_await NextFrame();
+    }
+}
+
+} // namespace gm
