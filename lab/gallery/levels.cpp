@@ -81,6 +81,7 @@ void DriveOn(Studio& studio, const std::string& name) {
     level.Civil_Generator = services.Add<CivilGenerator>();
     TestDrive& drive = services.Add<TestDrive>(level);
     drive.CameraRig = rig;
+    studio.RunFrames(2); // the drive puts the car down as it starts
 }
 
 void PlayFrom(Studio& studio, const std::string& name, int stage) {
@@ -117,9 +118,7 @@ void ShowInPlay(Studio& studio) {
         const levels::Terrain terrain(level);
         PlayFrom(studio, name, 0);
         Input::InjectKey(Key::Up, true);
-        studio.RunFrames(50);
-        studio.Shot(fmt::format("levels/{}_play", name));
-        Report(name);
+        ShotAt(studio, terrain, level.Start, fmt::format("levels/{}_play", name));
         for (int i = 0; i < std::ssize(level.Views); ++i)
             ShotAt(studio, terrain, level.Views[i], fmt::format("levels/{}_view_{}", name, i + 1));
         Input::InjectKey(Key::Up, false);

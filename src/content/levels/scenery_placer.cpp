@@ -4,8 +4,8 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
-#include "gameplay/game/widgets/rotator.h"
 #include "gameplay/game/layers.h"
+#include "gameplay/game/widgets/rotator.h"
 
 namespace gm::levels {
 namespace {

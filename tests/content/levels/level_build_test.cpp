@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/find.h"
 #include "gameplay/game/layers.h"
 #include "gameplay/level/level_activate_for_stage.h"
 #include "gameplay/level/player_start_point.h"
@@ -104,6 +105,12 @@ TEST_F(LevelBuildTest, GroundWallsAndTreesStopCarsWhereTheyShouldAndTheRoadStays
         }
     }
     EXPECT_EQ(walls, 4); // one for each side of the outline
+    for (const char* name : {"wall_0", "wall_2"}) {
+        // The road runs out through these. A wall that stood on the rolling ground beside it would let cars under.
+        const Bounds box = FindNode(name)->Get<BoxCollider>()->WorldBounds();
+        EXPECT_LT(box.Min.y, -0.5f) << name;
+        EXPECT_GT(box.Max.y, 3) << name;
+    }
     EXPECT_GT(trunks, 10);
 
     NavPath path;
