@@ -125,8 +125,8 @@ void Cactus(Builder& m) {
 }
 
 void DryShrub(Builder& m) {
-    m.Sphere({0.5f, 0.3f, 0.5f}, Color::Hex(0xB6B84A)).At(0, 0.18f, 0).Faceted().Density(0.4f);
-    m.Sphere({0.32f, 0.22f, 0.32f}, Color::Hex(0xCFC65A)).At(0.4f, 0.12f, 0.1f).Faceted().Density(0.4f);
+    m.Sphere({0.5f, 0.3f, 0.5f}, Color::Hex(0xB6B84A)).At(0, 0.18f, 0).Faceted().Density(0.7f);
+    m.Sphere({0.32f, 0.22f, 0.32f}, Color::Hex(0xCFC65A)).At(0.4f, 0.12f, 0.1f).Faceted().Density(0.7f);
 }
 
 // The alien growth that creeps over infested land.
