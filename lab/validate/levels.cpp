@@ -119,17 +119,24 @@ void CheckAgainstConfiguration(Session&) {
     }
 }
 
-// Scenery that stops cars must leave the roads clear.
+// Nothing placed by hand may stand on the asphalt, and what stops cars must keep clear of it.
 void CheckRoadsClear(Session&) {
+    constexpr int kAlongRow = 8;
     for (const LevelOnFile& level : ReadLevels()) {
         const levels::Terrain terrain(level.File);
         for (const auto* list : {&level.File.Landmarks, &level.File.Scenery}) {
             for (const levels::PieceSpec& piece : *list) {
                 const auto* found = models::scenery::FindPiece(piece.Model);
-                if (!found || found->Stops == models::scenery::Body::None || piece.To)
+                if (!found)
                     continue;
-                Require(terrain.FromRoad(piece.At) > found->Radius * piece.Scale * 0.6f,
-                        "{}:{}: a \"{}\" stands on a road", level.File.File, piece.Line, piece.Model);
+                const bool stops = found->Stops != models::scenery::Body::None;
+                const float clearance = stops && !piece.To ? found->Radius * piece.Scale * 0.6f : 0;
+                bool isClear = true;
+                for (int i = 0; i < (piece.To ? kAlongRow : 1); ++i) {
+                    const Vec2 spot = piece.To ? Lerp(piece.At, *piece.To, i / float(kAlongRow - 1)) : piece.At;
+                    isClear = isClear && terrain.FromRoad(spot) > clearance;
+                }
+                Require(isClear, "{}:{}: a \"{}\" stands on a road", level.File.File, piece.Line, piece.Model);
             }
         }
     }
