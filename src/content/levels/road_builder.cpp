@@ -56,13 +56,14 @@ public:
     }
 
     const RoadLine& line() const { return _line; }
+    Painter& Flat() { return _flat; }
 
-private:
     Vec3 At(int i, float offset, float lift) const {
         const Vec2 point = _line.Side(i, offset);
         return _terrain.OnGround(point) + Vec3::Up * lift;
     }
 
+private:
     const Terrain& _terrain;
     const RoadLine& _line;
     int _road;
@@ -89,6 +90,28 @@ void PaintPatches(RoadPainter& paint, const Layers& y, const models::scenery::Bi
         const Color color = random.Chance(0.5f) ? Darker(biome.Road, 0.12f) : Lighter(biome.Road, 0.08f);
         for (int k = 0, length = random.Range(2, 4); k < length; ++k)
             paint.Strip(i + k, from, to, y.Patch, color);
+    }
+}
+
+// Round iron covers in one lane, now and then, with a rim and bars.
+void PaintManholes(RoadPainter& paint, const Layers& y, const models::scenery::Biome& biome, uint32_t seed) {
+    constexpr int kRim = 10;
+    constexpr float kRadius = 0.55f;
+    const RoadLine& line = paint.line();
+    RandomStream random(seed * 31u + 7);
+    for (int i = random.Range(10, 40); i + 2 < line.Count(); i += random.Range(35, 70)) {
+        const float lane = (random.Chance(0.5f) ? 1.f : -1.f) * line.HalfWidth * 0.5f;
+        const Vec3 middle = paint.At(i, lane, y.Patch + 0.002f);
+        const auto rim = [&](int k, float radius) {
+            const float angle = k * 2 * kPi / kRim;
+            return middle + Vec3{std::cos(angle), 0, std::sin(angle)} * radius;
+        };
+        for (int k = 0; k < kRim; ++k) {
+            paint.Flat().Quad(middle, rim(k, kRadius), rim(k + 1, kRadius), middle, Darker(biome.Road, 0.25f));
+            paint.Flat().Quad(middle + Vec3::Up * 0.001f, rim(k, kRadius * 0.75f) + Vec3::Up * 0.001f,
+                              rim(k + 1, kRadius * 0.75f) + Vec3::Up * 0.001f, middle + Vec3::Up * 0.001f,
+                              Darker(biome.Road, 0.12f));
+        }
     }
 }
 
@@ -158,6 +181,7 @@ void BuildRoads(Node& parent, const Terrain& terrain, const LevelFile& level, co
         const Layers y = LayersOf(road);
         PaintSurface(paint, y, biome);
         PaintPatches(paint, y, biome, level.Heights.Seed + road);
+        PaintManholes(paint, y, biome, level.Heights.Seed + road);
         PaintMarkings(paint, y, level.Roads[road]);
         PaintKerbs(paint, kerbPlan.Kerbed[road]);
     }
