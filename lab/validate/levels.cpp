@@ -189,9 +189,68 @@ void CheckLandmarksInView(Session& session) {
     }
 }
 
+// Seen from the level camera, high behind the car, nothing may stand between it and a car on the road.
+constexpr float kCameraBack = 15.4f, kCameraUp = 18.4f, kCarTop = 1.2f;
+
+struct Obstacle {
+    Vec2 At;
+    float Radius, Top;
+};
+
+std::vector<Obstacle> ObstaclesOfScene() {
+    std::vector<Obstacle> found;
+    for (const char* group : {"landmarks", "scenery", "bodies"}) {
+        const Ref<Node> list = FindNode(group);
+        for (const Ref<Node>& child : list ? list->Children() : RefList<Node>{}) {
+            const auto* piece = models::scenery::FindPiece(child->Name());
+            if (!piece)
+                continue;
+            const Bounds bounds = models::scenery::ModelOf(*piece).bounds();
+            const float scale = child->LocalScale().x;
+            found.push_back({child->Position().XZ(), std::max(bounds.Size().x, bounds.Size().z) * 0.4f * scale,
+                             child->Position().y + bounds.Max.y * scale});
+        }
+    }
+    return found;
+}
+
+bool Hides(const Obstacle& thing, Vec3 car) {
+    const float behind = car.z - thing.At.y; // toward the camera
+    if (behind <= 0 || behind >= kCameraBack || std::abs(thing.At.x - car.x) > thing.Radius)
+        return false;
+    return thing.Top > car.y + kCarTop + (kCameraUp - kCarTop) * behind / kCameraBack;
+}
+
+// The first spot along the roads where the thing hides a car, if any.
+std::optional<Vec3> HiddenSpot(const levels::Terrain& terrain, const Obstacle& thing) {
+    for (const levels::RoadLine& road : terrain.Roads()) {
+        for (int i = 0; i < road.Count(); i += 2) {
+            const Vec3 car = terrain.OnGround(road.Points[i]);
+            if (terrain.FromOutline(road.Points[i]) < 0 && Hides(thing, car))
+                return car;
+        }
+    }
+    return std::nullopt;
+}
+
+void CheckNothingHidesTheCar(Session& session) {
+    for (const LevelOnFile& level : ReadLevels()) {
+        Scenes::Load(level.Name);
+        session.RunFrames();
+        const levels::Terrain terrain(level.File);
+        for (const Obstacle& thing : ObstaclesOfScene()) {
+            if (const std::optional<Vec3> car = HiddenSpot(terrain, thing)) {
+                Log::Error("{}: something at [{}, {}] hides a car at [{}, {}]", level.File.File, RoundToInt(thing.At.x),
+                           RoundToInt(thing.At.y), RoundToInt(car->x), RoundToInt(car->z));
+            }
+        }
+    }
+}
+
 const Registered<Rule> kBuilds("levels/build_and_reach", {CheckBuildsAndReaches});
 const Registered<Rule> kConfiguration("levels/stages", {CheckAgainstConfiguration});
 const Registered<Rule> kLandmarks("levels/landmark_in_view", {CheckLandmarksInView});
+const Registered<Rule> kHidden("levels/nothing_hides_the_car", {CheckNothingHidesTheCar});
 const Registered<Rule> kRoads("levels/roads_clear", {CheckRoadsClear});
 
 } // namespace
