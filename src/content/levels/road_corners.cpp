@@ -75,7 +75,8 @@ Vec2 CornerOf(const KerbEnd& one, const KerbEnd& other) {
 }
 
 RoadCorner Round(Vec2 from, Vec2 corner, Vec2 to) {
-    RoadCorner round{.Inside = corner};
+    constexpr float kOverlap = 0.5f; // into the crossing, so that no sand shows where the roads' edges curve
+    RoadCorner round{.Inside = corner + (corner - (from + to) * 0.5f).Normalized() * kOverlap};
     for (int k = 0; k <= kArcPieces; ++k) {
         const float t = k / float(kArcPieces);
         round.Arc.push_back(from * ((1 - t) * (1 - t)) + corner * (2 * t * (1 - t)) + to * (t * t));
