@@ -139,6 +139,15 @@ TEST_F(LevelBuildTest, TheSameSeedGrowsTheSameDressing) {
     EXPECT_NE(dressing(reseeded), once);
 }
 
+TEST_F(LevelBuildTest, AYawOfRoadTurnsEachObjectAlongTheRoadItStandsBy) {
+    std::string text(kFixture);
+    text.replace(text.find("[[0, -60], [0, 60]]"), 19, "[[-60, -60], [60, 60]]");
+    text.replace(text.find("\"yaw\": 90"), 9, "\"yaw\": \"road\"");
+    Load(text);
+    ASSERT_EQ(Markers().size(), 3u);
+    EXPECT_NEAR(Markers()[2].At.Yaw, 45, 0.5f);
+}
+
 TEST_F(LevelBuildTest, AKindNotRegisteredIsLeftOutUnlessStrict) {
     std::string text(kFixture);
     text.replace(text.find("test_marker"), 11, "test_absent");
