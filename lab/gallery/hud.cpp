@@ -90,6 +90,8 @@ void ShowSchemes(Studio& studio) {
 
 void ShowMoments(Studio& studio) {
     Enter(studio);
+    studio.RunSeconds(5.6f);
+    studio.Shot("hud/mission_bubble");
     panel().Shauts->ShowTurboBite();
     studio.RunSeconds(0.4f);
     studio.Shot("hud/turbo_bite");

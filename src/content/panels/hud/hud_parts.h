@@ -35,4 +35,6 @@ void BuildSettings(Node& parent, HUD_Pause_v2& rules);
 HUD_Revive& BuildRevive(Node& screen);
 HUD_Results& BuildResults(Node& screen);
 
+void RegisterMissionBubble();
+
 } // namespace gm::hud

@@ -33,6 +33,7 @@ void BuildHud(Node& scene) {
 
 void RegisterHudScene() {
     Scenes::Register(kHudScene, BuildHud);
+    hud::RegisterMissionBubble();
 }
 
 } // namespace gm
