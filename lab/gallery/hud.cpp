@@ -73,9 +73,9 @@ void ShowPlay(Studio& studio) {
     level().Currency = 186;
     panel().Shauts->DoubleKill(2);
     panel().PickingBoosters->AddPickingCollectibleToShowList(CollectibleObject::Type::HP, 2);
-    studio.RunSeconds(0.5f);
+    studio.Strip("hud/shout_slam", 6, 2);
+    studio.RunSeconds(0.3f);
     studio.Shot("hud/play");
-    studio.Strip("hud/shout_slam", 6, 3);
 }
 
 void ShowSchemes(Studio& studio) {
