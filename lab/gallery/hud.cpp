@@ -10,10 +10,13 @@
 #include "gameplay/hud/double_kill_controller.h"
 #include "gameplay/hud/hud_controller.h"
 #include "gameplay/hud/hud_facade.h"
+#include "gameplay/hud/hud_mission_reminder.h"
+#include "gameplay/hud/hud_missions.h"
 #include "gameplay/hud/hud_picking_boosters.h"
 #include "gameplay/hud/hud_revive.h"
 #include "gameplay/hud/hud_shauts.h"
 #include "gameplay/level/level_controller.h"
+#include "gameplay/level/missions_level.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_settings.h"
 #include "lab/driver/flat_level.h"
@@ -92,6 +95,14 @@ void ShowMoments(Studio& studio) {
     Enter(studio);
     studio.RunSeconds(5.6f);
     studio.Shot("hud/mission_bubble");
+    level().Missions->AddMissionCounter(Missions_Level::Type::EmemyKilled, 12);
+    studio.RunSeconds(0.3f);
+    studio.Shot("hud/mission_complete");
+    studio.RunSeconds(1.2f);
+    panel().MissionReminder->ShowNextMission(Missions_Level::Type::Ruby);
+    studio.RunSeconds(0.5f);
+    studio.Shot("hud/mission_reminder");
+    studio.RunSeconds(2);
     panel().Shauts->ShowTurboBite();
     studio.RunSeconds(0.4f);
     studio.Shot("hud/turbo_bite");
@@ -109,6 +120,11 @@ void ShowMoments(Studio& studio) {
     panel().SecretPlace_PlayAnimation();
     studio.RunSeconds(0.6f);
     studio.Shot("hud/secret_place");
+    for (LevelsConfig::Stage& stage : FlatLevel::Config().Stages)
+        stage.Missions[0].TimerForMissionButtonToFinish = 90;
+    panel().Missions->StartCorutineTimerForMissionButtonToFinish({});
+    studio.RunSeconds(0.2f);
+    studio.Shot("hud/race_clock");
     panel().SetTutorialCinematicLines(true, [] {}, "");
     studio.RunSeconds(1);
     studio.Shot("hud/letterbox");
