@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/event.h"
+
+#include <string_view>
+
+// The in-app review. The local one asks with the game's own rate-us prompt, and keeps no rating: there is nothing to do
+// with one.
+namespace gm::Review {
+
+enum class ErrorCode { NoError, NoPromptToShow };
+std::string_view NameOf(ErrorCode code);
+
+struct ReviewInfo {};
+
+void RequestReviewFlow(Action<ErrorCode, ReviewInfo> onAnswer);
+// Answers when the prompt has gone.
+void LaunchReviewFlow(ReviewInfo info, Action<ErrorCode> onEnded);
+
+} // namespace gm::Review
