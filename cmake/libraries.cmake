@@ -16,3 +16,7 @@ target_link_libraries(test_libraries INTERFACE GTest::gmock_main PkgConfig::HTTP
 
 # The desktop's notifications, for the platform layer.
 pkg_check_modules(DESKTOP_BUS REQUIRED IMPORTED_TARGET dbus-1)
+
+# A server with a certificate of its own making, for the tests.
+pkg_check_modules(TEST_TLS REQUIRED IMPORTED_TARGET openssl)
+target_link_libraries(test_libraries INTERFACE PkgConfig::TEST_TLS)

@@ -58,6 +58,10 @@ void SetConsent(bool consents) {
     g_state->Consents = consents;
 }
 
+bool HasConsent() {
+    return g_state->Consents;
+}
+
 void ShouldTrackNetworkState(bool) {}
 
 void SetAdaptersDebug(bool) {}

@@ -12,6 +12,7 @@ namespace gm::Ads {
 void Init(const std::string& appKey);
 void ValidateIntegration();
 void SetConsent(bool consents);
+bool HasConsent();
 void ShouldTrackNetworkState(bool track);
 void SetAdaptersDebug(bool debug);
 

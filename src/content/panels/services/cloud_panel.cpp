@@ -38,7 +38,7 @@ Column_ AddColumn(Node& parent, const char* titleKey, Role role) {
 void AddComparison(Node& root, Map_UI_Settings_SaveInCloud& panel) {
     const DialogElement pane = Dialog(root.AddChild("pane"), "CLOUD SAVE", {.Size = {720, 600}, .Closable = false});
     panel.animPane = pane.Animator;
-    const Element compared = Column(pane.Body, 10).Named("compared");
+    const Element compared = Column(pane.Body, 10).Named("compared").Hidden();
     panel.objProgressCloudAndDeviceTheDifferent = compared;
     const Element columns = Row(compared, 24);
     panel.progressDevice = AddColumn(columns, "THIS DEVICE", Role::Navigate);
