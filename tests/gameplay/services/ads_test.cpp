@@ -5,6 +5,7 @@
 #include "gameplay/services/ads_wrapper.h"
 #include "gameplay/services/analytics_manager.h"
 #include "gameplay/services/no_video_panel.h"
+#include "gameplay/services/paced.h"
 #include "gameplay/services/plugin_andoid_cross_promo.h"
 #include "gameplay/services/server_config_manager.h"
 #include "platform/ads.h"
@@ -150,7 +151,7 @@ TEST_F(Ads, CrossPromotionTakesEveryThirdTurnOnceItsSettingsHaveLoaded) {
     cross.Init(ServerConfigManager::AddressOf("/admin/project/getconfig/11/46/settings.json"),
                ServerConfigManager::AddressOf("/admin/project/getconfig/11/146/settings.json"));
     EXPECT_FALSE(cross.IsReady());
-    ASSERT_TRUE(RunUntil([&] { return cross.IsReady(); }));
+    ASSERT_TRUE(RunPacedUntil(*this, [&] { return cross.IsReady(); }));
 
     AskForVideo();
     Watch("UI_HouseAd", 0.5f);
@@ -173,7 +174,7 @@ TEST_F(Ads, ACrossPromotionVideoClosedEarlyReportsNothing) {
     server.Serve("/videos", "{}");
     server.Serve("/rates", R"({"ShowRate": 0})");
     PluginAndoidCrossPromo::Instance().Init(server.Url("/videos"), server.Url("/rates"));
-    ASSERT_TRUE(RunUntil([] { return PluginAndoidCrossPromo::Instance().IsReady(); }));
+    ASSERT_TRUE(RunPacedUntil(*this, [] { return PluginAndoidCrossPromo::Instance().IsReady(); }));
     AskForVideo();
     Watch("UI_CrossPromo", 0.5f);
     EXPECT_TRUE(heard.empty());

@@ -1,6 +1,7 @@
 #include "gameplay/config/spec_offers_events_to_show_config.h"
 #include "gameplay/save/progress_premium_shop.h"
 #include "gameplay/services/network_manager.h"
+#include "gameplay/services/paced.h"
 #include "gameplay/services/server_config_manager.h"
 #include "gameplay/services/untrusted_server.h"
 #include "platform/service_settings.h"
@@ -46,7 +47,7 @@ protected:
         TimeAnswer answer;
         const int64_t asked = Time::FrameCount();
         NetworkManager::Instance().LoadTime([&](DateTime time) { answer.Time = time; }, [&] { ++answer.Failures; });
-        EXPECT_TRUE(RunUntil([&] { return answer.Time || answer.Failures > 0; }, 30));
+        EXPECT_TRUE(RunPacedUntil(*this, [&] { return answer.Time || answer.Failures > 0; }));
         answer.Frame = Time::FrameCount() - asked;
         RunFrames(2);
         return answer;
@@ -54,7 +55,7 @@ protected:
 
     bool FetchOffers() {
         ServerConfigManager::Instance().TryLoadJSON_PremiumShopSpecOffers();
-        return RunUntil([] { return !Progress::premShop().specOfferEventsCacheds.empty(); }, 30);
+        return RunPacedUntil(*this, [] { return !Progress::premShop().specOfferEventsCacheds.empty(); });
     }
 
     static std::vector<EventType> EventTypes() {
@@ -180,7 +181,7 @@ TEST_F(RemoteSettings, TheTimeServerMayBeReplacedOnlyByAWebAddress) {
     server.Serve(NetworkManager::kTimeServerAddressPath, " " + server.Url("/other") + "\n");
     server.Serve("/other", "86400");
     UseHosts(server.Url(), server.Url("/first"));
-    ASSERT_TRUE(RunUntil([&] { return NetworkManager::Instance().Address() == server.Url("/other"); }));
+    ASSERT_TRUE(RunPacedUntil(*this, [&] { return NetworkManager::Instance().Address() == server.Url("/other"); }));
     EXPECT_EQ(AskTime().Time->ToText(), "1970-01-02 00:00:00");
 }
 
