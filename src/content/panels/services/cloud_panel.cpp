@@ -42,7 +42,7 @@ void AddComparison(Node& root, Map_UI_Settings_SaveInCloud& panel) {
     panel.objProgressCloudAndDeviceTheDifferent = compared;
     const Element columns = Row(compared, 24);
     panel.progressDevice = AddColumn(columns, "THIS DEVICE", Role::Navigate);
-    Icon(columns, "glyph/swap-horizontal-bold", 44, text::Dark(0));
+    Icon(columns, "glyph/swap-horizontal", 44, text::Dark(0));
     panel.progressCloud = AddColumn(columns, "CLOUD", Role::Special);
     const Element saved = Row(compared, 8);
     Icon(saved, "glyph/cloud-check", 28, text::Dark(0));
@@ -68,7 +68,7 @@ void AddLoader(Node& root, Map_UI_Settings_SaveInCloud& panel) {
     Node& node = root.AddChild("loader");
     const Element screen = Screen(node, order::kDialog);
     const Element plate = Row(Plate(screen, {320, 90}), 14);
-    Icon(plate, "glyph/loading", 44).Moving(Idle::Spin, 1.5f);
+    Icon(plate, "glyph/autorenew", 44).Moving(Idle::Spin, 1.5f);
     Text(plate, "LOADING", text::White(28)).Width(200);
     panel.objLoader = node;
     node.SetActive(false);

@@ -9,7 +9,7 @@ using namespace ui;
 
 Ref<Map_UI_ConcentForm> BuildConsentForm(Node& root) {
     const DialogElement dialog = Dialog(root, "YOUR DATA", {.Size = {640, 470}, .Closable = false});
-    Icon(dialog, "glyph/shield-account", 96, text::White(0)).Astride(anchor::kTopLeft, 34, 8).Turned(-8);
+    Icon(dialog, "glyph/cookie", 96, text::White(0)).Astride(anchor::kTopLeft, 34, 8).Turned(-8);
 
     auto& form = root.Add<Map_UI_ConcentForm>();
     form.ShowAnimator = dialog.Animator;

@@ -58,7 +58,8 @@ void BuildToast(Node& root) {
 }
 
 void BuildRateUs(Node& root) {
-    const DialogElement dialog = Dialog(root, "ENJOYING GRINDMAW 3D?", {.Size = {600, 420}, .Ribbon = true});
+    const DialogElement dialog =
+        Dialog(root, "ENJOYING GRINDMAW 3D?", {.Size = {600, 420}, .Header = Role::Close, .Ribbon = true});
     dialog.Animator->SetDefault("is_ON", true);
     const Element stars = Row(dialog.Body, 10);
     for (int i = 0; i < 5; ++i)

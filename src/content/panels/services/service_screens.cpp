@@ -19,10 +19,9 @@ void AddAchievement(Node& list, const Achievements::Entry& entry) {
     const std::string value = entry.Unlocked ? "" : hasSteps ? fmt::format("{}/{}", entry.Steps, entry.What.Steps) : "";
     const ItemElement row =
         InfoRow(list, entry.Unlocked ? "glyph/trophy" : "glyph/trophy-outline", entry.What.Title, value, 58);
+    row.Icon.Tinted(entry.Unlocked ? Color::Hex(0xFFC23A) : Color::Hex(0x9A8FB8));
     if (entry.Unlocked)
         Icon(row, "glyph/check-circle", 32, text::Dark(0, ColorsOf(Role::Go).Bottom)).At(anchor::kRight, -18, 0);
-    else
-        row.Icon.Tinted(Color::Hex(0x9A8FB8));
 }
 
 // The window and its list; the card closes it.
@@ -42,7 +41,8 @@ void BuildAchievements(Node& root) {
 void BuildLeaderboards(Node& root) {
     const Element list = ListWindow(root, "LEADERBOARDS");
     for (const Achievements::Score& score : Achievements::Scores())
-        InfoRow(list, "glyph/podium-gold", score.What.Title, score.IsPosted ? std::to_string(score.Best) : "-", 64);
+        InfoRow(list, "glyph/trophy-variant", score.What.Title, score.IsPosted ? std::to_string(score.Best) : "", 64)
+            .Icon.Tinted(Color::Hex(0xFFC23A));
 }
 
 } // namespace
