@@ -20,3 +20,5 @@ pkg_check_modules(DESKTOP_BUS REQUIRED IMPORTED_TARGET dbus-1)
 # A server with a certificate of its own making, for the tests.
 pkg_check_modules(TEST_TLS REQUIRED IMPORTED_TARGET openssl)
 target_link_libraries(test_libraries INTERFACE PkgConfig::TEST_TLS)
+# A message bus of its own for the tests, with the test as the desktop's notifier.
+target_link_libraries(test_libraries INTERFACE PkgConfig::DESKTOP_BUS)

@@ -34,6 +34,8 @@ void HouseAdCard::OnEnable() {
 }
 
 void HouseAdCard::Run(float seconds, Action<bool> onClosed) {
+    // It stays over a scene change, as the phone's own would.
+    node().MakePersistent();
     _onClosed = std::move(onClosed);
     _left = seconds;
     if (!_isStanding) {
@@ -63,9 +65,12 @@ void HouseAdCard::Finish() {
         onClosed(watched);
 }
 
+// Taken away by anyone else, it counts as closed before its end.
 void HouseAdCard::OnDestroy() {
     if (_isStanding)
         Time::SetScale(_scaleBefore);
+    if (Action<bool> onClosed = std::exchange(_onClosed, {}))
+        onClosed(false);
 }
 
 Ref<Node> InstantiateCard(std::string_view path) {

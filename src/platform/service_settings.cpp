@@ -36,6 +36,12 @@ void ServiceSettings::Use(ServiceSettings settings) {
     *g_settings = std::move(settings);
 }
 
+std::string ServiceSettings::IdOf(const std::map<std::string, std::string>& ids, const std::string& name,
+                                  const std::string& fallback) {
+    const auto found = ids.find(name);
+    return found == ids.end() ? fallback : found->second;
+}
+
 std::string ServiceSettings::DataFile(const std::string& name) {
     if (!Engine::Exists() || Engine::Current().Options().DataFolder.empty())
         return "";

@@ -18,14 +18,20 @@ struct ServiceSettings {
     std::string SavedGamesFolder; // empty: "saved games" in the data folder
     std::string AnalyticsKey;
     std::string AdsKey;
-    std::map<std::string, std::string> Pages;        // "privacy", "terms" and the social pages, by name
-    std::map<std::string, std::string> RemoteValues; // what the progression analytics hands on, such as "interShow"
-    float AdSeconds = 5;                             // a house video's length; closed sooner, it pays nothing
+    std::map<std::string, std::string> Pages;          // "privacy", "terms" and the social pages, by name
+    std::map<std::string, std::string> AchievementIds; // the services' ids in place of the game's own, by name
+    std::map<std::string, std::string> LeaderboardIds; // the same for the four boards
+    std::map<std::string, std::string> RemoteValues;   // what the progression analytics hands on, such as "interShow"
+    float AdSeconds = 5;                               // a house video's length; closed sooner, it pays nothing
     bool AdsAvailable = true;
     int LogFileKilobytes = 256; // each local log of the analytics and the telemetry
 
-    GM_MEMBERS(ConfigHost, TimeServer, SavedGamesFolder, AnalyticsKey, AdsKey, Pages, RemoteValues, AdSeconds,
-               AdsAvailable, LogFileKilobytes);
+    GM_MEMBERS(ConfigHost, TimeServer, SavedGamesFolder, AnalyticsKey, AdsKey, Pages, AchievementIds, LeaderboardIds,
+               RemoteValues, AdSeconds, AdsAvailable, LogFileKilobytes);
+
+    // The id named in `ids`, or `fallback`.
+    static std::string IdOf(const std::map<std::string, std::string>& ids, const std::string& name,
+                            const std::string& fallback);
 
     // Read at first use in each run of the engine.
     static const ServiceSettings& Current();

@@ -2,6 +2,7 @@
 
 #include "engine/core/strings.h"
 #include "platform/achievements.h"
+#include "platform/service_settings.h"
 
 #include <algorithm>
 
@@ -43,6 +44,16 @@ constexpr BoardName kBoards[] = {
 
 Global<bool> g_isInited;
 
+// The game's own ids stand unless the settings file names others.
+std::string IdOf(const GameCenter::Achievement& row) {
+    return ServiceSettings::IdOf(ServiceSettings::Current().AchievementIds, std::string(EnumName(row.Name)),
+                                 row.Id_android);
+}
+
+std::string BoardId(const char* gameId) {
+    return ServiceSettings::IdOf(ServiceSettings::Current().LeaderboardIds, gameId, gameId);
+}
+
 const GameCenter::Achievement* Find(Ach ach) {
     const auto found = std::ranges::find(kAchievements, ach, &GameCenter::Achievement::Name);
     return found == std::end(kAchievements) ? nullptr : &*found;
@@ -59,10 +70,10 @@ void GameCenter::Define() {
     std::vector<Achievements::Definition> achievements;
     for (const Achievement& row : kAchievements)
         achievements.push_back(
-            {row.Id_android, ReplaceAll(std::string(EnumName(row.Name)), "_", " "), row.IsSteps ? row.Value : 0});
+            {IdOf(row), ReplaceAll(std::string(EnumName(row.Name)), "_", " "), row.IsSteps ? row.Value : 0});
     std::vector<Achievements::Board> boards;
     for (const BoardName& board : kBoards)
-        boards.push_back({board.Id, board.Title});
+        boards.push_back({BoardId(board.Id), board.Title});
     Achievements::Define(std::move(achievements), std::move(boards));
 }
 
@@ -84,30 +95,30 @@ void GameCenter::ShowLeaderBoards() {
 }
 
 void GameCenter::SubmitScore_EnemiesKilled(int enemyKills) {
-    Achievements::ReportScore(LEADERBOARD_HIGHSCORES_ID_EnemyKills, enemyKills);
+    Achievements::ReportScore(BoardId(LEADERBOARD_HIGHSCORES_ID_EnemyKills), enemyKills);
 }
 
 void GameCenter::SubmitScore_CivilsKilled(int civilKills) {
-    Achievements::ReportScore(LEADERBOARD_HIGHSCORES_ID_CivilKills, civilKills);
+    Achievements::ReportScore(BoardId(LEADERBOARD_HIGHSCORES_ID_CivilKills), civilKills);
 }
 
 void GameCenter::SubmitScore_ResourcesCollected(int resourcesCollected) {
-    Achievements::ReportScore(LEADERBOARD_HIGHSCORES_ID_ResourcesCollected, resourcesCollected);
+    Achievements::ReportScore(BoardId(LEADERBOARD_HIGHSCORES_ID_ResourcesCollected), resourcesCollected);
 }
 
 void GameCenter::SubmitScore_RubiesCollected(int rubiesCollected) {
-    Achievements::ReportScore(LEADERBOARD_HIGHSCORES_ID_RubiesCollected, rubiesCollected);
+    Achievements::ReportScore(BoardId(LEADERBOARD_HIGHSCORES_ID_RubiesCollected), rubiesCollected);
 }
 
 void GameCenter::CheckAchievement(Ach ach, int Value) {
     const Achievement* row = Find(ach);
     if (row && Value >= row->Value)
-        Achievements::ReportProgress(row->Id_android, 100);
+        Achievements::ReportProgress(IdOf(*row), 100);
 }
 
 void GameCenter::CheckAchievement_Increment(Ach ach, int Value) {
     if (const Achievement* row = Find(ach))
-        Achievements::Increment(row->Id_android, Value);
+        Achievements::Increment(IdOf(*row), Value);
 }
 
 void GameCenter::AddSteps(std::initializer_list<Ach> fed, int count) {

@@ -32,18 +32,13 @@ bool PluginAndoidCrossPromo::ShowByRate(bool (PluginAndoidCrossPromo::*force)())
     return (this->*force)();
 }
 
-bool PluginAndoidCrossPromo::ShowRewardForce() {
+bool PluginAndoidCrossPromo::ShowForce(bool asInterstitial) {
     if (!IsReady())
         return false;
-    CrossPromo::SetInterFalse();
-    Show();
-    return true;
-}
-
-bool PluginAndoidCrossPromo::ShowInterForce() {
-    if (!IsReady())
-        return false;
-    CrossPromo::SetInterTrue();
+    if (asInterstitial)
+        CrossPromo::SetInterTrue();
+    else
+        CrossPromo::SetInterFalse();
     Show();
     return true;
 }

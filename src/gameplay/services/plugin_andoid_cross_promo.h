@@ -19,8 +19,8 @@ public:
     // True when a video was started.
     bool ShowRewardShowRate() { return ShowByRate(&PluginAndoidCrossPromo::ShowRewardForce); }
     bool ShowInterShowRate() { return ShowByRate(&PluginAndoidCrossPromo::ShowInterForce); }
-    bool ShowRewardForce();
-    bool ShowInterForce();
+    bool ShowRewardForce() { return ShowForce(false); }
+    bool ShowInterForce() { return ShowForce(true); }
     void Show();
 
     // The plug-in's notices.
@@ -32,6 +32,7 @@ public:
 
 private:
     bool ShowByRate(bool (PluginAndoidCrossPromo::*force)());
+    bool ShowForce(bool asInterstitial);
     Routine LoadNext();
 
     int currentshowRate = 0;

@@ -84,6 +84,17 @@ TEST_F(Ads, ASkipIsReportedOnce) {
     EXPECT_EQ(heard, std::vector{false});
 }
 
+TEST_F(Ads, ACardTakenAwayCountsAsASkipAndTheNextOneShows) {
+    AskForVideo();
+    FindNode("UI_HouseAd")->DestroyNow();
+    RunFrames(3);
+    EXPECT_EQ(heard, std::vector{false});
+    EXPECT_EQ(Time::Scale(), 1);
+    AskForVideo();
+    Watch("UI_HouseAd", kAdSeconds + 0.2f);
+    EXPECT_EQ(heard, (std::vector{false, true}));
+}
+
 TEST_F(Ads, WithNoVideoEveryAskPutsUpAPanelAndTheCallerHearsNothing) {
     ::gm::Ads::Faults().Fail();
     AskForVideo();
