@@ -100,12 +100,13 @@ void ShowInterstitial() {
         return;
     // One load serves one show.
     g_state->InterstitialLoaded = false;
-    card->Run(ServiceSettings::Current().AdSeconds, [](bool) {
+    const auto onClosed = [](bool) {
         platform::Later([] {
             g_state->Showing = false;
             Listen().InterstitialClosed.Fire();
         });
-    });
+    };
+    card->Run(ServiceSettings::Current().AdSeconds, onClosed, false);
 }
 
 platform::FaultSwitch& Faults() {

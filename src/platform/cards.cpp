@@ -33,7 +33,8 @@ void HouseAdCard::OnEnable() {
         Close->OnClick.Add(this, &HouseAdCard::Finish);
 }
 
-void HouseAdCard::Run(float seconds, Action<bool> onClosed) {
+void HouseAdCard::Run(float seconds, Action<bool> onClosed, bool isRewarded) {
+    _isRewarded = isRewarded;
     // It stays over a scene change, as the phone's own would.
     node().MakePersistent();
     _onClosed = std::move(onClosed);
@@ -54,7 +55,7 @@ void HouseAdCard::OnFrame() {
     if (Countdown)
         Countdown->SetText(_left > 0 ? std::to_string(static_cast<int>(std::ceil(_left))) : "");
     if (_left <= 0 && Watched)
-        Watched->SetActive(true);
+        Watched->SetActive(_isRewarded);
 }
 
 void HouseAdCard::Finish() {

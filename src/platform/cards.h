@@ -49,8 +49,8 @@ public:
     Ref<Button> Close;
     Ref<Node> Watched; // shown once the countdown has ended
 
-    // `onClosed` hears whether the countdown had ended.
-    void Run(float seconds, Action<bool> onClosed);
+    // `onClosed` hears whether the countdown had ended. An interstitial pays nothing, and says nothing of it.
+    void Run(float seconds, Action<bool> onClosed, bool isRewarded = true);
 
 private:
     void OnEnable() override;
@@ -62,6 +62,7 @@ private:
     float _left = 0;
     float _scaleBefore = 1;
     bool _isStanding = false;
+    bool _isRewarded = true;
 };
 
 // Puts the card of `path` at the top of the scene. Null, with a warning, when content has none.

@@ -105,7 +105,7 @@ void Call() {
         return;
     const Ref<HouseAdCard> card = ShowCard<HouseAdCard>(cards::kCrossPromo);
     if (card)
-        card->Run(ServiceSettings::Current().AdSeconds, Notify);
+        card->Run(ServiceSettings::Current().AdSeconds, Notify, !g_state->AsInterstitial);
 }
 
 void SetReceiver(Action<std::string> onClosed, Action<std::string> onRewarded) {

@@ -23,17 +23,17 @@ struct Scheduled {
     std::string Channel;
 };
 
-struct Schedule {
+struct Timetable {
     int LastId = 0;
     std::map<int, Scheduled> Waiting;
 };
 
-Global<std::optional<Schedule>> g_schedule;
+Global<std::optional<Timetable>> g_schedule;
 Global<std::map<std::string, Channel>> g_channels;
 Global<std::vector<Action<int, std::string, Notification>>> g_handlers;
 
 // A line of counts and sizes, then the texts: "ID TICKS AUTOCANCEL" and each text on a line of its own.
-void Read(Schedule& schedule) {
+void Read(Timetable& schedule) {
     std::ifstream file(ServiceSettings::DataFile(kFileName));
     file >> schedule.LastId;
     int id = 0;
@@ -56,7 +56,7 @@ std::string OneLine(std::string text) {
     return text;
 }
 
-void Write(const Schedule& schedule) {
+void Write(const Timetable& schedule) {
     const std::string path = ServiceSettings::DataFile(kFileName);
     if (path.empty())
         return;
@@ -80,7 +80,7 @@ class DueWatch : public Component {
 
 Ref<DueWatch> g_watch;
 
-Schedule& TheSchedule() {
+Timetable& TheSchedule() {
     if (!g_schedule->has_value()) {
         g_schedule->emplace();
         Read(**g_schedule);
@@ -107,7 +107,7 @@ void DueWatch::OnFrame() {
     if (++_frames < kFramesBetweenChecks)
         return;
     _frames = 0;
-    Schedule& schedule = TheSchedule();
+    Timetable& schedule = TheSchedule();
     const DateTime now = DateTime::Now();
     std::vector<std::pair<int, Scheduled>> due;
     for (const auto& [id, entry] : schedule.Waiting)
