@@ -21,6 +21,7 @@ namespace {
 struct NamedSound {
     std::string_view Path;
     SoundBus Bus;
+    bool Placed;                     // heard from where it plays
     const char* Parameter = nullptr; // with its range
     float From = 0;
     float To = 1;
@@ -28,16 +29,16 @@ struct NamedSound {
 
 // The events that the game plays by path, rather than through a template's field.
 constexpr NamedSound kNamedSounds[] = {
-    {sounds::kMusicLevelA, SoundBus::Music, "enemyCount"},
-    {sounds::kMusicLevelB, SoundBus::Music, "enemyCount"},
-    {sounds::kBombDeploy, SoundBus::Sfx},
-    {sounds::kBombDenied, SoundBus::Sfx},
-    {sounds::kPlayerHit, SoundBus::Sfx},
-    {sounds::kRadio, SoundBus::Sfx, "inteference_lvl"},
-    {sounds::kGrubTimer, SoundBus::Sfx, "enemy_timer", 0, 100},
-    {sounds::kRamSaw, SoundBus::Sfx, "is_ON"},
-    {sounds::kRamDrill, SoundBus::Sfx, "is_ON"},
-    {sounds::kDroneSaw, SoundBus::Sfx, "is_ON"},
+    {sounds::kMusicLevelA, SoundBus::Music, false, "enemyCount"},
+    {sounds::kMusicLevelB, SoundBus::Music, false, "enemyCount"},
+    {sounds::kBombDeploy, SoundBus::Sfx, true},
+    {sounds::kBombDenied, SoundBus::Sfx, true},
+    {sounds::kPlayerHit, SoundBus::Sfx, true},
+    {sounds::kRadio, SoundBus::Sfx, true, "inteference_lvl"},
+    {sounds::kGrubTimer, SoundBus::Sfx, true, "enemy_timer", 0, 100},
+    {sounds::kRamSaw, SoundBus::Sfx, true, "is_ON"},
+    {sounds::kRamDrill, SoundBus::Sfx, true, "is_ON"},
+    {sounds::kDroneSaw, SoundBus::Sfx, true, "is_ON"},
 };
 
 void CheckNamedSounds(Session&) {
@@ -46,6 +47,8 @@ void CheckNamedSounds(Session&) {
         if (!Require(event != nullptr, "the game plays {}, which the bank lacks", named.Path))
             continue;
         Require(event->Bus == named.Bus, "{} is on the wrong bus", named.Path);
+        Require(event->Placed == named.Placed, "{} should {}be heard from where it plays", named.Path,
+                named.Placed ? "" : "not ");
         if (!named.Parameter)
             continue;
         const auto parameter = std::ranges::find(event->Parameters, named.Parameter, &SoundParameter::Name);
