@@ -54,6 +54,8 @@ void ProgressionAnalytics::Initialize() {
 
 void ProgressionAnalytics::StartSession() {
     kProgressionLog.Write("session start");
+    // Each session fetches its values anew.
+    g_remoteReady = false;
     platform::Later(MakeRemoteValuesReady);
 }
 

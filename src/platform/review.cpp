@@ -5,15 +5,27 @@
 
 namespace gm::Review {
 
+namespace {
+
+platform::FaultSwitch g_faults;
+
+} // namespace
+
 std::string_view NameOf(ErrorCode code) {
-    return code == ErrorCode::NoError ? "NoError" : "NoPromptToShow";
+    constexpr std::string_view kNames[] = {"NoError", "NoPromptToShow", "RequestFailed"};
+    return kNames[static_cast<int>(code)];
 }
 
 void RequestReviewFlow(Action<ErrorCode, ReviewInfo> onAnswer) {
-    platform::Later([onAnswer = std::move(onAnswer)] {
+    const ErrorCode code = g_faults.IsFailing() ? ErrorCode::RequestFailed : ErrorCode::NoError;
+    platform::Later([onAnswer = std::move(onAnswer), code] {
         if (onAnswer)
-            onAnswer(ErrorCode::NoError, {});
+            onAnswer(code, {});
     });
+}
+
+platform::FaultSwitch& Faults() {
+    return g_faults;
 }
 
 void LaunchReviewFlow(ReviewInfo, Action<ErrorCode> onEnded) {

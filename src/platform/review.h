@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "platform/later.h"
 
 #include <string_view>
 
@@ -8,7 +9,7 @@
 // with one.
 namespace gm::Review {
 
-enum class ErrorCode { NoError, NoPromptToShow };
+enum class ErrorCode { NoError, NoPromptToShow, RequestFailed };
 std::string_view NameOf(ErrorCode code);
 
 struct ReviewInfo {};
@@ -16,5 +17,8 @@ struct ReviewInfo {};
 void RequestReviewFlow(Action<ErrorCode, ReviewInfo> onAnswer);
 // Answers when the prompt has gone.
 void LaunchReviewFlow(ReviewInfo info, Action<ErrorCode> onEnded);
+
+// A failing service refuses every request.
+platform::FaultSwitch& Faults();
 
 } // namespace gm::Review

@@ -21,6 +21,7 @@ Global<bool> g_started;
 Global<int> g_lastId;
 Global<std::map<int, Running>> g_running;
 Global<std::vector<Action<std::string>>> g_uploadHandlers;
+platform::FaultSwitch g_faults;
 
 Recording Begin(std::string what) {
     g_lastId = g_lastId + 1;
@@ -48,10 +49,17 @@ const char* NameOf(LoadingState state) {
 } // namespace
 
 std::string_view NameOf(ErrorCode code) {
-    return code == ErrorCode::Ok ? "Ok" : "AlreadyStarted";
+    constexpr std::string_view kNames[] = {"Ok", "AlreadyStarted", "StartFailed"};
+    return kNames[static_cast<int>(code)];
+}
+
+platform::FaultSwitch& Faults() {
+    return g_faults;
 }
 
 ErrorCode Start() {
+    if (g_faults.IsFailing())
+        return ErrorCode::StartFailed;
     if (g_started)
         return ErrorCode::AlreadyStarted;
     g_started = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "platform/later.h"
 
 #include <string>
 
@@ -13,7 +14,7 @@ enum class LoadingSource { DeviceStorage, Memory };
 // Names a running timing. Stopping None, or one that has been stopped, does nothing.
 enum class Recording { None };
 
-enum class ErrorCode { Ok, AlreadyStarted };
+enum class ErrorCode { Ok, AlreadyStarted, StartFailed };
 std::string_view NameOf(ErrorCode code);
 
 ErrorCode Start();
@@ -24,5 +25,8 @@ Recording StartRecordingLoadingTime(LoadingState state);
 void StopRecordingLoadingTime(Recording recording);
 Recording StartLoadingGroup(LoadingState state, LoadingSource source);
 void StopLoadingGroup(Recording group);
+
+// A failing service does not start.
+platform::FaultSwitch& Faults();
 
 } // namespace gm::Telemetry

@@ -1,12 +1,14 @@
 #include "gameplay/services/server_config_manager.h"
 
 #include "engine/net/http_request.h"
+#include "engine/scene/find.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/config/spec_offers_events_to_show_config.h"
 #include "gameplay/game/game.h"
 #include "gameplay/game/persistent_instance.h"
 #include "gameplay/save/progress_premium_shop.h"
 #include "gameplay/services/spec_offer_fields.h"
+#include "gameplay/shop/map_premium_shop.h"
 #include "platform/service_settings.h"
 
 namespace gm {
@@ -42,10 +44,14 @@ EventCached ReadEvent(const Json& entry) {
     return event;
 }
 
+// The shop window of the map or the garage shows the offers anew.
 void ReInitShownOffers() {
     const Game::Scenes scene = Game::currentGameScene;
-    if (scene == Game::Scenes::Map || scene == Game::Scenes::Garage)
-        Unbuilt("Map_PremiumShop_SpecialOffers_Manager::ReInit");
+    if (scene != Game::Scenes::Map && scene != Game::Scenes::Garage)
+        return;
+    const Ref<Map_PremiumShop> shop = FindComponent<Map_PremiumShop>(Include::Inactive);
+    if (shop && shop->specialOffersManager)
+        shop->specialOffersManager->ReInit();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "gameplay/save/progress_analitics.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/services/analytics_manager.h"
+#include "platform/analytics.h"
 #include "platform/service_settings.h"
 #include "support/game_test.h"
 
@@ -63,6 +64,22 @@ TEST_F(Analytics, CinematicsShowTheirEventsToTheDeveloperWithoutProgression) {
     EXPECT_EQ(Events(), std::vector<std::string>{"cinematics skip=06_kidnapping"});
     EXPECT_TRUE(std::ranges::none_of(
         Progressions(), [](const std::string& line) { return line.find("06_kidnapping") != std::string::npos; }));
+}
+
+TEST_F(Analytics, RemoteValuesBecomeReadyAFrameAfterTheSessionUnlessTheServiceFails) {
+    ServiceSettings::Use({.RemoteValues = {{"interShow", "1"}, {"InterCount", "6"}}});
+    Game::Instance().NeedIntestitial = true;
+    ProgressionAnalytics::Faults().Fail();
+    AnalyticsManager::StartSessionProgression();
+    RunFrames(5);
+    EXPECT_TRUE(Game::Instance().NeedIntestitial);
+    EXPECT_EQ(Game::Instance().NeedWatchVideoForInterstitial, 3);
+
+    ProgressionAnalytics::Faults().Fail(false);
+    AnalyticsManager::StartSessionProgression();
+    RunFrames(2);
+    EXPECT_FALSE(Game::Instance().NeedIntestitial);
+    EXPECT_EQ(Game::Instance().NeedWatchVideoForInterstitial, 6);
 }
 
 TEST_F(Analytics, TheKeyIsNeverWrittenAndTheFileStaysSmall) {

@@ -3,6 +3,7 @@
 #include "gameplay/services/log_count.h"
 #include "gameplay/services/wrapper_for_new_android_rate_us.h"
 #include "platform/cards.h"
+#include "platform/review.h"
 #include "support/game_test.h"
 
 namespace gm {
@@ -20,12 +21,20 @@ TEST_F(GameTest, TheRateUsPromptAsksAndGoesWithEitherAnswer) {
     }
 }
 
-TEST_F(GameTest, WithoutAPromptTheReviewEndsWithItsErrorLogged) {
-    Templates::Register(cards::kRateUs, nullptr);
-    const LogCount logged("NoPromptToShow");
+TEST_F(GameTest, AReviewThatFailsEndsWithItsErrorLogged) {
+    Review::Faults().Fail();
+    const LogCount refused("RequestFailed");
     WrapperForNewAndroidRateUs::instance().Show();
     RunFrames(4);
-    EXPECT_EQ(logged.Count(), 1);
+    EXPECT_EQ(refused.Count(), 1);
+    EXPECT_FALSE(FindNode("UI_RateUs"));
+
+    Review::Faults().Fail(false);
+    Templates::Register(cards::kRateUs, nullptr);
+    const LogCount noPrompt("NoPromptToShow");
+    WrapperForNewAndroidRateUs::instance().Show();
+    RunFrames(4);
+    EXPECT_EQ(noPrompt.Count(), 1);
 }
 
 } // namespace

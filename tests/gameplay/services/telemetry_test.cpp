@@ -27,5 +27,13 @@ TEST_F(SavedGameTest, TelemetryTimesLoadsIntoItsFileAndTellsOfEachUpload) {
     EXPECT_NE(text.find("loading time inter-level 500 ms"), std::string::npos) << text;
 }
 
+TEST_F(SavedGameTest, ATelemetryThatFailsToStartSaysSo) {
+    Telemetry::Faults().Fail();
+    const LogCount logged("Telemetry service started: StartFailed");
+    Node::Create("telemetry").Add<PerfomanceTuner>();
+    RunFrames(1);
+    EXPECT_EQ(logged.Count(), 1);
+}
+
 } // namespace
 } // namespace gm
