@@ -1,5 +1,6 @@
 #include "content/panels/services/service_panels.h"
 #include "content/kit/ui/kit.h"
+#include "engine/scene/find.h"
 #include "engine/text/localization.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/inspection.h"
@@ -73,6 +74,8 @@ void ShowAll(Studio& studio, std::string_view folder, std::string_view language)
     GameCenter::OnBuyGadget(7);
     GameCenter::OnKillBoss_1();
     GameCenter::SubmitScore_RubiesCollected(2450);
+    if (const Ref<Node> unlocked = FindNode("UI_Toast"))
+        unlocked->DestroyNow();
     ShowCard(studio, folder, cards::kAchievements, "achievements");
     ShowCard(studio, folder, cards::kLeaderboards, "leaderboards");
     Toast::Show(Localize("Achievement unlocked") + ": " + Localize("Senior Engineer"));
