@@ -2,6 +2,7 @@
 
 #include "engine/scene/find.h"
 #include "gameplay/cars/civils/car_civil.h"
+#include "gameplay/cars/enemies/car_boss.h"
 #include "gameplay/config/equipment_config.h"
 #include "gameplay/config/levels_config.h"
 #include "gameplay/level/objects/object_move_to_destroy.h"
@@ -58,6 +59,12 @@ void AddNeedsOfScenery(Needs& needs) {
         needs.Bombs.insert(target->BombTypeBoom);
     for (const auto& civil : FindComponents<Car_Civil>())
         needs.Enemies.insert(civil->CocoonTranformToEnemyType);
+    // A breeder placed in the scene, not called up by a stage, still needs her brood.
+    for (const auto& breeder : FindComponents<Car_Boss>()) {
+        needs.Enemies.insert(breeder->generateEnemyType);
+        if (breeder->generateEnemyType == Pool::Enemy::enemy_01_01_minion)
+            needs.Bombs.insert(Pool::Bomb::Bomb_Minion_boss_1);
+    }
 }
 
 } // namespace
