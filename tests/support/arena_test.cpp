@@ -17,15 +17,12 @@ ArenaTest::ArenaTest(EngineOptions options) : GameTest(std::move(options)) {
     // Until the bombs are made, the minions' is a plain one, so that a brood can be hatched and killed.
     if (const std::string minionBomb = PoolTemplatePath(Pool::Bomb::Bomb_Minion_boss_1); !Templates::Load(minionBomb))
         Templates::Register(minionBomb, [](Node& root) { root.Add<Bomb>(); });
-    // As on the proving ground, the pool keeps every kind: a level would drop those its waves do not use.
-    Game::currentGameScene = Game::Scenes::Level_Test;
+    Game::currentGameScene = Game::Scenes::Level;
     Game::OnStateChange(Game::GameState::Level);
     _arena = Template("arena", [this](Node& root) {
                  proving_ground::AddGround(root, kArenaSide);
                  _drive = proving_ground::AddServices(root);
              }).Instantiate();
-    RunFrames(3);
-    Game::currentGameScene = Game::Scenes::Level;
     Level_Controller::IsGamePlay = true;
 }
 
