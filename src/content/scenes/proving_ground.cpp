@@ -204,9 +204,10 @@ Node& AddRamp(Node& parent, Vec3 foot, Vec3 size, float yaw) {
 
 Car_Enemy& AddDummy(Node& parent, std::string_view model, Vec3 foot, float yaw) {
     const models::CarModel& design = models::CarNamed(model);
-    const Node& dummy = parent.AddChild("dummy", [&design, foot, yaw](Node& root) {
+    const Node& dummy = parent.AddChild("dummy", [&design, model, foot, yaw](Node& root) {
         auto& car = root.Add<Car_Enemy>();
         AddMouth(car, design, BuildChassis(car, design, {.Explosion = Pool::Exp::explosion_alien_death_01}));
+        AddEnemyBar(car, model);
         car.CanGo = false;
         car.HP_StartPoints = 60;
         car.EatDmgPerFrame = 0.2f;
