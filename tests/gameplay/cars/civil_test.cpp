@@ -38,6 +38,31 @@ TEST_F(CivilCars, TurnsAwayFromAWallAndDrivesOn) {
     EXPECT_GT(Speed(civil), 2) << "and drives on";
 }
 
+// Walled in with its corners, each kind keeps going for half a minute.
+TEST_F(CivilCars, NeverStickInAPen) {
+    AddParkedPlayer(0, {60, 0, 60});
+    for (const float yaw : {0.f, 90.f, 180.f, 270.f})
+        proving_ground::AddWall(arena(), Quat::Euler(0, yaw, 0) * Vec3::Forward * 12, {25, 2, 1}, yaw);
+    for (const std::string_view kind : {"hatchback", "taxi", "ice_cream_van", "pickup", "camper", "tractor"}) {
+        SCOPED_TRACE(kind);
+        Car_Civil& civil = *Templates::Load(fmt::format("Civils/{}", kind))
+                                .Instantiate(Vec3::Up * kCarRideHeight, Quat::Euler(0, 35, 0), arena())
+                                .Get<Car_Civil>();
+        level().Civil_Generator->AddCivilsOnLevel({civil});
+        for (int check = 0; check < 15; ++check) {
+            float travelled = 0;
+            for (int frame = 0; frame < 120; ++frame) {
+                const Vec3 last = civil.node().Position();
+                RunFrames();
+                travelled += Distance(civil.node().Position(), last);
+            }
+            EXPECT_GT(travelled, 3) << "stuck after " << 2 * check + 2 << " s";
+        }
+        EXPECT_LT(std::abs(civil.node().Position().x) + std::abs(civil.node().Position().z), 24) << "inside";
+        civil.node().DestroyNow();
+    }
+}
+
 TEST_F(CivilCars, FleeOnlyFromWhatTheyFear) {
     struct Case {
         Fears Mode;
