@@ -4,6 +4,7 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
+#include "gameplay/game/game.h"
 #include "gameplay/game/scene_names.h"
 #include "gameplay/hud/controls/hud_controlls.h"
 #include "gameplay/hud/controls/hud_joistick.h"
@@ -323,9 +324,13 @@ void BuildBareHud(Node& root) {
 
 } // namespace
 
-void RegisterBareHudIfMissing() {
+void RegisterStandInScenesIfMissing() {
     if (!Scenes::CanLoad(kHudScene))
         Scenes::Register(kHudScene, BuildBareHud);
+    for (const Game::Scenes scene : {Game::Scenes::Map, Game::Scenes::Garage}) {
+        if (!Scenes::CanLoad(Game::GetSceneName(scene)))
+            Scenes::Register(Game::GetSceneName(scene), [](Node&) {});
+    }
 }
 
 } // namespace gm::lab

@@ -23,7 +23,7 @@ void Lawn(models::Builder& m) {
     m.Plate(9, kSide, palette::kRoad).Turn(-90, 0, 0).Decal();
 }
 
-void BuildScene(Node& root, const Builder& furnish) {
+void BuildScene(Node& root, const Builder& furnish, FlatLevel::Layout layout) {
     root.AddChild("environment").Add<Environment>();
     Node& sun = root.AddChild("Directional Light");
     sun.SetLocalEuler({50, 35, 0});
@@ -34,9 +34,12 @@ void BuildScene(Node& root, const Builder& furnish) {
     models::Add(field, "lawn", Lawn);
     for (const float yaw : {0.f, 90.f, 180.f, 270.f})
         proving_ground::AddWall(field, Quat::Euler(0, yaw, 0) * Vec3::Forward * (kSide / 2), {kSide, 2, 1.5f}, yaw);
-    AddStartPoint(field, {});
-    AddSpawnGate(field, FlatLevel::kGate1, 135, 1);
-    AddSpawnGate(field, FlatLevel::kGate2, -45, 2);
+    if (layout.HasStartPoint)
+        AddStartPoint(field, {});
+    if (layout.HasGates) {
+        AddSpawnGate(field, FlatLevel::kGate1, 135, 1);
+        AddSpawnGate(field, FlatLevel::kGate2, -45, 2);
+    }
     if (furnish)
         furnish(field);
     field.Add<NavMesh>().Bake({.Ground = MaskOf(Layers::kGround), .Obstacles = MaskOf(Layers::kWall)});
@@ -67,9 +70,10 @@ void FlatLevel::SetMissions(std::vector<LevelsConfig::Mission> missions, bool is
     }
 }
 
-void FlatLevel::Load(Builder furnish) {
-    RegisterBareHudIfMissing();
-    Scenes::Register(LevelSceneName(kPack, kLevel), [furnish](Node& root) { BuildScene(root, furnish); });
+void FlatLevel::Load(Builder furnish, Layout layout) {
+    RegisterStandInScenesIfMissing();
+    Scenes::Register(LevelSceneName(kPack, kLevel),
+                     [furnish, layout](Node& root) { BuildScene(root, furnish, layout); });
     Game::LoadLevel(kPack, kLevel);
 }
 

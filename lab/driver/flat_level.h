@@ -5,6 +5,12 @@
 
 namespace gm::lab {
 
+// What the flat level has besides the ground, for trying a level that lacks one of them.
+struct FlatLayout {
+    bool HasStartPoint = true;
+    bool HasGates = true;
+};
+
 // A level of flat, walled ground, 80 across, to try the rules on. It takes the place of a level of the campaign for as
 // long as the engine runs. The player starts at the origin, facing +Z.
 struct FlatLevel {
@@ -18,8 +24,10 @@ struct FlatLevel {
     static LevelsConfig::LevelClass& Config();
     // For every stage. An endless generation goes on after the first mission is done.
     static void SetMissions(std::vector<LevelsConfig::Mission> missions, bool isEndless = false);
+    using Layout = FlatLayout;
+
     // Loads it as the map would. `furnish` adds to the scene, before the navigation mesh is baked.
-    static void Load(Builder furnish = nullptr);
+    static void Load(Builder furnish = nullptr, Layout layout = {});
 };
 
 } // namespace gm::lab

@@ -2,29 +2,24 @@
 
 #include "content/kit/pool_builder.h"
 #include "content/templates/cars/car_chassis.h"
-#include "engine/scene/scenes.h"
-#include "gameplay/game/game.h"
+#include "lab/driver/bare_hud.h"
 
 namespace gm {
 
 LevelTest::LevelTest(EngineOptions options) : GameTest(std::move(options)) {
     FlatLevel::Prepare();
-    // Where a level leaves for, while the game has no such scenes.
-    for (const Game::Scenes scene : {Game::Scenes::Map, Game::Scenes::Garage}) {
-        if (!Scenes::CanLoad(Game::GetSceneName(scene)))
-            Scenes::Register(Game::GetSceneName(scene), [](Node&) {});
-    }
+    lab::RegisterStandInScenesIfMissing();
 }
 
-void LevelTest::LoadLevel(Builder furnish) {
+void LevelTest::LoadLevel(Builder furnish, FlatLevel::Layout layout) {
     const Ref<Level_Controller> last = Level_Controller::Instance();
-    FlatLevel::Load(std::move(furnish));
+    FlatLevel::Load(std::move(furnish), layout);
     if (!RunUntil([&] { return !last && Level_Controller::Instance() && level().Player; }))
         throw std::runtime_error("the level was not set up");
 }
 
-void LevelTest::StartLevel(Builder furnish) {
-    LoadLevel(std::move(furnish));
+void LevelTest::StartLevel(Builder furnish, FlatLevel::Layout layout) {
+    LoadLevel(std::move(furnish), layout);
     if (!RunUntil([] { return *Level_Controller::IsGamePlay; }))
         throw std::runtime_error("play did not begin");
     player().CanGo = false;

@@ -22,9 +22,9 @@ protected:
     explicit LevelTest(EngineOptions options = RepeatableOptions());
 
     // Runs until the player's car exists and the countdown has begun.
-    void LoadLevel(Builder furnish = nullptr);
+    void LoadLevel(Builder furnish = nullptr, FlatLevel::Layout layout = {});
     // Runs until play begins. The player's car is parked: set its CanGo to drive.
-    void StartLevel(Builder furnish = nullptr);
+    void StartLevel(Builder furnish = nullptr, FlatLevel::Layout layout = {});
 
     static Level_Controller& level() { return *Level_Controller::Instance(); }
     static Car_Player& player() { return *level().Player; }

@@ -149,6 +149,9 @@ TEST_F(Contacts, RaysSeeTriggersAndFreshMovesButNotWhatTheyStartIn) {
     EXPECT_TRUE(IsNear(masked->Point, {0, 1, 9}));
     EXPECT_TRUE(IsNear(masked->Normal, Vec3::Back));
     EXPECT_FALSE(Physics::Raycast({0, 1, 0}, Vec3::Forward, 8.9f, MaskOf(11)));
+    wall.SetLayer(12);
+    EXPECT_FALSE(Physics::Raycast({0, 1, 0}, Vec3::Forward, 20, MaskOf(11))) << "a layer change counts at once";
+    wall.SetLayer(11);
 
     const auto down = Physics::Raycast({0, 1, 0}, Vec3::Down, kInfinity);
     ASSERT_TRUE(down);

@@ -83,6 +83,15 @@ TEST_F(EnemyCars, AnEnemyWithNothingNearCoastsAndPicksTheNearestPrey) {
     EXPECT_EQ(enemy.TargetToMove, Ref<Node>(car.node()));
 }
 
+TEST_F(EnemyCars, AMinionLeftAloneDiesInItsOwnBlast) {
+    AddParkedPlayer(0, {0, 0, 60});
+    Car_Enemy& grub = AddEnemy(enemy_01_01_minion, {});
+    grub.ActiveRadiusToTarget = 1; // it waits where it is
+    RunSeconds(grub.timeToBoom - 0.2f);
+    EXPECT_FALSE(grub.IsDeath);
+    EXPECT_TRUE(RunUntil([&] { return grub.IsDeath; }, 0.5f));
+}
+
 TEST_F(EnemyCars, AMinionGoesOffOnTouchingThePlayer) {
     Car_Player& car = AddParkedPlayer(0, {0, 0, 8}, 180);
     Car_Enemy& grub = AddEnemy(enemy_01_01_minion, {});

@@ -2,6 +2,7 @@
 
 #include "content/kit/pool_builder.h"
 #include "content/sounds/sound_objects.h"
+#include "content/templates/level/level_objects.h"
 #include "content/templates/level/level_templates.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
@@ -94,6 +95,8 @@ void AddArrowAndItsRegistries(Node& node) {
     arrow.CheckPointsController = node.Add<CheckPointsController>();
 }
 
+} // namespace
+
 void BuildLevelSystem(Node& root) {
     AddPool(root);
     Node& rules = root.AddChild("level");
@@ -114,12 +117,11 @@ void BuildLevelSystem(Node& root) {
     level.FinishParticles = AddFinishParticles(root);
 }
 
-} // namespace
-
 void RegisterLevelSystem() {
     Scenes::Register(kLevelSystemScene, BuildLevelSystem);
     RegisterDrops();
     RegisterCocoon();
+    RegisterLevelObjects();
 }
 
 } // namespace gm

@@ -6,6 +6,7 @@
 #include "content/templates/cars/car_mouth.h"
 #include "content/templates/cars/player_display.h"
 #include "content/templates/cars/turbo_rig.h"
+#include "content/templates/weapons/turrets.h"
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
 #include "engine/sound/sound_emitter.h"
@@ -80,8 +81,7 @@ void AddMounts(Car_Player& car, const CarRig& rig) {
 
     for (const Ref<Node>& point : rig.Drones)
         car.DronPoints.push_back({point});
-    car.TopGunPlatform = rig.Turret->Add<Gun_RotatePlatform>();
-    car.TopGunPlatform->Guns.push_back({.Connector = rig.Turret->AddChild("connector")});
+    car.TopGunPlatform = AddRoofTurret(*rig.Turret);
     car.Ram_Connector_L = rig.RamLeft;
     car.Ram_Connector_R = rig.RamRight;
     car.BombGeneratePoint = rig.BombDrop;
@@ -121,6 +121,7 @@ void BuildPlayerCar(Node& root, const CarModel& model, const Handling& handling)
     car.TurboBite = AddTurboBite(root, model);
     if (rig.MainGun)
         car.mainGunAnimator = AnimateMainGun(rig);
+    AddMainGun(car, rig);
 
     car.carSound = AddPlayerVoice(*rig.Root, handling.Engine); // on the art, so that the engine dies with the car
     car.Scraps_Container->Add<SoundEmitter>(kPlayerDeath);

@@ -2,8 +2,10 @@
 
 #include "content/effects/recipes.h"
 #include "content/kit/model/model.h"
+#include "content/levels/object_kinds.h"
 #include "content/sounds/sound_objects.h"
 #include "content/templates/cars/car_chassis.h"
+#include "content/templates/level/level_objects.h"
 #include "engine/animation/animator.h"
 #include "engine/sound/sound.h"
 #include "gameplay/level/player_start_point.h"
@@ -174,6 +176,26 @@ SpawnEnemyPoint& AddSpawnGate(Node& parent, Vec3 position, float yaw, int pointI
     SpawnEnemyPoint& gate = *Place(parent.AddChild("gate", BuildSpawnGate), position, yaw).Get<SpawnEnemyPoint>();
     gate.PointIndex = pointIndex;
     return gate;
+}
+
+namespace {
+
+void PlaceStartPoint(Node& root, const levels::Placement&) {
+    AddStartPoint(root, {});
+}
+
+void PlaceSpawnGate(Node& root, const levels::Placement& placement) {
+    AddSpawnGate(root, {}, 0, placement.Int("index", placement.Index + 1));
+}
+
+} // namespace
+
+void RegisterLevelObjects() {
+    levels::RegisterObjectKind("PlayerStartPoint", {.Build = PlaceStartPoint, .Radius = 4, .MustBeReachable = true});
+    levels::RegisterObjectKind("gate", {.Build = PlaceSpawnGate, .Radius = 4, .Options = {"index"}});
+    RegisterLevelPickups();
+    RegisterLevelTargets();
+    RegisterLevelFinish();
 }
 
 } // namespace gm

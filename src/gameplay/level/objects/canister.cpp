@@ -44,7 +44,7 @@ void Canister::OnTriggerEnter(Collider& other) {
 
 Routine Canister::FlyToBasket() {
     co_await LeaveGround();
-    const Ref<Node> basket = level::Player()->TopGunPlatform->pointForCanister;
+    const Ref<Node> basket = Basket(level::Player()->TopGunPlatform->pointForCanister);
     const Pose start = CurrentPose();
     for (float t = 0; t < 1;) {
         t = Clamp01(t + Time::Delta() / kSecondsToBasket);

@@ -69,7 +69,7 @@ Routine CardKeyObject::DropDelayer() {
 Routine CardKeyObject::FlyToBasket() {
     particleSystem->Stop();
     co_await LeaveGround();
-    co_await MoveToTarget(level::Player()->TopGunPlatform->pointForCardKey, kSecondsToBasket);
+    co_await MoveToTarget(Basket(level::Player()->TopGunPlatform->pointForCardKey), kSecondsToBasket);
 }
 
 Routine CardKeyObject::FlyToControlPanel(Ref<FinishHeliportControlPanel> panel) {

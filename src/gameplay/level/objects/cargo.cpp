@@ -32,7 +32,8 @@ Routine Cargo::LeaveGround() {
     turret->node().SetActive(true);
     co_await NextFrame();
     turret->ShowBasket();
-    turret->ShowAnimator->Speed = kUnfoldSpeed;
+    if (turret->ShowAnimator)
+        turret->ShowAnimator->Speed = kUnfoldSpeed;
     level::RefreshGuidance();
     co_await Seconds(kUnfoldSeconds);
 }
@@ -44,7 +45,8 @@ void Cargo::LeaveBasket() {
 
 void Cargo::FoldBasket() {
     const Ref<Gun_RotatePlatform> turret = level::Player()->TopGunPlatform;
-    turret->ShowAnimator->Speed = 1;
+    if (turret->ShowAnimator)
+        turret->ShowAnimator->Speed = 1;
     turret->HideBasket();
 }
 
@@ -57,6 +59,14 @@ void Cargo::PlaceOnArc(Pose start, const Node& target, float lift, float t) {
 void Cargo::SettleOn(Node& target) {
     node().SetPose(target.Position(), target.Rotation());
     node().SetParent(target);
+}
+
+Ref<Node> Cargo::Basket(Ref<Node> point) {
+    const Ref<Gun_RotatePlatform> turret = level::Player()->TopGunPlatform;
+    if (point)
+        return point;
+    Log::Warning("the player's turret has no place in its basket for {}: it rides on the turret", node().Name());
+    return turret->node();
 }
 
 } // namespace gm

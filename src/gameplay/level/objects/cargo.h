@@ -31,6 +31,8 @@ protected:
     // A point of the arc whose middle is pulled `lift` upward. `t` is 0..1.
     void PlaceOnArc(Pose start, const Node& target, float lift, float t);
     void SettleOn(Node& target);
+    // Its place in the basket, or the turret itself when the car's turret has none.
+    Ref<Node> Basket(Ref<Node> point);
 };
 
 } // namespace gm

@@ -51,13 +51,17 @@ private:
 
     Routine StartDelay();
     Routine LifeTime_Dilaler();
+    void Strike(Node& other, Vec3 point);
+    void StrikeWhereStopped();
     void HitInLevel(Node& other);
     void HitInTestRoom(Node& other);
     void Blast();
-    void BlastInTestRoom(Node& other);
+    void BlastInTestRoom(Node& other, float dmg);
     void Hurt(Car& car, float dmg);
 
     bool _canRotate = false;
+    bool _inFlight = false;
+    Vec3 _lastPosition;
     RoutineHandle _lifeTimeCorut;
 };
 

@@ -1,0 +1,92 @@
+#include "app/launch.h"
+#include "gameplay/config/configuration.h"
+#include "gameplay/game/localization_manager.h"
+#include "gameplay/game/splash_controller.h"
+#include "gameplay/save/progress_levels.h"
+#include "lab/commands/command.h"
+#include "lab/driver/autopilot.h"
+#include "lab/driver/bare_hud.h"
+#include "lab/driver/fixture_levels.h"
+#include "platform/user_folders.h"
+
+namespace gm::lab {
+namespace {
+
+struct Wanted {
+    std::string Level;
+    int Stage = 0;
+};
+
+Wanted ReadLevel(std::string_view word) {
+    const std::vector<std::string_view> parts = Split(word, ':');
+    const std::optional<int> stage = parts.size() == 2 ? ParseInt(parts[1]) : std::optional<int>(0);
+    if (parts.size() > 2 || !stage || *stage < 0)
+        throw StartupError(
+            fmt::format("\"{}\" is no stage: write LEVEL or LEVEL:STAGE, such as kill:0 or 1_2:1", word));
+    return {std::string(parts[0]), *stage};
+}
+
+std::string FixtureNames() {
+    std::string names;
+    for (const FixtureLevel& fixture : FixtureLevels())
+        names += fmt::format("\n  {:<11} {}", fixture.Name, fixture.About);
+    return names;
+}
+
+// A level of the campaign, started the way `--level` starts it, on its stage.
+void LaunchCampaignLevel(const Wanted& wanted) {
+    RegisterStandInScenesIfMissing();
+    LaunchGame({.Level = wanted.Level});
+    const std::vector<std::string_view> numbers = Split(wanted.Level, '_');
+    if (auto* saved = Progress::levels().GetLevel(*ParseInt(numbers.front()), *ParseInt(numbers.back())))
+        saved->StageCurrent = wanted.Stage;
+}
+
+// As after "Splash", on a player who is past the tutorial.
+bool LaunchFixture(Session& session, const Wanted& wanted) {
+    LoadConfiguration();
+    LocalizationManager::instance();
+    Splash_Controller::InitGame();
+    session.RunFrames(2);
+    return LoadFixtureLevel(wanted.Level, wanted.Stage);
+}
+
+bool Autoplay(CommandLine& arguments) {
+    const TemporaryFolder newPlayer;
+    EngineOptions options = RepeatableOptions(Display::None);
+    options.DataFolder = newPlayer.Path();
+    options.Seed = arguments.TakeNumber("--seed").value_or(1);
+    arguments.TakeEngineOptions(options);
+    const std::optional<std::string> word = arguments.TakeWord();
+    arguments.RejectLeftovers();
+    if (!word)
+        throw StartupError("autoplay needs a level: a campaign level such as 1_2, or one of" + FixtureNames());
+    const Wanted wanted = ReadLevel(*word);
+
+    Session session(options);
+    InstallGame();
+    if (!LaunchFixture(session, wanted))
+        LaunchCampaignLevel(wanted);
+    const Autopilot::Outcome outcome = Autopilot(session).Play();
+
+    const std::vector<std::string> failures = session.TakeFailures();
+    for (const std::string& failure : failures)
+        fmt::print("{}\n", failure);
+    const bool isGood = outcome.IsWon && outcome.HasLeft && outcome.StageAfter == outcome.StageBefore + 1 &&
+                        outcome.RubiesEarned > 0 && failures.empty();
+    fmt::print("autoplay: {} {}:{} after {:.1f} s of play; {} rubies reached the save; stage {} -> {}{}{}\n",
+               outcome.IsWon      ? "won"
+               : outcome.HasEnded ? "lost"
+                                  : "did not finish",
+               wanted.Level, wanted.Stage, outcome.SecondsOfPlay, outcome.RubiesEarned, outcome.StageBefore,
+               outcome.StageAfter, outcome.Trouble.empty() ? "" : "; ", outcome.Trouble);
+    return isGood;
+}
+
+const Registered<Command> kCommand("autoplay", {"LEVEL[:STAGE] [--seed N]",
+                                                "plays a stage through keys and taps, as a person would, and takes "
+                                                "the reward",
+                                                Autoplay});
+
+} // namespace
+} // namespace gm::lab

@@ -1,0 +1,165 @@
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <numeric>
+
+#include "app/launch.h"
+#include "engine/app/engine.h"
+#include "engine/render/graphics.h"
+#include "gameplay/config/configuration.h"
+#include "gameplay/game/localization_manager.h"
+#include "gameplay/game/splash_controller.h"
+#include "gameplay/level/level_controller.h"
+#include "gameplay/save/progress_settings.h"
+#include "lab/commands/command.h"
+#include "lab/driver/busy_fight.h"
+#include "lab/driver/session.h"
+#include "platform/user_folders.h"
+
+namespace gm::lab {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kWarmUpFrames = 120;
+constexpr int kLogicFrames = 600;
+constexpr int kDrawnFrames = 120;
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+struct Fight {
+    double LoadSeconds = 0;
+    double LaunchSeconds = 0; // from a new engine to a car that can be driven
+    BusyFight::Arms Armed;
+};
+
+struct Quality {
+    int Level;
+    bool Shadows;
+    bool Outlines;
+};
+
+constexpr Quality kHighest{2, true, true};
+constexpr Quality kLowest{0, false, false};
+
+// A new engine, the game started as after "Splash", and the fight under way.
+Fight StartFight(Session& session, int scale, Quality quality) {
+    const Clock::time_point launched = Clock::now();
+    InstallGame();
+    LoadConfiguration();
+    LocalizationManager::instance();
+    Splash_Controller::InitGame();
+    Progress::Settings& settings = Progress::settings();
+    settings.LevelQuality = quality.Level;
+    settings.ShadowOn = quality.Shadows;
+    settings.OutlineOn = quality.Outlines;
+    session.RunFrames(2);
+
+    Fight fight;
+    const Clock::time_point loading = Clock::now();
+    BusyFight::Load(scale);
+    if (!session.RunUntil([] { return Level_Controller::Instance() && Level_Controller::Instance()->Player; }, 20))
+        throw StartupError("the busy fight did not load");
+    fight.LoadSeconds = SecondsSince(loading);
+    fight.LaunchSeconds = SecondsSince(launched);
+    if (!session.RunUntil([] { return *Level_Controller::IsGamePlay; }, 20))
+        throw StartupError("the busy fight did not begin");
+    fight.Armed = BusyFight::Arm();
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) {
+        BusyFight::Keep(frame);
+        session.RunFrames();
+    }
+    return fight;
+}
+
+// Milliseconds of each frame's logic and physics, without drawing.
+std::vector<double> TimeLogic(Session& session) {
+    std::vector<double> times;
+    for (int frame = 0; frame < kLogicFrames; ++frame) {
+        BusyFight::Keep(kWarmUpFrames + frame);
+        const Clock::time_point start = Clock::now();
+        session.RunFrames();
+        times.push_back(SecondsSince(start) * 1000);
+    }
+    return times;
+}
+
+double Mean(const std::vector<double>& values) {
+    return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+}
+
+double Percentile(std::vector<double> values, double share) {
+    std::ranges::sort(values);
+    return values[static_cast<size_t>(share * static_cast<double>(values.size() - 1))];
+}
+
+EngineOptions BenchOptions(const TemporaryFolder& folder, Display output) {
+    EngineOptions options = RepeatableOptions(output);
+    options.DataFolder = folder.Path();
+    options.Width = 1280;
+    options.Height = 720;
+    return options;
+}
+
+struct Drawn {
+    double FramesASecond = 0;
+    RenderStats Stats;
+};
+
+Drawn TimeDrawing(Quality quality) {
+    const TemporaryFolder folder;
+    Session session(BenchOptions(folder, Display::Offscreen));
+    StartFight(session, 1, quality);
+    const Clock::time_point start = Clock::now();
+    for (int frame = 0; frame < kDrawnFrames; ++frame) {
+        BusyFight::Keep(kWarmUpFrames + frame);
+        session.engine().Frame();
+        session.engine().Draw();
+    }
+    Graphics::Current().WaitUntilDrawn();
+    return {kDrawnFrames / SecondsSince(start), Graphics::Current().LastFrame()};
+}
+
+double PeakMebibytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024; // kibibytes on Linux
+}
+
+bool Bench(CommandLine& arguments) {
+    arguments.RejectLeftovers();
+    const TemporaryFolder folder;
+    std::vector<double> logic, logicX4;
+    Fight fight;
+    {
+        Session session(BenchOptions(folder, Display::None));
+        fight = StartFight(session, 1, kHighest);
+        logic = TimeLogic(session);
+    }
+    {
+        const TemporaryFolder crowded;
+        Session session(BenchOptions(crowded, Display::None));
+        StartFight(session, 4, kHighest);
+        logicX4 = TimeLogic(session);
+    }
+    const Drawn high = TimeDrawing(kHighest);
+    const Drawn low = TimeDrawing(kLowest);
+
+    fmt::print(R"({{"logic_ms": {:.3f}, "logic_p99_ms": {:.3f}, "logic_x4_ratio": {:.2f}, "fps_high": {:.1f}, )"
+               R"("fps_low": {:.1f}, "triangles": {}, "draw_calls": {}, "launch_s": {:.3f}, "load_s": {:.3f}, )"
+               R"("rss_mib": {:.0f}, "drones": {}, "bombs": {}}})"
+               "\n",
+               Mean(logic), Percentile(logic, 0.99), Mean(logicX4) / Mean(logic), high.FramesASecond, low.FramesASecond,
+               high.Stats.Triangles, high.Stats.DrawCalls, fight.LaunchSeconds, fight.LoadSeconds, PeakMebibytes(),
+               fight.Armed.Drones, fight.Armed.HasBombs);
+    return true;
+}
+
+const Registered<Command> kCommand("bench",
+                                   {"", "measures a busy fight against the budgets, as one line of JSON", Bench});
+
+} // namespace
+} // namespace gm::lab

@@ -1,0 +1,163 @@
+#include "lab/driver/autopilot.h"
+
+#include "engine/input/input.h"
+#include "engine/physics/rigid_body.h"
+#include "gameplay/cars/civils/car_civil.h"
+#include "gameplay/cars/civils/civil_generator.h"
+#include "gameplay/cars/enemies/car_enemy.h"
+#include "gameplay/cars/player/car_player.h"
+#include "gameplay/game/layers.h"
+#include "gameplay/level/arrow_to_target.h"
+#include "gameplay/level/enemy_generator.h"
+#include "gameplay/level/level_controller.h"
+#include "gameplay/level/objects/box_on_level_giftboxes.h"
+#include "gameplay/level/revive_level.h"
+#include "gameplay/save/progress_game.h"
+#include "gameplay/save/progress_levels.h"
+
+namespace gm::lab {
+namespace {
+
+constexpr float kFrame = 1.f / Time::kFramesPerSecond;
+constexpr float kAimDegrees = 5;     // off to one side before it steers
+constexpr float kTurboDistance = 28; // a straight run this long is worth the turbo
+constexpr float kStuckSpeed = 1.5f;  // units a second
+constexpr float kStuckSeconds = 1.2f;
+constexpr float kUnstickSeconds = 0.8f;
+
+// The buttons a person would press on each screen, in the order they would look for them.
+constexpr const char* kReviveButtons[] = {"WatchAD_But", "VIP_But", "UseBooster_But"};
+constexpr const char* kTakeButtons[] = {"TakeReward_But", "MultiplierRewardVIP_But"};
+
+template <class T>
+Ref<Node> Nearest(const RefList<T>& cars, Vec3 from) {
+    Ref<Node> best;
+    float bestDistance = 1e9f;
+    for (const Ref<T>& car : cars) {
+        if (!car || car->IsDeath || !car->node().IsActive())
+            continue;
+        const float distance = Distance(from, car->node().Position());
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = car->node();
+        }
+    }
+    return best;
+}
+
+// Where a person would drive: where the arrow points, or else at whoever can be eaten.
+Ref<Node> ChooseTarget(Level_Controller& level) {
+    const Vec3 from = level.Player->node().Position();
+    if (const Ref<ArrowToTarget> arrow = ArrowToTarget::Instance()) {
+        if (const Ref<Node> target = arrow->Target(); target && target->IsActive())
+            return target;
+    }
+    if (const Ref<Node> enemy = level.Enemy_Generator ? Nearest(level.Enemy_Generator->GetAllEnemies(), from) : nullptr)
+        return enemy;
+    if (const Ref<Node> civil = level.Civil_Generator ? Nearest(level.Civil_Generator->GetAllCivils(), from) : nullptr)
+        return civil;
+    // The arrow leaves a box hunt to the eyes.
+    for (const Ref<BoxOnLevel_Giftboxes>& box : FindComponents<BoxOnLevel_Giftboxes>()) {
+        if (box->node().Layer() != Layers::kHeld)
+            return box->node();
+    }
+    return nullptr;
+}
+
+// Positive when the point lies to the car's right, in degrees.
+float BearingTo(const Node& car, Vec3 point) {
+    const Vec3 forward = car.Forward().WithY(0).Normalized();
+    const Vec3 to = (point - car.Position()).WithY(0).Normalized();
+    return std::atan2(Cross(forward, to).y, Dot(forward, to)) * kRadToDeg;
+}
+
+bool TapFirst(Player& person, std::span<const char* const> buttons) {
+    for (const char* button : buttons) {
+        if (person.CanPress(button)) {
+            person.Tap(button);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+Autopilot::Outcome Autopilot::Play(float timeoutSeconds) {
+    Outcome outcome;
+    if (!_session.RunUntil([] { return Level_Controller::Instance() && Level_Controller::Instance()->Player; }, 20)) {
+        outcome.Trouble = "the level was never set up";
+        return outcome;
+    }
+    const Ref<Level_Controller> level = Level_Controller::Instance();
+    const int rubiesBefore = Progress::game().Currency;
+    const auto* saved = Progress::levels().GetLevel(level->Pack, level->Level);
+    outcome.StageBefore = saved ? saved->StageCurrent : 0;
+
+    float stuck = 0, unstick = 0;
+    for (float clock = 0; clock < timeoutSeconds && level && !level->HasEnded(); clock += kFrame) {
+        if (level->Revive->ReviveProcess) {
+            Release();
+            TapFirst(_person, kReviveButtons);
+        } else if (*Level_Controller::IsGamePlay) {
+            const bool isStill = level->Player->Body_RB->Velocity().WithY(0).Length() < kStuckSpeed;
+            stuck = isStill ? stuck + kFrame : 0;
+            if (stuck > kStuckSeconds)
+                unstick = kUnstickSeconds;
+            if (unstick > 0) {
+                unstick -= kFrame;
+                Input::InjectKey(Key::Left, _left = true);
+            } else {
+                Steer();
+            }
+            outcome.SecondsOfPlay += kFrame;
+        }
+        _session.RunFrames();
+    }
+    Release();
+    if (!level || !level->HasEnded()) {
+        outcome.Trouble = fmt::format("the stage was not over after {:.0f} s", timeoutSeconds);
+        return outcome;
+    }
+    outcome.HasEnded = true;
+    outcome.IsWon = !level->Player->IsDeath;
+
+    const bool canTake = _session.RunUntil([this] { return TapFirst(_person, kTakeButtons); }, 30);
+    outcome.HasLeft = canTake && _session.RunUntil([] { return !Level_Controller::Instance(); }, 10);
+    if (!canTake)
+        outcome.Trouble = "the results never offered the reward";
+    outcome.RubiesEarned = Progress::game().Currency - rubiesBefore;
+    if (saved)
+        outcome.StageAfter = saved->StageCurrent;
+    return outcome;
+}
+
+void Autopilot::Steer() {
+    Level_Controller& level = *Level_Controller::Instance();
+    const Node& car = level.Player->node();
+    const Ref<Node> target = ChooseTarget(level);
+    if (!target) {
+        Release();
+        return;
+    }
+    const float bearing = BearingTo(car, target->Position());
+    const bool left = bearing < -kAimDegrees;
+    const bool right = bearing > kAimDegrees;
+    const bool turbo =
+        std::abs(bearing) < 3 * kAimDegrees && Distance(car.Position(), target->Position()) > kTurboDistance;
+    if (left != _left)
+        Input::InjectKey(Key::Left, _left = left);
+    if (right != _right)
+        Input::InjectKey(Key::Right, _right = right);
+    if (turbo != _turbo)
+        Input::InjectKey(Key::X, _turbo = turbo);
+}
+
+void Autopilot::Release() {
+    for (auto [key, held] : {std::pair{Key::Left, &_left}, {Key::Right, &_right}, {Key::X, &_turbo}}) {
+        if (std::exchange(*held, false))
+            Input::InjectKey(key, false);
+    }
+}
+
+} // namespace gm::lab

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace gm::lab {
+
+// The fight that the budgets are measured on: `scale` times 10 enemies and 10 town cars about the player, who circles
+// among them dropping bombs, with the drones that have been built. Run until play begins, then call Keep each frame.
+struct BusyFight {
+    // What the game has built so far of what the fight should hold.
+    struct Arms {
+        int Drones = 0;
+        bool HasBombs = false;
+    };
+
+    static void Load(int scale = 1);
+    // Once play has begun. Gives the car what it needs to last.
+    static Arms Arm();
+    // The player's part in each frame: keys only.
+    static void Keep(int frame);
+};
+
+} // namespace gm::lab

@@ -1,0 +1,133 @@
+// Each level from above, and in play from the level's own camera, with what the renderer spent on it.
+
+#include "content/levels/level_builder.h"
+#include "content/levels/terrain.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "engine/render/graphics.h"
+#include "gameplay/cars/civils/civil_generator.h"
+#include "gameplay/cars/player/car_player.h"
+#include "gameplay/config/game_constants.h"
+#include "gameplay/debug/test_drive.h"
+#include "gameplay/game/game.h"
+#include "gameplay/game/scene_names.h"
+#include "gameplay/game/splash_controller.h"
+#include "gameplay/level/enemy_generator.h"
+#include "gameplay/level/level_controller.h"
+#include "gameplay/level/player_start_point.h"
+#include "gameplay/save/progress_game.h"
+#include "gameplay/save/progress_levels.h"
+#include "lab/gallery/exhibit.h"
+
+namespace gm::lab {
+namespace {
+
+constexpr float kAboveHeight = 190;
+constexpr float kAboveFieldOfView = 42;
+
+std::pair<int, int> PackAndLevel(const std::string& name) {
+    const size_t bar = name.find('_');
+    return {std::stoi(name.substr(0, bar)), std::stoi(name.substr(bar + 1))};
+}
+
+// Printed, to compare with the frame's budget.
+void Report(std::string_view shot) {
+    const RenderStats stats = Graphics::Current().LastFrame();
+    fmt::print("{}: {} triangles, {} draw calls\n", shot, stats.Triangles, stats.DrawCalls);
+}
+
+void ShowFromAbove(Studio& studio) {
+    for (const std::string& name : levels::LevelNames()) {
+        const levels::LevelFile level = levels::ReadLevelFile(levels::LevelFileOf(name));
+        const levels::Terrain terrain(level);
+        Vec2 low, high;
+        terrain.Bounds(0, low, high);
+        Scenes::Load(name);
+        studio.RunFrames();
+        FindComponent<Environment>()->Fog.Density = 0; // it would hide the land from so high
+        const Vec2 middle = (low + high) * 0.5f;
+        Node& eye =
+            FindComponent<PlayerStartPoint>()->node().Root().AddChild("above", {middle.x, kAboveHeight, middle.y});
+        eye.SetLocalEuler({90, 0, 0});
+        eye.SetTag("MainCamera");
+        eye.Add<Camera>().FieldOfView = kAboveFieldOfView;
+        studio.RunFrames(2);
+        studio.Shot(fmt::format("levels/{}_above", name));
+        Report(name);
+    }
+}
+
+// The level camera's pose, as the level's rig holds it.
+constexpr float kPitch = 50, kDistance = 24, kFieldOfView = 38;
+
+// Until the HUD exists, a test drive stands in for the level's flow: the car at the start, the camera above it.
+void DriveOn(Studio& studio, const std::string& name) {
+    Scenes::Load(name);
+    studio.RunFrames();
+    Node& start = FindComponent<PlayerStartPoint>()->node();
+    Node& root = start.Root();
+    Node& rig = root.AddChild("camera_rig");
+    Node& eye = rig.AddChild("camera", Quat::Euler(kPitch, 0, 0) * Vec3::Back * kDistance);
+    eye.SetLocalEuler({kPitch, 0, 0});
+    eye.SetTag("MainCamera");
+    eye.Add<Camera>().FieldOfView = kFieldOfView;
+
+    Node& services = root.AddChild("test_drive", start.Position());
+    services.SetLocalRotation(start.Rotation());
+    auto& level = services.Add<Level_Controller>();
+    level.SetEnabled(false);
+    level.Enemy_Generator = services.Add<EnemyGenerator>();
+    level.Civil_Generator = services.Add<CivilGenerator>();
+    TestDrive& drive = services.Add<TestDrive>(level);
+    drive.CameraRig = rig;
+}
+
+void PlayFrom(Studio& studio, const std::string& name, int stage) {
+    const auto [pack, level] = PackAndLevel(name);
+    Splash_Controller::InitGame();
+    Progress::game().Tutorial_StateID = GameConstants::instance().TutorialStateMax;
+    Progress::game().Tutorial_Cocoon_Cinematic_Compleate = true;
+    if (auto* saved = Progress::levels().GetLevel(pack, level))
+        saved->StageCurrent = stage;
+    if (!Scenes::CanLoad(kHudScene)) {
+        DriveOn(studio, name);
+        return;
+    }
+    Game::LoadLevel(pack, level);
+    studio.RunSeconds(3);
+}
+
+// The car, put down on a spot of the level and heading along the road there, runs on a little.
+void ShotAt(Studio& studio, const levels::Terrain& terrain, Vec2 spot, const std::string& name) {
+    if (const Ref<Car_Player> car = FindComponent<Car_Player>()) {
+        Vec2 nearest, ahead;
+        terrain.NearestOnRoad(spot, nearest, ahead);
+        const Vec3 foot = terrain.OnGround(spot) + Vec3::Up * 0.6f;
+        car->node().SetPose(foot, Quat::Euler(0, std::atan2(ahead.x, ahead.y) * kRadToDeg, 0));
+    }
+    studio.RunFrames(30);
+    studio.Shot(name);
+    Report(name);
+}
+
+void ShowInPlay(Studio& studio) {
+    for (const std::string& name : levels::LevelNames()) {
+        const levels::LevelFile level = levels::ReadLevelFile(levels::LevelFileOf(name));
+        const levels::Terrain terrain(level);
+        PlayFrom(studio, name, 0);
+        Input::InjectKey(Key::Up, true);
+        studio.RunFrames(50);
+        studio.Shot(fmt::format("levels/{}_play", name));
+        Report(name);
+        for (int i = 0; i < std::ssize(level.Views); ++i)
+            ShotAt(studio, terrain, level.Views[i], fmt::format("levels/{}_view_{}", name, i + 1));
+        Input::InjectKey(Key::Up, false);
+    }
+}
+
+const Registered<Exhibit> kAbove("levels/above", {ShowFromAbove, 1200, 1200});
+const Registered<Exhibit> kInPlay("levels/play", {ShowInPlay});
+
+} // namespace
+} // namespace gm::lab

@@ -1,0 +1,141 @@
+// Seeded dressing: trees, bushes, tufts, flowers and props spread over the land, merged a patch at a time so that
+// thousands of them cost a few draw calls, and whole patches are culled at once.
+
+#include <map>
+
+#include "content/levels/scenery_placer.h"
+#include "engine/math/random.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace gm::levels {
+namespace {
+
+using models::scenery::Family;
+using models::scenery::Piece;
+
+constexpr float kPatch = 24;   // units a side of one merged patch
+constexpr float kRimBand = 26; // how far beyond the outline the rim's dressing grows
+constexpr int kTriesEach = 12;
+
+struct Patch {
+    Mesh Visible;
+    Mesh Shadow;
+};
+
+class Scatterer {
+public:
+    Scatterer(const LevelFile& level, const Terrain& terrain, std::vector<Keepout>& keepouts)
+        : _level(level), _terrain(terrain), _keepouts(keepouts) {}
+
+    void Spread(const ScatterSpec& spec, int index, Node& bodies) {
+        std::vector<const Piece*> pieces;
+        for (const std::string& name : spec.Models)
+            pieces.push_back(&PieceFor(_level, name, spec.Line, fmt::format("scatter[{}]", index)));
+        RandomStream random(spec.Seed * 7919u + index);
+        Vec2 low, high;
+        _terrain.Bounds(spec.Outside ? kRimBand : 0, low, high);
+        int placed = 0;
+        for (int tries = 0; placed < spec.Count && tries < spec.Count * kTriesEach; ++tries) {
+            const Vec2 centre{random.Range(low.x, high.x), random.Range(low.y, high.y)};
+            if (!InBand(spec, centre))
+                continue;
+            Vec2 last = centre;
+            for (int k = 0; k < spec.Clump && placed < spec.Count; ++k) {
+                const Piece& piece = *pieces[random.Range(0, std::ssize(pieces))];
+                const float scale = random.Range(spec.Size.x, spec.Size.y);
+                const Vec2 spot = k == 0 ? centre : NextInClump(spec, piece, last, scale, random);
+                if (!Fits(spec, piece, spot, scale))
+                    break;
+                Put(piece, spot, YawFor(spec, spot, random.Range(0.f, 360.f)), scale, bodies);
+                last = spot;
+                ++placed;
+            }
+        }
+    }
+
+    void Show(Node& parent) {
+        for (auto& [key, patch] : _patches) {
+            Node& node = parent.AddChild(fmt::format("patch_{}_{}", key.first, key.second));
+            patch.Visible.Name = fmt::format("{}/dressing", _level.File);
+            auto& renderer = node.Add<MeshRenderer>(Share(std::move(patch.Visible)));
+            if (patch.Shadow.Indices.empty())
+                renderer.Shadows = ShadowCasting::Off;
+            else
+                renderer.ShadowMesh = Share(std::move(patch.Shadow));
+        }
+    }
+
+private:
+    // Fences follow on end to end along the road; anything else gathers round.
+    Vec2 NextInClump(const ScatterSpec& spec, const Piece& piece, Vec2 last, float scale, RandomStream& random) const {
+        if (spec.Turn != ScatterSpec::Facing::Along)
+            return last + random.InsideUnitCircle() * (piece.Radius * 2.2f);
+        Vec2 nearest, ahead;
+        _terrain.NearestOnRoad(last, nearest, ahead);
+        return last + ahead * (piece.Radius * scale * 2.04f);
+    }
+
+    // Degrees. Fences run along the road, houses look at it, the rest is turned at random.
+    float YawFor(const ScatterSpec& spec, Vec2 spot, float random) const {
+        if (spec.Turn == ScatterSpec::Facing::Any)
+            return random;
+        Vec2 nearest, ahead;
+        _terrain.NearestOnRoad(spot, nearest, ahead);
+        if (spec.Turn == ScatterSpec::Facing::Along)
+            return std::atan2(ahead.y, ahead.x) * -kRadToDeg;
+        const Vec2 toward = nearest - spot;
+        return std::atan2(toward.x, toward.y) * kRadToDeg;
+    }
+
+    bool InBand(const ScatterSpec& spec, Vec2 point) const {
+        const float outside = _terrain.FromOutline(point);
+        return spec.Outside ? outside > 1 && outside < kRimBand : outside < -1;
+    }
+
+    bool Fits(const ScatterSpec& spec, const Piece& piece, Vec2 spot, float scale) const {
+        if (!InBand(spec, spot))
+            return false;
+        const float fromRoad = _terrain.FromRoad(spot) - Terrain::kVerge;
+        if (fromRoad < spec.FromRoad.x + piece.Radius * scale * 0.5f || fromRoad > spec.FromRoad.y)
+            return false;
+        const float reach = piece.Radius * scale;
+        return std::ranges::none_of(_keepouts,
+                                    [&](const Keepout& k) { return Distance(k.At, spot) < k.Radius + reach; });
+    }
+
+    void Put(const Piece& piece, Vec2 spot, float yaw, float scale, Node& bodies) {
+        const Vec3 foot = _terrain.OnGround(spot) + Vec3::Down * 0.05f;
+        const Mat4 pose = Mat4::Compose(foot, Quat::Euler(0, yaw, 0), Vec3::One * scale);
+        const models::Model& model = models::scenery::ModelOf(piece);
+        Patch& patch = _patches[{FloorToInt(spot.x / kPatch), FloorToInt(spot.y / kPatch)}];
+        patch.Visible.Append(*model.mesh(), pose);
+        if (piece.Kind != Family::Dressing) {
+            patch.Shadow.Append(*model.shadowMesh(), pose);
+            _keepouts.push_back({spot, piece.Radius * scale});
+        }
+        if (piece.Stops != models::scenery::Body::None) {
+            Node& node = bodies.AddChild(std::string(piece.Name), foot);
+            node.SetLocalEuler({0, yaw, 0});
+            node.SetLocalScale(scale);
+            AddBody(node, piece, scale);
+        }
+    }
+
+    const LevelFile& _level;
+    const Terrain& _terrain;
+    std::vector<Keepout>& _keepouts;
+    std::map<std::pair<int, int>, Patch> _patches;
+};
+
+} // namespace
+
+void ScatterDressing(Node& parent, const LevelFile& level, const Terrain& terrain, std::vector<Keepout>& keepouts) {
+    Scatterer scatterer(level, terrain, keepouts);
+    Node& dressing = parent.AddChild("dressing");
+    Node& bodies = dressing.AddChild("bodies");
+    for (int i = 0; i < std::ssize(level.Scatter); ++i)
+        scatterer.Spread(level.Scatter[i], i, bodies);
+    scatterer.Show(dressing);
+}
+
+} // namespace gm::levels

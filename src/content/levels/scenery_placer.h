@@ -1,0 +1,20 @@
+#pragma once
+
+#include "content/levels/object_placer.h"
+#include "content/models/scenery/catalogue.h"
+
+namespace gm::levels {
+
+// The piece of the scenery set that a file names, or StartupError naming the file and the place.
+const models::scenery::Piece& PieceFor(const LevelFile& level, std::string_view name, int line, std::string_view path);
+
+// What stops cars at a piece standing at a node: a box on the wall layer, or nothing.
+void AddBody(Node& node, const models::scenery::Piece& piece, float scale);
+
+// The landmarks and the scenery placed by hand, each its own node; they keep scattered things away.
+void PlacePieces(Node& parent, const LevelFile& level, const Terrain& terrain, std::vector<Keepout>& keepouts);
+
+// The seeded dressing, merged into a few meshes a patch of land, with the bodies of the trees.
+void ScatterDressing(Node& parent, const LevelFile& level, const Terrain& terrain, std::vector<Keepout>& keepouts);
+
+} // namespace gm::levels

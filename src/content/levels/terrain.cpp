@@ -1,0 +1,162 @@
+#include "content/levels/terrain.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/math/scalar.h"
+
+namespace gm::levels {
+namespace {
+
+constexpr int kStepsAPiece = 16; // of the fine curve, before it is spaced evenly
+constexpr float kFlatBeside = 2; // past the verge, before the ground starts to roll
+constexpr float kRollingIn = 14; // units over which it comes to its full roll
+constexpr float kRimWidth = 28;  // over which the ground climbs beyond the outline
+
+Vec2 CatmullRom(Vec2 a, Vec2 b, Vec2 c, Vec2 d, float t) {
+    const float t2 = t * t, t3 = t2 * t;
+    return ((b * 2) + (c - a) * t + (a * 2 - b * 5 + c * 4 - d) * t2 + (b * 3 - a - c * 3 + d) * t3) * 0.5f;
+}
+
+std::vector<Vec2> FineCurve(const RoadSpec& road) {
+    const std::vector<Vec2>& p = road.Points;
+    const int count = static_cast<int>(p.size());
+    const auto at = [&](int i) {
+        if (road.Closed)
+            return p[(i % count + count) % count];
+        return p[Clamp(i, 0, count - 1)];
+    };
+    std::vector<Vec2> fine;
+    const int pieces = road.Closed ? count : count - 1;
+    for (int i = 0; i < pieces; ++i) {
+        for (int step = 0; step < kStepsAPiece; ++step)
+            fine.push_back(CatmullRom(at(i - 1), at(i), at(i + 1), at(i + 2), step / float(kStepsAPiece)));
+    }
+    fine.push_back(road.Closed ? p.front() : p.back());
+    return fine;
+}
+
+float SegmentDistance(Vec2 point, Vec2 a, Vec2 b) {
+    const Vec2 ab = b - a;
+    const float t = Clamp01(Dot(point - a, ab) / std::max(ab.SqrLength(), 1e-6f));
+    return Distance(point, a + ab * t);
+}
+
+uint32_t Hash(int x, int y, uint32_t seed) {
+    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u + seed * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return h ^ (h >> 16);
+}
+
+float Bump(float distance, float radius) {
+    const float t = Clamp01(1 - (distance * distance) / (radius * radius));
+    return t * t * (3 - 2 * t);
+}
+
+} // namespace
+
+RoadLine SampleRoad(const RoadSpec& road, float spacing) {
+    const std::vector<Vec2> fine = FineCurve(road);
+    RoadLine line{.HalfWidth = road.Width / 2, .Spacing = spacing};
+    line.Points.push_back(fine.front());
+    float carried = 0;
+    for (size_t i = 1; i < fine.size(); ++i) {
+        const Vec2 from = fine[i - 1], to = fine[i];
+        const float length = Distance(from, to);
+        float along = spacing - carried;
+        for (; along <= length; along += spacing)
+            line.Points.push_back(Lerp(from, to, along / length));
+        carried = length - (along - spacing);
+    }
+    const int count = line.Count();
+    for (int i = 0; i < count; ++i) {
+        const Vec2 ahead = line.Points[std::min(i + 1, count - 1)] - line.Points[std::max(i - 1, 0)];
+        line.Ahead.push_back(ahead.Normalized());
+    }
+    return line;
+}
+
+float ValueNoise(Vec2 point, uint32_t seed) {
+    const int x = FloorToInt(point.x), y = FloorToInt(point.y);
+    const float fx = point.x - x, fy = point.y - y;
+    const auto corner = [&](int dx, int dy) { return (Hash(x + dx, y + dy, seed) & 0xFFFF) / 65535.f; };
+    const float sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
+    return Lerp(Lerp(corner(0, 0), corner(1, 0), sx), Lerp(corner(0, 1), corner(1, 1), sx), sy);
+}
+
+Terrain::Terrain(const LevelFile& level) : _outline(level.Outline), _heights(level.Heights) {
+    for (const RoadSpec& road : level.Roads)
+        _roads.push_back(SampleRoad(road, 1));
+}
+
+float Terrain::FromRoad(Vec2 point, int except) const {
+    float nearest = 1e9f;
+    for (int r = 0; r < std::ssize(_roads); ++r) {
+        if (r == except)
+            continue;
+        const RoadLine& road = _roads[r];
+        float centre = 1e9f;
+        for (int i = 1; i < road.Count(); ++i)
+            centre = std::min(centre, SegmentDistance(point, road.Points[i - 1], road.Points[i]));
+        nearest = std::min(nearest, centre - road.HalfWidth);
+    }
+    return nearest;
+}
+
+void Terrain::NearestOnRoad(Vec2 point, Vec2& nearest, Vec2& ahead) const {
+    float best = 1e9f;
+    for (const RoadLine& road : _roads) {
+        for (int i = 0; i < road.Count(); ++i) {
+            const float distance = (road.Points[i] - point).SqrLength();
+            if (distance < best) {
+                best = distance;
+                nearest = road.Points[i];
+                ahead = road.Ahead[i];
+            }
+        }
+    }
+}
+
+float Terrain::FromOutline(Vec2 point) const {
+    bool inside = false;
+    float nearest = 1e9f;
+    const size_t count = _outline.size();
+    for (size_t i = 0, j = count - 1; i < count; j = i++) {
+        const Vec2 a = _outline[i], b = _outline[j];
+        if ((a.y > point.y) != (b.y > point.y) && point.x < (b.x - a.x) * (point.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
+        nearest = std::min(nearest, SegmentDistance(point, a, b));
+    }
+    return inside ? -nearest : nearest;
+}
+
+float Terrain::Height(Vec2 point) const {
+    const float fromRoad = FromRoad(point);
+    const float open = SmoothStep(kVerge + kFlatBeside, kVerge + kFlatBeside + kRollingIn, fromRoad);
+    const Vec2 p = point * _heights.Scale;
+    const float roll = ValueNoise(p, _heights.Seed) * 0.7f + ValueNoise(p * 2.3f, _heights.Seed + 7) * 0.3f;
+    float height = open * _heights.Roll * roll;
+    for (const HillSpec& hill : _heights.Hills)
+        height += open * hill.Height * Bump(Distance(point, hill.At), hill.Radius);
+    // Roads run on through the rim, level, as if the land went on.
+    return height + open * _heights.Rim * SmoothStep(0, kRimWidth, FromOutline(point));
+}
+
+Vec3 Terrain::Normal(Vec2 point) const {
+    constexpr float kStep = 0.5f;
+    const float dx = Height(point + Vec2{kStep, 0}) - Height(point - Vec2{kStep, 0});
+    const float dz = Height(point + Vec2{0, kStep}) - Height(point - Vec2{0, kStep});
+    return Vec3{-dx, 2 * kStep, -dz}.Normalized();
+}
+
+void Terrain::Bounds(float margin, Vec2& low, Vec2& high) const {
+    low = high = _outline.front();
+    for (const Vec2 point : _outline) {
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    }
+    low -= Vec2::One * margin;
+    high += Vec2::One * margin;
+}
+
+} // namespace gm::levels

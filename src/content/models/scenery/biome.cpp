@@ -1,0 +1,38 @@
+#include "content/models/scenery/biome.h"
+
+#include "engine/core/log.h"
+
+namespace gm::models::scenery {
+namespace {
+
+using namespace palette;
+
+constexpr Color kSky = Color::Hex(0x3AA5F7), kHorizon = Color::Hex(0xE2F8FF), kFog = Color::Hex(0xBFEAFF);
+
+constexpr Biome kBiomes[] = {
+    {"farm", kGrass, kGrassLight, kVerge, kRoad, kFog, kSky, kHorizon},
+    {"town", Color::Hex(0x66C445), Color::Hex(0xA8DC52), Color::Hex(0xF4DDB0), Color::Hex(0x7478A4), kFog, kSky,
+     kHorizon},
+    {"desert", Color::Hex(0xEAA95C), Color::Hex(0xF6C978), Color::Hex(0xFFE7B8), Color::Hex(0x8A7FA0),
+     Color::Hex(0xFFE9C8), Color::Hex(0x49A9F2), Color::Hex(0xFFF1D6)},
+    {"harbour", Color::Hex(0x6CC24A), Color::Hex(0xA4DB5C), Color::Hex(0xF6E2B0), Color::Hex(0x7277A2),
+     Color::Hex(0xC6ECFF), Color::Hex(0x2F9CF4), Color::Hex(0xDDF6FF)},
+    {"alien", Color::Hex(0x7FC23A), Color::Hex(0xB0D84A), Color::Hex(0xE9D3A8), Color::Hex(0x7A72A8),
+     Color::Hex(0xE0CCFF), Color::Hex(0x6A7CF0), Color::Hex(0xF2E2FF)},
+};
+
+} // namespace
+
+const Biome& BiomeNamed(std::string_view name) {
+    for (const Biome& biome : kBiomes) {
+        if (biome.Name == name)
+            return biome;
+    }
+    throw StartupError(fmt::format("there is no biome \"{}\": choose one of {}", name, BiomeNames()));
+}
+
+std::string_view BiomeNames() {
+    return "farm, town, desert, harbour, alien";
+}
+
+} // namespace gm::models::scenery

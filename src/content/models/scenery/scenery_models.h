@@ -1,0 +1,66 @@
+#pragma once
+
+#include "content/kit/model/builder.h"
+
+// The scenery set's model functions. Levels reach them by name, through catalogue.h.
+namespace gm::models::scenery {
+
+// nature.cpp
+void LeafyTree(Builder& m);
+void DeepTree(Builder& m);
+void LimeTree(Builder& m);
+void AutumnTree(Builder& m);
+void Pine(Builder& m);
+void Palm(Builder& m);
+void Bush(Builder& m);
+void FlowerBush(Builder& m);
+void Tuft(Builder& m);
+void DryTuft(Builder& m);
+void Flowers(Builder& m);
+void Rock(Builder& m);
+void Boulder(Builder& m);
+void Cactus(Builder& m);
+void DryShrub(Builder& m);
+void Crystals(Builder& m);
+void AlienPod(Builder& m);
+
+// buildings.cpp
+void CreamHouse(Builder& m);
+void PinkHouse(Builder& m);
+void BlueHouse(Builder& m);
+void Diner(Builder& m);
+void Grocery(Builder& m);
+void Garage(Builder& m);
+void Barn(Builder& m);
+void Warehouse(Builder& m);
+void Adobe(Builder& m);
+
+// props.cpp
+void Barrels(Builder& m);
+void Cones(Builder& m);
+void Crates(Builder& m);
+void HayBales(Builder& m);
+void Tyres(Builder& m);
+void Hydrant(Builder& m);
+void Lamp(Builder& m);
+void Bench(Builder& m);
+void Mailbox(Builder& m);
+void PicketFence(Builder& m);
+void RanchFence(Builder& m);
+void Barrier(Builder& m);
+void Container(Builder& m);
+void Bollards(Builder& m);
+void Signpost(Builder& m);
+
+// landmarks.cpp
+void Windmill(Builder& m);
+void Silo(Builder& m);
+void WaterTower(Builder& m);
+void Lighthouse(Builder& m);
+void Crane(Builder& m);
+void OilDerrick(Builder& m);
+void Mesa(Builder& m);
+void AlienSpire(Builder& m);
+void SaucerWreck(Builder& m);
+
+} // namespace gm::models::scenery

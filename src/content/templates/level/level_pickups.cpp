@@ -1,0 +1,230 @@
+// What a level lays out for the player to take: boosters on their pads, the map's gift box and a rocket part.
+
+#include "content/effects/effects.h"
+#include "content/levels/object_kinds.h"
+#include "content/models/items/items.h"
+#include "content/sounds/sound_paths.h"
+#include "content/templates/level/level_objects.h"
+#include "engine/animation/animator.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/sound/sound_emitter.h"
+#include "gameplay/game/layers.h"
+#include "gameplay/level/objects/box_on_level_giftboxes.h"
+#include "gameplay/level/objects/collectible_object.h"
+#include "gameplay/level/objects/collectible_object_place.h"
+#include "gameplay/level/objects/rocket_part_on_level_part.h"
+
+namespace gm::models {
+namespace {
+
+// A low drum with yellow-ink stripes round its rim, as machinery is marked.
+void PickupPad(Builder& m) {
+    constexpr int kStripes = 16;
+    m.Cylinder(1.35f, 0.22f, kIron).Sides(24);
+    m.Cylinder(1.1f, 0.26f, Lighter(kRoad, 0.15f)).Sides(24).Thin();
+    for (int i = 0; i < kStripes; ++i) {
+        m.Group(Turn(0, 360.f * i / kStripes, 0),
+                [&] { m.Box({0.3f, 0.2f, 0.12f}, i % 2 ? kYellow : kInk, 0.02f).At(0, 0.02f, 1.33f).Thin(); });
+    }
+}
+
+// Where the map's gift box waits: a ring of ruby-red flags round a flattened patch.
+void BoxSpot(Builder& m) {
+    m.Disc(2.4f, Lighter(kVerge, 0.1f)).At(0, 0.02f, 0).Decal();
+    m.Around(6, [&] {
+        m.Cylinder(0.06f, 1.3f, kWood).At(0, 0, 2.3f);
+        m.Plate({{0, 0}, {0.55f, 0.18f}, {0, 0.4f}}, kRuby).At(0, 0.85f, 2.3f).Turn(0, 90, 0);
+    });
+}
+
+} // namespace
+} // namespace gm::models
+
+namespace gm {
+namespace {
+
+using Type = CollectibleObject::Type;
+
+constexpr float kReach = 1.2f;
+constexpr float kHover = 1.3f;
+constexpr int kRingPixels = 64;
+
+struct Booster {
+    const char* Name;
+    Type Kind;
+    models::ModelFunction Model;
+    Color Shine;
+    sounds::Path Sound;
+};
+
+const Booster kBoosters[] = {
+    {"hp", Type::HP, models::items::Heart, palette::kGreen, sounds::kPickupHealth},
+    {"ruby", Type::Ruby, models::items::Ruby, palette::kRuby, sounds::kPickupRuby},
+    {"turbo", Type::Turbo, models::items::Turbo, palette::kGlass, sounds::kPickupTurbo},
+    {"bomb", Type::Bomb, models::items::BombPickup, palette::kOrange, sounds::kPickupBomb},
+};
+
+// Level files write the type as the pickup's kind is named, "HP" or "Turbo"; either case will do.
+const Booster& BoosterNamed(const levels::Placement& placement) {
+    std::string name = placement.Text("type", "hp");
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const Booster& booster : kBoosters) {
+        if (name == booster.Name)
+            return booster;
+    }
+    placement.Fail(fmt::format("there is no pickup \"{}\": HP, Ruby, Turbo or Bomb", name));
+}
+
+Image Ring() {
+    Image ring(kRingPixels, kRingPixels);
+    for (int y = 0; y < kRingPixels; ++y) {
+        for (int x = 0; x < kRingPixels; ++x) {
+            const float r = (Vec2{x + 0.5f, y + 0.5f} / kRingPixels - Vec2{0.5f, 0.5f}).Length() * 2;
+            const bool isOnRing = r > 0.78f && r < 0.98f;
+            ring.At(x, y) = isOnRing ? Pixel{255, 255, 255, 255} : Pixel{};
+        }
+    }
+    return ring;
+}
+
+// Counts down the wait for the next one, round the pad.
+Ref<MeshRenderer> AddWaitRing(Node& root) {
+    static const TexturePtr ring = Texture::Lazy(kRingPixels, kRingPixels, Ring);
+    Node& node = root.AddChild("wait_ring", Vec3::Up * 0.3f);
+    node.SetLocalEuler({90, 0, 0});
+    node.SetLocalScale(2.5f);
+    return node.Add<MeshRenderer>(meshes::Quad(), Material::WithShader(shaders::kRadialArc, palette::kYellow, ring));
+}
+
+Node& AddPrize(Node& parent, const Booster& booster) {
+    Node& art = parent.AddChild("art");
+    Node& model = models::Add(art, "model", booster.Model);
+    model.SetLocalScale(1.9f);
+    effects::Glint(art.AddChild("glint"), booster.Shine);
+    art.Add<Animator>().AddState("spin").Drive([&model](float seconds) {
+        model.SetLocalEuler({25, 120 * seconds, 0});
+        model.SetLocalPosition(Vec3::Up * (0.15f * std::sin(3 * seconds)));
+    });
+    return art;
+}
+
+Node& AddTaken(Node& parent, const Booster& booster) {
+    Node& taken = parent.AddChild("taken");
+    effects::Collected(taken, booster.Shine);
+    taken.Add<SoundEmitter>(booster.Sound);
+    taken.SetActive(false);
+    return taken;
+}
+
+CollectibleObject& AddBooster(Node& parent, const Booster& booster, float count) {
+    Node& bonus = parent.AddChild("bonus", Vec3::Up * kHover);
+    bonus.SetLayer(Layers::kPickup);
+    auto& pickup = bonus.Add<CollectibleObject>();
+    pickup.TypeObj = booster.Kind;
+    pickup.Count = count;
+    pickup.ColliderTrigger = AddTrigger<SphereCollider>(bonus, kReach);
+    pickup.Art_Obj = AddPrize(bonus, booster);
+    pickup.Effect_Obj = AddTaken(bonus, booster);
+    pickup.Particles.push_back(pickup.Art_Obj->GetInChildren<ParticleSystem>());
+    return pickup;
+}
+
+// With a wait it comes back on its pad; with none it is taken once, and its pad stays bare.
+void BuildPickup(Node& root, const levels::Placement& placement) {
+    const Booster& booster = BoosterNamed(placement);
+    models::Add(root, "pad", models::PickupPad);
+    CollectibleObject& pickup =
+        AddBooster(root, booster, placement.Number("count", booster.Kind == Type::Ruby ? 5 : 1));
+    const float wait = placement.Number("respawn", 8);
+    if (wait <= 0) {
+        pickup.WithoutPlace = true;
+        return;
+    }
+    auto& place = root.Add<CollectibleObject_Place>();
+    place.Bonus = pickup.node();
+    place.TimeToNext = wait;
+    place.SpriteProgress = AddWaitRing(root);
+    place.sparks_pickUp = root.AddChild("sparks", Vec3::Up * 0.4f);
+    effects::Glint(*place.sparks_pickUp, booster.Shine);
+    place.sparks_pickUp->SetActive(false);
+    auto& animator = root.Add<Animator>();
+    animator.AddState("empty");
+    animator.AddState("full").Show(*place.Bonus);
+    animator.AddTransition("empty", "full").When("is_ON");
+    animator.AddTransition("full", "empty").When("is_ON", false);
+    place.animator = animator;
+    pickup.Place = place;
+}
+
+Animator& AddPickupBurst(Node& parent, Color color, sounds::Path sound) {
+    Node& burst = parent.AddChild("picked", Vec3::Up * 1.2f);
+    effects::Confetti(burst.AddChild("confetti"));
+    effects::Collected(burst.AddChild("shine"), color);
+    burst.Add<SoundEmitter>(sound);
+    auto& animator = burst.Add<Animator>();
+    animator.AddState("waiting");
+    AnimState& picked = animator.AddState("picked");
+    for (const Ref<Node>& child : burst.Children()) {
+        child->SetActive(false);
+        picked.Show(*child);
+    }
+    animator.AddTransition("waiting", "picked").When("is_PICKUP");
+    return animator;
+}
+
+Node& AddSpinning(Node& parent, std::string name, models::ModelFunction model) {
+    Node& holder = parent.AddChild(std::move(name), Vec3::Up * 0.4f);
+    Node& art = models::Add(holder, "art", model);
+    art.SetLocalScale(1.6f);
+    effects::Halo(holder.AddChild("halo", Vec3::Up * 1.6f), palette::kYellow);
+    holder.Add<Animator>().AddState("turning").Turn(art, {{0, {}}, {4, {0, 360, 0}}}).Loop();
+    return holder;
+}
+
+// A ruby lying on the ground, on its own: taken once.
+void BuildRuby(Node& root, const levels::Placement& placement) {
+    AddBooster(root, kBoosters[1], placement.Number("count", 1)).node().SetLocalPosition(Vec3::Up * 0.8f);
+}
+
+void BuildGiftBoxPlace(Node& root, const levels::Placement&) {
+    models::Add(root, "spot", models::BoxSpot);
+    auto& place = root.Add<BoxOnLevel_Giftboxes>();
+    place.BoxGold = AddSpinning(root, "gold", models::items::GoldenBox);
+    place.BoxSilver = AddSpinning(root, "silver", models::items::SilverBox);
+    place.PremiumGFX_Animator = AddPickupBurst(root, palette::kYellow, sounds::kPickupGiftBox);
+    place.MechanistGFX_Animator = AddPickupBurst(root, palette::kSteel, sounds::kPickupGiftBox);
+    AddTrigger<SphereCollider>(root, 1.8f, Vec3::Up);
+    root.SetLayer(Layers::kPickup);
+}
+
+void BuildRocketPartSpot(Node& root, const levels::Placement&) {
+    models::Add(root, "spot", models::BoxSpot);
+    auto& spot = root.Add<RocketPartOnLevel_Part>();
+    for (int id = 1; id <= models::items::kRocketParts; ++id) {
+        const models::Model& part = models::items::RocketPart(id);
+        Node& holder = root.AddChild(fmt::format("part_{}", id), Vec3::Up * 1.2f);
+        models::Add(holder, "art", part).SetLocalScale(0.5f);
+        effects::Halo(holder.AddChild("halo", Vec3::Up), palette::kGlass);
+        holder.Add<Animator>().AddState("turning").Turn(holder, {{0, {}}, {5, {0, 360, 0}}}).Loop();
+        spot.Parts.push_back({.ID = id, .Part_Obj = holder});
+    }
+    spot.GFX_Animator = AddPickupBurst(root, palette::kGlass, sounds::kPickupRocketPart);
+    AddTrigger<SphereCollider>(root, 1.8f, Vec3::Up);
+    root.SetLayer(Layers::kPickup);
+}
+
+} // namespace
+
+void RegisterLevelPickups() {
+    levels::RegisterObjectKind("collectible",
+                               {.Build = BuildPickup, .Radius = 2, .Options = {"type", "count", "respawn"}});
+    levels::RegisterObjectKind("ruby", {.Build = BuildRuby, .Radius = 1, .Options = {"count"}});
+    levels::RegisterObjectKind("gift_box", {.Build = BuildGiftBoxPlace, .Radius = 3, .MustBeReachable = true});
+    levels::RegisterObjectKind("rocket_part", {.Build = BuildRocketPartSpot, .Radius = 3, .MustBeReachable = true});
+}
+
+} // namespace gm

@@ -1,0 +1,305 @@
+// What the missions send the player to smash, push, pass or press, and the level's hazards and hidden yard.
+
+#include "content/effects/effects.h"
+#include "content/levels/object_kinds.h"
+#include "content/models/items/items.h"
+#include "content/sounds/sound_paths.h"
+#include "content/templates/level/level_objects.h"
+#include "engine/animation/animator.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/sound/sound.h"
+#include "engine/sound/sound_emitter.h"
+#include "gameplay/game/layers.h"
+#include "gameplay/level/objects/check_points.h"
+#include "gameplay/level/objects/dead_trigger.h"
+#include "gameplay/level/objects/destruct_object.h"
+#include "gameplay/level/objects/finish_button.h"
+#include "gameplay/level/objects/object_move_to_destroy.h"
+#include "gameplay/level/objects/object_on_collision.h"
+#include "gameplay/level/objects/secret_place.h"
+
+namespace gm::models {
+namespace {
+
+// An alien egg stand: what the town's mission has the player smash.
+void AlienPod(Builder& m) {
+    m.Dome({1.5f, 0.4f, 1.5f}, Darker(kAlien, 0.2f));
+    m.Sphere({1.05f, 1.35f, 1.05f}, kAlien).At(0, 1.35f, 0).Gloss();
+    m.Around(5, [&] { m.Spike(0.22f, 0.8f, kAlienPink).At(0, 1.6f, 0.9f).Turn(60, 0, 0); });
+    m.Sphere(0.42f, kAcid).At(0, 2.1f, 0.7f).Glow(0.7f);
+    m.Sphere({0.1f, 0.3f, 0.12f}, kInk).At(0, 2.15f, 1.08f).Decal();
+}
+
+void PodShard(Builder& m) {
+    m.Box({0.7f, 0.5f, 0.35f}, kAlien, 0.12f);
+    m.Spike(0.15f, 0.4f, kAlienPink).At(0, 0.2f, 0);
+}
+
+// A drum of alien fuel on its side chocks: push it far enough and it goes up.
+void FuelDrum(Builder& m) {
+    m.Cylinder(0.7f, 1.6f, kAlienPink).Gloss();
+    for (const float y : {0.25f, 1.35f})
+        m.Torus(0.72f, 0.08f, kIron).At(0, y, 0);
+    m.Plate({{0, 0.45f}, {0.4f, -0.25f}, {-0.4f, -0.25f}}, kYellow).At(0, 0.85f, 0.71f).Decal();
+    m.Disc(0.5f, kAcid).At(0, 1.61f, 0).Turn(-90, 0, 0).Glow(0.6f).Decal();
+}
+
+// A checkpoint: two striped posts and a chequered banner.
+void CheckpointArch(Builder& m, float width) {
+    m.Mirror([&] {
+        m.Cylinder(0.22f, 3.2f, kWhite).At(width / 2, 0, 0);
+        for (const float y : {0.4f, 1.2f, 2.f})
+            m.Cylinder(0.23f, 0.4f, kKerb).At(width / 2, y, 0).Thin();
+        m.Sphere(0.3f, kYellow).At(width / 2, 3.3f, 0).Glow(0.4f);
+    });
+    m.Box({width, 0.8f, 0.12f}, kInk, 0.04f).At(0, 2.2f, 0);
+    const int squares = RoundToInt(width / 0.4f);
+    for (int i = 0; i < squares; ++i) {
+        for (int row = 0; row < 2; ++row) {
+            if ((i + row) % 2 == 0)
+                m.Plate(width / squares, 0.4f, kWhite)
+                    .At((i + 0.5f) * width / squares - width / 2, 2.4f + 0.4f * row, 0.07f)
+                    .Decal();
+        }
+    }
+}
+
+void ButtonBase(Builder& m) {
+    m.Cylinder(1.5f, 0.2f, kIron).Sides(20);
+    m.Around(8, [&] { m.Box({0.5f, 0.12f, 0.3f}, kYellow, 0.03f).At(0, 0.18f, 1.25f).Thin(); });
+}
+
+void ButtonCap(Builder& m) {
+    m.Taper(1, 0.9f, 0.35f, kWhite).Gloss();
+}
+
+// A pool of bubbling acid with hazard stripes round it.
+void AcidPool(Builder& m, Vec2 size) {
+    m.Plate(size.x, size.y, Darker(kAlien, 0.35f)).Turn(-90, 0, 0).At(0, 0.03f, 0).Decal();
+    m.Plate(size.x - 1.2f, size.y - 1.2f, Darker(kAcid, 0.3f)).Turn(-90, 0, 0).At(0, 0.04f, 0).Glow(0.25f).Decal();
+    for (int i = 0; i < 7; ++i) {
+        const Vec3 at{(i * 0.37f - 1.1f) * size.x / 3, 0.05f, ((i * 5 % 7) / 7.f - 0.45f) * (size.y - 2)};
+        m.Dome({0.35f, 0.2f, 0.35f}, Lighter(kAcid, 0.2f)).At(at).Glow(0.5f).Thin();
+    }
+    const int stripes = RoundToInt((size.x + size.y) / 0.9f);
+    for (int i = 0; i < stripes; ++i) {
+        const float t = (i + 0.5f) / stripes;
+        const float along = t * 2 * (size.x + size.y);
+        const Vec3 at = along < size.x                ? Vec3{along - size.x / 2, 0, -size.y / 2}
+                        : along < size.x + size.y     ? Vec3{size.x / 2, 0, along - size.x - size.y / 2}
+                        : along < 2 * size.x + size.y ? Vec3{size.x * 1.5f + size.y - along, 0, size.y / 2}
+                                                      : Vec3{-size.x / 2, 0, 2 * size.x + 1.5f * size.y - along};
+        m.Box({0.45f, 0.14f, 0.45f}, i % 2 ? kYellow : kInk, 0.04f).At(at).Thin();
+    }
+}
+
+void Hedge(Builder& m, float length) {
+    m.Box({length, 1.4f, 1}, kGreen, 0.35f).At(0, 0, 0);
+    for (int i = 0; i < RoundToInt(length); ++i)
+        m.Sphere(0.45f, Lighter(kGreen, 0.15f)).At(i + 0.5f - length / 2, 1.35f, 0).Thin();
+}
+
+void Fence(Builder& m, float length) {
+    for (int i = 0; i <= RoundToInt(length / 0.8f); ++i)
+        m.Box({0.18f, 1.2f, 0.1f}, kWhite, 0.04f).At(i * 0.8f - length / 2, 0, 0).Thin();
+    for (const float y : {0.35f, 0.85f})
+        m.Box({length, 0.12f, 0.08f}, kWhite, 0.03f).At(0, y, 0.08f).Thin();
+}
+
+} // namespace
+} // namespace gm::models
+
+namespace gm {
+namespace {
+
+using namespace palette;
+
+constexpr int kShards = 6;
+
+// Pieces that lie hidden in one folder until the object breaks.
+RefList<Node> AddPieces(Node& root, models::ModelFunction model, int count, float spread) {
+    Node& folder = root.AddChild("pieces");
+    RefList<Node> pieces;
+    for (int i = 0; i < count; ++i) {
+        const float angle = 360.f * i / count;
+        Node& piece = folder.AddChild(fmt::format("piece_{}", i), Quat::Euler(0, angle, 0) * Vec3{0, 1, spread});
+        piece.SetLayer(Layers::kDebris);
+        models::Add(piece, "art", model);
+        piece.Add<RigidBody>(2.f);
+        piece.Add<BoxCollider>(Vec3{0.7f, 0.5f, 0.4f});
+        auto& loose = piece.Add<ObjectOnCollision>();
+        loose.RB = piece.Get<RigidBody>();
+        loose.TimeToOff_Sec = 3;
+        pieces.push_back(piece);
+    }
+    folder.SetActive(false);
+    return pieces;
+}
+
+void BuildDestructible(Node& root, const levels::Placement& placement) {
+    if (const std::string model = placement.Text("model", "alien_nest"); model != "alien_nest")
+        placement.Fail(fmt::format("there is no destructible \"{}\": alien_nest", model));
+    root.SetLayer(Layers::kDestructible);
+    root.SetTag(Tags::kStaticObject);
+    models::Add(root, "art", models::AlienPod);
+    root.Add<BoxCollider>(Vec3{2.2f, 2.8f, 2.2f}, Vec3::Up * 1.4f);
+    auto& body = root.Add<RigidBody>(40.f);
+    body.SetKinematic(true);
+
+    auto& breakable = root.Add<DestructObject>();
+    breakable.MissionON = placement.Flag("mission", true);
+    breakable.Parts = AddPieces(root, models::PodShard, kShards, 0.6f);
+    breakable.TimeToDestroyGOAfterDestruct = 2;
+    Node& burst = root.FindChild("pieces")->AddChild("burst", Vec3::Up);
+    effects::AlienDeath(burst);
+    burst.Add<SoundEmitter>(sounds::kBreakStone);
+    breakable.Parts.push_back(burst);
+    auto& hits = root.Add<ObjectOnCollision>();
+    hits.HP = placement.Number("hp", 20);
+}
+
+void BuildMovingTarget(Node& root, const levels::Placement& placement) {
+    root.SetLayer(Layers::kDestructible);
+    Node& art = root.AddChild("art_holder");
+    models::Add(art, "art", models::FuelDrum).SetLocalEuler({0, 0, 90});
+    art.SetLocalPosition({0.8f, 0.7f, 0});
+    auto& body = root.Add<RigidBody>(6.f);
+    body.Drag = 0.6f;
+    root.Add<BoxCollider>(Vec3{1.6f, 1.4f, 1.4f}, Vec3::Up * 0.7f);
+
+    auto& target = root.Add<ObjectMoveToDestroy>();
+    target.MissionON = placement.Flag("mission", true);
+    target.DistanceToDestroy = placement.Number("distance", 4);
+    target.Art = art;
+    target.TimeToOff_Sec = 0.3f;
+    // A level may have it blow up as one of the bombs; by itself it only bursts.
+    target.BombTypeBoom = static_cast<Pool::Bomb>(placement.Int("bomb", 0));
+    auto& burst = root.Add<DestructObject>();
+    burst.Parts = AddPieces(root, models::PodShard, 3, 0.4f);
+    Node& flash = root.FindChild("pieces")->AddChild("flash", Vec3::Up);
+    effects::AcidBlast(flash);
+    flash.Add<SoundEmitter>(sounds::kExplosionAcid);
+    burst.Parts.push_back(flash);
+    burst.TimeToDestroyGOAfterDestruct = 1;
+}
+
+void BuildCheckpoint(Node& root, const levels::Placement& placement) {
+    const float width = placement.Number("width", 9);
+    const auto& arch = models::Model::Named(fmt::format("level/checkpoint/{}", width),
+                                            [width](models::Builder& m) { models::CheckpointArch(m, width); });
+    models::Add(root, "art", arch);
+    Node& glow = root.AddChild("glow", Vec3::Up * 0.05f);
+    effects::Glint(glow, kYellow);
+    AddTrigger<BoxCollider>(root, Vec3{width, 3, 2}, Vec3::Up * 1.5f);
+    root.SetLayer(Layers::kZone);
+    auto& gate = root.Add<CheckPoint>();
+    gate.Index = placement.Int("index", placement.Index + 1); // a row is passed in its order
+    Node& passed = root.AddChild("passed", Vec3::Up * 2.6f);
+    effects::Confetti(passed);
+    passed.Add<SoundEmitter>(sounds::kCheckpoint, SoundEmitter::Start::Manually);
+    passed.SetActive(false);
+    gate.Passed.Add(&gate, [&passed] {
+        passed.SetParent(nullptr);
+        passed.SetActive(true);
+        passed.Get<SoundEmitter>()->Play();
+    });
+}
+
+void BuildFinishButton(Node& root, const levels::Placement&) {
+    models::Add(root, "base", models::ButtonBase);
+    Node& cap = models::Add(root, "cap", models::ButtonCap);
+    cap.SetLocalPosition(Vec3::Up * 0.2f);
+    auto& button = root.Add<ButtonForMissionGoToFinishAfterButton>();
+    button.ButtonMeshRenderer = cap.Get<MeshRenderer>();
+    button.MaterialRed = Material::Toon(kRed);
+    button.MaterialGreen = Material::Toon(kGreen);
+    button.LightGO = root.AddChild("beacon", Vec3::Up * 0.6f);
+    effects::Glint(*button.LightGO, kRed);
+    auto& animator = root.Add<Animator>();
+    animator.AddState("up");
+    animator.AddState("down").Move(cap, {{0, Vec3::Up * 0.2f}, {0.15f, Vec3::Up * 0.02f, Ease::Out}}).OnEnter([&root] {
+        Sound::PlayOneShot(sounds::kFloorButton, root.Position());
+    });
+    animator.AddTransition("up", "down").When("is_ON");
+    animator.AddTransition("down", "up").When("is_ON", false);
+    button.ButtonAnimator = animator;
+    AddTrigger<SphereCollider>(root, 1.6f, Vec3::Up * 0.5f);
+    root.SetLayer(Layers::kZone);
+}
+
+void BuildKillZone(Node& root, const levels::Placement& placement) {
+    const Vec2 size = placement.Pair("size", {8, 6});
+    const auto& pool = models::Model::Named(fmt::format("level/acid_pool/{}x{}", size.x, size.y),
+                                            [size](models::Builder& m) { models::AcidPool(m, size); });
+    models::Add(root, "art", pool);
+    Node& bubbles = root.AddChild("bubbles", Vec3::Up * 0.1f);
+    effects::WaterGeyser(bubbles).SetEmission(false);
+    effects::Glint(root.AddChild("fumes"), kAcid);
+    AddTrigger<BoxCollider>(root, Vec3{size.x - 1, 2, size.y - 1}, Vec3::Up * 0.5f);
+    root.SetLayer(Layers::kZone);
+    auto& zone = root.Add<DeadTrigger>();
+    const Vec3 back = placement.Point("revive_at").value_or(placement.Position + Vec3::Back * (size.y / 2 + 4));
+    zone.PointPosPlayerAfterRevive = root.AddChild("revive_point");
+    zone.PointPosPlayerAfterRevive->SetPosition(back + Vec3::Up * 0.6f);
+}
+
+void BuildSecretPlace(Node& root, const levels::Placement& placement) {
+    constexpr float kSide = 10;
+    constexpr float kGap = 4;
+    auto& secret = root.Add<SecretPlace_Controller>();
+    for (const float yaw : {90.f, 180.f, 270.f}) {
+        Node& side = root.AddChild("fence", Quat::Euler(0, yaw, 0) * Vec3::Forward * (kSide / 2));
+        side.SetLocalEuler({0, yaw, 0});
+        models::Add(side, "art",
+                    models::Model::Named("level/fence/long", [](models::Builder& m) { models::Fence(m, kSide); }));
+        side.SetLayer(Layers::kWall);
+        side.Add<BoxCollider>(Vec3{kSide, 1.2f, 0.3f}, Vec3::Up * 0.6f);
+    }
+    // The near side: fence either side of a hedge that cars push through until the yard is found.
+    for (const float x : {-1.f, 1.f}) {
+        Node& side = root.AddChild("fence", Vec3{x * (kSide + kGap) / 4, 0, -kSide / 2});
+        models::Add(side, "art", models::Model::Named("level/fence/short", [](models::Builder& m) {
+                        models::Fence(m, (kSide - kGap) / 2);
+                    }));
+        side.SetLayer(Layers::kWall);
+        side.Add<BoxCollider>(Vec3{(kSide - kGap) / 2, 1.2f, 0.3f}, Vec3::Up * 0.6f);
+    }
+    Node& lock = root.AddChild("lock", Vec3::Back * (kSide / 2));
+    models::Add(lock, "art", models::Model::Named("level/hedge", [](models::Builder& m) { models::Hedge(m, kGap); }));
+    lock.Add<BoxCollider>(Vec3{kGap, 1.4f, 1}, Vec3::Up * 0.7f);
+    secret.EnterLocks_Obj.push_back(lock);
+    secret.ArtToLock_Obj = root.AddChild("found_sign");
+    models::Add(*secret.ArtToLock_Obj, "art", models::items::Padlock).SetLocalPosition({0, 2, -kSide / 2});
+
+    Node& trigger = root.AddChild("enter");
+    AddTrigger<BoxCollider>(trigger, Vec3{kSide - 2, 2, kSide - 2}, Vec3::Up);
+    trigger.SetLayer(Layers::kZone);
+    secret.EnterTrigger = trigger.Add<SecretPlace_Trigger>();
+    secret.Content_Obj = root.AddChild("contents");
+    placement.BuildContents(*secret.Content_Obj);
+    secret.particles_secretPlace = root.AddChild("found", Vec3::Up * 2);
+    effects::ConfettiFountain(*secret.particles_secretPlace);
+    secret.particles_secretPlace->Add<SoundEmitter>(sounds::kSecretFound);
+    secret.particles_secretPlace->SetActive(false);
+}
+
+} // namespace
+
+void RegisterLevelTargets() {
+    using levels::RegisterObjectKind;
+    RegisterObjectKind("destructible",
+                       {.Build = BuildDestructible, .Radius = 2.5f, .Options = {"model", "mission", "hp"}});
+    RegisterObjectKind("moving_target",
+                       {.Build = BuildMovingTarget, .Radius = 3, .Options = {"mission", "distance", "bomb"}});
+    RegisterObjectKind("checkpoint",
+                       {.Build = BuildCheckpoint, .Radius = 5, .Options = {"index", "width"}, .MustBeReachable = true});
+    RegisterObjectKind("finish_button", {.Build = BuildFinishButton, .Radius = 2.5f, .MustBeReachable = true});
+    RegisterObjectKind("kill_zone", {.Build = BuildKillZone, .Radius = 5, .Options = {"size", "revive_at"}});
+    RegisterObjectKind("secret_place", {.Build = BuildSecretPlace, .Radius = 7, .MustBeReachable = true});
+}
+
+} // namespace gm

@@ -1,0 +1,207 @@
+#include "gameplay/weapons/guns/bullet.h"
+
+#include "engine/physics/physics.h"
+#include "gameplay/cars/enemies/car_enemy.h"
+#include "gameplay/game/game.h"
+#include "gameplay/game/layers.h"
+#include "gameplay/level/objects/destruct_object.h"
+#include "gameplay/level/objects/move_rightleft_obj.h"
+#include "gameplay/weapons/blast.h"
+#include "gameplay/weapons/guns/explotion.h"
+#include "gameplay/weapons/guns/projectile.h"
+
+namespace gm {
+namespace {
+
+using namespace Layers;
+
+constexpr LayerMask kBoomLayers = MaskOf(kEnemy, kWreck, kWall, kLooseProp, kHollow, kDebris, kDestructible);
+constexpr LayerMask kGroundLayers = MaskOf(kWall, kGround);
+constexpr int kMostBoomHits = 25;
+constexpr float kGroundSearch = 2; // how far below its point an effect looks for the ground
+constexpr LayerMask kStruck = MaskOf(kPlayer, kEnemy, kDefault, kWall, kGround, kLooseProp, kHollow, kDestructible);
+constexpr float kStalled = 0.25f;    // of the way its speed should have taken it in a step: it has run into something
+constexpr float kStrikeReach = 0.6f; // how far from a stalled shot what it ran into may be
+
+bool IsIn(Game::GameState state) {
+    return Game::currentState == state;
+}
+
+} // namespace
+
+void Bullet::Init(Ref<Node> target, float dmg, bool onEnemy) {
+    Dmg = dmg;
+    Target = target;
+    SetPlayerDmg = onEnemy;
+    SetEnemyDmg = !onEnemy;
+    SetCivilDmg = !onEnemy;
+}
+
+void Bullet::OnEnable() {
+    node().SetLocalScale(1);
+    if (LifeTime > 0)
+        _lifeTimeCorut = StartRoutine(LifeTime_Dilaler());
+    StartRoutine(StartDelay());
+}
+
+// A frame on the resting layer, so that it does not hit the gun that it leaves.
+Routine Bullet::StartDelay() {
+    node().SetLayer(kHeld);
+    _canRotate = false;
+    co_await NextFrame();
+    if (!AvtoTargeting && Rigidbody_RB)
+        Rigidbody_RB->AddForce(node().Forward() * SpeedAcseleration);
+    co_await NextFrame();
+    node().SetLayer(kShot);
+    _inFlight = true;
+    _lastPosition = node().Position();
+    projectile::StartTrail(node());
+    if (AvtoTargeting) {
+        co_await Seconds(TimeToRotate);
+        _canRotate = true;
+    }
+}
+
+Routine Bullet::LifeTime_Dilaler() {
+    co_await Seconds(LifeTime);
+    _lifeTimeCorut = nullptr;
+    Boom(node().Position());
+}
+
+void Bullet::OnPhysicsStep() {
+    if (!Rigidbody_RB)
+        return;
+    StrikeWhereStopped();
+    if (!AvtoTargeting || !node().IsActive())
+        return;
+    Rigidbody_RB->AddForce(node().Forward() * SpeedAcseleration, ForceMode::Acceleration);
+    if (_canRotate)
+        projectile::TurnToward(node(), Target, RotateSpeed);
+}
+
+void Bullet::OnCollisionEnter(const Collision& hit) {
+    if (!node().IsActive()) // two contacts in one step: the first has ended it
+        return;
+    Strike(hit.OtherNode(), hit.Contacts.empty() ? node().Position() : hit.Contacts.front().Point);
+}
+
+void Bullet::Strike(Node& other, Vec3 point) {
+    _inFlight = false;
+    if (IsIn(Game::GameState::Level))
+        HitInLevel(other);
+    else if (IsIn(Game::GameState::TestRoom))
+        HitInTestRoom(other);
+    SetProjectileImpact(point);
+    Boom(point);
+}
+
+// A fast shot that the physics holds back short of a surface is told of no contact: it stays where it is, its speed
+// unspent. Held back, it has struck the nearest thing it could have met.
+void Bullet::StrikeWhereStopped() {
+    const Vec3 position = node().Position();
+    const float moved = Distance(position, std::exchange(_lastPosition, position));
+    if (!_inFlight || moved >= kStalled * Rigidbody_RB->Velocity().Length() * Time::Delta())
+        return;
+    for (const Ref<Collider>& collider : Physics::OverlapSphere(node().Position(), kStrikeReach, kStruck)) {
+        if (collider && !collider->IsTrigger() && !collider->node().IsWithin(node())) {
+            const Ref<RigidBody> body = collider->Body();
+            Strike(body ? body->node() : collider->node(), node().Position());
+            return;
+        }
+    }
+}
+
+void Bullet::HitInLevel(Node& other) {
+    if (const Ref<Car> car = FindCar(other, {.Enemy = SetEnemyDmg, .Civil = SetCivilDmg, .Player = SetPlayerDmg})) {
+        Hurt(*car, Dmg);
+        return;
+    }
+    const bool mayBreak = other.Layer() == kHollow || other.Layer() == kDestructible;
+    if (const Ref<DestructObject> prop = mayBreak ? other.Get<DestructObject>() : nullptr)
+        prop->Destruct();
+}
+
+void Bullet::HitInTestRoom(Node& other) {
+    if (other.Layer() == kDestructible) {
+        if (const Ref<MoveRightleftObj> obstacle = other.Get<MoveRightleftObj>())
+            obstacle->GetDmg(Dmg);
+    } else if (const Ref<Car_Enemy> enemy = other.Get<Car_Enemy>()) {
+        Hurt(*enemy, Dmg);
+    }
+}
+
+void Bullet::Hurt(Car& car, float dmg) {
+    car.GetDmgByType(node(), Car::DamageType::Bullet, dmg, BulletFromCar);
+}
+
+void Bullet::SetProjectileImpact(Vec3 contactPoint) {
+    ShowImpact(ProjectileImpact, contactPoint, projectile::BackAlongFlight(node(), contactPoint));
+}
+
+void Bullet::Boom(Vec3 contactPoint) {
+    if (Explosion_On)
+        Blast();
+    SetExplotionEffect(contactPoint);
+    Deactivate();
+}
+
+// In a level every car in it takes the full damage, the struck one again; in the test room it falls off.
+void Bullet::Blast() {
+    if (Explosion_Radius <= 0 || Dmg_RadiusCheck <= 0) {
+        Log::Error("{} has a blast without a radius", Describe());
+        return;
+    }
+    const Vec3 center = node().Position() + Vec3::Up * Explosion_CenterYOffset;
+    for (const Ref<Collider>& collider : Physics::OverlapSphere(center, Explosion_Radius, kBoomLayers, kMostBoomHits)) {
+        if (!collider)
+            continue;
+        if (const Ref<RigidBody> body = collider->Body())
+            body->AddExplosionForce(Explosion_Force, center, Explosion_Radius);
+        Node& other = collider->node();
+        if (IsIn(Game::GameState::TestRoom)) {
+            BlastInTestRoom(other, FallOffDamage(Dmg, Distance(node().Position(), other.Position()), Dmg_RadiusCheck));
+        } else if (IsIn(Game::GameState::Level)) {
+            if (const Ref<Car> car = FindCar(other, kAllSides))
+                Hurt(*car, Dmg);
+        }
+    }
+}
+
+void Bullet::BlastInTestRoom(Node& other, float dmg) {
+    if (other.HasTag(Tags::kEnemy)) {
+        if (const Ref<Car_Enemy> enemy = other.Get<Car_Enemy>())
+            Hurt(*enemy, dmg);
+    } else if (const Ref<MoveRightleftObj> obstacle = other.Get<MoveRightleftObj>()) {
+        obstacle->GetDmg(dmg);
+    }
+}
+
+void Bullet::SetExplotionEffect(Vec3 contactPoint) {
+    const Ref<Node> effect = ShowExplosion(Explosion_effect, contactPoint);
+    const Ref<Explotion> marker = effect ? effect->Get<Explotion>() : nullptr;
+    if (!marker || !marker->magnetizeToPointGround)
+        return;
+    if (const std::optional<RayHit> ground = Physics::Raycast(contactPoint, Vec3::Down, kGroundSearch, kGroundLayers))
+        effect->SetPosition(ground->Point);
+}
+
+void Bullet::Deactivate() {
+    _canRotate = false;
+    StopRoutine(_lifeTimeCorut);
+    node().SetActive(false);
+}
+
+void Bullet::OnDisable() {
+    BulletFromCar = nullptr;
+    _inFlight = false;
+    node().SetLayer(kHeld);
+    _canRotate = false;
+    if (Rigidbody_RB) {
+        Rigidbody_RB->SetKinematic(true);
+        Rigidbody_RB->SetKinematic(false);
+        Rigidbody_RB->Stop();
+    }
+    projectile::EndTrail(node());
+}
+
+} // namespace gm

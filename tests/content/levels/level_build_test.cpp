@@ -1,0 +1,156 @@
+#include "content/levels/level_builder.h"
+#include "content/levels/object_kinds.h"
+#include "content/levels/terrain.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/physics/collider.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "gameplay/game/layers.h"
+#include "gameplay/level/level_activate_for_stage.h"
+#include "gameplay/level/player_start_point.h"
+#include "support/game_test.h"
+
+namespace gm::levels {
+namespace {
+
+// A square of farmland with one road up the middle, two markers outside the stages and one in the second stage.
+constexpr std::string_view kFixture = R"({
+  "biome": "farm",
+  "outline": [[-30, -30], [30, -30], [30, 30], [-30, 30]],
+  "heights": {"roll": 2, "seed": 3},
+  "roads": [{"points": [[0, -60], [0, 60]], "width": 8}],
+  "start": {"at": [0, -20]},
+  "landmarks": [{"model": "windmill", "at": [-18, 10]}],
+  "scatter": [{"models": ["tree"], "count": 30, "seed": 4, "from_road": [3, 40]}],
+  "objects": [{"kind": "test_marker", "at": [[12, 0], [14, 6]], "colour": "red"}],
+  "stages": [{"objects": []}, {"objects": [{"kind": "test_marker", "at": [-10, 0], "yaw": 90}]}]
+})";
+
+struct Marked {
+    Placement At;
+    std::string Parent;
+};
+
+std::vector<Marked>& Markers() {
+    static std::vector<Marked> markers;
+    return markers;
+}
+
+class LevelBuildTest : public GameTest {
+protected:
+    LevelBuildTest() {
+        Markers().clear();
+        RegisterObjectKind(
+            "test_marker",
+            {.Build = [](Node& node, const Placement& at) { Markers().push_back({at, node.Parent()->Name()}); },
+             .Options = {"colour"}});
+    }
+
+    // Builds the text as the scene "fixture" and starts it.
+    void Load(std::string_view text, BuildOptions options = {}) {
+        const std::string copy(text);
+        Scenes::Register("fixture", [copy, options](Node& root) {
+            BuildLevel(root, ParseLevelFile(copy, "levels/fixture.json"), options);
+        });
+        Scenes::Load("fixture");
+        RunFrames(2);
+    }
+};
+
+TEST_F(LevelBuildTest, BuildsWhatTheLevelLooksUpAndPlacesObjectsThroughTheirKinds) {
+    Load(kFixture);
+    const Terrain terrain(ParseLevelFile(kFixture, "fixture"));
+
+    const Ref<PlayerStartPoint> start = FindComponent<PlayerStartPoint>();
+    ASSERT_TRUE(start);
+    EXPECT_NEAR(start->node().Position().z, -20, 0.01f);
+    const RefList<Light> lights = FindComponents<Light>();
+    ASSERT_EQ(lights.size(), 1u);
+    EXPECT_EQ(lights[0]->node().Name(), "Directional Light");
+
+    ASSERT_EQ(Markers().size(), 3u);
+    const Marked& first = Markers()[0];
+    EXPECT_EQ(first.At.Stage, 0);
+    EXPECT_EQ(first.At.Count, 2);
+    EXPECT_EQ(Markers()[1].At.Index, 1);
+    EXPECT_EQ(first.At.Text("colour"), "red");
+    EXPECT_NEAR(first.At.Position.y, terrain.Height({12, 0}), 1e-4f);
+    const Marked& staged = Markers()[2];
+    EXPECT_EQ(staged.At.Stage, 2);
+    EXPECT_EQ(staged.Parent, "stage_2");
+    EXPECT_EQ(staged.At.Yaw, 90);
+
+    // The first stage is played; the other's group is gone, with its objects.
+    const Ref<Level_ActivateForStage> stages = FindComponent<Level_ActivateForStage>();
+    ASSERT_TRUE(stages);
+    ASSERT_EQ(stages->Stages.size(), 2u);
+    EXPECT_TRUE(stages->Stages[0] && stages->Stages[0]->IsActive());
+    EXPECT_FALSE(stages->Stages[1]);
+}
+
+TEST_F(LevelBuildTest, GroundWallsAndTreesStopCarsWhereTheyShouldAndTheRoadStaysClear) {
+    Load(kFixture);
+    const Terrain terrain(ParseLevelFile(kFixture, "fixture"));
+    int walls = 0, trunks = 0;
+    for (const Ref<Collider>& collider : FindComponents<Collider>()) {
+        const Node& node = collider->node();
+        if (node.Tag() == Tags::kGround)
+            EXPECT_EQ(node.Layer(), Layers::kGround);
+        if (node.Name().starts_with("wall_"))
+            ++walls;
+        if (node.Parent()->Name() == "tree") {
+            ++trunks;
+            EXPECT_GT(terrain.FromRoad(node.Position().XZ()), 2) << "a tree on the road";
+        }
+    }
+    EXPECT_EQ(walls, 4); // one for each side of the outline
+    EXPECT_GT(trunks, 10);
+
+    NavPath path;
+    ASSERT_TRUE(
+        NavMesh::CalculatePath(FindComponent<PlayerStartPoint>()->node().Position(), terrain.OnGround({0, 25}), path));
+    EXPECT_TRUE(path.IsComplete);
+}
+
+TEST_F(LevelBuildTest, TheSameSeedGrowsTheSameDressing) {
+    const auto dressing = [this](std::string_view text) {
+        Load(text);
+        double where = 0; // of every corner of the dressing
+        for (const Ref<MeshRenderer>& renderer : FindComponents<MeshRenderer>()) {
+            if (!renderer->node().Name().starts_with("patch_"))
+                continue;
+            for (const Vertex& corner : renderer->GetMesh()->Vertices)
+                where += corner.Position.x * 3 + corner.Position.z;
+        }
+        return where;
+    };
+    std::string reseeded(kFixture);
+    reseeded.replace(reseeded.find("\"seed\": 4"), 9, "\"seed\": 9");
+    const double once = dressing(kFixture);
+    EXPECT_NE(once, 0);
+    EXPECT_EQ(dressing(kFixture), once);
+    EXPECT_NE(dressing(reseeded), once);
+}
+
+TEST_F(LevelBuildTest, AKindNotRegisteredIsLeftOutUnlessStrict) {
+    std::string text(kFixture);
+    text.replace(text.find("test_marker"), 11, "test_absent");
+    Load(text);
+    EXPECT_EQ(Markers().size(), 1u);
+
+    try {
+        Load(text, {.Strict = true});
+        ADD_FAILURE() << "a strict build took an unknown kind";
+    } catch (const StartupError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("levels/fixture.json:9: objects[0]: there is no object kind "
+                                                     "\"test_absent\""));
+    }
+}
+
+TEST_F(LevelBuildTest, EveryLevelOfTheCampaignIsAScene) {
+    for (const char* name : {"1_1", "1_2", "1_3"})
+        EXPECT_TRUE(Scenes::CanLoad(name)) << name;
+}
+
+} // namespace
+} // namespace gm::levels

@@ -1,0 +1,101 @@
+#include "content/levels/level_builder.h"
+#include "content/levels/object_kinds.h"
+#include "content/levels/terrain.h"
+#include "support/engine_test.h"
+
+namespace gm::levels {
+namespace {
+
+using LevelFileTest = EngineTest;
+
+// The smallest level, with one member swapped for each fault below.
+std::string Level(std::string_view roads = R"([{"points": [[0, -50], [0, 50]]}])", std::string_view extra = "") {
+    return fmt::format(R"({{
+  "biome": "farm",
+  "outline": [[-20, -20], [20, -20], [20, 20], [-20, 20]],
+  "roads": {},
+  "start": {{"at": [0, 0]}},{}
+  "stages": [{{"objects": []}}]
+}})",
+                       roads, extra);
+}
+
+TEST_F(LevelFileTest, AFaultNamesTheFileTheLineAndThePlace) {
+    struct Case {
+        std::string Text;
+        std::string Message;
+    };
+    const Case cases[] = {
+        {"{\"biome\": \"farm\",", "levels/t.json:1:"},
+        {Level(R"([{"points": [[0, 0]]}])"), "levels/t.json:4: roads[0]: \"points\" needs 2 points or more"},
+        {Level(R"([{"points": [[0, 0], [0, 9]], "width": 2}])"), "levels/t.json:4: roads[0]: \"width\" must be from"},
+        {Level(R"([{"points": [[0, 0], [0, "9"]]}])"), "levels/t.json:4: roads[0].points: must be two numbers"},
+        {Level("[]", R"( "scatter": [{"models": [], "count": 3}],)"),
+         "levels/t.json:5: scatter[0]: \"models\" needs one name or more"},
+        {Level("[]", R"( "scatter": [{"models": ["tree"], "face": "up"}],)"), "\"face\" must be"},
+        {Level("[]", R"( "objects": [{"at": [1, 2]}],)"), "levels/t.json:5: objects[0]: needs \"kind\""},
+        {R"({"biome": "farm", "outline": [[0, 0], [1, 0], [1, 1]], "start": {"at": [0, 0]}})",
+         "levels/t.json:1: level: needs \"stages\""},
+    };
+    for (const Case& fault : cases) {
+        try {
+            ParseLevelFile(fault.Text, "levels/t.json");
+            ADD_FAILURE() << "no fault found in " << fault.Text;
+        } catch (const StartupError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(fault.Message)) << fault.Text;
+        }
+    }
+}
+
+TEST_F(LevelFileTest, FaultsFoundWhileBuildingNameTheirPlaceToo) {
+    struct Case {
+        std::string Text;
+        std::string Message;
+    };
+    const Case cases[] = {
+        {Level("[]", R"( "scenery": [{"model": "castle", "at": [1, 2]}],)"),
+         "levels/t.json:5: scenery[0]: there is no scenery \"castle\""},
+        {Level("[]", R"( "objects": [{"kind": "test_car", "at": [1, 2], "colour": "red"}],)"),
+         "levels/t.json:5: objects[0]: \"test_car\" takes no option \"colour\""},
+        {Level("[]", R"( "objects": [{"kind": "test_car", "at": [[1, 2], 3]}],)"),
+         "levels/t.json:5: objects[0]: \"at\" must be a point"},
+        {Level().replace(Level().find("\"farm\""), 6, "\"moon\""),
+         "levels/t.json:2: biome: there is no biome \"moon\""},
+    };
+    RegisterObjectKind("test_car", {.Build = [](Node&, const Placement&) {}, .Options = {"model"}});
+    for (const Case& fault : cases) {
+        Scenes::Register("broken",
+                         [text = fault.Text](Node& root) { BuildLevel(root, ParseLevelFile(text, "levels/t.json")); });
+        try {
+            Scenes::Load("broken");
+            RunFrames();
+            ADD_FAILURE() << "no fault found in " << fault.Text;
+        } catch (const StartupError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(fault.Message)) << fault.Text;
+        }
+    }
+}
+
+TEST_F(LevelFileTest, RoadsRunLevelThroughRollingLand) {
+    const LevelFile level = ParseLevelFile(
+        Level(R"([{"points": [[0, -50], [0, 0], [30, 40]], "width": 8}])", R"( "heights": {"roll": 3, "rim": 6},)"),
+        "levels/t.json");
+    const Terrain terrain(level);
+    const RoadLine& road = terrain.Roads().front();
+    for (int i = 1; i < road.Count(); ++i)
+        EXPECT_NEAR(Distance(road.Points[i - 1], road.Points[i]), road.Spacing, 0.05f) << "samples are even";
+
+    for (const Vec2 onRoad : {Vec2{0, -10}, Vec2{3, -20}, road.Points[road.Count() / 2]})
+        EXPECT_EQ(terrain.Height(onRoad), 0) << onRoad.x << ", " << onRoad.y;
+    float highest = 0;
+    for (float x = 8; x < 20; x += 0.5f)
+        highest = std::max(highest, terrain.Height({-x, 10}));
+    EXPECT_GT(highest, 0.3f) << "the ground rolls away from the road";
+
+    EXPECT_LT(terrain.FromOutline({0, 0}), 0);
+    EXPECT_GT(terrain.FromOutline({0, 30}), 0);
+    EXPECT_GT(terrain.Height({-45, -45}), 5) << "the rim rises beyond the outline";
+}
+
+} // namespace
+} // namespace gm::levels
