@@ -19,6 +19,7 @@
 #include "gameplay/game/layers.h"
 #include "gameplay/level/enemy_generator.h"
 #include "gameplay/level/level_controller.h"
+#include "gameplay/weapons/guns/gun_rotate_platform.h"
 
 namespace gm::proving_ground {
 namespace {
@@ -30,10 +31,11 @@ struct Hunter {
     std::string_view Model;
     Vec3 Foot;
     float Yaw, WakeRadius;
+    bool Armed = false;
 };
 
 constexpr Hunter kHunters[] = {
-    {"nipper", {-30, 0, 30}, 135, 22},  {"snapper", {-35, 0, 25}, 120, 22}, {"spitter", {-30, 0, -32}, 45, 22},
+    {"nipper", {-30, 0, 30}, 135, 22},  {"snapper", {-35, 0, 25}, 120, 22}, {"spitter", {-30, 0, -32}, 45, 22, true},
     {"pincher", {-36, 0, -26}, 60, 22}, {"rampager", {31, 0, 31}, 225, 26}, {"overlord", {32, 0, -31}, 315, 24},
 };
 
@@ -122,7 +124,10 @@ Node& AddCameraRig(Node& parent) {
 
 void AddHunter(Node& parent, const Hunter& hunter) {
     parent.AddChild(std::string(hunter.Model), [&hunter](Node& root) {
-        BuildEnemy(root, hunter.Model).ActiveRadiusToTarget = hunter.WakeRadius;
+        Car_Enemy& car = BuildEnemy(root, hunter.Model);
+        car.ActiveRadiusToTarget = hunter.WakeRadius;
+        if (car.TopGunPlatform)
+            car.TopGunPlatform->node().SetActive(hunter.Armed);
         root.SetLocalPosition(hunter.Foot + Vec3::Up * kCarRideHeight);
         root.SetLocalEuler({0, hunter.Yaw, 0});
     });
