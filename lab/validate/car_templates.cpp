@@ -10,6 +10,7 @@
 #include "gameplay/cars/gadgets/car_powershield.h"
 #include "gameplay/cars/player/car_player.h"
 #include "gameplay/cars/player/car_player_gadgets.h"
+#include "gameplay/config/cars_data.h"
 #include "gameplay/config/equipment_config.h"
 #include "gameplay/config/gadgets_config.h"
 #include "gameplay/game/layers.h"
@@ -34,7 +35,23 @@ void CheckColliders(const std::string& path, const Car& car) {
     Require(solids == 1, "{} has {} solid colliders; a bite hits once for each", path, solids);
 }
 
+// The garage offers as many slots as the configuration says; the model must have a place for each.
+void CheckSlots(const std::string& path, const Car_Player& car) {
+    const CarsData::Car* data = nullptr;
+    for (const CarsData::Car& candidate : CarsData::Instance().Cars) {
+        if (candidate.Patch == path)
+            data = &candidate;
+    }
+    if (!data)
+        return;
+    Require(std::ssize(car.Gadgets->Gadgets) >= data->GadgetsSlotsNum, "{} has fewer gadget connectors than slots",
+            path);
+    Require(std::ssize(car.DronPoints) >= data->DronesSlotsNum, "{} has fewer drone points than slots", path);
+    Require(data->RamsSlotsNum == 0 || (car.Ram_Connector_L && car.Ram_Connector_R), "{} has no ram connectors", path);
+}
+
 void CheckPlayerCar(const std::string& path, const Car_Player& car) {
+    CheckSlots(path, car);
     Require(car.node().HasTag(Tags::kPlayer) && car.node().Layer() == Layers::kPlayer,
             "{} needs the player's tag and layer", path);
     Require(car.BombGeneratePoint && car.Arrow && car.TurboBite && car.HPbarParant && !car.DronPoints.empty(),
