@@ -108,7 +108,10 @@ TEST_P(EveryRevive, BringsTheCarBackOnceAndAWinDuringTheOfferCountsAfterIt) {
 
 INSTANTIATE_TEST_SUITE_P(LevelRoad, EveryRevive,
                          testing::Values(ReviveWay{"UseBooster_But", 1, false}, ReviveWay{"WatchAD_But", 0, false},
-                                         ReviveWay{"VIP_But", 0, true}));
+                                         ReviveWay{"VIP_But", 0, true}),
+                         [](const testing::TestParamInfo<ReviveWay>& info) {
+                             return std::string(info.param.Button).substr(0, std::string(info.param.Button).find('_'));
+                         });
 
 TEST_F(LevelRoad, OnlyTheFirstAnswerToTheOfferActs) {
     Progress::game().ReviveCount = 2;
