@@ -64,6 +64,19 @@ TEST_F(LevelRoad, TheVideoMultipliesTheReward) {
     EXPECT_EQ(Rubies(), before + reward * LevelReward::kUsualMultiplier);
 }
 
+TEST_F(LevelRoad, AVipTakesTheMultipliedRewardWithoutAVideo) {
+    Progress::game().VIP_Active = true;
+    StartHunt();
+    const int before = Rubies();
+    const int reward = StageReward();
+    KillPrey();
+    Progress::game().Results_MultiplierStandartShows = 0;
+    EXPECT_FALSE(person.CanPress("TakeReward_But"));
+    person.Tap("MultiplierRewardVIP_But", kResultsSeconds);
+    ASSERT_TRUE(RunUntil([] { return !Level_Controller::Instance(); }, 5));
+    EXPECT_EQ(Rubies(), before + reward * LevelReward::kUsualMultiplier);
+}
+
 TEST_F(LevelRoad, ALossWithoutReviveEndsInResultsThatPayAFifth) {
     StartHunt();
     const int before = Rubies();
