@@ -5,6 +5,7 @@
 #include "content/models/cars/car_model.h"
 #include "content/models/items/item_icons.h"
 #include "content/models/portraits.h"
+#include "content/panels/hud/hud_scene.h"
 #include "content/scenes/level/level_system.h"
 #include "content/scenes/proving_ground.h"
 #include "content/scenes/start/start_scenes.h"
@@ -16,6 +17,8 @@
 #include "content/templates/equipment/mounted_item.h"
 #include "content/templates/pooled_effects.h"
 #include "content/templates/weapons/drones/drone_dressing.h"
+#include "content/templates/weapons/traps/trap_dressing.h"
+#include "content/templates/weapons/weapons.h"
 #include "engine/sound/sound.h"
 #include "gameplay/game/layers.h"
 
@@ -38,8 +41,13 @@ void RegisterContent() {
     RegisterGadgets();
     RegisterRams();
     RegisterDrones();
+    RegisterTraps();
+    RegisterGuns();
+    RegisterBullets();
+    RegisterBombs();
     RegisterLevelSystem();
     proving_ground::RegisterScene();
+    RegisterHudScene();
     RegisterWindowTest();
     levels::RegisterLevelScenes();
 }

@@ -1,8 +1,10 @@
 #include "support/arena_test.h"
 
+#include "content/kit/pool_builder.h"
 #include "engine/navigation/nav_mesh.h"
 #include "gameplay/game/game.h"
 #include "gameplay/game/layers.h"
+#include "gameplay/weapons/bombs/bomb.h"
 
 namespace gm {
 namespace {
@@ -12,12 +14,18 @@ constexpr float kArenaSide = 160;
 } // namespace
 
 ArenaTest::ArenaTest(EngineOptions options) : GameTest(std::move(options)) {
-    Game::currentGameScene = Game::Scenes::Level;
+    // Until the bombs are made, the minions' is a plain one, so that a brood can be hatched and killed.
+    if (const std::string minionBomb = PoolTemplatePath(Pool::Bomb::Bomb_Minion_boss_1); !Templates::Load(minionBomb))
+        Templates::Register(minionBomb, [](Node& root) { root.Add<Bomb>(); });
+    // As on the proving ground, the pool keeps every kind: a level would drop those its waves do not use.
+    Game::currentGameScene = Game::Scenes::Level_Test;
     Game::OnStateChange(Game::GameState::Level);
     _arena = Template("arena", [this](Node& root) {
                  proving_ground::AddGround(root, kArenaSide);
                  _drive = proving_ground::AddServices(root);
              }).Instantiate();
+    RunFrames(3);
+    Game::currentGameScene = Game::Scenes::Level;
     Level_Controller::IsGamePlay = true;
 }
 
@@ -40,6 +48,15 @@ Car_Enemy& ArenaTest::AddDummy(Vec3 foot, float yaw) {
     Car_Enemy& dummy = proving_ground::AddDummy(*_arena, "nipper", foot, yaw);
     _drive->Enlist(dummy);
     return dummy;
+}
+
+Car_Enemy& ArenaTest::AddEnemy(Pool::Enemy kind, Vec3 foot, float yaw) {
+    const Ref<Node> pooled = Pool::GetEnemy(kind);
+    pooled->SetPose(foot + Vec3::Up * kCarRideHeight, Quat::Euler(0, yaw, 0));
+    pooled->SetActive(true);
+    Car_Enemy& car = *pooled->Get<Car_Enemy>();
+    _drive->Enlist(car);
+    return car;
 }
 
 void ArenaTest::BakeNavigation() {

@@ -12,8 +12,8 @@
 
 namespace gm {
 
-// Open ground 160 units across with a pool, a light and play running, but no level flow: for cars, weapons and traps.
-// Add walls and ramps to arena() with the functions of proving_ground.h.
+// Open ground 160 units across with a whole pool, a light and play running, but no level flow: for cars, weapons and
+// traps. Add walls and ramps to arena() with the functions of proving_ground.h.
 class ArenaTest : public GameTest {
 protected:
     explicit ArenaTest(EngineOptions options = RepeatableOptions());
@@ -28,6 +28,8 @@ protected:
     Car_Player& AddParkedPlayer(int carId = 0, Vec3 foot = {}, float yaw = 0);
     // An enemy in play that sits still, with 60 hit points.
     Car_Enemy& AddDummy(Vec3 foot, float yaw = 0);
+    // One of that kind from the pool, in play, which hunts the player once play has run a few frames.
+    Car_Enemy& AddEnemy(Pool::Enemy kind, Vec3 foot, float yaw = 0);
     // Call it after the last wall.
     void BakeNavigation();
 

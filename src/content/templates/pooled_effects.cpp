@@ -5,6 +5,7 @@
 #include "content/sounds/sound_objects.h"
 #include "engine/particles/particle_system.h"
 #include "gameplay/cars/car_on_car_effect.h"
+#include "gameplay/weapons/guns/explotion.h"
 
 namespace gm {
 namespace {
@@ -25,13 +26,25 @@ private:
 
 bool FollowsACar(std::string_view listName) {
     return listName == Pool::Name(Pool::Exp::GFX_shockCharges_blue) ||
-           std::ranges::any_of(EnumValues<Pool::FlamesOnCar>(),
-                               [&](auto flame) { return Pool::Name(flame) == listName; });
+           std::ranges::any_of(EnumValues<Pool::FlamesOnCar>(), [&](auto flame) {
+               return flame != Pool::FlamesOnCar::none && Pool::Name(flame) == listName;
+           });
+}
+
+bool IsExplosion(std::string_view listName) {
+    return std::ranges::any_of(EnumValues<Pool::Exp>(), [&](auto kind) { return Pool::Name(kind) == listName; });
+}
+
+// Those that burst in the air stay where the shot ended.
+bool SitsOnGround(std::string_view listName) {
+    return !listName.starts_with("explosion_aerial");
 }
 
 void BuildOneShot(Node& root, const effects::NamedEffect& effect) {
     root.Add<ReturnWhenPlayed>(effect.Build(root));
     sounds::AddPooledEffectSound(root, effect.Name);
+    if (IsExplosion(effect.Name))
+        root.Add<Explotion>().magnetizeToPointGround = SitsOnGround(effect.Name);
 }
 
 void BuildOnCar(Node& root, const effects::NamedEffect& effect) {

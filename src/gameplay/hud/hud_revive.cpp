@@ -57,7 +57,8 @@ void HUD_Revive::Press_AD() {
 }
 
 void HUD_Revive::Revive_VIP() {
-    Revived(true);
+    if (Progress::game().VIP_Active)
+        Revived(true);
 }
 
 void HUD_Revive::Revived_Video(bool sucess) {

@@ -9,6 +9,7 @@
 #include "content/templates/cars/car_chassis.h"
 #include "content/templates/cars/car_mouth.h"
 #include "content/templates/cars/enemy_roster.h"
+#include "content/templates/weapons/turrets.h"
 #include "content/templates/world_bar.h"
 #include "engine/animation/animator.h"
 #include "engine/sound/sound_emitter.h"
@@ -74,8 +75,11 @@ void AddBar(Car_Enemy& car, const CarModel& model) {
     car.Scraps_ListOff.emplace_back(holder);
 }
 
-void Arm(Car_Enemy&, const CarRig&, Pool::Enemy) {
-    Unbuilt("AddEnemyTurret");
+void Arm(Car_Enemy& car, const CarRig& rig, Pool::Enemy kind) {
+    if (!rig.Turret || kind == Pool::Enemy::enemy_01_01_minion)
+        return;
+    car.TopGunPlatform = AddEnemyTurret(*rig.Turret, kind);
+    car.TopGunPlatform->node().SetActive(false); // until a wave or a placement arms it
 }
 
 void LightFuse(Car_Enemy& grub, const CarModel& model, const CarRig& rig) {

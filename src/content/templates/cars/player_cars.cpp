@@ -6,6 +6,7 @@
 #include "content/templates/cars/car_mouth.h"
 #include "content/templates/cars/player_display.h"
 #include "content/templates/cars/turbo_rig.h"
+#include "content/templates/weapons/turrets.h"
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
 #include "engine/sound/sound_emitter.h"
@@ -66,6 +67,8 @@ void TuneControls(Car_Player& car, const Handling& handling) {
     car.GoBack_SpeedToOn = 2.5f;
     car.Turbo_MaxSpeed = handling.TurboSpeed * handling.TurboSpeed;
     car.Turbo_SpeedAcseleration = handling.Acceleration + 30;
+    // A brake, not a freeze: the slowest aliens (6.5 units a second, 42 squared) keep a third of their pace.
+    car.substractSpeedDeceleratingEnemies = 28;
 }
 
 void AddMounts(Car_Player& car, const CarRig& rig) {
@@ -78,8 +81,7 @@ void AddMounts(Car_Player& car, const CarRig& rig) {
 
     for (const Ref<Node>& point : rig.Drones)
         car.DronPoints.push_back({point});
-    car.TopGunPlatform = rig.Turret->Add<Gun_RotatePlatform>();
-    car.TopGunPlatform->Guns.push_back({.Connector = rig.Turret->AddChild("connector")});
+    car.TopGunPlatform = AddRoofTurret(*rig.Turret);
     car.Ram_Connector_L = rig.RamLeft;
     car.Ram_Connector_R = rig.RamRight;
     car.BombGeneratePoint = rig.BombDrop;
@@ -119,6 +121,7 @@ void BuildPlayerCar(Node& root, const CarModel& model, const Handling& handling)
     car.TurboBite = AddTurboBite(root, model);
     if (rig.MainGun)
         car.mainGunAnimator = AnimateMainGun(rig);
+    AddMainGun(car, rig);
 
     car.carSound = AddPlayerVoice(*rig.Root, handling.Engine); // on the art, so that the engine dies with the car
     car.Scraps_Container->Add<SoundEmitter>(kPlayerDeath);

@@ -32,5 +32,7 @@ struct EnemyGun {
 
 // An alien's gun, which swells as a warning before it fires. Its shots must clear the car's collider.
 Gun_RotatePlatform& AddEnemyTurret(Node& mount, const EnemyGun& gun = {});
+// With the gun that suits that kind of enemy.
+Gun_RotatePlatform& AddEnemyTurret(Node& mount, Pool::Enemy kind);
 
 } // namespace gm

@@ -36,8 +36,10 @@ bool IsDue(int& counter, int limit) {
 
 } // namespace
 
+// A car from the pool comes back as its template made it, whatever its last life changed.
 void Car_Enemy::OnEnable() {
     _hpOnAwake = _hpOnAwake.value_or(HP_StartPoints);
+    HP_StartPoints = *_hpOnAwake;
     Car::OnEnable();
     IsDeath = false;
     HP_CurrentPoints = HP_StartPoints;
@@ -157,8 +159,12 @@ void Car_Enemy::DropCardKey() {
         Log::Error("No template \"{}\" is registered", path);
         return;
     }
-    const Node& point = PointDropResources ? *PointDropResources : node();
-    key.Instantiate(point.Position(), Quat::Identity).Get<CardKeyObject>()->Drop();
+    const Vec3 at = PointDropResources ? PointDropResources->Position() : node().Position();
+    const Ref<CardKeyObject> card = key.Instantiate(at, Quat::Identity).Get<CardKeyObject>();
+    if (card)
+        card->Drop();
+    else
+        Log::Error("The template \"{}\" is no card key", path);
 }
 
 Routine Car_Enemy::DeathDelayer() {
@@ -200,11 +206,17 @@ void Car_Enemy::Boom() {
     const Ref<Node> pooled = Pool::GetBomb(BombTypeBoom);
     if (!pooled)
         return;
+    const Ref<Bomb> bomb = pooled->Get<Bomb>();
+    if (!bomb) {
+        Log::Error("The pool's \"{}\" is no bomb", Pool::Name(BombTypeBoom));
+        pooled->SetActive(false);
+        return;
+    }
     pooled->SetPosition(node().Position());
-    Bomb& bomb = *pooled->Get<Bomb>();
-    bomb.SetDmgPlayer(true);
+    bomb->SetDmgPlayer(true);
+    bomb->setDmgBoss = false;
     _isBooming = true;
-    Unbuilt("Bomb::Boom");
+    bomb->Boom(true);
     _isBooming = false;
 }
 

@@ -143,7 +143,11 @@ void HUD_Results::OfferButtons() {
     }
 }
 
+// Before its button comes in, a take would leave the level ahead of the steps that still mark the run, such as the
+// end of the first level's tutorial.
 void HUD_Results::TakeReward_Press() {
+    if (!Take_Animator->GetBool("is_ON"))
+        return;
     Hold(*TakeReward_But);
     OnTakeReward(_isMultiplier, _win, false);
 }

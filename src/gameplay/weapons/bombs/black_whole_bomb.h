@@ -21,11 +21,7 @@ public:
     float ExplosionForce = 150; // the impulse of the closing throw
     float dmgPerFrameInBlackWhole = 0.2f;
 
-    void Boom(bool deactivate) override;
-    // Only stops the fuse: the bomb stays until the hole has closed.
-    void Deactivate() override { StopCoroutines(); }
-
-private:
+    // One thing that the hole holds.
     struct PrevLayerAndGameObject {
         enum class Type { None, Car, TestRoom_MoveLeftRightObj };
 
@@ -38,6 +34,11 @@ private:
         Type type = Type::None;
     };
 
+    void Boom(bool deactivate) override;
+    // Only stops the fuse: the bomb stays until the hole has closed.
+    void Deactivate() override { StopCoroutines(); }
+
+private:
     void OnEnable() override;
     void OnDisable() override;
     void OnPhysicsStep() override;

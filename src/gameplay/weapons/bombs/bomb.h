@@ -54,6 +54,8 @@ protected:
 
     // The car of this root, if it is one that the bomb may hurt.
     Ref<Car> FindVictim(const Node& other) const;
+    // Gives the marker back to the pool.
+    void ReleaseMarker();
 
 private:
     Routine LifeTime_Dilaler();
@@ -63,12 +65,12 @@ private:
     void BlastInTestRoom(Node& other, float dmg);
     void BlastObject(Collider& collider);
     void Push(Ref<RigidBody> body) const;
-    void ReleaseMarker();
 
     bool _setDmgPlayer = false;
     bool _active = true;
+    float _powerShake = 0.8f;
     RoutineHandle _lifeTimeCorut;
-    Ref<Node> _bombPlace;
+    Ref<Node> _bombPlace, _bombPlaceHome; // the marker, and where it goes back to
     Vec3 _explosionPos;
 };
 

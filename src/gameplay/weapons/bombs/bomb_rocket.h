@@ -16,6 +16,7 @@ public:
     Pool::ProjectilesImpacts ProjectileImpact = Pool::ProjectilesImpacts::bullet_small_impact;
 
     void SetProjectileImpact(Vec3 contactPoint);
+    void Deactivate() override;
 
 private:
     void OnEnable() override;

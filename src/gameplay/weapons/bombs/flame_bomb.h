@@ -29,10 +29,13 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
 
     Routine Deactivate_Cor();
     Routine ScalingToZero_Cor();
     void HideScraps();
+
+    RoutineHandle _scaling;
 };
 
 } // namespace gm

@@ -27,6 +27,7 @@ private:
     void OnCollisionEnter(const Collision& hit) override;
 
     void Walk();
+    void SetAnimation(bool isMoving, bool isBored);
 
     int _currentFrame = 0;
     Ref<Node> _targetTransform;

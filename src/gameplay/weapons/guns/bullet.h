@@ -54,7 +54,7 @@ private:
     void HitInLevel(Node& other);
     void HitInTestRoom(Node& other);
     void Blast();
-    void BlastInTestRoom(Node& other);
+    void BlastInTestRoom(Node& other, float dmg);
     void Hurt(Car& car, float dmg);
 
     bool _canRotate = false;

@@ -39,6 +39,7 @@ public:
 
 private:
     void OnDisable() override { _activate = false; }
+    void OnDestroy() override { StopRoutine(_shoot_Corutine); }
 
     Routine ShootDelayer();
     Routine Volley();

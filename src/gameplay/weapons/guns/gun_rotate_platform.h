@@ -89,6 +89,7 @@ private:
     Vec3 AimPoint();
     void ReturnPlatformToRest();
     void ReturnBarrelToRest();
+    void OnDestroy() override;
 
     Ref<EnemyGenerator> _enemyGenerator;
     Ref<Car_Player> _car_Player;
@@ -97,6 +98,10 @@ private:
     Vec3 _lastTargetPossition;
     float _distToCurrentTaget = 0; // stays 0 on an enemy, which therefore does not lead
     float _rotateToNormal_tTime = 0;
+    float _stabilizeSector = 0; // the dead bands of the coarse steps
+    float _stabilizeSector_Vertical = 0;
+    float _rotateDirection = 1;
+    float _whichWay = 0;
     bool _initing = false;
     bool _haveGun = false;
     bool _isBasket = false;

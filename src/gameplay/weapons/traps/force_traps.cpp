@@ -58,9 +58,13 @@ void Trap_DropDown::OnCreate() {
 void Trap_DropDown::OnTriggerEnter_TrapAction(Collider&, Car&) {
     if (std::exchange(_isExecuted, true))
         return;
-    aeSound_Drop->SetActive(true);
-    GameFuncs::Instance().DoActionAfterTime(timeToDisableSoundDrop,
-                                            Bind(this, [this] { aeSound_Drop->SetActive(false); }));
+    if (aeSound_Drop) {
+        aeSound_Drop->SetActive(true);
+        GameFuncs::Instance().DoActionAfterTime(timeToDisableSoundDrop, Bind(this, [this] {
+                                                    if (aeSound_Drop)
+                                                        aeSound_Drop->SetActive(false);
+                                                }));
+    }
     SetHeld(false);
     if (_trigger)
         _trigger->node().Destroy();

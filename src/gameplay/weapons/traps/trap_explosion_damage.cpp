@@ -74,10 +74,13 @@ void Trap_ExplosionDamage::Destruct() {
     }
     if (const Ref<Node> effect = Explosion_effect == Pool::Exp::none ? nullptr : Pool::GetExp(Explosion_effect))
         effect->SetPose(node().Position(), Quat::Identity);
-    for (const Ref<Trap_ExplosionStation_Flame>& scrap : StickyFlamingScraps)
-        DropScrap(*scrap, node().Position() + Vec3::Up * kScrapHeight);
+    for (const Ref<Trap_ExplosionStation_Flame>& scrap : StickyFlamingScraps) {
+        if (scrap)
+            DropScrap(*scrap, node().Position() + Vec3::Up * kScrapHeight);
+    }
     if (ContainerToDestroy)
         StartRoutine(DestroyCoroutine());
+    Exploded.Fire();
 }
 
 void Trap_ExplosionDamage::Blast() {
@@ -113,7 +116,8 @@ void Trap_ExplosionDamage::DropScrap(Trap_ExplosionStation_Flame& stickyFlamingS
     const float tilt = Random().Range(MinAngleX, MaxAngleX);
     const float heading = Random().Range(0.f, 360.f);
     scrap.SetPose(spawnPoint, Quat::Euler(-tilt, heading, 0));
-    stickyFlamingScrap.RB->AddRelativeForce(scrap.Forward() * FlamingScraps_Force);
+    if (stickyFlamingScrap.RB)
+        stickyFlamingScrap.RB->AddRelativeForce(scrap.Forward() * FlamingScraps_Force);
 }
 
 Routine Trap_ExplosionDamage::DestroyCoroutine() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "engine/math/vec.h"
 #include "engine/scene/component.h"
 #include "gameplay/game/pool.h"
@@ -46,8 +47,10 @@ public:
     float FlamingScraps_Force = 350;
     float MinAngleX = 0; // degrees upward
     float MaxAngleX = 70;
+    Event<> Exploded;
 
     void Destruct();
+    bool HasGoneOff() const { return !_isActive; }
     void DropScrap(Trap_ExplosionStation_Flame& stickyFlamingScrap, Vec3 spawnPoint);
 
 private:

@@ -1,4 +1,5 @@
 #include "content/kit/pool_builder.h"
+#include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/save/progress_cars.h"
@@ -39,7 +40,7 @@ const Dron::Upgrade& UpgradeOf(int id) {
 
 class Drones : public ArenaTest {
 protected:
-    Drones() : player(AddParkedPlayer()), dummy(AddDummy(kDummyAt, 180)) {}
+    Drones() : player((EquipDrones({kBomber}), AddParkedPlayer())), dummy(AddDummy(kDummyAt, 180)) {}
 
     template <class Kind = Dron>
     Kind& Launch(int id, const Dron::Upgrade& upgrade) {
@@ -54,7 +55,8 @@ protected:
         return Launch<Kind>(id, UpgradeOf(id));
     }
 
-    void EquipDrones(std::initializer_list<int> ids) {
+    // The pool keeps the bomber's bombs only for a car that carries one.
+    static void EquipDrones(std::initializer_list<int> ids) {
         int slot = 0;
         for (const int id : ids)
             Progress::cars().GetCurrentCar()->SetDrone(slot++, id);
@@ -93,7 +95,10 @@ TEST_F(Drones, ASawStopsWhenItsEnemyDies) {
 
 // Drops its bomb above and ahead of the enemy, heads home, and hangs another after its reload.
 TEST_F(Drones, TheBomberDropsAheadOfItsTarget) {
-    if (!Templates::Load(PoolTemplatePath(Pool::Bomb::Bomb_ForDroneBombastik))) {
+    const bool isRealBomb = bool(Templates::Load(PoolTemplatePath(Pool::Bomb::Bomb_ForDroneBombastik)));
+    dummy.HP_StartPoints = dummy.HP_CurrentPoints = 1000;
+    OnlyHurtBy(dummy, Hit::Bomb);
+    if (!isRealBomb) {
         // Until the bombs are in, a plain body stands in for the bomber's.
         Templates::Register(PoolTemplatePath(Pool::Bomb::Bomb_ForDroneBombastik), [](Node& root) {
             auto& bomb = root.Add<Bomb>();
@@ -115,12 +120,29 @@ TEST_F(Drones, TheBomberDropsAheadOfItsTarget) {
     EXPECT_TRUE(bomber.IsGoingHome());
     const float dropHeight = bomb->Position().y;
     RunSeconds(0.3f);
-    EXPECT_LT(bomb->Position().y, dropHeight - 0.3f) << "it falls";
+    EXPECT_TRUE(!bomb->IsActive() || bomb->Position().y < dropHeight - 0.3f) << "it falls";
+    if (isRealBomb)
+        EXPECT_TRUE(RunUntil([&] { return Lost(dummy) > 0; }, 6)) << "and blows up near the enemy";
 
-    RunSeconds(UpgradeOf(kBomber).TimeReload + 1);
-    EXPECT_TRUE(bomber.IsHaveBomb());
+    EXPECT_TRUE(RunUntil([&] { return bomber.IsHaveBomb(); }, UpgradeOf(kBomber).TimeReload + 1)) << "it reloads";
     EXPECT_TRUE(bomber.SpawnBombPoint->ChildCount() == 1);
     EXPECT_TRUE(RunUntil([&] { return !bomber.IsHaveBomb(); }, 8)) << "and drops that one too";
+}
+
+// Once the guns are in, each gun drone's bullets hurt the enemy.
+TEST_F(Drones, GunDronesShootTheEnemy) {
+    if (!Templates::Load(PoolTemplatePath(Pool::BulletType::bulletType5_projectile_laser_small)))
+        GTEST_SKIP() << "the guns' bullets are not in yet";
+    dummy.HP_StartPoints = 100000;
+    OnlyHurtBy(dummy, Hit::Bullet);
+    for (const int id : {kGunner, kMiniUfo, kGunship, kSwarm}) {
+        dummy.HP_CurrentPoints = dummy.HP_StartPoints;
+        Dron& drone = Launch(id);
+        EXPECT_TRUE(RunUntil([&] { return Lost(dummy) > 0; }, 4)) << id;
+        EXPECT_NEAR(std::fmod(Lost(dummy), UpgradeOf(id).Damage), 0, 1e-3) << id;
+        drone.node().DestroyNow();
+        player.DronPoints[0].isConnectedDrone = false;
+    }
 }
 
 TEST_F(Drones, GunDronesStayHomeAndHandTheirGunsTheEnemy) {

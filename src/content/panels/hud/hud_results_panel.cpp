@@ -1,0 +1,159 @@
+// The results of a run: its takings counted up, then the offer to multiply them, and the take button.
+
+#include "content/kit/ui/kit.h"
+#include "content/panels/hud/hud_clips.h"
+#include "content/panels/hud/hud_parts.h"
+#include "gameplay/hud/results/hud_results.h"
+#include "gameplay/hud/results/hud_set_resources_result.h"
+
+namespace gm::hud {
+namespace {
+
+using namespace ui;
+
+constexpr Vec2 kTile{124, 144};
+constexpr Vec2 kBonus = kTile;
+constexpr Vec2 kButton{276, 94};
+// The ruby tile's recount clip gives the word to count on by then, so that a VIP's take, 2.6 s after the press, comes
+// after the count of 1.5 s.
+constexpr float kRecountCueSeconds = 0.9f;
+
+struct TileRefs {
+    Ref<Node>& Object;
+    Ref<Animator>& Animator;
+    Ref<Label>* Text = nullptr;
+};
+
+ItemElement AddTile(Node& row, Sprite icon, Role role, Vec2 size, const TileRefs& refs) {
+    const ItemElement tile = Tile(row, std::move(icon), "0", role, size).Animated(Entrance::Pop);
+    refs.Object = tile;
+    refs.Animator = tile.node().GetOrAdd<Animator>();
+    if (refs.Text)
+        *refs.Text = tile.Value;
+    return tile;
+}
+
+void BuildRubyRecount(HUD_SetResources_Result& rules, const ItemElement& ruby) {
+    auto& relay = ruby.Add<HUD_SetResources_Result_RubyAction>();
+    rules.Ruby_AnimatorEvent = relay;
+    SwellOnTrigger(*rules.Ruby_Animator, "is_RECALCULATE", ruby.Icon, 1.2f)
+        .At(kRecountCueSeconds, Bind(&relay, &HUD_SetResources_Result_RubyAction::OnChengEvent));
+    Sparkle(ruby, 46).At(anchor::kTopRight, -8, -8).Moving(Idle::Twinkle);
+}
+
+void BuildTakings(Node& body, HUD_SetResources_Result& rules) {
+    const Element tiles = Row(body, 10).Height(kTile.y);
+    BuildRubyRecount(rules, AddTile(tiles, "resource/ruby", Role::Navigate, kTile,
+                                    {rules.Ruby_Obj, rules.Ruby_Animator, &rules.Ruby_Text}));
+    AddTile(tiles, "resource/alloy", Role::Navigate, kTile, {rules.Alloy_Obj, rules.Alloy_Animator, &rules.Alloy_Text});
+    AddTile(tiles, "resource/chems", Role::Navigate, kTile, {rules.Chems_Obj, rules.Chems_Animator, &rules.Chems_Text});
+    AddTile(tiles, "resource/electronics", Role::Navigate, kTile,
+            {rules.Electronics_Obj, rules.Electronics_Animator, &rules.Electronics_Text});
+    AddTile(tiles, "resource/energycell", Role::Navigate, kTile,
+            {rules.Energycell_Obj, rules.Energycell_Animator, &rules.Energycell_Text});
+
+    const Element bonuses = Row(tiles, 10).Named("bonuses");
+    rules.BonusesPanel_Obj = bonuses;
+    AddTile(bonuses, "key/silver", Role::Special, kBonus,
+            {rules.KeySilver, rules.KeySilver_Animator, &rules.KeySilver_Text});
+    AddTile(bonuses, "key/golden", Role::Special, kBonus, {rules.KeyGold, rules.KeyGold_Animator, &rules.KeyGold_Text});
+    rules.RocketPart_Ico =
+        AddTile(bonuses, "item/rocket", Role::Special, kBonus, {rules.RocketPart, rules.RocketPart_Animator}).Icon;
+    AddTile(bonuses, "box/silver", Role::Special, kBonus, {rules.BoxSilver, rules.BoxSilver_Animator}).Value.Hidden();
+    AddTile(bonuses, "box/golden", Role::Special, kBonus, {rules.BoxGold, rules.BoxGold_Animator}).Value.Hidden();
+}
+
+Element AddPill(Node& row, Sprite icon, Ref<Label>& text) {
+    const Element pill = Row(row, 6).Height(44).FillWidth();
+    pill.Add<Picture>().Box = box::Well(BoxStyle::kRound);
+    Icon(pill, std::move(icon), 30);
+    text = Value(pill, "0", text::Dark(22));
+    return pill;
+}
+
+// A pulsing glow behind a button, switched on and off by the rules.
+Ref<Node> AddHighlight(Node& holder, Role role) {
+    const Element glow = Box(holder, box::Glow(role, 30)).Fill({-18, -18}).Moving(Idle::Pulse).Hidden();
+    glow.node().SetAsFirstSibling();
+    return glow;
+}
+
+// The ×3 and ×5 labels of a multiplier button, with the shine of the rarer one.
+void AddMultiplierLabels(const ButtonElement& button, Ref<Node>& x3, Ref<Node>& x5, Ref<Node>& shine) {
+    const Element labels = Spot(button.Content, "spot", 86, 70);
+    x3 = Value(labels, "x3", text::White(58));
+    x5 = Value(labels, "x5", text::Gold(62));
+    shine = Sparkle(labels, 44).At(anchor::kTopRight, 8, 6).Moving(Idle::Twinkle);
+}
+
+// It takes no room while neither of its buttons is there, as after a loss.
+void BuildOffer(Node& buttons, HUD_Results& rules) {
+    const Element offer = Row(buttons, 0).Named("offer");
+    rules.MultiplierReward_Animator = offer.node().GetOrAdd<Animator>();
+    const Element glow = Box(offer, box::Glow(Role::Selected, 30)).Loose().Fill({-18, -18}).Moving(Idle::Pulse);
+    rules.MultiplierBut_Highlight = glow.Hidden();
+
+    const ButtonElement video =
+        BlankButton(offer, Role::Selected, kButton).Named("MultiplierReward_But").ShownBy(offer);
+    rules.MultiplierReward_But = video;
+    Icon(video.Content, "menu/clapperboard", 60);
+    AddMultiplierLabels(video, rules.MultiplierReward_X3, rules.MultiplierReward_X5, rules.MultiplierReward_X5_Shine);
+    Text(video.Content, "VIDEO", text::White(24)).Width(80);
+
+    const ButtonElement vip =
+        BlankButton(offer, Role::Special, kButton).Named("MultiplierRewardVIP_But").ShownBy(offer);
+    rules.MultiplierRewardVIP_But = vip;
+    Icon(vip.Content, "menu/crown", 60);
+    AddMultiplierLabels(vip, rules.MultiplierRewardVIP_X3, rules.MultiplierRewardVIP_X5,
+                        rules.MultiplierRewardVIP_X5_Shine);
+    Text(vip.Content, "VIP", text::White(30)).Width(80);
+}
+
+// Out of reach, drawn or pressed, until its animator's "is_ON".
+void BuildTake(Node& buttons, HUD_Results& rules) {
+    const Element take = Spot(buttons, "take", kButton.x - 60, kButton.y);
+    rules.Take_Animator = take.node().GetOrAdd<Animator>();
+    const Element shown = Group(take, "shown").ShownBy(take, "is_ON", Entrance::Pop);
+    rules.TakeReward_Highlight = AddHighlight(shown, Role::Go);
+    rules.TakeReward_But = TextButton(shown, "TAKE", Role::Go, {kButton.x - 60, kButton.y}).Named("TakeReward_But");
+}
+
+void BuildCaptions(const DialogElement& dialog, HUD_Results& rules) {
+    rules.Victory_Animator = dialog.Title.node().GetOrAdd<Animator>();
+    dialog.Title.ShownBy(dialog.Title, "is_ON", Entrance::Slam);
+    rules.Defeat_Caption = Text(*dialog.Title.node().Parent(), "DEFEAT", text::Banner(54)).FillWidth(40, 40).At(0, 4);
+
+    const Element star = Spot(dialog, "star", 140, 140).Astride(anchor::kTop, 0, 74);
+    rules.Start_Animator = star.node().GetOrAdd<Animator>();
+    Sunburst(star, 460).ShownBy(star, "is_ON", Entrance::Fade);
+    Icon(star, "item/star", 140).ShownBy(star, "is_ON", Entrance::Slam);
+    star.node().SetAsFirstSibling();
+}
+
+} // namespace
+
+HUD_Results& BuildResults(Node& screen) {
+    const Element root = Group(screen, "results");
+    auto& rules = root.Add<HUD_Results>();
+    const DialogElement dialog = Dialog(root.node().AddChild("window"), "STAGE COMPLETE!",
+                                        {.Size = {680, 530}, .Header = Role::Close, .Ribbon = true, .Closable = false});
+    dialog.At(0, -70);
+    rules.ShowAnimator = dialog.Animator;
+    BuildCaptions(dialog, rules);
+
+    const Element goals = Row(dialog.Body, 10).FillWidth();
+    AddPill(goals, "menu/planet", rules.LevelNum);
+    AddPill(goals, "menu/clock", rules.TimeSpent_Text);
+    AddPill(goals, "enemy/nipper", rules.AliansKilled_Text);
+    auto& takings = root.Add<HUD_SetResources_Result>();
+    rules.Resources = takings;
+    BuildTakings(dialog.Body, takings);
+
+    BuildOffer(dialog.Buttons, rules);
+    rules.Restart_But = TextButton(dialog.Buttons, "RETRY", Role::Navigate, {kButton.x - 60, kButton.y}, "glyph/replay")
+                            .Named("Restart_But");
+    BuildTake(dialog.Buttons, rules);
+    return rules;
+}
+
+} // namespace gm::hud

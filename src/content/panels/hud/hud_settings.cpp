@@ -1,0 +1,161 @@
+// The pause panel's settings: volumes, the control scheme and the picture quality.
+
+#include "content/kit/ui/kit.h"
+#include "content/panels/hud/hud_parts.h"
+#include "gameplay/hud/hud_pause_v2.h"
+#include "gameplay/map/settings/map_ui_settings_controlls.h"
+#include "gameplay/map/settings/map_ui_settings_quality.h"
+#include "gameplay/map/settings/map_ui_settings_sound_music.h"
+#include "gameplay/map/settings/switch_states.h"
+
+namespace gm::hud {
+namespace {
+
+using namespace ui;
+
+constexpr Vec2 kSection{236, 210};
+constexpr float kPage = 150; // the width of one scheme's page in the carousel
+constexpr float kSlideSeconds = 0.25f;
+
+Element Section(Node& parent, std::string title) {
+    const Element well = Box(parent, box::Well()).Size(kSection.x, kSection.y);
+    Text(well, std::move(title), text::Dark(19)).Width(kSection.x - 20).At(anchor::kTop, 0, -8);
+    return Column(well, 8).Fill({10, 36, 10, 10});
+}
+
+// The animator's states that the rules jump to; they show nothing of their own.
+void AddRestStates(Animator& animator, std::initializer_list<const char*> states) {
+    for (const char* state : states)
+        animator.AddState(state);
+}
+
+// A round button that is crossed out while its "is_ON" is off.
+Ref<Animator> AddMute(Node& line, Sprite icon, Ref<Button>& button) {
+    const ButtonElement mute = RoundButton(line, std::move(icon), Role::Navigate, 52);
+    button = mute;
+    auto& animator = mute.node().GetOrAdd<Animator>();
+    AddRestStates(animator, {SwitchStates::kSoundOn, SwitchStates::kSoundOff});
+    Icon(mute.Face, "shape/cross", 30, text::Colored(0, color::kWarning)).HiddenBy(mute, "is_ON", Entrance::Pop);
+    return animator;
+}
+
+Map_UI_Settings_SoundMusic& BuildSoundMusic(Node& parent) {
+    const Element column = Section(parent, "SOUND");
+    auto& rules = column.Add<Map_UI_Settings_SoundMusic>();
+    for (const bool isMusic : {true, false}) {
+        const Element line = Row(column, 6);
+        const Ref<Animator> animator = AddMute(line, isMusic ? "glyph/music-note" : "glyph/volume-high",
+                                               isMusic ? rules.Music_But : rules.Sound_But);
+        (isMusic ? rules.Music_But : rules.Sound_But)->node().SetName(isMusic ? "Music_But" : "Sound_But");
+        const Ref<Slider> slider = SliderBar(line, 150).Named(isMusic ? "Music_Slider" : "Sound_Slider");
+        (isMusic ? rules.Music_Anim : rules.Sound_Anim) = animator;
+        (isMusic ? rules.Music_Slider : rules.Sound_Slider) = slider;
+    }
+    return rules;
+}
+
+Element AddSchemePage(Node& holder, std::string name, std::initializer_list<Sprite> icons) {
+    const Element page = Column(holder, 2).Named("page").Size(kPage, 130);
+    const Element row = Row(page, 4);
+    for (const Sprite& icon : icons)
+        Icon(row, icon, 38);
+    Text(page, std::move(name), text::Dark(19)).Width(kPage - 20);
+    return page;
+}
+
+void BuildDot(Node& node) {
+    const Element dot = Element(node).Size(12, 12);
+    dot.Add<Picture>().Box = box::Flat(color::kOnCream, BoxStyle::kRound);
+    node.GetOrAdd<WidgetGroup>();
+}
+
+// Slides the page from one side to the middle, then the rules put it in the middle container.
+void AddSlide(Map_UI_Settings_Controlls& rules, Animator& animator, const char* trigger, Node& from, float towards) {
+    const std::string state = fmt::format("slide_{}", trigger);
+    animator.AddState(state)
+        .Move(from, {{0, {}}, {kSlideSeconds, {towards, 0, 0}, Ease::Out}})
+        .At(kSlideSeconds, Bind(&*rules.AnimatorEvent, &Map_UI_Settings_Controlls_AnimatorEvent::EventPlay));
+    animator.AddTransition(kAnyState, state).OnTrigger(trigger);
+    animator.AddTransition(state, "rest").AtEnd();
+}
+
+Map_UI_Settings_Controlls& BuildControlChooser(Node& parent) {
+    const Element column = Section(parent, "CONTROLS");
+    auto& rules = column.Add<Map_UI_Settings_Controlls>();
+    rules.AnimatorEvent = column.Add<Map_UI_Settings_Controlls_AnimatorEvent>();
+
+    const Element carousel = Spot(column, "carousel", kSection.x - 20, 120);
+    const Element window = Spot(carousel, "window", kPage, 120).Clipping();
+    rules.ControllAnim_CenterContainer = Spot(window, "center", kPage, 120);
+    rules.ControllAnim_LeftContainer = Spot(window, "left", kPage, 120).At(-kPage, 0);
+    rules.ControllAnim_RightContainer = Spot(window, "right", kPage, 120).At(kPage, 0);
+    rules.ControllLeft_But =
+        IconButton(carousel, "shape/left", Role::Navigate, {40, 56}).Named("ControllLeft_But").At(anchor::kLeft);
+    rules.ControllRight_But =
+        IconButton(carousel, "shape/right", Role::Navigate, {40, 56}).Named("ControllRight_But").At(anchor::kRight);
+
+    const Element holder = Group(column, "pages").Hidden();
+    rules.PanelsParent = holder;
+    rules.Panels = {
+        AddSchemePage(holder, "CLASSIC", {"shape/arrow-left", "item/turbo", "shape/arrow-right"}),
+        AddSchemePage(holder, "STANDARD", {"shape/arrow-left", "shape/arrow-right", "item/turbo"}),
+        AddSchemePage(holder, "JOYSTICK", {"glyph/gamepad-variant", "item/turbo"}),
+    };
+    const Element dots = Row(column, 8);
+    rules.ControllAnim_Points = {dots.node().AddChild("dot", BuildDot).Get<WidgetGroup>()};
+
+    auto& animator = carousel.node().GetOrAdd<Animator>();
+    rules.Controll_Anim = animator;
+    animator.AddState("rest");
+    AddSlide(rules, animator, "move_LEFT", *rules.ControllAnim_RightContainer, -kPage);
+    AddSlide(rules, animator, "move_RIGHT", *rules.ControllAnim_LeftContainer, kPage);
+    return rules;
+}
+
+// A small button that is framed in yellow while a bool of `marks` is set.
+ButtonElement AddChoice(Node& row, std::string key, Node& marks, std::string_view flag, Vec2 size = {68, 50}) {
+    const ButtonElement choice = TextButton(row, std::move(key), Role::Idle, size);
+    BoxStyle frame = box::Flat(Color::Clear, 14);
+    frame.Border = color::kYellow;
+    frame.BorderWidth = 4;
+    Box(choice.Face, frame).Fill(-3).ShownBy(marks, flag, Entrance::Cut);
+    return choice;
+}
+
+Map_UI_Settings_Quality& BuildQuality(Node& parent) {
+    const Element column = Section(parent, "QUALITY");
+    auto& rules = column.Add<Map_UI_Settings_Quality>();
+    const Element levels = Row(column, 4);
+    auto& quality = levels.node().GetOrAdd<Animator>();
+    rules.Quality_Anim = quality;
+    rules.Low_Quality_But =
+        AddChoice(levels, "LOW", levels, SwitchStates::kQualitySteps[0].Flag).Named("Low_Quality_But");
+    rules.Mid_Quality_But =
+        AddChoice(levels, "MID", levels, SwitchStates::kQualitySteps[1].Flag).Named("Mid_Quality_But");
+    rules.Hight_Quality_But =
+        AddChoice(levels, "HIGH", levels, SwitchStates::kQualitySteps[2].Flag).Named("Hight_Quality_But");
+    for (const auto& step : SwitchStates::kQualitySteps)
+        quality.AddState(step.State);
+
+    for (const bool isShadow : {true, false}) {
+        const Element line = Spot(column, "spot", kSection.x - 20, 54);
+        const ButtonElement toggle = AddChoice(line, isShadow ? "SHADOWS" : "OUTLINES", line, "is_ON", {212, 50})
+                                         .Named(isShadow ? "Shadow_But" : "Outline_But");
+        auto& animator = line.node().GetOrAdd<Animator>();
+        AddRestStates(animator, {SwitchStates::kGraphicsOn, SwitchStates::kGraphicsOff});
+        (isShadow ? rules.Shadow_But : rules.Outline_But) = toggle;
+        (isShadow ? rules.Shadow_Anim : rules.Outlines_Anim) = animator;
+    }
+    return rules;
+}
+
+} // namespace
+
+void BuildSettings(Node& parent, HUD_Pause_v2& rules) {
+    const Element row = Row(parent, 12);
+    rules.SoundMusic = BuildSoundMusic(row);
+    rules.Controlls = BuildControlChooser(row);
+    rules.Quality = BuildQuality(row);
+}
+
+} // namespace gm::hud

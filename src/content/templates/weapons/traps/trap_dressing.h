@@ -1,0 +1,56 @@
+#pragma once
+
+// What every trap's template shares: hazard paint, triggers, warning lamps and level placement.
+
+#include "content/kit/model/model.h"
+#include "content/levels/object_kinds.h"
+#include "content/sounds/sound_paths.h"
+#include "gameplay/weapons/blast.h"
+
+namespace gm {
+
+class Trap;
+class TrapTrigger;
+
+namespace traps {
+
+// A flat frame of yellow-ink stripes round a footprint, a little above the ground.
+void HazardFrame(models::Builder& m, Vec2 size, float width = 0.35f);
+
+struct TriggerSpec {
+    Vec3 Size;
+    Vec3 Centre;
+    Sides Cars = {.Player = true};
+    bool Enter = true;
+    bool Stay = false;
+    std::string Param = {};
+};
+
+// A child that relays to the trap what enters or stays in its box.
+TrapTrigger& AddTrapTrigger(Node& parent, std::string name, Trap& trap, const TriggerSpec& spec);
+
+// A lamp that flashes while "is_ON" is set, and the warning chirp with it. Returns its animator's node.
+Node& AddWarningLamp(Node& parent, Vec3 at);
+// Sets "is_ON" on the lamp for a while.
+void Warn(Node& lamp, float seconds);
+
+// A node that plays a one-shot each time it is switched on.
+Node& AddSoundObject(Node& parent, sounds::Path path);
+
+// A trap kind that a level can place: the template "Traps/<name>", and the kind "<name>".
+struct Kind {
+    std::string Name;
+    void (*Build)(Node& root) = nullptr;
+    // Applies the level's options to what Build made.
+    void (*Adjust)(Node& root, const levels::Placement& placement) = nullptr;
+    float Radius = 3;
+    std::vector<std::string> Options = {};
+};
+
+void Register(const Kind& kind);
+
+} // namespace traps
+
+void RegisterTraps();
+
+} // namespace gm

@@ -1,0 +1,46 @@
+#include "gameplay/hud/hud_player_card.h"
+
+#include "engine/animation/animator.h"
+#include "engine/ui/label.h"
+#include "engine/ui/picture.h"
+#include "gameplay/cars/player/car_player.h"
+#include "gameplay/config/cars_data.h"
+#include "gameplay/level/level_controller.h"
+#include "gameplay/save/progress_game.h"
+
+namespace gm {
+namespace {
+
+constexpr float kFullTurbo = 100;
+
+} // namespace
+
+void HUD_PlayerCard::OnEnable() {
+    if (const CarsData::Car* car = CarsData::Instance().GetCarData(Progress::game().CurrentCarId))
+        Portrait->SetSprite(car->Ico);
+    _rubies = 0;
+    _health = -1;
+    RubiesText->SetText("0");
+}
+
+// Read each frame rather than told: the car's listeners belong to the buttons.
+void HUD_PlayerCard::OnFrame() {
+    const Ref<Level_Controller> level = Level_Controller::Instance();
+    if (!level || !level->Player)
+        return;
+    const Car_Player& car = *level->Player;
+    HealthFill->SetFillAmount(car.HP_StartPoints > 0 ? Clamp01(car.HP_CurrentPoints / car.HP_StartPoints) : 0);
+    TurboFill->SetFillAmount(Clamp01(car.Turbo_CurrentPercent / kFullTurbo));
+    if (const int health = std::max(ToInt(std::ceil(car.HP_CurrentPoints)), 0); health != _health) {
+        _health = health;
+        HealthText->SetText(ToText(health));
+    }
+    if (level->Currency != _rubies) {
+        if (level->Currency > _rubies)
+            RubiesAnimator->SetTrigger("is_GAIN");
+        _rubies = level->Currency;
+        RubiesText->SetText(ToText(_rubies));
+    }
+}
+
+} // namespace gm

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace gm {
+
+class Animator;
+class Label;
+class Picture;
+
+// The corner of the in-play panel that shows the driven car, its hit points and turbo, and the rubies picked up.
+class HUD_PlayerCard : public Component {
+public:
+    Ref<Picture> Portrait;
+    Ref<Picture> HealthFill, TurboFill;
+    Ref<Label> HealthText, RubiesText;
+    Ref<Animator> RubiesAnimator; // "is_GAIN" is set on each gain
+
+private:
+    void OnEnable() override;
+    void OnFrame() override;
+
+    int _rubies = 0;
+    int _health = -1;
+};
+
+} // namespace gm

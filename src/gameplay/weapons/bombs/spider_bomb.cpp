@@ -1,0 +1,120 @@
+#include "gameplay/weapons/bombs/spider_bomb.h"
+
+#include "engine/animation/animator.h"
+#include "engine/physics/collision.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/find.h"
+#include "gameplay/cars/civils/car_civil.h"
+#include "gameplay/cars/civils/civil_generator.h"
+#include "gameplay/cars/enemies/car_enemy.h"
+#include "gameplay/game/game.h"
+#include "gameplay/game/layers.h"
+#include "gameplay/level/cocoon.h"
+#include "gameplay/level/enemy_generator.h"
+#include "gameplay/level/level_controller.h"
+#include "gameplay/level/objects/destruct_object.h"
+
+namespace gm {
+namespace {
+
+constexpr AnimId kIsMove = "is_MOVE";
+constexpr AnimId kIsBored = "si_BORED";
+constexpr float kPressDown = 9.8f; // units a second, which keeps its feet on the ground
+
+// The nearest of a kind, nearer than `limit`; the first of two as near.
+template <class List>
+Ref<Node> Nearest(const List& candidates, Vec3 from, float& limit) {
+    Ref<Node> nearest;
+    for (const auto& candidate : candidates) {
+        if (!candidate)
+            continue;
+        const float distance = Distance(from, candidate->node().Position());
+        if (distance < limit) {
+            limit = distance;
+            nearest = candidate->node();
+        }
+    }
+    return nearest;
+}
+
+} // namespace
+
+void Spider_Bomb::OnEnable() {
+    Bomb::OnEnable();
+    const bool isIndoors =
+        Game::currentState == Game::GameState::Garage || Game::currentState == Game::GameState::TestRoom;
+    if (isIndoors) {
+        FindTarget = false; // the test room gives it its target
+        return;
+    }
+    _currentFrame = 0;
+    if (FindTarget)
+        FindTargetInRadius();
+    else
+        SetAnimation(false, true);
+}
+
+void Spider_Bomb::FindTargetInRadius() {
+    const Ref<Level_Controller> level = Level_Controller::Instance();
+    if (!level)
+        return;
+    const Vec3 spiderPos = node().Position();
+    float enemyDist = RadiusCheckTarget, cocoonDist = RadiusCheckTarget, civilDist = RadiusCheckTarget;
+    const Ref<Node> enemy =
+        level->Enemy_Generator ? Nearest(level->Enemy_Generator->GetAllEnemies(), spiderPos, enemyDist) : nullptr;
+    const Ref<Node> cocoon = Nearest(FindComponents<Cocoon>(), spiderPos, cocoonDist);
+    const Ref<Node> civil =
+        level->Civil_Generator ? Nearest(level->Civil_Generator->GetAllCivils(), spiderPos, civilDist) : nullptr;
+    // The strictly nearest of the three kinds; a tie between kinds changes nothing.
+    if (enemy && enemyDist < cocoonDist && enemyDist < civilDist)
+        _targetTransform = enemy;
+    else if (cocoon && cocoonDist < enemyDist && cocoonDist < civilDist)
+        _targetTransform = cocoon;
+    else if (civil && civilDist < cocoonDist && civilDist < enemyDist)
+        _targetTransform = civil;
+}
+
+void Spider_Bomb::OnPhysicsStep() {
+    if (FindTarget && ++_currentFrame > FrameToFindTarget) {
+        _currentFrame = 0;
+        FindTargetInRadius();
+    }
+    if (!_targetTransform) {
+        SetAnimation(false, false);
+        return;
+    }
+    SetAnimation(true, false);
+    Walk();
+}
+
+// Straight ahead, pressed to the ground, while it turns toward its target at a limited rate. The walk is given to the
+// body as its velocity, so that the ground still holds it up.
+void Spider_Bomb::Walk() {
+    const float step = Time::Delta();
+    Node& spider = RB ? RB->node() : node();
+    const Vec3 walk = Vec3::Down * kPressDown + spider.Forward() * MovementSpeed;
+    if (RB)
+        RB->SetVelocity(walk);
+    else
+        spider.SetPosition(spider.Position() + walk * step);
+    const Vec3 toTarget = (_targetTransform->Position() - spider.Position()).WithY(0);
+    if (toTarget.SqrLength() > 0)
+        spider.SetRotation(RotateTowards(spider.Rotation(), Quat::LookRotation(toTarget), RotationSpeed * step));
+}
+
+void Spider_Bomb::OnCollisionEnter(const Collision& hit) {
+    Node& other = hit.Other.node();
+    const bool mayBreak = other.Layer() == Layers::kHollow || other.Layer() == Layers::kDestructible;
+    if (const Ref<DestructObject> prop = mayBreak ? other.Get<DestructObject>() : nullptr)
+        prop->Destruct(other.Position());
+}
+
+void Spider_Bomb::SetAnimation(bool isMoving, bool isBored) {
+    if (!SpiderAnimator)
+        return;
+    SpiderAnimator->SetBool(kIsMove, isMoving);
+    if (isBored)
+        SpiderAnimator->SetBool(kIsBored, true);
+}
+
+} // namespace gm

@@ -1,0 +1,84 @@
+#include "engine/animation/animator.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/label.h"
+#include "gameplay/game/game.h"
+#include "gameplay/hud/hud_facade.h"
+#include "gameplay/hud/results/hud_results.h"
+#include "gameplay/hud/results/hud_set_resources_result.h"
+#include "gameplay/save/progress_game.h"
+#include "support/level_test.h"
+
+namespace gm {
+namespace {
+
+constexpr int kPickedUp = 40;
+
+class ResultsPanelTest : public LevelTest {
+protected:
+    void SetUp() override {
+        Scenes::Register(Game::GetSceneName(Game::Scenes::Map), [](Node&) {});
+    }
+
+    HUD_Results& ShowResults(bool isVip = false) {
+        Progress::game().VIP_Active = isVip;
+        StartLevel();
+        level().Currency = kPickedUp;
+        level().HUD->Result(true, 0.1f, false);
+        HUD_Results& results = *level().HUD->Results;
+        if (!RunUntil([&results] { return results.ShowAnimator->node().IsActive(); }))
+            throw std::runtime_error("the results did not show");
+        return results;
+    }
+
+    static bool IsTakeIn(const HUD_Results& results) { return results.Take_Animator->GetBool("is_ON"); }
+};
+
+// Leaving before the count is over would skip what the count still does, such as ending the first level's tutorial.
+TEST_F(ResultsPanelTest, TheRewardCanBeTakenOnlyOnceItsButtonIsIn) {
+    HUD_Results& results = ShowResults();
+    const int before = Progress::game().Currency;
+    results.TakeReward_Press();
+    RunFrames(2);
+    EXPECT_EQ(Progress::game().Currency, before);
+
+    ASSERT_TRUE(RunUntil([&results] { return IsTakeIn(results); }));
+    results.TakeReward_Press();
+    const int taken = Progress::game().Currency - before;
+    EXPECT_GT(taken, kPickedUp);
+    results.TakeReward_Press();
+    results.Restart_Press();
+    EXPECT_EQ(Progress::game().Currency - before, taken);
+}
+
+TEST_F(ResultsPanelTest, TheRubyTileCuesItsRecountWithinASecond) {
+    HUD_Results& results = ShowResults();
+    ASSERT_TRUE(RunUntil([&results] { return IsTakeIn(results); }));
+    bool cued = false;
+    results.Resources->RacalculateRuby([&cued] { cued = true; });
+    int frames = 0;
+    while (!cued && frames < 600) {
+        RunFrames();
+        ++frames;
+    }
+    EXPECT_TRUE(cued);
+    EXPECT_LE(frames / 60.f, 1.1f);
+}
+
+// A VIP's multiplied reward is taken by itself a while after the press: the count must be over by then.
+TEST_F(ResultsPanelTest, AVipSeesTheWholeMultipliedRewardBeforeItIsTaken) {
+    HUD_Results& results = ShowResults(true);
+    ASSERT_TRUE(RunUntil([&results] { return results.MultiplierRewardVIP_But->node().IsActive(); }));
+    const int before = Progress::game().Currency;
+    const Ref<Label> shown = results.Resources->Ruby_Text;
+    results.MultiplierReward_VIP_Press();
+
+    std::string lastShown;
+    ASSERT_TRUE(RunUntil([&] {
+        lastShown = shown->Text();
+        return Progress::game().Currency != before;
+    }));
+    EXPECT_EQ(lastShown, ToText(Progress::game().Currency - before));
+}
+
+} // namespace
+} // namespace gm

@@ -1,0 +1,71 @@
+#include "gameplay/hud/hud_facade.h"
+#include "gameplay/hud/hud_revive.h"
+#include "gameplay/level/revive_level.h"
+#include "gameplay/save/progress_game.h"
+#include "support/level_test.h"
+
+namespace gm {
+namespace {
+
+constexpr float kSecondsOfOffer = 6;
+
+class RevivePanelTest : public LevelTest {
+protected:
+    // The car dies with its revive still to use.
+    HUD_Revive& OpenOffer(int boosters, bool isVip = false) {
+        Progress::game().ReviveCount = boosters;
+        Progress::game().VIP_Active = isVip;
+        StartLevel();
+        Kill(player(), nullptr);
+        if (!RunUntil([] { return level().Revive->ReviveProcess; }))
+            throw std::runtime_error("no revive was offered");
+        return *level().HUD->Revive;
+    }
+
+    // The offer is over and the car is back on the road, or not.
+    bool RevivedWhenSettled() {
+        RunSeconds(2);
+        return !level().Revive->ReviveProcess && player().HP_CurrentPoints > 0;
+    }
+};
+
+TEST_F(RevivePanelTest, EachWayRevivesOnce) {
+    HUD_Revive& panel = OpenOffer(2);
+    panel.Press_Booster();
+    panel.Press_Booster();
+    panel.Press_AD();
+    EXPECT_TRUE(RevivedWhenSettled());
+    EXPECT_EQ(Progress::game().ReviveCount, 1);
+}
+
+TEST_F(RevivePanelTest, ABoosterMustBeHeld) {
+    HUD_Revive& panel = OpenOffer(0);
+    panel.Press_Booster();
+    panel.Revive_VIP();
+    EXPECT_TRUE(level().Revive->ReviveProcess);
+    EXPECT_EQ(Progress::game().ReviveCount, 0);
+    panel.Press_AD();
+    EXPECT_TRUE(RevivedWhenSettled());
+}
+
+TEST_F(RevivePanelTest, AnAnswerAfterTheOfferHasEndedDoesNothing) {
+    HUD_Revive& panel = OpenOffer(1, true);
+    RunSeconds(kSecondsOfOffer + 0.5f);
+    ASSERT_FALSE(level().Revive->ReviveProcess);
+    panel.Revived_Video(true);
+    panel.Press_Booster();
+    panel.Revive_VIP();
+    EXPECT_FALSE(RevivedWhenSettled());
+    EXPECT_EQ(Progress::game().ReviveCount, 1);
+}
+
+TEST_F(RevivePanelTest, AFailedVideoEndsTheRunAtOnce) {
+    HUD_Revive& panel = OpenOffer(0);
+    panel.Revived_Video(false);
+    EXPECT_FALSE(level().Revive->ReviveProcess);
+    panel.Revived_Video(true);
+    EXPECT_FALSE(RevivedWhenSettled());
+}
+
+} // namespace
+} // namespace gm

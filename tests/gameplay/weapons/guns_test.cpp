@@ -1,0 +1,172 @@
+#include "engine/sound/sound.h"
+#include "gameplay/config/equipment_config.h"
+#include "gameplay/game/game.h"
+#include "gameplay/save/progress_cars.h"
+#include "gameplay/weapons/guns/bullet.h"
+#include "gameplay/weapons/guns/gun_controller.h"
+#include "gameplay/weapons/guns/gun_rotate_platform.h"
+#include "weapon_arena.h"
+
+namespace gm {
+namespace {
+
+using Hit = Car::DamageType;
+
+constexpr int kWeevil = 0;
+constexpr float kAhead = 7; // within the shortest range
+
+class Turret : public WeaponArena {
+protected:
+    // The player's car with that gun on its roof, armed as the level arms it when play starts.
+    Car_Player& DriveWithGun(int gunId) {
+        Progress::cars().GetCarInfo(kWeevil)->SetGun(0, gunId);
+        Car_Player& car = AddParkedPlayer(kWeevil);
+        car.TopGunPlatform->node().SetActive(true);
+        car.TopGunPlatform->GenerateGuns(car);
+        RunFrames(3);
+        car.SetEnemyGenerator(level().Enemy_Generator);
+        return car;
+    }
+
+    static Gun_Controller& GunOn(const Car_Player& car) { return *car.TopGunPlatform->Guns.front().Gun; }
+};
+
+class EveryGun : public Turret, public testing::WithParamInterface<int> {};
+
+// Every hit of kind Bullet, a whole number of the configured damage (a blast hits the struck car once more); the
+// bullets that come back to the pool hit as well the next time.
+TEST_P(EveryGun, ShootsTheEnemyAheadWithItsOwnBulletsAgainAndAgain) {
+    const Gadgets_GunsConfig::Gun& config = *Gadgets_GunsConfig::Instance().GetGun_ID(GetParam());
+    const Gadgets_GunsConfig::Gun::Upgrade& upgrade = config.Upgrades.front();
+    Car_Enemy& enemy = Target({0, 0, kAhead}, Hit::Bullet);
+    const Car_Player& car = DriveWithGun(GetParam());
+    ASSERT_TRUE(car.TopGunPlatform->IsGunEquiped());
+    const Gun_Controller& gun = GunOn(car);
+    EXPECT_EQ(gun.BulletType, upgrade.BulletType);
+
+    ASSERT_TRUE(RunUntil([&] { return Lost(enemy) > 0; }, 8)) << config.Name;
+    EXPECT_TRUE(IsMultipleOf(Lost(enemy), upgrade.Damage)) << config.Name << " took " << Lost(enemy);
+
+    const std::string_view list = Pool::Name(upgrade.BulletType);
+    const auto fired = [&] { return Sound::TimesPlayed(gun.referenceSound) * gun.BulletsNum; };
+    ASSERT_TRUE(RunUntil([&] { return fired() > Size(list); }, 10)) << config.Name;
+    const int stock = Size(list);
+    const float before = Lost(enemy);
+    ASSERT_TRUE(RunUntil([&] { return Lost(enemy) > before; }, 6)) << config.Name;
+    EXPECT_EQ(Size(list), stock) << config.Name << " made more bullets instead of using its own again";
+    EXPECT_TRUE(IsMultipleOf(Lost(enemy), upgrade.Damage)) << config.Name;
+    EXPECT_EQ(car.HP_CurrentPoints, car.HP_StartPoints) << config.Name << " hurt its own car";
+}
+
+INSTANTIATE_TEST_SUITE_P(OneToNine, EveryGun, testing::Range(1, 10));
+
+TEST_F(Turret, AimsAtTheNearestLiveEnemyAndLetsTheDeadGo) {
+    Car_Enemy& near = Target({-3, 0, 6}, Hit::Bullet);
+    Car_Enemy& far = Target({4, 0, 9}, Hit::Bullet);
+    AddDummy({0, 0, 60}); // beyond the radar
+    const Car_Player& car = DriveWithGun(1);
+    RunSeconds(0.6f);
+    EXPECT_EQ(car.TopGunPlatform->Target.Get(), &near.node());
+    near.DeathFunctional();
+    RunSeconds(0.6f);
+    EXPECT_EQ(car.TopGunPlatform->Target.Get(), &far.node());
+    far.node().Destroy();
+    RunSeconds(0.6f);
+    EXPECT_FALSE(car.TopGunPlatform->Target);
+}
+
+// The basket holds the guns' fire and keeps the turret still; letting it go brings both back.
+TEST_F(Turret, HoldsFireWhileItCarriesABasket) {
+    Car_Enemy& enemy = Target({0, 0, kAhead}, Hit::Bullet);
+    const Car_Player& car = DriveWithGun(2);
+    car.TopGunPlatform->ShowBasket();
+    RunSeconds(4.5f);
+    EXPECT_EQ(Lost(enemy), 0);
+    car.TopGunPlatform->HideBasket();
+    EXPECT_TRUE(RunUntil([&] { return Lost(enemy) > 0; }, 3));
+}
+
+// Switched off in the middle of a rebuild, the turret must take the next one.
+TEST_F(Turret, ARebuildCutShortByDisablingDoesNotBlockTheNext) {
+    const Car_Player& car = DriveWithGun(3);
+    Gun_RotatePlatform& turret = *car.TopGunPlatform;
+    Game::currentState = Game::GameState::Garage;
+    Progress::cars().GetCarInfo(kWeevil)->SetGun(0, 8);
+    turret.ReInit(kWeevil);
+    EXPECT_TRUE(turret.IsReInitingGuns());
+    turret.node().SetActive(false);
+    turret.node().SetActive(true);
+    EXPECT_FALSE(turret.IsReInitingGuns());
+
+    turret.ReInit(kWeevil);
+    EXPECT_TRUE(turret.IsReInitingGuns());
+    RunSeconds(2.2f);
+    EXPECT_FALSE(turret.IsReInitingGuns());
+    ASSERT_TRUE(turret.IsGunEquiped());
+    EXPECT_EQ(turret.Guns.front().Gun->BulletType, Pool::BulletType::Bullet_Gun_08);
+}
+
+TEST_F(Turret, AnEmptySlotClearsTheConnectorAndAMissingGunIsNotHalfBuilt) {
+    const Car_Player& car = DriveWithGun(4);
+    Gun_RotatePlatform& turret = *car.TopGunPlatform;
+    Progress::cars().GetCarInfo(kWeevil)->SetGun(0, 0);
+    turret.ReInitGuns(kWeevil);
+    EXPECT_FALSE(turret.IsGunEquiped());
+    EXPECT_EQ(turret.Guns.front().Connector->ChildCount(), 0);
+
+    Progress::cars().GetCarInfo(kWeevil)->SetGun(0, 77);
+    turret.ReInitGuns(kWeevil);
+    ExpectError("77");
+    EXPECT_FALSE(turret.IsGunEquiped());
+    EXPECT_EQ(turret.Guns.front().Connector->ChildCount(), 0);
+}
+
+class Bullets : public WeaponArena {
+protected:
+    // A shot into a car that has come to rest often reports no contact, so the targets here are fresh and awake.
+    static void Wake(const Car& car) { car.Body_RB->AddForce(Vec3::Up); }
+
+    // A bullet of that kind leaving `from` toward `to`, as the player's gun fires it.
+    Bullet& Fire(Pool::BulletType kind, Vec3 from, Vec3 to, float dmg, Ref<Car> author) {
+        Node& shot = *Pool::GetBulletByType(kind);
+        shot.SetPose(from, Quat::LookRotation(to - from));
+        Bullet& bullet = *shot.Get<Bullet>();
+        bullet.Init(nullptr, dmg, false);
+        bullet.BulletFromCar = author;
+        return bullet;
+    }
+};
+
+// In a level the blast gives every enemy and civil car the bullet's full damage, and the struck one once more.
+TEST_F(Bullets, ABlastHitsEveryCarAroundInFullAndTheStruckOneTwice) {
+    Car_Enemy& struck = Target({0, 0, 6}, Hit::Bullet);
+    Car_Enemy& beside = Target({2.2f, 0, 6.5f}, Hit::Bullet);
+    Wake(struck);
+    const Bullet& cannonShell = Fire(Pool::BulletType::Bullet_Gun_07, {0, 0.9f, 0}, {0, 0.9f, 6}, 20, nullptr);
+    ASSERT_TRUE(cannonShell.Explosion_On);
+    ASSERT_TRUE(RunUntil([&] { return Lost(struck) > 0; }, 2));
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(Lost(struck), 40);
+    EXPECT_FLOAT_EQ(Lost(beside), 20);
+    EXPECT_FALSE(cannonShell.node().IsActiveSelf()) << "back in the pool";
+}
+
+TEST_F(Bullets, AShotThatHitsNothingEndsOnItsFuseWhereItIs) {
+    const Bullet& shot = Fire(Pool::BulletType::Bullet_Gun_01, {0, 6, 0}, {0, 12, 10}, 5, nullptr);
+    ASSERT_GT(shot.LifeTime, 0);
+    RunSeconds(shot.LifeTime - 0.1f);
+    EXPECT_TRUE(shot.node().IsActiveSelf());
+    RunSeconds(0.2f);
+    EXPECT_FALSE(shot.node().IsActiveSelf());
+}
+
+TEST_F(Bullets, AHomingRocketTurnsAfterTheTarget) {
+    Car_Enemy& enemy = Target({8, 0, 10}, Hit::Bullet);
+    Wake(enemy);
+    Bullet& rocket = Fire(Pool::BulletType::Bullet_Gun_05, {0, 1, 0}, {0, 1, 10}, 30, nullptr);
+    rocket.Target = enemy.node();
+    EXPECT_TRUE(RunUntil([&] { return Lost(enemy) > 0; }, 3));
+}
+
+} // namespace
+} // namespace gm

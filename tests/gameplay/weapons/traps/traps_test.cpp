@@ -1,0 +1,181 @@
+#include "engine/physics/rigid_body.h"
+#include "gameplay/weapons/traps/trap_explosion_damage.h"
+#include "gameplay/weapons/traps/trap_teeths.h"
+#include "support/arena_test.h"
+
+namespace gm {
+namespace {
+
+using Hit = Car::DamageType;
+
+// Hurt by nothing but that kind, so that any loss proves the kind.
+void OnlyHurtBy(Car& car, Hit kind) {
+    car.immunityDamageType.clear();
+    for (const Hit other : EnumValues<Hit>()) {
+        if (other != kind)
+            car.immunityDamageType.push_back(other);
+    }
+}
+
+float Lost(const Car& car) {
+    return car.HP_StartPoints - car.HP_CurrentPoints;
+}
+
+// What one trap does to a car put somewhere on it.
+struct TrapCase {
+    const char* Kind;
+    Vec3 CarAt; // from the trap, on the ground
+    Hit Damage;
+    float Amount;    // after Seconds
+    float Tolerance; // of the amount
+    float Seconds;
+    bool IsPlayer = false; // else an enemy that sits still
+    float Yaw = 0;
+    // What else it does to the car, such as a throw.
+    bool (*Moves)(const RigidBody& body) = nullptr;
+    const char* Effect = "";
+};
+
+bool ThrownUp(const RigidBody& body) {
+    return body.Velocity().y > 6;
+}
+
+bool Flung(const RigidBody& body) {
+    return body.Velocity().Length() > 6;
+}
+
+bool Held(const RigidBody& body) {
+    return body.IsKinematic();
+}
+
+bool PinnedUpright(const RigidBody& body) {
+    return body.Velocity().y == 0;
+}
+
+std::ostream& operator<<(std::ostream& out, const TrapCase& trap) {
+    return out << trap.Kind;
+}
+
+constexpr float kFlamePerFrame = 0.1f;
+
+const TrapCase kTraps[] = {
+    {"contact_damage", {0, 0, -5}, Hit::Collision, 8, 0, 1.5f, true, 0, nullptr, "a hit on contact"},
+    {"magnet", {1.8f, 0, 1.8f}, Hit::Undefine, 0, 0, 1, false, 0, nullptr, "pulls to its middle"},
+    {"geyser", {0, 0, 0}, Hit::Undefine, 5, 0, 0.5f, false, 0, ThrownUp, "throws up, with a little damage"},
+    {"trampoline", {0, 0, 0}, Hit::Undefine, 0, 0, 0.1f, false, 0, ThrownUp, "throws up, harmlessly"},
+    {"wrecking_ball", {0, 0, 0}, Hit::Collision, 20, 0, 0.3f, false, 90, Flung, "a hit and a fling"},
+    {"fire_geyser",
+     {0, 0, 0},
+     Hit::Flame,
+     60 * kFlamePerFrame,
+     3 * kFlamePerFrame,
+     1,
+     false,
+     0,
+     nullptr,
+     "sets the car on fire"},
+    {"water", {0, 0, 0}, Hit::Water, 50 * 0.15f, 0.3f, 1, false, 0, nullptr, "drains every physics step"},
+    {"saw", {-2.2f, 0, 0}, Hit::Collision, 4, 0, 0.2f, false, 0, nullptr, "cuts as the blade meets the car"},
+    {"spike", {0, 0, 0}, Hit::Collision, 10, 0, 1.4f, false, 0, nullptr, "stabs a second after the car stops on it"},
+    {"press", {0, 0, 0}, Hit::Collision, 24, 8, 2.4f, true, 90, PinnedUpright, "squeezes a car between its plates"},
+    {"jaws", {0, 0, 0}, Hit::Eat, 20, 0, 1.5f, false, 0, Held, "bites once and holds on"},
+};
+
+class Traps : public ArenaTest, public testing::WithParamInterface<TrapCase> {
+protected:
+    Node& Place(std::string_view kind, Vec3 at = {}) {
+        return Templates::Load(fmt::format("Traps/{}", kind)).Instantiate(at, Quat::Identity);
+    }
+
+    Car& AddCar(const TrapCase& trap) {
+        Car& car = trap.IsPlayer ? static_cast<Car&>(AddParkedPlayer(0, trap.CarAt, trap.Yaw))
+                                 : static_cast<Car&>(AddDummy(trap.CarAt, trap.Yaw));
+        car.HP_StartPoints = car.HP_CurrentPoints = 1000;
+        OnlyHurtBy(car, trap.Damage);
+        return car;
+    }
+};
+
+TEST_P(Traps, HurtWithTheirOwnKindOfDamage) {
+    const TrapCase& trap = GetParam();
+    Node& placed = Place(trap.Kind);
+    Car& car = AddCar(trap);
+    if (trap.IsPlayer && std::string_view(trap.Kind) == "contact_damage")
+        static_cast<Car_Player&>(car).CanGo = true;
+    const Vec3 start = car.node().Position();
+    bool moved = !trap.Moves;
+    for (float t = 0; t < trap.Seconds; t += Time::kFrameLength) {
+        RunFrames();
+        moved = moved || trap.Moves(*car.Body_RB);
+    }
+    EXPECT_NEAR(Lost(car), trap.Amount, trap.Tolerance) << trap.Effect;
+    EXPECT_TRUE(moved) << trap.Effect;
+    if (std::string_view(trap.Kind) == "magnet")
+        EXPECT_LT(Distance(car.node().Position().WithY(0), placed.Position()),
+                  Distance(start.WithY(0), placed.Position()) - 0.3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTrap, Traps, testing::ValuesIn(kTraps),
+                         [](const auto& info) { return std::string(info.param.Kind); });
+
+class Station : public ArenaTest {};
+
+// Full damage at the middle and none at the radius; one blast, however often it is asked for.
+TEST_F(Station, BlowsUpOnceAndHurtsByDistance) {
+    Node& placed = Templates::Load("Traps/station").Instantiate({});
+    Trap_ExplosionDamage& station = *placed.GetInChildren<Trap_ExplosionDamage>();
+    Car_Enemy& near = AddDummy({3, 0, 0});
+    Car_Enemy& far = AddDummy({0, 0, 7});
+    for (Car* car : {static_cast<Car*>(&near), static_cast<Car*>(&far)}) {
+        car->HP_StartPoints = car->HP_CurrentPoints = 1000;
+        OnlyHurtBy(*car, Hit::Explotion);
+    }
+    station.explosionPosition = station.node().Position();
+    station.Destruct();
+    station.Destruct();
+    const float distance = Distance(near.node().Position(), station.node().Position());
+    EXPECT_NEAR(Lost(near), station.Damage * (1 - distance / station.Explosion_Radius), 1e-3);
+    EXPECT_EQ(Lost(far), 0);
+    RunFrames();
+    EXPECT_GT(near.Body_RB->Velocity().Length(), 2) << "pushed away";
+
+    int thrown = 0;
+    for (const Ref<Trap_ExplosionStation_Flame>& scrap : FindComponents<Trap_ExplosionStation_Flame>())
+        thrown += scrap->node().IsActive() && scrap->RB->Velocity().Length() > 1;
+    EXPECT_EQ(thrown, 4);
+    RunSeconds(4.1f);
+    EXPECT_FALSE(placed.FindChild("station"));
+    EXPECT_EQ(FindComponents<Trap_ExplosionStation_Flame>().size(), 4u) << "the scraps outlive the station";
+}
+
+TEST_F(Station, ACarThatDrivesInSetsItOff) {
+    Templates::Load("Traps/station").Instantiate({});
+    Car_Player& player = AddPlayer(0, {0, 0, -6});
+    player.HP_StartPoints = player.HP_CurrentPoints = 1000;
+    ASSERT_TRUE(RunUntil([&] { return Lost(player) > 0; }, 3));
+    EXPECT_TRUE(FindComponent<Trap_ExplosionDamage>()->HasGoneOff());
+}
+
+TEST_F(Station, RejectsABlastWithoutAReach) {
+    Trap_ExplosionDamage& station =
+        *Templates::Load("Traps/station").Instantiate({}).GetInChildren<Trap_ExplosionDamage>();
+    station.Explosion_Radius = 0;
+    station.Destruct();
+    ExpectError("no radius");
+}
+
+// The jaws bite again on the next car, once they are down.
+TEST_F(Station, JawsBiteAgainAfterTheyHaveSunk) {
+    Node& jaws = Templates::Load("Traps/jaws").Instantiate({});
+    Car_Enemy& first = AddDummy({0, 0, 0});
+    first.HP_StartPoints = first.HP_CurrentPoints = 1000;
+    ASSERT_TRUE(RunUntil([&] { return Lost(first) > 0; }, 2));
+    first.node().SetPosition({20, kCarRideHeight, 0});
+    RunSeconds(jaws.Get<Trap_Teeths>()->TimeToHide + 1.5f);
+    Car_Enemy& second = AddDummy({0, 0, 0});
+    second.HP_StartPoints = second.HP_CurrentPoints = 1000;
+    EXPECT_TRUE(RunUntil([&] { return Lost(second) == 20; }, 3));
+}
+
+} // namespace
+} // namespace gm
