@@ -7,6 +7,7 @@
 #include "gameplay/game/splash_controller.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/save/progress_game.h"
+#include "gameplay/save/progress_settings.h"
 #include "lab/driver/busy_fight.h"
 #include "lab/driver/fixture_levels.h"
 #include "lab/driver/flat_level.h"
@@ -66,6 +67,7 @@ void ShowObjects(Studio& studio) {
 // What the bench measures.
 void ShowBusyFight(Studio& studio) {
     Splash_Controller::InitGame();
+    Progress::settings().LevelQuality = 2;
     BusyFight::Load();
     (void)studio.RunUntil([] { return *Level_Controller::IsGamePlay; }, 12);
     BusyFight::Arm();
