@@ -82,6 +82,10 @@ const std::vector<Fixture>& Fixtures() {
          true,
          0,
          {{"friend_copter", {0, 20}}, {"canister", {-16, 4}}, {"canister", {16, 10}}}},
+        {{"boss", "eat the boss, who brings minions"},
+         {{.MissionType = Kind::BossKilled, .TargetCount = 1, .BossType = Pool::Enemy::Car_Enemy_Boss_01}},
+         true,
+         2},
         {{"box", "find the map's gift box"}, {}, true, 0, {{"gift_box", {-6, 20}}}, true},
     };
     return fixtures;
