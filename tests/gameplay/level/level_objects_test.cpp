@@ -3,6 +3,7 @@
 #include "content/templates/cars/car_chassis.h"
 #include "engine/physics/rigid_body.h"
 #include "gameplay/game/layers.h"
+#include "gameplay/level/objects/collectible_object.h"
 #include "gameplay/level/objects/dead_trigger.h"
 #include "gameplay/level/objects/secret_place.h"
 #include "gameplay/level/revive_level.h"
@@ -93,6 +94,19 @@ TEST_F(LevelObjects, AKillZoneOffersTheReviveAndBringsTheCarBackBesideIt) {
     const Vec3 back = FindComponent<DeadTrigger>()->PointPosPlayerAfterRevive->Position();
     EXPECT_TRUE(IsNear(player().node().Position().WithY(0), back.WithY(0), 0.5f));
     EXPECT_FALSE(player().IsDeath);
+}
+
+TEST_F(LevelObjects, ABoosterComesBackOnItsPadAndCanBeTakenAgain) {
+    StartWith([](Node& field) { lab::PlaceObject(field, "collectible", kSpot, R"({"type": "Turbo", "respawn": 2})"); });
+    const Ref<CollectibleObject> booster = FindComponent<CollectibleObject>();
+    for (int time = 0; time < 2; ++time) {
+        player().Turbo_CurrentPercent = 0;
+        DriveTo(kSpot);
+        ASSERT_TRUE(RunUntil([&] { return !booster->node().IsActive(); }, 1)) << "taking it, time " << time;
+        EXPECT_GT(player().Turbo_CurrentPercent, 0);
+        DriveTo(kPool);
+        EXPECT_TRUE(RunUntil([&] { return booster->node().IsActive(); }, 3)) << "it did not come back";
+    }
 }
 
 } // namespace
