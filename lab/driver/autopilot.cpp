@@ -21,7 +21,9 @@ namespace {
 constexpr float kFrame = 1.f / Time::kFramesPerSecond;
 constexpr float kAimDegrees = 5;     // off to one side before it steers
 constexpr float kTurboDistance = 28; // a straight run this long is worth the turbo
-constexpr float kStuckSpeed = 1.5f;  // units a second
+constexpr float kTurningCircle = 8;  // across, about
+constexpr float kTightBearing = 55;
+constexpr float kStuckSpeed = 1.5f; // units a second
 constexpr float kStuckSeconds = 1.2f;
 constexpr float kUnstickSeconds = 0.8f;
 
@@ -141,8 +143,11 @@ void Autopilot::Steer() {
         return;
     }
     const float bearing = BearingTo(car, target->Position());
-    const bool left = bearing < -kAimDegrees;
-    const bool right = bearing > kAimDegrees;
+    // Inside its turning circle a car only goes round what stands still: it drives on, to come back straight at it.
+    const bool isTooTight = !target->Get<Car>() && Distance(car.Position(), target->Position()) < kTurningCircle &&
+                            std::abs(bearing) > kTightBearing;
+    const bool left = bearing < -kAimDegrees && !isTooTight;
+    const bool right = bearing > kAimDegrees && !isTooTight;
     const bool turbo =
         std::abs(bearing) < 3 * kAimDegrees && Distance(car.Position(), target->Position()) > kTurboDistance;
     if (left != _left)

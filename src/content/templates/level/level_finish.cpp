@@ -165,7 +165,7 @@ T& BuildCargo(Node& root, models::ModelFunction model, Color shine, float size) 
     Node& foot = root.AddChild("foot");
     foot.SetLayer(Layers::kScrap);
     cargo.collider = foot.Add<SphereCollider>(0.6f);
-    cargo.colliderTrigger = AddTrigger<SphereCollider>(root, 1.4f);
+    cargo.colliderTrigger = AddTrigger<SphereCollider>(root, 1.8f);
     Node& spin = root.AddChild("spin");
     models::Add(spin, "art", model).SetLocalScale(size);
     cargo.rotatorVisualMesh = spin.Add<Rotator>();
