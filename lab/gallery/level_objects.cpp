@@ -39,6 +39,9 @@ const Shown kRow[] = {
     {"heliport", {-3, 26}, R"({"control_panel": [4, 30]})"},
     {"friend_copter", {12, 26}},
     {"secret_place", {-20, 26}},
+    {"sliding_target", {-14, 1}},
+    {"prop", {6, 1}},
+    {"prop", {7.6f, 1.6f}},
 };
 
 void Furnish(Node& field) {
