@@ -109,5 +109,11 @@ TEST_F(LevelObjects, ABoosterComesBackOnItsPadAndCanBeTakenAgain) {
     }
 }
 
+TEST_F(LevelObjects, ACrateRammedAtSpeedBurstsAndCounts) {
+    StartWith([](Node& field) { lab::PlaceObject(field, "prop", {0, 14}); });
+    player().CanGo = true;
+    EXPECT_TRUE(RunUntil([] { return level()._count_DestructedObjs == 1; }, 4)) << "the car drove through it whole";
+}
+
 } // namespace
 } // namespace gm
