@@ -7,6 +7,7 @@
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
 #include "lab/driver/player.h"
+#include "support/house_video.h"
 #include "support/level_test.h"
 
 namespace gm {
@@ -60,6 +61,7 @@ TEST_F(LevelRoad, TheVideoMultipliesTheReward) {
     KillPrey();
     Progress::game().Results_MultiplierStandartShows = 0; // not the rare fivefold
     person.Tap("MultiplierReward_But", kResultsSeconds);
+    WatchVideo(*this);
     person.Tap("TakeReward_But", kResultsSeconds);
     EXPECT_EQ(Rubies(), before + reward * LevelReward::kUsualMultiplier);
 }
@@ -113,6 +115,8 @@ TEST_P(EveryRevive, BringsTheCarBackOnceAndAWinDuringTheOfferCountsAfterIt) {
     ASSERT_FALSE(level().HasEnded());
 
     person.Tap(GetParam().Button);
+    if (std::string_view(GetParam().Button) == "WatchAD_But")
+        WatchVideo(*this);
     ASSERT_TRUE(RunUntil([] { return *Level_Controller::IsGamePlay || level().HasEnded(); }, 3));
     EXPECT_FALSE(player().IsDeath);
     EXPECT_EQ(Progress::game().ReviveCount, 0);
