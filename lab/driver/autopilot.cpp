@@ -2,6 +2,8 @@
 
 #include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/inspection.h"
 #include "gameplay/cars/civils/car_civil.h"
 #include "gameplay/cars/civils/civil_generator.h"
 #include "gameplay/cars/enemies/car_enemy.h"
@@ -14,6 +16,7 @@
 #include "gameplay/level/revive_level.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
+#include "platform/cards.h"
 
 namespace gm::lab {
 namespace {
@@ -73,6 +76,20 @@ float BearingTo(const Node& car, Vec3 point) {
     return std::atan2(Cross(forward, to).y, Dot(forward, to)) * kRadToDeg;
 }
 
+// A video is sat through to its end and then closed, as a person would close it.
+bool CloseWatchedVideo(Player& person) {
+    const Ref<HouseAdCard> card = FindComponent<HouseAdCard>();
+    if (!card || !card->Watched || !card->Watched->IsActive())
+        return false;
+    for (const Pressable& widget : FindPressables()) {
+        if (widget.Target == Ref<Node>(card->Close->node()) && !widget.Covered) {
+            person.TapAt(widget.TapPoint);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool TapFirst(Player& person, std::span<const char* const> buttons) {
     for (const char* button : buttons) {
         if (person.CanPress(button)) {
@@ -98,6 +115,8 @@ Autopilot::Outcome Autopilot::Play(float timeoutSeconds) {
 
     float stuck = 0, unstick = 0;
     for (float clock = 0; clock < timeoutSeconds && level && !level->HasEnded(); clock += kFrame) {
+        if (CloseWatchedVideo(_person))
+            continue;
         if (level->Revive->ReviveProcess) {
             Release();
             TapFirst(_person, kReviveButtons);
@@ -124,7 +143,8 @@ Autopilot::Outcome Autopilot::Play(float timeoutSeconds) {
     outcome.HasEnded = true;
     outcome.IsWon = !level->Player->IsDeath;
 
-    const bool canTake = _session.RunUntil([this] { return TapFirst(_person, kTakeButtons); }, 30);
+    const bool canTake =
+        _session.RunUntil([this] { return !CloseWatchedVideo(_person) && TapFirst(_person, kTakeButtons); }, 30);
     outcome.HasLeft = canTake && _session.RunUntil([] { return !Level_Controller::Instance(); }, 10);
     if (!canTake)
         outcome.Trouble = "the results never offered the reward";

@@ -11,6 +11,7 @@
 #include "gameplay/save/progress_levels.h"
 #include "lab/driver/fixture_levels.h"
 #include "lab/driver/player.h"
+#include "support/house_video.h"
 #include "support/level_test.h"
 
 namespace gm {
@@ -90,6 +91,7 @@ TEST_F(LevelObjects, AKillZoneOffersTheReviveAndBringsTheCarBackBesideIt) {
     DriveTo(kPool);
     ASSERT_TRUE(RunUntil([] { return level().Revive->ReviveProcess; }, 2));
     person.Tap("WatchAD_But");
+    WatchVideo(*this);
     ASSERT_TRUE(RunUntil([] { return *Level_Controller::IsGamePlay; }, 3));
     const Vec3 back = FindComponent<DeadTrigger>()->PointPosPlayerAfterRevive->Position();
     EXPECT_TRUE(IsNear(player().node().Position().WithY(0), back.WithY(0), 0.5f));
