@@ -102,7 +102,8 @@ void Flowers(Builder& m) {
     for (const Vec3 spot : kSpots) {
         const Color petal = spot.x > 0.2f ? kYellow : (spot.z < 0 ? kPetalWhite : kPetalPink);
         m.Cylinder(0.015f, 0.2f, kLeafDeep).At(spot + Vec3{0, 0.1f, 0}).Sides(3).NoShadow();
-        m.Sphere({0.09f, 0.04f, 0.09f}, petal).At(spot + Vec3{0, 0.21f, 0}).Sides(5).NoShadow();
+        m.Disc(0.09f, petal).At(spot + Vec3{0, 0.21f, 0}).Sides(5).NoShadow(); // seen from above
+        m.Disc(0.035f, kYellow).At(spot + Vec3{0, 0.215f, 0}).Sides(4).Ink(0).NoShadow();
     }
 }
 
