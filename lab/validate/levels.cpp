@@ -5,9 +5,9 @@
 #include "content/levels/object_placer.h"
 #include "content/models/scenery/catalogue.h"
 #include "engine/navigation/nav_mesh.h"
-#include "engine/scene/find.h"
 #include "gameplay/level/player_start_point.h"
 #include "lab/validate/config_rules.h"
+#include "lab/validate/level_files.h"
 
 namespace gm::lab {
 namespace {
@@ -15,23 +15,6 @@ namespace {
 using Kind = Missions_Level::Type;
 
 constexpr float kNearEnough = 3.5f; // a target in or beside an obstacle is reached from beside it
-
-struct LevelOnFile {
-    std::string Name;
-    levels::LevelFile File;
-};
-
-std::vector<LevelOnFile> ReadLevels() {
-    std::vector<LevelOnFile> found;
-    for (const std::string& name : levels::LevelNames()) {
-        try {
-            found.push_back({name, levels::ReadLevelFile(levels::LevelFileOf(name))});
-        } catch (const StartupError& error) {
-            Log::Error("{}", error.what());
-        }
-    }
-    return found;
-}
 
 // Every spot of one kind's entries in a list, such as the checkpoints of a stage.
 int CountOf(const levels::LevelFile& level, const std::vector<const Json*>& entries, std::string_view kind) {
@@ -142,116 +125,22 @@ void CheckRoadsClear(Session&) {
     }
 }
 
-// What the level camera sees around a car, in units: across, behind and ahead.
-constexpr float kViewHalfWidth = 15, kViewBehind = 7, kViewAhead = 15;
-constexpr float kViewsApart = 12; // along each road
-
-bool IsLandmark(const Node& node) {
-    const auto* piece = models::scenery::FindPiece(node.Name());
-    return piece &&
-           (piece->Kind == models::scenery::Family::Building || piece->Kind == models::scenery::Family::Landmark);
-}
-
-// Every building and landmark of the loaded level, placed by hand or scattered.
-std::vector<Vec2> LandmarksOfScene() {
-    std::vector<Vec2> found;
-    for (const char* group : {"landmarks", "scenery", "bodies"}) {
-        const Ref<Node> list = FindNode(group);
-        for (const Ref<Node>& child : list ? list->Children() : RefList<Node>{}) {
-            if (IsLandmark(*child))
-                found.push_back(child->Position().XZ());
-        }
-    }
-    return found;
-}
-
-// Along every road inside the outline, the view from a car there holds a building or a landmark.
-void CheckLandmarksInView(Session& session) {
-    for (const LevelOnFile& level : ReadLevels()) {
-        Scenes::Load(level.Name);
-        session.RunFrames();
-        const std::vector<Vec2> landmarks = LandmarksOfScene();
-        const levels::Terrain terrain(level.File);
-        for (const levels::RoadLine& road : terrain.Roads()) {
-            const int step = std::max(1, RoundToInt(kViewsApart / road.Spacing));
-            for (int i = 0; i < road.Count(); i += step) {
-                const Vec2 car = road.Points[i];
-                if (terrain.FromOutline(car) > -kViewBehind)
-                    continue;
-                const auto seen = [car](Vec2 p) {
-                    return std::abs(p.x - car.x) < kViewHalfWidth && p.y > car.y - kViewBehind &&
-                           p.y < car.y + kViewAhead;
-                };
-                Require(std::ranges::any_of(landmarks, seen), "{}: a car at [{}, {}] sees no building or landmark",
-                        level.File.File, RoundToInt(car.x), RoundToInt(car.y));
-            }
-        }
-    }
-}
-
-// Seen from the level camera, high behind the car, nothing may stand between it and a car on the road.
-constexpr float kCameraBack = 15.4f, kCameraUp = 18.4f, kCarTop = 1.2f;
-
-struct Obstacle {
-    Vec2 At;
-    float Radius, Top;
-};
-
-std::vector<Obstacle> ObstaclesOfScene() {
-    std::vector<Obstacle> found;
-    for (const char* group : {"landmarks", "scenery", "bodies"}) {
-        const Ref<Node> list = FindNode(group);
-        for (const Ref<Node>& child : list ? list->Children() : RefList<Node>{}) {
-            const auto* piece = models::scenery::FindPiece(child->Name());
-            if (!piece)
-                continue;
-            const Bounds bounds = models::scenery::ModelOf(*piece).bounds();
-            const float scale = child->LocalScale().x;
-            found.push_back({child->Position().XZ(), std::max(bounds.Size().x, bounds.Size().z) * 0.4f * scale,
-                             child->Position().y + bounds.Max.y * scale});
-        }
-    }
-    return found;
-}
-
-bool Hides(const Obstacle& thing, Vec3 car) {
-    const float behind = car.z - thing.At.y; // toward the camera
-    if (behind <= 0 || behind >= kCameraBack || std::abs(thing.At.x - car.x) > thing.Radius)
-        return false;
-    return thing.Top > car.y + kCarTop + (kCameraUp - kCarTop) * behind / kCameraBack;
-}
-
-// The first spot along the roads where the thing hides a car, if any.
-std::optional<Vec3> HiddenSpot(const levels::Terrain& terrain, const Obstacle& thing) {
-    for (const levels::RoadLine& road : terrain.Roads()) {
-        for (int i = 0; i < road.Count(); i += 2) {
-            const Vec3 car = terrain.OnGround(road.Points[i]);
-            if (terrain.FromOutline(road.Points[i]) < 0 && Hides(thing, car))
-                return car;
-        }
-    }
-    return std::nullopt;
-}
-
-void CheckNothingHidesTheCar(Session& session) {
-    for (const LevelOnFile& level : ReadLevels()) {
-        Scenes::Load(level.Name);
-        session.RunFrames();
-        const levels::Terrain terrain(level.File);
-        for (const Obstacle& thing : ObstaclesOfScene()) {
-            if (const std::optional<Vec3> car = HiddenSpot(terrain, thing)) {
-                Log::Error("{}: something at [{}, {}] hides a car at [{}, {}]", level.File.File, RoundToInt(thing.At.x),
-                           RoundToInt(thing.At.y), RoundToInt(car->x), RoundToInt(car->z));
-            }
-        }
-    }
-}
-
 const Registered<Rule> kBuilds("levels/build_and_reach", {CheckBuildsAndReaches});
 const Registered<Rule> kConfiguration("levels/stages", {CheckAgainstConfiguration});
-const Registered<Rule> kLandmarks("levels/landmark_in_view", {CheckLandmarksInView});
-const Registered<Rule> kHidden("levels/nothing_hides_the_car", {CheckNothingHidesTheCar});
 const Registered<Rule> kRoads("levels/roads_clear", {CheckRoadsClear});
 
 } // namespace
+
+std::vector<LevelOnFile> ReadLevels() {
+    std::vector<LevelOnFile> found;
+    for (const std::string& name : levels::LevelNames()) {
+        try {
+            found.push_back({name, levels::ReadLevelFile(levels::LevelFileOf(name))});
+        } catch (const StartupError& error) {
+            Log::Error("{}", error.what());
+        }
+    }
+    return found;
+}
+
 } // namespace gm::lab
