@@ -14,6 +14,7 @@
 #include "gameplay/save/progress_premium_shop.h"
 #include "gameplay/services/ads_wrapper.h"
 #include "gameplay/services/analytics_manager.h"
+#include "gameplay/shop/offers/offer_events_check.h"
 #include "gameplay/shop/offers/panel_new_spec_offer.h"
 #include "gameplay/shop/offers/special_offers_manager.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
@@ -61,6 +62,7 @@ void Map_PremiumShop::OnStart() {
 
 void Map_PremiumShop::Init() {
     Progress::premShop().CheckCommonItems_Timer();
+    DropUnsoundOfferEvents();
     if (specialOffersManager) {
         const Ref<Map_PremiumShop> self(this);
         specialOffersManager->Init([self](ShopItemType type) { self->OnPremiumBuy(type); }, nullptr);
@@ -128,6 +130,7 @@ Routine Map_PremiumShop::Redraw() {
 }
 
 void Map_PremiumShop::CheckSpecialOffers() {
+    DropUnsoundOfferEvents();
     auto& shop = Progress::premShop();
     const auto events = shop.specOfferEventsCacheds; // adding may read the shown offers, never these
     for (const auto& event : events)

@@ -6,13 +6,13 @@
 #include "engine/scene/routine.h"
 #include "gameplay/config/shop_item_type.h"
 #include "gameplay/game/game.h"
+#include "gameplay/shop/offers/special_offers_manager.h"
 
 namespace gm {
 
 class Animator;
 class Label;
 class ScrollView;
-class Map_PremiumShop_SpecialOffers_Manager;
 
 // The premium shop window of the scene: one horizontal page of offers, resources, cards and cars, with the countdown
 // to the next draw of the common items. A premium press grants at once: the game takes no payments.

@@ -1,12 +1,10 @@
 #include "engine/scene/template.h"
-#include "engine/storage/json.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/config/premium_shop_config.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_premium_shop.h"
 #include "gameplay/shop/map_premium_shop.h"
 #include "gameplay/shop/offers/panel_new_spec_offer.h"
-#include "gameplay/shop/offers/remote_special_offers.h"
 #include "gameplay/shop/offers/special_offers_manager.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
 #include "support/game_test.h"
@@ -96,17 +94,14 @@ TEST_F(SpecialOffers, AVideoThatDidNotPayLeavesTheShopAsItWas) {
     EXPECT_TRUE(Progress::premShop().VideoResources_Buyed);
 }
 
-TEST_F(SpecialOffers, RemoteEventsWithATargetBelowOneOrAnUnknownOfferAreLeftOut) {
-    const auto parsed = ParseJson(R"({
-        "special_offer": [{"typeSku": "no_such_pack", "salePercent": 50}],
-        "special_offer_events": [
-            {"type": "FailLevels", "target": 0, "specOffers": "Mega_Pack"},
-            {"type": "Stars", "target": 12, "specOffers": "Mega_Pack, no_such_pack,Extra_Pack"},
-            {"type": "Stars", "target": 14, "specOffers": "no_such_pack"}
-        ]})");
-    ASSERT_TRUE(parsed.Value);
-    EXPECT_TRUE(ApplyRemoteSpecialOffers(*parsed.Value));
-    const auto& events = Progress::premShop().specOfferEventsCacheds;
+TEST_F(SpecialOffers, OfferEventsWithATargetBelowOneOrAnUnknownOfferAreLeftOut) {
+    auto& events = Progress::premShop().specOfferEventsCacheds;
+    events.clear();
+    events.push_back({Event::TypeSpecOfferEvent::FailLevels, 0, {Item::Mega_Pack}});
+    events.push_back({Event::TypeSpecOfferEvent::Stars, 12, {Item::Mega_Pack, Item::Card_Bus, Item::Extra_Pack}});
+    events.push_back({Event::TypeSpecOfferEvent::Stars, 14, {Item::Rubies1}});
+    Progress::game().Stars = 14;
+    shop->CheckSpecialOffers();
     ASSERT_EQ(events.Count(), 1);
     EXPECT_EQ(events[0].targetVal, 12);
     EXPECT_EQ(events[0].specOffers, (std::vector{Item::Mega_Pack, Item::Extra_Pack}));
