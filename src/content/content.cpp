@@ -7,6 +7,7 @@
 #include "content/models/portraits.h"
 #include "content/panels/hud/hud_scene.h"
 #include "content/panels/services/service_panels.h"
+#include "content/panels/shop/shop_panels.h"
 #include "content/scenes/level/level_system.h"
 #include "content/scenes/proving_ground.h"
 #include "content/scenes/start/start_scenes.h"
@@ -52,6 +53,7 @@ void RegisterContent() {
     RegisterWindowTest();
     levels::RegisterLevelScenes();
     RegisterServicePanels();
+    RegisterShopPanels();
 }
 
 } // namespace gm

@@ -198,6 +198,9 @@ void RewardUnboxingController::NextReward() {
 }
 
 void RewardUnboxingController::Present(Entry& entry) {
+    // The box has shaken long enough: it bursts, and the reward flies out of it.
+    if (_giftBoxAnimator)
+        _giftBoxAnimator->SetBool(AnimId("is_BURST"), true);
     if (entry.Type == RewardType::Card_UPG_Car && entry.Value < 0)
         entry.Value = CardCarForDrawnReward();
     if (RewardAnimator) {

@@ -46,7 +46,8 @@ RewardEntry ShownEntry(const Bonus& bonus) {
 }
 
 std::string IconOf(const Bonus& bonus) {
-    const auto* car = CarsData::Instance().GetCarData(bonus.Id);
+    const bool hasCar = bonus.BonusType == Type::Car || bonus.BonusType == Type::TicketUpgrade_Car;
+    const auto* car = hasCar ? CarsData::Instance().GetCarData(bonus.Id) : nullptr;
     if (bonus.BonusType == Type::GiftBox_Golden || bonus.BonusType == Type::GiftBox_Silver) {
         const auto box = bonus.BonusType == Type::GiftBox_Golden ? BoxType::Golden : BoxType::Silver;
         if (const auto* config = GiftBoxesConfig::instance().GetGiftBoxByType(box))

@@ -25,8 +25,8 @@ public:
     Ref<Picture> imgTimeVIP_Fill;
     Ref<Node> Text_Unlocked;
     Ref<Picture> ImageIcoKey;
-    std::string SpriteGoldenKey = "resource/key-golden";
-    std::string SpriteSilverKey = "resource/key-silver";
+    std::string SpriteGoldenKey = "key/golden";
+    std::string SpriteSilverKey = "key/silver";
     Ref<GiftBoxTimer3D> Timer3D;
 
     static Ref<GiftBoxUnlockPanel> Instance();

@@ -59,8 +59,8 @@ void GiftBoxes_UI_TakePanel::ShowItemRewardByTypeWithCount(RewardType type, int 
         item.Root->SetAsLastSibling();
         if (item.TextCount)
             item.TextCount->SetText("x" + std::to_string(count));
-        const auto* car = CarsData::Instance().GetCarData(value);
-        if (type == RewardType::Card_UPG_Car && item.Img && car)
+        const bool isCard = type == RewardType::Card_UPG_Car && value >= 0;
+        if (const auto* car = isCard ? CarsData::Instance().GetCarData(value) : nullptr; car && item.Img)
             item.Img->SetSprite(car->CardUpgIco);
         return;
     }

@@ -18,7 +18,7 @@ std::string WithName(const char* key, const std::string& name) {
 } // namespace
 
 std::string PackNames::CarName(int carId) {
-    const auto* car = CarsData::Instance().GetCarData(carId);
+    const auto* car = carId >= 0 ? CarsData::Instance().GetCarData(carId) : nullptr;
     return car ? Localize(car->Name) : "";
 }
 
