@@ -227,19 +227,19 @@ Routine Map_PremiumShop::NoRubies() {
 
 void Map_PremiumShop::OnVideoPress() {
     Log::Info("OnPremium Video resources Press!");
-    const Ref<Map_PremiumShop> self(this);
-    AdsWrapper::Instance().ShowVideo("premium resources", [self](bool done) {
-        if (self)
-            self->TakeVideoReward(done);
-    });
+    AskForVideo(false);
 }
 
 void Map_PremiumShop::OnVideoRubyPress() {
     Log::Info("OnPremium Video ruby Press!");
+    AskForVideo(true);
+}
+
+void Map_PremiumShop::AskForVideo(bool isRuby) {
     const Ref<Map_PremiumShop> self(this);
-    AdsWrapper::Instance().ShowVideo("premium ruby", [self](bool done) {
+    AdsWrapper::Instance().ShowVideo(isRuby ? "premium ruby" : "premium resources", [self, isRuby](bool done) {
         if (self)
-            self->TakeVideoRubyReward(done);
+            isRuby ? self->TakeVideoRubyReward(done) : self->TakeVideoReward(done);
     });
 }
 

@@ -61,6 +61,7 @@ private:
     Routine Countdown();
     Routine Redraw();
     Routine NoRubies();
+    void AskForVideo(bool isRuby);
     void PresentVideoReward(bool isRuby);
 
     Game::GameState _lastState = Game::GameState::Map;
