@@ -15,6 +15,7 @@
 #include "content/templates/cars/enemy_cars.h"
 #include "content/templates/cars/player_cars.h"
 #include "content/templates/equipment/mounted_item.h"
+#include "content/scenes/map/map_scene.h"
 #include "content/templates/pooled_effects.h"
 #include "content/templates/weapons/drones/drone_dressing.h"
 #include "content/templates/weapons/traps/trap_dressing.h"
@@ -50,6 +51,7 @@ void RegisterContent() {
     RegisterHudScene();
     RegisterWindowTest();
     levels::RegisterLevelScenes();
+    RegisterMapScene();
 }
 
 } // namespace gm
