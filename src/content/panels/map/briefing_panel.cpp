@@ -77,6 +77,7 @@ Map_UI_Brieffing_ButsNextLevel& BuildReplayOrNext(Node& parent) {
     const Element pair = Row(parent, 10).Named("replay_or_next").Size(kInner, 70).Loose().At(anchor::kBottom, 0, 100);
     auto& rules = pair.Add<Map_UI_Brieffing_ButsNextLevel>();
     auto& animator = pair.node().GetOrAdd<Animator>();
+    animator.RetainsState = true; // the panel around it is rebuilt while it shows
     rules.animator = animator;
     rules.btnStartLevel = TextButton(pair, "REPLAY", Role::Navigate, {170, 66}, "glyph/replay")
                               .ShownBy(pair, "is_ON", Entrance::Pop)
