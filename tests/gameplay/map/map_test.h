@@ -14,7 +14,7 @@ namespace gm {
 
 // The map scene of a player past the tutorial, with a finger.
 class MapTest : public GameTest {
-protected:
+public:
     using Record = Progress::Levels::PackClass::LevelClass;
 
     MapTest() {
@@ -24,6 +24,7 @@ protected:
         game.Tutorial_RocketDestroy_Cinematic_Compleate = true;
     }
 
+protected:
     // Waits until its panels are set up.
     void OpenMap() {
         Game::LoadScene(Game::Scenes::Map, Game::GameState::Map);
@@ -31,6 +32,7 @@ protected:
         RunSeconds(1);
     }
 
+public:
     static Map_Controller& map() { return *Map_Controller::Instance(); }
     static Map_UI& ui() { return *map().UI; }
     static Map_Planet& planet() { return *map().GetCurrentPlanet(); }
@@ -50,6 +52,7 @@ protected:
     // Where a level's badge is on the screen.
     static Vec2 ScreenPointOf(int pack, int level);
 
+protected:
     Player person{*this};
 };
 
