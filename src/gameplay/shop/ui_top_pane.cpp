@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/find.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "gameplay/config/game_constants.h"
@@ -91,6 +92,12 @@ void UI_TopPane::OnDisable() {
         if (button)
             button->OnClick.Clear();
     }
+}
+
+// The game manager hands the back key to the pane in the menus' states, which end before this one.
+void UI_TopPane::OnFrame() {
+    if (Game::currentState == State::FollowUs && Input::BackReleased())
+        ExitPress();
 }
 
 void UI_TopPane::Show(bool slots, bool delayAnim) {

@@ -58,6 +58,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void OnFrame() override;
     void InitResources();
     void ShowForState(Game::GameState state);
     void ShowGarageExit(bool previousSlots);
