@@ -106,7 +106,8 @@ void Map_Controller::CreatePlayerCarOnMap() {
     if (!planet || !Progress::levels().IsUnlockedLevel(levels.LastLoad_Pack, levels.LastLoad_Level) ||
         !_carOnMapEnabled)
         return;
-    if (const Ref<Map_Level_Item> item = planet->GetLevel_ItemByPackAndLevel(levels.LastLoad_Pack, levels.LastLoad_Level))
+    if (const Ref<Map_Level_Item> item =
+            planet->GetLevel_ItemByPackAndLevel(levels.LastLoad_Pack, levels.LastLoad_Level))
         _carOnMap->SetOnLevel(item->CarConnector, false);
 }
 
@@ -138,8 +139,10 @@ void Map_Controller::SubmitLeaderboards() {
         void (*Submit)(int);
     };
     static constexpr Board kBoards[] = {
-        {&Progress::Game::EnemiesKilled, &Progress::Game::LastSubmitedEnemiesKilled, GameCenter::SubmitScore_EnemiesKilled},
-        {&Progress::Game::CivilsKilled, &Progress::Game::LastSubmitedCivilsKilled, GameCenter::SubmitScore_CivilsKilled},
+        {&Progress::Game::EnemiesKilled, &Progress::Game::LastSubmitedEnemiesKilled,
+         GameCenter::SubmitScore_EnemiesKilled},
+        {&Progress::Game::CivilsKilled, &Progress::Game::LastSubmitedCivilsKilled,
+         GameCenter::SubmitScore_CivilsKilled},
         {&Progress::Game::ResourcesCollected, &Progress::Game::LastSubmitedResourcesCollected,
          GameCenter::SubmitScore_ResourcesCollected},
         {&Progress::Game::RubiesCollected, &Progress::Game::LastSubmitedRubiesCollected,
@@ -179,12 +182,8 @@ void Map_Controller::OpenAfterLoad(int pack, int level) {
         planet->FastRotateTo(pack, level);
         CheckUnlockedCars_AndUnlock();
         break;
-    case Request::DailyBonus:
-        UI->Categories->CategoryPress(Types::daily_bonus);
-        break;
-    case Request::WeeklyMission:
-        UI->Categories->CategoryPress(Types::missions);
-        break;
+    case Request::DailyBonus: UI->Categories->CategoryPress(Types::daily_bonus); break;
+    case Request::WeeklyMission: UI->Categories->CategoryPress(Types::missions); break;
     case Request::RotateToLevel:
         planet->FastRotateTo(game.openAfterLoadScene_Map_Pack, game.openAfterLoadScene_Map_Level);
         CheckUnlockedCars_AndUnlock();
@@ -347,14 +346,9 @@ void Map_Controller::EndRocketDestroy_Cinematic() {
 
 void Map_Controller::PressSkipBtn() {
     switch (_curPlayingCinema) {
-    case CinemaType::showUFOBlockOff:
-        EndCinema_UFOBlockAnimated();
-        break;
-    case CinemaType::destroyRocket:
-        EndRocketDestroy_Cinematic();
-        break;
-    default:
-        break;
+    case CinemaType::showUFOBlockOff: EndCinema_UFOBlockAnimated(); break;
+    case CinemaType::destroyRocket: EndRocketDestroy_Cinematic(); break;
+    default: break;
     }
     _curPlayingCinema = CinemaType::none;
 }

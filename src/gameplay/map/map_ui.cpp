@@ -9,8 +9,8 @@
 #include "gameplay/save/progress_game.h"
 #include "gameplay/services/analytics_manager.h"
 #include "gameplay/shop/map_premium_shop.h"
-#include "gameplay/shop/ui_daily_bonus.h"
 #include "gameplay/shop/map_ui_weekly_mission.h"
+#include "gameplay/shop/ui_daily_bonus.h"
 #include "gameplay/shop/ui_top_pane.h"
 #include "gameplay/tutorial/map_ui_cinema.h"
 
@@ -19,7 +19,7 @@ namespace {
 
 struct CategoryEvent {
     Map_CateroriesEnum::Types Type;
-    const char* Label;          // analytics; null for none
+    const char* Label;         // analytics; null for none
     const char* TutorialEvent; // logged once when the tutorial was skipped
 };
 

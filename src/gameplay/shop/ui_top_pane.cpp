@@ -2,9 +2,9 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
-#include "engine/scene/find.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/scene/find.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "gameplay/config/game_constants.h"
@@ -35,14 +35,10 @@ struct CounterSource {
 
 // The order in which changed counters start counting.
 constexpr CounterSource kCounters[] = {
-    {&UI_TopPane::Alloy, &Progress::Game::Alloy},
-    {&UI_TopPane::Chems, &Progress::Game::Chems},
-    {&UI_TopPane::Energycell, &Progress::Game::Energycell},
-    {&UI_TopPane::Electronics, &Progress::Game::Electronics},
-    {&UI_TopPane::Currensy, &Progress::Game::Currency},
-    {&UI_TopPane::KeysGolden, &Progress::Game::GoldenKeys},
-    {&UI_TopPane::KeysSilver, &Progress::Game::SilverKeys},
-    {&UI_TopPane::Stars, &Progress::Game::Stars},
+    {&UI_TopPane::Alloy, &Progress::Game::Alloy},           {&UI_TopPane::Chems, &Progress::Game::Chems},
+    {&UI_TopPane::Energycell, &Progress::Game::Energycell}, {&UI_TopPane::Electronics, &Progress::Game::Electronics},
+    {&UI_TopPane::Currensy, &Progress::Game::Currency},     {&UI_TopPane::KeysGolden, &Progress::Game::GoldenKeys},
+    {&UI_TopPane::KeysSilver, &Progress::Game::SilverKeys}, {&UI_TopPane::Stars, &Progress::Game::Stars},
 };
 
 void SetActive(const Ref<Node>& node, bool active) {
@@ -132,9 +128,7 @@ void UI_TopPane::ShowForState(Game::GameState state) {
         SetActive(Resources_Obj, true);
         SetActive(Stars_Obj, true);
         break;
-    case State::TestRoom:
-        SetActive(RightPanel, false);
-        break;
+    case State::TestRoom: SetActive(RightPanel, false); break;
     case State::Credits:
     case State::Settings:
     case State::FollowUs:
@@ -149,11 +143,8 @@ void UI_TopPane::ShowForState(Game::GameState state) {
         SetActive(Keys_Obj, keys);
         break;
     case State::WeeklyMissions:
-    case State::LaunchPad:
-        SetActive(Back_Btn, true);
-        break;
-    default:
-        break;
+    case State::LaunchPad: SetActive(Back_Btn, true); break;
+    default: break;
     }
 }
 
@@ -253,8 +244,8 @@ void UI_TopPane::ShowShop(Map_PremiumShop::Sections section) {
         ExitPress();
         return;
     }
-    if (state != State::Map && state != State::WeeklyMissions && state != State::DailyBonus &&
-        state != State::Cinema && state != State::Garage && state != State::LaunchPad)
+    if (state != State::Map && state != State::WeeklyMissions && state != State::DailyBonus && state != State::Cinema &&
+        state != State::Garage && state != State::LaunchPad)
         return;
     if (const Ref<Map_UI> map = MapInterface()) {
         map->CategoryPress(Types::none);
@@ -298,9 +289,7 @@ void UI_TopPane::ExitPress() {
         break;
     }
     case State::DailyBonus:
-    case State::WeeklyMissions:
-        CloseOpenCategory();
-        break;
+    case State::WeeklyMissions: CloseOpenCategory(); break;
     case State::Garage:
         if (_slots && !_tutorialActive && !Progress::game().isSkippedTutorial)
             Unbuilt("Garage_UI::SlotsBack");
@@ -308,9 +297,7 @@ void UI_TopPane::ExitPress() {
             Game::LoadScene(Game::IsCanShowGatorUFOCinematic() ? Game::Scenes::gator_ufo : Game::Scenes::Map,
                             State::Map, true);
         break;
-    case State::TestRoom:
-        Unbuilt("Garage_Controller::ShowContent");
-        break;
+    case State::TestRoom: Unbuilt("Garage_Controller::ShowContent"); break;
     case State::Credits:
         if (map) {
             map->Credits->Hide();
@@ -335,9 +322,7 @@ void UI_TopPane::ExitPress() {
         if (const Ref<Map_PremiumShop> shop = Map_PremiumShop::Instance())
             shop->Hide(true);
         break;
-    default:
-        Game::LoadScene(Game::Scenes::Map, State::Map, true);
-        break;
+    default: Game::LoadScene(Game::Scenes::Map, State::Map, true); break;
     }
 }
 

@@ -43,7 +43,8 @@ public:
         Record& won = record(pack, level);
         won.Locked = false;
         won.Complate = true;
-        won.StarsCurrent = won.StageMax = static_cast<int>(LevelsConfig::Instance().GetLevelInfo(pack, level)->Stages.size());
+        won.StarsCurrent = won.StageMax =
+            static_cast<int>(LevelsConfig::Instance().GetLevelInfo(pack, level)->Stages.size());
         won.isShowedPanelNextLevel = true;
         for (const auto& opened : LevelsConfig::Instance().GetLevelInfo(pack, level)->LevelsToOpen)
             record(opened.Pack, opened.Level).Locked = false;

@@ -132,9 +132,9 @@ float GroundHeight(Vec3 direction) {
 Surface GroundSurface() {
     Surface surface;
     surface.CreaseAngle = 80;
-    const Vec3 axes[6][3] = {{Vec3::Right, Vec3::Up, Vec3::Forward},  {Vec3::Left, Vec3::Up, Vec3::Back},
-                             {Vec3::Up, Vec3::Forward, Vec3::Right},  {Vec3::Down, Vec3::Back, Vec3::Right},
-                             {Vec3::Forward, Vec3::Up, Vec3::Left},   {Vec3::Back, Vec3::Up, Vec3::Right}};
+    const Vec3 axes[6][3] = {{Vec3::Right, Vec3::Up, Vec3::Forward}, {Vec3::Left, Vec3::Up, Vec3::Back},
+                             {Vec3::Up, Vec3::Forward, Vec3::Right}, {Vec3::Down, Vec3::Back, Vec3::Right},
+                             {Vec3::Forward, Vec3::Up, Vec3::Left},  {Vec3::Back, Vec3::Up, Vec3::Right}};
     for (const auto& [normal, up, side] : axes) {
         std::vector<int> ids;
         for (int y = 0; y <= kGridCells; ++y) {
@@ -253,9 +253,7 @@ void Scenery(Builder& m) {
                 else
                     Pine(m);
                 break;
-            case Land::Alien:
-                Crystal(m, pick < 0.5f ? kAlien : kAlienPink);
-                break;
+            case Land::Alien: Crystal(m, pick < 0.5f ? kAlien : kAlienPink); break;
             }
         });
     }

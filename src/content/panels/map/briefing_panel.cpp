@@ -82,8 +82,8 @@ Map_UI_Brieffing_ButsNextLevel& BuildReplayOrNext(Node& parent) {
     rules.btnStartLevel = TextButton(pair, "REPLAY", Role::Navigate, {170, 66}, "glyph/replay")
                               .ShownBy(pair, "is_ON", Entrance::Pop)
                               .Named("btnStartLevel");
-    const ButtonElement next =
-        TextButton(pair, "NEXT", Role::Selected, {170, 66}, "glyph/fast-forward").ShownBy(pair, "is_ON", Entrance::Pop, 0.08f);
+    const ButtonElement next = TextButton(pair, "NEXT", Role::Selected, {170, 66}, "glyph/fast-forward")
+                                   .ShownBy(pair, "is_ON", Entrance::Pop, 0.08f);
     rules.btnNextLevel = next.Named("btnNextLevel");
     rules.txt_onBtnNextLevel = next.Caption;
     return rules;
@@ -116,7 +116,8 @@ void BuildLevelsToWin(Node& panel, Map_UI_Brieffing_LockedPanel& rules) {
     rules.TransformGrid_NeedLevelToUnlock = Row(row, 6, anchor::kLeft).Width(230).At(anchor::kBottomLeft, 12, 10);
     rules.Template_txtNeedLevelToUnlockCurrentLevel = Template("entry", BuildEntry);
     rules.Template_txtOR = Template("or", BuildOr);
-    rules.LevelsToWin_GoTo = TextButton(row, "GO", Role::Navigate, {96, 56}).At(anchor::kRight, -10, 0).Named("LevelsToWin_GoTo");
+    rules.LevelsToWin_GoTo =
+        TextButton(row, "GO", Role::Navigate, {96, 56}).At(anchor::kRight, -10, 0).Named("LevelsToWin_GoTo");
 }
 
 void BuildStarsRow(Node& panel, Map_UI_Brieffing_LockedPanel& rules) {
@@ -141,9 +142,8 @@ void BuildKeysRow(Node& panel, Map_UI_Brieffing_LockedPanel& rules) {
     const ItemElement silver = Amount(keys, "key/silver", "0", text::Dark(26));
     rules.SilverKeyGO = silver;
     rules.SilverKeyText = silver.Value;
-    rules.Keys_Use = TextButton(row, "OPEN", Role::Selected, {120, 56}, "glyph/lock")
-                         .At(anchor::kRight, -10, 0)
-                         .Named("Keys_Use");
+    rules.Keys_Use =
+        TextButton(row, "OPEN", Role::Selected, {120, 56}, "glyph/lock").At(anchor::kRight, -10, 0).Named("Keys_Use");
 }
 
 void BuildRoadRow(Node& panel, Map_UI_Brieffing_LockedPanel& rules) {
@@ -158,7 +158,8 @@ void BuildRoadRow(Node& panel, Map_UI_Brieffing_LockedPanel& rules) {
         cost.Icon.CuedBy(cost, "is_ON");
         rules.TxtCounts[kind] = cost.Value;
     }
-    rules.ButtonRepair = TextButton(row, "REPAIR", Role::Go, {100, 56}).At(anchor::kBottomRight, -8, 10).Named("ButtonRepair");
+    rules.ButtonRepair =
+        TextButton(row, "REPAIR", Role::Go, {100, 56}).At(anchor::kBottomRight, -8, 10).Named("ButtonRepair");
 }
 
 Map_UI_Brieffing_LockedPanel& BuildLockedPanel(Node& body) {

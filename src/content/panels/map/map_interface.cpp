@@ -11,10 +11,11 @@
 #include "gameplay/map/map_ui.h"
 #include "gameplay/map/panels/map_ui_categories.h"
 #include "gameplay/map/settings/map_ui_settings.h"
-#include "gameplay/shop/ui_daily_bonus.h"
-#include "gameplay/shop/map_ui_weekly_mission.h"
 #include "gameplay/shop/map_premium_shop.h"
 #include "gameplay/shop/map_ui_unclock_level_offer.h"
+#include "gameplay/shop/map_ui_weekly_mission.h"
+#include "gameplay/shop/reward_unboxing_controller.h"
+#include "gameplay/shop/ui_daily_bonus.h"
 #include "gameplay/shop/ui_top_pane.h"
 #include "gameplay/tutorial/map_ui_cinema.h"
 
@@ -64,7 +65,8 @@ void BuildSideBar(Node& screen, Map_UI& ui, UI_TopPane& pane) {
     MenuButton(column, "SHOP", "menu/shop", Role::Idle, kSideButton).Calling(pane, &UI_TopPane::ShopPress);
     for (int i = 1; i < 4; ++i)
         AddCategoryButton(column, bar, kCategories[i]);
-    MenuButton(column, "CINEMA", "menu/clapperboard", Role::Idle, kSideButton).Calling(*ui.Cinema, &Map_UI_Cinema::Show);
+    MenuButton(column, "CINEMA", "menu/clapperboard", Role::Idle, kSideButton)
+        .Calling(*ui.Cinema, &Map_UI_Cinema::Show);
     ui.Categories = bar;
 }
 
@@ -76,8 +78,8 @@ struct Place {
 };
 
 constexpr Place kPlaces[] = {
-    {1, "SUNNY VALLEY", "menu/planet", false},        {2, "ALIEN BADLANDS", "enemy/nipper", false},
-    {0, "CINEMA", "menu/clapperboard", false},        {-1, "ROCKET", "rocket_part/5", false},
+    {1, "SUNNY VALLEY", "menu/planet", false}, {2, "ALIEN BADLANDS", "enemy/nipper", false},
+    {0, "CINEMA", "menu/clapperboard", false}, {-1, "ROCKET", "rocket_part/5", false},
     {3, "COMING SOON", "menu/lock", true},
 };
 
@@ -151,7 +153,8 @@ void BuildCredits(Node& root, Map_UI& ui) {
     const ScrollElement list = ScrollColumn(page, {700, 520}, 18).At(0, -30);
     rules.ScrollR = list;
     Logo(list.Content).Scaled(1.6f);
-    for (const char* line : {"A GAME OF HUNGRY CARS", "DESIGN", "CODE", "ART", "SOUND", "MUSIC", "THANK YOU FOR PLAYING"})
+    for (const char* line :
+         {"A GAME OF HUNGRY CARS", "DESIGN", "CODE", "ART", "SOUND", "MUSIC", "THANK YOU FOR PLAYING"})
         Text(list.Content, line, text::Gold(36)).Width(660);
     page.node().Get<Animator>()->SetDefault("is_ON", true);
     ui.Credits = rules;
@@ -196,6 +199,9 @@ Map_UI& BuildMapInterface(Node& root) {
     ui.WeeklyMission = root.AddChild("weekly_missions").Add<Map_UI_WeeklyMission>();
     ui.PremiumShop = root.AddChild("premium_shop").Add<Map_PremiumShop>();
     ui.specOfferUnlockLevel = root.AddChild("road_repair_offer").Add<Map_UI_UnclockLevelOffer>();
+    Node& presenter = root.AddChild("reward_unboxing");
+    presenter.Add<RewardUnboxingController>();
+    presenter.SetActive(false); // the map wakes it once its panels are set up
 
     const Element screen = Screen(root.AddChild("screen"));
     UI_TopPane& pane = BuildTopPane(Screen(root.AddChild("top"), order::kTopPane));
@@ -216,7 +222,8 @@ void RegisterMapTemplates() {
     Templates::Register("GFX_confeti", BuildConfetti);
     static constexpr const char* kParts[] = {"engine", "fins", "tank", "cabin", "nose"};
     for (int id = 1; id <= 5; ++id)
-        Templates::Register(std::string("RocketParts/") + kParts[id - 1], [id](Node& root) { BuildRocketPart(root, id); });
+        Templates::Register(std::string("RocketParts/") + kParts[id - 1],
+                            [id](Node& root) { BuildRocketPart(root, id); });
 }
 
 } // namespace gm::map_panels

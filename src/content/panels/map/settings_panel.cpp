@@ -44,8 +44,8 @@ void BuildSound(Node& parent, Map_UI_Settings& panel) {
         const Element line = Row(card, 10);
         Icon(line, isMusic ? "glyph/music-note" : "glyph/volume-high", 34, text::Dark(0));
         const Ref<Slider> slider = SliderBar(line, 150).Named(isMusic ? "Music_Slider" : "Sound_Slider");
-        const ButtonElement button = OnOff(line, isMusic ? "Music_But" : "Sound_But",
-                                           {SwitchStates::kSoundOn, SwitchStates::kSoundOff});
+        const ButtonElement button =
+            OnOff(line, isMusic ? "Music_But" : "Sound_But", {SwitchStates::kSoundOn, SwitchStates::kSoundOff});
         (isMusic ? rules.Music_Slider : rules.Sound_Slider) = slider;
         (isMusic ? rules.Music_But : rules.Sound_But) = button;
         (isMusic ? rules.Music_Anim : rules.Sound_Anim) = button.node().Get<Animator>();
@@ -90,7 +90,8 @@ void BuildControls(Node& parent, Map_UI_Settings& panel) {
     rules.ControllAnim_CenterContainer = Holder(window, "center");
     rules.ControllAnim_LeftContainer = Holder(window, "left", -kPage);
     rules.ControllAnim_RightContainer = Holder(window, "right", kPage);
-    rules.ControllLeft_But = IconButton(carousel, "shape/left", Role::Navigate, {44, 60}).Named("ControllLeft_But").At(anchor::kLeft);
+    rules.ControllLeft_But =
+        IconButton(carousel, "shape/left", Role::Navigate, {44, 60}).Named("ControllLeft_But").At(anchor::kLeft);
     rules.ControllRight_But =
         IconButton(carousel, "shape/right", Role::Navigate, {44, 60}).Named("ControllRight_But").At(anchor::kRight);
     const Element pages = Group(card, "pages").Hidden();
@@ -129,8 +130,10 @@ void BuildQuality(Node& parent, Map_UI_Settings& panel) {
     for (const auto& step : SwitchStates::kQualitySteps)
         quality.AddState(step.State);
     const Vec2 size{94, 54};
-    rules.Low_Quality_But = Choice(levels, "LOW", levels, SwitchStates::kQualitySteps[0].Flag, size).Named("Low_Quality_But");
-    rules.Mid_Quality_But = Choice(levels, "MID", levels, SwitchStates::kQualitySteps[1].Flag, size).Named("Mid_Quality_But");
+    rules.Low_Quality_But =
+        Choice(levels, "LOW", levels, SwitchStates::kQualitySteps[0].Flag, size).Named("Low_Quality_But");
+    rules.Mid_Quality_But =
+        Choice(levels, "MID", levels, SwitchStates::kQualitySteps[1].Flag, size).Named("Mid_Quality_But");
     rules.Hight_Quality_But =
         Choice(levels, "HIGH", levels, SwitchStates::kQualitySteps[2].Flag, size).Named("Hight_Quality_But");
     for (const bool isShadow : {true, false}) {

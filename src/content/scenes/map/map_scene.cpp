@@ -68,6 +68,7 @@ void BuildMap(Node& root) {
     clicks._minDistToRotateEvent = 12; // pixels: a finger wobbles more than that only when it means to drag
     controller.ClickManager = clicks;
     controller.UI = map_panels::BuildMapInterface(root.AddChild("interface"));
+    controller.RewardUnboxing_Obj = controller.UI->node().FindChild("reward_unboxing");
 }
 
 } // namespace

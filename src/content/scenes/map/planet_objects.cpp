@@ -26,7 +26,7 @@ constexpr float kBadgeSize = 84;   // canvas units
 constexpr float kBadgeWorldWidth = 2.7f;
 
 struct Spot {
-    int Stop; // the road's stop it stands beside
+    int Stop;   // the road's stop it stands beside
     float Side; // along the road's normal, in radians
 };
 
@@ -89,8 +89,9 @@ void AddBadge(Map_Level_Item& item, Node& holder, bool boss) {
         Map_Level_Item::Look Look;
         Role Role;
     };
-    for (const Face face : {Face{Map_Level_Item::Look::Locked, Role::Idle}, Face{Map_Level_Item::Look::Open, Role::Selected},
-                            Face{Map_Level_Item::Look::Complete, Role::Navigate}}) {
+    for (const Face face :
+         {Face{Map_Level_Item::Look::Locked, Role::Idle}, Face{Map_Level_Item::Look::Open, Role::Selected},
+          Face{Map_Level_Item::Look::Complete, Role::Navigate}}) {
         Box(faces, box::RoundButton(face.Role))
             .Size(kBadgeSize, kBadgeSize)
             .ShownAt(faces, "look", static_cast<int>(face.Look));
@@ -110,8 +111,8 @@ void AddBadge(Map_Level_Item& item, Node& holder, bool boss) {
 
 void AddLevel(Node& planetNode, Map_Planet& rules, int pack, const LevelsConfig::LevelClass& level, int stop) {
     const Vec3 direction = StopDirection(stop);
-    Node& node = PlaceOnGround(planetNode, "level_" + std::to_string(pack) + "_" + std::to_string(level.Level),
-                               direction);
+    Node& node =
+        PlaceOnGround(planetNode, "level_" + std::to_string(pack) + "_" + std::to_string(level.Level), direction);
     auto& item = node.Add<Map_Level_Item>();
     item.Pack = pack;
     item.Level = level.Level;

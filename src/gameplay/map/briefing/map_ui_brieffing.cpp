@@ -155,8 +155,8 @@ void Map_UI_Brieffing::ReInitContent(int pack, int level) {
     const Progress::Levels& levels = Progress::levels();
     if (Progress::levels().IsUnlockedLevel(pack, level)) {
         SetShown(UnlockedPanel, true);
-        const bool boxHere = levels.BoxOnLevel_Active && levels.BoxOnLevel_Pack == pack &&
-                             levels.BoxOnLevel_Level == level;
+        const bool boxHere =
+            levels.BoxOnLevel_Active && levels.BoxOnLevel_Pack == pack && levels.BoxOnLevel_Level == level;
         if (boxHere)
             BoxOnMap->Init(config->GetStage(record->StageCurrent, -1).RewardCurrency, record->Complate);
         SetMissions(pack, level, boxHere);

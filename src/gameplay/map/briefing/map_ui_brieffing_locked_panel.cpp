@@ -67,16 +67,11 @@ void RefreshCounters() {
 int* PlayerAmountOf(Kind kind) {
     Progress::Game& game = Progress::game();
     switch (kind) {
-    case Kind::Alloy:
-        return &game.Alloy;
-    case Kind::Chems:
-        return &game.Chems;
-    case Kind::Electronics:
-        return &game.Electronics;
-    case Kind::Energycell:
-        return &game.Energycell;
-    case Kind::Ruby:
-        return &game.Currency;
+    case Kind::Alloy: return &game.Alloy;
+    case Kind::Chems: return &game.Chems;
+    case Kind::Electronics: return &game.Electronics;
+    case Kind::Energycell: return &game.Energycell;
+    case Kind::Ruby: return &game.Currency;
     }
     return nullptr;
 }
@@ -208,7 +203,8 @@ bool Map_UI_Brieffing_LockedPanel::ReInitState_StackOnRoad(int pack, int level) 
     const Ref<Map_Planet> planet = CurrentPlanet();
     const Ref<Map_Level_Block> block = config && planet ? planet->GetBlockLevelByID(config->BlockLevelID) : nullptr;
     const bool met = Progress::levels().GetLevelState_StackOnRoad(pack, level);
-    const BlockLevels::BlockLevel* costs = config ? BlockLevels::Instance().GetBlockLevelByID(config->BlockLevelID) : nullptr;
+    const BlockLevels::BlockLevel* costs =
+        config ? BlockLevels::Instance().GetBlockLevelByID(config->BlockLevelID) : nullptr;
     if (met || !block || !costs) {
         SetShown(Stack_Panel, false);
         return met;
@@ -255,8 +251,10 @@ void Map_UI_Brieffing_LockedPanel::Refresh() {
 
 void Map_UI_Brieffing_LockedPanel::RepairStackOnRoad() {
     const LevelsConfig::LevelClass* config = LevelsConfig::Instance().GetLevelInfo(_packId, _levelId);
-    const BlockLevels::BlockLevel* costs = config ? BlockLevels::Instance().GetBlockLevelByID(config->BlockLevelID) : nullptr;
-    Progress::Levels::LockedBlock* record = config ? Progress::levels().GetLockedBlockByID(config->BlockLevelID) : nullptr;
+    const BlockLevels::BlockLevel* costs =
+        config ? BlockLevels::Instance().GetBlockLevelByID(config->BlockLevelID) : nullptr;
+    Progress::Levels::LockedBlock* record =
+        config ? Progress::levels().GetLockedBlockByID(config->BlockLevelID) : nullptr;
     if (!costs || !record || record->IsUnlocked)
         return;
     Log::Info("Repair mapLevelBlockID {}", record->ID);

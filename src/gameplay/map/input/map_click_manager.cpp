@@ -46,7 +46,8 @@ void Map_ClickManager::Check(Vec2 inputPos) {
     EventOnClickOutsideUI.Fire();
     Map_UI& ui = *MapController->UI;
     const Camera* camera = Camera::Main();
-    const std::optional<RayHit> hit = camera ? Physics::Raycast(camera->ScreenPointToRay(inputPos), kRayLength) : std::nullopt;
+    const std::optional<RayHit> hit =
+        camera ? Physics::Raycast(camera->ScreenPointToRay(inputPos), kRayLength) : std::nullopt;
     if (!hit || !hit->Other) {
         ui.Brieffing->Hide();
         EventOnClickUI.Fire();

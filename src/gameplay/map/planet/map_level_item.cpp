@@ -142,7 +142,8 @@ void Map_Level_Item::Init_RocketPart() {
     RocketPart_Connector->SetActive(true);
     if (const Template model = Templates::Load(art->PathPart))
         model.Instantiate(RocketPart_Connector);
-    if (animatorRocket && animatorRocket->HasState("idle") && Progress::game().Tutorial_RocketDestroy_Cinematic_Compleate)
+    if (animatorRocket && animatorRocket->HasState("idle") &&
+        Progress::game().Tutorial_RocketDestroy_Cinematic_Compleate)
         animatorRocket->Play("idle");
 }
 

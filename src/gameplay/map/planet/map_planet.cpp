@@ -25,7 +25,8 @@ void Map_Planet::Init(Action<int> onBlockPress) {
         block->Init(onBlockPress);
     levels.TryGenerateGiftBoxOnLevel();
     if (levels.BoxOnLevel_Active && BoxOnMap) {
-        if (const Ref<Map_Level_Item> item = GetLevel_ItemByPackAndLevel(levels.BoxOnLevel_Pack, levels.BoxOnLevel_Level))
+        if (const Ref<Map_Level_Item> item =
+                GetLevel_ItemByPackAndLevel(levels.BoxOnLevel_Pack, levels.BoxOnLevel_Level))
             BoxOnMap->SetParent(item->BoxConnector, Keep::LocalPose);
         BoxOnMap->SetActive(true);
     }

@@ -15,7 +15,8 @@ class Picture;
 class PlanetCamerasManager;
 
 // One level on the planet: its look (locked, open, complete), the stage ring, the boss icon, its label and a rocket
-// part lying on it. Its node's rotation is the camera rig's rotation that centres the level; so is TransformLevelBase's.
+// part lying on it. Its node's rotation is the camera rig's rotation that centres the level; so is
+// TransformLevelBase's.
 class Map_Level_Item : public Component {
 public:
     enum class Look { Locked, Open, Complete };
@@ -31,8 +32,8 @@ public:
     Ref<Animator> BossIcoAnimator;    // may be absent
     Ref<Node> BoxConnector, CarConnector;
     Ref<Node> RocketPart_Connector;
-    Ref<Animator> ButtonAnimator;  // int "look", a Look
-    Ref<Picture> SpriteProgress;   // the stage ring; may be absent
+    Ref<Animator> ButtonAnimator; // int "look", a Look
+    Ref<Picture> SpriteProgress;  // the stage ring; may be absent
     Ref<Animator> animatorRocket; // the rocket part's falls
     bool IsLocked = false;
 
@@ -95,7 +96,7 @@ public:
     Ref<Node> mapCinemaMarker;
     Ref<Node> mapRocketButton;
     std::vector<ComingSoon> ComingSoons;
-    Ref<Node> BoxOnMap; // the gift-box marker; may be absent
+    Ref<Node> BoxOnMap;                       // the gift-box marker; may be absent
     std::vector<ComingSoon> CarsOnMap_Staing; // ID is a car's, TransformTo its parked model
     std::vector<UFOLevelBlock> UFOBlocksOnMap;
 

@@ -175,10 +175,14 @@ void Map_UI_Settings::OnEnable() {
     if (Version_Text)
         Version_Text->SetText(Game::Version);
     const std::pair<Ref<Button>, void (Map_UI_Settings::*)()> buttons[] = {
-        {PrivacyPolicy_But, &Map_UI_Settings::PrivacyPolicy_Press}, {TermsOfUse_But, &Map_UI_Settings::TermsOfUse_Press},
-        {SaveInCloud_But, &Map_UI_Settings::SaveInCloud_Press},     {Achievements_But, &Map_UI_Settings::Achievements_Press},
-        {Leaderbords_But, &Map_UI_Settings::Leaderbords_Press},     {FollowUs_But, &Map_UI_Settings::FollowUs_Press},
-        {Credits_But, &Map_UI_Settings::Credits_Press},             {ConcentForm_But, &Map_UI_Settings::ConcentForm_Press},
+        {PrivacyPolicy_But, &Map_UI_Settings::PrivacyPolicy_Press},
+        {TermsOfUse_But, &Map_UI_Settings::TermsOfUse_Press},
+        {SaveInCloud_But, &Map_UI_Settings::SaveInCloud_Press},
+        {Achievements_But, &Map_UI_Settings::Achievements_Press},
+        {Leaderbords_But, &Map_UI_Settings::Leaderbords_Press},
+        {FollowUs_But, &Map_UI_Settings::FollowUs_Press},
+        {Credits_But, &Map_UI_Settings::Credits_Press},
+        {ConcentForm_But, &Map_UI_Settings::ConcentForm_Press},
     };
     for (const auto& [button, press] : buttons) {
         if (button)
@@ -322,9 +326,8 @@ void Map_UI_Credits::Hide() {
 }
 
 void UI_FollowUs::Init() {
-    static constexpr void (UI_FollowUs::*kPresses[])() = {&UI_FollowUs::OnSubsribe_YouTube,
-                                                         &UI_FollowUs::OnSubsribe_FaceBook,
-                                                         &UI_FollowUs::OnSubsribe_Instagram};
+    static constexpr void (UI_FollowUs::* kPresses[])() = {
+        &UI_FollowUs::OnSubsribe_YouTube, &UI_FollowUs::OnSubsribe_FaceBook, &UI_FollowUs::OnSubsribe_Instagram};
     for (int i = 0; i < 3; ++i) {
         const FollowUsPage& page = kFollowUsPages[i];
         if (const Ref<ItemButton> button = this->*page.Button)
