@@ -4,6 +4,7 @@
 #include "content/kit/model/palette.h"
 #include "content/scenes/proving_ground.h"
 #include "content/templates/cars/car_chassis.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "gameplay/cars/enemies/car_enemy.h"
@@ -11,7 +12,8 @@
 #include "gameplay/debug/test_drive.h"
 #include "gameplay/game/game.h"
 #include "gameplay/game/splash_controller.h"
-#include "gameplay/weapons/bombs/bomb.h"
+#include "gameplay/save/progress_cars.h"
+#include "gameplay/save/progress_game.h"
 
 namespace gm::lab {
 namespace {
@@ -26,8 +28,12 @@ void Roadside(models::Builder& m) {
 
 } // namespace
 
-WeaponStage::WeaponStage(Studio& studio, Vec3 focus, float distance) : _studio(studio) {
+WeaponStage::WeaponStage(Studio& studio, Vec3 focus, float distance, std::vector<int> drones) : _studio(studio) {
     Splash_Controller::InitGame();
+    Progress::game().CurrentCarId = kCarId;
+    Progress::Cars::Car& car = *Progress::cars().GetCurrentCar();
+    for (int slot = 0; slot < std::ssize(car.GetDrones()); ++slot)
+        car.SetDrone(slot, slot < std::ssize(drones) ? drones[slot] : 0);
     Node& root = Node::Create("stage");
     _root = root;
     root.AddChild("environment").Add<Environment>();
@@ -47,9 +53,11 @@ WeaponStage::WeaponStage(Studio& studio, Vec3 focus, float distance) : _studio(s
 }
 
 WeaponStage::~WeaponStage() {
-    // Dropped bombs leave the stage for the scene's root.
-    for (const Ref<Bomb>& bomb : FindComponents<Bomb>(Include::Inactive))
-        bomb->node().DestroyNow();
+    // Dropped bombs and broken parts leave the stage for the scene's root.
+    for (const Ref<RigidBody>& body : FindComponents<RigidBody>(Include::Inactive)) {
+        if (body && !body->node().Parent())
+            body->node().DestroyNow();
+    }
     if (_root)
         _root->DestroyNow();
     _studio.RunFrames();

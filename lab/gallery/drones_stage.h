@@ -14,12 +14,15 @@ namespace gm::lab {
 
 class WeaponStage {
 public:
-    // The camera looks down at `focus` from `distance` away, as the level's does.
-    WeaponStage(Studio& studio, Vec3 focus, float distance);
+    static constexpr int kCarId = 1;
+
+    // The camera looks down at `focus` from `distance` away, as the level's does. The car carries `drones` in its
+    // slots, so that the pool keeps what they need.
+    WeaponStage(Studio& studio, Vec3 focus, float distance, std::vector<int> drones = {});
     ~WeaponStage();
 
     // Parked where it is put; its drone points are free.
-    Car_Player& AddPlayer(Vec3 foot, float yaw, int carId = 1);
+    Car_Player& AddPlayer(Vec3 foot, float yaw, int carId = kCarId);
     // A still enemy with plenty of hit points.
     Car_Enemy& AddEnemy(Vec3 foot, float yaw, std::string_view model = "nipper");
     Node& root() const { return *_root; }

@@ -20,7 +20,7 @@ struct TrapShow {
 constexpr TrapShow kTraps[] = {
     {"station", {0, 0, -9}, 0, true, 0, 7},          {"contact_damage", {0, 0, -8}, 0, true, 0, 6},
     {"magnet", {2, 0, 1.8f}, 300, false, 0, 10},     {"geyser", {0, 0, 0}, 30, false, 1.6f, 22},
-    {"trampoline", {0, 0, -8}, 0, true, 0, 6},       {"speed_pad", {0, 0, -8}, 0, true, 0, 6},
+    {"trampoline", {0, 0, -7}, 0, true, 0, 8},       {"speed_pad", {0, 0, -8}, 0, true, 0, 6},
     {"drop_down", {0, 0, -10}, 0, true, 0, 9},       {"wrecking_ball", {0, 0, -9}, 0, true, 0, 6},
     {"fire_geyser", {0, 0, 0}, 30, false, 1.6f, 22}, {"water", {0, 0, -8}, 0, true, 0, 8},
     {"saw", {1.5f, 0, 1.2f}, 20, false, 0, 7},       {"spike", {0, 0, 0}, 40, false, 0, 10},
@@ -28,7 +28,7 @@ constexpr TrapShow kTraps[] = {
 };
 
 void Film(Studio& studio, const TrapShow& show) {
-    WeaponStage stage(studio, {0, 0, -1}, 17);
+    WeaponStage stage(studio, {0, 0, 1.5f}, 17);
     Templates::Load(fmt::format("Traps/{}", show.Kind)).Instantiate({}, Quat::Identity, stage.root());
     Car_Player& player = stage.AddPlayer({-6, 0, 6}, 150);
     studio.RunSeconds(show.Wait);

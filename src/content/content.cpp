@@ -6,6 +6,7 @@
 #include "content/models/items/item_icons.h"
 #include "content/models/portraits.h"
 #include "content/panels/hud/hud_scene.h"
+#include "content/panels/services/service_panels.h"
 #include "content/scenes/level/level_system.h"
 #include "content/scenes/map/map_scene.h"
 #include "content/scenes/proving_ground.h"
@@ -51,6 +52,7 @@ void RegisterContent() {
     RegisterHudScene();
     RegisterWindowTest();
     levels::RegisterLevelScenes();
+    RegisterServicePanels();
     RegisterMapScene();
 }
 

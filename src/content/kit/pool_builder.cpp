@@ -58,6 +58,14 @@ std::vector<std::string_view> PoolListNames() {
     return all;
 }
 
+void RestoreLists(Pool& pool) {
+    for (const std::string_view name : PoolListNames()) {
+        const std::string path = PoolTemplatePath(name);
+        if (pool.GetIndexByName(name) < 0 && Templates::Load(path))
+            pool.List.push_back({std::string(name), {}, path, pool.node().AddChild(std::string(name))});
+    }
+}
+
 Pool& AddPool(Node& parent) {
     Pool& pool = parent.AddChild("Pool").Add<Pool>();
     pool.SetOrder(-1); // it switches everything off as it starts, so it starts before anyone takes from it

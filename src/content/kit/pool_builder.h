@@ -20,5 +20,7 @@ std::vector<std::string_view> PoolListNames();
 
 // Gives a scene its pool, with a list for every kind whose template is registered. It builds no object yet.
 Pool& AddPool(Node& parent);
+// Gives back the lists that a level's trim has removed, for the tools that try every kind in one place.
+void RestoreLists(Pool& pool);
 
 } // namespace gm

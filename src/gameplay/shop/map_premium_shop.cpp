@@ -5,6 +5,10 @@
 
 namespace gm {
 
+void Map_PremiumShop_SpecialOffers_Manager::ReInit() {
+    Unbuilt("Map_PremiumShop_SpecialOffers_Manager::ReInit");
+}
+
 Ref<Map_PremiumShop> Map_PremiumShop::Instance() {
     return FindComponent<Map_PremiumShop>();
 }

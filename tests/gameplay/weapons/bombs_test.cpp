@@ -1,8 +1,11 @@
+#include "engine/physics/physics.h"
 #include "engine/sound/sound.h"
 #include "engine/sound/sound_emitter.h"
+#include "gameplay/game/layers.h"
 #include "gameplay/weapons/blast.h"
 #include "gameplay/weapons/bombs/auto_spawner_bomb.h"
 #include "gameplay/weapons/bombs/black_whole_bomb.h"
+#include "gameplay/weapons/bombs/bomb_rocket.h"
 #include "gameplay/weapons/bombs/flame_bomb.h"
 #include "gameplay/weapons/bombs/scatter_bombs.h"
 #include "gameplay/weapons/bombs/spider_bomb.h"
@@ -241,6 +244,58 @@ TEST_F(Bombs, AZeroRadiusOrCountIsReportedAndSkipped) {
     empty.Boom(true);
     ExpectError("no fragments");
     EXPECT_FALSE(empty.node().IsActiveSelf());
+}
+
+} // namespace
+} // namespace gm
+
+namespace gm {
+namespace {
+
+// A propelled bomb: the car it flies into takes a direct hit as a bullet, and then the blast of a bomb.
+void BuildRocket(Node& root) {
+    root.SetLayer(Layers::kBomb);
+    auto& bomb = root.Add<Bomb_Rocket>();
+    bomb.Rigidbody_RB = root.Add<RigidBody>(1.f);
+    bomb.Rigidbody_RB->SetUseGravity(false);
+    bomb.Rigidbody_RB->Drag = 2;
+    root.Add<SphereCollider>(0.3f);
+    bomb.SetEnemyDmg = true;
+    bomb.Dmg = 30;
+    bomb.RadiusCheck = 4;
+    bomb.SpeedAcseleration = 30;
+    bomb.AvtoTargeting = false;
+}
+
+TEST_F(Bombs, ARocketHitsWhatItFliesIntoThenGoesOff) {
+    Car_Enemy& struck = Target({0, 0, 8}, Hit::Bullet);
+    Car_Enemy& beside = Target({3, 0, 8}, Hit::Bomb);
+    RunSeconds(1);
+    Node& rocket = Template("rocket", BuildRocket).Instantiate({0, 0.9f, 0}, Quat::Identity);
+    ASSERT_TRUE(RunUntil([&] { return !rocket.IsActiveSelf(); }, 3));
+    EXPECT_FLOAT_EQ(Lost(struck), 30);
+    EXPECT_GT(Lost(beside), 0);
+    EXPECT_LT(Lost(beside), 30);
+}
+
+} // namespace
+} // namespace gm
+
+namespace gm {
+namespace {
+
+// A car that dies in the hole is let go, and never read again.
+TEST_F(Bombs, ABlackHoleLetsGoOfACarThatDies) {
+    Car_Enemy& enemy = Target({5, 0, 0}, Hit::Bomb);
+    auto& hole = *Drop(Kind::blackWhole_bomb7, {}).node().Get<BlackWhole_Bomb>();
+    hole.Boom(true);
+    ASSERT_TRUE(RunUntil([&] { return Distance(enemy.node().Position(), hole.node().Position()) < 0.8f; }, 3));
+    enemy.DeathFunctional();
+    const float lost = Lost(enemy);
+    RunSeconds(0.5f);
+    EXPECT_EQ(Lost(enemy), lost);
+    enemy.node().Destroy();
+    EXPECT_TRUE(RunUntil([&] { return !hole.node().IsActiveSelf(); }, hole.LifeTimeBlackWhole));
 }
 
 } // namespace

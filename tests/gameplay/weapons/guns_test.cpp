@@ -1,3 +1,5 @@
+#include "content/kit/pool_builder.h"
+#include "engine/scene/template.h"
 #include "engine/sound/sound.h"
 #include "gameplay/config/equipment_config.h"
 #include "gameplay/game/game.h"
@@ -123,9 +125,6 @@ TEST_F(Turret, AnEmptySlotClearsTheConnectorAndAMissingGunIsNotHalfBuilt) {
 
 class Bullets : public WeaponArena {
 protected:
-    // A shot into a car that has come to rest often reports no contact, so the targets here are fresh and awake.
-    static void Wake(const Car& car) { car.Body_RB->AddForce(Vec3::Up); }
-
     // A bullet of that kind leaving `from` toward `to`, as the player's gun fires it.
     Bullet& Fire(Pool::BulletType kind, Vec3 from, Vec3 to, float dmg, Ref<Car> author) {
         Node& shot = *Pool::GetBulletByType(kind);
@@ -141,8 +140,8 @@ protected:
 TEST_F(Bullets, ABlastHitsEveryCarAroundInFullAndTheStruckOneTwice) {
     Car_Enemy& struck = Target({0, 0, 6}, Hit::Bullet);
     Car_Enemy& beside = Target({2.2f, 0, 6.5f}, Hit::Bullet);
-    Wake(struck);
-    const Bullet& cannonShell = Fire(Pool::BulletType::Bullet_Gun_07, {0, 0.9f, 0}, {0, 0.9f, 6}, 20, nullptr);
+    RunSeconds(1); // at rest, as a parked car is
+    const Bullet& cannonShell = Fire(Pool::BulletType::Bullet_Gun_03, {0, 0.9f, 0}, {0, 0.9f, 6}, 20, nullptr);
     ASSERT_TRUE(cannonShell.Explosion_On);
     ASSERT_TRUE(RunUntil([&] { return Lost(struck) > 0; }, 2));
     RunFrames(2);
@@ -162,10 +161,48 @@ TEST_F(Bullets, AShotThatHitsNothingEndsOnItsFuseWhereItIs) {
 
 TEST_F(Bullets, AHomingRocketTurnsAfterTheTarget) {
     Car_Enemy& enemy = Target({8, 0, 10}, Hit::Bullet);
-    Wake(enemy);
+    RunSeconds(1);
     Bullet& rocket = Fire(Pool::BulletType::Bullet_Gun_05, {0, 1, 0}, {0, 1, 10}, 30, nullptr);
     rocket.Target = enemy.node();
     EXPECT_TRUE(RunUntil([&] { return Lost(enemy) > 0; }, 3));
+}
+
+} // namespace
+} // namespace gm
+
+namespace gm {
+namespace {
+
+// An alien's turret hunts the player's car alone, and its bullets hurt only that car.
+TEST_F(Turret, AnAliensGunShootsThePlayer) {
+    Car_Player& player = AddParkedPlayer(kWeevil, {0, 0, 9});
+    Node& spitter =
+        Templates::Load(PoolTemplatePath(Pool::Enemy::enemy_02_01)).Instantiate({0, 0.3f, 0}, Quat::Identity);
+    Car_Enemy& alien = *spitter.Get<Car_Enemy>();
+    alien.Init([](Car&) {}, true);
+    alien.CanGo = false;
+    Car_Enemy& bystander = Target({2.5f, 0, 5}, Hit::Bullet);
+    ASSERT_TRUE(alien.TopGunPlatform && alien.TopGunPlatform->node().IsActive());
+    ASSERT_TRUE(RunUntil([&] { return player.HP_CurrentPoints < player.HP_StartPoints; }, 8));
+    EXPECT_EQ(alien.TopGunPlatform->Target.Get(), &player.node());
+    EXPECT_EQ(Lost(bystander), 0);
+}
+
+} // namespace
+} // namespace gm
+
+namespace gm {
+namespace {
+
+TEST_F(Turret, TheIroncladsMainGunShootsOnItsOwn) {
+    constexpr int kIronclad = 4;
+    Car_Enemy& enemy = Target({0, 0, 9}, Hit::Bullet);
+    Car_Player& car = AddParkedPlayer(kIronclad);
+    ASSERT_TRUE(car.ConstructGunPlatform);
+    car.SetEnemyGenerator(level().Enemy_Generator);
+    const Gun_Controller& gun = *car.ConstructGunPlatform->Guns.front().Gun;
+    ASSERT_TRUE(RunUntil([&] { return Lost(enemy) > 0; }, 8));
+    EXPECT_TRUE(IsMultipleOf(Lost(enemy), gun.Damage)) << Lost(enemy);
 }
 
 } // namespace

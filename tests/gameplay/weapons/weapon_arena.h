@@ -1,7 +1,6 @@
 #pragma once
 
 #include "content/kit/pool_builder.h"
-#include "engine/scene/template.h"
 #include "gameplay/game/pool.h"
 #include "support/arena_test.h"
 
@@ -13,12 +12,7 @@ protected:
     // A level's pool keeps only the bombs that its player can use; here every kind is tried.
     WeaponArena() {
         RunFrames(3);
-        Pool& pool = *Pool::Instance();
-        for (const std::string_view name : PoolListNames()) {
-            const std::string path = PoolTemplatePath(name);
-            if (pool.GetIndexByName(name) < 0 && Templates::Load(path))
-                pool.List.push_back({std::string(name), {}, path, pool.node().AddChild(std::string(name))});
-        }
+        RestoreLists(*Pool::Instance());
     }
 
     static constexpr float kPlenty = 4000; // hit points that no weapon here uses up, and few enough to count exactly

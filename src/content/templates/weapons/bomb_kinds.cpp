@@ -109,6 +109,7 @@ void BuildSpiderMine(Node& root, const BombLook& look) {
     auto& bomb = root.Add<Spider_Bomb>();
     const BombBody body = BuildBombBody(bomb, look);
     bomb.Rigidbody_RB->SetFreezeRotation(true);
+    body.Solid->Friction = 0; // it walks by its velocity, which friction would take away at every step
     bomb.RB = bomb.Rigidbody_RB;
     bomb.MovementSpeed = 4.5f;
     bomb.RotationSpeed = 220;

@@ -46,7 +46,13 @@ constexpr Shot kShots[] = {
     {.Kind = BulletType::bulletType2, .Speed = 11, .Reach = 14, .Size = 0.25f, .Hit = Impact::laser_small_alien_impact},
     {.Kind = BulletType::bulletType3, .Speed = 24, .Reach = 16, .Hit = Impact::laser_small_impact},
     // A frag bomb's splinters, which only bombs throw.
-    {.Kind = BulletType::bulletType4_ForBomb, .Speed = 18, .Reach = 6, .Size = 0.12f, .Damage = 14},
+    {.Kind = BulletType::bulletType4_ForBomb,
+     .Speed = 18,
+     .Reach = 6,
+     .Size = 0.12f,
+     .Damage = 14,
+     .Trail = kOrange, // a burst of streaks: the splinters themselves are too small to follow
+     .TrailWidth = 0.18f},
     // The laser's, the saucer's and the swarm's.
     {.Kind = BulletType::bulletType5_projectile_laser_small,
      .Speed = 42,
@@ -84,7 +90,7 @@ constexpr Shot kShots[] = {
      .Hit = Impact::laser_small_impact,
      .Effect = Exp::explosion_flash_medium,
      .Trail = kGlass,
-     .TrailWidth = 0.16f},
+     .TrailWidth = 0.45f},
     {.Kind = BulletType::Bullet_Gun_09,
      .Speed = 22,
      .Reach = 19,

@@ -22,6 +22,7 @@ constexpr AnimId kIsBasket = "is_BASKET";
 constexpr float kSunk = 0.01f;
 constexpr float kRadarMargin = 4; // a turret must see farther than its guns shoot, or it never lets a target go
 constexpr int kOwnSlotOnly = -1;  // a slot no save holds: the gun on it is the template's
+constexpr float kMainGunDip = 8;  // degrees below level
 
 models::Detail DetailHere() {
     return Game::currentGameScene == Game::Scenes::Garage ? models::Detail::Fine : models::Detail::Light;
@@ -108,7 +109,10 @@ void AddMainGun(Car_Player& car, const models::CarRig& rig) {
     turret.RotateSpeed_Platform = 2.5f;
     turret.Radar_Radius = 18;
     auto& gun = rig.Barrel->Add<Gun_Controller>();
-    gun.GNRpoint = rig.Muzzle;
+    // The barrel is drawn cocked up; its shells leave level and dip a little, to land on a car about ten units off.
+    Node& aim = rig.Muzzle->AddChild("aim");
+    aim.SetRotation(Quat::LookRotation(rig.Muzzle->Forward().WithY(0)) * Quat::Euler(kMainGunDip, 0, 0));
+    gun.GNRpoint = aim;
     gun.Init(BulletType::Bullet_Gun_03, 2.4f, 26, 14);
     gun.referenceSound = sounds::kGunTank;
     gun.soundReload = sounds::kGunReload;

@@ -69,10 +69,12 @@ void Bomb::OnTriggerEnter(Collider& other) {
         Boom(true);
 }
 
-// Going off stops the fuse, or a bomb that lingers after a contact would go off again when it ran out.
+// Going off stops the fuse, or a bomb that lingers after a contact would go off again when it ran out. Nothing lies
+// there to be marked any more, even while the bomb stays to throw or burn.
 void Bomb::Boom(bool deactivate) {
     _active = false;
     StopCoroutines();
+    ReleaseMarker();
     if (Explosion_On)
         Blast();
     if (deactivate)

@@ -19,6 +19,9 @@ constexpr LayerMask kBoomLayers = MaskOf(kEnemy, kWreck, kWall, kLooseProp, kHol
 constexpr LayerMask kGroundLayers = MaskOf(kWall, kGround);
 constexpr int kMostBoomHits = 25;
 constexpr float kGroundSearch = 2; // how far below its point an effect looks for the ground
+constexpr LayerMask kStruck = MaskOf(kPlayer, kEnemy, kDefault, kWall, kGround, kLooseProp, kHollow, kDestructible);
+constexpr float kStalled = 0.25f;    // of the way its speed should have taken it in a step: it has run into something
+constexpr float kStrikeReach = 0.6f; // how far from a stalled shot what it ran into may be
 
 bool IsIn(Game::GameState state) {
     return Game::currentState == state;
@@ -50,6 +53,8 @@ Routine Bullet::StartDelay() {
         Rigidbody_RB->AddForce(node().Forward() * SpeedAcseleration);
     co_await NextFrame();
     node().SetLayer(kShot);
+    _inFlight = true;
+    _lastPosition = node().Position();
     projectile::StartTrail(node());
     if (AvtoTargeting) {
         co_await Seconds(TimeToRotate);
@@ -64,7 +69,10 @@ Routine Bullet::LifeTime_Dilaler() {
 }
 
 void Bullet::OnPhysicsStep() {
-    if (!AvtoTargeting || !Rigidbody_RB)
+    if (!Rigidbody_RB)
+        return;
+    StrikeWhereStopped();
+    if (!AvtoTargeting || !node().IsActive())
         return;
     Rigidbody_RB->AddForce(node().Forward() * SpeedAcseleration, ForceMode::Acceleration);
     if (_canRotate)
@@ -74,14 +82,33 @@ void Bullet::OnPhysicsStep() {
 void Bullet::OnCollisionEnter(const Collision& hit) {
     if (!node().IsActive()) // two contacts in one step: the first has ended it
         return;
-    Node& other = hit.OtherNode();
+    Strike(hit.OtherNode(), hit.Contacts.empty() ? node().Position() : hit.Contacts.front().Point);
+}
+
+void Bullet::Strike(Node& other, Vec3 point) {
+    _inFlight = false;
     if (IsIn(Game::GameState::Level))
         HitInLevel(other);
     else if (IsIn(Game::GameState::TestRoom))
         HitInTestRoom(other);
-    const Vec3 point = hit.Contacts.empty() ? node().Position() : hit.Contacts.front().Point;
     SetProjectileImpact(point);
     Boom(point);
+}
+
+// A fast shot that the physics holds back short of a surface is told of no contact: it stays where it is, its speed
+// unspent. Held back, it has struck the nearest thing it could have met.
+void Bullet::StrikeWhereStopped() {
+    const Vec3 position = node().Position();
+    const float moved = Distance(position, std::exchange(_lastPosition, position));
+    if (!_inFlight || moved >= kStalled * Rigidbody_RB->Velocity().Length() * Time::Delta())
+        return;
+    for (const Ref<Collider>& collider : Physics::OverlapSphere(node().Position(), kStrikeReach, kStruck)) {
+        if (collider && !collider->IsTrigger() && !collider->node().IsWithin(node())) {
+            const Ref<RigidBody> body = collider->Body();
+            Strike(body ? body->node() : collider->node(), node().Position());
+            return;
+        }
+    }
 }
 
 void Bullet::HitInLevel(Node& other) {
@@ -166,6 +193,7 @@ void Bullet::Deactivate() {
 
 void Bullet::OnDisable() {
     BulletFromCar = nullptr;
+    _inFlight = false;
     node().SetLayer(kHeld);
     _canRotate = false;
     if (Rigidbody_RB) {

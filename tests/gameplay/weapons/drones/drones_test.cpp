@@ -1,9 +1,7 @@
-#include "content/kit/pool_builder.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/save/progress_cars.h"
-#include "gameplay/weapons/bombs/bomb.h"
 #include "gameplay/weapons/drones/dron_bombastik.h"
 #include "gameplay/weapons/drones/dron_polymorph.h"
 #include "gameplay/weapons/drones/dron_saw.h"
@@ -11,6 +9,7 @@
 #include "gameplay/weapons/drones/gun_drones.h"
 #include "gameplay/weapons/guns/gun_controller.h"
 #include "gameplay/weapons/guns/gun_rotate_platform.h"
+#include "gameplay/weapons/traps/hurt_by.h"
 #include "support/arena_test.h"
 
 namespace gm {
@@ -20,19 +19,6 @@ using Hit = Car::DamageType;
 enum DroneId { kGunner = 1, kBomber, kSaw, kMiniUfo, kPolymorph, kGunship, kSwarm, kTwinSaw };
 
 constexpr Vec3 kDummyAt{7, 0, 0};
-
-// Hurt by nothing but that kind, so that any loss proves the kind.
-void OnlyHurtBy(Car& car, Hit kind) {
-    car.immunityDamageType.clear();
-    for (const Hit other : EnumValues<Hit>()) {
-        if (other != kind)
-            car.immunityDamageType.push_back(other);
-    }
-}
-
-float Lost(const Car& car) {
-    return car.HP_StartPoints - car.HP_CurrentPoints;
-}
 
 const Dron::Upgrade& UpgradeOf(int id) {
     return *DronsConfig::Instance().GetDron_ID(id)->GetUpgrage(0);
@@ -95,20 +81,8 @@ TEST_F(Drones, ASawStopsWhenItsEnemyDies) {
 
 // Drops its bomb above and ahead of the enemy, heads home, and hangs another after its reload.
 TEST_F(Drones, TheBomberDropsAheadOfItsTarget) {
-    const bool isRealBomb = bool(Templates::Load(PoolTemplatePath(Pool::Bomb::Bomb_ForDroneBombastik)));
     dummy.HP_StartPoints = dummy.HP_CurrentPoints = 1000;
     OnlyHurtBy(dummy, Hit::Bomb);
-    if (!isRealBomb) {
-        // Until the bombs are in, a plain body stands in for the bomber's.
-        Templates::Register(PoolTemplatePath(Pool::Bomb::Bomb_ForDroneBombastik), [](Node& root) {
-            auto& bomb = root.Add<Bomb>();
-            bomb.Rigidbody_RB = root.Add<RigidBody>(1.f);
-            AddTrigger<SphereCollider>(root, 0.3f);
-        });
-        Pool& pool = *Pool::Instance();
-        const std::string name(Pool::Name(Pool::Bomb::Bomb_ForDroneBombastik));
-        pool.List.push_back({name, {}, PoolTemplatePath(name), pool.node().AddChild(name)});
-    }
     Dron_Bombastik& bomber = Launch<Dron_Bombastik>(kBomber);
     ASSERT_TRUE(RunUntil([&] { return bomber.IsHaveBomb(); }, 2));
     const Ref<Node> bomb = bomber.SpawnBombPoint->Child(0);
@@ -121,18 +95,29 @@ TEST_F(Drones, TheBomberDropsAheadOfItsTarget) {
     const float dropHeight = bomb->Position().y;
     RunSeconds(0.3f);
     EXPECT_TRUE(!bomb->IsActive() || bomb->Position().y < dropHeight - 0.3f) << "it falls";
-    if (isRealBomb)
-        EXPECT_TRUE(RunUntil([&] { return Lost(dummy) > 0; }, 6)) << "and blows up near the enemy";
+    EXPECT_TRUE(RunUntil([&] { return Lost(dummy) > 0; }, 6)) << "and blows up near the enemy";
 
     EXPECT_TRUE(RunUntil([&] { return bomber.IsHaveBomb(); }, UpgradeOf(kBomber).TimeReload + 1)) << "it reloads";
     EXPECT_TRUE(bomber.SpawnBombPoint->ChildCount() == 1);
     EXPECT_TRUE(RunUntil([&] { return !bomber.IsHaveBomb(); }, 8)) << "and drops that one too";
 }
 
-// Once the guns are in, each gun drone's bullets hurt the enemy.
+// An enemy that drives off is still caught up with, or the bomber would never drop.
+TEST_F(Drones, TheBomberCatchesAnEnemyOnTheMove) {
+    Dron_Bombastik& bomber = Launch<Dron_Bombastik>(kBomber);
+    ASSERT_TRUE(RunUntil([&] { return bomber.IsHaveBomb(); }, 2));
+    dummy.Body_RB->SetKinematic(true);
+    constexpr float kSpeed = 9; // units a second, as an enemy chases
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            dummy.node().Translate(dummy.node().Forward() * (kSpeed * Time::kFrameLength), Space::World);
+            return !bomber.IsHaveBomb();
+        },
+        4));
+}
+
+// Each gun drone's bullets hurt the enemy, by the drone's damage.
 TEST_F(Drones, GunDronesShootTheEnemy) {
-    if (!Templates::Load(PoolTemplatePath(Pool::BulletType::bulletType5_projectile_laser_small)))
-        GTEST_SKIP() << "the guns' bullets are not in yet";
     dummy.HP_StartPoints = 100000;
     OnlyHurtBy(dummy, Hit::Bullet);
     for (const int id : {kGunner, kMiniUfo, kGunship, kSwarm}) {

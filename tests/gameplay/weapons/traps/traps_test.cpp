@@ -1,4 +1,6 @@
+#include "content/levels/object_kinds.h"
 #include "engine/physics/rigid_body.h"
+#include "gameplay/weapons/traps/hurt_by.h"
 #include "gameplay/weapons/traps/trap_explosion_damage.h"
 #include "gameplay/weapons/traps/trap_teeths.h"
 #include "support/arena_test.h"
@@ -7,19 +9,6 @@ namespace gm {
 namespace {
 
 using Hit = Car::DamageType;
-
-// Hurt by nothing but that kind, so that any loss proves the kind.
-void OnlyHurtBy(Car& car, Hit kind) {
-    car.immunityDamageType.clear();
-    for (const Hit other : EnumValues<Hit>()) {
-        if (other != kind)
-            car.immunityDamageType.push_back(other);
-    }
-}
-
-float Lost(const Car& car) {
-    return car.HP_StartPoints - car.HP_CurrentPoints;
-}
 
 // What one trap does to a car put somewhere on it.
 struct TrapCase {
@@ -117,6 +106,10 @@ TEST_P(Traps, HurtWithTheirOwnKindOfDamage) {
 
 INSTANTIATE_TEST_SUITE_P(EveryTrap, Traps, testing::ValuesIn(kTraps),
                          [](const auto& info) { return std::string(info.param.Kind); });
+
+TEST_P(Traps, CanBePlacedByALevelFile) {
+    EXPECT_TRUE(levels::FindObjectKind(GetParam().Kind));
+}
 
 class Station : public ArenaTest {};
 

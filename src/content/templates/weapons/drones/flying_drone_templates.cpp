@@ -19,10 +19,18 @@ using models::PartOf;
 
 enum DroneId { kBomber = 2, kSaw = 3, kPolymorph = 5, kTwinSaw = 8 };
 
-// Drag a second: enough that the bomber settles within a quarter of a unit of its drop point.
-constexpr float kBomberDrag = 3.5f;
-constexpr float kSawDrag = 2.5f;
-constexpr float kSawReach = 0.85f; // units from the drone's centre
+// Drag a second. With the thrust held up to the last unit and a half, a steering drone keeps within a unit of a point
+// that moves at eleven units a second, and settles on one that stands still.
+constexpr float kBomberDrag = 4;
+constexpr float kSawDrag = 4;
+constexpr float kThrustFallsWithin = 1.5f; // units
+constexpr float kThrustNear = 1;           // of the full thrust, at that distance
+constexpr float kSawReach = 0.85f;         // units from the drone's centre
+
+void KeepUp(Dron& drone) {
+    drone._maxDistToSmoothSpeed = kThrustFallsWithin;
+    drone._slowlyMoveCoef = kThrustNear;
+}
 
 // The rack shows a bomb on the way in, opens to drop it, and closes over the next one.
 void AddBombRack(Dron_Bombastik& bomber, Node& art) {
@@ -49,6 +57,8 @@ void BuildBomber(Node& root) {
     auto& bomber = root.Add<Dron_Bombastik>();
     Node& art = DressDrone(bomber, kBomber, sounds::kDroneRotor);
     AddFlyingBody(bomber, kBomberDrag);
+    KeepUp(bomber);
+    bomber._minDistToTargetToDropBomb = 1; // near enough for a blast of five units, and reachable behind a fleeing car
     bomber.BombType = Pool::Bomb::Bomb_ForDroneBombastik;
     AddBombRack(bomber, art);
 }
@@ -56,6 +66,7 @@ void BuildBomber(Node& root) {
 // While it cuts, the blades race and throw sparks.
 void DressSaw(Dron_Saw& saw, Node& art, sounds::Path sound) {
     AddFlyingBody(saw, kSawDrag);
+    KeepUp(saw);
     AddTrigger<SphereCollider>(saw.node(), kSawReach);
     saw.studioEventEmitterController = sounds::AddCutterSound(saw.node(), sound);
 

@@ -141,11 +141,7 @@ void BuildSaw(Node& root) {
     spin.AddState("spin").Loop().Turn(disc, {{0, {}}, {0.25f, {0, 0, -360}}});
 
     blade.Add<BoxCollider>(Vec3{1.7f, 1.2f, 0.3f}, Vec3{0, 0.6f, 0});
-    auto& teeth = blade.Add<OnCollisionDamage>();
-    teeth.Damage = 4;
-    teeth.DamageEnemy = teeth.DamageCivil = true;
-    teeth.UseOnCollisionEnter = false;
-    teeth.UseOnCollisionStay = true;
+    OnCollisionDamage& teeth = traps::AddContactDamage(blade, 4, true);
     teeth.AddForce = true;
     teeth.ForcePower = 120;
     teeth.YForce = 40;
@@ -188,15 +184,9 @@ void BuildSpike(Node& root) {
         {.Size = {2.4f, 1, 2.4f}, .Centre = {0, 0.5f, 0}, .Cars = kAllSides, .Enter = false, .Stay = true});
 
     spikes.Add<BoxCollider>(Vec3{2, 0.3f, 2}, Vec3{0, 0.15f, 0});
-    auto& points = spikes.Add<OnCollisionDamage>();
     // A car left on the spikes is hit about twice a second, rather than at every bounce.
-    points.Damage = 10;
-    points.DamageEnemy = points.DamageCivil = true;
-    points.UseOnCollisionEnter = false;
-    points.UseOnCollisionStay = true;
-    points.MaxFrameToDamage = 25;
-    Node& lamp = traps::AddWarningLamp(root, {1.5f, 0, 1.5f});
-    spike.Tripped.Add(&spike, [&spike, &lamp] { traps::Warn(lamp, spike.TimeWaitToShowSpike); });
+    traps::AddContactDamage(spikes, 10, true).MaxFrameToDamage = 25;
+    traps::WarnBefore(spike, spike.Tripped, &Trap_Spike::TimeWaitToShowSpike, root, {1.5f, 0, 1.5f});
 }
 
 } // namespace

@@ -91,7 +91,7 @@ void VentArt(models::Builder& m, Color rim) {
     m.Cylinder(1.3f, 0.2f, kSteel).At(0, 0.1f, 0);
     m.Torus(1.2f, 0.14f, rim).At(0, 0.22f, 0);
     m.Row(5, {-0.8f, 0.24f, 0}, {0.8f, 0.24f, 0}, [&](Vec3 at) { m.Box({0.12f, 0.06f, 1.7f}, kIron).At(at).Thin(); });
-    traps::HazardFrame(m, {3.4f, 3.4f});
+    traps::HazardFrame(m, {3.4f, 3.4f}, 0.35f, 0);
 }
 
 void WaterVent(models::Builder& m) {
@@ -176,7 +176,7 @@ void TrampolineArt(models::Builder& m) {
     m.Torus(1.55f, 0.15f, kYellow).At(0, 0.5f, 0);
     m.Part("mat", At(0, 0.48f, 0), [&] {
         m.Cylinder(1.45f, 0.06f, kBlue);
-        m.Plate(items::ChevronOutline(0.6f), kWhite).Turn(-90, 0, 0).At(0, 0.04f, 0).Decal();
+        m.Plate(items::ChevronOutline(0.6f), kWhite).Turn(-90, 180, 0).At(0, 0.04f, 0).Decal();
     });
 }
 
@@ -218,6 +218,7 @@ void BuildSpeedPad(Node& root) {
     for (int index = 0; index < 3; ++index) {
         Node& chevron = models::Add(art, fmt::format("chevron_{}", index), Chevron);
         chevron.SetLocalPosition({0, 0.12f, -1.1f + 1.1f * index});
+        chevron.SetLocalRotation(Quat::Euler(0, 180, 0)); // to point ahead
         const float lit = 0.2f * index;
         running.Scale(chevron,
                       {{0, 0.8f}, {lit, 0.8f}, {lit + 0.15f, 1.15f, Ease::Out}, {lit + 0.35f, 0.8f}, {0.8f, 0.8f}});

@@ -74,8 +74,7 @@ void BuildPress(Node& root) {
     press.SoundOut_Obj = traps::AddSoundObject(root, sounds::kTrapPressOpen);
     press.aeSound = traps::AddSoundObject(root, sounds::kTrapPressSqueeze);
     traps::AddTrapTrigger(root, "entry", press, {.Size = {3.6f, 1.6f, 4}, .Centre = {0, 0.8f, 0}, .Cars = kAllSides});
-    Node& lamp = traps::AddWarningLamp(root, {2, 2.8f, 0});
-    press.Tripped.Add(&press, [&press, &lamp] { traps::Warn(lamp, press.TimeToPress); });
+    traps::WarnBefore(press, press.Tripped, &Trap_Press::TimeToPress, root, {2, 2.8f, 0});
 }
 
 void AdjustPress(Node& root, const levels::Placement& placement) {
@@ -90,7 +89,7 @@ constexpr float kJawDepth = 3.2f;
 
 void JawPit(models::Builder& m) {
     m.Box({2 * kHingeX + 0.3f, 0.06f, kJawDepth + 0.3f}, kMouth, 0.02f).At(0, 0.03f, 0);
-    traps::HazardFrame(m, {2 * kHingeX + 1.1f, kJawDepth + 1.1f}, 0.4f);
+    traps::HazardFrame(m, {2 * kHingeX + 1.1f, kJawDepth + 1.1f}, 0.4f, 0);
 }
 
 // The left jaw, along +X from its hinge.
@@ -134,8 +133,7 @@ void BuildJaws(Node& root) {
     jaws.TriggerDamageGO = bite;
     traps::AddTrapTrigger(root, "tripwire", jaws,
                           {.Size = {2 * kHingeX, 1.5f, kJawDepth}, .Centre = {0, 0.75f, 0}, .Cars = kAllSides});
-    Node& lamp = traps::AddWarningLamp(root, {kHingeX + 0.6f, 0, kJawDepth / 2 + 0.5f});
-    jaws.Tripped.Add(&jaws, [&jaws, &lamp] { traps::Warn(lamp, jaws.TimeToShow); });
+    traps::WarnBefore(jaws, jaws.Tripped, &Trap_Teeths::TimeToShow, root, {kHingeX + 0.6f, 0, kJawDepth / 2 + 0.5f});
 }
 
 void AdjustJaws(Node& root, const levels::Placement& placement) {

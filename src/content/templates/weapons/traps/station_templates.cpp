@@ -36,6 +36,16 @@ void PumpHead(models::Builder& m) {
     // A flammable sign, a diamond on each face.
     for (const float side : {-1.f, 1.f})
         m.Plate(items::FlameOutline(0.16f), kOrange).Turn(0, side > 0 ? 90 : -90, 0).At(side * 0.61f, 0, 0).Decal();
+    m.Plate(items::FlameOutline(0.26f), kRed).Turn(-90, 0, 0).At(0, 0.28f, 0).Decal();
+}
+
+// A warning board on a post, leaning back so that it reads from above.
+void Sign(models::Builder& m) {
+    m.Cylinder(0.07f, 2.2f, kIron).At(0, 1.1f, 0).Thin();
+    m.Group(At(0, 2.5f, 0).Turn(40, 0, 0), [&] {
+        m.Box({0.9f, 0.9f, 0.08f}, kYellow, 0.06f).Turn(0, 0, 45);
+        m.Plate(items::FlameOutline(0.3f), kRed).Turn(0, 180, 0).At(0, -0.02f, -0.05f).Decal();
+    });
 }
 
 void Hose(models::Builder& m) {
@@ -48,6 +58,7 @@ void Tank(models::Builder& m) {
     m.Torus(0.43f, 0.05f, kYellow).At(0, 0.3f, 0).Thin();
     m.Torus(0.43f, 0.05f, kYellow).At(0, 0.8f, 0).Thin();
     m.Cylinder(0.12f, 0.12f, kIron).At(0, 1.15f, 0).Thin();
+    m.Plate(items::FlameOutline(0.2f), kYellow).Turn(-90, 0, 0).At(0.2f, 1.11f, 0.1f).Decal();
 }
 
 void Base(models::Builder& m) {
@@ -63,7 +74,8 @@ struct Piece {
 constexpr Piece kPieces[] = {{PumpBody, {-0.4f, 0.12f, 0}},
                              {PumpHead, {-0.4f, 1.7f, 0}},
                              {Hose, {-0.4f, 0.12f, 0}},
-                             {Tank, {0.8f, 0.12f, 0.1f}}};
+                             {Tank, {0.8f, 0.12f, 0.1f}},
+                             {Sign, {1.1f, 0.12f, -0.75f}}};
 
 // The whole pump, and the same pieces loose in a hidden node for when it breaks.
 DestructObject& AddPump(Node& station) {
@@ -146,9 +158,7 @@ void SpikedBarrier(models::Builder& m) {
 void BuildContactDamage(Node& root) {
     models::Add(root, "art", SpikedBarrier);
     root.Add<BoxCollider>(Vec3{3.7f, 0.9f, 0.8f}, Vec3{0, 0.45f, 0});
-    auto& spikes = root.Add<OnCollisionDamage>();
-    spikes.Damage = 8;
-    spikes.DamageEnemy = spikes.DamageCivil = true;
+    OnCollisionDamage& spikes = traps::AddContactDamage(root, 8, false);
     spikes.AddForce = true;
     spikes.ForcePower = 180;
     spikes.YForce = 60;

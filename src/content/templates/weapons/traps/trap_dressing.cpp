@@ -8,6 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "gameplay/game/game_funcs.h"
 #include "gameplay/game/layers.h"
+#include "gameplay/weapons/on_collision_damage.h"
 #include "gameplay/weapons/traps/trap.h"
 #include "gameplay/weapons/traps/trap_trigger.h"
 
@@ -35,14 +36,14 @@ void Bulb(models::Builder& m) {
 
 } // namespace
 
-void HazardFrame(models::Builder& m, Vec2 size, float width) {
+void HazardFrame(models::Builder& m, Vec2 size, float width, float base) {
     constexpr float kHeight = 0.04f;
     const float stripesPerUnit = 1.6f;
     for (const float side : {-1.f, 1.f}) {
-        m.Group(At(0, kHeight / 2, side * (size.y - width) / 2), [&] {
+        m.Group(At(0, base + kHeight / 2, side * (size.y - width) / 2), [&] {
             models::items::HazardBar(m, {size.x, kHeight, width}, std::max(2, int(size.x * stripesPerUnit)));
         });
-        m.Group(At(side * (size.x - width) / 2, kHeight / 2 + 0.005f, 0).Turn(0, 90, 0), [&] {
+        m.Group(At(side * (size.x - width) / 2, base + kHeight / 2 + 0.005f, 0).Turn(0, 90, 0), [&] {
             models::items::HazardBar(m, {size.y - 2 * width, kHeight, width},
                                      std::max(2, int(size.y * stripesPerUnit)));
         });
@@ -94,6 +95,15 @@ void Warn(Node& lamp, float seconds) {
         if (blink)
             blink->SetBool(kIsOn, false);
     });
+}
+
+OnCollisionDamage& AddContactDamage(Node& part, float damage, bool staying) {
+    auto& hurting = part.Add<OnCollisionDamage>();
+    hurting.Damage = damage;
+    hurting.DamageEnemy = hurting.DamageCivil = true;
+    hurting.UseOnCollisionEnter = !staying;
+    hurting.UseOnCollisionStay = staying;
+    return hurting;
 }
 
 Node& AddSoundObject(Node& parent, sounds::Path path) {

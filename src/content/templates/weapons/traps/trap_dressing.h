@@ -5,17 +5,19 @@
 #include "content/kit/model/model.h"
 #include "content/levels/object_kinds.h"
 #include "content/sounds/sound_paths.h"
+#include "engine/core/event.h"
 #include "gameplay/weapons/blast.h"
 
 namespace gm {
 
+class OnCollisionDamage;
 class Trap;
 class TrapTrigger;
 
 namespace traps {
 
-// A flat frame of yellow-ink stripes round a footprint, a little above the ground.
-void HazardFrame(models::Builder& m, Vec2 size, float width = 0.35f);
+// A flat frame of yellow-ink stripes round a footprint, lying at `base` (the top of the trap's floor plate).
+void HazardFrame(models::Builder& m, Vec2 size, float width = 0.35f, float base = 0.12f);
 
 struct TriggerSpec {
     Vec3 Size;
@@ -33,6 +35,18 @@ TrapTrigger& AddTrapTrigger(Node& parent, std::string name, Trap& trap, const Tr
 Node& AddWarningLamp(Node& parent, Vec3 at);
 // Sets "is_ON" on the lamp for a while.
 void Warn(Node& lamp, float seconds);
+
+// Flashes the lamp for as long as the trap's `seconds` say, each time the event fires.
+template <class TrapKind>
+Node& WarnBefore(TrapKind& trap, Event<>& event, float TrapKind::* seconds, Node& parent, Vec3 at) {
+    Node& lamp = AddWarningLamp(parent, at);
+    event.Add(&trap, [&trap, &lamp, seconds] { Warn(lamp, trap.*seconds); });
+    return lamp;
+}
+
+// Hurts cars of every side that touch the part's solid collider: once as they meet, or, `staying`, at the gate's pace
+// while they stay.
+OnCollisionDamage& AddContactDamage(Node& part, float damage, bool staying);
 
 // A node that plays a one-shot each time it is switched on.
 Node& AddSoundObject(Node& parent, sounds::Path path);
