@@ -26,6 +26,7 @@ void MakeProgress() {
     game.Tutorial_RocketDestroy_Cinematic_Compleate = true;
     game.Tutorial_Players_CinematicShowed = true;
     game.Stars = 27;
+    game.RateUs_Shows = 1;
     game.Currency = 2450;
     game.Alloy = 1240;
     game.GoldenKeys = 2;

@@ -17,6 +17,7 @@ protected:
         Progress::game().Tutorial_Players_CinematicShowed = true;
         Progress::game().Tutorial_RocketDestroy_Cinematic_Compleate = true;
         Progress::game().Stars = 10;
+        Progress::game().RateUs_Shows = 1;
         MapTest::Win(1, 1);
         FlatLevel::SetMissions({{.MissionType = Kind::EmemyKilled, .TargetCount = 2}}, true);
     }

@@ -22,6 +22,7 @@ public:
         game.Tutorial_StateID = Game::Instance().Tutorial_StateID = GameConstants::instance().TutorialStateMax;
         game.Tutorial_Players_CinematicShowed = true;
         game.Tutorial_RocketDestroy_Cinematic_Compleate = true;
+        game.RateUs_Shows = 1; // the prompt would cover the map
     }
 
 protected:
