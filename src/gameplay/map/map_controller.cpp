@@ -16,6 +16,7 @@
 #include "gameplay/map/map_ui.h"
 #include "gameplay/map/panels/map_ui_categories.h"
 #include "gameplay/map/planet/map_planet.h"
+#include "gameplay/map/rocket/map_rocket.h"
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_equipment.h"
 #include "gameplay/save/progress_game.h"
@@ -122,6 +123,7 @@ Routine Map_Controller::Init_Cor() {
     UI->Brieffing->Init(Bind(this, &Map_Controller::LoadLevel));
     CategoryPress(Types::none);
     Progress::levels().TryGenerateGiftBoxOnLevel();
+    RefreshMarkers();
     UI->TryShowContentUnlocked(Bind(this, &Map_Controller::Init_Part2));
     Progress::Game& game = Progress::game();
     const Progress::Levels::PackClass::LevelClass* rateUsLevel = Progress::levels().GetLevel(1, 3);
@@ -215,6 +217,15 @@ Routine Map_Controller::NextLevel_Animation(int pack, int level) {
         item->LevelNext_Animator->SetEnabled(true);
     co_await NextFrame();
     item->SetLevelNext_Animator();
+}
+
+void Map_Controller::RefreshMarkers() {
+    const Ref<Map_Planet> planet = GetCurrentPlanet();
+    const Ref<Map_RocketButton> rocket =
+        planet && planet->mapRocketButton ? planet->mapRocketButton->GetInChildren<Map_RocketButton>(Include::Inactive)
+                                          : nullptr;
+    if (rocket)
+        rocket->ReInitMarker();
 }
 
 void Map_Controller::DestoyConfeti() {

@@ -61,6 +61,8 @@ public:
     void DestoyConfeti();
     void CreatePlayerCarOnMap();
     void InitPlanet();
+    // The markers of what waits on the map: for now the rocket's.
+    void RefreshMarkers();
 
 private:
     void OnCreate() override;

@@ -5,6 +5,7 @@
 #include "engine/ui/controls/button.h"
 #include "gameplay/map/briefing/map_ui_brieffing.h"
 #include "gameplay/map/panels/map_ui_categories.h"
+#include "gameplay/map/rocket/map_rocket.h"
 #include "gameplay/map/settings/map_ui_settings.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/services/analytics_manager.h"
@@ -132,8 +133,9 @@ void Map_UI::ShowGiftBoxPresentation() {
     Unbuilt("Map_UI_GiftBox_Presentation::Show");
 }
 
-void Map_UI::ShowRocketPartPresentation(int /*rocketPartId*/) {
-    Unbuilt("Map_UI_RocketPart_Presentation::Show");
+void Map_UI::ShowRocketPartPresentation(int rocketPartId) {
+    if (RocketPart_Presentation)
+        RocketPart_Presentation->Show(rocketPartId);
 }
 
 } // namespace gm

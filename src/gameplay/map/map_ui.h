@@ -15,6 +15,7 @@ class Map_UI_Categories;
 class Map_UI_Locations;
 class Map_UI_PanelExit;
 class Map_UI_Settings;
+class Map_UI_RocketPart_Presentation;
 class Map_UI_Cinema;
 class Map_UI_WeeklyMission;
 class Map_PremiumShop;
@@ -39,6 +40,7 @@ public:
     Ref<Node> CentringOnMap;
     Ref<Map_UI_PanelExit> PanelExit;
     Ref<Map_UI_UnclockLevelOffer> specOfferUnlockLevel;
+    Ref<Map_UI_RocketPart_Presentation> RocketPart_Presentation;
     Ref<Node> _bluredBgGO;
     Ref<Node> CinematicLines;
     Ref<Button> CinematicSkip_But;

@@ -40,7 +40,10 @@ void BuildMissionRow(Node& node) {
     rules.Ico = Icon(row, "item/star", 44).At(anchor::kLeft, 8, 0);
     const Element words = Column(row, 0, anchor::kLeft).Width(206).At(anchor::kLeft, 58, 0);
     rules.Caption_Text = Value(words, "", text::Dark(14, color::kMuted), anchor::kLeft).FillWidth();
-    rules.Description_Text = Paragraph(words, "", 206, text::Dark(17)).FillWidth();
+    // Two lines at most: a longer text shrinks.
+    const Element description = Paragraph(words, "", 206, text::Dark(17)).FillWidth().Height(38);
+    description.Get<Label>().Align = anchor::kLeft;
+    rules.Description_Text = description;
     const ItemElement reward = Amount(row, "resource/ruby", "0", text::Dark(20));
     reward.At(anchor::kRight, -12, 0);
     rules.RubyReward_Text = reward.Value;

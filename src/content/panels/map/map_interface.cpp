@@ -10,6 +10,7 @@
 #include "gameplay/map/briefing/map_ui_brieffing.h"
 #include "gameplay/map/map_ui.h"
 #include "gameplay/map/panels/map_ui_categories.h"
+#include "gameplay/map/rocket/map_rocket.h"
 #include "gameplay/map/settings/map_ui_settings.h"
 #include "gameplay/shop/map_premium_shop.h"
 #include "gameplay/shop/map_ui_unclock_level_offer.h"
@@ -84,7 +85,7 @@ constexpr Place kPlaces[] = {
 };
 
 void BuildPlaces(Node& screen, Map_UI& ui) {
-    const Element strip = Plate(screen, {760, 118}).Named("locations").At(anchor::kBottom, -120, kMargin);
+    const Element strip = Plate(screen, {760, 118}).Named("locations").At(anchor::kBottom, 60, kMargin);
     strip.Animated(Entrance::FromBottom);
     auto& places = strip.Add<Map_UI_Locations>();
     places.ShowAnimator = strip.Get<Animator>();
@@ -181,6 +182,23 @@ void BuildFollowUs(Node& root, Map_UI& ui) {
     ui.FollowUs = rules;
 }
 
+// A card that pops up with the part's picture, and goes again.
+void BuildRocketPartPresentation(Node& screen, Map_UI& ui) {
+    const Element holder = Group(screen, "rocket_part");
+    auto& rules = holder.Add<Map_UI_RocketPart_Presentation>();
+    const Element card = Plate(holder, {300, 250}).At(0, 40);
+    auto& animator = holder.node().GetOrAdd<Animator>();
+    animator.AddState("hidden").Hide(card);
+    animator.AddState("shown").Show(card).Scale(card, {{0, 0.2f}, {0.25f, 1.08f}, {0.35f, 1}}).Lasting(2.4f);
+    animator.AddTransition("hidden", "shown").OnTrigger("is_ON");
+    animator.AddTransition("shown", "hidden").AtEnd();
+    card.node().SetActive(false);
+    rules.Part_Presentation = animator;
+    Text(card, "ROCKET PART FOUND!", text::Gold(28)).Width(270).At(anchor::kTop, 0, -16);
+    rules.Ico = Icon(card, "rocket_part/1", 150).At(0, -20);
+    ui.RocketPart_Presentation = rules;
+}
+
 void BuildConfetti(Node& root) {
     effects::ConfettiFountain(root);
     root.DestroyAfter(3);
@@ -210,6 +228,7 @@ Map_UI& BuildMapInterface(Node& root) {
     BuildPlaces(screen, ui);
     ui.Brieffing = BuildBriefing(screen);
     BuildLetterbox(screen, ui);
+    BuildRocketPartPresentation(screen, ui);
     ui.Settings = BuildSettings(root.AddChild("settings"));
     BuildExit(root.AddChild("exit"), ui);
     BuildFollowUs(root.AddChild("follow_us"), ui);

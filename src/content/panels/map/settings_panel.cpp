@@ -15,7 +15,7 @@ namespace {
 using namespace ui;
 
 constexpr Vec2 kDialog{1060, 620};
-constexpr Vec2 kCard{318, 236};
+constexpr Vec2 kCard{318, 226};
 constexpr float kPage = 190;
 constexpr float kSlideSeconds = 0.25f;
 

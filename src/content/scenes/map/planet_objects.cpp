@@ -12,6 +12,7 @@
 #include "gameplay/config/cars_data.h"
 #include "gameplay/map/input/map_click_manager.h"
 #include "gameplay/map/planet/map_planet.h"
+#include "gameplay/map/rocket/map_rocket.h"
 
 namespace gm {
 namespace {
@@ -183,16 +184,46 @@ void Cinema(models::Builder& m) {
     m.Mirror([&] { m.Sphere(0.16f, kYellow).At(1.4f, 1.5f, 1.13f).Glow(); });
 }
 
+// The whole rocket, and the wreck that the launch pad puts back together part by part.
+void AddRocket(Node& planetNode, Map_Planet& rules) {
+    Node& rocket = PlaceOnGround(planetNode, "rocket", Beside(kRocket));
+    auto& pad = rocket.Add<Map_LaunchPad>();
+    Node& whole = Upright(rocket, "restored");
+    showroom::AddLaunchPad(whole);
+    pad.restoredRocketGO = whole;
+    Node& wreck = Upright(rocket, "destroyed");
+    models::Add(wreck, "pad", [](models::Builder& m) {
+        m.Cylinder(1.6f, 0.35f, palette::kIron).At(0, 0.17f, 0).Ink(0.8f);
+        m.Cylinder(1.2f, 0.38f, palette::kYellow).At(0, 0.2f, 0).Ink(0.6f);
+        m.Box({0.25f, 2.6f, 0.25f}, palette::kOrange).At(-1.3f, 1.3f, 0.2f).Turn(0, 0, 14).Ink(0.8f);
+        m.Box({0.9f, 0.14f, 0.25f}, palette::kOrange).At(-0.9f, 0.5f, 0.9f).Turn(0, 40, 70).Ink(0.8f);
+    });
+    for (int id = 1; id <= 5; ++id) {
+        Node& part = models::Add(wreck, "part_" + std::to_string(id), models::items::RocketPart(id));
+        part.SetLocalScale(0.42f);
+        part.SetLocalPosition({0, 0.5f + 0.62f * (id - 1), 0});
+        part.SetActive(false);
+        pad.parts.push_back({id, part});
+    }
+    pad.destroyedRocketGO = wreck;
+    AddTapTarget(rocket, Map_ClickManager::kRocketTag, 2, {0, 0, 2});
+    Node& button = *rocket.FindChild(Map_ClickManager::kRocketTag);
+    auto& rocketButton = button.Add<Map_RocketButton>();
+    rocketButton.mapRocketTransform = rocket;
+    const Element marker = WorldScreen(button.AddChild("marker", {0, 0, 2.4f}), {40, 40}, 1.2f);
+    Badge(marker, "!");
+    rocketButton.Marker = marker;
+    marker.node().SetActive(false);
+    rules.mapRocketButton = rocket;
+}
+
 void AddLandmarks(Node& planetNode, Map_Planet& rules) {
     Node& cinema = PlaceOnGround(planetNode, "cinema", Beside(kCinema));
     models::Add(Upright(cinema, "stand"), "art", Cinema).SetLocalScale(0.75f);
     AddTapTarget(cinema, Map_ClickManager::kCinemaTag, 1.6f, {0, 0, 1.2f});
     rules.mapCinemaMarker = cinema;
 
-    Node& rocket = PlaceOnGround(planetNode, "rocket", Beside(kRocket));
-    showroom::AddLaunchPad(Upright(rocket, "pad"));
-    AddTapTarget(rocket, Map_ClickManager::kRocketTag, 2, {0, 0, 2});
-    rules.mapRocketButton = rocket;
+    AddRocket(planetNode, rules);
 
     Node& lock = PlaceOnGround(planetNode, Map_ClickManager::kDebugLockName, Beside(kDebugLock));
     models::Add(Upright(lock, "stand"), "art", [](models::Builder& m) {
