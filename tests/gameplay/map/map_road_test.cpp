@@ -45,8 +45,12 @@ TEST_F(MapRoad, APlayedLevelComesBackAsAStarAStageAndTheLevelsItOpens) {
     OpenMap();
     MapCameraRotator& rig = *MapTest::planet().mapCameraRotator;
     const Quat before = rig.node().Rotation();
+    const Vec2 start = MapTest::ScreenPointOf(1, 1);
     person.Drag({500, 300}, {640, 360});
     EXPECT_GT(Angle(before, rig.node().Rotation()), 5) << "the drag turns the planet";
+    const Vec2 moved = MapTest::ScreenPointOf(1, 1) - start;
+    EXPECT_GT(moved.x, 0) << "the ground follows the finger";
+    EXPECT_GT(moved.y, 0) << "the ground follows the finger";
     person.Tap("centring");
     RunSeconds(1.5f);
 

@@ -41,8 +41,14 @@ const std::vector<Stop>& Stops() {
     return stops;
 }
 
+// Latitudes count toward the pole that the road winds to, which is the south one.
 Vec3 FromAngles(float latitude, float longitude) {
-    return {CosDeg(latitude) * SinDeg(longitude), SinDeg(latitude), CosDeg(latitude) * CosDeg(longitude)};
+    return {CosDeg(latitude) * SinDeg(longitude), -SinDeg(latitude), CosDeg(latitude) * CosDeg(longitude)};
+}
+
+// 1 at the road's pole, -1 at the other.
+float Poleward(Vec3 direction) {
+    return -direction.y;
 }
 
 // The road as a dense line of unit vectors, a little before the first stop and after the last.
@@ -90,7 +96,7 @@ float Wobble(Vec3 v, float scale) {
 // Above 0 is dry ground; the road and its verges are always dry.
 float Dryness(Vec3 direction) {
     const float fromRoad = NearestOnRoad(direction).Distance;
-    const float sea = 0.26f - fromRoad + 0.1f * Wobble(direction, 6) - 0.35f * std::max(0.f, -direction.y);
+    const float sea = 0.26f - fromRoad + 0.1f * Wobble(direction, 6) - 0.35f * std::max(0.f, -Poleward(direction));
     return std::max(sea, 0.11f - fromRoad);
 }
 
@@ -120,7 +126,7 @@ Color GroundColor(Vec3 point) {
     if (dry < 0.02f)
         return Color::Hex(0xFFE6A0);
     const int stop = NearestOnRoad(direction).Stop;
-    return LandColor(direction.y > 0.97f ? Land::Snow : LandOf(stop), Wobble(direction, 4));
+    return LandColor(Poleward(direction) > 0.97f ? Land::Snow : LandOf(stop), Wobble(direction, 4));
 }
 
 float GroundHeight(Vec3 direction) {
@@ -225,7 +231,7 @@ void Scenery(Builder& m) {
     RandomStream random(11);
     for (int i = 0; i < 900; ++i) {
         const Vec3 direction = random.OnUnitSphere();
-        if (direction.y < -0.15f)
+        if (Poleward(direction) < -0.15f)
             continue;
         const Nearest nearest = NearestOnRoad(direction);
         if (nearest.Distance < 0.075f || Dryness(direction) < 0.04f)
@@ -234,7 +240,7 @@ void Scenery(Builder& m) {
         const float lift = GroundHeight(direction) - kRadius;
         const float pick = random.Value();
         m.Group(OnGround(direction, lift, yaw).Scale(random.Range(0.8f, 1.25f)), [&] {
-            switch (direction.y > 0.97f ? Land::Snow : LandOf(nearest.Stop)) {
+            switch (Poleward(direction) > 0.97f ? Land::Snow : LandOf(nearest.Stop)) {
             case Land::Meadow:
                 if (pick < 0.12f)
                     House(m, pick < 0.06f ? kCream : kPastelPink, pick < 0.06f ? kKerb : kBlue);

@@ -19,10 +19,10 @@
 namespace gm {
 namespace {
 
-constexpr float kCameraDistance = 84;
+constexpr float kCameraDistance = 90;
 constexpr float kFieldOfView = 30;
 // The planet sits left of the middle, beside the briefing.
-constexpr float kCameraShift = -8;
+constexpr float kCameraShift = 8;
 
 void AddAir(Node& root) {
     auto& air = root.AddChild("environment").Add<Environment>();
@@ -33,19 +33,18 @@ void AddAir(Node& root) {
     air.OutlineDistance = 140;
 }
 
-// The rig turns around the planet's middle; the camera looks back at it from the rig's +Z, so the rig's forward is the
-// spot in the middle of the view. The sun turns with it and always lights the side the player sees.
+// The rig turns around the planet's middle; the camera looks along the rig's forward from behind it, so the spot in the
+// middle of the view lies opposite the forward. The sun turns with it and always lights the side the player sees.
 MapCameraRotator& AddCameraRig(Node& root, PlanetCamerasManager& cameras) {
     Node& rig = root.AddChild("camera_rig");
     auto& rotator = rig.Add<MapCameraRotator>();
-    Node& eye = rig.AddChild("main_camera", {kCameraShift, 0, kCameraDistance});
-    eye.SetLocalEuler({0, 180, 0});
+    Node& eye = rig.AddChild("main_camera", {kCameraShift, 0, -kCameraDistance});
     eye.SetTag("MainCamera");
     auto& camera = eye.Add<Camera>();
     camera.FieldOfView = kFieldOfView;
     cameras._mainCamera = eye;
     Node& sun = rig.AddChild("sun");
-    sun.SetLocalEuler({32, 150, 0});
+    sun.SetLocalEuler({32, 30, 0});
     sun.Add<Light>().Shadows = LightShadows::Hard;
     return rotator;
 }

@@ -24,7 +24,7 @@ using planet::StopDirection;
 
 constexpr float kBadgeLift = 2.1f; // above the ground, along its normal
 constexpr float kBadgeSize = 84;   // canvas units
-constexpr float kBadgeWorldWidth = 2.7f;
+constexpr float kBadgeWorldWidth = 2.4f;
 
 struct Spot {
     int Stop;   // the road's stop it stands beside
@@ -48,24 +48,33 @@ constexpr Spot kRocket{6, 0.14f};
 constexpr Spot kDebugLock{0, 0.12f};
 constexpr int kComingSoonId = 3; // the pack still to come
 
+// The ground's up in a placed node, which looks at the planet from outside.
+constexpr Vec3 kGroundUp = Vec3::Back;
+
 // A direction beside a stop: pushed off the road toward the pole or away from it.
 Vec3 Beside(Spot spot) {
     const Vec3 at = StopDirection(spot.Stop);
-    const Vec3 towardPole = (Vec3::Up - at * Dot(Vec3::Up, at)).Normalized();
+    const Vec3 towardPole = (Vec3::Down - at * Dot(Vec3::Down, at)).Normalized();
     return (at + towardPole * spot.Side).Normalized();
 }
 
-// A node on the ground whose rotation is the camera rig's rotation that centres it; its local +Z is the ground's up.
+// A node on the ground whose rotation is the camera rig's rotation that centres it: the rig's forward points from the
+// camera to the planet's middle. Its local -Z is the ground's up.
 Node& PlaceOnGround(Node& parent, std::string name, Vec3 direction) {
     Node& node = parent.AddChild(std::move(name), direction * kRadius);
-    node.SetLocalRotation(Quat::LookRotation(direction));
+    node.SetLocalRotation(Quat::LookRotation(-direction));
     return node;
+}
+
+// Above a placed node's ground, by `height`, and `side` along it.
+Vec3 Above(float height, Vec3 side = {}) {
+    return kGroundUp * height + side;
 }
 
 // An upright child of a placed node, for models that stand on their Y.
 Node& Upright(Node& placed, std::string name, Vec3 offset = {}) {
     Node& node = placed.AddChild(std::move(name), offset);
-    node.SetLocalEuler({90, 0, 0});
+    node.SetLocalEuler({-90, 0, 0});
     return node;
 }
 
@@ -118,12 +127,12 @@ void AddLevel(Node& planetNode, Map_Planet& rules, int pack, const LevelsConfig:
     item.Pack = pack;
     item.Level = level.Level;
     item.TransformLevelBase = node.AddChild("base");
-    Node& badge = node.AddChild("badge", {0, 0, kBadgeLift});
+    Node& badge = node.AddChild("badge", Above(kBadgeLift));
     AddBadge(item, badge, IsBossLevel(level));
-    AddTapTarget(node, Map_ClickManager::kLevelTag, 1.5f, {0, 0, kBadgeLift});
-    item.CarConnector = Upright(node, "car", {1.7f, 0, 0.1f});
-    item.BoxConnector = Upright(node, "box", {-1.6f, 0.3f, 0.1f});
-    item.RocketPart_Connector = Upright(node, "rocket_part", {0, -1.5f, 0.2f});
+    AddTapTarget(node, Map_ClickManager::kLevelTag, 1.5f, Above(kBadgeLift));
+    item.CarConnector = Upright(node, "car", Above(0.1f, {1.7f, 0, 0}));
+    item.BoxConnector = Upright(node, "box", Above(0.1f, {-1.6f, 0.3f, 0}));
+    item.RocketPart_Connector = Upright(node, "rocket_part", Above(0.2f, {0, -1.5f, 0}));
     item.RocketPart_Connector->SetActive(false);
     item.animatorRocket = item.RocketPart_Connector->Add<Animator>();
     rules.Levels.push_back(item);
@@ -141,7 +150,7 @@ void AddRoadBlock(Node& planetNode, Map_Planet& rules, int id, int stop) {
         m.Mirror([&] { m.Box({0.25f, 1.1f, 0.25f}, palette::kIron).At(1.1f, 0.3f, 0); });
         m.Cone(0.3f, 0.7f, palette::kOrange).At(0, 0, 0.9f).Ink(0.8f);
     }).SetLocalPosition({0, 0.7f, 0});
-    AddTapTarget(node, "road_block", 1.4f, {0, 0, 0.8f});
+    AddTapTarget(node, "road_block", 1.4f, Above(0.8f));
     Animator& animator = node.Add<Animator>();
     animator.SetDefault("is_LOCKED", true);
     animator.AddState("LOCKED");
@@ -155,7 +164,7 @@ void AddRoadBlock(Node& planetNode, Map_Planet& rules, int id, int stop) {
 
 void AddUfoBlock(Node& planetNode, Map_Planet& rules, const UfoBlockSpot& spot) {
     Node& node = PlaceOnGround(planetNode, "ufo_block_" + std::to_string(spot.Id), StopDirection(spot.Stop));
-    Node& saucer = Upright(node, "saucer", {0, 0, 3.2f});
+    Node& saucer = Upright(node, "saucer", Above(3.2f));
     models::Add(saucer, "art", models::items::Saucer).SetLocalScale(0.55f);
     Animator& animator = saucer.Add<Animator>();
     animator.AddState("hover").Move(saucer, {{0, {}}, {1, {0, 0.3f, 0}}, {2, {}}}).Loop();
@@ -206,11 +215,11 @@ void AddRocket(Node& planetNode, Map_Planet& rules) {
         pad.parts.push_back({id, part});
     }
     pad.destroyedRocketGO = wreck;
-    AddTapTarget(rocket, Map_ClickManager::kRocketTag, 2, {0, 0, 2});
+    AddTapTarget(rocket, Map_ClickManager::kRocketTag, 2, Above(2));
     Node& button = *rocket.FindChild(Map_ClickManager::kRocketTag);
     auto& rocketButton = button.Add<Map_RocketButton>();
     rocketButton.mapRocketTransform = rocket;
-    const Element marker = WorldScreen(button.AddChild("marker", {0, 0, 2.4f}), {40, 40}, 1.2f);
+    const Element marker = WorldScreen(button.AddChild("marker", Above(0.4f)), {40, 40}, 1.2f);
     Badge(marker, "!");
     rocketButton.Marker = marker;
     marker.node().SetActive(false);
@@ -220,7 +229,7 @@ void AddRocket(Node& planetNode, Map_Planet& rules) {
 void AddLandmarks(Node& planetNode, Map_Planet& rules) {
     Node& cinema = PlaceOnGround(planetNode, "cinema", Beside(kCinema));
     models::Add(Upright(cinema, "stand"), "art", Cinema).SetLocalScale(0.75f);
-    AddTapTarget(cinema, Map_ClickManager::kCinemaTag, 1.6f, {0, 0, 1.2f});
+    AddTapTarget(cinema, Map_ClickManager::kCinemaTag, 1.6f, Above(1.2f));
     rules.mapCinemaMarker = cinema;
 
     AddRocket(planetNode, rules);
@@ -230,10 +239,10 @@ void AddLandmarks(Node& planetNode, Map_Planet& rules) {
         m.Cylinder(0.12f, 1.2f, palette::kWood).At(0, 0.6f, 0).Ink(0.8f);
         m.Box({0.9f, 0.5f, 0.1f}, palette::kCream, 0.05f).At(0, 1.2f, 0).Ink(0.8f);
     });
-    lock.Add<SphereCollider>(0.8f, Vec3{0, 0, 1});
+    lock.Add<SphereCollider>(0.8f, Above(1));
 
     const Vec3 soon = Quat::AngleAxis(-40, Vec3::Up) * StopDirection(planet::kLevelCount - 1);
-    Node& comingSoon = PlaceOnGround(planetNode, "coming_soon", (soon + Vec3::Up * 0.5f).Normalized());
+    Node& comingSoon = PlaceOnGround(planetNode, "coming_soon", (soon + Vec3::Down * 0.5f).Normalized());
     models::Add(Upright(comingSoon, "stand"), "art", models::items::Padlock).SetLocalScale(1.6f);
     rules.ComingSoons.push_back({kComingSoonId, comingSoon});
 
