@@ -4,6 +4,9 @@
 #include "engine/physics/rigid_body.h"
 #include "gameplay/game/layers.h"
 #include "gameplay/level/objects/collectible_object.h"
+#include "engine/render/mesh_renderer.h"
+#include "gameplay/hud/progress_bonus.h"
+#include "gameplay/level/objects/collectible_object_place.h"
 #include "gameplay/level/objects/dead_trigger.h"
 #include "gameplay/level/objects/secret_place.h"
 #include "gameplay/level/revive_level.h"
@@ -109,6 +112,31 @@ TEST_F(LevelObjects, ABoosterComesBackOnItsPadAndCanBeTakenAgain) {
         DriveTo(kPool);
         EXPECT_TRUE(RunUntil([&] { return booster->node().IsActive(); }, 3)) << "it did not come back";
     }
+}
+
+// Its lamps light one a second while the booster is away; it comes back with the last.
+TEST_F(LevelObjects, APadWithLampsCountsTheWaitOnThemAndBringsItsBoosterBack) {
+    StartWith([](Node& field) {
+        lab::PlaceObject(field, "collectible", kSpot, R"({"type": "Bomb", "respawn": 4, "segments": 4})");
+    });
+    const auto& lamps = *FindComponent<ProgressBonusVer1>();
+    const auto lit = [&] {
+        return std::ranges::count_if(lamps.ProgressObjs, [&](const Ref<Node>& lamp) {
+            return lamp->Child(0).Get<MeshRenderer>()->SharedMaterial() == lamps.MaterialActiveProgress;
+        });
+    };
+    const Ref<Node> booster = FindComponent<CollectibleObjectVer2>()->node();
+    EXPECT_EQ(lit(), 4) << "a full pad shows every lamp";
+    const int bombs = player().Bomb_Count;
+    DriveTo(kSpot);
+    ASSERT_TRUE(RunUntil([&] { return !booster->IsActive(); }, 1));
+    EXPECT_GT(player().Bomb_Count, bombs);
+    DriveTo(kPool);
+    RunSeconds(1.5f);
+    EXPECT_EQ(lit(), 2);
+    EXPECT_FALSE(booster->IsActive());
+    EXPECT_TRUE(RunUntil([&] { return booster->IsActive(); }, 3)) << "it did not come back";
+    EXPECT_EQ(lit(), 4);
 }
 
 TEST_F(LevelObjects, ACrateRammedAtSpeedBurstsAndCounts) {

@@ -49,6 +49,17 @@ void FuelDrum(Builder& m) {
     m.Disc(0.5f, kAcid).At(0, 1.61f, 0).Turn(-90, 0, 0).Glow(0.6f).Decal();
 }
 
+// A steel shield on a runner, striped as machinery is marked so that a player reads it as something to avoid.
+void SlidingShield(Builder& m) {
+    constexpr int kStripes = 6;
+    m.Box({2, 0.3f, 0.6f}, kIron, 0.06f).At(0, 0.15f, 0);
+    m.Box({1.8f, 1.7f, 0.22f}, kSteel, 0.05f).At(0, 1.15f, 0).Gloss();
+    for (int i = 0; i < kStripes; ++i) {
+        const float x = -0.75f + 1.5f * static_cast<float>(i) / (kStripes - 1);
+        m.Box({0.16f, 0.5f, 0.04f}, i % 2 ? kYellow : kInk, 0.01f).At(x, 1.6f, 0.12f).Turn(0, 0, 30).Thin();
+    }
+}
+
 // A checkpoint: two striped posts and a chequered banner.
 void CheckpointArch(Builder& m, float width) {
     m.Mirror([&] {
@@ -308,12 +319,29 @@ void BuildSecretPlace(Node& root, const levels::Placement& placement) {
     secret.particles_secretPlace->SetActive(false);
 }
 
-// A target that slides to and fro on its rail until shot to pieces.
+// A steel board that no shot breaks: it slides across the way, and cars must time their run past it.
+void BuildSlidingShield(Node& root, float reach, float speed) {
+    Node& slider = root.AddChild("slider", Vec3::Up * 0.5f);
+    auto& sliding = slider.Add<MoveRightLeftObjWithoutHP>();
+    sliding.MinPoX = -reach;
+    sliding.MaxPoX = reach;
+    sliding.Speed = speed;
+    sliding.Delay = 0.6f;
+    models::Add(slider, "art", models::SlidingShield);
+    slider.SetLayer(Layers::kWall);
+    slider.Add<BoxCollider>(Vec3{1.8f, 2, 0.5f}, Vec3::Up);
+}
+
+// A target that slides to and fro on its rail until shot to pieces. With no hit points it is a shield that stands.
 void BuildSlidingTarget(Node& root, const levels::Placement& placement) {
     const float reach = placement.Number("reach", 3);
     models::Add(root, "rail", models::Model::Named(fmt::format("level/rail/{}", reach), [reach](models::Builder& m) {
                     models::Rail(m, 2 * reach + 2);
                 }));
+    if (placement.Number("hp", 50) <= 0) {
+        BuildSlidingShield(root, reach, placement.Number("speed", 0.06f));
+        return;
+    }
     auto& target = root.Add<MoveRightleftObj>();
     target.MoveObj = root.AddChild("slider", Vec3::Up * 0.5f);
     target.MinPoX = -reach;
