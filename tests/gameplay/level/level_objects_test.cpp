@@ -2,12 +2,13 @@
 
 #include "content/templates/cars/car_chassis.h"
 #include "engine/physics/rigid_body.h"
-#include "gameplay/game/layers.h"
-#include "gameplay/level/objects/collectible_object.h"
 #include "engine/render/mesh_renderer.h"
+#include "gameplay/game/layers.h"
 #include "gameplay/hud/progress_bonus.h"
+#include "gameplay/level/objects/collectible_object.h"
 #include "gameplay/level/objects/collectible_object_place.h"
 #include "gameplay/level/objects/dead_trigger.h"
+#include "gameplay/level/objects/destruct_object.h"
 #include "gameplay/level/objects/secret_place.h"
 #include "gameplay/level/revive_level.h"
 #include "gameplay/save/progress_game.h"
@@ -139,10 +140,13 @@ TEST_F(LevelObjects, APadWithLampsCountsTheWaitOnThemAndBringsItsBoosterBack) {
     EXPECT_EQ(lit(), 4);
 }
 
-TEST_F(LevelObjects, ACrateRammedAtSpeedBurstsAndCounts) {
+TEST_F(LevelObjects, ACrateRammedAtSpeedBurstsAndCountsAndItsPiecesClearAway) {
     StartWith([](Node& field) { lab::PlaceObject(field, "prop", {0, 14}); });
+    const RefList<Node> pieces = FindComponent<DestructObject>()->Parts;
     player().CanGo = true;
     EXPECT_TRUE(RunUntil([] { return level()._count_DestructedObjs == 1; }, 4)) << "the car drove through it whole";
+    RunSeconds(6);
+    EXPECT_THAT(pieces, testing::Each(testing::Eq(nullptr))) << "what flew off lingers in the level";
 }
 
 } // namespace

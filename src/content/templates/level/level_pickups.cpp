@@ -13,11 +13,11 @@
 #include "engine/render/texture.h"
 #include "engine/sound/sound_emitter.h"
 #include "gameplay/game/layers.h"
+#include "gameplay/hud/progress_bonus.h"
 #include "gameplay/level/objects/box_on_level_giftboxes.h"
 #include "gameplay/level/objects/collectible_object.h"
 #include "gameplay/level/objects/collectible_object_place.h"
 #include "gameplay/level/objects/rocket_part_on_level_part.h"
-#include "gameplay/hud/progress_bonus.h"
 
 namespace gm::models {
 namespace {
@@ -276,8 +276,8 @@ void BuildRocketPartSpot(Node& root, const levels::Placement&) {
 } // namespace
 
 void RegisterLevelPickups() {
-    levels::RegisterObjectKind("collectible",
-                               {.Build = BuildPickup, .Radius = 2, .Options = {"type", "count", "respawn", "segments"}});
+    levels::RegisterObjectKind(
+        "collectible", {.Build = BuildPickup, .Radius = 2, .Options = {"type", "count", "respawn", "segments"}});
     levels::RegisterObjectKind("ruby", {.Build = BuildRuby, .Radius = 1, .Options = {"count"}});
     levels::RegisterObjectKind("gift_box", {.Build = BuildGiftBoxPlace, .Radius = 3, .MustBeReachable = true});
     levels::RegisterObjectKind("rocket_part", {.Build = BuildRocketPartSpot, .Radius = 3, .MustBeReachable = true});

@@ -22,6 +22,7 @@
 #include "gameplay/level/objects/object_move_to_destroy.h"
 #include "gameplay/level/objects/object_on_collision.h"
 #include "gameplay/level/objects/secret_place.h"
+#include "gameplay/level/objects/utilities.h"
 
 namespace gm::models {
 namespace {
@@ -172,6 +173,15 @@ RefList<Node> AddPieces(Node& root, models::ModelFunction model, int count, floa
     return pieces;
 }
 
+// The flash and the crack that fly off with the pieces. Loose in the level once the whole is gone, it clears itself
+// away when its effect has played out.
+void AddBurst(DestructObject& breakable, Vec3 at, ParticleSystem& (*effect)(Node&), sounds::Path sound) {
+    Node& burst = breakable.node().FindChild("pieces")->AddChild("burst", at);
+    burst.Add<Particle_DestroyOnEnd>().ParticleSystem = effect(burst);
+    burst.Add<SoundEmitter>(sound);
+    breakable.Parts.push_back(burst);
+}
+
 void BuildDestructible(Node& root, const levels::Placement& placement) {
     if (const std::string model = placement.Text("model", "alien_nest"); model != "alien_nest")
         placement.Fail(fmt::format("there is no destructible \"{}\": alien_nest", model));
@@ -186,10 +196,7 @@ void BuildDestructible(Node& root, const levels::Placement& placement) {
     breakable.MissionON = placement.Flag("mission", true);
     breakable.Parts = AddPieces(root, models::PodShard, kShards, 0.6f);
     breakable.TimeToDestroyGOAfterDestruct = 2;
-    Node& burst = root.FindChild("pieces")->AddChild("burst", Vec3::Up);
-    effects::AlienDeath(burst);
-    burst.Add<SoundEmitter>(sounds::kBreakStone);
-    breakable.Parts.push_back(burst);
+    AddBurst(breakable, Vec3::Up, effects::AlienDeath, sounds::kBreakStone);
     auto& hits = root.Add<ObjectOnCollision>();
     hits.HP = placement.Number("hp", 20);
 }
@@ -212,10 +219,7 @@ void BuildMovingTarget(Node& root, const levels::Placement& placement) {
     target.BombTypeBoom = static_cast<Pool::Bomb>(placement.Int("bomb", 0));
     auto& burst = root.Add<DestructObject>();
     burst.Parts = AddPieces(root, models::PodShard, 3, 0.4f);
-    Node& flash = root.FindChild("pieces")->AddChild("flash", Vec3::Up);
-    effects::AcidBlast(flash);
-    flash.Add<SoundEmitter>(sounds::kExplosionAcid);
-    burst.Parts.push_back(flash);
+    AddBurst(burst, Vec3::Up, effects::AcidBlast, sounds::kExplosionAcid);
     burst.TimeToDestroyGOAfterDestruct = 1;
 }
 
@@ -382,10 +386,7 @@ void BuildProp(Node& root, const levels::Placement& placement) {
     prop.Art = root.FindChild("art");
     auto& breakable = root.Add<DestructObject>();
     breakable.Parts = AddPieces(root, models::Plank, 5, 0.4f);
-    Node& burst = root.FindChild("pieces")->AddChild("burst", Vec3::Up * 0.7f);
-    effects::Poof(burst);
-    burst.Add<SoundEmitter>(sounds::kBreakWood);
-    breakable.Parts.push_back(burst);
+    AddBurst(breakable, Vec3::Up * 0.7f, effects::Poof, sounds::kBreakWood);
     breakable.TimeToDestroyGOAfterDestruct = 1;
 }
 
