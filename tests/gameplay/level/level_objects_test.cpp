@@ -115,6 +115,19 @@ TEST_F(LevelObjects, ABoosterComesBackOnItsPadAndCanBeTakenAgain) {
     }
 }
 
+// Set to play its end where it lies, a booster on a pad used to come back unseen.
+TEST_F(LevelObjects, ABoosterThatPlaysItsEndComesBackOnItsPadToBeSeen) {
+    StartWith([](Node& field) { lab::PlaceObject(field, "collectible", kSpot, R"({"type": "HP", "respawn": 2})"); });
+    const Ref<CollectibleObject> booster = FindComponent<CollectibleObject>();
+    booster->WithoutPlace = true;
+    DriveTo(kSpot);
+    ASSERT_TRUE(RunUntil([&] { return !booster->node().IsActive(); }, 2));
+    DriveTo(kPool);
+    ASSERT_TRUE(RunUntil([&] { return booster->node().IsActive(); }, 3));
+    EXPECT_TRUE(booster->Art_Obj->IsActive());
+    EXPECT_FALSE(booster->Effect_Obj->IsActiveSelf());
+}
+
 // Its lamps light one a second while the booster is away; it comes back with the last.
 TEST_F(LevelObjects, APadWithLampsCountsTheWaitOnThemAndBringsItsBoosterBack) {
     StartWith([](Node& field) {
