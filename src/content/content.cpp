@@ -8,6 +8,7 @@
 #include "content/panels/hud/hud_scene.h"
 #include "content/panels/services/service_panels.h"
 #include "content/scenes/level/level_system.h"
+#include "content/scenes/map/map_scene.h"
 #include "content/scenes/proving_ground.h"
 #include "content/scenes/start/start_scenes.h"
 #include "content/scenes/window_test.h"
@@ -52,6 +53,7 @@ void RegisterContent() {
     RegisterWindowTest();
     levels::RegisterLevelScenes();
     RegisterServicePanels();
+    RegisterMapScene();
 }
 
 } // namespace gm
