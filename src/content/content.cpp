@@ -9,6 +9,7 @@
 #include "content/panels/services/service_panels.h"
 #include "content/panels/shop/shop_panels.h"
 #include "content/scenes/level/level_system.h"
+#include "content/scenes/map/map_scene.h"
 #include "content/scenes/proving_ground.h"
 #include "content/scenes/start/start_scenes.h"
 #include "content/scenes/window_test.h"
@@ -54,6 +55,7 @@ void RegisterContent() {
     levels::RegisterLevelScenes();
     RegisterServicePanels();
     RegisterShopPanels();
+    RegisterMapScene();
 }
 
 } // namespace gm

@@ -1,4 +1,6 @@
-#include "engine/input/input.h"
+#include "content/kit/ui/kit.h"
+#include "content/panels/map/map_panels.h"
+#include "engine/scene/template.h"
 #include "gameplay/config/gift_boxes_config.h"
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_game.h"
@@ -22,7 +24,8 @@ protected:
         golden.MaxCountReward = 4;
         golden.Rewards = {Always(Type::Ruby, 10), Always(Type::Alloy, 5), Always(Type::GoldenKeys, 1)};
         presenter = Node::Create("presenter").Add<RewardUnboxingController>();
-        topPane = Node::Create("top pane").Add<UI_TopPane>();
+        const Template pane("top pane", [](Node& root) { map_panels::BuildTopPane(ui::Screen(root)); });
+        topPane = pane.Instantiate().GetInChildren<UI_TopPane>();
         RunFrames();
     }
 
