@@ -17,6 +17,7 @@
 #include "gameplay/shop/offers/offer_events_check.h"
 #include "gameplay/shop/offers/panel_new_spec_offer.h"
 #include "gameplay/shop/offers/special_offers_manager.h"
+#include "gameplay/shop/premium_shop/common_items.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
 #include "gameplay/shop/shop_catalog.h"
 
@@ -61,7 +62,7 @@ void Map_PremiumShop::OnStart() {
 }
 
 void Map_PremiumShop::Init() {
-    Progress::premShop().CheckCommonItems_Timer();
+    CommonItems::CheckCommonItems();
     DropUnsoundOfferEvents();
     if (specialOffersManager) {
         const Ref<Map_PremiumShop> self(this);
@@ -210,6 +211,28 @@ void Map_PremiumShop::OnBuyCar(int) {
 void Map_PremiumShop::HideNewOfferPopUp() {
     if (specialOffersManager && specialOffersManager->pnlNewSpecOffer)
         specialOffersManager->pnlNewSpecOffer->Hide();
+}
+
+void Map_PremiumShop::OnCommonResourcesBuy(int id) {
+    const auto* item = Progress::premShop().GetResources_CommonByID(id);
+    if (item && !item->Buyed && !CommonItems::BuyResource(id))
+        OnNoRubies();
+}
+
+void Map_PremiumShop::OnCommonCardBuy(int id) {
+    const auto* item = Progress::premShop().GetCard_CommonByID(id);
+    if (!item || item->Buyed)
+        return;
+    if (!CommonItems::BuyCard(id)) {
+        OnNoRubies();
+        return;
+    }
+    const auto& entry = PremiumShopConfig::instance().CardsCommon[std::size_t(id)];
+    if (auto presenter = RewardUnboxingController::Instance()) {
+        const Ref<Map_PremiumShop> self(this);
+        presenter->ShowReward(RewardType::Card_UPG_Car, entry.Quantity,
+                              {.OnClose = [self] { self->Show(Sections::special_offers); }, .CardCarId = entry.CarId});
+    }
 }
 
 void Map_PremiumShop::OnNoRubies() {

@@ -47,6 +47,9 @@ public:
     void HideNewOfferPopUp();
     void OnAddSpecialOffer(ShopItemType type);
     void OnNoRubies();
+    // The common items, bought with rubies by their configuration index.
+    void OnCommonResourcesBuy(int id);
+    void OnCommonCardBuy(int id);
 
     // The free videos. A video that did not pay leaves the shop as it was.
     void OnVideoPress();
