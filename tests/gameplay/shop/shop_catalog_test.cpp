@@ -168,7 +168,7 @@ TEST_F(ShopCatalogCredit, ADiscountIsRecordedAsItsBaseAndOneTimeItemsStillCredit
               (std::vector{Item::megalodon_carpack, Item::Car_Compactor, Item::Car_Compactor}));
 }
 
-TEST_F(ShopCatalogCredit, VipStartsNowAndABuyWhileActiveMovesTheEndFromTheOldEnd) {
+TEST_F(ShopCatalogCredit, VipStartsNowExtendsFromTheOldEndAndEnds) {
     auto& game = Progress::game();
     ShopCatalog::EnrollmentItemToProgress(Item::VIP);
     const DateTime start = game.VIP_BuyTime;
@@ -178,6 +178,14 @@ TEST_F(ShopCatalogCredit, VipStartsNowAndABuyWhileActiveMovesTheEndFromTheOldEnd
     AdvanceClock(TimeSpan::FromHours(5));
     ShopCatalog::EnrollmentItemToProgress(Item::VIP_discount);
     EXPECT_EQ(game.VIP_BuyTime, start + TimeSpan::FromHours(48));
+
+    // Two periods in all, from the first start.
+    AdvanceClock(TimeSpan::FromHours(90));
+    game.VIP_Check();
+    EXPECT_TRUE(game.VIP_Active);
+    AdvanceClock(TimeSpan::FromHours(2));
+    game.VIP_Check();
+    EXPECT_FALSE(game.VIP_Active);
 }
 
 TEST_F(ShopCatalogCredit, VipUnlocksTheHeadGiftBoxAtOnce) {
