@@ -77,14 +77,15 @@ void AddCards(Node& content) {
 }
 
 void AddCars(Node& content) {
-    const Element column = SectionPanel(content, "CARS", 460);
+    const Element column = SectionPanel(content, "CARS", 660);
     const Element row = Row(column, 14);
     for (const auto& premium : PremiumShopConfig::instance().CarsPremium) {
         const auto* car = CarsData::Instance().GetCarData(premium.ID);
         if (!car)
             continue;
-        const auto tile = Tile(row, car->Ico, car->Name, Role::Special, {190, 300});
-        TextButton(tile, "TAKE", Role::Go, {160, 64}).Loose().Astride(anchor::kBottom, 0, 10);
+        const Element stand = Column(row, 8);
+        Tile(stand, car->Ico, car->Name, Role::Special, {190, 240});
+        TextButton(stand, "TAKE", Role::Go, {170, 64});
     }
 }
 
