@@ -5,6 +5,7 @@
 #include "content/models/cars/car_model.h"
 #include "content/models/items/item_icons.h"
 #include "content/models/portraits.h"
+#include "content/panels/debug/debug_panels.h"
 #include "content/panels/hud/hud_scene.h"
 #include "content/panels/services/service_panels.h"
 #include "content/scenes/level/level_system.h"
@@ -52,6 +53,7 @@ void RegisterContent() {
     RegisterWindowTest();
     levels::RegisterLevelScenes();
     RegisterServicePanels();
+    RegisterDebugPanels();
 }
 
 } // namespace gm

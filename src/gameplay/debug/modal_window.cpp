@@ -22,7 +22,7 @@ void RemoveFirst(std::vector<int>& queue, int id) {
 }
 
 void SetText(const Node& parent, std::string_view child, const std::string& text) {
-    if (const Ref<Node> node = parent.FindChild(child))
+    if (const Ref<Node> node = parent.FindDescendant(child))
         if (const Ref<Label> label = node->Get<Label>())
             label->SetText(text);
 }
@@ -82,11 +82,11 @@ int ModalWindow::CreateDialogBox(const std::string& question, std::span<const Bu
 
     DialogObject object;
     object.BackgroundClickActionList.push_back(Bind(this, [this, id] { Show(id, false); }));
-    const Ref<Node> buttonPanel = dialog.FindChild("ButtonPanel");
+    const Ref<Node> buttonPanel = dialog.FindDescendant("ButtonPanel");
     for (const ButtonInfo& info : buttons) {
         Node& made = ButtonTemplate.Instantiate(buttonPanel);
         SetText(made, "Text", info.Name);
-        Button& button = *made.Get<Button>();
+        Button& button = *made.GetInChildren<Button>(Include::Inactive);
         if (info.OnClickEvent)
             button.OnClick.Add(this, [action = info.OnClickEvent] { action(); });
         button.OnClick.Add(this, [this, id] { Show(id, false); });
@@ -209,13 +209,13 @@ void ModalWindow::EnableButtons(int dialogID, bool flag, std::span<const int> bu
 }
 
 void ModalWindow::EnableDialogBoxButtons(Node& QuestionDialog, bool flag, std::span<const std::string> buttonList) {
-    const Ref<Node> buttonPanel = QuestionDialog.FindChild("ButtonPanel");
+    const Ref<Node> buttonPanel = QuestionDialog.FindDescendant("ButtonPanel");
     if (!buttonPanel)
         return;
     for (int i = 0; i < buttonPanel->ChildCount(); ++i) {
         Node& child = buttonPanel->Child(i);
         if (std::ranges::count(buttonList, child.Name()) > 0)
-            if (const Ref<Button> button = child.Get<Button>())
+            if (const Ref<Button> button = child.GetInChildren<Button>(Include::Inactive))
                 button->SetInteractable(flag);
     }
 }
