@@ -9,6 +9,7 @@
 #include "content/panels/hud/hud_scene.h"
 #include "content/panels/services/service_panels.h"
 #include "content/scenes/level/level_system.h"
+#include "content/scenes/lobby/lobby_scene.h"
 #include "content/scenes/proving_ground.h"
 #include "content/scenes/start/start_scenes.h"
 #include "content/scenes/window_test.h"
@@ -54,6 +55,7 @@ void RegisterContent() {
     levels::RegisterLevelScenes();
     RegisterServicePanels();
     RegisterDebugPanels();
+    RegisterLobbyScene();
 }
 
 } // namespace gm

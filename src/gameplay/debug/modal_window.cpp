@@ -68,7 +68,9 @@ void ModalWindow::OnCreate() {
     Node& overlay = node().AddChild("Panel");
     overlay.Add<Widget>().Stretch();
     overlay.Get<Widget>()->BlocksPointer = true;
-    overlay.Add<Picture>().Tint = kShade;
+    BoxStyle shade{.Top = kShade, .Bottom = kShade};
+    shade.Shadow = Color::Clear;
+    overlay.Add<Picture>().Box = shade;
     inputHandler = overlay.Add<InputHandler>();
     overlay.SetActive(false);
     panel = overlay;

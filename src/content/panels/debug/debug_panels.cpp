@@ -20,9 +20,10 @@ constexpr Vec2 kConsoleSize{760, 300};
 constexpr float kConsoleFont = 17;
 
 // Sized for the cheat window, the host's largest dialog: 43 buttons in rows of five.
-constexpr Vec2 kCellSize{224, 50};
-constexpr Vec2 kCellSpacing{8, 8};
-constexpr Vec2 kDialogSize{1200, 700};
+constexpr Vec2 kCellSize{224, 46};
+constexpr Vec2 kCellSpacing{8, 6};
+constexpr Vec2 kDialogSize{1200, 600};
+constexpr float kBelowStrip = -40; // the debug strip keeps the top of the screen
 
 void BuildDebugSettings(Node& root) {
     root.Add<DebugSettingsAsset>();
@@ -47,13 +48,13 @@ void BuildConsole(Node& root) {
 
 void BuildDialogBox(Node& root) {
     const Element page = Element(root).Fill();
-    const WindowElement window = Window(page, "", {.Size = kDialogSize, .Closable = false});
+    const WindowElement window = Window(page, "", {.Size = kDialogSize, .Closable = false}).At(0, kBelowStrip);
     window.Title.Named("QuestionText");
     Grid(window.Body, GameCheats::kColumns, kCellSize, kCellSpacing).Named("ButtonPanel");
 }
 
 void BuildDialogButton(Node& root) {
-    const ButtonElement button = BlankButton(root, Role::Navigate, kCellSize).Fill();
+    const ButtonElement button = BlankButton(Element(root), Role::Navigate, kCellSize).Fill();
     Value(button.Content, "", text::White(20)).Named("Text").Width(kCellSize.x - 20).Get<Label>().MinScale = 0.5f;
 }
 
