@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/ui/inspection.h"
 #include "gameplay/debug/debug_facade.h"
 #include "gameplay/game/game.h"
 #include "support/game_test.h"
@@ -46,6 +47,18 @@ protected:
         RunFrames();
         Input::InjectTouchUp(Input::kMouse, place);
         RunFrames();
+    }
+
+    // Taps the visible button that shows `text`, through real hit-testing.
+    void TapButton(std::string_view text) {
+        for (const Pressable& button : FindPressables()) {
+            if (button.Text == text && !button.Covered) {
+                Input::InjectTap(button.TapPoint);
+                RunFrames(3);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button \"" << text << "\" to tap";
     }
 
     void OpenPanel() {
