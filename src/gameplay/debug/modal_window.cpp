@@ -167,7 +167,9 @@ void ModalWindow::SetDialogLinesCount(int dialogID, int count) {
         return;
     }
     Log::Info("find dialog with id:{}", dialogID);
-    if (const Ref<GridLayout> grid = dialog->GetInChildren<GridLayout>())
+    // A dialog that is still waiting has no active grid.
+    const Ref<GridLayout> grid = dialog->IsActive() ? dialog->GetInChildren<GridLayout>() : nullptr;
+    if (grid)
         grid->SetFixedCount(std::clamp(count, 1, kMostLines));
 }
 
