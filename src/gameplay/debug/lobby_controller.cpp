@@ -32,6 +32,7 @@ void Lobby_Controller::LevelPress(const std::string& scene) {
     Game::currentGameScene = Game::Scenes::Level;
     Game::LoadScene(kLevelSystemScene, Game::GameState::Level);
     Scenes::Load(scene, LoadMode::Additive);
+    Scenes::Load(kHudScene, LoadMode::Additive); // the level controller cannot play without it
 }
 
 void Lobby_Controller::ScenePress(const std::string& scene) {

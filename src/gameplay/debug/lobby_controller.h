@@ -16,7 +16,7 @@ public:
     std::vector<Ref<Node>> Panels; // the pages
     Ref<Label> Version;
 
-    // A level's scene over "Level_System", without the loading screen or the HUD.
+    // A level's scene with "Level_System" and the HUD, straight away: without the loading screen.
     void LevelPress(const std::string& scene);
     void ScenePress(const std::string& scene);
     // 1 shows the first page alone; 0 hides them all.

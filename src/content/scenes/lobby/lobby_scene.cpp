@@ -38,7 +38,7 @@ Element Page(Node& pages, std::string_view title) {
     return page;
 }
 
-// Each through the loading screen, and each straight over "Level_System".
+// Each through the loading screen, and each straight away.
 void AddLevels(Node& pages, Lobby_Controller& lobby) {
     const Element page = Page(pages, "LEVELS");
     const Element grid = Grid(page, 6, kCellSize).At(anchor::kTop, 0, -60);
@@ -53,7 +53,7 @@ void AddLevels(Node& pages, Lobby_Controller& lobby) {
             item.Level = level.Level;
             item.LevelText = button.Caption;
             button.Calling(item, &Level_Item::PressButton);
-            Cell(grid, name + " bare", Role::Idle).Calling(lobby, [&lobby, name] { lobby.LevelPress(name); });
+            Cell(grid, name + " direct", Role::Idle).Calling(lobby, [&lobby, name] { lobby.LevelPress(name); });
         }
     }
     lobby.Panels.push_back(page);
