@@ -8,6 +8,7 @@
 #include "gameplay/debug/hud_fps.h"
 #include "gameplay/debug/swipe_handler.h"
 #include "gameplay/game/game.h"
+#include "gameplay/game/persistent_instance.h"
 
 #include <cmath>
 
@@ -20,7 +21,7 @@ constexpr float kButtonWidth = 0.325f;
 constexpr float kButtonHeight = 0.8f; // of the strip's height
 constexpr float kFontSize = 0.05f;    // of the strip's width
 
-Ref<DebugFacade> g_facade;
+Ref<DebugFacade> g_facade; // null until the first use, so that asking about it makes none
 
 std::string_view NameOf(LogKind kind) {
     constexpr std::string_view kNames[] = {"Error", "Assert", "Warning", "Log", "Exception"};
@@ -34,11 +35,7 @@ bool IsLockOpen() {
 } // namespace
 
 DebugFacade& DebugFacade::instance() {
-    if (!g_facade) {
-        Node& node = Node::Create("_debug panel");
-        node.MakePersistent();
-        g_facade = node.Add<DebugFacade>();
-    }
+    g_facade = PersistentInstance<DebugFacade>("_debug panel");
     return *g_facade;
 }
 

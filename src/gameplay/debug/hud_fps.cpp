@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
+#include "gameplay/game/persistent_instance.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,13 +65,7 @@ void HUDFPS::DoMyWindow(Gui& gui, int) {
 }
 
 FPSMetter& FPSMetter::instance() {
-    static Ref<FPSMetter> one;
-    if (!one) {
-        Node& node = Node::Create("_fps metter instance");
-        node.MakePersistent();
-        one = node.Add<FPSMetter>();
-    }
-    return *one;
+    return PersistentInstance<FPSMetter>("_fps metter instance");
 }
 
 void FPSMetter::Show(bool active) {
