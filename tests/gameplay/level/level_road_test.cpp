@@ -66,6 +66,19 @@ TEST_F(LevelRoad, TheVideoMultipliesTheReward) {
     EXPECT_EQ(Rubies(), before + reward * LevelReward::kUsualMultiplier);
 }
 
+TEST_F(LevelRoad, AVipTakesTheMultipliedRewardWithoutAVideo) {
+    Progress::game().VIP_Active = true;
+    StartHunt();
+    const int before = Rubies();
+    const int reward = StageReward();
+    KillPrey();
+    Progress::game().Results_MultiplierStandartShows = 0;
+    EXPECT_FALSE(person.CanPress("TakeReward_But"));
+    person.Tap("MultiplierRewardVIP_But", kResultsSeconds);
+    ASSERT_TRUE(RunUntil([] { return !Level_Controller::Instance(); }, 5));
+    EXPECT_EQ(Rubies(), before + reward * LevelReward::kUsualMultiplier);
+}
+
 TEST_F(LevelRoad, ALossWithoutReviveEndsInResultsThatPayAFifth) {
     StartHunt();
     const int before = Rubies();
@@ -112,7 +125,10 @@ TEST_P(EveryRevive, BringsTheCarBackOnceAndAWinDuringTheOfferCountsAfterIt) {
 
 INSTANTIATE_TEST_SUITE_P(LevelRoad, EveryRevive,
                          testing::Values(ReviveWay{"UseBooster_But", 1, false}, ReviveWay{"WatchAD_But", 0, false},
-                                         ReviveWay{"VIP_But", 0, true}));
+                                         ReviveWay{"VIP_But", 0, true}),
+                         [](const testing::TestParamInfo<ReviveWay>& info) {
+                             return std::string(info.param.Button).substr(0, std::string(info.param.Button).find('_'));
+                         });
 
 TEST_F(LevelRoad, OnlyTheFirstAnswerToTheOfferActs) {
     Progress::game().ReviveCount = 2;
