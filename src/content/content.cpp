@@ -10,6 +10,7 @@
 #include "content/panels/services/service_panels.h"
 #include "content/scenes/level/level_system.h"
 #include "content/scenes/lobby/lobby_scene.h"
+#include "content/scenes/map/map_scene.h"
 #include "content/scenes/proving_ground.h"
 #include "content/scenes/start/start_scenes.h"
 #include "content/scenes/window_test.h"
@@ -56,6 +57,7 @@ void RegisterContent() {
     RegisterServicePanels();
     RegisterDebugPanels();
     RegisterLobbyScene();
+    RegisterMapScene();
 }
 
 } // namespace gm
