@@ -4,6 +4,8 @@
 #include "gameplay/config/premium_shop_config.h"
 #include "gameplay/debug/game_cheat_rows.h"
 #include "gameplay/game/game.h"
+#include "gameplay/map/map_controller.h"
+#include "gameplay/map/planet/map_planet.h"
 #include "gameplay/save/progress_cinema.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
@@ -166,8 +168,14 @@ void OpenCinema() {
         cinematic.isUnlocked = true;
     if (SavedLevel* level = Progress::levels().GetLevel(1, 5))
         OpenLevel(*level, 1);
-    if (const Ref<Map_Cinema_Marker> marker = FindComponent<Map_Cinema_Marker>())
+    const Ref<Map_Controller> map = Map_Controller::Instance();
+    const Ref<Map_Planet> planet = map ? map->GetCurrentPlanet() : nullptr;
+    if (!planet || !planet->mapCinemaMarker)
+        return;
+    if (const Ref<Map_Cinema_Marker> marker = planet->mapCinemaMarker->Get<Map_Cinema_Marker>())
         marker->TryEnableCinema();
+    else
+        Unbuilt("the cinema marker's rules on the map");
 }
 
 void BoxesAndKeys() {

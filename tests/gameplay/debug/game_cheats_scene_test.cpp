@@ -53,6 +53,9 @@ TEST_F(CheatsInPlay, TheTestLevelOpensAndTheSceneRowsClearIt) {
     ASSERT_TRUE(RunUntilScene("0_99"));
     RunFrames(10);
     ASSERT_FALSE(FindComponents<Car_Civil>(Include::Inactive).empty());
+    ASSERT_FALSE(FindComponents<Rotator>(Include::Inactive).empty()); // the windmill's sails
+    ASSERT_FALSE(FindComponents<Pool>(Include::Inactive).empty());
+    ASSERT_FALSE(FindComponents<DestructObject>(Include::Inactive).empty());
 
     const bool outlines = Quality::Current().Outlines;
     Press("Outliner");
