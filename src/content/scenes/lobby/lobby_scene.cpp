@@ -17,6 +17,7 @@ constexpr Vec2 kPageSize{1180, 520};
 constexpr Vec2 kTabSize{220, 64};
 constexpr Vec2 kCellSize{170, 58};
 constexpr Vec2 kSwitchSize{90, 52};
+constexpr Vec2 kListSize{1150, 450}; // a campaign's levels are many more than a page holds
 
 // Scenes that only make sense on top of another, and the lobby itself.
 bool IsStandalone(const std::string& name) {
@@ -41,7 +42,9 @@ Element Page(Node& pages, std::string_view title) {
 // Each through the loading screen, and each straight away.
 void AddLevels(Node& pages, Lobby_Controller& lobby) {
     const Element page = Page(pages, "LEVELS");
-    const Element grid = Grid(page, 6, kCellSize).At(anchor::kTop, 0, -60);
+    const ScrollElement list = ScrollColumn(page, kListSize);
+    list.At(anchor::kTop, 0, -56);
+    const Element grid = Grid(list.Content, 6, kCellSize);
     for (const LevelsConfig::LevelsPack& pack : LevelsConfig::Instance().Packs) {
         for (const LevelsConfig::LevelClass& level : pack.Levels) {
             const std::string name = LevelSceneName(pack.Pack, level.Level);
