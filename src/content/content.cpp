@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/cinematics/cinematic_scenes.h"
 #include "content/kit/ui/shapes.h"
 #include "content/levels/level_builder.h"
 #include "content/models/cars/car_model.h"
@@ -50,6 +51,7 @@ void RegisterContent() {
     RegisterHudScene();
     RegisterWindowTest();
     levels::RegisterLevelScenes();
+    RegisterCinematics();
 }
 
 } // namespace gm
