@@ -25,8 +25,11 @@ Node& Saucer(Film& film, const std::vector<Mark>& marks, float beamFrom, float b
     film.Cue(saucer, 0, kSaucer);
     Node& beam = saucer.AddChild("beam");
     models::Add(beam, "model", Beam);
-    film.Appear(beam, beamFrom, beamTo);
     film.Cue(beam, 0, kSaucerBeam);
+    if (beamFrom < beamTo)
+        film.Appear(beam, beamFrom, beamTo);
+    else
+        beam.SetActive(false); // it comes to shoot, not to take
     return saucer;
 }
 
