@@ -1,12 +1,14 @@
 #include "content/content.h"
 
 #include "content/cinematics/cinematic_scenes.h"
+#include "content/cinematics/tutorial_level.h"
 #include "content/kit/ui/shapes.h"
 #include "content/levels/level_builder.h"
 #include "content/models/cars/car_model.h"
 #include "content/models/items/item_icons.h"
 #include "content/models/portraits.h"
 #include "content/panels/hud/hud_scene.h"
+#include "content/panels/tutorial/tutorial_hud.h"
 #include "content/scenes/level/level_system.h"
 #include "content/scenes/proving_ground.h"
 #include "content/scenes/start/start_scenes.h"
@@ -52,6 +54,8 @@ void RegisterContent() {
     RegisterWindowTest();
     levels::RegisterLevelScenes();
     RegisterCinematics();
+    RegisterTutorialHud();
+    RegisterTutorialLevel();
 }
 
 } // namespace gm
