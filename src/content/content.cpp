@@ -9,6 +9,7 @@
 #include "content/models/portraits.h"
 #include "content/panels/hud/hud_scene.h"
 #include "content/panels/tutorial/tutorial_hud.h"
+#include "content/panels/services/service_panels.h"
 #include "content/scenes/level/level_system.h"
 #include "content/scenes/proving_ground.h"
 #include "content/scenes/start/start_scenes.h"
@@ -56,6 +57,7 @@ void RegisterContent() {
     RegisterCinematics();
     RegisterTutorialHud();
     RegisterTutorialLevel();
+    RegisterServicePanels();
 }
 
 } // namespace gm

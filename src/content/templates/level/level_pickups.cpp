@@ -139,11 +139,14 @@ void BuildPickup(Node& root, const levels::Placement& placement) {
     models::Add(root, "pad", models::PickupPad);
     CollectibleObject& pickup =
         AddBooster(root, booster, placement.Number("count", booster.Kind == Type::Ruby ? 5 : 1));
-    const float wait = placement.Number("respawn", 8);
+    float wait = placement.Number("respawn", 8);
     if (wait <= 0) {
         pickup.WithoutPlace = true;
         return;
     }
+    // A taken ruby lingers, shining, before it goes: back sooner, it would be switched off for good.
+    if (booster.Kind == Type::Ruby)
+        wait = std::max(wait, pickup.TimeToEndAfterCollect + 0.5f);
     auto& place = root.Add<CollectibleObject_Place>();
     place.Bonus = pickup.node();
     place.TimeToNext = wait;

@@ -18,6 +18,7 @@
 #include "gameplay/level/objects/dead_trigger.h"
 #include "gameplay/level/objects/destruct_object.h"
 #include "gameplay/level/objects/finish_button.h"
+#include "gameplay/level/objects/move_rightleft_obj.h"
 #include "gameplay/level/objects/object_move_to_destroy.h"
 #include "gameplay/level/objects/object_on_collision.h"
 #include "gameplay/level/objects/secret_place.h"
@@ -95,6 +96,26 @@ void AcidPool(Builder& m, Vec2 size) {
                                                       : Vec3{-size.x / 2, 0, 2 * size.x + 1.5f * size.y - along};
         m.Box({0.45f, 0.14f, 0.45f}, i % 2 ? kYellow : kInk, 0.04f).At(at).Thin();
     }
+}
+
+// A rail on two feet, for a target that slides along it.
+void Rail(Builder& m, float length) {
+    m.Box({length, 0.25f, 0.4f}, kIron, 0.06f).At(0, 0.35f, 0);
+    m.Mirror([&] { m.Box({0.5f, 0.35f, 0.9f}, kYellow, 0.08f).At(length / 2, 0, 0); });
+    for (int i = 0; i < RoundToInt(length / 1.2f); ++i)
+        m.Box({0.3f, 0.27f, 0.42f}, kInk, 0.04f).At(i * 1.2f + 0.6f - length / 2, 0.35f, 0).Thin();
+}
+
+// A wooden crate, banded.
+void Crate(Builder& m) {
+    m.Box({1.4f, 1.4f, 1.4f}, kWood, 0.12f);
+    for (const float y : {0.2f, 1.2f})
+        m.Box({1.46f, 0.16f, 1.46f}, Darker(kWood, 0.3f), 0.04f).At(0, y, 0).Thin();
+    m.Box({0.16f, 1.46f, 1.46f}, Darker(kWood, 0.3f), 0.04f).Thin();
+}
+
+void Plank(Builder& m) {
+    m.Box({0.9f, 0.14f, 0.3f}, kWood, 0.04f);
 }
 
 void Hedge(Builder& m, float length) {
@@ -287,6 +308,59 @@ void BuildSecretPlace(Node& root, const levels::Placement& placement) {
     secret.particles_secretPlace->SetActive(false);
 }
 
+// A target that slides to and fro on its rail until shot to pieces.
+void BuildSlidingTarget(Node& root, const levels::Placement& placement) {
+    const float reach = placement.Number("reach", 3);
+    models::Add(root, "rail", models::Model::Named(fmt::format("level/rail/{}", reach), [reach](models::Builder& m) {
+                    models::Rail(m, 2 * reach + 2);
+                }));
+    auto& target = root.Add<MoveRightleftObj>();
+    target.MoveObj = root.AddChild("slider", Vec3::Up * 0.5f);
+    target.MinPoX = -reach;
+    target.MaxPoX = reach;
+    target.Speed = placement.Number("speed", 0.06f);
+    target.Delay = 0.6f;
+    target.maxHP = placement.Number("hp", 50);
+    target.mainMeshGO = target.MoveObj->AddChild("board");
+    Node& board = models::Add(*target.mainMeshGO, "art", models::items::TargetBoard);
+    board.SetLocalScale(2.2f);
+    board.SetLocalPosition(Vec3::Up * 1.2f);
+    board.SetLocalEuler({0, 180, 0}); // its face toward the level's camera
+    target.MoveObj->SetLayer(Layers::kDestructible);
+    target.collider = target.MoveObj->Add<BoxCollider>(Vec3{1.8f, 2, 0.5f}, Vec3::Up);
+    target.collider->node().SetLayer(Layers::kDestructible);
+    Node& scraps = target.MoveObj->AddChild("scraps", Vec3::Up);
+    for (int i = 0; i < 4; ++i) {
+        Node& piece = scraps.AddChild(fmt::format("piece_{}", i), Vec3{0.3f * (i - 1.5f), 0.2f * i, 0});
+        piece.SetLayer(Layers::kDebris);
+        models::Add(piece, "art", models::Plank);
+        piece.Add<BoxCollider>(Vec3{0.9f, 0.14f, 0.3f});
+        target.scraps.push_back(piece.Add<RigidBody>(1.f));
+    }
+    Node& burst = scraps.AddChild("burst");
+    effects::SmallExplosion(burst);
+    burst.Add<SoundEmitter>(sounds::kBreakWood);
+    scraps.SetActive(false);
+}
+
+// A crate that cars wear down by ramming it, and that bursts into planks.
+void BuildProp(Node& root, const levels::Placement& placement) {
+    root.SetLayer(Layers::kLooseProp);
+    models::Add(root, "art", models::Crate);
+    root.Add<BoxCollider>(Vec3{1.4f, 1.4f, 1.4f}, Vec3::Up * 0.7f);
+    auto& prop = root.Add<ObjectOnCollision>();
+    prop.RB = root.Add<RigidBody>(3.f);
+    prop.HP = placement.Number("hp", 8);
+    prop.Art = root.FindChild("art");
+    auto& breakable = root.Add<DestructObject>();
+    breakable.Parts = AddPieces(root, models::Plank, 5, 0.4f);
+    Node& burst = root.FindChild("pieces")->AddChild("burst", Vec3::Up * 0.7f);
+    effects::Poof(burst);
+    burst.Add<SoundEmitter>(sounds::kBreakWood);
+    breakable.Parts.push_back(burst);
+    breakable.TimeToDestroyGOAfterDestruct = 1;
+}
+
 } // namespace
 
 void RegisterLevelTargets() {
@@ -295,6 +369,9 @@ void RegisterLevelTargets() {
                        {.Build = BuildDestructible, .Radius = 2.5f, .Options = {"model", "mission", "hp"}});
     RegisterObjectKind("moving_target",
                        {.Build = BuildMovingTarget, .Radius = 3, .Options = {"mission", "distance", "bomb"}});
+    RegisterObjectKind("sliding_target",
+                       {.Build = BuildSlidingTarget, .Radius = 5, .Options = {"reach", "speed", "hp"}});
+    RegisterObjectKind("prop", {.Build = BuildProp, .Radius = 1.5f, .Options = {"hp"}});
     RegisterObjectKind("checkpoint",
                        {.Build = BuildCheckpoint, .Radius = 5, .Options = {"index", "width"}, .MustBeReachable = true});
     RegisterObjectKind("finish_button", {.Build = BuildFinishButton, .Radius = 2.5f, .MustBeReachable = true});
