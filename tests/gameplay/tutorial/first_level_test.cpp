@@ -1,6 +1,7 @@
 // The first level, as a new player meets it: its hints, the offer to skip, and the script's steps.
 
 #include "engine/input/input.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/template.h"
 #include "gameplay/cars/enemies/car_enemy.h"
 #include "gameplay/cars/player/car_player.h"
@@ -169,7 +170,18 @@ protected:
         return nearest;
     }
 
+    // Toward the nearest enemy; a car held against a wall turns away for a second first.
     void Steer() {
+        const bool isStill = car().Body_RB->Velocity().WithY(0).Length() < 1;
+        _stuck = isStill ? _stuck + 1.f / 60 : 0;
+        if (_stuck > 1.5f)
+            _unstick = 1;
+        if (_unstick > 0) {
+            _unstick -= 1.f / 60;
+            Hold(Key::Left, true);
+            Hold(Key::Right, false);
+            return;
+        }
         const Ref<Car_Enemy> prey = Prey();
         const Node& me = car().node();
         float bearing = 0;
@@ -200,6 +212,7 @@ protected:
     }
 
     bool _held[64] = {};
+    float _stuck = 0, _unstick = 0; // s
 };
 
 TEST_P(FirstLevelJourney, EndsInTheResults) {
