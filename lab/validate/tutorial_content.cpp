@@ -8,9 +8,11 @@
 #include "gameplay/cinematics/cinematic_state_behaviour.h"
 #include "gameplay/config/cars_data.h"
 #include "gameplay/config/cinema_config.h"
+#include "gameplay/config/game_constants.h"
 #include "gameplay/tutorial/hud_skip_tutorial_panel.h"
 #include "gameplay/tutorial/hud_tutorial.h"
 #include "gameplay/tutorial/tutorial_start_level.h"
+#include "gameplay/tutorial/tutorial_step_records.h"
 #include "lab/validate/level_files.h"
 #include "lab/validate/rule.h"
 
@@ -70,10 +72,33 @@ void CheckOverlay(Session& session) {
                          overlay->ChengControlls_Animator && overlay->ChengControlls_Panel1 &&
                          overlay->ChengControlls_Panel2 && overlay->ChengControlls_Panel3;
     Require(isWhole, "\"tutorial_HUD\" needs its three hint groups and the three scheme panels");
-    Require(bool(root.GetInChildren<HUD_SkipTutorialPanel>(Include::Inactive)), "\"tutorial_HUD\" needs the skip panel");
+    Require(bool(root.GetInChildren<HUD_SkipTutorialPanel>(Include::Inactive)),
+            "\"tutorial_HUD\" needs the skip panel");
     root.Destroy();
 }
 
+// Every hint that a step names exists, and no step is where the other scene shows it, or past the tutorial's end.
+void CheckStepRecords(Session&) {
+    const int last = GameConstants::instance().TutorialStateMax;
+    const auto hints = [](const auto& states, std::string_view scene) {
+        for (const auto& state : states) {
+            Require(state.PanelName.empty() || bool(Templates::Load(state.PanelName)),
+                    "the {} tutorial's step {} names no hint \"{}\"", scene, state.StateID, state.PanelName);
+        }
+    };
+    const auto map = MapTutorialSteps();
+    const auto garage = GarageTutorialSteps();
+    hints(map, "map");
+    hints(garage, "garage");
+    hints(CardsTutorialSteps(), "cards");
+    Require(!FindStep(map, 13) && !FindStep(garage, 1), "map step 13 and garage step 1 belong to the other scene");
+    for (const auto& state : map)
+        Require(state.StateID < last, "map step {} is past the tutorial's end", state.StateID);
+    for (const auto& state : garage)
+        Require(state.StateID < last, "garage step {} is past the tutorial's end", state.StateID);
+}
+
+const Registered<Rule> kSteps("tutorial/steps", {CheckStepRecords});
 const Registered<Rule> kReplays("tutorial/replays", {CheckReplays});
 const Registered<Rule> kFirstLevel("tutorial/first-level", {CheckFirstLevel});
 const Registered<Rule> kImprisoned("tutorial/imprisoned-cars", {CheckImprisonedCars});

@@ -122,6 +122,7 @@ void BuildTutorialHud(Node& root) {
 
 void RegisterTutorialHud() {
     Templates::Register("tutorial_HUD", BuildTutorialHud);
+    RegisterTutorialHints();
 }
 
 } // namespace gm
