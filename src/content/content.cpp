@@ -11,6 +11,7 @@
 #include "content/panels/services/service_panels.h"
 #include "content/panels/tutorial/tutorial_hud.h"
 #include "content/scenes/level/level_system.h"
+#include "content/scenes/map/map_scene.h"
 #include "content/scenes/proving_ground.h"
 #include "content/scenes/start/start_scenes.h"
 #include "content/scenes/window_test.h"
@@ -58,6 +59,7 @@ void RegisterContent() {
     RegisterTutorialHud();
     RegisterTutorialLevel();
     RegisterServicePanels();
+    RegisterMapScene();
 }
 
 } // namespace gm
