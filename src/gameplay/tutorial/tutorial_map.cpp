@@ -4,11 +4,17 @@
 #include "engine/ui/controls/button.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/game/game.h"
+#include "gameplay/map/input/map_camera_rotator.h"
+#include "gameplay/map/input/map_click_manager.h"
+#include "gameplay/map/map_controller.h"
+#include "gameplay/map/map_ui.h"
+#include "gameplay/map/planet/map_planet.h"
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_equipment.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
 #include "gameplay/services/analytics_manager.h"
+#include "gameplay/shop/ui_daily_bonus.h"
 
 namespace gm {
 namespace {
@@ -105,23 +111,34 @@ void Tutorial_Map::SetState() {
     _stateCurrent = state;
     ShowHint(*state);
     ListenTo(*state);
-    if (state->LevelToNext.x != -1)
-        Unbuilt("Map_ClickManager::SetListenerByTutorial");
+    const Ref<Map_Controller> map = Map_Controller::Instance();
+    if (state->LevelToNext.x != -1 && map && map->ClickManager)
+        map->ClickManager->SetListenerByTutorial(Bind(this, &Tutorial_Map::OnLevelPress));
     if (state->NewContent_NextStage)
         Unbuilt("Map_UI_ContetUnlocked::SetTutorialEnd");
-    Unbuilt("Map_Controller: the car marker's switch");
+    if (map)
+        map->SetEnabledCarOnLevels(state->MapOnLevels_Enabled);
     StartRoutine(SetUpAfterTwoFrames(state));
 }
 
 Routine Tutorial_Map::SetUpAfterTwoFrames(const State* state) {
     co_await NextFrame();
     co_await NextFrame();
-    Unbuilt("Map_ClickManager::SetTutorial, its enabled switch and the planet's touch rotation");
+    if (const Ref<Map_Controller> map = Map_Controller::Instance()) {
+        if (map->ClickManager) {
+            map->ClickManager->SetTutorial();
+            map->ClickManager->SetEnabled(state->ClickOnLevels_Enabled);
+        }
+        if (const Ref<Map_Planet> planet = map->GetCurrentPlanet(); planet && planet->mapCameraRotator)
+            planet->mapCameraRotator->SetLockRotate_bySwipe(!state->RotateMap_Enabled);
+    }
     Unbuilt("Map_UI_MarkersController::OffAll");
     SwitchObjects(*state);
     if (_currentStateID == kCloseDailyBonus) {
         co_await Seconds(kDailyBonusCloseSeconds);
-        Unbuilt("UI_DailyBonus::Hide");
+        const Ref<Map_Controller> map = Map_Controller::Instance();
+        if (map && map->UI && map->UI->DailyBonus)
+            map->UI->DailyBonus->Hide(true);
     }
 }
 
