@@ -11,6 +11,7 @@ class Animator;
 class Car_Enemy;
 class Car_Player;
 class HUD_Controller;
+class HUD_Controlls;
 class HUD_Facade;
 class HUD_Tutorial;
 class Level_Controller;
@@ -91,6 +92,7 @@ private:
     Routine FreeDrive();
     Routine Pair(int pair, int killsToEnd);
     void AfterPair(int pair);
+    void SendPair(int pair);
     void Win();
 
     void PutCarBack();
@@ -106,6 +108,7 @@ private:
     void Drop(int pair);
     RefList<Car_Enemy> PairOf(int pair) const;
     HUD_Controller& Panel() const;
+    RefList<HUD_Controlls> ButtonSets() const; // the three schemes' buttons
     HUD_Tutorial* Overlay() const;
 
     Ref<Car_Player> _player;

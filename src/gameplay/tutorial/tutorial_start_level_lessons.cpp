@@ -62,10 +62,8 @@ void Tutorial_StartLevel::Controlls_State2_End() {
     }
     Panel().Show();
     ShowButtons(true, IsSkipped());
-    for (const Ref<HUD_Controlls>& set : {Panel().Controlls, Panel().ControllsGRM3, Panel().ControllsJoystick}) {
-        if (set)
-            set->SetStateAnimScalerBtnTurbo(true);
-    }
+    for (const Ref<HUD_Controlls>& set : ButtonSets())
+        set->SetStateAnimScalerBtnTurbo(true);
     _player->SetHP_TutboBars_Enabled(true);
     LogTutorialStep("08_level0_turbo_btn");
     StartRoutine(Pair(1, 2));
@@ -83,10 +81,8 @@ void Tutorial_StartLevel::OnTurboPress() {
         if (enemy && enemy->Body_RB)
             enemy->Body_RB->SetKinematic(false);
     }
-    for (const Ref<HUD_Controlls>& set : {Panel().Controlls, Panel().ControllsGRM3, Panel().ControllsJoystick}) {
-        if (set)
-            set->SetStateAnimScalerBtnTurbo(false);
-    }
+    for (const Ref<HUD_Controlls>& set : ButtonSets())
+        set->SetStateAnimScalerBtnTurbo(false);
 }
 
 // A pair: hunted with the arrow, counted by its own deaths only.
@@ -102,11 +98,8 @@ Routine Tutorial_StartLevel::Pair(int pair, int killsToEnd) {
             OnTurboPress();
         } else {
             _player->OnTurboStart.Add(this, &Tutorial_StartLevel::OnTurboPress);
-            for (const Ref<HUD_Controlls>& set :
-                 {Panel().Controlls, Panel().ControllsGRM3, Panel().ControllsJoystick}) {
-                if (set)
-                    set->SetTutorial(Bind(this, &Tutorial_StartLevel::OnTurboPress));
-            }
+            for (const Ref<HUD_Controlls>& set : ButtonSets())
+                set->SetTutorial(Bind(this, &Tutorial_StartLevel::OnTurboPress));
         }
     }
     _levelController->Enemy_Generator->ReScanEnemies();
@@ -126,35 +119,39 @@ Routine Tutorial_StartLevel::Pair(int pair, int killsToEnd) {
 }
 
 void Tutorial_StartLevel::AfterPair(int pair) {
+    if (pair == 1) {
+        ShowPickups(Bonuses_Bombs, true);
+        ShowPickups(Bonuses_Turbo, false);
+        _player->StopTurbo();
+        GameFuncs::Instance().DoActionAfterTime(kAfterPickupsSwap, Bind(this, [this] {
+                                                    if (IsSkipped())
+                                                        Win();
+                                                    else
+                                                        SendPair(2);
+                                                }));
+        return;
+    }
     if (pair == 3 || IsSkipped()) {
-        if (pair == 1) {
-            ShowPickups(Bonuses_Bombs, true);
-            ShowPickups(Bonuses_Turbo, false);
-            _player->StopTurbo();
-            GameFuncs::Instance().DoActionAfterTime(kAfterPickupsSwap, Bind(this, &Tutorial_StartLevel::Win));
-        } else {
-            Win();
-        }
+        Win();
         return;
     }
-    if (pair == 2) {
-        _player->CanGo = false;
-        Panel().Hide();
-        if (HUD_Tutorial* overlay = Overlay())
-            overlay->ChengControlls(Bind(this, &Tutorial_StartLevel::OnChengControlls));
-        return;
-    }
-    ShowPickups(Bonuses_Bombs, true);
-    ShowPickups(Bonuses_Turbo, false);
-    _player->StopTurbo();
-    GameFuncs::Instance().DoActionAfterTime(kAfterPickupsSwap, Bind(this, [this] {
-                                                PutCarBack();
-                                                _player->node().SetActive(false);
-                                                Panel().Hide();
-                                                HandListenerTo(CameraFin_Obj);
-                                                Drop(2);
-                                                FinCinematic_UFO_DropEnemies_2();
-                                            }));
+    _player->CanGo = false;
+    Panel().Hide();
+    if (HUD_Tutorial* overlay = Overlay())
+        overlay->ChengControlls(Bind(this, &Tutorial_StartLevel::OnChengControlls));
+}
+
+// The saucer drops the next pair while the car waits at its point, out of sight.
+void Tutorial_StartLevel::SendPair(int pair) {
+    PutCarBack();
+    _player->node().SetActive(false);
+    Panel().Hide();
+    HandListenerTo(CameraFin_Obj);
+    Drop(pair);
+    if (pair == 2)
+        FinCinematic_UFO_DropEnemies_2();
+    else
+        FinCinematic_UFO_DropEnemies_3();
 }
 
 // The bomb lesson.
@@ -176,10 +173,8 @@ void Tutorial_StartLevel::Controlls_State3_End() {
     _player->TurboAdd(kFullTurbo);
     Panel().Show();
     ShowButtons(true, true);
-    for (const Ref<HUD_Controlls>& set : {Panel().Controlls, Panel().ControllsGRM3, Panel().ControllsJoystick}) {
-        if (set)
-            set->SetStateAnimScalerBtnBomb(true);
-    }
+    for (const Ref<HUD_Controlls>& set : ButtonSets())
+        set->SetStateAnimScalerBtnBomb(true);
     _player->SetBombsCounter_Enabled(true);
     _player->CanGo = true;
     _player->SetLockOnTurns(false);
@@ -201,12 +196,7 @@ void Tutorial_StartLevel::OnChengControlls(int newType) {
     Panel().Show();
     Panel().ReInitControlls(_player);
     _player->StopTurbo();
-    PutCarBack();
-    _player->node().SetActive(false);
-    Panel().Hide();
-    HandListenerTo(CameraFin_Obj);
-    Drop(3);
-    FinCinematic_UFO_DropEnemies_3();
+    SendPair(3);
 }
 
 void Tutorial_StartLevel::FinCinematic_UFO_DropEnemies_3() {
@@ -276,14 +266,21 @@ void Tutorial_StartLevel::ShowPickups(const RefList<Node>& pickups, bool shown) 
 }
 
 void Tutorial_StartLevel::ShowButtons(bool turbo, bool bomb) {
-    for (const Ref<HUD_Controlls>& set : {Panel().Controlls, Panel().ControllsGRM3, Panel().ControllsJoystick}) {
-        if (!set)
-            continue;
+    for (const Ref<HUD_Controlls>& set : ButtonSets()) {
         if (set->btnTurbo)
             set->btnTurbo->node().SetActive(turbo);
         if (set->btnBomb)
             set->btnBomb->node().SetActive(bomb);
     }
+}
+
+RefList<HUD_Controlls> Tutorial_StartLevel::ButtonSets() const {
+    RefList<HUD_Controlls> sets;
+    for (const Ref<HUD_Controlls>& set : {Panel().Controlls, Panel().ControllsGRM3, Panel().ControllsJoystick}) {
+        if (set)
+            sets.push_back(set);
+    }
+    return sets;
 }
 
 void Tutorial_StartLevel::ShowProjector(int typeAnim) {
