@@ -55,8 +55,13 @@ void PlaceBoss(Node& root, const Staged& staged) {
     boss.placeForPlayerCar = *staged.PlayerPlace;
 }
 
-void BuildCocoon(Node& root, const levels::Placement&) {
+// The film parks the level's enemies far out of view, on a floor of their own.
+void BuildCocoon(Node& root, const levels::Placement& at) {
     Play<Tutorial_CoconCinematic>(root, films::CivilsTransformation(root, true));
+    const Vec3 parking = (Tutorial_CoconCinematic::kParkEnemy1 + Tutorial_CoconCinematic::kParkEnemy2) * 0.5f;
+    Node& floor = root.AddChild("parking", parking - at.Position + Vec3::Down * 0.5f);
+    floor.SetLayer(Layers::kGround);
+    floor.Add<BoxCollider>(Vec3{16, 1, 20});
 }
 
 void BuildBossIntro(Node& root, const levels::Placement& at) {

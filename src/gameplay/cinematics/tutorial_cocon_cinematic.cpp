@@ -1,6 +1,7 @@
 #include "gameplay/cinematics/tutorial_cocon_cinematic.h"
 
 #include "engine/animation/animator.h"
+#include "gameplay/cars/enemies/car_enemy.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/hud/hud_controller.h"
 #include "gameplay/hud/hud_facade.h"
@@ -47,10 +48,23 @@ bool Tutorial_CoconCinematic::TryPlayCinematic() {
     LogTutorialStep("18_cinematic_cocoon_start");
 
     node().SetActive(true);
+    if (!Enemy1 && !Enemy2)
+        TakeNearestEnemies();
     _posEnemy1 = Park(Enemy1, kParkEnemy1);
     _posEnemy2 = Park(Enemy2, kParkEnemy2);
     SetShown(ListToOFF, false);
     return true;
+}
+
+// The level's own enemies nearest the film, who would otherwise stand in it.
+void Tutorial_CoconCinematic::TakeNearestEnemies() {
+    RefList<Car_Enemy> enemies = FindComponents<Car_Enemy>();
+    const Vec3 here = node().Position();
+    std::ranges::sort(enemies, {}, [here](const Ref<Car_Enemy>& car) { return Distance(car->node().Position(), here); });
+    if (!enemies.empty())
+        Enemy1 = enemies[0]->node();
+    if (enemies.size() > 1)
+        Enemy2 = enemies[1]->node();
 }
 
 void Tutorial_CoconCinematic::OnCinematicEnd() {

@@ -13,7 +13,7 @@ public:
     static constexpr Vec3 kParkEnemy2{105, 0, 85};
 
     RefList<Node> ListToOFF; // entries may be empty
-    Ref<Node> Enemy1, Enemy2;
+    Ref<Node> Enemy1, Enemy2; // when neither is set, the level's two enemies nearest the film
 
     // False when it has been seen before.
     bool TryPlayCinematic();
@@ -21,6 +21,8 @@ public:
     void OnCinematicEnd() override;
 
 private:
+    void TakeNearestEnemies();
+
     Vec3 _posEnemy1, _posEnemy2;
 };
 
