@@ -5,6 +5,9 @@
 #include "gameplay/game/game.h"
 #include "gameplay/game/splash_controller.h"
 #include "gameplay/save/progress_game.h"
+#include "gameplay/tutorial/hud_skip_tutorial_panel.h"
+#include "gameplay/tutorial/hud_tutorial.h"
+#include "gameplay/tutorial/tutorial_start_level.h"
 #include "lab/gallery/exhibit.h"
 
 namespace gm::lab {
@@ -37,6 +40,23 @@ void ShowCocoonInLevel(Studio& studio) {
     studio.Strip("cinematics/level_1_1_cocoon", kFrames, 50);
 }
 
+// The first level's two films: the saucer's arrival, and its pass that drops the first pair.
+void ShowFirstLevel(Studio& studio) {
+    Splash_Controller::InitGame();
+    Game::LoadLevel(0, 0, Game::Scenes::LevelTutorial);
+    studio.RunFrames(20);
+    studio.Strip("cinematics/level_0_0_arrival", kFrames, kFramesApart);
+    const Ref<Tutorial_StartLevel> script = FindComponent<Tutorial_StartLevel>();
+    script->OnCinemEnd_Gizmo_01();
+    studio.RunFrames(30);
+    FindComponent<HUD_SkipTutorialPanel>(Include::Inactive)->OnPressNo();
+    studio.RunSeconds(1.5f);
+    FindComponent<HUD_Tutorial>(Include::Inactive)->Controlls_State_Skip();
+    studio.RunSeconds(14.8f); // the countdown and the free drive
+    studio.Strip("cinematics/level_0_0_saucer_pass", kFrames, 40);
+}
+
+const Registered<Exhibit> kFirstLevel("cinematics/first_level", {ShowFirstLevel});
 const Registered<Exhibit> kReplays("cinematics/replays", {ShowReplays});
 const Registered<Exhibit> kKidnapping("cinematics/kidnapping", {ShowKidnapping});
 const Registered<Exhibit> kCocoon("cinematics/cocoon", {ShowCocoonInLevel});

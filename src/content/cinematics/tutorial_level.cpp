@@ -27,10 +27,11 @@ constexpr float kCameraNextAt = 4.2f;
 // Gives its camera.
 Node& BuildSaucerPass(Node& root, Vec3 ahead) {
     Film film(root, kSaucerPass);
-    film.CameraPath({{0, {-8, 6, -10}, ahead + Vec3{0, 5, 0}},
-                     {2.6f, {-4, 3, -6}, ahead + Vec3{0, 3, 0}},
-                     {kCameraNextAt, {0, 9, -14}, ahead},
-                     {kSaucerPass, {0, 10, -15}, ahead}});
+    film.CameraPath({{0, {-6, 2.5f, -9}, ahead + Vec3{0, 8, 0}},
+                     {2.6f, {-3, 2, -7}, ahead + Vec3{0, 6, 0}},
+                     {kDropAt + 0.3f, {-2, 2.5f, -6}, ahead + Vec3{0, 1.5f, 0}},
+                     {kCameraNextAt, {0, 8, -13}, ahead},
+                     {kSaucerPass, {0, 9, -14}, ahead}});
     Node& saucer = film.Prop("saucer", models::items::Saucer,
                              {{0, ahead + Vec3{-30, 22, 20}},
                               {2.4f, ahead + Vec3{0, 8, 0}, 0, Ease::Out},

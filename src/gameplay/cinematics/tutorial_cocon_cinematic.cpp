@@ -60,7 +60,8 @@ bool Tutorial_CoconCinematic::TryPlayCinematic() {
 void Tutorial_CoconCinematic::TakeNearestEnemies() {
     RefList<Car_Enemy> enemies = FindComponents<Car_Enemy>();
     const Vec3 here = node().Position();
-    std::ranges::sort(enemies, {}, [here](const Ref<Car_Enemy>& car) { return Distance(car->node().Position(), here); });
+    std::ranges::sort(enemies, {},
+                      [here](const Ref<Car_Enemy>& car) { return Distance(car->node().Position(), here); });
     if (!enemies.empty())
         Enemy1 = enemies[0]->node();
     if (enemies.size() > 1)

@@ -12,7 +12,7 @@ public:
     static constexpr Vec3 kParkEnemy1{105, 0, 80};
     static constexpr Vec3 kParkEnemy2{105, 0, 85};
 
-    RefList<Node> ListToOFF; // entries may be empty
+    RefList<Node> ListToOFF;  // entries may be empty
     Ref<Node> Enemy1, Enemy2; // when neither is set, the level's two enemies nearest the film
 
     // False when it has been seen before.
