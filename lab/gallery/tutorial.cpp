@@ -5,9 +5,12 @@
 #include "gameplay/game/game.h"
 #include "gameplay/game/splash_controller.h"
 #include "gameplay/hud/hud_controller.h"
+#include "gameplay/save/progress_cinema.h"
 #include "gameplay/save/progress_game.h"
+#include "gameplay/tutorial/cinema/map_ui_cinema_panel.h"
 #include "gameplay/tutorial/hud_skip_tutorial_panel.h"
 #include "gameplay/tutorial/hud_tutorial.h"
+#include "gameplay/tutorial/map_ui_cinema.h"
 #include "lab/gallery/exhibit.h"
 
 namespace gm::lab {
@@ -47,6 +50,26 @@ void ShowOverlay(Studio& studio) {
     studio.Shot("tutorial/6_skip_panel");
 }
 
+// The cinema with its first panel ready and one taken, then its films with the first three unlocked.
+void ShowCinema(Studio& studio) {
+    Splash_Controller::InitGame();
+    Progress::game().VIP_Active = true;
+    Node& root = Templates::Load("Panels/UI_Cinema").Instantiate();
+    studio.RunFrames(2);
+    Map_UI_Cinema& cinema = *root.Get<Map_UI_Cinema>();
+    cinema.Show();
+    studio.RunFrames(kSettle);
+    cinema.Panels.front()->Take_Press();
+    studio.RunFrames(kSettle);
+    studio.Shot("tutorial/7_cinema_rewards");
+    for (auto& film : Progress::cinema().cinematics)
+        film.isUnlocked = static_cast<int>(film.cinematicNameType) < 3;
+    cinema.ShowCinematicsPanel();
+    studio.RunFrames(kSettle);
+    studio.Shot("tutorial/8_cinema_films");
+}
+
+const Registered<Exhibit> kCinema("tutorial/cinema", {ShowCinema});
 const Registered<Exhibit> kOverlay("tutorial/overlay", {ShowOverlay});
 
 } // namespace

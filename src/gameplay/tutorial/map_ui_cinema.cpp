@@ -3,7 +3,9 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/scenes.h"
 #include "gameplay/cinematics/cinematic_for_cinema.h"
+#include "gameplay/config/cars_data.h"
 #include "gameplay/config/cinema_config.h"
+#include "gameplay/config/icons_resources.h"
 #include "gameplay/game/game.h"
 #include "gameplay/map/map_controller.h"
 #include "gameplay/map/map_ui.h"
@@ -12,6 +14,7 @@
 #include "gameplay/services/ads_wrapper.h"
 #include "gameplay/services/analytics_manager.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
+#include "gameplay/tutorial/cinema/map_ui_cinema_cinematic.h"
 #include "gameplay/tutorial/cinema/map_ui_cinema_panel.h"
 
 namespace gm {
@@ -40,7 +43,8 @@ void Map_UI_Cinema::InitCinemaPanelRewards() {
     _lineDrawnAt = line.StartTime;
     for (int i = 0; i < std::ssize(Panels) && i < std::ssize(line.RewardsIndex); ++i) {
         const auto& reward = config.Panels.at(i).Rewards.at(line.RewardsIndex[i]);
-        Panels[i]->Init(Bind(this, &Map_UI_Cinema::RewardTake), i, reward.RewardCount);
+        Panels[i]->Init(Bind(this, &Map_UI_Cinema::RewardTake), i, reward.RewardCount,
+                        GetIco(reward.Type, reward.RewardID));
     }
 }
 
@@ -68,6 +72,17 @@ void Map_UI_Cinema::Show() {
 void Map_UI_Cinema::ShowCinematicsPanel() {
     if (switchAnimator)
         switchAnimator->SetBool("is_ON", true);
+    Progress::cinema().CheckUnlockCinematicsByProgress();
+    for (const Ref<Map_UI_Cinema_Cinematic>& entry : Cinematics)
+        entry->ReInit();
+}
+
+std::string Map_UI_Cinema::GetIco(RewardKind type, int id) {
+    if (type == RewardKind::Car || type == RewardKind::TicketUpgrade_Car) {
+        const CarsData::Car* car = CarsData::Instance().GetCarData(id);
+        return car ? (type == RewardKind::Car ? car->Ico : car->CardUpgIco) : "";
+    }
+    return IconsResources::instance().GetIco(type);
 }
 
 void Map_UI_Cinema::Hide(bool changeState) {

@@ -4,11 +4,13 @@
 
 #include "engine/core/date_time.h"
 #include "engine/scene/component.h"
+#include "gameplay/config/daily_bonus_config.h"
 
 namespace gm {
 
 class Animator;
 class Label;
+class Map_UI_Cinema_Cinematic;
 class Map_UI_Cinema_Panel;
 
 // The cinema panel of the map: the reward line of ten panels, each taken for a video, and the replays of the films.
@@ -17,6 +19,7 @@ public:
     Ref<Animator> ShowAnimator;   // "is_ON"
     Ref<Animator> switchAnimator; // "is_ON": the replays, else the reward line
     RefList<Map_UI_Cinema_Panel> Panels;
+    RefList<Map_UI_Cinema_Cinematic> Cinematics;
 
     void Show();
     void ShowCinematicsPanel();
@@ -30,6 +33,8 @@ public:
     void InitCinemaPanelRewards();
     void ReInitCinemaPanelRewards();
     bool IsShowed() const { return _showed; }
+    // The picture of a reward: a car's own, its cards', or its kind's.
+    static std::string GetIco(RewardKind type, int id);
 
 private:
     void OnCreate() override;

@@ -123,6 +123,7 @@ void BuildTutorialHud(Node& root) {
 void RegisterTutorialHud() {
     Templates::Register("tutorial_HUD", BuildTutorialHud);
     RegisterTutorialHints();
+    RegisterCinemaPanel();
 }
 
 } // namespace gm

@@ -6,5 +6,7 @@ namespace gm {
 void RegisterTutorialHud();
 // The map's and the garage's hints, "Tutorial/..." by their steps.
 void RegisterTutorialHints();
+// "Panels/UI_Cinema", the cinema panel that the map hosts.
+void RegisterCinemaPanel();
 
 } // namespace gm

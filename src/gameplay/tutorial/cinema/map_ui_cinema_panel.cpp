@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/picture.h"
 #include "gameplay/config/cinema_config.h"
 #include "gameplay/game/game.h"
 #include "gameplay/game/game_funcs.h"
@@ -27,9 +28,11 @@ void Map_UI_Cinema_Panel::OnDisable() {
     }
 }
 
-void Map_UI_Cinema_Panel::Init(Action<> onReward, int index, int count) {
+void Map_UI_Cinema_Panel::Init(Action<> onReward, int index, int count, std::string ico) {
     OnReward = std::move(onReward);
     _index = index;
+    if (Ico && !ico.empty())
+        Ico->SetSprite(Sprite(std::move(ico)));
     if (RewardCount_Text)
         RewardCount_Text->SetText("+" + std::to_string(count));
     ReInit();

@@ -9,6 +9,7 @@ namespace gm {
 class Animator;
 class Button;
 class Label;
+class Picture;
 
 // One panel of the cinema's reward line: locked, counting down, ready to take, or taken.
 class Map_UI_Cinema_Panel : public Component {
@@ -17,8 +18,9 @@ public:
     Ref<Label> TimeToUnloked;
     Ref<Button> TakeReward_Btn, TakeReward_VIP_Btn;
     Ref<Label> RewardCount_Text;
+    Ref<Picture> Ico; // optional
 
-    void Init(Action<> onReward, int index, int count);
+    void Init(Action<> onReward, int index, int count, std::string ico = {});
     void ReInit();
     // Takes only the panel whose turn it is, once its wait is over: a press on any other does nothing.
     void Take_Press();
