@@ -7,10 +7,12 @@
 #include "content/models/cars/car_model.h"
 #include "content/models/items/item_icons.h"
 #include "content/models/portraits.h"
+#include "content/panels/debug/debug_panels.h"
 #include "content/panels/hud/hud_scene.h"
 #include "content/panels/services/service_panels.h"
 #include "content/panels/tutorial/tutorial_hud.h"
 #include "content/scenes/level/level_system.h"
+#include "content/scenes/lobby/lobby_scene.h"
 #include "content/scenes/map/map_scene.h"
 #include "content/scenes/proving_ground.h"
 #include "content/scenes/start/start_scenes.h"
@@ -59,6 +61,8 @@ void RegisterContent() {
     RegisterTutorialHud();
     RegisterTutorialLevel();
     RegisterServicePanels();
+    RegisterDebugPanels();
+    RegisterLobbyScene();
     RegisterMapScene();
 }
 
