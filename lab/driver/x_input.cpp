@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
@@ -44,8 +45,8 @@ std::pair<int, int> WindowPixel(Vec2 point) {
     return {x, y};
 }
 
-// Waits for the child and reads all it printed.
-std::string Collect(pid_t child, int output) {
+// Waits for the child and reads all it printed; none when it failed.
+std::optional<std::string> Collect(pid_t child, int output) {
     std::string printed;
     char buffer[256];
     for (ssize_t count; (count = read(output, buffer, sizeof buffer)) > 0;)
@@ -54,13 +55,12 @@ std::string Collect(pid_t child, int output) {
     int status = 0;
     waitpid(child, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw std::runtime_error(fmt::format("xdotool failed (status {})", status));
+        return std::nullopt;
     return printed;
 }
 
-} // namespace
-
-std::string RunXdotool(const std::vector<std::string>& arguments) {
+// Throws only when xdotool cannot be started.
+std::optional<std::string> TryXdotool(const std::vector<std::string>& arguments) {
     std::vector<char*> argv{const_cast<char*>("xdotool")};
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
@@ -84,25 +84,30 @@ std::string RunXdotool(const std::vector<std::string>& arguments) {
     return Collect(child, pipe_[0]);
 }
 
+// Gives what it printed, and throws when it fails.
+std::string RunXdotool(const std::vector<std::string>& arguments) {
+    const std::optional<std::string> printed = TryXdotool(arguments);
+    if (!printed)
+        throw std::runtime_error(fmt::format("xdotool {} failed", arguments.front()));
+    return *printed;
+}
+
+} // namespace
+
 XInput::XInput() {
     const std::string pid = std::to_string(getpid());
     for (int search = 0; search < kSearches && _window.empty(); ++search) {
-        try {
-            const std::string found = RunXdotool({"search", "--pid", pid});
-            _window = found.substr(0, found.find('\n'));
-        } catch (const std::runtime_error&) {
-            // xdotool fails while it finds nothing
+        // It fails while it finds nothing.
+        if (const std::optional<std::string> found = TryXdotool({"search", "--pid", pid}))
+            _window = found->substr(0, found->find('\n'));
+        else
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
     }
     if (_window.empty())
         throw std::runtime_error("the game's window was not found on the X display");
     // Without a window manager to ask, the focus is simply given.
-    try {
-        RunXdotool({"windowactivate", "--sync", _window});
-    } catch (const std::runtime_error&) {
+    if (!TryXdotool({"windowactivate", "--sync", _window}))
         RunXdotool({"windowfocus", "--sync", _window});
-    }
 }
 
 void XInput::SendKey(Key key, bool down) {

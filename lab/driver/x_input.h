@@ -3,7 +3,6 @@
 #include "lab/driver/input_sink.h"
 
 #include <string>
-#include <vector>
 
 namespace gm {
 
@@ -25,8 +24,5 @@ private:
 
     std::string _window; // X's number for it
 };
-
-// Runs xdotool with these arguments and gives what it printed; throws when it fails.
-std::string RunXdotool(const std::vector<std::string>& arguments);
 
 } // namespace gm
