@@ -36,6 +36,7 @@ void Bullet::Init(Ref<Node> target, float dmg, bool onEnemy) {
 
 void Bullet::OnEnable() {
     node().SetLocalScale(1);
+    projectile::TakeBackTrail(node(), std::exchange(_leftTrail, nullptr));
     if (LifeTime > 0)
         _lifeTimeCorut = StartRoutine(LifeTime_Dilaler());
     StartRoutine(StartDelay());
@@ -117,6 +118,7 @@ void Bullet::Boom(Vec3 contactPoint) {
     if (Explosion_On)
         Blast();
     SetExplotionEffect(contactPoint);
+    _leftTrail = projectile::LeaveTrail(node(), contactPoint);
     Deactivate();
 }
 

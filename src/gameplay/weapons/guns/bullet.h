@@ -60,6 +60,7 @@ private:
 
     bool _canRotate = false;
     RoutineHandle _lifeTimeCorut;
+    Ref<Node> _leftTrail; // fading where the last flight ended
 };
 
 } // namespace gm
