@@ -117,7 +117,7 @@ void PaintKerbs(RoadPainter& paint) {
 }
 
 void Show(Node& node, Mesh mesh, bool outlined) {
-    auto& renderer = node.Add<MeshRenderer>(Share(std::move(mesh)));
+    auto& renderer = node.Add<MeshRenderer>(ShareDrawnOnly(std::move(mesh)));
     renderer.Shadows = ShadowCasting::Off;
     renderer.Outlined = outlined;
 }
