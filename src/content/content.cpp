@@ -5,9 +5,12 @@
 #include "content/models/cars/car_model.h"
 #include "content/models/items/item_icons.h"
 #include "content/models/portraits.h"
+#include "content/panels/debug/debug_panels.h"
 #include "content/panels/hud/hud_scene.h"
 #include "content/panels/services/service_panels.h"
 #include "content/scenes/level/level_system.h"
+#include "content/scenes/lobby/lobby_scene.h"
+#include "content/scenes/map/map_scene.h"
 #include "content/scenes/proving_ground.h"
 #include "content/scenes/start/start_scenes.h"
 #include "content/scenes/window_test.h"
@@ -52,6 +55,9 @@ void RegisterContent() {
     RegisterWindowTest();
     levels::RegisterLevelScenes();
     RegisterServicePanels();
+    RegisterDebugPanels();
+    RegisterLobbyScene();
+    RegisterMapScene();
 }
 
 } // namespace gm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/record.h"
 #include "engine/scene/component.h"
 
 namespace gm {
@@ -11,10 +12,17 @@ public:
     void ReInit();
 };
 
-// The premium shop window.
+// The premium shop window of the scene: its sections, its offers and its purchases.
 class Map_PremiumShop : public Component {
 public:
+    GM_NESTED_ENUM(Sections, none, resources, special_offers, cards, cars);
+
     Ref<Map_PremiumShop_SpecialOffers_Manager> specialOffersManager;
+
+    static Ref<Map_PremiumShop> Instance();
+    void Show(Sections section);
+    void Hide(bool changeState);
+    void CheckSpecialOffers();
 };
 
 } // namespace gm

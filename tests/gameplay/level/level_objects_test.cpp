@@ -2,9 +2,13 @@
 
 #include "content/templates/cars/car_chassis.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
 #include "gameplay/game/layers.h"
+#include "gameplay/hud/progress_bonus.h"
 #include "gameplay/level/objects/collectible_object.h"
+#include "gameplay/level/objects/collectible_object_place.h"
 #include "gameplay/level/objects/dead_trigger.h"
+#include "gameplay/level/objects/destruct_object.h"
 #include "gameplay/level/objects/secret_place.h"
 #include "gameplay/level/revive_level.h"
 #include "gameplay/save/progress_game.h"
@@ -111,10 +115,51 @@ TEST_F(LevelObjects, ABoosterComesBackOnItsPadAndCanBeTakenAgain) {
     }
 }
 
-TEST_F(LevelObjects, ACrateRammedAtSpeedBurstsAndCounts) {
+// Set to play its end where it lies, a booster on a pad used to come back unseen.
+TEST_F(LevelObjects, ABoosterThatPlaysItsEndComesBackOnItsPadToBeSeen) {
+    StartWith([](Node& field) { lab::PlaceObject(field, "collectible", kSpot, R"({"type": "HP", "respawn": 2})"); });
+    const Ref<CollectibleObject> booster = FindComponent<CollectibleObject>();
+    booster->WithoutPlace = true;
+    DriveTo(kSpot);
+    ASSERT_TRUE(RunUntil([&] { return !booster->node().IsActive(); }, 2));
+    DriveTo(kPool);
+    ASSERT_TRUE(RunUntil([&] { return booster->node().IsActive(); }, 3));
+    EXPECT_TRUE(booster->Art_Obj->IsActive());
+    EXPECT_FALSE(booster->Effect_Obj->IsActiveSelf());
+}
+
+// Its lamps light one a second while the booster is away; it comes back with the last.
+TEST_F(LevelObjects, APadWithLampsCountsTheWaitOnThemAndBringsItsBoosterBack) {
+    StartWith([](Node& field) {
+        lab::PlaceObject(field, "collectible", kSpot, R"({"type": "Bomb", "respawn": 4, "segments": 4})");
+    });
+    const auto& lamps = *FindComponent<ProgressBonusVer1>();
+    const auto lit = [&] {
+        return std::ranges::count_if(lamps.ProgressObjs, [&](const Ref<Node>& lamp) {
+            return lamp->Child(0).Get<MeshRenderer>()->SharedMaterial() == lamps.MaterialActiveProgress;
+        });
+    };
+    const Ref<Node> booster = FindComponent<CollectibleObjectVer2>()->node();
+    EXPECT_EQ(lit(), 4) << "a full pad shows every lamp";
+    const int bombs = player().Bomb_Count;
+    DriveTo(kSpot);
+    ASSERT_TRUE(RunUntil([&] { return !booster->IsActive(); }, 1));
+    EXPECT_GT(player().Bomb_Count, bombs);
+    DriveTo(kPool);
+    RunSeconds(1.5f);
+    EXPECT_EQ(lit(), 2);
+    EXPECT_FALSE(booster->IsActive());
+    EXPECT_TRUE(RunUntil([&] { return booster->IsActive(); }, 3)) << "it did not come back";
+    EXPECT_EQ(lit(), 4);
+}
+
+TEST_F(LevelObjects, ACrateRammedAtSpeedBurstsAndCountsAndItsPiecesClearAway) {
     StartWith([](Node& field) { lab::PlaceObject(field, "prop", {0, 14}); });
+    const RefList<Node> pieces = FindComponent<DestructObject>()->Parts;
     player().CanGo = true;
     EXPECT_TRUE(RunUntil([] { return level()._count_DestructedObjs == 1; }, 4)) << "the car drove through it whole";
+    RunSeconds(6);
+    EXPECT_THAT(pieces, testing::Each(testing::Eq(nullptr))) << "what flew off lingers in the level";
 }
 
 } // namespace

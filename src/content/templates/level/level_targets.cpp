@@ -22,6 +22,7 @@
 #include "gameplay/level/objects/object_move_to_destroy.h"
 #include "gameplay/level/objects/object_on_collision.h"
 #include "gameplay/level/objects/secret_place.h"
+#include "gameplay/level/objects/utilities.h"
 
 namespace gm::models {
 namespace {
@@ -47,6 +48,17 @@ void FuelDrum(Builder& m) {
         m.Torus(0.72f, 0.08f, kIron).At(0, y, 0);
     m.Plate({{0, 0.45f}, {0.4f, -0.25f}, {-0.4f, -0.25f}}, kYellow).At(0, 0.85f, 0.71f).Decal();
     m.Disc(0.5f, kAcid).At(0, 1.61f, 0).Turn(-90, 0, 0).Glow(0.6f).Decal();
+}
+
+// A steel shield on a runner, striped as machinery is marked so that a player reads it as something to avoid.
+void SlidingShield(Builder& m) {
+    constexpr int kStripes = 6;
+    m.Box({2, 0.3f, 0.6f}, kIron, 0.06f).At(0, 0.15f, 0);
+    m.Box({1.8f, 1.7f, 0.22f}, kSteel, 0.05f).At(0, 1.15f, 0).Gloss();
+    for (int i = 0; i < kStripes; ++i) {
+        const float x = -0.75f + 1.5f * static_cast<float>(i) / (kStripes - 1);
+        m.Box({0.16f, 0.5f, 0.04f}, i % 2 ? kYellow : kInk, 0.01f).At(x, 1.6f, 0.12f).Turn(0, 0, 30).Thin();
+    }
 }
 
 // A checkpoint: two striped posts and a chequered banner.
@@ -161,6 +173,15 @@ RefList<Node> AddPieces(Node& root, models::ModelFunction model, int count, floa
     return pieces;
 }
 
+// The flash and the crack that fly off with the pieces. Loose in the level once the whole is gone, it clears itself
+// away when its effect has played out.
+void AddBurst(DestructObject& breakable, Vec3 at, ParticleSystem& (*effect)(Node&), sounds::Path sound) {
+    Node& burst = breakable.node().FindChild("pieces")->AddChild("burst", at);
+    burst.Add<Particle_DestroyOnEnd>().ParticleSystem = effect(burst);
+    burst.Add<SoundEmitter>(sound);
+    breakable.Parts.push_back(burst);
+}
+
 void BuildDestructible(Node& root, const levels::Placement& placement) {
     if (const std::string model = placement.Text("model", "alien_nest"); model != "alien_nest")
         placement.Fail(fmt::format("there is no destructible \"{}\": alien_nest", model));
@@ -175,10 +196,7 @@ void BuildDestructible(Node& root, const levels::Placement& placement) {
     breakable.MissionON = placement.Flag("mission", true);
     breakable.Parts = AddPieces(root, models::PodShard, kShards, 0.6f);
     breakable.TimeToDestroyGOAfterDestruct = 2;
-    Node& burst = root.FindChild("pieces")->AddChild("burst", Vec3::Up);
-    effects::AlienDeath(burst);
-    burst.Add<SoundEmitter>(sounds::kBreakStone);
-    breakable.Parts.push_back(burst);
+    AddBurst(breakable, Vec3::Up, effects::AlienDeath, sounds::kBreakStone);
     auto& hits = root.Add<ObjectOnCollision>();
     hits.HP = placement.Number("hp", 20);
 }
@@ -201,10 +219,7 @@ void BuildMovingTarget(Node& root, const levels::Placement& placement) {
     target.BombTypeBoom = static_cast<Pool::Bomb>(placement.Int("bomb", 0));
     auto& burst = root.Add<DestructObject>();
     burst.Parts = AddPieces(root, models::PodShard, 3, 0.4f);
-    Node& flash = root.FindChild("pieces")->AddChild("flash", Vec3::Up);
-    effects::AcidBlast(flash);
-    flash.Add<SoundEmitter>(sounds::kExplosionAcid);
-    burst.Parts.push_back(flash);
+    AddBurst(burst, Vec3::Up, effects::AcidBlast, sounds::kExplosionAcid);
     burst.TimeToDestroyGOAfterDestruct = 1;
 }
 
@@ -308,12 +323,29 @@ void BuildSecretPlace(Node& root, const levels::Placement& placement) {
     secret.particles_secretPlace->SetActive(false);
 }
 
-// A target that slides to and fro on its rail until shot to pieces.
+// A steel board that no shot breaks: it slides across the way, and cars must time their run past it.
+void BuildSlidingShield(Node& root, float reach, float speed) {
+    Node& slider = root.AddChild("slider", Vec3::Up * 0.5f);
+    auto& sliding = slider.Add<MoveRightLeftObjWithoutHP>();
+    sliding.MinPoX = -reach;
+    sliding.MaxPoX = reach;
+    sliding.Speed = speed;
+    sliding.Delay = 0.6f;
+    models::Add(slider, "art", models::SlidingShield);
+    slider.SetLayer(Layers::kWall);
+    slider.Add<BoxCollider>(Vec3{1.8f, 2, 0.5f}, Vec3::Up);
+}
+
+// A target that slides to and fro on its rail until shot to pieces. With no hit points it is a shield that stands.
 void BuildSlidingTarget(Node& root, const levels::Placement& placement) {
     const float reach = placement.Number("reach", 3);
     models::Add(root, "rail", models::Model::Named(fmt::format("level/rail/{}", reach), [reach](models::Builder& m) {
                     models::Rail(m, 2 * reach + 2);
                 }));
+    if (placement.Number("hp", 50) <= 0) {
+        BuildSlidingShield(root, reach, placement.Number("speed", 0.06f));
+        return;
+    }
     auto& target = root.Add<MoveRightleftObj>();
     target.MoveObj = root.AddChild("slider", Vec3::Up * 0.5f);
     target.MinPoX = -reach;
@@ -354,10 +386,7 @@ void BuildProp(Node& root, const levels::Placement& placement) {
     prop.Art = root.FindChild("art");
     auto& breakable = root.Add<DestructObject>();
     breakable.Parts = AddPieces(root, models::Plank, 5, 0.4f);
-    Node& burst = root.FindChild("pieces")->AddChild("burst", Vec3::Up * 0.7f);
-    effects::Poof(burst);
-    burst.Add<SoundEmitter>(sounds::kBreakWood);
-    breakable.Parts.push_back(burst);
+    AddBurst(breakable, Vec3::Up * 0.7f, effects::Poof, sounds::kBreakWood);
     breakable.TimeToDestroyGOAfterDestruct = 1;
 }
 
