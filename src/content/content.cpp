@@ -1,5 +1,7 @@
 #include "content/content.h"
 
+#include "content/cinematics/cinematic_scenes.h"
+#include "content/cinematics/tutorial_level.h"
 #include "content/kit/ui/shapes.h"
 #include "content/levels/level_builder.h"
 #include "content/models/cars/car_model.h"
@@ -8,6 +10,8 @@
 #include "content/panels/debug/debug_panels.h"
 #include "content/panels/hud/hud_scene.h"
 #include "content/panels/services/service_panels.h"
+#include "content/panels/shop/shop_panels.h"
+#include "content/panels/tutorial/tutorial_hud.h"
 #include "content/scenes/level/level_system.h"
 #include "content/scenes/lobby/lobby_scene.h"
 #include "content/scenes/map/map_scene.h"
@@ -54,7 +58,11 @@ void RegisterContent() {
     RegisterHudScene();
     RegisterWindowTest();
     levels::RegisterLevelScenes();
+    RegisterCinematics();
+    RegisterTutorialHud();
+    RegisterTutorialLevel();
     RegisterServicePanels();
+    RegisterShopPanels();
     RegisterDebugPanels();
     RegisterLobbyScene();
     RegisterMapScene();
