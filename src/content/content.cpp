@@ -7,6 +7,7 @@
 #include "content/models/portraits.h"
 #include "content/panels/hud/hud_scene.h"
 #include "content/scenes/level/level_system.h"
+#include "content/scenes/garage/garage_scene.h"
 #include "content/scenes/proving_ground.h"
 #include "content/scenes/start/start_scenes.h"
 #include "content/scenes/window_test.h"
@@ -48,6 +49,7 @@ void RegisterContent() {
     RegisterLevelSystem();
     proving_ground::RegisterScene();
     RegisterHudScene();
+    RegisterGarageScenes();
     RegisterWindowTest();
     levels::RegisterLevelScenes();
 }
