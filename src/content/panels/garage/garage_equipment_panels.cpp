@@ -4,6 +4,7 @@
 #include "content/kit/ui/kit.h"
 #include "content/panels/garage/garage_panels.h"
 #include "engine/animation/animator.h"
+#include "gameplay/garage/equipment/garage_scroll_controller.h"
 #include "gameplay/garage/equipment/garage_ui_equipment.h"
 #include "gameplay/garage/equipment/garage_ui_slots.h"
 
@@ -131,8 +132,15 @@ Garage_UI_Equipment& BuildEquipment(Node& screen) {
     Text(head, "TIER", text::Colored(18, color::kIce)).Width(60);
     equipment.txtCurrentCarTier = Value(head, "0", text::Colored(18, color::kIce));
     const ScrollElement list = ScrollColumn(panel, {kListSize.x - 8, kListSize.y - 40}, 10).At(0, -16);
-    for (const KindInfo& kind : kKinds)
-        equipment.*kind.Field = BuildCategory(list.Content, kind);
+    auto& scroller = list.node().Add<Garage_ScrollController>();
+    scroller.scroll = list;
+    scroller.grid_equipment = list.Content;
+    for (const KindInfo& kind : kKinds) {
+        Garage_UI_Equipment_Category& category = BuildCategory(list.Content, kind);
+        equipment.*kind.Field = category;
+        scroller.GatgetsPosInScroll.push_back({kind.Type, category.node().Get<Widget>()});
+    }
+    equipment.ScrollController = scroller;
     BuildNoSlots(root, equipment);
     return equipment;
 }

@@ -125,7 +125,7 @@ Garage_Drones_Controller& AddDronePlaces(Node& turntable) {
 Garage_CarPlatform& AddTurntable(Node& root, Garage_Controller& garage) {
     Node& turntable = root.AddChild("turntable");
     Node& top = garage_room::AddTurntableBase(turntable);
-    auto& body = top.Add<RigidBody>(20.f);
+    auto& body = top.Add<RigidBody>(0.05f); // light, so that a drag spins it
     body.SetUseGravity(false);
     body.SetConstraints(Freeze::Position | Freeze::RotationX | Freeze::RotationZ);
     body.AngularDrag = 2;

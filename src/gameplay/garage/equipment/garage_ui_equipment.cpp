@@ -5,11 +5,13 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
+#include "engine/ui/widget.h"
 #include "gameplay/cars/player/car_player.h"
 #include "gameplay/cars/player/car_player_gadgets.h"
 #include "gameplay/config/equipment_item.h"
 #include "gameplay/game/game.h"
 #include "gameplay/garage/equipment/garage_equipment_display.h"
+#include "gameplay/garage/equipment/garage_scroll_controller.h"
 #include "gameplay/garage/equipment/garage_ui_slots.h"
 #include "gameplay/garage/garage_car_platform.h"
 #include "gameplay/garage/garage_controller.h"
@@ -27,6 +29,7 @@ namespace {
 constexpr int kTutorialStep = 15; // the step at which the item with id 6 opens whatever its stars
 constexpr int kTutorialItem = 6;
 constexpr Color kShort{1, 0, 0, 1};
+constexpr float kInfoLead = 250; // units of the list above the info panel that stay in view
 
 Gadgets_GetInfos& Catalogue() {
     return Gadgets_GetInfos::Instance();
@@ -110,6 +113,7 @@ void Garage_UI_Equipment_But::Press() {
 void Garage_UI_Equipment_But::Init(EquipKind type, int id, Action<int> onPress) {
     _type = type;
     ID = id;
+    But->node().SetName(Lowercase(std::string(EnumName(type))) + "_" + ToText(id)); // "turrets_3", for scripts
     OnPress = std::move(onPress);
     Ico->SetSprite(Catalogue().GetIco(type, id));
     node().SetActive(true);
@@ -351,6 +355,8 @@ void Garage_UI_Equipment_Category::OnPressButton(int id) {
                         Bind(this, &Garage_UI_Equipment_Category::OnEquipPress),
                         Bind(this, &Garage_UI_Equipment_Category::OnUnEquipPress));
         _currentId = id;
+        if (const Ref<Garage_UI_Equipment> panel = Panel())
+            panel->ScrollToInfo(*this);
     }
     if (const Ref<Garage_UI_Slots> slots = SlotsPanel())
         slots->TurnOffSwapEquipments();
@@ -506,8 +512,35 @@ void Garage_UI_Equipment::Init() {
         CategoryOf(type)->Init(type);
 }
 
-void Garage_UI_Equipment::OnSlotPress(EquipKind) {
-    // The whole list is in view, so there is nothing to unfold or scroll to.
+void Garage_UI_Equipment::OnSlotPress(EquipKind type) {
+    ScrollToGadgetsByEnub(type);
+}
+
+void Garage_UI_Equipment::ScrollToGadgetsByEnub(EquipKind type) {
+    if (!ScrollController)
+        return;
+    ScrollController->ScrollToGatgetByEnum(type);
+    StartRoutine(ScrollAgain(type));
+}
+
+void Garage_UI_Equipment::ScrollToInfo(Garage_UI_Equipment_Category& category) {
+    if (ScrollController)
+        StartRoutine(ScrollToInfoLater(category));
+}
+
+Routine Garage_UI_Equipment::ScrollToInfoLater(Ref<Garage_UI_Equipment_Category> category) {
+    co_await NextFrame();
+    if (!category)
+        co_return;
+    const Ref<Widget> group = category->node().Get<Widget>();
+    const Ref<Widget> info = category->InfoPanel->node().Get<Widget>();
+    ScrollController->CenterToItem(group->Position().y + info->Position().y + kInfoLead);
+}
+
+// Once more when the lines have been laid out anew.
+Routine Garage_UI_Equipment::ScrollAgain(EquipKind type) {
+    co_await Seconds(0.15f);
+    ScrollController->ScrollToGatgetByEnum(type);
 }
 
 bool Garage_UI_Equipment::IsSlotUnloked(EquipKind type) {

@@ -13,6 +13,7 @@ class Button;
 class Label;
 class Picture;
 class Garage_UI_Equipment;
+class Garage_ScrollController;
 
 using EquipKind = Gadgets_GetInfos::Types;
 
@@ -125,6 +126,7 @@ public:
     Ref<Animator> NoSlots_Window;
     Ref<Label> txtCurrentCarTier;
     Ref<DelayerEquipmantPress> Delayer;
+    Ref<Garage_ScrollController> ScrollController;
     Ref<Garage_UI_Equipment_Category> EquipmentsGadgets, EquipmentsRams, EquipmentsTurrets, EquipmentsDrones,
         EquipmentsBombs;
 
@@ -132,6 +134,9 @@ public:
     void Hide();
     void Init();
     void OnSlotPress(EquipKind type);
+    void ScrollToGadgetsByEnub(EquipKind type);
+    // Brings the category's info panel into view, a frame after it opened.
+    void ScrollToInfo(Garage_UI_Equipment_Category& category);
     static bool IsSlotUnloked(EquipKind type);
     void NoSlotsWindow_Show(EquipKind type);
     void ReInitEqupmentsMarkers();
@@ -141,6 +146,8 @@ public:
 
 private:
     Routine NoSlots();
+    Routine ScrollAgain(EquipKind type);
+    Routine ScrollToInfoLater(Ref<Garage_UI_Equipment_Category> category);
 
     RoutineHandle _noSlotsCoroutine;
 };

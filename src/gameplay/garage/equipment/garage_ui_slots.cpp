@@ -80,6 +80,7 @@ void Garage_UI_Slots_Slot::Init(const Progress::Cars::Car::Gadget& record, Gadge
     OnPress = std::move(onPress);
     _type = type;
     _slotID = position;
+    But->node().SetName("slot_" + std::string(EnumName(type)) + "_" + ToText(position));
     node().SetActive(true);
     StateAnimator->SetBool("is_UNLOCKED", false);
     StateAnimator->SetBool("is_FILLED", false);

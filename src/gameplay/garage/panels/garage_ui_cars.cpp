@@ -60,6 +60,7 @@ void Garage_UI_Cars_Button::Press() {
 
 void Garage_UI_Cars_Button::Init(const CarsData::Car& info, Action<int> onPress) {
     ID = info.ID;
+    But->node().SetName("car_" + ToText(ID)); // so that a script can press it
     Ico->SetSprite(info.Ico);
     _info = &info;
     OnPress = std::move(onPress);

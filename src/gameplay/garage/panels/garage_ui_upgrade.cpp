@@ -93,6 +93,7 @@ void Garage_UI_Upgrade_LevelsBut::Press() {
 void Garage_UI_Upgrade_LevelsBut::Init(int id, Action<int> onPress) {
     node().SetActive(true);
     ID = id;
+    But->node().SetName("tier_" + ToText(id + 1));
     LevelText->SetText(ToText(id + 1));
     OnPress = std::move(onPress);
     Reset();
