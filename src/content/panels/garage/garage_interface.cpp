@@ -102,9 +102,7 @@ Ref<Garage_UI> BuildInterface(Node& root, Garage_Controller& garage) {
     ui.Slots = BuildSlots(screen);
     ui.Categories = BuildCategories(screen, markers);
 
-    auto& boxes = canvasNode.Add<Garage_UI_Boxes>();
-    boxes.ShowAnimator = BuildPlaceholder(screen, "gift_boxes", "GIFT BOXES");
-    ui.Boxes = boxes;
+    ui.Boxes = BuildGifts(screen);
     auto& library = canvasNode.Add<Garage_UI_Library>();
     library.ShowAnimator = BuildPlaceholder(screen, "library", "LIBRARY");
     ui.Library = library;
