@@ -49,9 +49,17 @@ void ShowViews(Studio& studio, std::string_view suffix) {
     studio.RunSeconds(1.5f);
     studio.Shot(fmt::format("garage/equipment{}", suffix));
     Report();
+    player.Tap("turrets_3");
+    studio.RunSeconds(1);
+    studio.Shot(fmt::format("garage/equipment_info{}", suffix));
+    Report();
     player.Tap("categories/GIFTS");
     studio.RunSeconds(1.5f);
     studio.Shot(fmt::format("garage/gifts{}", suffix));
+    Report();
+    player.Tap("FORGE");
+    studio.RunSeconds(1);
+    studio.Shot(fmt::format("garage/forge{}", suffix));
     Report();
 }
 

@@ -34,7 +34,7 @@ void BuildItem(Node& node) {
     item.LockStateByStarsGO = lock;
     Icon(lock, "item/star", 24);
     item.TxtNeedCountStarsToUnlock = Value(lock, "0", text::White(20));
-    Icon(button.Face, "item/star", 34).At(0, 0).ShownBy(button.Face, "is_NEW", Entrance::Slam);
+    Sparkle(button.Face, 30).At(anchor::kTopRight, -10, -10).ShownBy(button.Face, "is_NEW", Entrance::Slam);
     item.Marker_Equiped = Icon(button.Face, "glyph/check-circle", 28, text::Colored(24, color::kLime)).At(anchor::kTopLeft, 6, -6);
     item.Marker_New = Badge(button.Face, "!").Hidden();
 }
@@ -103,19 +103,22 @@ void BuildNoSlots(Node& screen, Garage_UI_Equipment& equipment) {
     equipment.NoSlots_Window = window.Get<Animator>();
 }
 
-Garage_UI_Slots_Slot& AddSlot(Node& grid, Kind kind, const char* icon) {
+// `kind` is the small sign of what the slot holds.
+Garage_UI_Slots_Slot& AddSlot(Node& grid, const char* kind, const char* icon) {
     const Element holder = Spot(grid, "slot", kSlot.x, kSlot.y);
     auto& slot = holder.Add<Garage_UI_Slots_Slot>();
     const ButtonElement button = BareButton(holder, kSlot);
     slot.But = button;
     slot.StateAnimator = holder.node().GetOrAdd<Animator>();
     EmptyTile(button.Face, "glyph/lock", "", kSlot).HiddenBy(holder, "is_UNLOCKED");
-    slot.TextUnlockSlotAtLevel = Value(button.Face, "", text::White(20)).At(anchor::kBottom, 0, 10).HiddenBy(holder, "is_UNLOCKED");
+    const Element tier = Row(button.Face, 3).At(anchor::kBottom, 0, 8).HiddenBy(holder, "is_UNLOCKED");
+    Text(tier, "TIER", text::White(15)).Width(44);
+    slot.TextUnlockSlotAtLevel = Value(tier, "", text::White(18));
     EmptyTile(button.Face, "shape/plus", "", kSlot, true).ShownBy(holder, "is_UNLOCKED", Entrance::Cut).HiddenBy(holder, "is_FILLED");
     Box(button.Face, box::Button(Role::Navigate, 16)).Fill().ShownBy(holder, "is_FILLED", Entrance::Cut);
     Box(button.Face, box::Button(Role::Selected, 16)).Fill().ShownBy(holder, "is_SWAP", Entrance::Cut);
     slot.EquipedIco = Icon(button.Face, icon, 66).At(0, 4).ShownBy(holder, "is_FILLED", Entrance::Pop);
-    (void)kind;
+    Icon(button.Face, kind, 26).At(anchor::kTopLeft, 4, -4).Tinted(Color::Hex(0xFFFFFF, 0.8f));
     return slot;
 }
 
@@ -153,13 +156,13 @@ Garage_UI_Slots& BuildSlots(Node& screen) {
     plate.ShownBy(root, "is_ON", Entrance::FromRight);
     Text(plate, "EQUIPMENT", text::White(24)).Width(250).At(anchor::kTop, 0, -14);
     const Element grid = Grid(plate, 3, kSlot).At(anchor::kBottom, 0, 16);
-    slots.Turrets.push_back(AddSlot(grid, Kind::Turrets, "gun/1"));
-    slots.Rams.push_back(AddSlot(grid, Kind::Rams, "ram/1"));
-    slots.Bombs.push_back(AddSlot(grid, Kind::Bombs, "bomb/1"));
+    slots.Turrets.push_back(AddSlot(grid, "gun/1", "gun/1"));
+    slots.Rams.push_back(AddSlot(grid, "ram/1", "ram/1"));
+    slots.Bombs.push_back(AddSlot(grid, "bomb/1", "bomb/1"));
     for (int i = 0; i < 3; ++i)
-        slots.Drones.push_back(AddSlot(grid, Kind::Drones, "drone/1"));
+        slots.Drones.push_back(AddSlot(grid, "drone/1", "drone/1"));
     for (int i = 0; i < 3; ++i)
-        slots.Gadgets.push_back(AddSlot(grid, Kind::Gadgets, "gadget/1"));
+        slots.Gadgets.push_back(AddSlot(grid, "gadget/1", "gadget/1"));
     return slots;
 }
 

@@ -3,6 +3,8 @@
 #include "content/kit/model/builder.h"
 #include "content/kit/model/model.h"
 #include "content/kit/model/palette.h"
+#include "content/kit/ui/kit.h"
+#include "content/models/items/items.h"
 #include "content/models/scenery/scenery_models.h"
 #include "engine/render/light.h"
 
@@ -18,7 +20,8 @@ constexpr Color kWainscot = Color::Hex(0x23A5B4);
 constexpr Color kNeonBoard = Color::Hex(0x2C2260);
 constexpr Color kNeon = Color::Hex(0xFF3DB4);
 constexpr Color kPane = Color::Hex(0x9FE6FF);
-constexpr float kWallZ = 8; // the back wall, behind the turntable
+constexpr float kWallZ = 8;     // the back wall, behind the turntable
+constexpr float kSideWallX = 13; // the side walls, behind the gift-box and library corners
 
 void Floor(Builder& m) {
     for (int i = 0; i < 14; ++i) {
@@ -49,6 +52,25 @@ void BrickWall(Builder& m) {
                 m.Box({1.12f, 1.15f, 0.1f}, kPane, 0.02f).At(x + i * 1.24f - 1.24f, 3.77f + j * 1.26f, -0.28f).Glow(0.6f);
         }
     }
+}
+
+void SideWall(Builder& m) {
+    m.Box({0.2f, 12, 26}, Color::Hex(0xA04A48), 0).At(0.22f, 6, 0); // behind the bricks, which face -X
+    for (int row = 0; row < 14; ++row) {
+        for (int i = 0; i < 20; ++i) {
+            const Color brick = (i * 5 + row * 3) % 5 < 2 ? kBrickA : kBrickB;
+            m.Box({0.2f, 0.5f, 1.22f}, brick, 0.05f).At(0, 2.4f + row * 0.58f, i * 1.3f - 12.5f + (row % 2) * 0.65f);
+        }
+    }
+    for (int i = 0; i < 38; ++i)
+        m.Box({0.25f, 2.1f, 0.62f}, i % 2 ? kWainscot : Color::Hex(0x1E97AA), 0.06f).At(0, 1.05f, i * 0.66f - 12.5f);
+    m.Box({0.45f, 0.22f, 26}, kCream).At(0, 2.15f, 0);
+}
+
+// A low shelf for the boxes or the library's models.
+void Stand(Builder& m) {
+    m.Box({2.6f, 0.8f, 4.4f}, kPillar).At(0, 0.4f, 0);
+    m.Box({2.8f, 0.14f, 4.6f}, kYellow).At(0, 0.87f, 0);
 }
 
 void NeonSign(Builder& m) {
@@ -105,7 +127,10 @@ void AddRoom(Node& root) {
     models::Add(root, "floor", models::Floor, models::Detail::Fine);
     Node& wall = models::Add(root, "wall", models::BrickWall, models::Detail::Fine);
     wall.SetLocalPosition({0, 0, models::kWallZ});
-    models::Add(root, "sign", models::NeonSign, models::Detail::Fine).SetLocalPosition({1.2f, 5.2f, models::kWallZ - 0.3f});
+    Node& sign = models::Add(root, "sign", models::NeonSign, models::Detail::Fine);
+    sign.SetLocalPosition({1.2f, 5.2f, models::kWallZ - 0.3f});
+    const ui::Element words = ui::WorldScreen(sign.AddChild("words", Vec3{0, 0, -0.2f}), {600, 110}, 5.6f, false);
+    ui::Text(words, "CHOP & CHOMP", ui::text::Colored(78, Color::Hex(0xFFF0FB))).Width(580);
     models::Add(root, "blueprint", models::WallPlan, models::Detail::Fine).SetLocalPosition({-3.5f, 4.2f, models::kWallZ - 0.2f});
     models::Add(root, "cabinet", models::Cabinet, models::Detail::Fine).SetLocalPosition({3.6f, 0, models::kWallZ - 1.2f});
     models::Add(root, "toolbox", models::Toolbox, models::Detail::Fine).SetLocalPosition({-4.6f, 0, -3.1f});
@@ -114,6 +139,15 @@ void AddRoom(Node& root) {
     models::Add(root, "crates", models::scenery::Crates, models::Detail::Fine).SetLocalPosition({-7.6f, 0, 5.5f});
     models::Add(root, "cones", models::scenery::Cones, models::Detail::Fine).SetLocalPosition({4.8f, 0, -3.4f});
     models::Add(root, "crates_right", models::scenery::Crates, models::Detail::Fine).SetLocalPosition({7.8f, 0, 5.8f});
+    for (const float side : {-1.f, 1.f}) {
+        Node& wall = models::Add(root, "side_wall", models::SideWall, models::Detail::Fine);
+        wall.SetLocalPosition({side * models::kSideWallX, 0, -2});
+        wall.SetLocalEuler({0, side > 0 ? 0.f : 180.f, 0});
+        models::Add(root, "stand", models::Stand, models::Detail::Fine).SetLocalPosition({side * 11, 0, 1});
+    }
+    Node& boxes = root.AddChild("gift_boxes", Vec3{11, 0.94f, 1});
+    models::Add(boxes, "golden", models::items::GoldenBox, models::Detail::Fine).SetLocalPosition({0, 0, -1.2f});
+    models::Add(boxes, "silver", models::items::SilverBox, models::Detail::Fine).SetLocalPosition({0, 0, 1.2f});
     for (const float x : {-4.f, 4.f}) {
         Light& lamp = root.AddChild("lamp", Vec3{x, 7, 0}).Add<Light>();
         lamp.Type = LightType::Spot;

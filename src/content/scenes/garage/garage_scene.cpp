@@ -30,11 +30,13 @@ constexpr int kDronePlaces = 3; // as many as the car with most drone slots
 constexpr float kChangeSeconds = 0.45f;
 
 // Where each view puts the camera, looking at the car from the front-left.
-constexpr GarageCameraViews::View kCarView{"is_UPGRADE", {0, 5.3f, -14.6f}, {14, 0, 0}};
+constexpr GarageCameraViews::View kCarView{"is_UPGRADE", {0, 4.4f, -11.8f}, {13, 0, 0}};
+constexpr float kCarScale = 1.5f;  // the car is shown larger than life, as in a showroom
+constexpr float kFacingYaw = 215; // its jaws toward the camera's left
 constexpr std::array<GarageCameraViews::View, 5> kViews{{
-    {"is_DEVICES", {-1.6f, 4.1f, -11.2f}, {14, 8, 0}},
-    {"is_BOX", {6.5f, 3.2f, -6}, {12, 40, 0}},
-    {"is_LIBRARY", {-6.5f, 4, -5}, {16, -40, 0}},
+    {"is_DEVICES", {0.6f, 3.6f, -9.6f}, {12, 0, 0}},
+    {"is_BOX", {3.5f, 3.4f, -5.5f}, {14, 62, 0}},
+    {"is_LIBRARY", {-3.5f, 3.4f, -5.5f}, {14, -62, 0}},
     {"is_MINIGAME", {0, 7, -9}, {30, 0, 0}},
     kCarView,
 }};
@@ -94,7 +96,7 @@ Ref<Animator> AddLock(Node& parent) {
 }
 
 Garage_BombChenger& AddBombStand(Node& root) {
-    Node& stand = root.AddChild("bomb_stand", Vec3{3.9f, 0, -1.6f});
+    Node& stand = root.AddChild("bomb_stand", Vec3{4.6f, 0, 2.4f});
     models::Add(stand, "pedestal", models::items::Bomb(1), models::Detail::Fine).SetActive(false);
     auto& chenger = stand.Add<Garage_BombChenger>();
     chenger.ShowAnimator = stand.GetOrAdd<Animator>();
@@ -133,7 +135,9 @@ Garage_CarPlatform& AddTurntable(Node& root, Garage_Controller& garage) {
     top.SetLayer(Layers::kHollow);
 
     auto& platform = root.Add<Garage_CarPlatform>();
+    top.SetLocalEuler({0, kFacingYaw, 0});
     Node& place = top.AddChild("car_place");
+    place.SetLocalScale(kCarScale);
     platform.CarPlace = place;
     platform.ShowAnimator = turntable.GetOrAdd<Animator>();
     AnimateChange(*platform.ShowAnimator, place);
