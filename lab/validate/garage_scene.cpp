@@ -1,0 +1,95 @@
+// The garage scene holds a place for everything that the configuration can ask it to show.
+
+#include "engine/scene/find.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/widget.h"
+#include "gameplay/config/cars_data.h"
+#include "gameplay/config/cars_upgrades.h"
+#include "gameplay/config/equipment_config.h"
+#include "gameplay/game/game.h"
+#include "gameplay/garage/equipment/garage_equipment_display.h"
+#include "gameplay/garage/equipment/garage_ui_slots.h"
+#include "gameplay/garage/garage_controller.h"
+#include "gameplay/garage/garage_ui.h"
+#include "gameplay/garage/panels/forge_key_controller.h"
+#include "gameplay/garage/panels/garage_ui_stats.h"
+#include "lab/validate/config_rules.h"
+
+namespace gm::lab {
+namespace {
+
+using Kind = Gadgets_GetInfos::Types;
+using Effect = CarsUpgrades::Type;
+
+struct SlotKind {
+    Kind Type;
+    int CarsData::Car::* Count;
+    Effect Unlock;
+};
+
+constexpr SlotKind kSlotKinds[] = {
+    {Kind::Gadgets, &CarsData::Car::GadgetsSlotsNum, Effect::GadgetSlotUnlock},
+    {Kind::Rams, &CarsData::Car::RamsSlotsNum, Effect::RamSlotUnlock},
+    {Kind::Turrets, &CarsData::Car::TurretsSlotsNum, Effect::TurretSlotUnlock},
+    {Kind::Drones, &CarsData::Car::DronesSlotsNum, Effect::DronSlotUnlock},
+};
+
+int Largest(int CarsData::Car::* count) {
+    int largest = 0;
+    for (const CarsData::Car& car : CarsData::Instance().Cars)
+        largest = std::max(largest, car.*count);
+    return largest;
+}
+
+// Each slot is labelled by the unlock of its own number, so a car needs one unlock for every slot.
+void CheckSlotUnlocks(Session&) {
+    for (const CarsData::Car& car : CarsData::Instance().Cars) {
+        const CarsUpgrades::Car* line = CarsUpgrades::instance().GetCarUpgrades(car.ID);
+        if (line == nullptr)
+            continue;
+        for (const SlotKind& kind : kSlotKinds)
+            Require(line->GetCountUpgradesByType(kind.Unlock) == car.*kind.Count,
+                    "{} has {} {} slots but {} tiers that open one", car.Name, car.*kind.Count, EnumName(kind.Type),
+                    line->GetCountUpgradesByType(kind.Unlock));
+    }
+}
+
+void CheckPlaces(Garage_Controller& garage) {
+    Garage_UI_Slots& slots = *garage.UI->Slots;
+    for (const SlotKind& kind : kSlotKinds)
+        Require(std::ssize(slots.SlotsOf(kind.Type)) >= Largest(kind.Count),
+                "the slots panel has fewer {} slots than a car can have", EnumName(kind.Type));
+    Require(std::ssize(garage.Garage_Drones_Controller->garageDroneSlots) >= Largest(&CarsData::Car::DronesSlotsNum),
+            "the turntable has fewer drone places than a car can have drones");
+    for (const Bombs_Config::Bomb& bomb : Bombs_Config::Instance().Bombs)
+        Require(std::ranges::any_of(garage.BombChenger->Bombs, [&](const auto& shown) { return shown.ID == bomb.ID; }),
+                "the bomb stand has no model of bomb {}", bomb.ID);
+}
+
+// A forge button that can be pressed while the forge runs would start it again.
+void CheckForge() {
+    const Ref<ForgeKeyController> forge = FindComponent<ForgeKeyController>(Include::Inactive);
+    if (!Require(bool(forge), "the garage has no key forge"))
+        return;
+    const Ref<Widget> timer = forge->panelMakeKeyTimerGO->Get<Widget>();
+    const Ref<Widget> button = forge->Forge_But->node().Get<Widget>();
+    Require(timer && button && timer->BlocksPointer && timer->node().SiblingIndex() > forge->panelForgeKeyGO->SiblingIndex(),
+            "the forge's timer panel must lie over its forge button");
+}
+
+void CheckGarageScene(Session& session) {
+    Scenes::Load(Game::GetSceneName(Game::Scenes::Garage));
+    session.RunFrames(2);
+    const Ref<Garage_Controller> garage = Garage_Controller::Instance();
+    if (!Require(bool(garage), "the garage scene has no Garage_Controller"))
+        return;
+    CheckPlaces(*garage);
+    CheckForge();
+}
+
+const Registered<Rule> kSlotUnlocks("config/garage-slot-unlocks", {CheckSlotUnlocks});
+const Registered<Rule> kScene("scenes/garage", {CheckGarageScene});
+
+} // namespace
+} // namespace gm::lab
