@@ -26,7 +26,12 @@ void Enter(Studio& studio) {
     game.CurrentCarId = 1;
     Progress::cars().GetCarInfo(1)->Buyed = true;
     Game::LoadScene(Game::Scenes::Garage, Game::GameState::Garage);
-    if (!studio.RunUntil([] { return Garage_Controller::Instance() && Garage_Controller::Instance()->LastOpennedCategory != CategrEnum::Types::none; }, 10))
+    if (!studio.RunUntil(
+            [] {
+                return Garage_Controller::Instance() &&
+                       Garage_Controller::Instance()->LastOpennedCategory != CategrEnum::Types::none;
+            },
+            10))
         Log::Error("the garage did not open");
     studio.RunSeconds(1.5f);
 }

@@ -74,7 +74,8 @@ void CheckForge() {
         return;
     const Ref<Widget> timer = forge->panelMakeKeyTimerGO->Get<Widget>();
     const Ref<Widget> button = forge->Forge_But->node().Get<Widget>();
-    Require(timer && button && timer->BlocksPointer && timer->node().SiblingIndex() > forge->panelForgeKeyGO->SiblingIndex(),
+    Require(timer && button && timer->BlocksPointer &&
+                timer->node().SiblingIndex() > forge->panelForgeKeyGO->SiblingIndex(),
             "the forge's timer panel must lie over its forge button");
 }
 

@@ -24,7 +24,7 @@
 namespace gm {
 namespace {
 
-constexpr int kGunCarId = 4;   // fires its main gun instead of biting
+constexpr int kGunCarId = 4;    // fires its main gun instead of biting
 constexpr int kWheelCarId = 10; // spins its third wheel
 
 int IsOn() {

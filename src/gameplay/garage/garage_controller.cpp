@@ -1,4 +1,5 @@
 #include "gameplay/garage/garage_controller.h"
+#include "gameplay/garage/lowercase.h"
 
 #include "engine/scene/find.h"
 #include "engine/ui/canvas.h"
@@ -20,12 +21,6 @@ namespace gm {
 namespace {
 
 using Types = CategrEnum::Types;
-
-std::string Lowercase(std::string text) {
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 
 void LogOwned(const CarsData::Car& car) {
     AnalyticsManager::LogEvent(EventCategoty::cars_owned, EventAction::cars_owned, Lowercase(car.Name));

@@ -28,9 +28,9 @@ public:
     Ref<Garage_BombChenger> BombChenger;
     Ref<Garage_Decore> garageDecore;
     Ref<class Garage_Drones_Controller> Garage_Drones_Controller;
-    Ref<Node> MiniGameLight;     // the mini-games corner's light
-    Ref<Node> LibrarySpotLight;  // the library stand's light
-    Ref<Node> studioListenerGO;  // follows the active camera
+    Ref<Node> MiniGameLight;    // the mini-games corner's light
+    Ref<Node> LibrarySpotLight; // the library stand's light
+    Ref<Node> studioListenerGO; // follows the active camera
     Ref<Node> TestRoomMainFolderGO;
     Ref<TestRoomController> testRoomController;
     Ref<Node> TestRoomCamera;

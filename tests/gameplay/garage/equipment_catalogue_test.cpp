@@ -32,7 +32,8 @@ TEST_F(Catalogue, AGadgetIsFoundByItsOwnIndexAndBoughtAtItsFirstLevel) {
     for (int index = 0; index < catalogue.GetCount(Types::Gadgets); ++index) {
         const int id = catalogue.GetID_byIndex(Types::Gadgets, index);
         EXPECT_EQ(Gadgets_Config::Instance().GetGadgetByID(id)->Index, index);
-        EXPECT_EQ(catalogue.GetPrice_Ruby(Types::Gadgets, id), Gadgets_Config::Instance().GetGadgetByID(id)->GetUpgradeByLevel(0)->Ruby);
+        EXPECT_EQ(catalogue.GetPrice_Ruby(Types::Gadgets, id),
+                  Gadgets_Config::Instance().GetGadgetByID(id)->GetUpgradeByLevel(0)->Ruby);
     }
     EXPECT_FALSE(catalogue.GetBuyed(Types::Rams, 2));
     catalogue.SetBuy(Types::Rams, 2);
@@ -53,7 +54,8 @@ TEST(GarageScroll, TargetsRunFromTheTopAndAListThatFitsItsViewStaysThere) {
     };
     const Case cases[] = {{0, 500, 1}, {500, 500, 0}, {250, 500, 0.5f}, {900, 500, 0}, {-40, 500, 1}, {300, 0, 1}};
     for (const Case& c : cases)
-        EXPECT_FLOAT_EQ(Garage_ScrollController::TargetFor(c.Below, c.Travel), c.Target) << c.Below << " of " << c.Travel;
+        EXPECT_FLOAT_EQ(Garage_ScrollController::TargetFor(c.Below, c.Travel), c.Target)
+            << c.Below << " of " << c.Travel;
 }
 
 } // namespace

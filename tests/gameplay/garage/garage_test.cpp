@@ -32,7 +32,8 @@ protected:
         Game::LoadScene(Game::Scenes::Garage, Game::GameState::Garage);
         ASSERT_TRUE(RunUntil([] {
             const Ref<Garage_Controller> garage = Garage_Controller::Instance();
-            return garage && garage->LastOpennedCategory != CategrEnum::Types::none && !garage->UI->IsChangingCategory();
+            return garage && garage->LastOpennedCategory != CategrEnum::Types::none &&
+                   !garage->UI->IsChangingCategory();
         }));
         RunSeconds(0.5f);
     }
@@ -46,7 +47,9 @@ protected:
         const Progress::Game& purse = Progress::game();
         return purse.Currency + purse.Alloy + purse.Chems + purse.Electronics + purse.Energycell;
     }
-    static int Tiers(int id = kGator) { return static_cast<int>(CarsUpgrades::instance().GetCarUpgrades(id)->Upgrades.size()); }
+    static int Tiers(int id = kGator) {
+        return static_cast<int>(CarsUpgrades::instance().GetCarUpgrades(id)->Upgrades.size());
+    }
     void Tab(std::string_view name) {
         person.Tap(std::string("categories/") + std::string(name));
         RunSeconds(0.8f);
@@ -67,7 +70,8 @@ protected:
         ScrollTo(kind);
         const std::string item = std::string(EnumName(kind)) + "_" + std::to_string(id);
         std::string lower = item;
-        std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        std::ranges::transform(lower, lower.begin(),
+                               [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         person.Tap(lower);
         RunSeconds(0.3f);
         if (person.CanPress("BUY"))

@@ -18,7 +18,8 @@ protected:
         Game::LoadScene(Game::Scenes::Garage, Game::GameState::Garage);
         ASSERT_TRUE(RunUntil([] {
             const Ref<Garage_Controller> garage = Garage_Controller::Instance();
-            return garage && garage->LastOpennedCategory != CategrEnum::Types::none && !garage->UI->IsChangingCategory();
+            return garage && garage->LastOpennedCategory != CategrEnum::Types::none &&
+                   !garage->UI->IsChangingCategory();
         }));
         Player(*this).Tap("categories/GIFTS");
         RunSeconds(1);

@@ -106,7 +106,8 @@ void BuildTier(Node& node) {
 }
 
 void BuildStrip(Garage_UI_Upgrade& upgrade, Node& panel) {
-    const Element plate = Plate(panel, {kRightWidth, 86}).At(anchor::kBottomRight, -kMargin, kMargin + 112).Named("tiers");
+    const Element plate =
+        Plate(panel, {kRightWidth, 86}).At(anchor::kBottomRight, -kMargin, kMargin + 112).Named("tiers");
     auto& gains = plate.Add<Garage_UI_Upgrade_UpgInfos>();
     gains.PointerAnimator = plate.node().GetOrAdd<Animator>();
     const Element head = Column(plate, 0).At(anchor::kLeft, 14, 0).Width(96);
@@ -143,10 +144,14 @@ void BuildPriceRow(Node& panel, Garage_UI_Upgrade& upgrade) {
     BuildCardCounter(row, upgrade);
     Spacer(row).Grow();
     const Element buttons = Group(row, "buttons").Size(kUpgradeButton.x, kUpgradeButton.y);
-    upgrade.Upgrade_But = TextButton(buttons, "UPGRADE", Role::Go, kUpgradeButton, "glyph/arrow-up-bold").Named("upgrade_resources");
-    upgrade.Upgrade_Gray_But = TextButton(buttons, "UPGRADE", Role::Disabled, kUpgradeButton, "glyph/arrow-up-bold").Named("upgrade_short");
-    upgrade.BtnUpgradeByCards = TextButton(buttons, "UPGRADE", Role::Selected, kUpgradeButton, "card/gator").Named("upgrade_cards");
-    upgrade.BtnUpgradeByCards_UnActive = TextButton(buttons, "UPGRADE", Role::Disabled, kUpgradeButton, "card/gator").Named("upgrade_cards_short");
+    upgrade.Upgrade_But =
+        TextButton(buttons, "UPGRADE", Role::Go, kUpgradeButton, "glyph/arrow-up-bold").Named("upgrade_resources");
+    upgrade.Upgrade_Gray_But =
+        TextButton(buttons, "UPGRADE", Role::Disabled, kUpgradeButton, "glyph/arrow-up-bold").Named("upgrade_short");
+    upgrade.BtnUpgradeByCards =
+        TextButton(buttons, "UPGRADE", Role::Selected, kUpgradeButton, "card/gator").Named("upgrade_cards");
+    upgrade.BtnUpgradeByCards_UnActive =
+        TextButton(buttons, "UPGRADE", Role::Disabled, kUpgradeButton, "card/gator").Named("upgrade_cards_short");
     upgrade.Prices = prices;
 }
 

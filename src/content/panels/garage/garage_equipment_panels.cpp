@@ -35,7 +35,8 @@ void BuildItem(Node& node) {
     Icon(lock, "item/star", 24);
     item.TxtNeedCountStarsToUnlock = Value(lock, "0", text::White(20));
     Sparkle(button.Face, 30).At(anchor::kTopRight, -10, -10).ShownBy(button.Face, "is_NEW", Entrance::Slam);
-    item.Marker_Equiped = Icon(button.Face, "glyph/check-circle", 28, text::Colored(24, color::kLime)).At(anchor::kTopLeft, 6, -6);
+    item.Marker_Equiped =
+        Icon(button.Face, "glyph/check-circle", 28, text::Colored(24, color::kLime)).At(anchor::kTopLeft, 6, -6);
     item.Marker_New = Badge(button.Face, "!").Hidden();
 }
 
@@ -114,7 +115,9 @@ Garage_UI_Slots_Slot& AddSlot(Node& grid, const char* kind, const char* icon) {
     const Element tier = Row(button.Face, 3).At(anchor::kBottom, 0, 8).HiddenBy(holder, "is_UNLOCKED");
     Text(tier, "TIER", text::White(15)).Width(44);
     slot.TextUnlockSlotAtLevel = Value(tier, "", text::White(18));
-    EmptyTile(button.Face, "shape/plus", "", kSlot, true).ShownBy(holder, "is_UNLOCKED", Entrance::Cut).HiddenBy(holder, "is_FILLED");
+    EmptyTile(button.Face, "shape/plus", "", kSlot, true)
+        .ShownBy(holder, "is_UNLOCKED", Entrance::Cut)
+        .HiddenBy(holder, "is_FILLED");
     Box(button.Face, box::Button(Role::Navigate, 16)).Fill().ShownBy(holder, "is_FILLED", Entrance::Cut);
     Box(button.Face, box::Button(Role::Selected, 16)).Fill().ShownBy(holder, "is_SWAP", Entrance::Cut);
     slot.EquipedIco = Icon(button.Face, icon, 66).At(0, 4).ShownBy(holder, "is_FILLED", Entrance::Pop);

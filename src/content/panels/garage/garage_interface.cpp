@@ -48,7 +48,9 @@ Garage_UI_Categories_Button& AddTab(Node& row, const TabInfo& info) {
 
 // The way back to the planet.
 void AddMapTab(Node& row, Garage_UI_Categories& owner) {
-    Tab(row, "MAP", "menu/planet").Calling(owner, [] { Game::LoadScene(Game::Scenes::Map, Game::GameState::Map, true); });
+    Tab(row, "MAP", "menu/planet").Calling(owner, [] {
+        Game::LoadScene(Game::Scenes::Map, Game::GameState::Map, true);
+    });
 }
 
 Garage_UI_Categories& BuildCategories(Node& screen, Garage_UI_MarkersController& markers) {
@@ -78,7 +80,8 @@ void AddTurningArea(Node& screen, GarageRotateObjWithTouch& rotate) {
 }
 
 Ref<Animator> BuildPlaceholder(Node& screen, const char* name, const char* title) {
-    const Element plate = Plate(screen, {420, 150}).At(anchor::kTopRight, -kMargin, -84).Named(name).Animated(Entrance::FromRight);
+    const Element plate =
+        Plate(screen, {420, 150}).At(anchor::kTopRight, -kMargin, -84).Named(name).Animated(Entrance::FromRight);
     Text(plate, title, text::Gold(40)).Width(380).At(0, 26);
     Text(plate, "COMING SOON", text::White(24)).Width(380).At(0, -30);
     return plate.Get<Animator>();

@@ -20,7 +20,7 @@ constexpr Color kWainscot = Color::Hex(0x23A5B4);
 constexpr Color kNeonBoard = Color::Hex(0x2C2260);
 constexpr Color kNeon = Color::Hex(0xFF3DB4);
 constexpr Color kPane = Color::Hex(0x9FE6FF);
-constexpr float kWallZ = 8;     // the back wall, behind the turntable
+constexpr float kWallZ = 8;      // the back wall, behind the turntable
 constexpr float kSideWallX = 13; // the side walls, behind the gift-box and library corners
 
 void Floor(Builder& m) {
@@ -39,7 +39,8 @@ void BrickWall(Builder& m) {
         }
     }
     for (int i = 0; i < 44; ++i)
-        m.Box({0.62f, 2.1f, 0.25f}, i % 2 ? kWainscot : Color::Hex(0x1E97AA), 0.06f).At(i * 0.66f - 14.5f, 1.05f, -0.05f);
+        m.Box({0.62f, 2.1f, 0.25f}, i % 2 ? kWainscot : Color::Hex(0x1E97AA), 0.06f)
+            .At(i * 0.66f - 14.5f, 1.05f, -0.05f);
     m.Box({36, 0.22f, 0.45f}, kCream).At(0, 2.15f, -0.1f);
     for (const float x : {-5.2f, 5.2f, -11.5f, 11.5f}) {
         m.Box({0.7f, 10, 0.7f}, kPillar).At(x, 5, -0.4f);
@@ -49,7 +50,9 @@ void BrickWall(Builder& m) {
         m.Box({4, 2.8f, 0.3f}, kCream).At(x, 4.4f, -0.1f);
         for (int i = 0; i < 3; ++i) {
             for (int j = 0; j < 2; ++j)
-                m.Box({1.12f, 1.15f, 0.1f}, kPane, 0.02f).At(x + i * 1.24f - 1.24f, 3.77f + j * 1.26f, -0.28f).Glow(0.6f);
+                m.Box({1.12f, 1.15f, 0.1f}, kPane, 0.02f)
+                    .At(x + i * 1.24f - 1.24f, 3.77f + j * 1.26f, -0.28f)
+                    .Glow(0.6f);
         }
     }
 }
@@ -131,8 +134,10 @@ void AddRoom(Node& root) {
     sign.SetLocalPosition({1.2f, 5.2f, models::kWallZ - 0.3f});
     const ui::Element words = ui::WorldScreen(sign.AddChild("words", Vec3{0, 0, -0.2f}), {600, 110}, 5.6f, false);
     ui::Text(words, "CHOP & CHOMP", ui::text::Colored(78, Color::Hex(0xFFF0FB))).Width(580);
-    models::Add(root, "blueprint", models::WallPlan, models::Detail::Fine).SetLocalPosition({-3.5f, 4.2f, models::kWallZ - 0.2f});
-    models::Add(root, "cabinet", models::Cabinet, models::Detail::Fine).SetLocalPosition({3.6f, 0, models::kWallZ - 1.2f});
+    models::Add(root, "blueprint", models::WallPlan, models::Detail::Fine)
+        .SetLocalPosition({-3.5f, 4.2f, models::kWallZ - 0.2f});
+    models::Add(root, "cabinet", models::Cabinet, models::Detail::Fine)
+        .SetLocalPosition({3.6f, 0, models::kWallZ - 1.2f});
     models::Add(root, "toolbox", models::Toolbox, models::Detail::Fine).SetLocalPosition({-4.6f, 0, -3.1f});
     models::Add(root, "tyres", models::scenery::Tyres, models::Detail::Fine).SetLocalPosition({-6.2f, 0, 3.8f});
     models::Add(root, "barrels", models::scenery::Barrels, models::Detail::Fine).SetLocalPosition({5.8f, 0, 3.2f});

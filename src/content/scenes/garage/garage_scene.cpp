@@ -31,7 +31,7 @@ constexpr float kChangeSeconds = 0.45f;
 
 // Where each view puts the camera, looking at the car from the front-left.
 constexpr GarageCameraViews::View kCarView{"is_UPGRADE", {0, 4.4f, -11.8f}, {13, 0, 0}};
-constexpr float kCarScale = 1.5f;  // the car is shown larger than life, as in a showroom
+constexpr float kCarScale = 1.5f; // the car is shown larger than life, as in a showroom
 constexpr float kFacingYaw = 215; // its jaws toward the camera's left
 constexpr std::array<GarageCameraViews::View, 5> kViews{{
     {"is_DEVICES", {0.6f, 3.6f, -9.6f}, {12, 0, 0}},

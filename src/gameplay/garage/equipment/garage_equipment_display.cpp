@@ -81,12 +81,14 @@ void Garage_Drones_Controller::LoadDrone(int slotId, int droneId) {
     GameFuncs::DestroyAllChilds(*place->DronePlaceTransform);
     place->DroneId = droneId;
     if (const Template recipe = Templates::Load(data->Path)) {
-        Node& model = recipe.InstantiateWith([](Node& made) {
-            for (const Ref<Dron>& dron : made.GetAllInChildren<Dron>(Include::Inactive))
-                dron->DestroyComponentNow();
-            for (const Ref<RigidBody>& body : made.GetAllInChildren<RigidBody>(Include::Inactive))
-                body->DestroyComponentNow();
-        }, place->DronePlaceTransform);
+        Node& model = recipe.InstantiateWith(
+            [](Node& made) {
+                for (const Ref<Dron>& dron : made.GetAllInChildren<Dron>(Include::Inactive))
+                    dron->DestroyComponentNow();
+                for (const Ref<RigidBody>& body : made.GetAllInChildren<RigidBody>(Include::Inactive))
+                    body->DestroyComponentNow();
+            },
+            place->DronePlaceTransform);
         model.SetLocalPosition({});
     }
     ShowDrone(*place);

@@ -17,6 +17,7 @@
 #include "gameplay/garage/garage_controller.h"
 #include "gameplay/garage/garage_rotate_obj_with_touch.h"
 #include "gameplay/garage/garage_ui.h"
+#include "gameplay/garage/lowercase.h"
 #include "gameplay/garage/panels/garage_ui_markers_controller.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/services/analytics_manager.h"
@@ -70,12 +71,6 @@ int NeedStars(EquipKind type, int id) {
         return game.Stars;
     const EquipmentItem* item = Gadgets_GetInfos::GetItem(type, id);
     return item != nullptr ? item->NeedStarsToUnlock : 0;
-}
-
-std::string Lowercase(std::string text) {
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
 }
 
 } // namespace
@@ -301,7 +296,8 @@ void Garage_UI_Equipment_Info::GoToTestRoom() {
 std::vector<Ref<Garage_UI_Equipment_But>> Garage_UI_Equipment_Category::Buttons() const {
     std::vector<Ref<Garage_UI_Equipment_But>> buttons;
     for (const Ref<Node>& line : Lines) {
-        for (const Ref<Garage_UI_Equipment_But>& button : line->GetAllInChildren<Garage_UI_Equipment_But>(Include::Inactive))
+        for (const Ref<Garage_UI_Equipment_But>& button :
+             line->GetAllInChildren<Garage_UI_Equipment_But>(Include::Inactive))
             buttons.push_back(button);
     }
     return buttons;
@@ -328,7 +324,8 @@ void Garage_UI_Equipment_Category::Init(EquipKind type) {
         }
         Node& row = *Lines[static_cast<std::size_t>(line)];
         row.SetActive(true);
-        const RefList<Garage_UI_Equipment_But> buttons = row.GetAllInChildren<Garage_UI_Equipment_But>(Include::Inactive);
+        const RefList<Garage_UI_Equipment_But> buttons =
+            row.GetAllInChildren<Garage_UI_Equipment_But>(Include::Inactive);
         for (std::size_t i = 0; i < buttons.size(); ++i) {
             const int index = line * kPerLine + static_cast<int>(i);
             if (index < count)

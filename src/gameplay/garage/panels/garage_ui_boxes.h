@@ -14,8 +14,8 @@ class Picture;
 class Garage_UI_Boxes : public Component {
 public:
     Ref<Animator> ShowAnimator;
-    Ref<Node> paneUnlock;   // the current box, which the shop's unlock panel fills
-    Ref<Node> paneGetBoxs;  // shown while no box waits
+    Ref<Node> paneUnlock;  // the current box, which the shop's unlock panel fills
+    Ref<Node> paneGetBoxs; // shown while no box waits
     Ref<Button> btnGetBoxes;
     std::vector<Ref<Picture>> MiniBoxes_PipeLine; // one per queue place, each on its own parent
     Ref<Node> MiniBoxes_PipeLine_Plases;          // every place is taken

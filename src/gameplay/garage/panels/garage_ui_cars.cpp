@@ -125,7 +125,8 @@ void Garage_UI_Cars::Init(Action<CategrEnum::Types> onCategory, Action<int> onCa
     const std::vector<CarsData::Car>& cars = CarsData::Instance().Cars;
     for (std::size_t i = 0; i < cars.size(); ++i) {
         if (CarsButs.size() < i + 1)
-            CarsButs.push_back(Clone(CarsButs.front()->node(), CarsButs.front()->node().Parent()).Get<Garage_UI_Cars_Button>());
+            CarsButs.push_back(
+                Clone(CarsButs.front()->node(), CarsButs.front()->node().Parent()).Get<Garage_UI_Cars_Button>());
         CarsButs[i]->Init(cars[i], Bind(this, &Garage_UI_Cars::OnCarPressButton));
     }
     _activeCarID = Progress::game().CurrentCarId;

@@ -119,8 +119,8 @@ void Garage_UI_Stats::ReInitStatLines(int carId, int currentTierIndex) {
                        k.KoefHandling);
     DamageStat->Init(At(data->DamageEat, car->DamageEat_Level), _nextValueDamage, Last(data->DamageEat), _maxDamage,
                      k.KoefDamage);
-    TurboStat->Init(_offsetTurbo - At(data->Turbo, car->Turbo_Level), _nextValueTurbo,
-                    _offsetTurbo - Last(data->Turbo), _maxTurbo, k.KoefTurbo);
+    TurboStat->Init(_offsetTurbo - At(data->Turbo, car->Turbo_Level), _nextValueTurbo, _offsetTurbo - Last(data->Turbo),
+                    _maxTurbo, k.KoefTurbo);
 }
 
 // The values after tiers 0..tierIndex-1, counted on the tier line and kept within the stat lists.

@@ -13,6 +13,7 @@
 #include "gameplay/game/game.h"
 #include "gameplay/garage/garage_controller.h"
 #include "gameplay/garage/garage_ui.h"
+#include "gameplay/garage/lowercase.h"
 #include "gameplay/garage/panels/garage_ui_markers_controller.h"
 #include "gameplay/garage/panels/garage_ui_stats.h"
 #include "gameplay/garage/tier_upgrade.h"
@@ -63,12 +64,6 @@ const std::vector<float>* StatList(const CarsData::Car& car, Type type) {
     case Type::Turbo: return &car.Turbo;
     default: return nullptr;
     }
-}
-
-std::string Lowercase(std::string text) {
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
 }
 
 bool IsStat(Type type) {
@@ -219,8 +214,8 @@ void Garage_UI_Upgrade_CardsUpg::Init(int carId, bool isPressed) {
         Arrow_Obj->SetActive(held >= price);
         Face->SetSprite(data->CardUpgIco);
         if (SliderFill)
-            SliderFill->SetSize({120.f * std::min(1.f, static_cast<float>(held) / static_cast<float>(price)),
-                                 SliderFill->Size().y});
+            SliderFill->SetSize(
+                {120.f * std::min(1.f, static_cast<float>(held) / static_cast<float>(price)), SliderFill->Size().y});
         CutentCards_Bottom->SetText(ToText(held) + "/" + ToText(price));
     } else if (isPressed) {
         StartRoutine(HideLater(static_cast<float>(std::min(price, 4)) * 0.3f));
