@@ -5,8 +5,8 @@
 #include "gameplay/save/progress_levels.h"
 #include "lab/commands/command.h"
 #include "lab/driver/autopilot.h"
-#include "lab/driver/bare_hud.h"
 #include "lab/driver/fixture_levels.h"
+#include "lab/driver/stand_in_scenes.h"
 #include "platform/user_folders.h"
 
 namespace gm::lab {

@@ -109,7 +109,15 @@ struct Drawn {
     RenderStats Stats;
 };
 
-Drawn TimeDrawing(Quality quality) {
+// What went wrong in a session goes to the error stream, so that the one line stays alone on the output.
+int ReportFailures(Session& session) {
+    const std::vector<std::string> failures = session.TakeFailures();
+    for (const std::string& failure : failures)
+        fmt::print(stderr, "bench: {}\n", failure);
+    return static_cast<int>(failures.size());
+}
+
+Drawn TimeDrawing(Quality quality, int& failures) {
     const TemporaryFolder folder;
     Session session(BenchOptions(folder, Display::Offscreen));
     StartFight(session, 1, quality);
@@ -120,6 +128,7 @@ Drawn TimeDrawing(Quality quality) {
         session.engine().Draw();
     }
     Graphics::Current().WaitUntilDrawn();
+    failures += ReportFailures(session);
     return {kDrawnFrames / SecondsSince(start), Graphics::Current().LastFrame()};
 }
 
@@ -134,28 +143,32 @@ bool Bench(CommandLine& arguments) {
     const TemporaryFolder folder;
     std::vector<double> logic, logicX4;
     Fight fight;
+    int failures = 0;
+    const Drawn high = TimeDrawing(kHighest, failures);
+    const double peak = PeakMebibytes(); // of one game drawn; later ones only add the allocator's leftovers
     {
         Session session(BenchOptions(folder, Display::None));
         fight = StartFight(session, 1, kHighest);
         logic = TimeLogic(session);
+        failures += ReportFailures(session);
     }
     {
         const TemporaryFolder crowded;
         Session session(BenchOptions(crowded, Display::None));
         StartFight(session, 4, kHighest);
         logicX4 = TimeLogic(session);
+        failures += ReportFailures(session);
     }
-    const Drawn high = TimeDrawing(kHighest);
-    const Drawn low = TimeDrawing(kLowest);
+    const Drawn low = TimeDrawing(kLowest, failures);
 
     fmt::print(R"({{"logic_ms": {:.3f}, "logic_p99_ms": {:.3f}, "logic_x4_ratio": {:.2f}, "fps_high": {:.1f}, )"
                R"("fps_low": {:.1f}, "triangles": {}, "draw_calls": {}, "launch_s": {:.3f}, "load_s": {:.3f}, )"
                R"("rss_mib": {:.0f}, "drones": {}, "bombs": {}}})"
                "\n",
                Mean(logic), Percentile(logic, 0.99), Mean(logicX4) / Mean(logic), high.FramesASecond, low.FramesASecond,
-               high.Stats.Triangles, high.Stats.DrawCalls, fight.LaunchSeconds, fight.LoadSeconds, PeakMebibytes(),
+               high.Stats.Triangles, high.Stats.DrawCalls, fight.LaunchSeconds, fight.LoadSeconds, peak,
                fight.Armed.Drones, fight.Armed.HasBombs);
-    return true;
+    return failures == 0;
 }
 
 const Registered<Command> kCommand("bench",

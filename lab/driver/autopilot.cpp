@@ -2,6 +2,8 @@
 
 #include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/inspection.h"
 #include "gameplay/cars/civils/car_civil.h"
 #include "gameplay/cars/civils/civil_generator.h"
 #include "gameplay/cars/enemies/car_enemy.h"
@@ -14,6 +16,7 @@
 #include "gameplay/level/revive_level.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
+#include "platform/cards.h"
 
 namespace gm::lab {
 namespace {
@@ -21,7 +24,9 @@ namespace {
 constexpr float kFrame = 1.f / Time::kFramesPerSecond;
 constexpr float kAimDegrees = 5;     // off to one side before it steers
 constexpr float kTurboDistance = 28; // a straight run this long is worth the turbo
-constexpr float kStuckSpeed = 1.5f;  // units a second
+constexpr float kTurningCircle = 8;  // across, about
+constexpr float kTightBearing = 55;
+constexpr float kStuckSpeed = 1.5f; // units a second
 constexpr float kStuckSeconds = 1.2f;
 constexpr float kUnstickSeconds = 0.8f;
 
@@ -71,6 +76,20 @@ float BearingTo(const Node& car, Vec3 point) {
     return std::atan2(Cross(forward, to).y, Dot(forward, to)) * kRadToDeg;
 }
 
+// A video is sat through to its end and then closed, as a person would close it.
+bool CloseWatchedVideo(Player& person) {
+    const Ref<HouseAdCard> card = FindComponent<HouseAdCard>();
+    if (!card || !card->Watched || !card->Watched->IsActive())
+        return false;
+    for (const Pressable& widget : FindPressables()) {
+        if (widget.Target == Ref<Node>(card->Close->node()) && !widget.Covered) {
+            person.TapAt(widget.TapPoint);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool TapFirst(Player& person, std::span<const char* const> buttons) {
     for (const char* button : buttons) {
         if (person.CanPress(button)) {
@@ -96,6 +115,8 @@ Autopilot::Outcome Autopilot::Play(float timeoutSeconds) {
 
     float stuck = 0, unstick = 0;
     for (float clock = 0; clock < timeoutSeconds && level && !level->HasEnded(); clock += kFrame) {
+        if (CloseWatchedVideo(_person))
+            continue;
         if (level->Revive->ReviveProcess) {
             Release();
             TapFirst(_person, kReviveButtons);
@@ -122,7 +143,8 @@ Autopilot::Outcome Autopilot::Play(float timeoutSeconds) {
     outcome.HasEnded = true;
     outcome.IsWon = !level->Player->IsDeath;
 
-    const bool canTake = _session.RunUntil([this] { return TapFirst(_person, kTakeButtons); }, 30);
+    const bool canTake =
+        _session.RunUntil([this] { return !CloseWatchedVideo(_person) && TapFirst(_person, kTakeButtons); }, 30);
     outcome.HasLeft = canTake && _session.RunUntil([] { return !Level_Controller::Instance(); }, 10);
     if (!canTake)
         outcome.Trouble = "the results never offered the reward";
@@ -141,8 +163,11 @@ void Autopilot::Steer() {
         return;
     }
     const float bearing = BearingTo(car, target->Position());
-    const bool left = bearing < -kAimDegrees;
-    const bool right = bearing > kAimDegrees;
+    // Inside its turning circle a car only goes round what stands still: it drives on, to come back straight at it.
+    const bool isTooTight = !target->Get<Car>() && Distance(car.Position(), target->Position()) < kTurningCircle &&
+                            std::abs(bearing) > kTightBearing;
+    const bool left = bearing < -kAimDegrees && !isTooTight;
+    const bool right = bearing > kAimDegrees && !isTooTight;
     const bool turbo =
         std::abs(bearing) < 3 * kAimDegrees && Distance(car.Position(), target->Position()) > kTurboDistance;
     if (left != _left)

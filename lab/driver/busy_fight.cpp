@@ -2,45 +2,70 @@
 
 #include "content/kit/pool_builder.h"
 #include "engine/input/input.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
+#include "gameplay/cars/civils/car_civil.h"
+#include "gameplay/cars/civils/civil_generator.h"
+#include "gameplay/cars/enemies/car_enemy.h"
 #include "gameplay/cars/player/car_player.h"
 #include "gameplay/config/equipment_config.h"
+#include "gameplay/config/game_constants.h"
+#include "gameplay/game/game.h"
+#include "gameplay/game/scene_names.h"
+#include "gameplay/level/enemy_generator.h"
 #include "gameplay/level/level_controller.h"
-#include "lab/driver/fixture_levels.h"
+#include "gameplay/save/progress_game.h"
 #include "lab/driver/flat_level.h"
 
 namespace gm::lab {
 namespace {
 
+// A dressed level of the campaign, or the flat one while there is none.
+constexpr int kPack = 1, kLevel = 2;
 constexpr int kCarsOfEachSide = 10;
 constexpr int kDrones = 3;
 constexpr int kFramesBetweenBombs = 90;
-constexpr const char* kEnemyModels[] = {"nipper", "spitter", "pincher"};
+constexpr float kDropHeight = 0.6f;
+constexpr Pool::Enemy kEnemies[] = {Pool::Enemy::enemy_01_01, Pool::Enemy::enemy_01_02, Pool::Enemy::enemy_02_01};
+constexpr const char* kCivils[] = {"hatchback", "taxi", "ice_cream_van", "pickup", "camper"};
 
+int s_scale = 1;
 bool s_hasBombs = false;
 
-// On two rings about the start, enemies outside, town cars inside.
-Vec2 OnRing(int index, int count, float radius) {
+// On rings about the car, enemies outside, town cars inside.
+Vec3 OnRing(Vec3 middle, int index, int count, float radius) {
     const float angle = 2 * kPi * static_cast<float>(index) / static_cast<float>(count);
-    return {radius * std::cos(angle), radius * std::sin(angle)};
+    return middle + Vec3{radius * std::cos(angle), kDropHeight, radius * std::sin(angle)};
 }
 
-void Furnish(Node& field, int scale) {
-    const int count = kCarsOfEachSide * scale;
+void BringCars(Level_Controller& level) {
+    const int count = kCarsOfEachSide * s_scale;
+    const Vec3 middle = level.Player->node().Position();
+    RefList<Car_Enemy> enemies;
+    RefList<Car_Civil> civils;
     for (int i = 0; i < count; ++i) {
-        const float ring = 14 + 6 * static_cast<float>(i % 3);
-        PlaceObject(field, "enemy", OnRing(i, count, ring + 6),
-                    fmt::format(R"({{"model": "{}"}})", kEnemyModels[i % std::size(kEnemyModels)]));
-        PlaceObject(field, "civil", OnRing(i, count, ring - 4) + Vec2{1.5f, 0});
+        const float ring = 12 + 5 * static_cast<float>(i % 3);
+        const Template enemy = Templates::Load(PoolTemplatePath(kEnemies[i % std::size(kEnemies)]));
+        enemies.push_back(enemy.Instantiate(OnRing(middle, i, count, ring + 6), Quat::Identity).Get<Car_Enemy>());
+        const Template civil = Templates::Load(fmt::format("Civils/{}", kCivils[i % std::size(kCivils)]));
+        civils.push_back(civil.Instantiate(OnRing(middle, i, count, ring - 4), Quat::Identity).Get<Car_Civil>());
     }
+    level.Enemy_Generator->AddEnemiesToListAndInit(enemies);
+    level.Civil_Generator->AddCivilsOnLevel(civils);
 }
 
 } // namespace
 
 void BusyFight::Load(int scale) {
-    FlatLevel::Prepare();
-    FlatLevel::Config().MaxEnemyOnLevel = kCarsOfEachSide * scale;
-    FlatLevel::Load([scale](Node& field) { Furnish(field, scale); });
+    s_scale = scale;
+    Progress::Game& game = Progress::game();
+    game.Tutorial_StateID = Game::Instance().Tutorial_StateID = GameConstants::instance().TutorialStateMax;
+    game.Tutorial_StartLevel_Compleate = true;
+    game.Tutorial_Cocoon_Cinematic_Compleate = true;
+    if (Scenes::CanLoad(LevelSceneName(kPack, kLevel)))
+        Game::LoadLevel(kPack, kLevel);
+    else
+        FlatLevel::Load();
 }
 
 BusyFight::Arms BusyFight::Arm() {
@@ -48,6 +73,7 @@ BusyFight::Arms BusyFight::Arm() {
     Car_Player& car = *level.Player;
     car.HP_StartPoints = car.HP_CurrentPoints = 1e7f; // the fight must go on
     car.Bomb_Count = 1000;
+    BringCars(level);
     Arms arms;
     for (int id = 1; id <= kDrones; ++id) {
         const DronsConfig::Dron* drone = DronsConfig::Instance().GetDron_ID(id);

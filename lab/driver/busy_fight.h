@@ -2,8 +2,9 @@
 
 namespace gm::lab {
 
-// The fight that the budgets are measured on: `scale` times 10 enemies and 10 town cars about the player, who circles
-// among them dropping bombs, with the drones that have been built. Run until play begins, then call Keep each frame.
+// The fight that the budgets are measured on, in the dressed level 1_2 (or on flat ground while there is none): its own
+// waves, and `scale` times 10 enemies and 10 town cars about the player, who circles among them dropping bombs, with
+// the drones that have been built. Load, run until play begins, call Arm, then Keep each frame.
 struct BusyFight {
     // What the game has built so far of what the fight should hold.
     struct Arms {

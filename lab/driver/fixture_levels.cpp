@@ -1,11 +1,15 @@
 #include "lab/driver/fixture_levels.h"
 
+#include "content/levels/level_builder.h"
 #include "content/levels/object_kinds.h"
+#include "engine/scene/scenes.h"
 #include "engine/storage/json.h"
 #include "gameplay/game/game.h"
+#include "gameplay/game/scene_names.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
 #include "lab/driver/flat_level.h"
+#include "lab/driver/stand_in_scenes.h"
 
 namespace gm::lab {
 namespace {
@@ -69,19 +73,23 @@ const std::vector<Fixture>& Fixtures() {
           {.MissionType = Kind::SubMission_GoToHelicopter, .TargetCount = 1}},
          false,
          2,
-         {{"finish_button", {10, 14}}, {"heliport", {-14, 20}}}},
+         {{"finish_button", {-6, 14}}, {"heliport", {12, 24}}}},
         {{"key", "take the key from its enemy to the panel, then the heliport"},
          {{.MissionType = Kind::FindKey, .TargetCount = 1},
           {.MissionType = Kind::EmemyKilled, .TargetCount = 2},
           {.MissionType = Kind::SubMission_GoToHelicopter, .TargetCount = 1}},
          false,
          0,
-         {{"enemy", {12, 18}, R"({"key": true})"}, {"heliport", {-16, 18}, R"({"control_panel": [-8, 24]})"}}},
+         {{"enemy", {16, -10}, R"({"key": true})"}, {"heliport", {8, 22}, R"({"control_panel": [-2, 24]})"}}},
         {{"friend", "bring 2 canisters to the friend's copter"},
          {{.MissionType = Kind::HelpFriend, .TargetCount = 2}},
          true,
          0,
          {{"friend_copter", {0, 20}}, {"canister", {-16, 4}}, {"canister", {16, 10}}}},
+        {{"boss", "eat the boss, who brings minions"},
+         {{.MissionType = Kind::BossKilled, .TargetCount = 1, .BossType = Pool::Enemy::Car_Enemy_Boss_01}},
+         true,
+         2},
         {{"box", "find the map's gift box"}, {}, true, 0, {{"gift_box", {-6, 20}}}, true},
     };
     return fixtures;
@@ -109,6 +117,23 @@ void AimBoxHere() {
     levels.BoxOnLevel_Pack = FlatLevel::kPack;
     levels.BoxOnLevel_Level = FlatLevel::kLevel;
     levels.BoxOnLevel_Active = true;
+}
+
+// A small level file: a field 80 across with one road, the two gates, and the fixture's objects.
+std::string LevelText(const Fixture& fixture) {
+    std::string objects = R"({"kind": "gate", "at": [-20, 20], "yaw": 135, "index": 1},)"
+                          R"({"kind": "gate", "at": [30, -20], "yaw": -45, "index": 2})";
+    for (const Placed& placed : fixture.Objects) {
+        std::string_view options = placed.Options;
+        options = options.substr(1, options.size() - 2); // its members, without the braces
+        objects += fmt::format(R"(, {{"kind": "{}", "at": [{}, {}]{}{}}})", placed.Kind, placed.At.x, placed.At.y,
+                               options.empty() ? "" : ", ", options);
+    }
+    return fmt::format(R"({{"biome": "farm", "outline": [[-40, -40], [40, -40], [40, 40], [-40, 40]],)"
+                       R"( "heights": {{"roll": 0, "rim": 4}},)"
+                       R"( "roads": [{{"points": [[0, -70], [0, 70]], "width": 9}}],)"
+                       R"( "start": {{"at": [0, 0]}}, "objects": [{}], "stages": [{{"objects": []}}]}})",
+                       objects);
 }
 
 } // namespace
@@ -152,10 +177,11 @@ bool LoadFixtureLevel(std::string_view name, int stage) {
         AimBoxHere();
     if (auto* saved = Progress::levels().GetLevel(FlatLevel::kPack, FlatLevel::kLevel))
         saved->StageCurrent = stage;
-    FlatLevel::Load([fixture](Node& field) {
-        for (const Placed& placed : fixture->Objects)
-            PlaceObject(field, placed.Kind, placed.At, placed.Options);
+    RegisterStandInScenesIfMissing();
+    Scenes::Register(LevelSceneName(FlatLevel::kPack, FlatLevel::kLevel), [text = LevelText(*fixture)](Node& root) {
+        levels::BuildLevel(root, levels::ParseLevelFile(text, "fixtures/level.json"), {.Strict = true});
     });
+    Game::LoadLevel(FlatLevel::kPack, FlatLevel::kLevel);
     return true;
 }
 

@@ -8,8 +8,8 @@
 
 namespace gm::lab {
 
-// Small stages on the flat level, one for each kind of mission, for `autoplay` and the tests. Each is won by
-// following the mission arrow.
+// Small levels, written as level files, one for each kind of mission, for `autoplay` and the tests. Each takes the
+// place of the flat level's scene, and is won by following the mission arrow.
 struct FixtureLevel {
     const char* Name;
     const char* About;

@@ -11,7 +11,7 @@
 #include "gameplay/game/layers.h"
 #include "gameplay/game/scene_names.h"
 #include "gameplay/save/progress_game.h"
-#include "lab/driver/bare_hud.h"
+#include "lab/driver/stand_in_scenes.h"
 
 namespace gm::lab {
 namespace {

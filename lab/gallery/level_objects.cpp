@@ -3,9 +3,13 @@
 #include "content/levels/object_kinds.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "gameplay/cars/player/car_player.h"
 #include "gameplay/game/splash_controller.h"
 #include "gameplay/level/level_controller.h"
+#include "gameplay/save/progress_game.h"
+#include "gameplay/save/progress_settings.h"
 #include "lab/driver/busy_fight.h"
+#include "lab/driver/fixture_levels.h"
 #include "lab/driver/flat_level.h"
 #include "lab/gallery/exhibit.h"
 
@@ -23,7 +27,7 @@ const Shown kRow[] = {
     {"collectible", {-12, 8}, R"({"type": "hp"})"},
     {"collectible", {-8, 8}, R"({"type": "turbo"})"},
     {"collectible", {-4, 8}, R"({"type": "bomb"})"},
-    {"collectible", {0, 8}, R"({"type": "ruby", "respawn": 0})"},
+    {"ruby", {0, 8}},
     {"destructible", {5, 8}},
     {"moving_target", {10, 8}},
     {"checkpoint", {-8, 17}},
@@ -35,18 +39,14 @@ const Shown kRow[] = {
     {"heliport", {-3, 26}, R"({"control_panel": [4, 30]})"},
     {"friend_copter", {12, 26}},
     {"secret_place", {-20, 26}},
+    {"sliding_target", {-14, 1}},
+    {"prop", {6, 1}},
+    {"prop", {7.6f, 1.6f}},
 };
 
 void Furnish(Node& field) {
-    for (const Shown& shown : kRow) {
-        const levels::ObjectKind* kind = levels::FindObjectKind(shown.Kind);
-        Node& node = field.AddChild(shown.Kind, Vec3{shown.At.x, 0, shown.At.y});
-        const levels::Placement placement{.Kind = shown.Kind,
-                                          .Position = node.Position(),
-                                          .Place = fmt::format("gallery: {}", shown.Kind),
-                                          .Options = *ParseJson(shown.Options).Value};
-        kind->Build(node, placement);
-    }
+    for (const Shown& shown : kRow)
+        PlaceObject(field, shown.Kind, shown.At, shown.Options);
 }
 
 void Enter(Studio& studio) {
@@ -57,6 +57,7 @@ void Enter(Studio& studio) {
 }
 
 void ShowObjects(Studio& studio) {
+    Progress::game().Tutorial_RocketDestroy_Cinematic_Compleate = true;
     Enter(studio);
     studio.RunSeconds(0.5f);
     studio.Shot("level/objects");
@@ -69,6 +70,7 @@ void ShowObjects(Studio& studio) {
 // What the bench measures.
 void ShowBusyFight(Studio& studio) {
     Splash_Controller::InitGame();
+    Progress::settings().LevelQuality = 2;
     BusyFight::Load();
     (void)studio.RunUntil([] { return *Level_Controller::IsGamePlay; }, 12);
     BusyFight::Arm();
@@ -79,7 +81,41 @@ void ShowBusyFight(Studio& studio) {
     studio.Shot("level/busy_fight");
 }
 
+// A fixture's objects as its stage shows them, with the car parked before the one named.
+void ShowStage(Studio& studio, const char* fixture, const char* near, std::string_view name) {
+    Splash_Controller::InitGame();
+    Progress::game().Tutorial_RocketDestroy_Cinematic_Compleate = true;
+    LoadFixtureLevel(fixture);
+    (void)studio.RunUntil([] { return *Level_Controller::IsGamePlay; }, 12);
+    Car_Player& car = *Level_Controller::Instance()->Player;
+    car.CanGo = false;
+    const Ref<Node> object = FindNode(near);
+    car.node().SetPosition(object->Position() + Vec3{0, 0.6f, -7});
+    studio.RunSeconds(1.5f);
+    studio.Shot(name);
+}
+
+void ShowStages(Studio& studio) {
+    ShowStage(studio, "key", "heliport", "level/heliport");
+}
+
+void ShowButton(Studio& studio) {
+    ShowStage(studio, "button", "finish_button", "level/finish_button");
+}
+
+void ShowBox(Studio& studio) {
+    ShowStage(studio, "box", "gift_box", "level/gift_box");
+}
+
+void ShowFriend(Studio& studio) {
+    ShowStage(studio, "friend", "friend_copter", "level/friend_copter");
+}
+
 const Registered<Exhibit> kObjects("level/objects", {ShowObjects});
+const Registered<Exhibit> kHeliport("level/heliport", {ShowStages});
+const Registered<Exhibit> kButton("level/finish_button", {ShowButton});
+const Registered<Exhibit> kBox("level/gift_box", {ShowBox});
+const Registered<Exhibit> kFriend("level/friend_copter", {ShowFriend});
 const Registered<Exhibit> kBusyFight("level/busy_fight", {ShowBusyFight});
 
 } // namespace

@@ -1,6 +1,7 @@
 // Each level from above, and in play from the level's own camera, with what the renderer spent on it.
 
 #include "content/levels/level_builder.h"
+#include "content/levels/object_placer.h"
 #include "content/levels/terrain.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -23,7 +24,7 @@
 namespace gm::lab {
 namespace {
 
-constexpr float kAboveHeight = 190;
+constexpr float kAboveHeight = 215;
 constexpr float kAboveFieldOfView = 42;
 
 std::pair<int, int> PackAndLevel(const std::string& name) {
@@ -81,6 +82,7 @@ void DriveOn(Studio& studio, const std::string& name) {
     level.Civil_Generator = services.Add<CivilGenerator>();
     TestDrive& drive = services.Add<TestDrive>(level);
     drive.CameraRig = rig;
+    studio.RunFrames(2); // the drive puts the car down as it starts
 }
 
 void PlayFrom(Studio& studio, const std::string& name, int stage) {
@@ -117,17 +119,32 @@ void ShowInPlay(Studio& studio) {
         const levels::Terrain terrain(level);
         PlayFrom(studio, name, 0);
         Input::InjectKey(Key::Up, true);
-        studio.RunFrames(50);
-        studio.Shot(fmt::format("levels/{}_play", name));
-        Report(name);
+        ShotAt(studio, terrain, level.Start, fmt::format("levels/{}_play", name));
         for (int i = 0; i < std::ssize(level.Views); ++i)
             ShotAt(studio, terrain, level.Views[i], fmt::format("levels/{}_view_{}", name, i + 1));
         Input::InjectKey(Key::Up, false);
     }
 }
 
+// Each stage of each level, by the first of its objects, with the stage's mission on the HUD.
+void ShowStages(Studio& studio) {
+    constexpr float kStandBack = 7; // south of the object, so that the camera has it in the middle
+    for (const std::string& name : levels::LevelNames()) {
+        const levels::LevelFile level = levels::ReadLevelFile(levels::LevelFileOf(name));
+        const levels::Terrain terrain(level);
+        for (int stage = 0; stage < std::ssize(level.Stages); ++stage) {
+            if (level.Stages[stage].empty())
+                continue;
+            PlayFrom(studio, name, stage);
+            const Vec2 spot = levels::ObjectSpots(level, *level.Stages[stage].front(), "objects").front();
+            ShotAt(studio, terrain, spot - Vec2{0, kStandBack}, fmt::format("levels/{}_stage_{}", name, stage + 1));
+        }
+    }
+}
+
 const Registered<Exhibit> kAbove("levels/above", {ShowFromAbove, 1200, 1200});
 const Registered<Exhibit> kInPlay("levels/play", {ShowInPlay});
+const Registered<Exhibit> kStages("levels/stages", {ShowStages});
 
 } // namespace
 } // namespace gm::lab

@@ -7,6 +7,7 @@
 #include "engine/navigation/nav_mesh.h"
 #include "gameplay/level/player_start_point.h"
 #include "lab/validate/config_rules.h"
+#include "lab/validate/level_files.h"
 
 namespace gm::lab {
 namespace {
@@ -14,23 +15,6 @@ namespace {
 using Kind = Missions_Level::Type;
 
 constexpr float kNearEnough = 3.5f; // a target in or beside an obstacle is reached from beside it
-
-struct LevelOnFile {
-    std::string Name;
-    levels::LevelFile File;
-};
-
-std::vector<LevelOnFile> ReadLevels() {
-    std::vector<LevelOnFile> found;
-    for (const std::string& name : levels::LevelNames()) {
-        try {
-            found.push_back({name, levels::ReadLevelFile(levels::LevelFileOf(name))});
-        } catch (const StartupError& error) {
-            Log::Error("{}", error.what());
-        }
-    }
-    return found;
-}
 
 // Every spot of one kind's entries in a list, such as the checkpoints of a stage.
 int CountOf(const levels::LevelFile& level, const std::vector<const Json*>& entries, std::string_view kind) {
@@ -118,17 +102,24 @@ void CheckAgainstConfiguration(Session&) {
     }
 }
 
-// Scenery that stops cars must leave the roads clear.
+// Nothing placed by hand may stand on the asphalt, and what stops cars must keep clear of it.
 void CheckRoadsClear(Session&) {
+    constexpr int kAlongRow = 8;
     for (const LevelOnFile& level : ReadLevels()) {
         const levels::Terrain terrain(level.File);
         for (const auto* list : {&level.File.Landmarks, &level.File.Scenery}) {
             for (const levels::PieceSpec& piece : *list) {
                 const auto* found = models::scenery::FindPiece(piece.Model);
-                if (!found || found->Stops == models::scenery::Body::None || piece.To)
+                if (!found)
                     continue;
-                Require(terrain.FromRoad(piece.At) > found->Radius * piece.Scale * 0.6f,
-                        "{}:{}: a \"{}\" stands on a road", level.File.File, piece.Line, piece.Model);
+                const bool stops = found->Stops != models::scenery::Body::None;
+                const float clearance = stops && !piece.To ? found->Radius * piece.Scale * 0.6f : 0;
+                bool isClear = true;
+                for (int i = 0; i < (piece.To ? kAlongRow : 1); ++i) {
+                    const Vec2 spot = piece.To ? Lerp(piece.At, *piece.To, i / float(kAlongRow - 1)) : piece.At;
+                    isClear = isClear && terrain.FromRoad(spot) > clearance;
+                }
+                Require(isClear, "{}:{}: a \"{}\" stands on a road", level.File.File, piece.Line, piece.Model);
             }
         }
     }
@@ -139,4 +130,17 @@ const Registered<Rule> kConfiguration("levels/stages", {CheckAgainstConfiguratio
 const Registered<Rule> kRoads("levels/roads_clear", {CheckRoadsClear});
 
 } // namespace
+
+std::vector<LevelOnFile> ReadLevels() {
+    std::vector<LevelOnFile> found;
+    for (const std::string& name : levels::LevelNames()) {
+        try {
+            found.push_back({name, levels::ReadLevelFile(levels::LevelFileOf(name))});
+        } catch (const StartupError& error) {
+            Log::Error("{}", error.what());
+        }
+    }
+    return found;
+}
+
 } // namespace gm::lab

@@ -6,8 +6,10 @@
 #include "content/models/items/item_icons.h"
 #include "content/models/portraits.h"
 #include "content/panels/hud/hud_scene.h"
+#include "content/panels/services/service_panels.h"
 #include "content/scenes/garage/garage_scene.h"
 #include "content/scenes/level/level_system.h"
+#include "content/scenes/map/map_scene.h"
 #include "content/scenes/proving_ground.h"
 #include "content/scenes/start/start_scenes.h"
 #include "content/scenes/window_test.h"
@@ -52,6 +54,8 @@ void RegisterContent() {
     RegisterGarageScenes();
     RegisterWindowTest();
     levels::RegisterLevelScenes();
+    RegisterServicePanels();
+    RegisterMapScene();
 }
 
 } // namespace gm

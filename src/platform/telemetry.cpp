@@ -1,25 +1,91 @@
 #include "platform/telemetry.h"
 
-#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "platform/later.h"
+#include "platform/local_log.h"
+
+#include <map>
+#include <vector>
 
 namespace gm::Telemetry {
+namespace {
 
-Recording StartRecordingLoadingTime(LoadingState) {
-    Unbuilt("Telemetry::StartRecordingLoadingTime");
-    return Recording::None;
+const platform::LocalLog kLog("telemetry.log");
+
+struct Running {
+    std::string What;
+    double StartedAt = 0; // unscaled seconds
+};
+
+Global<bool> g_started;
+Global<int> g_lastId;
+Global<std::map<int, Running>> g_running;
+Global<std::vector<Action<std::string>>> g_uploadHandlers;
+platform::FaultSwitch g_faults;
+
+Recording Begin(std::string what) {
+    g_lastId = g_lastId + 1;
+    (*g_running)[g_lastId] = {std::move(what), Time::UnscaledNow()};
+    return static_cast<Recording>(static_cast<int>(g_lastId));
 }
 
-void StopRecordingLoadingTime(Recording) {
-    Unbuilt("Telemetry::StopRecordingLoadingTime");
+void End(Recording recording) {
+    const auto found = g_running->find(static_cast<int>(recording));
+    if (found == g_running->end())
+        return;
+    const std::string name = found->second.What;
+    kLog.Write(fmt::format("{} {:.0f} ms", name, (Time::UnscaledNow() - found->second.StartedAt) * 1000));
+    g_running->erase(found);
+    platform::Later([name] {
+        for (const Action<std::string>& handler : *g_uploadHandlers)
+            handler(name);
+    });
 }
 
-Recording StartLoadingGroup(LoadingState, LoadingSource) {
-    Unbuilt("Telemetry::StartLoadingGroup");
-    return Recording::None;
+const char* NameOf(LoadingState state) {
+    return state == LoadingState::InterLevel ? "inter-level" : "warm-start";
 }
 
-void StopLoadingGroup(Recording) {
-    Unbuilt("Telemetry::StopLoadingGroup");
+} // namespace
+
+std::string_view NameOf(ErrorCode code) {
+    constexpr std::string_view kNames[] = {"Ok", "AlreadyStarted", "StartFailed"};
+    return kNames[static_cast<int>(code)];
+}
+
+platform::FaultSwitch& Faults() {
+    return g_faults;
+}
+
+ErrorCode Start() {
+    if (g_faults.IsFailing())
+        return ErrorCode::StartFailed;
+    if (g_started)
+        return ErrorCode::AlreadyStarted;
+    g_started = true;
+    kLog.Write("start");
+    return ErrorCode::Ok;
+}
+
+void OnUploaded(Action<std::string> onUpload) {
+    g_uploadHandlers->push_back(std::move(onUpload));
+}
+
+Recording StartRecordingLoadingTime(LoadingState state) {
+    return Begin(fmt::format("loading time {}", NameOf(state)));
+}
+
+void StopRecordingLoadingTime(Recording recording) {
+    End(recording);
+}
+
+Recording StartLoadingGroup(LoadingState state, LoadingSource source) {
+    return Begin(fmt::format("loading group {} from {}", NameOf(state),
+                             source == LoadingSource::Memory ? "memory" : "device storage"));
+}
+
+void StopLoadingGroup(Recording group) {
+    End(group);
 }
 
 } // namespace gm::Telemetry

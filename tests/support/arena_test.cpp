@@ -1,10 +1,8 @@
 #include "support/arena_test.h"
 
-#include "content/kit/pool_builder.h"
 #include "engine/navigation/nav_mesh.h"
 #include "gameplay/game/game.h"
 #include "gameplay/game/layers.h"
-#include "gameplay/weapons/bombs/bomb.h"
 
 namespace gm {
 namespace {
@@ -14,18 +12,12 @@ constexpr float kArenaSide = 160;
 } // namespace
 
 ArenaTest::ArenaTest(EngineOptions options) : GameTest(std::move(options)) {
-    // Until the bombs are made, the minions' is a plain one, so that a brood can be hatched and killed.
-    if (const std::string minionBomb = PoolTemplatePath(Pool::Bomb::Bomb_Minion_boss_1); !Templates::Load(minionBomb))
-        Templates::Register(minionBomb, [](Node& root) { root.Add<Bomb>(); });
-    // As on the proving ground, the pool keeps every kind: a level would drop those its waves do not use.
-    Game::currentGameScene = Game::Scenes::Level_Test;
+    Game::currentGameScene = Game::Scenes::Level;
     Game::OnStateChange(Game::GameState::Level);
     _arena = Template("arena", [this](Node& root) {
                  proving_ground::AddGround(root, kArenaSide);
                  _drive = proving_ground::AddServices(root);
              }).Instantiate();
-    RunFrames(3);
-    Game::currentGameScene = Game::Scenes::Level;
     Level_Controller::IsGamePlay = true;
 }
 

@@ -2,7 +2,7 @@
 
 #include "content/kit/pool_builder.h"
 #include "content/templates/cars/car_chassis.h"
-#include "lab/driver/bare_hud.h"
+#include "lab/driver/stand_in_scenes.h"
 
 namespace gm {
 

@@ -10,7 +10,7 @@ namespace {
 constexpr float kCell = 2;           // units between the ground's corners
 constexpr float kViewMargin = 44;    // ground drawn beyond the outline, up the rim
 constexpr float kColliderMargin = 6; // ground that can be driven on beyond it, up to the walls
-constexpr float kWallHeight = 3, kWallThickness = 1.2f;
+constexpr float kWallHeight = 3, kWallDepth = 1, kWallThickness = 1.2f;
 
 // Corners of a grid over a box, with heights; jittered a little so the ground is faceted, not tiled.
 struct Grid {
@@ -76,19 +76,31 @@ void AddGroundCollider(Node& node, const Terrain& terrain) {
     node.Add<MeshCollider>(std::move(shape));
 }
 
-// One long box for each side of the outline: few colliders, as blasts see only the nearest few dozen.
+// The lowest and highest ground along a line.
+Vec2 HeightsAlong(const Terrain& terrain, Vec2 a, Vec2 b) {
+    constexpr int kSamples = 24;
+    Vec2 range{1e9f, -1e9f};
+    for (int i = 0; i <= kSamples; ++i) {
+        const float height = terrain.Height(Lerp(a, b, i / float(kSamples)));
+        range = {std::min(range.x, height), std::max(range.y, height)};
+    }
+    return range;
+}
+
+// One long box for each side of the outline: few colliders, as blasts see only the nearest few dozen. Each reaches
+// below the lowest ground along its side, so that no car slips under where a road runs through it.
 void AddWalls(Node& parent, const Terrain& terrain) {
     Node& walls = parent.AddChild("walls");
     const std::vector<Vec2>& outline = terrain.Outline();
     for (size_t i = 0; i < outline.size(); ++i) {
         const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
-        const Vec2 middle = (a + b) * 0.5f;
-        Node& wall = walls.AddChild(fmt::format("wall_{}", i), terrain.OnGround(middle));
+        const Vec2 middle = (a + b) * 0.5f, heights = HeightsAlong(terrain, a, b);
+        Node& wall = walls.AddChild(fmt::format("wall_{}", i), {middle.x, heights.x - kWallDepth, middle.y});
         wall.SetLocalEuler({0, std::atan2(b.x - a.x, b.y - a.y) * kRadToDeg, 0});
         wall.SetLayer(Layers::kWall);
         wall.SetTag(Tags::kStaticObject);
-        const Vec3 size{kWallThickness, kWallHeight, Distance(a, b) + kWallThickness};
-        wall.Add<BoxCollider>(size, Vec3::Up * (kWallHeight / 2 - 0.5f));
+        const float height = kWallDepth + heights.y - heights.x + kWallHeight;
+        wall.Add<BoxCollider>(Vec3{kWallThickness, height, Distance(a, b) + kWallThickness}, Vec3::Up * (height / 2));
     }
 }
 

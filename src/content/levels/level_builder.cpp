@@ -79,7 +79,7 @@ BuildReport BuildLevel(Node& root, const LevelFile& level, BuildOptions options)
 
     PlacePieces(land, level, *terrain, placer.keepouts());
     ScatterDressing(land, level, *terrain, placer.keepouts());
-    MarkStatic(land);
+    MarkStaticButMoving(land);
     BakeNavigation(root);
     placer.WarnOfSkipped();
     return {.SkippedObjects = placer.Skipped()};

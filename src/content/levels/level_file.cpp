@@ -138,6 +138,7 @@ ScatterSpec ReadScatter(const Reader& in) {
     scatter.Size = in.Pair("size", scatter.Size);
     scatter.Clump = std::max(1, static_cast<int>(in.Number("clump", 1)));
     scatter.Outside = in.Flag("outside", false);
+    scatter.AtCorners = in.Flag("corners", false);
     scatter.Line = in.value().Line;
     const std::string facing = in.Text("face", "any");
     if (facing == "road")

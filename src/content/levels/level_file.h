@@ -53,8 +53,9 @@ struct ScatterSpec {
     uint32_t Seed = 1;
     Vec2 FromRoad{4, 60}; // from a road's edge, nearest and farthest
     Vec2 Size{0.85f, 1.2f};
-    int Clump = 1;                                             // how many grow together around each spot
-    bool Outside = false;                                      // beyond the outline, on the rim
+    int Clump = 1;          // how many grow together around each spot
+    bool Outside = false;   // beyond the outline, on the rim
+    bool AtCorners = false; // "corners": just outside the rounded kerbs where roads meet
     enum class Facing { Any, Road, Along } Turn = Facing::Any; // "face": "road" or "along" the nearest road
     int Line = 0;
 };

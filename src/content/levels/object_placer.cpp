@@ -40,6 +40,12 @@ void ObjectPlacer::PlaceAll(Node& parent, const std::vector<const Json*>& entrie
         PlaceEntry(parent, *entries[i], stage, fmt::format("{}[{}]", path, i));
 }
 
+float ObjectPlacer::RoadHeading(Vec2 spot) const {
+    Vec2 nearest, ahead;
+    _terrain->NearestOnRoad(spot, nearest, ahead);
+    return std::atan2(ahead.x, ahead.y) * kRadToDeg;
+}
+
 void ObjectPlacer::WarnOfSkipped() const {
     for (const Skip& skip : _skips) {
         Log::Warning("{}: there is no object kind \"{}\" yet; {} entries of it are left out", skip.FirstPlace,
@@ -65,8 +71,10 @@ void ObjectPlacer::PlaceEntry(Node& parent, const Json& entry, int stage, const 
     }
     const std::vector<Vec2> spots = ObjectSpots(_level, entry, path);
     const Json* yaw = entry.Find("yaw");
-    if (yaw && yaw->What != Json::Kind::Number)
-        throw StartupError(fmt::format("{}: \"yaw\" must be a number", _level.Where(*yaw, path)));
+    const bool alongRoad = yaw && yaw->What == Json::Kind::Text && yaw->Text == "road";
+    if (yaw && yaw->What != Json::Kind::Number && !alongRoad)
+        throw StartupError(fmt::format("{}: \"yaw\" must be a number, or \"road\" to follow the nearest road",
+                                       _level.Where(*yaw, path)));
     const Json* contents = entry.Find("with");
     if (contents && contents->What != Json::Kind::List)
         throw StartupError(fmt::format("{}: \"with\" must be a list of objects", _level.Where(*contents, path)));
@@ -74,7 +82,7 @@ void ObjectPlacer::PlaceEntry(Node& parent, const Json& entry, int stage, const 
     for (int i = 0; i < std::ssize(spots); ++i) {
         Placement placement{.Kind = name,
                             .Position = _terrain->OnGround(spots[i]),
-                            .Yaw = yaw ? static_cast<float>(yaw->Number) : 0,
+                            .Yaw = alongRoad ? RoadHeading(spots[i]) : (yaw ? static_cast<float>(yaw->Number) : 0),
                             .Index = i,
                             .Count = static_cast<int>(spots.size()),
                             .Stage = stage,

@@ -34,6 +34,8 @@ public:
 private:
     void PlaceEntry(Node& parent, const Json& entry, int stage, const std::string& path);
     void PlaceOne(Node& parent, const ObjectKind& kind, Placement placement, const Json* contents);
+    // Degrees, along the road nearest to the spot: a gate across it, a car driving down it.
+    float RoadHeading(Vec2 spot) const;
     Json OptionsOf(const Json& entry, const ObjectKind& kind, const std::string& path) const;
 
     const LevelFile& _level;

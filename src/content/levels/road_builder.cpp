@@ -3,6 +3,7 @@
 #include "content/levels/road_builder.h"
 
 #include "content/levels/painter.h"
+#include "content/levels/road_corners.h"
 #include "engine/math/random.h"
 #include "engine/render/mesh_renderer.h"
 
@@ -28,6 +29,15 @@ Layers LayersOf(int road) {
     return {0.02f + lift, 0.05f + lift, 0.058f + lift, 0.066f + lift};
 }
 
+// A block of kerb from its inner edge, a to b, to its outer edge.
+void KerbPiece(Painter& paint, Vec3 a, Vec3 b, Vec3 outerA, Vec3 outerB, Color color) {
+    const Vec3 up = Vec3::Up * kKerbHeight;
+    paint.Quad(a + up, outerA + up, outerB + up, b + up, color);
+    const Vec3 out = (outerA - a).Normalized();
+    paint.Quad(outerA, outerA + up, outerB + up, outerB, color, out);
+    paint.Quad(a, a + up, b + up, b, color, -out);
+}
+
 class RoadPainter {
 public:
     RoadPainter(const Terrain& terrain, int road, Mesh& flat, Mesh& kerbs)
@@ -42,22 +52,18 @@ public:
 
     void Kerb(int i, float side, Color color) {
         const float inner = side * _line.HalfWidth, outer = side * (_line.HalfWidth + kKerbWidth);
-        const Vec3 a = At(i, inner, 0), b = At(i, outer, 0), c = At(i + 1, outer, 0), d = At(i + 1, inner, 0);
-        const Vec3 up = Vec3::Up * kKerbHeight;
-        _kerbs.Quad(a + up, b + up, c + up, d + up, color);
-        const Vec3 out = (b - a).Normalized();
-        _kerbs.Quad(b, b + up, c + up, c, color, out);
-        _kerbs.Quad(a, a + up, d + up, d, color, -out);
+        KerbPiece(_kerbs, At(i, inner, 0), At(i + 1, inner, 0), At(i, outer, 0), At(i + 1, outer, 0), color);
     }
 
     const RoadLine& line() const { return _line; }
+    Painter& Flat() { return _flat; }
 
-private:
     Vec3 At(int i, float offset, float lift) const {
         const Vec2 point = _line.Side(i, offset);
         return _terrain.OnGround(point) + Vec3::Up * lift;
     }
 
+private:
     const Terrain& _terrain;
     const RoadLine& _line;
     int _road;
@@ -87,6 +93,28 @@ void PaintPatches(RoadPainter& paint, const Layers& y, const models::scenery::Bi
     }
 }
 
+// Round iron covers in one lane, now and then, with a rim and bars.
+void PaintManholes(RoadPainter& paint, const Layers& y, const models::scenery::Biome& biome, uint32_t seed) {
+    constexpr int kRim = 10;
+    constexpr float kRadius = 0.55f;
+    const RoadLine& line = paint.line();
+    RandomStream random(seed * 31u + 7);
+    for (int i = random.Range(10, 40); i + 2 < line.Count(); i += random.Range(35, 70)) {
+        const float lane = (random.Chance(0.5f) ? 1.f : -1.f) * line.HalfWidth * 0.5f;
+        const Vec3 middle = paint.At(i, lane, y.Patch + 0.002f);
+        const auto rim = [&](int k, float radius) {
+            const float angle = k * 2 * kPi / kRim;
+            return middle + Vec3{std::cos(angle), 0, std::sin(angle)} * radius;
+        };
+        for (int k = 0; k < kRim; ++k) {
+            paint.Flat().Quad(middle, rim(k, kRadius), rim(k + 1, kRadius), middle, Darker(biome.Road, 0.25f));
+            paint.Flat().Quad(middle + Vec3::Up * 0.001f, rim(k, kRadius * 0.75f) + Vec3::Up * 0.001f,
+                              rim(k + 1, kRadius * 0.75f) + Vec3::Up * 0.001f, middle + Vec3::Up * 0.001f,
+                              Darker(biome.Road, 0.12f));
+        }
+    }
+}
+
 void PaintMarkings(RoadPainter& paint, const Layers& y, const RoadSpec& spec) {
     const RoadLine& line = paint.line();
     const float edge = line.HalfWidth - 0.7f;
@@ -105,14 +133,33 @@ void PaintMarkings(RoadPainter& paint, const Layers& y, const RoadSpec& spec) {
     }
 }
 
-void PaintKerbs(RoadPainter& paint) {
-    const RoadLine& line = paint.line();
-    for (int i = 0; i + 1 < line.Count(); ++i) {
-        const Color color = (i / kKerbStripe) % 2 == 0 ? kKerb : kWhite;
-        for (const float side : {-1.f, 1.f}) {
-            if (paint.Clear(i, side * line.HalfWidth) > 0.35f && paint.Clear(i + 1, side * line.HalfWidth) > 0.35f)
-                paint.Kerb(i, side, color);
+Color StripeOf(int piece) {
+    return (piece / kKerbStripe) % 2 == 0 ? kKerb : kWhite;
+}
+
+void PaintKerbs(RoadPainter& paint, const std::array<std::vector<bool>, 2>& kerbed) {
+    for (int side = 0; side < 2; ++side) {
+        for (int i = 0; i < std::ssize(kerbed[side]); ++i) {
+            if (kerbed[side][i])
+                paint.Kerb(i, side == 0 ? -1.f : 1.f, StripeOf(i));
         }
+    }
+}
+
+// The corner's asphalt is filled in from a point inside the crossing, under the markings; its kerb follows the arc.
+void PaintCorner(const Terrain& terrain, const RoadCorner& corner, Mesh& flat, Mesh& kerbs,
+                 const models::scenery::Biome& biome) {
+    Painter asphalt{flat}, kerb{kerbs, 0.55f};
+    const auto at = [&](Vec2 point, float lift) { return terrain.OnGround(point) + Vec3::Up * lift; };
+    const Vec3 inside = at(corner.Inside, LayersOf(0).Asphalt + kLift * 0.5f);
+    for (size_t k = 0; k + 1 < corner.Arc.size(); ++k) {
+        const Vec2 a = corner.Arc[k], b = corner.Arc[k + 1];
+        const Vec3 lifted = Vec3::Up * (inside.y - terrain.Height(a));
+        asphalt.Quad(inside, at(a, 0) + lifted, at(b, 0) + lifted, inside, biome.Road);
+        const Vec2 across = (b - a).Normalized(), outward{across.y, -across.x};
+        const float away = Dot(outward, a - corner.Inside) > 0 ? kKerbWidth : -kKerbWidth;
+        KerbPiece(kerb, at(a, 0), at(b, 0), at(a + outward * away, 0), at(b + outward * away, 0),
+                  StripeOf(static_cast<int>(k) / 2)); // the arc's pieces are half as long
     }
 }
 
@@ -128,14 +175,18 @@ void BuildRoads(Node& parent, const Terrain& terrain, const LevelFile& level, co
     Mesh flat, kerbs;
     flat.Name = fmt::format("{}/roads", level.File);
     kerbs.Name = fmt::format("{}/kerbs", level.File);
+    const KerbPlan kerbPlan = PlanKerbs(terrain);
     for (int road = 0; road < std::ssize(terrain.Roads()); ++road) {
         RoadPainter paint(terrain, road, flat, kerbs);
         const Layers y = LayersOf(road);
         PaintSurface(paint, y, biome);
         PaintPatches(paint, y, biome, level.Heights.Seed + road);
+        PaintManholes(paint, y, biome, level.Heights.Seed + road);
         PaintMarkings(paint, y, level.Roads[road]);
-        PaintKerbs(paint);
+        PaintKerbs(paint, kerbPlan.Kerbed[road]);
     }
+    for (const RoadCorner& corner : kerbPlan.Corners)
+        PaintCorner(terrain, corner, flat, kerbs, biome);
     kerbs.ComputeOutlineNormals();
     Show(parent.AddChild("roads"), std::move(flat), false);
     Show(parent.AddChild("kerbs"), std::move(kerbs), true);

@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "content/levels/road_corners.h"
 #include "content/levels/scenery_placer.h"
 #include "engine/math/random.h"
 #include "engine/render/mesh_renderer.h"
@@ -25,7 +26,7 @@ struct Patch {
 class Scatterer {
 public:
     Scatterer(const LevelFile& level, const Terrain& terrain, std::vector<Keepout>& keepouts)
-        : _level(level), _terrain(terrain), _keepouts(keepouts) {}
+        : _level(level), _terrain(terrain), _keepouts(keepouts), _corners(PlanKerbs(terrain).Corners) {}
 
     void Spread(const ScatterSpec& spec, int index, Node& bodies) {
         std::vector<const Piece*> pieces;
@@ -35,8 +36,10 @@ public:
         Vec2 low, high;
         _terrain.Bounds(spec.Outside ? kRimBand : 0, low, high);
         int placed = 0;
+        if (spec.AtCorners && _corners.empty())
+            return;
         for (int tries = 0; placed < spec.Count && tries < spec.Count * kTriesEach; ++tries) {
-            const Vec2 centre{random.Range(low.x, high.x), random.Range(low.y, high.y)};
+            const Vec2 centre = CentreFor(spec, tries, random, low, high);
             if (!InBand(spec, centre))
                 continue;
             Vec2 last = centre;
@@ -66,6 +69,15 @@ public:
     }
 
 private:
+    // Anywhere in the box, or just outside the rounded kerb of a crossing, where props gather.
+    Vec2 CentreFor(const ScatterSpec& spec, int tries, RandomStream& random, Vec2 low, Vec2 high) const {
+        if (!spec.AtCorners)
+            return {random.Range(low.x, high.x), random.Range(low.y, high.y)};
+        const RoadCorner& corner = _corners[tries % _corners.size()];
+        const Vec2 middle = corner.Arc[corner.Arc.size() / 2];
+        return middle + (middle - corner.Inside).Normalized() * random.Range(1.5f, 3.5f) + random.InsideUnitCircle();
+    }
+
     // Fences follow on end to end along the road; anything else gathers round.
     Vec2 NextInClump(const ScatterSpec& spec, const Piece& piece, Vec2 last, float scale, RandomStream& random) const {
         if (spec.Turn != ScatterSpec::Facing::Along)
@@ -124,6 +136,7 @@ private:
     const LevelFile& _level;
     const Terrain& _terrain;
     std::vector<Keepout>& _keepouts;
+    std::vector<RoadCorner> _corners;
     std::map<std::pair<int, int>, Patch> _patches;
 };
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "gameplay/game/layers.h"
+#include "gameplay/game/widgets/rotator.h"
 
 namespace gm::levels {
 namespace {
@@ -21,12 +23,25 @@ std::string PieceNames() {
     return names;
 }
 
+// A windmill's sails turn slowly. Its renderer then follows them, so it is not static scenery.
+void SpinSails(Node& node, const models::Model& model) {
+    if (!model.FindJoint("sails"))
+        return;
+    auto& spin = models::PartOf(node, "sails").Add<Rotator>();
+    spin.RotateZ = true;
+    spin.SpeedMin = 0.5f;
+    spin.SpeedMax = 0.8f;
+    spin.NeedOffAfterFinishGame = false;
+}
+
 void PlaceOne(Node& parent, const Piece& piece, Vec3 foot, float yaw, float scale) {
     Node& node = parent.AddChild(std::string(piece.Name), foot);
     node.SetLocalEuler({0, yaw, 0});
     node.SetLocalScale(scale);
-    models::scenery::ModelOf(piece).BuildOn(node);
+    const models::Model& model = models::scenery::ModelOf(piece);
+    model.BuildOn(node);
     AddBody(node, piece, scale);
+    SpinSails(node, model);
 }
 
 // Copies end to end along a line, turned to run along it: fences, barriers.
@@ -80,6 +95,14 @@ void AddBody(Node& node, const Piece& piece, float scale) {
     const float top = std::min(bounds.Max.y, kWallTop / scale);
     const Vec3 size{bounds.Size().x * 0.9f, top, bounds.Size().z * 0.9f};
     body.Add<BoxCollider>(size, Vec3{bounds.Center().x, top / 2, bounds.Center().z});
+}
+
+void MarkStaticButMoving(Node& land) {
+    MarkStatic(land);
+    for (const Ref<Rotator>& spin : land.GetAllInChildren<Rotator>(Include::Inactive)) {
+        if (const Ref<MeshRenderer> renderer = spin->node().GetInParents<MeshRenderer>())
+            renderer->SetStatic(false);
+    }
 }
 
 void PlacePieces(Node& parent, const LevelFile& level, const Terrain& terrain, std::vector<Keepout>& keepouts) {

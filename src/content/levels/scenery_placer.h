@@ -14,6 +14,9 @@ void AddBody(Node& node, const models::scenery::Piece& piece, float scale);
 // The landmarks and the scenery placed by hand, each its own node; they keep scattered things away.
 void PlacePieces(Node& parent, const LevelFile& level, const Terrain& terrain, std::vector<Keepout>& keepouts);
 
+// Marks the land as static scenery, save the pieces with parts that move.
+void MarkStaticButMoving(Node& land);
+
 // The seeded dressing, merged into a few meshes a patch of land, with the bodies of the trees.
 void ScatterDressing(Node& parent, const LevelFile& level, const Terrain& terrain, std::vector<Keepout>& keepouts);
 

@@ -4,6 +4,7 @@
 #include "content/sounds/sound_objects.h"
 #include "content/templates/cars/car_chassis.h"
 #include "content/templates/cars/car_mouth.h"
+#include "content/templates/cars/enemy_cars.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -18,11 +19,39 @@
 #include "gameplay/game/layers.h"
 #include "gameplay/level/enemy_generator.h"
 #include "gameplay/level/level_controller.h"
+#include "gameplay/weapons/guns/gun_rotate_platform.h"
 
 namespace gm::proving_ground {
 namespace {
 
 using namespace palette;
+
+// Who waits on the course: each wakes when the player comes within its radius.
+struct Hunter {
+    std::string_view Model;
+    Vec3 Foot;
+    float Yaw, WakeRadius;
+    bool Armed = false;
+};
+
+constexpr Hunter kHunters[] = {
+    {"nipper", {-30, 0, 30}, 135, 22},  {"snapper", {-35, 0, 25}, 120, 22}, {"spitter", {-30, 0, -32}, 45, 22, true},
+    {"pincher", {-36, 0, -26}, 60, 22}, {"rampager", {31, 0, 31}, 225, 26}, {"overlord", {32, 0, -31}, 315, 24},
+};
+
+// Civil cars cruise from the start, and turn at the walls.
+struct Traffic {
+    std::string_view Kind;
+    Vec3 Foot;
+    float Yaw;
+};
+
+constexpr Traffic kTraffic[] = {
+    {"taxi", {0, 0, -12}, 90},
+    {"hatchback", {-12, 0, 2}, 0},
+    {"ice_cream_van", {20, 0, 22}, 200},
+    {"tractor", {-26, 0, -8}, 300},
+};
 
 constexpr float kTile = 4;
 constexpr float kYardSide = 88;
@@ -93,12 +122,32 @@ Node& AddCameraRig(Node& parent) {
     return rig;
 }
 
+void AddHunter(Node& parent, const Hunter& hunter) {
+    parent.AddChild(std::string(hunter.Model), [&hunter](Node& root) {
+        Car_Enemy& car = BuildEnemy(root, hunter.Model);
+        car.ActiveRadiusToTarget = hunter.WakeRadius;
+        if (car.TopGunPlatform)
+            car.TopGunPlatform->node().SetActive(hunter.Armed);
+        root.SetLocalPosition(hunter.Foot + Vec3::Up * kCarRideHeight);
+        root.SetLocalEuler({0, hunter.Yaw, 0});
+    });
+}
+
+void AddTraffic(Node& parent, const Traffic& car) {
+    Templates::Load(fmt::format("Civils/{}", car.Kind))
+        .Instantiate(car.Foot + Vec3::Up * kCarRideHeight, Quat::Euler(0, car.Yaw, 0), parent);
+}
+
 void BuildScene(Node& root) {
     root.AddChild("environment").Add<Environment>();
     AddCourse(root.AddChild("course"));
     AddDummy(root, "nipper", {0, 0, 24}, 120);
     AddDummy(root, "spitter", {-8, 0, 32}, 200);
     AddDummy(root, "pincher", {8, 0, 34}, 250);
+    for (const Hunter& hunter : kHunters)
+        AddHunter(root, hunter);
+    for (const Traffic& car : kTraffic)
+        AddTraffic(root, car);
 
     TestDrive& drive = AddServices(root);
     drive.node().SetLocalPosition(Vec3::Up * kCarRideHeight);
@@ -160,9 +209,10 @@ Node& AddRamp(Node& parent, Vec3 foot, Vec3 size, float yaw) {
 
 Car_Enemy& AddDummy(Node& parent, std::string_view model, Vec3 foot, float yaw) {
     const models::CarModel& design = models::CarNamed(model);
-    const Node& dummy = parent.AddChild("dummy", [&design, foot, yaw](Node& root) {
+    const Node& dummy = parent.AddChild("dummy", [&design, model, foot, yaw](Node& root) {
         auto& car = root.Add<Car_Enemy>();
         AddMouth(car, design, BuildChassis(car, design, {.Explosion = Pool::Exp::explosion_alien_death_01}));
+        AddEnemyBar(car, model);
         car.CanGo = false;
         car.HP_StartPoints = 60;
         car.EatDmgPerFrame = 0.2f;

@@ -24,8 +24,15 @@ public:
     // Puts an enemy into play until it dies.
     void Enlist(Car_Enemy& enemy);
 
+    // Equip the driven car as the garage would: 1 to 8 mount a pair of rams, 0 takes them off; F1 to F6 put a gadget in
+    // its first slot, F7 empties it.
+    void EquipRams(int id);
+    void EquipGadget(int id);
+
 private:
     void OnStart() override;
+    void OnFrame() override;
+    Routine SwitchOnGadgets();
     void OnLateFrame() override;
     void OnDisable() override;
 

@@ -3,6 +3,7 @@
 #include "engine/sound/sound_emitter.h"
 #include "engine/text/localization.h"
 #include "gameplay/game/persistent_instance.h"
+#include "platform/toast.h"
 
 namespace gm {
 namespace {
@@ -46,7 +47,7 @@ void GameFuncs::TryStopCorutine(const RoutineHandle& routine) {
 }
 
 void GameFuncs::ShowMessage(std::string_view text) {
-    Log::Info("No Toast setup for this platform. {}", text);
+    Toast::Show(std::string(text));
 }
 
 std::string GameFuncs::GetStrTimeLeft(TimeSpan timeSpan) {

@@ -2,8 +2,10 @@
 
 #include "engine/scene/find.h"
 #include "gameplay/cars/civils/car_civil.h"
+#include "gameplay/cars/enemies/car_boss.h"
 #include "gameplay/config/equipment_config.h"
 #include "gameplay/config/levels_config.h"
+#include "gameplay/debug/test_drive.h"
 #include "gameplay/level/objects/object_move_to_destroy.h"
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_levels.h"
@@ -58,6 +60,19 @@ void AddNeedsOfScenery(Needs& needs) {
         needs.Bombs.insert(target->BombTypeBoom);
     for (const auto& civil : FindComponents<Car_Civil>())
         needs.Enemies.insert(civil->CocoonTranformToEnemyType);
+    // A test drive may call up any kind.
+    if (FindComponent<TestDrive>()) {
+        for (const Pool::Enemy kind : EnumValues<Pool::Enemy>())
+            needs.Enemies.insert(kind);
+        for (const Pool::Bomb kind : EnumValues<Pool::Bomb>())
+            needs.Bombs.insert(kind);
+    }
+    // A breeder placed in the scene, not called up by a stage, still needs her brood.
+    for (const auto& breeder : FindComponents<Car_Boss>()) {
+        needs.Enemies.insert(breeder->generateEnemyType);
+        if (breeder->generateEnemyType == Pool::Enemy::enemy_01_01_minion)
+            needs.Bombs.insert(Pool::Bomb::Bomb_Minion_boss_1);
+    }
 }
 
 } // namespace

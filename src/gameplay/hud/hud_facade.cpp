@@ -7,12 +7,26 @@
 #include "gameplay/hud/hud_pause_v2.h"
 #include "gameplay/hud/hud_revive.h"
 #include "gameplay/hud/hud_start_counter.h"
+#include "gameplay/hud/mission_shauts.h"
 #include "gameplay/hud/results/hud_results.h"
 #include "gameplay/hud/results/level_reward.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/level/revive_level.h"
 
 namespace gm {
+namespace {
+
+// The bubble rides on the car, which the HUD finds only here.
+void AttachMissionBubble(Car_Player& player) {
+    if (player.missionShauts)
+        return;
+    const Template bubble = Templates::Load(MissionShauts::kTemplatePath);
+    if (!bubble)
+        return Log::Warning("There is no mission bubble for the car");
+    player.missionShauts = bubble.Instantiate(player.node()).Get<MissionShauts>();
+}
+
+} // namespace
 
 // Each panel hides its own content when it wakes.
 void HUD_Facade::OnStart() {
@@ -30,6 +44,7 @@ void HUD_Facade::TurnOFFCanvas() {
 }
 
 void HUD_Facade::Init(Ref<Car_Player> player, Action<> startLevel) {
+    AttachMissionBubble(*player);
     HUD->Init(player, Bind(this, &HUD_Facade::PauseOpen));
     Pause->Init(Bind(this, &HUD_Facade::PauseResume), Bind(this, &HUD_Facade::PauseRetreate));
     StartCounter->Show(std::move(startLevel));

@@ -4,9 +4,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "gameplay/cars/player/car_player.h"
-#include "gameplay/config/cars_data.h"
 #include "gameplay/level/level_controller.h"
-#include "gameplay/save/progress_game.h"
 
 namespace gm {
 namespace {
@@ -16,8 +14,6 @@ constexpr float kFullTurbo = 100;
 } // namespace
 
 void HUD_PlayerCard::OnEnable() {
-    if (const CarsData::Car* car = CarsData::Instance().GetCarData(Progress::game().CurrentCarId))
-        Portrait->SetSprite(car->Ico);
     _rubies = 0;
     _health = -1;
     RubiesText->SetText("0");

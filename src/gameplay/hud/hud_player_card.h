@@ -8,10 +8,9 @@ class Animator;
 class Label;
 class Picture;
 
-// The corner of the in-play panel that shows the driven car, its hit points and turbo, and the rubies picked up.
+// The corner of the in-play panel that shows the driven car's hit points and turbo, and the rubies picked up.
 class HUD_PlayerCard : public Component {
 public:
-    Ref<Picture> Portrait;
     Ref<Picture> HealthFill, TurboFill;
     Ref<Label> HealthText, RubiesText;
     Ref<Animator> RubiesAnimator; // "is_GAIN" is set on each gain

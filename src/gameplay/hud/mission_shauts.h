@@ -12,6 +12,8 @@ class Picture;
 // The bubble over the player's car that now and then shows what to do next.
 class MissionShauts : public Component {
 public:
+    static constexpr const char* kTemplatePath = "Mission_Bubble";
+
     Ref<Animator> missionShautsAnimator;
     Ref<Picture> spriteRenderer;
     Sprite sprite_Ruby, sprite_Enemy, sprite_CheckPoint, sprite_ObjMoveDestroy, sprite_DestructObject;

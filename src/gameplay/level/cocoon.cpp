@@ -70,7 +70,8 @@ Routine Cocoon::ShrinkScrapBottom(float target, Action<> onEnd) {
 
 Routine Cocoon::Hatch() {
     for (float elapsed = 0; elapsed < timeTransforming; elapsed += Time::Delta()) {
-        BarSystem->SetProcBarValue(elapsed / timeTransforming);
+        if (BarSystem) // a cocoon without one has said so, and ripens unseen
+            BarSystem->SetProcBarValue(elapsed / timeTransforming);
         co_await NextFrame();
     }
     Open();
@@ -83,7 +84,8 @@ Routine Cocoon::Hatch() {
 }
 
 void Cocoon::Open() {
-    BarSystem->node().SetActive(false);
+    if (BarSystem)
+        BarSystem->node().SetActive(false);
     mainCollider->SetEnabled(false);
     artGO->SetActive(false);
     scrapBottomGO->SetParent(node());

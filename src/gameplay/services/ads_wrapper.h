@@ -9,6 +9,8 @@ namespace gm {
 // plug-in, and answers only its latest caller. The callbacks are kept across scenes, so Bind them to their panel.
 class AdsWrapper : public Component {
 public:
+    static constexpr const char* PREFIXLOG = "ADS -->";
+
     static AdsWrapper& Instance();
 
     void InitWrapper();
@@ -23,9 +25,9 @@ public:
     void RequestRewardBasedVideo();
     void RequestInterstitial();
 
-private:
     static void Log(std::string_view log);
 
+private:
     void Subscribe();
 
     void RewardedVideoAdOpenedEvent();
@@ -44,6 +46,7 @@ private:
     Action<> AdNotAvailable;
     int GDPRUse = 1;         // 1 when ads may be personalised
     bool RewardTake = false; // the video has paid, so its close is no skip
+    bool _isSubscribed = false;
 };
 
 } // namespace gm

@@ -2,6 +2,7 @@
 
 #include "engine/core/record.h"
 
+#include <initializer_list>
 #include <span>
 
 namespace gm {
@@ -17,6 +18,7 @@ public:
         Ach Name = Ach::none;
         int Value = 1; // the threshold
         const char* Id_android = "";
+        bool IsSteps = false; // unlocked by the services when its steps are reached
     };
 
     static constexpr const char* LEADERBOARD_HIGHSCORES_ID_EnemyKills = "enemy_kills";
@@ -62,6 +64,7 @@ public:
     static void OnSecretPlace_Open(int count) { AddSteps({Ach::Curious}, count); }
 
 private:
+    static void Define();
     static void AddSteps(std::initializer_list<Ach> fed, int count);
 };
 

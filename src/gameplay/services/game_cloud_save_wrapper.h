@@ -4,6 +4,9 @@
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 
+#include <memory>
+#include <optional>
+
 namespace gm {
 
 struct SavedGame;
@@ -14,6 +17,9 @@ public:
     struct CloudProgress; // cloud_progress.h
     using AfterLoad = Action<const CloudProgress&, DateTime>;
 
+    static constexpr const char* kSavedGameName = "GRM3D";
+    static constexpr int kWriteRetries = 3;
+
     static GameCloudSaveWrapper& instance();
 
     void Init() {}
@@ -23,16 +29,24 @@ public:
     // meanwhile. For the cloud panel: LoadGameSaves(panel->AfterLoad(), panel->objLoader).
     void LoadGameSaves(AfterLoad actAfterLoad, Ref<Node> objLoadr = nullptr);
 
+    // See CloudProgress::ReplaceLocalSaveFromCloud.
+    void Restore();
+
 private:
+    using Handle = std::shared_ptr<const SavedGame>;
+
     void Upload(int retriesLeft);
-    void OpenForWriting(Action<> onOpened);
     void SaveGame(std::string bytes, TimeSpan playedTime, int retriesLeft);
-    void OnSavedGameWritten(bool success, int retriesLeft);
-    void OnSavedGameDataRead(bool success, const std::optional<std::string>& data);
+    void OnSavedGameWritten(bool success, Handle written, int retriesLeft);
+    void OnSavedGameOpenedForReading(bool success, Handle opened);
+    void OnSavedGameDataRead(bool success, std::optional<std::string> data);
     void HideLoader();
 
-    std::shared_ptr<const SavedGame> temp;     // the handle that uploads go through
-    std::shared_ptr<const SavedGame> metadata; // the handle of the last read
+    static void Log(std::string_view message);
+    static void Warn(std::string_view message);
+
+    Handle temp;     // the handle that uploads go through
+    Handle metadata; // the handle of the last read
     std::shared_ptr<const CloudProgress> loadedCloudProgress;
     AfterLoad afterLoad;
     Ref<Node> loader;

@@ -1,25 +1,68 @@
 #include "gameplay/services/map_ui_concent_form.h"
 
-#include "engine/core/log.h"
+#include "engine/animation/animator.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/label.h"
+#include "gameplay/game/pre_splash_controller.h"
+#include "gameplay/save/progress_settings.h"
+#include "gameplay/services/analytics_manager.h"
+#include "platform/browser.h"
 
 namespace gm {
 
 void Map_UI_ConcentForm::Show(Action<> onPress) {
-    Unbuilt("Map_UI_ConcentForm::Show");
-    if (onPress)
-        onPress();
+    OnPress = std::move(onPress);
+    ShowAnimator->SetBool("is_ON", true);
+    Text4->SetKey(kLearnMoreKey);
 }
 
 void Map_UI_ConcentForm::OnEnable() {
-    Unbuilt("Map_UI_ConcentForm::OnEnable");
+    Yes_But->OnClick.Add(this, &Map_UI_ConcentForm::Yes_Press);
+    No_But->OnClick.Add(this, &Map_UI_ConcentForm::No_Press);
+    if (Link_But)
+        Link_But->OnClick.Add(this, &Map_UI_ConcentForm::Link);
 }
 
 void Map_UI_ConcentForm::OnDisable() {
-    Unbuilt("Map_UI_ConcentForm::OnDisable");
+    Yes_But->OnClick.Clear();
+    No_But->OnClick.Clear();
+    if (Link_But)
+        Link_But->OnClick.Clear();
+}
+
+void Map_UI_ConcentForm::Yes_Press() {
+    Log::Info("Yes_Press!");
+    Answer(true);
+}
+
+void Map_UI_ConcentForm::No_Press() {
+    Log::Info("no_Press!");
+    Answer(false);
+}
+
+void Map_UI_ConcentForm::Answer(bool consents) {
+    Progress::Settings& settings = Progress::settings();
+    settings.GDPRads = consents ? "1" : "0";
+    Log::Info("posle Progress.game.GDPRads ====> {}", settings.GDPRads);
+    AnalyticsManager::LogEvent(EventCategoty::gdpr, EventAction::gdpr, consents ? "yes" : "no");
+    if (!settings.ShowGDPRads) {
+        settings.ShowGDPRads = true;
+        Preferences::SetInt(PreSplash_Controller::kConsentAnswered, 1);
+    }
+    if (OnPress)
+        OnPress();
+    ShowAnimator->SetBool("is_ON", false);
 }
 
 void Map_UI_ConcentForm::Hide() {
-    Unbuilt("Map_UI_ConcentForm::Hide");
+    if (OnPress)
+        OnPress();
+    ShowAnimator->SetBool("is_ON", false);
+}
+
+void Map_UI_ConcentForm::Link() {
+    Browser::OpenUrl(URL);
 }
 
 } // namespace gm

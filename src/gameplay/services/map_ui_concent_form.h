@@ -12,10 +12,13 @@ class Label;
 // Asks whether ads may be personalised. The ads service hears the answer at the next pass through "Splash".
 class Map_UI_ConcentForm : public Component {
 public:
+    static constexpr const char* kLearnMoreKey = "LEARN HOW GRINDMAW 3D AND OUR PARTNERS COLLECT AND USE DATA";
+
     Ref<Animator> ShowAnimator;
     Ref<Label> Text4;
     Ref<Button> Yes_But;
     Ref<Button> No_But;
+    Ref<Button> Link_But;
     std::string URL; // of the privacy page
 
     // `onPress`, which may be empty, runs after either answer.

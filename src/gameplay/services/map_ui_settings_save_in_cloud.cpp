@@ -1,17 +1,87 @@
 #include "gameplay/services/map_ui_settings_save_in_cloud.h"
 
+#include "engine/animation/animator.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/label.h"
+#include "gameplay/game/game.h"
+#include "gameplay/game/scene_names.h"
+#include "gameplay/save/progress_records.h"
+#include "gameplay/services/cloud_progress.h"
+
 namespace gm {
+namespace {
+
+constexpr const char* X = "x";
+
+void FillColumn(const Map_UI_Settings_SaveInCloud::Prog& column, const Progress::Game& game,
+                const Progress::Cars& cars) {
+    const auto show = [](const Ref<Label>& label, int count) { label->SetText(X + std::to_string(count)); };
+    show(column.txtCountRuby, game.Currency);
+    show(column.txtCountAlloy, game.Alloy);
+    show(column.txtCountChems, game.Chems);
+    show(column.txtCountElectrons, game.Electronics);
+    show(column.txtCountBattery, game.Energycell);
+    show(column.txtCountStar, game.Stars);
+    show(column.txtCountCars, cars.GetBuyedCar());
+}
+
+// "28.12.2026" or "12/28/2026", as the player's language writes a short date.
+std::string ShortDate(DateTime time) {
+    const CalendarTime date = time.Calendar();
+    return fmt::format("{:02}.{:02}.{}", date.Day, date.Month, date.Year);
+}
+
+} // namespace
 
 void Map_UI_Settings_SaveInCloud::OnEnable() {
-    Unbuilt("Map_UI_Settings_SaveInCloud::OnEnable");
+    btnContinue->OnClick.Add(this, &Map_UI_Settings_SaveInCloud::Continue);
+    btnYes->OnClick.Add(this, &Map_UI_Settings_SaveInCloud::Yes);
+    btnNo->OnClick.Add(this, &Map_UI_Settings_SaveInCloud::No);
+    btnRecoverSave->OnClick.Add(this, &Map_UI_Settings_SaveInCloud::Recover);
 }
 
 void Map_UI_Settings_SaveInCloud::OnDisable() {
-    Unbuilt("Map_UI_Settings_SaveInCloud::OnDisable");
+    for (const Ref<Button>& button : {btnContinue, btnYes, btnNo, btnRecoverSave})
+        button->OnClick.Clear();
 }
 
-void Map_UI_Settings_SaveInCloud::ShowWindow(const GameCloudSaveWrapper::CloudProgress&, DateTime) {
-    Unbuilt("Map_UI_Settings_SaveInCloud::ShowWindow");
+void Map_UI_Settings_SaveInCloud::ShowWindow(const GameCloudSaveWrapper::CloudProgress& plogress, DateTime timeChange) {
+    objProgressCloudAndDeviceTheDifferent->SetActive(true);
+    objLoader->SetActive(false);
+    Progress::settings().ShowCloudWindow = true;
+    txtDate->SetText(ShortDate(timeChange));
+    FillColumn(progressDevice, Progress::game(), Progress::cars());
+    FillColumn(progressCloud, *plogress.game, *plogress.cars);
+    StartRoutine(OpenAfterPause(animPane));
+}
+
+void Map_UI_Settings_SaveInCloud::Continue() {
+    animPane->SetBool("is_ON", false);
+    GameCloudSaveWrapper::instance().SaveGameSave();
+}
+
+void Map_UI_Settings_SaveInCloud::Recover() {
+    objPaneConfirm->SetActive(true);
+    StartRoutine(OpenAfterPause(animPaneConfirm));
+}
+
+void Map_UI_Settings_SaveInCloud::No() {
+    animPaneConfirm->SetBool("is_ON", false);
+}
+
+void Map_UI_Settings_SaveInCloud::Yes() {
+    GameCloudSaveWrapper::CloudProgress::ReplaceLocalSaveFromCloud();
+    StartRoutine(RestartAfterPause());
+}
+
+Routine Map_UI_Settings_SaveInCloud::OpenAfterPause(Ref<Animator> animator) {
+    co_await RealSeconds(kPauseSeconds);
+    animator->SetBool("is_ON", true);
+}
+
+Routine Map_UI_Settings_SaveInCloud::RestartAfterPause() {
+    co_await RealSeconds(kPauseSeconds);
+    Game::LoadScene(kSplashScene, false);
 }
 
 } // namespace gm

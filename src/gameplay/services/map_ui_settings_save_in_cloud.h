@@ -12,6 +12,7 @@ class Label;
 class Map_UI_Settings_SaveInCloud : public Component {
 public:
     static constexpr const char* kTemplatePath = "UI_CloudGameSave";
+    static constexpr float kPauseSeconds = 0.5f; // of real time, before a window opens and before the restart
 
     // One column of the comparison.
     struct Prog {
@@ -49,7 +50,9 @@ private:
     void Recover();
     void No();
     void Yes();
-    void AfterPause(Action<> action);
+
+    Routine OpenAfterPause(Ref<Animator> animator);
+    Routine RestartAfterPause();
 };
 
 } // namespace gm

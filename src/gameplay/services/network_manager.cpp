@@ -1,17 +1,130 @@
 #include "gameplay/services/network_manager.h"
 
-#include "gameplay/game/game_funcs.h"
+#include "engine/core/strings.h"
+#include "engine/core/time.h"
+#include "engine/net/http_request.h"
 #include "gameplay/game/persistent_instance.h"
+#include "gameplay/services/server_config_manager.h"
+#include "platform/service_settings.h"
+
+#include <charconv>
 
 namespace gm {
+namespace {
 
-NetworkManager& NetworkManager::Instance() {
-    return PersistentInstance<NetworkManager>("__NetworkManager");
+constexpr size_t kMostTimeBytes = 64;
+constexpr size_t kMostAddressBytes = 2048;
+
+bool IsWebAddress(std::string_view text) {
+    const auto startsWith = [&](std::string_view scheme) {
+        return text.size() > scheme.size() && EqualsIgnoringCase(text.substr(0, scheme.size()), scheme);
+    };
+    const bool isPlain = std::ranges::none_of(text, [](unsigned char c) { return c <= ' ' || c == 0x7f; });
+    return isPlain && (startsWith("http://") || startsWith("https://"));
 }
 
-void NetworkManager::LoadTime(Action<DateTime>, Action<> errorTime) {
-    Unbuilt("NetworkManager::LoadTime");
-    GameFuncs::Instance().DoActionAfterFrame(1, errorTime);
+} // namespace
+
+NetworkManager& NetworkManager::Instance() {
+    static Ref<NetworkManager> created;
+    NetworkManager& instance = PersistentInstance<NetworkManager>("__NetworkManager");
+    if (created != &instance) {
+        created = &instance;
+        instance.Init();
+    }
+    return instance;
+}
+
+NetworkManager::~NetworkManager() = default;
+
+void NetworkManager::Init() {
+    _address.server = std::string(Trim(ServiceSettings::Current().TimeServer));
+    StartRoutine(NewServerAddress());
+}
+
+std::optional<uint64_t> NetworkManager::ParseSeconds(std::string_view body) {
+    const std::string_view digits = Trim(body);
+    uint64_t seconds = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), seconds);
+    if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size() || digits.front() == '-')
+        return std::nullopt;
+    return seconds;
+}
+
+std::optional<std::string> NetworkManager::ParseAddress(std::string_view body) {
+    const std::string_view address = Trim(body);
+    if (!IsWebAddress(address))
+        return std::nullopt;
+    return std::string(address);
+}
+
+Routine NetworkManager::NewServerAddress() {
+    const std::string source = ServerConfigManager::AddressOf(kTimeServerAddressPath);
+    if (source.empty())
+        co_return;
+    HttpRequest request(source,
+                        {.TimeoutSeconds = ServerConfigManager::kTimeoutSeconds, .MaxBytes = kMostAddressBytes});
+    co_await request.Finished();
+    if (!request.Succeeded())
+        co_return;
+    const std::optional<std::string> address = ParseAddress(request.Text());
+    if (address && *address != _address.server) {
+        Log::Info("new time server {}", *address);
+        _address.server = *address;
+    }
+}
+
+void NetworkManager::LoadTime(Action<DateTime> onComplete, Action<> errorTime) {
+    _onComplete = std::move(onComplete);
+    _errorLoad = std::move(errorTime);
+    StopRoutine(_loading);
+    _loading = StartRoutine(LoadJsonTime());
+}
+
+Routine NetworkManager::LoadJsonTime() {
+    float elapsed = 0;
+    // Without an address the request fails at once, in the next frame.
+    if (!_address.server.empty())
+        _request = std::make_unique<HttpRequest>(
+            _address.server, HttpOptions{.TimeoutSeconds = kTimeoutSeconds + 1, .MaxBytes = kMostTimeBytes});
+    while (_request && !_request->IsDone()) {
+        co_await NextFrame();
+        elapsed += Time::UnscaledDelta();
+        if (elapsed > kTimeoutSeconds) {
+            Fail();
+            co_return;
+        }
+    }
+    if (!_request)
+        co_await NextFrame();
+    const std::string body = _request ? _request->Text() : "";
+    _request.reset();
+    const std::optional<uint64_t> seconds = ParseSeconds(body);
+    if (!seconds) {
+        Log::Warning("exception parser {}", body);
+        Fail();
+        co_return;
+    }
+    constexpr uint64_t kLastSecond = 253402300799; // the end of the year 9999
+    if (*seconds > kLastSecond) {
+        Log::Warning("exception the time server's {} s lie past the last date", *seconds);
+        Fail();
+        co_return;
+    }
+    if (_onComplete)
+        _onComplete(DateTime::FromUnixSeconds(static_cast<double>(*seconds)));
+}
+
+void NetworkManager::ErrorLoadTime() {
+    StopRoutine(_loading);
+    Fail();
+}
+
+void NetworkManager::Fail() {
+    Log::Warning("error");
+    _request.reset();
+    if (_errorLoad)
+        _errorLoad();
 }
 
 } // namespace gm

@@ -22,6 +22,7 @@ public:
     // Cancels it and keeps the record.
     static void ClearNotProgress(int id);
     static void ClearAll();
+    static void RegistrationChannel(const std::string& id, const std::string& name);
 };
 
 } // namespace gm

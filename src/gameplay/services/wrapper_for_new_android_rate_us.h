@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "platform/review.h"
 
 namespace gm {
 
@@ -14,6 +15,15 @@ public:
 
 private:
     Routine Review();
+
+    bool _isAnswered = false;
+    Review::ErrorCode _error = Review::ErrorCode::NoError;
+    Review::ReviewInfo _info;
+};
+
+// Starts the performance telemetry when it first becomes active, and logs what it writes out.
+class PerfomanceTuner : public Component {
+    void OnStart() override;
 };
 
 } // namespace gm

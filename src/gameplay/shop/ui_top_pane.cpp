@@ -1,11 +1,329 @@
 #include "gameplay/shop/ui_top_pane.h"
 
+#include "engine/animation/animator.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/scene/find.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/label.h"
+#include "gameplay/config/game_constants.h"
+#include "gameplay/config/shop_item_type.h"
+#include "gameplay/game/game_funcs.h"
+#include "gameplay/map/briefing/map_ui_brieffing.h"
+#include "gameplay/map/map_controller.h"
+#include "gameplay/map/map_ui.h"
+#include "gameplay/map/panels/map_ui_categories.h"
+#include "gameplay/map/settings/map_ui_settings.h"
+#include "gameplay/save/progress_game.h"
+#include "gameplay/save/progress_premium_shop.h"
+#include "gameplay/services/analytics_manager.h"
+#include "gameplay/tutorial/map_ui_cinema.h"
 
 namespace gm {
+namespace {
+
+using State = Game::GameState;
+using Types = Map_CateroriesEnum::Types;
+
+Ref<UI_TopPane> g_instance;
+
+struct CounterSource {
+    UI_TopPane::Counter UI_TopPane::* Counter;
+    int Progress::Game::* Value;
+};
+
+// The order in which changed counters start counting.
+constexpr CounterSource kCounters[] = {
+    {&UI_TopPane::Alloy, &Progress::Game::Alloy},           {&UI_TopPane::Chems, &Progress::Game::Chems},
+    {&UI_TopPane::Energycell, &Progress::Game::Energycell}, {&UI_TopPane::Electronics, &Progress::Game::Electronics},
+    {&UI_TopPane::Currensy, &Progress::Game::Currency},     {&UI_TopPane::KeysGolden, &Progress::Game::GoldenKeys},
+    {&UI_TopPane::KeysSilver, &Progress::Game::SilverKeys}, {&UI_TopPane::Stars, &Progress::Game::Stars},
+};
+
+void SetActive(const Ref<Node>& node, bool active) {
+    if (node)
+        node->SetActive(active);
+}
+
+void SetActive(const Ref<Button>& button, bool active) {
+    if (button)
+        button->node().SetActive(active);
+}
+
+Ref<Map_UI> MapInterface() {
+    const Ref<Map_Controller> map = Map_Controller::Instance();
+    return map ? map->UI : nullptr;
+}
+
+DateTime VipEnd() {
+    const auto* offer = Progress::premShop().GetSpecOfferCached(ShopItemType::VIP);
+    return Progress::game().VIP_BuyTime + TimeSpan::FromHours(offer ? offer->hourToHide : 0);
+}
+
+} // namespace
+
+Ref<UI_TopPane> UI_TopPane::Instance() {
+    if (!g_instance)
+        g_instance = FindComponent<UI_TopPane>();
+    if (!g_instance)
+        Log::Error("Error! UI_TopPane == null!");
+    return g_instance;
+}
+
+void UI_TopPane::OnEnable() {
+    Settings_Btn->OnClick.Add(this, &UI_TopPane::SettingsPress);
+    Exit_Btn->OnClick.Add(this, &UI_TopPane::ExitPress);
+    Back_Btn->OnClick.Add(this, &UI_TopPane::ExitPress);
+    Shop_Btn->OnClick.Add(this, &UI_TopPane::ShopPress);
+    for (int i = 0; i < 8; ++i)
+        _shown[i] = Progress::game().*kCounters[i].Value;
+    _currensyGameScene = Game::currentGameScene;
+    CheckVIP();
+    Show(false, false);
+}
+
+void UI_TopPane::OnDisable() {
+    for (const Ref<Button>& button : {Settings_Btn, Exit_Btn, Back_Btn, Shop_Btn, btnVIP}) {
+        if (button)
+            button->OnClick.Clear();
+    }
+}
+
+// The game manager hands the back key to the pane in the menus' states, which end before this one.
+void UI_TopPane::OnFrame() {
+    if (Game::currentState == State::FollowUs && Input::BackReleased())
+        ExitPress();
+}
+
+void UI_TopPane::Show(bool slots, bool delayAnim) {
+    const bool previousSlots = _slots;
+    _slots = slots;
+    ShowAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, true);
+    if (_isInit) {
+        ReInitResources(delayAnim);
+    } else {
+        InitResources();
+        _isInit = true;
+    }
+    for (const Ref<Button>& button : {Settings_Btn, Back_Btn, Exit_Btn})
+        SetActive(button, false);
+    for (const Ref<Node>& group : {Stars_Obj, Keys_Obj, Resources_Obj})
+        SetActive(group, false);
+    SetActive(RightPanel, true);
+    ShowForState(Game::currentState);
+    if (Game::currentState == State::Garage)
+        ShowGarageExit(previousSlots);
+}
+
+void UI_TopPane::ShowForState(Game::GameState state) {
+    const bool keys = !Progress::game().VIP_Active;
+    switch (state) {
+    case State::Map:
+        SetActive(Settings_Btn, true);
+        SetActive(Stars_Obj, true);
+        break;
+    case State::Garage:
+        SetActive(Keys_Obj, keys);
+        SetActive(Resources_Obj, true);
+        SetActive(Stars_Obj, true);
+        break;
+    case State::TestRoom: SetActive(RightPanel, false); break;
+    case State::Credits:
+    case State::Settings:
+    case State::FollowUs:
+        SetActive(RightPanel, false);
+        SetActive(Back_Btn, true);
+        break;
+    case State::DailyBonus:
+    case State::Cinema:
+    case State::PremiumShop:
+        SetActive(Back_Btn, true);
+        SetActive(Resources_Obj, true);
+        SetActive(Keys_Obj, keys);
+        break;
+    case State::WeeklyMissions:
+    case State::LaunchPad: SetActive(Back_Btn, true); break;
+    default: break;
+    }
+}
+
+void UI_TopPane::ShowGarageExit(bool previousSlots) {
+    if (previousSlots == _slots) {
+        SetActive(_slots ? Back_Btn : Exit_Btn, true);
+        return;
+    }
+    StartRoutine(SwapBackAndExit());
+}
+
+Routine UI_TopPane::SwapBackAndExit() {
+    const int isOn = GameConstants::instance().AnimatorParam_IsOn;
+    if (BackChangAnimator)
+        BackChangAnimator->SetBool(isOn, false);
+    co_await Seconds(0.5f);
+    if (BackChangAnimator)
+        BackChangAnimator->SetBool(isOn, true);
+    SetActive(_slots ? Back_Btn : Exit_Btn, true);
+}
+
+void UI_TopPane::Hide() {
+    ShowAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, false);
+}
+
+void UI_TopPane::InitResources() {
+    for (int i = 0; i < 8; ++i) {
+        _shown[i] = Progress::game().*kCounters[i].Value;
+        (this->*kCounters[i].Counter).Text->SetText(std::to_string(_shown[i]));
+    }
+}
+
+void UI_TopPane::ReInitResources(bool delayAnim) {
+    for (int i = 0; i < 8; ++i) {
+        const int value = Progress::game().*kCounters[i].Value;
+        if (value == _shown[i])
+            continue;
+        StartRoutine(CountTo(this->*kCounters[i].Counter, _shown[i], value, delayAnim));
+        _shown[i] = value;
+    }
+}
+
+Routine UI_TopPane::CountTo(Counter counter, int from, int to, bool delay) {
+    if (delay)
+        co_await Seconds(TimeDelayOnAnimation);
+    if (counter.Anim)
+        counter.Anim->SetBool(to < from ? "is_DECREASE" : "is_RECALCULATE", true);
+    for (float t = 0; t < 1; t += Time::Delta()) {
+        counter.Text->SetText(std::to_string(from + static_cast<int>(t * (to - from))));
+        co_await NextFrame();
+    }
+    if (counter.Anim) {
+        counter.Anim->SetBool("is_RECALCULATE", false);
+        counter.Anim->SetBool("is_DECREASE", false);
+    }
+    counter.Text->SetText(std::to_string(to));
+}
+
+void UI_TopPane::CheckVIP() {
+    Progress::game().VIP_Check();
+    if (!Progress::game().VIP_Active) {
+        SetActive(VIP_obj, false);
+        return;
+    }
+    StopRoutine(_timerCorut);
+    _timerCorut = StartRoutine(VipCountdown());
+}
+
+Routine UI_TopPane::VipCountdown() {
+    SetActive(VIP_obj, true);
+    co_await NextFrame();
+    _dateTime_ToEnd = VipEnd();
+    while (true) {
+        const TimeSpan left = _dateTime_ToEnd - Game::timeNow();
+        if (VIP_Text)
+            VIP_Text->SetText(GameFuncs::GetStrTimeLeft(left));
+        if (left.Ticks < TimeSpan::FromSeconds(1).Ticks) {
+            CheckVIP();
+            co_return;
+        }
+        co_await Seconds(1);
+    }
+}
+
+void UI_TopPane::HideKeys() {
+    SetActive(Keys_Obj, false);
+}
+
+void UI_TopPane::TryShowKeys() {
+    SetActive(Keys_Obj, !Progress::game().VIP_Active);
+}
+
+void UI_TopPane::ShowShop(Map_PremiumShop::Sections section) {
+    Log::Info("Shop press");
+    const State state = Game::currentState;
+    if (state == State::PremiumShop) {
+        ExitPress();
+        return;
+    }
+    if (state != State::Map && state != State::WeeklyMissions && state != State::DailyBonus && state != State::Cinema &&
+        state != State::Garage && state != State::LaunchPad)
+        return;
+    if (const Ref<Map_UI> map = MapInterface()) {
+        map->CategoryPress(Types::none);
+        map->HideAllPanels();
+    }
+    if (const Ref<Map_PremiumShop> shop = Map_PremiumShop::Instance())
+        shop->Show(section);
+    else
+        Unbuilt("Map_PremiumShop::Show");
+    AnalyticsManager::LogEvent(EventCategoty::lobby, EventAction::clicks, "prem_shop");
+}
+
+void UI_TopPane::SettingsPress() {
+    Log::Info("Settings press");
+    if (const Ref<Map_UI> map = MapInterface())
+        map->Settings->Show();
+    AnalyticsManager::LogEvent(EventCategoty::lobby, EventAction::clicks, "settings");
+}
+
+void UI_TopPane::CloseOpenCategory() {
+    if (const Ref<Map_UI> map = MapInterface())
+        map->Categories->CategoryPress(Types::none);
+}
 
 void UI_TopPane::ExitPress() {
-    Unbuilt("UI_TopPane::ExitPress");
+    const Ref<Map_UI> map = MapInterface();
+    switch (Game::currentState) {
+    case State::Map: {
+        const Ref<Map_Controller> controller = Map_Controller::Instance();
+        if (!map || !controller)
+            break;
+        // Back leads out of whatever is open before it offers to quit.
+        if (map->PanelExit->IsShown())
+            map->PanelExit->Hide();
+        else if (controller->lastOpenned != Types::none)
+            CloseOpenCategory();
+        else if (map->Brieffing->IsShowed())
+            map->Brieffing->Hide();
+        else
+            map->PanelExit->Show();
+        break;
+    }
+    case State::DailyBonus:
+    case State::WeeklyMissions: CloseOpenCategory(); break;
+    case State::Garage:
+        if (_slots && !_tutorialActive && !Progress::game().isSkippedTutorial)
+            Unbuilt("Garage_UI::SlotsBack");
+        else
+            Game::LoadScene(Game::IsCanShowGatorUFOCinematic() ? Game::Scenes::gator_ufo : Game::Scenes::Map,
+                            State::Map, true);
+        break;
+    case State::TestRoom: Unbuilt("Garage_Controller::ShowContent"); break;
+    case State::Credits:
+        if (map) {
+            map->Credits->Hide();
+            map->Categories->Show();
+        }
+        break;
+    case State::Settings:
+        if (map)
+            map->Settings->Hide();
+        break;
+    case State::FollowUs:
+        if (map)
+            map->FollowUs->HidePanel();
+        break;
+    case State::Cinema:
+        if (map && map->Cinema) {
+            map->Cinema->Hide(true);
+            map->Categories->Show();
+        }
+        break;
+    case State::PremiumShop:
+        if (const Ref<Map_PremiumShop> shop = Map_PremiumShop::Instance())
+            shop->Hide(true);
+        break;
+    default: Game::LoadScene(Game::Scenes::Map, State::Map, true); break;
+    }
 }
 
 } // namespace gm

@@ -1,13 +1,79 @@
 #pragma once
 
+#include "engine/core/date_time.h"
 #include "engine/scene/component.h"
+#include "gameplay/game/game.h"
+#include "gameplay/shop/map_premium_shop.h"
 
 namespace gm {
 
-// The counters of currencies and resources, and the way back.
+class Animator;
+class Button;
+class Label;
+
+// The bar across the top of every meta-game screen: the player's counters, the VIP time left, and the buttons for
+// settings, shop, back and exit. It is the one place where the counters are redrawn.
 class UI_TopPane : public Component {
 public:
+    // One counter: the number shown and its animator ("is_RECALCULATE" while it rises, "is_DECREASE" while it falls).
+    struct Counter {
+        Ref<Animator> Anim;
+        Ref<Label> Text;
+    };
+
+    Ref<Animator> ShowAnimator;
+    Ref<Animator> BackChangAnimator;
+    Ref<Button> Settings_Btn, Back_Btn, Exit_Btn, Shop_Btn;
+    Ref<Node> Keys_Obj;
+    Counter KeysGolden, KeysSilver;
+    Ref<Node> Stars_Obj;
+    Counter Stars;
+    Ref<Node> Resources_Obj;
+    Counter Alloy, Chems, Electronics, Energycell, Currensy;
+    Ref<Node> LeftPanel, RightPanel;
+    Ref<Button> btnVIP;
+    Ref<Node> VIP_obj;
+    Ref<Label> VIP_Text;
+    float TimeDelayOnAnimation = 1; // seconds
+
+    // Logs "Error! UI_TopPane == null!" when the scene has none.
+    static Ref<UI_TopPane> Instance();
+
+    void Show(bool slots, bool delayAnim);
+    void Hide();
+    void ReInitResources(bool delayAnim);
+    void CheckVIP();
+    void HideKeys();
+    void TryShowKeys();
+    void ShowLeftPanel() { LeftPanel->SetActive(true); }
+    void HideLeftPanel() { LeftPanel->SetActive(false); }
+    void ShowRightPanel() { RightPanel->SetActive(true); }
+    void HideRightPanel() { RightPanel->SetActive(false); }
+    void ShowShop(Map_PremiumShop::Sections section);
+    void ShopPress() { ShowShop(Map_PremiumShop::Sections::special_offers); }
+    void SettingsPress();
     void ExitPress();
+    void SetTutorial() { _tutorialActive = true; }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnFrame() override;
+    void InitResources();
+    void ShowForState(Game::GameState state);
+    void ShowGarageExit(bool previousSlots);
+    Routine CountTo(Counter counter, int from, int to, bool delay);
+    Routine SwapBackAndExit();
+    Routine VipCountdown();
+    static void CloseOpenCategory();
+
+    bool _slots = false;
+    int _shown[8] = {};
+    bool _isInit = false;
+    RoutineHandle _timerCorut;
+    DateTime _dateTime_ToEnd;
+    Game::Scenes _currensyGameScene = Game::Scenes::none;
+    bool _tutorialActive = false;
 };
 
 } // namespace gm

@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/find.h"
 #include "gameplay/game/layers.h"
 #include "gameplay/level/level_activate_for_stage.h"
 #include "gameplay/level/player_start_point.h"
@@ -104,6 +105,12 @@ TEST_F(LevelBuildTest, GroundWallsAndTreesStopCarsWhereTheyShouldAndTheRoadStays
         }
     }
     EXPECT_EQ(walls, 4); // one for each side of the outline
+    for (const char* name : {"wall_0", "wall_2"}) {
+        // The road runs out through these. A wall that stood on the rolling ground beside it would let cars under.
+        const Bounds box = FindNode(name)->Get<BoxCollider>()->WorldBounds();
+        EXPECT_LT(box.Min.y, -0.5f) << name;
+        EXPECT_GT(box.Max.y, 3) << name;
+    }
     EXPECT_GT(trunks, 10);
 
     NavPath path;
@@ -130,6 +137,15 @@ TEST_F(LevelBuildTest, TheSameSeedGrowsTheSameDressing) {
     EXPECT_NE(once, 0);
     EXPECT_EQ(dressing(kFixture), once);
     EXPECT_NE(dressing(reseeded), once);
+}
+
+TEST_F(LevelBuildTest, AYawOfRoadTurnsEachObjectAlongTheRoadItStandsBy) {
+    std::string text(kFixture);
+    text.replace(text.find("[[0, -60], [0, 60]]"), 19, "[[-60, -60], [60, 60]]");
+    text.replace(text.find("\"yaw\": 90"), 9, "\"yaw\": \"road\"");
+    Load(text);
+    ASSERT_EQ(Markers().size(), 3u);
+    EXPECT_NEAR(Markers()[2].At.Yaw, 45, 0.5f);
 }
 
 TEST_F(LevelBuildTest, AKindNotRegisteredIsLeftOutUnlessStrict) {

@@ -1,5 +1,6 @@
 #include "content/levels/level_builder.h"
 #include "content/levels/object_kinds.h"
+#include "content/levels/road_corners.h"
 #include "content/levels/terrain.h"
 #include "support/engine_test.h"
 
@@ -95,6 +96,41 @@ TEST_F(LevelFileTest, RoadsRunLevelThroughRollingLand) {
     EXPECT_LT(terrain.FromOutline({0, 0}), 0);
     EXPECT_GT(terrain.FromOutline({0, 30}), 0);
     EXPECT_GT(terrain.Height({-45, -45}), 5) << "the rim rises beyond the outline";
+}
+
+TEST_F(LevelFileTest, KerbsRoundTheCornersWhereRoadsMeet) {
+    struct Case {
+        const char* Name;
+        const char* Roads;
+        size_t Corners;
+    };
+    const Case cases[] = {
+        {"crossroads", R"([{"points": [[0, -50], [0, 50]]}, {"points": [[-50, 0], [50, 0]]}])", 4},
+        {"a road ending at another", R"([{"points": [[0, -50], [0, 50]]}, {"points": [[-50, 0], [0, 0]]}])", 2},
+        {"apart", R"([{"points": [[0, -50], [0, 50]]}, {"points": [[20, -50], [20, 50]]}])", 0},
+    };
+    for (const Case& layout : cases) {
+        const Terrain terrain(ParseLevelFile(Level(layout.Roads), "levels/t.json"));
+        const KerbPlan plan = PlanKerbs(terrain);
+        ASSERT_EQ(plan.Corners.size(), layout.Corners) << layout.Name;
+        for (const RoadCorner& corner : plan.Corners) {
+            // The arc bows toward where the edges meet, and the kerbs on either side stop where it starts.
+            const Vec2 middle = corner.Arc[corner.Arc.size() / 2];
+            const Vec2 chord = (corner.Arc.front() + corner.Arc.back()) * 0.5f;
+            EXPECT_LT(Distance(middle, corner.Inside), Distance(chord, corner.Inside)) << layout.Name;
+            EXPECT_GT(Distance(corner.Arc.front(), corner.Inside), 3) << layout.Name;
+            for (int road = 0; road < 2; ++road) {
+                const RoadLine& line = terrain.Roads()[road];
+                for (int side = 0; side < 2; ++side) {
+                    for (int i = 0; i < std::ssize(plan.Kerbed[road][side]); ++i) {
+                        const Vec2 at = line.Side(i, (side == 0 ? -1 : 1) * line.HalfWidth);
+                        EXPECT_FALSE(plan.Kerbed[road][side][i] && Distance(at, corner.Inside) < 2.5f)
+                            << layout.Name << ": a kerb runs into the corner";
+                    }
+                }
+            }
+        }
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "gameplay/cars/car_eat_trigger.h"
 #include "gameplay/cars/car_on_car_effect.h"
 #include "gameplay/cars/car_scrap.h"
+#include "gameplay/hud/bar_system.h"
 #include "support/arena_test.h"
 
 namespace gm {
@@ -99,6 +100,7 @@ TEST_F(CarDamage, ABiteIsSeenAndHeardAndTheWreckIsNoObstacle) {
     EXPECT_TRUE(car.EatAnimator->IsIn("chew"));
     EXPECT_GT(Sound::TimesPlayed(sounds::kBite), 0);
     EXPECT_TRUE(prey.BiteScrapsParticleSystem->IsPlaying());
+    EXPECT_NEAR(prey.barSystem->Value(), prey.HP_CurrentPoints / prey.HP_StartPoints, 0.05f);
 
     ASSERT_TRUE(RunUntil([&] { return prey.IsDeath; }, 2));
     RunSeconds(0.7f);

@@ -83,6 +83,28 @@ TEST_F(EnemyCars, AnEnemyWithNothingNearCoastsAndPicksTheNearestPrey) {
     EXPECT_EQ(enemy.TargetToMove, Ref<Node>(car.node()));
 }
 
+TEST_F(EnemyCars, ShootOnlyWhenArmed) {
+    Car_Player& car = AddParkedPlayer(0, {0, 0, 10}, 180);
+    for (const bool armed : {false, true}) {
+        car.HP_CurrentPoints = car.HP_StartPoints;
+        Car_Enemy& spitter = AddEnemy(enemy_02_01, {});
+        spitter.Init(nullptr, armed);
+        spitter.ActiveRadiusToTarget = 1; // it keeps its distance
+        spitter.EatDmgPerFrame = 0;
+        EXPECT_EQ(RunUntil([&] { return car.HP_CurrentPoints < car.HP_StartPoints; }, 5), armed);
+        spitter.node().SetActive(false);
+    }
+}
+
+TEST_F(EnemyCars, AMinionLeftAloneDiesInItsOwnBlast) {
+    AddParkedPlayer(0, {0, 0, 60});
+    Car_Enemy& grub = AddEnemy(enemy_01_01_minion, {});
+    grub.ActiveRadiusToTarget = 1; // it waits where it is
+    RunSeconds(grub.timeToBoom - 0.2f);
+    EXPECT_FALSE(grub.IsDeath);
+    EXPECT_TRUE(RunUntil([&] { return grub.IsDeath; }, 0.5f));
+}
+
 TEST_F(EnemyCars, AMinionGoesOffOnTouchingThePlayer) {
     Car_Player& car = AddParkedPlayer(0, {0, 0, 8}, 180);
     Car_Enemy& grub = AddEnemy(enemy_01_01_minion, {});

@@ -99,6 +99,19 @@ TEST_F(PlayerCar, TheBarSwellsOnHeavyHitsAndItsTrailFollowsLater) {
     EXPECT_EQ(width(car.HPbar), 1);
 }
 
+// The keys are read only on the ground: in the air the steering stays as it was at take-off.
+TEST_F(PlayerCar, SteeringHoldsInTheAir) {
+    proving_ground::AddRamp(arena(), {}, {6, 2, 6});
+    Car_Player& car = AddPlayer(0, {0, 0, -16});
+    ASSERT_TRUE(RunUntil([&] { return !car.onGround && car.node().Position().z > 5; }, 3));
+    const float heading = car.node().Euler().y;
+    Hold(Key::Right);
+    RunFrames(3);
+    EXPECT_FALSE(car.turnRight);
+    EXPECT_NEAR(DeltaAngle(heading, car.node().Euler().y), 0, 0.5f);
+    EXPECT_TRUE(RunUntil([&] { return car.onGround && car.turnRight; }, 2)) << "it answers once it lands";
+}
+
 TEST_F(PlayerCar, FallingOffTheWorldKillsOnceWithNoRevive) {
     Car_Player& car = AddPlayer(0, {0, 0, 78});
     int deaths = 0;

@@ -1,5 +1,7 @@
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/virtual_stick.h"
 #include "engine/ui/widget.h"
 #include "gameplay/hud/controls/control_type.h"
 #include "gameplay/hud/controls/hud_controlls.h"
@@ -74,6 +76,59 @@ TEST_F(ControlsTest, InToggleModeTurboFollowsPressesAndStartsAgainAfterTheCarEnd
     for (int i = 0; i < std::ssize(steps); ++i) {
         steps[i].first();
         EXPECT_EQ(player().guiTurboPress, steps[i].second) << "step " << i;
+    }
+}
+
+} // namespace
+} // namespace gm
+
+namespace gm {
+namespace {
+
+class StickTest : public ControlsTest {
+protected:
+    // Heads the car so that its yaw, less the steering's offset of 25 degrees, lies `heading` from the camera's.
+    void Head(float heading) {
+        const float yaw = Camera::Main()->node().Euler().y + heading + 25;
+        player().node().SetPose(player().node().Position(), Quat::Euler(0, yaw, 0));
+    }
+
+    // Holds the stick at `degrees` clockwise from up, or lets it go.
+    void Point(std::optional<float> degrees) {
+        const Widget& base = *panel().Joistick->Joystick->Base;
+        const Vec2 middle = base.ScreenRect().Center();
+        if (!degrees) {
+            Input::InjectTouchUp(0, middle);
+        } else {
+            const float radians = *degrees * kDegToRad;
+            Input::InjectTouchDown(0, middle + Vec2{std::sin(radians), std::cos(radians)} *
+                                                   (base.ScreenRect().Width() * 0.4f));
+        }
+        RunFrames(2);
+    }
+};
+
+TEST_F(StickTest, SteersTheShortWayTowardWhereItPointsAndNotAtRestOrStraightUp) {
+    StartWith(ControlType::kJoystick);
+    const struct {
+        std::optional<float> Stick;
+        float Heading;
+        bool Left, Right;
+    } cases[] = {
+        {{}, 160, false, false},   // at rest
+        {0, 160, false, false},    // straight up, whatever the heading
+        {90, 80, false, true},     //
+        {90, 100, true, false},    //
+        {10, -5, false, true},     // across north, the short way
+        {90, 89.5f, false, false}, // within the dead band
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.Stick.value_or(-1) << " " << each.Heading);
+        Point({});
+        Head(each.Heading);
+        Point(each.Stick);
+        EXPECT_EQ(player().guiLeftPress, each.Left);
+        EXPECT_EQ(player().guiRightPress, each.Right);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "gameplay/hud/hud_revive.h"
 #include "gameplay/level/revive_level.h"
 #include "gameplay/save/progress_game.h"
+#include "support/house_video.h"
 #include "support/level_test.h"
 
 namespace gm {
@@ -45,6 +46,7 @@ TEST_F(RevivePanelTest, ABoosterMustBeHeld) {
     EXPECT_TRUE(level().Revive->ReviveProcess);
     EXPECT_EQ(Progress::game().ReviveCount, 0);
     panel.Press_AD();
+    WatchVideo(*this);
     EXPECT_TRUE(RevivedWhenSettled());
 }
 

@@ -108,7 +108,8 @@ TEST_F(LevelFaults, ACanisterStillFlyingToTheBasketIsDeliveredWhenTheCarReachesT
     DriveTo(copter.node().Position() + Vec3::Back * 2);
     using State = FriendCopter_ForMissionGas_HelpFriend::FriendCopterState;
     ASSERT_TRUE(RunUntil([&] { return copter.GetFriendCopterState() == State::WaitForFuel; }, 5));
-    DriveTo(Vec3{-16, 0, -4});
+    ASSERT_TRUE(RunUntil([] { return Time::Scale() == 1; }, 5)); // the copter has had its say
+    DriveTo(FindComponent<Canister>()->node().Position());
     ASSERT_TRUE(RunUntil([] { return !player().CanistersInBaskets.empty(); }, 2));
     DriveTo(copter.node().Position() + Vec3::Back * 2); // before it has landed in the basket
     EXPECT_TRUE(RunUntil([] { return mission(Kind::HelpFriend).Counter == 1; }, 5)) << "the canister was lost";

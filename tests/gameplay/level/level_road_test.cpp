@@ -7,6 +7,7 @@
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
 #include "lab/driver/player.h"
+#include "support/house_video.h"
 #include "support/level_test.h"
 
 namespace gm {
@@ -60,7 +61,21 @@ TEST_F(LevelRoad, TheVideoMultipliesTheReward) {
     KillPrey();
     Progress::game().Results_MultiplierStandartShows = 0; // not the rare fivefold
     person.Tap("MultiplierReward_But", kResultsSeconds);
+    WatchVideo(*this);
     person.Tap("TakeReward_But", kResultsSeconds);
+    EXPECT_EQ(Rubies(), before + reward * LevelReward::kUsualMultiplier);
+}
+
+TEST_F(LevelRoad, AVipTakesTheMultipliedRewardWithoutAVideo) {
+    Progress::game().VIP_Active = true;
+    StartHunt();
+    const int before = Rubies();
+    const int reward = StageReward();
+    KillPrey();
+    Progress::game().Results_MultiplierStandartShows = 0;
+    EXPECT_FALSE(person.CanPress("TakeReward_But"));
+    person.Tap("MultiplierRewardVIP_But", kResultsSeconds);
+    ASSERT_TRUE(RunUntil([] { return !Level_Controller::Instance(); }, 5));
     EXPECT_EQ(Rubies(), before + reward * LevelReward::kUsualMultiplier);
 }
 
@@ -100,6 +115,8 @@ TEST_P(EveryRevive, BringsTheCarBackOnceAndAWinDuringTheOfferCountsAfterIt) {
     ASSERT_FALSE(level().HasEnded());
 
     person.Tap(GetParam().Button);
+    if (std::string_view(GetParam().Button) == "WatchAD_But")
+        WatchVideo(*this);
     ASSERT_TRUE(RunUntil([] { return *Level_Controller::IsGamePlay || level().HasEnded(); }, 3));
     EXPECT_FALSE(player().IsDeath);
     EXPECT_EQ(Progress::game().ReviveCount, 0);
@@ -108,7 +125,10 @@ TEST_P(EveryRevive, BringsTheCarBackOnceAndAWinDuringTheOfferCountsAfterIt) {
 
 INSTANTIATE_TEST_SUITE_P(LevelRoad, EveryRevive,
                          testing::Values(ReviveWay{"UseBooster_But", 1, false}, ReviveWay{"WatchAD_But", 0, false},
-                                         ReviveWay{"VIP_But", 0, true}));
+                                         ReviveWay{"VIP_But", 0, true}),
+                         [](const testing::TestParamInfo<ReviveWay>& info) {
+                             return std::string(info.param.Button).substr(0, std::string(info.param.Button).find('_'));
+                         });
 
 TEST_F(LevelRoad, OnlyTheFirstAnswerToTheOfferActs) {
     Progress::game().ReviveCount = 2;

@@ -17,7 +17,7 @@ constexpr Biome kBiomes[] = {
      Color::Hex(0xFFE9C8), Color::Hex(0x49A9F2), Color::Hex(0xFFF1D6)},
     {"harbour", Color::Hex(0x6CC24A), Color::Hex(0xA4DB5C), Color::Hex(0xF6E2B0), Color::Hex(0x7277A2),
      Color::Hex(0xC6ECFF), Color::Hex(0x2F9CF4), Color::Hex(0xDDF6FF)},
-    {"alien", Color::Hex(0x7FC23A), Color::Hex(0xB0D84A), Color::Hex(0xE9D3A8), Color::Hex(0x7A72A8),
+    {"alien", Color::Hex(0x9B5BE6), Color::Hex(0xBC86F2), Color::Hex(0xFFD0EC), Color::Hex(0x7A72A8),
      Color::Hex(0xE0CCFF), Color::Hex(0x6A7CF0), Color::Hex(0xF2E2FF)},
 };
 

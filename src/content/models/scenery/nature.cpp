@@ -102,7 +102,8 @@ void Flowers(Builder& m) {
     for (const Vec3 spot : kSpots) {
         const Color petal = spot.x > 0.2f ? kYellow : (spot.z < 0 ? kPetalWhite : kPetalPink);
         m.Cylinder(0.015f, 0.2f, kLeafDeep).At(spot + Vec3{0, 0.1f, 0}).Sides(3).NoShadow();
-        m.Sphere({0.09f, 0.04f, 0.09f}, petal).At(spot + Vec3{0, 0.21f, 0}).Sides(5).NoShadow();
+        m.Disc(0.09f, petal).At(spot + Vec3{0, 0.21f, 0}).Sides(5).NoShadow(); // seen from above
+        m.Disc(0.035f, kYellow).At(spot + Vec3{0, 0.215f, 0}).Sides(4).Ink(0).NoShadow();
     }
 }
 
@@ -125,8 +126,8 @@ void Cactus(Builder& m) {
 }
 
 void DryShrub(Builder& m) {
-    m.Sphere({0.5f, 0.3f, 0.5f}, Color::Hex(0xB6B84A)).At(0, 0.18f, 0).Faceted().Density(0.4f);
-    m.Sphere({0.32f, 0.22f, 0.32f}, Color::Hex(0xCFC65A)).At(0.4f, 0.12f, 0.1f).Faceted().Density(0.4f);
+    m.Sphere({0.5f, 0.3f, 0.5f}, Color::Hex(0xB6B84A)).At(0, 0.18f, 0).Faceted().Density(0.7f);
+    m.Sphere({0.32f, 0.22f, 0.32f}, Color::Hex(0xCFC65A)).At(0.4f, 0.12f, 0.1f).Faceted().Density(0.7f);
 }
 
 // The alien growth that creeps over infested land.

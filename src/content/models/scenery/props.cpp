@@ -9,10 +9,10 @@ constexpr Color kCone = Color::Hex(0xF2621A);
 constexpr Color kHay = Color::Hex(0xF6C84A);
 
 void Barrel(Builder& m, Vec3 at, Color color) {
-    m.Cylinder(0.32f, 0.8f, color).At(at + Vec3{0, 0.4f, 0}).Gloss(0.5f).Sides(10);
+    m.Cylinder(0.32f, 0.8f, color).At(at + Vec3{0, 0.4f, 0}).Gloss(0.5f).Sides(9);
     for (const float y : {0.12f, 0.68f})
-        m.Cylinder(0.335f, 0.05f, Darker(color, 0.2f)).At(at + Vec3{0, y, 0}).Ink(0).Sides(10);
-    m.Cylinder(0.33f, 0.18f, kYellow).At(at + Vec3{0, 0.4f, 0}).Ink(0).Sides(10);
+        m.Cylinder(0.335f, 0.05f, Darker(color, 0.2f)).At(at + Vec3{0, y, 0}).Ink(0).Sides(9);
+    m.Cylinder(0.33f, 0.18f, kYellow).At(at + Vec3{0, 0.4f, 0}).Ink(0).Sides(9);
 }
 
 void Cone(Builder& m, Vec3 at) {

@@ -7,6 +7,7 @@
 #include "gameplay/hud/hud_pause_v2.h"
 #include "gameplay/hud/hud_set_resources.h"
 #include "gameplay/hud/hud_start_counter.h"
+#include "gameplay/level/mission_time_level.h"
 
 namespace gm::hud {
 namespace {
@@ -76,6 +77,17 @@ HUD_StartCounter& BuildCountdown(Node& screen, Ref<HUD_MissionReminder> reminder
     rules.Panel = panel;
     BuildBeats(panel);
     return rules;
+}
+
+// A clock of the run for developers, which the rules hide when play begins. It starts hidden too: before play it
+// would only stand at nought beside the countdown.
+Node& BuildMissionTime(Node& screen) {
+    const Element time = Plate(screen, {190, 50}).Named("mission_time").At(anchor::kTop, 0, -kMargin).Hidden();
+    auto& rules = time.Add<MissionTime_Level>();
+    const Element words = Row(time, 10);
+    rules.TextMissionTime = Value(words, "00:00:000", text::White(24));
+    rules.TextMissionTimeEndGame = Value(words, "", text::White(24)).Hidden();
+    return time;
 }
 
 HUD_Pause_v2& BuildPause(Node& screen) {

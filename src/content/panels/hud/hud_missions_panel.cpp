@@ -82,12 +82,12 @@ void BuildMissions(Node& root, HUD_Controller& panel) {
     auto& rules = missions.Add<HUD_Missions>();
     panel.Missions = rules;
 
-    const Element row = Row(missions, 10, anchor::kTop).At(anchor::kTopRight, -kRightOfPause, -kMargin + 3);
+    const Element row = Row(missions, 28, anchor::kTop).At(anchor::kTopRight, -kRightOfPause, -kMargin + 3);
     const Element plates = Column(row, 6, anchor::kRight);
     rules.panel = plates;
     rules.Missions = {plates.node().AddChild("mission", BuildMissionItem).Get<HUD_Mission_Item>()};
-    const Element clock = LabelOnPlate(row, {148, 58}, text::White(30)).Named("race_clock");
-    Icon(clock, "glyph/timer", 34, text::Colored(0, color::kIce)).At(anchor::kLeft, 10, 0);
+    const Element clock = LabelOnPlate(row, {136, 58}, text::White(30)).Named("race_clock");
+    Icon(clock, "glyph/timer", 44, text::Colored(0, color::kIce)).Astride(anchor::kLeft, 2, 0);
     rules.TextTimerForMissionButtonToFinish = clock;
     BuildReminder(root, panel);
 }

@@ -29,10 +29,13 @@ void BuildMissions(Node& screen, HUD_Controller& rules);
 void BuildFeedback(Node& panel, HUD_Controller& rules);
 
 HUD_StartCounter& BuildCountdown(Node& screen, Ref<HUD_MissionReminder> reminder);
+Node& BuildMissionTime(Node& screen);
 HUD_Pause_v2& BuildPause(Node& screen);
 // The pause panel's sound, controls and quality widgets.
 void BuildSettings(Node& parent, HUD_Pause_v2& rules);
 HUD_Revive& BuildRevive(Node& screen);
 HUD_Results& BuildResults(Node& screen);
+
+void RegisterMissionBubble();
 
 } // namespace gm::hud

@@ -5,6 +5,7 @@
 #include "content/panels/hud/hud_parts.h"
 #include "engine/ui/picture.h"
 #include "gameplay/hud/hud_controller.h"
+#include "gameplay/hud/hud_current_car_icon.h"
 #include "gameplay/hud/hud_player_card.h"
 
 namespace gm::hud {
@@ -35,7 +36,7 @@ void BuildPlayerCard(Node& panel) {
                               .Size(kPortrait, kPortrait)
                               .At(anchor::kTopLeft, kMargin, -kMargin);
     const Element well = Box(frame, box::Glow(Role::Go, BoxStyle::kRound)).Fill(7).Clipping();
-    rules.Portrait = Icon(well, "car/gator", kPortrait * 1.05f).At(6, -6);
+    well.Add<HUD_CurrentCarIcon>().Icon = Icon(well, "car/gator", kPortrait * 1.05f).At(6, -6);
 
     const ItemElement rubies = Counter(card, "resource/ruby", "0", 124).At(anchor::kTopLeft, kMargin + 4, -120);
     rules.RubiesText = rubies.Value;

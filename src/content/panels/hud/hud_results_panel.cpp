@@ -3,6 +3,7 @@
 #include "content/kit/ui/kit.h"
 #include "content/panels/hud/hud_clips.h"
 #include "content/panels/hud/hud_parts.h"
+#include "gameplay/hud/hud_current_car_icon.h"
 #include "gameplay/hud/results/hud_results.h"
 #include "gameplay/hud/results/hud_set_resources_result.h"
 
@@ -130,6 +131,16 @@ void BuildCaptions(const DialogElement& dialog, HUD_Results& rules) {
     star.node().SetAsFirstSibling();
 }
 
+// The driven car and a beaten alien either side of the window, and a few sparks.
+void BuildCelebration(Node& page) {
+    const Element car = Icon(page, "car/gator", 300).At(-500, -170).Entering(Entrance::FromLeft, 0.2f);
+    car.Add<HUD_CurrentCarIcon>().Icon = car;
+    Icon(page, "enemy/nipper", 250).At(505, -190).Entering(Entrance::FromRight, 0.3f);
+    const Vec2 sparks[] = {{-520, 220}, {-400, 90}, {430, 240}, {540, 60}, {-560, -20}, {470, -20}};
+    for (int i = 0; i < std::ssize(sparks); ++i)
+        Sparkle(page, 34 + 10 * (i % 3)).At(sparks[i].x, sparks[i].y).Moving(Idle::Twinkle, 0.7f + 0.15f * i);
+}
+
 } // namespace
 
 HUD_Results& BuildResults(Node& screen) {
@@ -139,6 +150,7 @@ HUD_Results& BuildResults(Node& screen) {
                                         {.Size = {680, 530}, .Header = Role::Close, .Ribbon = true, .Closable = false});
     dialog.At(0, -70);
     rules.ShowAnimator = dialog.Animator;
+    BuildCelebration(dialog.Animator->node());
     BuildCaptions(dialog, rules);
 
     const Element goals = Row(dialog.Body, 10).FillWidth();

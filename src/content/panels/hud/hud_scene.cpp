@@ -23,7 +23,7 @@ void BuildHud(Node& scene) {
     facade.canvas = root.Get<Canvas>();
     facade.HUD = hud::BuildPlayPanel(screen);
     facade.StartCounter = hud::BuildCountdown(screen, facade.HUD->MissionReminder);
-    facade.TextMissionTime_Obj = facade.StartCounter->Panel->Parent()->AddChild("mission_time");
+    facade.TextMissionTime_Obj = hud::BuildMissionTime(screen);
     facade.Revive = hud::BuildRevive(screen);
     facade.Pause = hud::BuildPause(screen);
     facade.Results = hud::BuildResults(screen);
@@ -33,6 +33,7 @@ void BuildHud(Node& scene) {
 
 void RegisterHudScene() {
     Scenes::Register(kHudScene, BuildHud);
+    hud::RegisterMissionBubble();
 }
 
 } // namespace gm

@@ -105,6 +105,7 @@ Map_UI_Settings_Controlls& BuildControlChooser(Node& parent) {
     rules.ControllAnim_Points = {dots.node().AddChild("dot", BuildDot).Get<WidgetGroup>()};
 
     auto& animator = carousel.node().GetOrAdd<Animator>();
+    animator.UsesUnscaledTime = true; // it turns while the game is paused
     rules.Controll_Anim = animator;
     animator.AddState("rest");
     AddSlide(rules, animator, "move_LEFT", *rules.ControllAnim_RightContainer, -kPage);

@@ -2,12 +2,12 @@
 
 #include "content/kit/ui/decor.h"
 #include "content/models/cars/car_rig.h"
+#include "content/panels/services/service_panels.h"
 #include "content/scenes/start/loading_screen.h"
 #include "content/scenes/start/showroom.h"
 #include "gameplay/game/pre_splash_controller.h"
 #include "gameplay/game/scene_names.h"
 #include "gameplay/game/splash_controller.h"
-#include "gameplay/services/map_ui_concent_form.h"
 
 namespace gm {
 namespace {
@@ -36,7 +36,7 @@ void BuildFirstScene(Node& root) {
     AddSplashStage(root);
     Node& form = root.AddChild("consent form");
     form.SetActive(false);
-    root.AddChild("controller").Add<PreSplash_Controller>().ConcentForm = form.Add<Map_UI_ConcentForm>();
+    root.AddChild("controller").Add<PreSplash_Controller>().ConcentForm = BuildConsentForm(form);
 }
 
 void AddSplashLogo(Node& screen) {

@@ -66,6 +66,13 @@ void AddDriver(Car_Enemy& car, const EnemyStats& stats) {
 }
 
 void AddBar(Car_Enemy& car, const CarModel& model) {
+    AddEnemyBar(car, model.Name);
+}
+
+} // namespace
+
+void AddEnemyBar(Car_Enemy& car, std::string_view name) {
+    const CarModel& model = models::CarNamed(name);
     const bool isBoss = model.Kind == CarKind::Boss;
     Node& holder = car.node().AddChild("display");
     car.barSystem = AddWorldBar(holder, {.Height = RoofHeight(model),
@@ -74,6 +81,8 @@ void AddBar(Car_Enemy& car, const CarModel& model) {
                                          .HidesWhenFull = model.Kind == CarKind::Minion});
     car.Scraps_ListOff.emplace_back(holder);
 }
+
+namespace {
 
 void Arm(Car_Enemy& car, const CarRig& rig, Pool::Enemy kind) {
     if (!rig.Turret || kind == Pool::Enemy::enemy_01_01_minion)

@@ -12,6 +12,7 @@
 #include "gameplay/hud/bar_system.h"
 #include "gameplay/level/cocoon.h"
 #include "gameplay/level/objects/destruct_object.h"
+#include "gameplay/level/objects/utilities.h"
 
 namespace gm {
 namespace {
@@ -56,7 +57,7 @@ Node& AddBurst(Node& parent, std::string name) {
 DestructObject& AddSmashing(Node& root) {
     Node& scraps = root.AddChild("scraps");
     Node& splat = AddBurst(scraps, "splat");
-    splat.Add<Animator>().AddState("drying").At(kSecondsOfSplat, [&splat] { splat.Destroy(); });
+    splat.Add<DestroyOnTime>().Time = kSecondsOfSplat;
     scraps.SetActive(false);
 
     auto& destructible = root.Add<DestructObject>();

@@ -53,7 +53,6 @@ void ControlPanel(Builder& m) {
 void Callout(Builder& m) {
     m.Sphere({0.9f, 0.7f, 0.2f}, kWhite);
     m.Spike(0.25f, 0.5f, kWhite).At(0, -0.5f, 0).Turn(180, 0, 0);
-    m.Box({0.6f, 0.35f, 0.05f}, kRed, 0.04f).At(0, 0, 0.2f).Decal();
 }
 
 } // namespace
@@ -117,11 +116,13 @@ Animator& AddPadLights(Node& root) {
 FinishHeliportControlPanel& AddControlPanel(Node& parent, Vec3 at) {
     Node& node = parent.AddChild("control_panel");
     node.SetPosition(at);
-    models::Add(node, "art", models::ControlPanel);
+    models::Add(node, "art", models::ControlPanel).SetLocalScale(1.5f);
     auto& panel = node.Add<FinishHeliportControlPanel>();
-    panel.pointCardKey = node.AddChild("card_slot", Vec3{0, 1.6f, 0.35f});
-    panel.shauts = node.AddChild("callout", Vec3::Up * 3.4f);
-    models::Add(*panel.shauts, "art", models::Callout);
+    panel.pointCardKey = node.AddChild("card_slot", Vec3{0, 2.4f, 0.5f});
+    panel.shauts = node.AddChild("callout", Vec3::Up * 4.6f);
+    Node& callout = models::Add(*panel.shauts, "art", models::Callout);
+    callout.SetLocalScale(1.4f);
+    models::Add(callout, "card", models::items::CardKey).SetLocalPosition({0, 0, -0.25f});
     panel.shauts->Add<Animator>().AddState("bob").Move(models::PartOf(*panel.shauts, "art"),
                                                        {{0, {}}, {0.5f, Vec3::Up * 0.25f}, {1, {}}});
     panel.shauts->Get<Animator>()->State("bob").Loop();
@@ -164,7 +165,7 @@ T& BuildCargo(Node& root, models::ModelFunction model, Color shine, float size) 
     Node& foot = root.AddChild("foot");
     foot.SetLayer(Layers::kScrap);
     cargo.collider = foot.Add<SphereCollider>(0.6f);
-    cargo.colliderTrigger = AddTrigger<SphereCollider>(root, 1.4f);
+    cargo.colliderTrigger = AddTrigger<SphereCollider>(root, 1.8f);
     Node& spin = root.AddChild("spin");
     models::Add(spin, "art", model).SetLocalScale(size);
     cargo.rotatorVisualMesh = spin.Add<Rotator>();

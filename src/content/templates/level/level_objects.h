@@ -7,7 +7,8 @@ void RegisterLevelObjects();
 
 // level_pickups.cpp: "collectible", "ruby", "gift_box", "rocket_part"
 void RegisterLevelPickups();
-// level_targets.cpp: "destructible", "moving_target", "checkpoint", "finish_button", "kill_zone", "secret_place"
+// level_targets.cpp: "destructible", "moving_target", "sliding_target", "prop", "checkpoint", "finish_button",
+// "kill_zone", "secret_place"
 void RegisterLevelTargets();
 // level_finish.cpp: "heliport", "canister", "friend_copter", and the card key that enemies drop
 void RegisterLevelFinish();

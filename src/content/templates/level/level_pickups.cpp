@@ -13,6 +13,7 @@
 #include "engine/render/texture.h"
 #include "engine/sound/sound_emitter.h"
 #include "gameplay/game/layers.h"
+#include "gameplay/hud/progress_bonus.h"
 #include "gameplay/level/objects/box_on_level_giftboxes.h"
 #include "gameplay/level/objects/collectible_object.h"
 #include "gameplay/level/objects/collectible_object_place.h"
@@ -133,30 +134,85 @@ CollectibleObject& AddBooster(Node& parent, const Booster& booster, float count)
     return pickup;
 }
 
-// With a wait it comes back on its pad; with none it is taken once, and its pad stays bare.
+Animator& AddFullAndEmpty(Node& root, Node& bonus) {
+    auto& animator = root.Add<Animator>();
+    animator.AddState("empty");
+    animator.AddState("full").Show(bonus);
+    animator.AddTransition("empty", "full").When("is_ON");
+    animator.AddTransition("full", "empty").When("is_ON", false);
+    return animator;
+}
+
+Node& AddSparks(Node& root, const Booster& booster) {
+    Node& sparks = root.AddChild("sparks", Vec3::Up * 0.4f);
+    effects::Glint(sparks, booster.Shine);
+    sparks.SetActive(false);
+    return sparks;
+}
+
+// Lamps round the pad's rim, lit one by one while the booster comes back.
+ProgressBonus& AddSegments(Node& root, int segments) {
+    Node& row = root.AddChild("segments");
+    auto& lamps = row.Add<ProgressBonusVer1>();
+    lamps.MaterialActiveProgress = Material::Unlit(palette::kYellow);
+    lamps.MaterialDeActiveProgress = Material::Unlit(palette::kInk);
+    for (int i = 0; i < segments; ++i) {
+        Node& lamp = row.AddChild(fmt::format("lamp_{}", i));
+        lamp.SetLocalEuler({0, 360.f * static_cast<float>(i) / static_cast<float>(segments), 0});
+        Node& tile = lamp.AddChild("tile", Vec3{0, 0.26f, 1.55f});
+        tile.SetLocalScale({0.5f, 0.08f, 0.3f});
+        tile.Add<MeshRenderer>(meshes::Cube(), lamps.MaterialActiveProgress);
+        lamps.ProgressObjs.push_back(lamp);
+    }
+    return lamps;
+}
+
+// The plainer pad: its booster vanishes the moment it is taken, and lamps count the wait.
+void BuildSegmentedPickup(Node& root, const Booster& booster, float count, float wait, int segments) {
+    Node& bonus = root.AddChild("bonus", Vec3::Up * kHover);
+    bonus.SetLayer(Layers::kPickup);
+    auto& pickup = bonus.Add<CollectibleObjectVer2>();
+    pickup.Type = booster.Kind;
+    pickup.Count = count;
+    AddTrigger<SphereCollider>(bonus, kReach);
+    AddPrize(bonus, booster);
+
+    auto& place = root.Add<CollectibleObject_PlaceVer2>();
+    place.Bonus = bonus;
+    place.TimeToNext = wait;
+    place.ProgressBonusSystem = AddSegments(root, segments);
+    place.sparks_pickUp = AddSparks(root, booster);
+    place.sparks_pickUp->Add<SoundEmitter>(booster.Sound); // the sparks come on as the booster is taken
+    place.animator = AddFullAndEmpty(root, bonus);
+    pickup.Place = place;
+}
+
+// With a wait it comes back on its pad; with none it is taken once, and its pad stays bare. With `segments` the pad
+// counts the wait on lamps in place of a ring.
 void BuildPickup(Node& root, const levels::Placement& placement) {
     const Booster& booster = BoosterNamed(placement);
     models::Add(root, "pad", models::PickupPad);
+    const int segments = ToInt(placement.Number("segments", 0));
+    if (segments > 0) {
+        BuildSegmentedPickup(root, booster, placement.Number("count", 1), placement.Number("respawn", 8), segments);
+        return;
+    }
     CollectibleObject& pickup =
         AddBooster(root, booster, placement.Number("count", booster.Kind == Type::Ruby ? 5 : 1));
-    const float wait = placement.Number("respawn", 8);
+    float wait = placement.Number("respawn", 8);
     if (wait <= 0) {
         pickup.WithoutPlace = true;
         return;
     }
+    // A taken ruby lingers, shining, before it goes: back sooner, it would be switched off for good.
+    if (booster.Kind == Type::Ruby)
+        wait = std::max(wait, pickup.TimeToEndAfterCollect + 0.5f);
     auto& place = root.Add<CollectibleObject_Place>();
     place.Bonus = pickup.node();
     place.TimeToNext = wait;
     place.SpriteProgress = AddWaitRing(root);
-    place.sparks_pickUp = root.AddChild("sparks", Vec3::Up * 0.4f);
-    effects::Glint(*place.sparks_pickUp, booster.Shine);
-    place.sparks_pickUp->SetActive(false);
-    auto& animator = root.Add<Animator>();
-    animator.AddState("empty");
-    animator.AddState("full").Show(*place.Bonus);
-    animator.AddTransition("empty", "full").When("is_ON");
-    animator.AddTransition("full", "empty").When("is_ON", false);
-    place.animator = animator;
+    place.sparks_pickUp = AddSparks(root, booster);
+    place.animator = AddFullAndEmpty(root, *place.Bonus);
     pickup.Place = place;
 }
 
@@ -220,8 +276,8 @@ void BuildRocketPartSpot(Node& root, const levels::Placement&) {
 } // namespace
 
 void RegisterLevelPickups() {
-    levels::RegisterObjectKind("collectible",
-                               {.Build = BuildPickup, .Radius = 2, .Options = {"type", "count", "respawn"}});
+    levels::RegisterObjectKind(
+        "collectible", {.Build = BuildPickup, .Radius = 2, .Options = {"type", "count", "respawn", "segments"}});
     levels::RegisterObjectKind("ruby", {.Build = BuildRuby, .Radius = 1, .Options = {"count"}});
     levels::RegisterObjectKind("gift_box", {.Build = BuildGiftBoxPlace, .Radius = 3, .MustBeReachable = true});
     levels::RegisterObjectKind("rocket_part", {.Build = BuildRocketPartSpot, .Radius = 3, .MustBeReachable = true});

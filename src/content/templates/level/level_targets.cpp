@@ -18,9 +18,11 @@
 #include "gameplay/level/objects/dead_trigger.h"
 #include "gameplay/level/objects/destruct_object.h"
 #include "gameplay/level/objects/finish_button.h"
+#include "gameplay/level/objects/move_rightleft_obj.h"
 #include "gameplay/level/objects/object_move_to_destroy.h"
 #include "gameplay/level/objects/object_on_collision.h"
 #include "gameplay/level/objects/secret_place.h"
+#include "gameplay/level/objects/utilities.h"
 
 namespace gm::models {
 namespace {
@@ -46,6 +48,17 @@ void FuelDrum(Builder& m) {
         m.Torus(0.72f, 0.08f, kIron).At(0, y, 0);
     m.Plate({{0, 0.45f}, {0.4f, -0.25f}, {-0.4f, -0.25f}}, kYellow).At(0, 0.85f, 0.71f).Decal();
     m.Disc(0.5f, kAcid).At(0, 1.61f, 0).Turn(-90, 0, 0).Glow(0.6f).Decal();
+}
+
+// A steel shield on a runner, striped as machinery is marked so that a player reads it as something to avoid.
+void SlidingShield(Builder& m) {
+    constexpr int kStripes = 6;
+    m.Box({2, 0.3f, 0.6f}, kIron, 0.06f).At(0, 0.15f, 0);
+    m.Box({1.8f, 1.7f, 0.22f}, kSteel, 0.05f).At(0, 1.15f, 0).Gloss();
+    for (int i = 0; i < kStripes; ++i) {
+        const float x = -0.75f + 1.5f * static_cast<float>(i) / (kStripes - 1);
+        m.Box({0.16f, 0.5f, 0.04f}, i % 2 ? kYellow : kInk, 0.01f).At(x, 1.6f, 0.12f).Turn(0, 0, 30).Thin();
+    }
 }
 
 // A checkpoint: two striped posts and a chequered banner.
@@ -97,6 +110,26 @@ void AcidPool(Builder& m, Vec2 size) {
     }
 }
 
+// A rail on two feet, for a target that slides along it.
+void Rail(Builder& m, float length) {
+    m.Box({length, 0.25f, 0.4f}, kIron, 0.06f).At(0, 0.35f, 0);
+    m.Mirror([&] { m.Box({0.5f, 0.35f, 0.9f}, kYellow, 0.08f).At(length / 2, 0, 0); });
+    for (int i = 0; i < RoundToInt(length / 1.2f); ++i)
+        m.Box({0.3f, 0.27f, 0.42f}, kInk, 0.04f).At(i * 1.2f + 0.6f - length / 2, 0.35f, 0).Thin();
+}
+
+// A wooden crate, banded.
+void Crate(Builder& m) {
+    m.Box({1.4f, 1.4f, 1.4f}, kWood, 0.12f);
+    for (const float y : {0.2f, 1.2f})
+        m.Box({1.46f, 0.16f, 1.46f}, Darker(kWood, 0.3f), 0.04f).At(0, y, 0).Thin();
+    m.Box({0.16f, 1.46f, 1.46f}, Darker(kWood, 0.3f), 0.04f).Thin();
+}
+
+void Plank(Builder& m) {
+    m.Box({0.9f, 0.14f, 0.3f}, kWood, 0.04f);
+}
+
 void Hedge(Builder& m, float length) {
     m.Box({length, 1.4f, 1}, kGreen, 0.35f).At(0, 0, 0);
     for (int i = 0; i < RoundToInt(length); ++i)
@@ -140,6 +173,15 @@ RefList<Node> AddPieces(Node& root, models::ModelFunction model, int count, floa
     return pieces;
 }
 
+// The flash and the crack that fly off with the pieces. Loose in the level once the whole is gone, it clears itself
+// away when its effect has played out.
+void AddBurst(DestructObject& breakable, Vec3 at, ParticleSystem& (*effect)(Node&), sounds::Path sound) {
+    Node& burst = breakable.node().FindChild("pieces")->AddChild("burst", at);
+    burst.Add<Particle_DestroyOnEnd>().ParticleSystem = effect(burst);
+    burst.Add<SoundEmitter>(sound);
+    breakable.Parts.push_back(burst);
+}
+
 void BuildDestructible(Node& root, const levels::Placement& placement) {
     if (const std::string model = placement.Text("model", "alien_nest"); model != "alien_nest")
         placement.Fail(fmt::format("there is no destructible \"{}\": alien_nest", model));
@@ -154,10 +196,7 @@ void BuildDestructible(Node& root, const levels::Placement& placement) {
     breakable.MissionON = placement.Flag("mission", true);
     breakable.Parts = AddPieces(root, models::PodShard, kShards, 0.6f);
     breakable.TimeToDestroyGOAfterDestruct = 2;
-    Node& burst = root.FindChild("pieces")->AddChild("burst", Vec3::Up);
-    effects::AlienDeath(burst);
-    burst.Add<SoundEmitter>(sounds::kBreakStone);
-    breakable.Parts.push_back(burst);
+    AddBurst(breakable, Vec3::Up, effects::AlienDeath, sounds::kBreakStone);
     auto& hits = root.Add<ObjectOnCollision>();
     hits.HP = placement.Number("hp", 20);
 }
@@ -180,10 +219,7 @@ void BuildMovingTarget(Node& root, const levels::Placement& placement) {
     target.BombTypeBoom = static_cast<Pool::Bomb>(placement.Int("bomb", 0));
     auto& burst = root.Add<DestructObject>();
     burst.Parts = AddPieces(root, models::PodShard, 3, 0.4f);
-    Node& flash = root.FindChild("pieces")->AddChild("flash", Vec3::Up);
-    effects::AcidBlast(flash);
-    flash.Add<SoundEmitter>(sounds::kExplosionAcid);
-    burst.Parts.push_back(flash);
+    AddBurst(burst, Vec3::Up, effects::AcidBlast, sounds::kExplosionAcid);
     burst.TimeToDestroyGOAfterDestruct = 1;
 }
 
@@ -287,6 +323,73 @@ void BuildSecretPlace(Node& root, const levels::Placement& placement) {
     secret.particles_secretPlace->SetActive(false);
 }
 
+// A steel board that no shot breaks: it slides across the way, and cars must time their run past it.
+void BuildSlidingShield(Node& root, float reach, float speed) {
+    Node& slider = root.AddChild("slider", Vec3::Up * 0.5f);
+    auto& sliding = slider.Add<MoveRightLeftObjWithoutHP>();
+    sliding.MinPoX = -reach;
+    sliding.MaxPoX = reach;
+    sliding.Speed = speed;
+    sliding.Delay = 0.6f;
+    models::Add(slider, "art", models::SlidingShield);
+    slider.SetLayer(Layers::kWall);
+    slider.Add<BoxCollider>(Vec3{1.8f, 2, 0.5f}, Vec3::Up);
+}
+
+// A target that slides to and fro on its rail until shot to pieces. With no hit points it is a shield that stands.
+void BuildSlidingTarget(Node& root, const levels::Placement& placement) {
+    const float reach = placement.Number("reach", 3);
+    models::Add(root, "rail", models::Model::Named(fmt::format("level/rail/{}", reach), [reach](models::Builder& m) {
+                    models::Rail(m, 2 * reach + 2);
+                }));
+    if (placement.Number("hp", 50) <= 0) {
+        BuildSlidingShield(root, reach, placement.Number("speed", 0.06f));
+        return;
+    }
+    auto& target = root.Add<MoveRightleftObj>();
+    target.MoveObj = root.AddChild("slider", Vec3::Up * 0.5f);
+    target.MinPoX = -reach;
+    target.MaxPoX = reach;
+    target.Speed = placement.Number("speed", 0.06f);
+    target.Delay = 0.6f;
+    target.maxHP = placement.Number("hp", 50);
+    target.mainMeshGO = target.MoveObj->AddChild("board");
+    Node& board = models::Add(*target.mainMeshGO, "art", models::items::TargetBoard);
+    board.SetLocalScale(2.2f);
+    board.SetLocalPosition(Vec3::Up * 1.2f);
+    board.SetLocalEuler({0, 180, 0}); // its face toward the level's camera
+    target.MoveObj->SetLayer(Layers::kDestructible);
+    target.collider = target.MoveObj->Add<BoxCollider>(Vec3{1.8f, 2, 0.5f}, Vec3::Up);
+    target.collider->node().SetLayer(Layers::kDestructible);
+    Node& scraps = target.MoveObj->AddChild("scraps", Vec3::Up);
+    for (int i = 0; i < 4; ++i) {
+        Node& piece = scraps.AddChild(fmt::format("piece_{}", i), Vec3{0.3f * (i - 1.5f), 0.2f * i, 0});
+        piece.SetLayer(Layers::kDebris);
+        models::Add(piece, "art", models::Plank);
+        piece.Add<BoxCollider>(Vec3{0.9f, 0.14f, 0.3f});
+        target.scraps.push_back(piece.Add<RigidBody>(1.f));
+    }
+    Node& burst = scraps.AddChild("burst");
+    effects::SmallExplosion(burst);
+    burst.Add<SoundEmitter>(sounds::kBreakWood);
+    scraps.SetActive(false);
+}
+
+// A crate that cars wear down by ramming it, and that bursts into planks.
+void BuildProp(Node& root, const levels::Placement& placement) {
+    root.SetLayer(Layers::kLooseProp);
+    models::Add(root, "art", models::Crate);
+    root.Add<BoxCollider>(Vec3{1.4f, 1.4f, 1.4f}, Vec3::Up * 0.7f);
+    auto& prop = root.Add<ObjectOnCollision>();
+    prop.RB = root.Add<RigidBody>(3.f);
+    prop.HP = placement.Number("hp", 8);
+    prop.Art = root.FindChild("art");
+    auto& breakable = root.Add<DestructObject>();
+    breakable.Parts = AddPieces(root, models::Plank, 5, 0.4f);
+    AddBurst(breakable, Vec3::Up * 0.7f, effects::Poof, sounds::kBreakWood);
+    breakable.TimeToDestroyGOAfterDestruct = 1;
+}
+
 } // namespace
 
 void RegisterLevelTargets() {
@@ -295,6 +398,9 @@ void RegisterLevelTargets() {
                        {.Build = BuildDestructible, .Radius = 2.5f, .Options = {"model", "mission", "hp"}});
     RegisterObjectKind("moving_target",
                        {.Build = BuildMovingTarget, .Radius = 3, .Options = {"mission", "distance", "bomb"}});
+    RegisterObjectKind("sliding_target",
+                       {.Build = BuildSlidingTarget, .Radius = 5, .Options = {"reach", "speed", "hp"}});
+    RegisterObjectKind("prop", {.Build = BuildProp, .Radius = 1.5f, .Options = {"hp"}});
     RegisterObjectKind("checkpoint",
                        {.Build = BuildCheckpoint, .Radius = 5, .Options = {"index", "width"}, .MustBeReachable = true});
     RegisterObjectKind("finish_button", {.Build = BuildFinishButton, .Radius = 2.5f, .MustBeReachable = true});

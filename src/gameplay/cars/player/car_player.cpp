@@ -54,6 +54,8 @@ void Car_Player::OnStart() {
         Arrow->SetActive(false);
     ReInitRams();
     Gadgets->Init();
+    if (IsActive) // put into play before it was set up: its gadgets missed the switching on
+        Gadgets->SetState(true);
     SetUpBars();
     if (!carSound)
         carSound = node().Get<CarSound>();

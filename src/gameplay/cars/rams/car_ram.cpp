@@ -42,6 +42,8 @@ Ref<Car> Car_Ram::CarOf(const Collider& collider) {
 }
 
 Ref<Car> Car_Ram::Touch(const Collider& other) {
+    if (_tCar && !_tCar->node().IsActive())
+        _tCar = nullptr; // back in the pool, or switched off far from the player
     if (!CanFight())
         return _tCar;
     if (const Ref<Car> car = CarOf(other); car || !InGarage())

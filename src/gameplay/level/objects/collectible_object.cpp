@@ -32,9 +32,10 @@ void CollectibleObject::Collect() {
     PayOut(TypeObj, Count);
 }
 
+// A pooled ruby starts fresh; so does a booster that its place brings back after it played its end.
 void CollectibleObject::OnEnable() {
     _active = true;
-    if (TypeObj == Type::Ruby)
+    if (TypeObj == Type::Ruby || (Art_Obj && !Art_Obj->IsActiveSelf()))
         ShowTaken(false);
 }
 
@@ -61,6 +62,12 @@ void CollectibleObject::ShowTaken(bool taken) {
     Effect_Obj->SetActive(taken);
     if (RB)
         RB->SetKinematic(taken);
+    if (!taken) {
+        for (const Ref<ParticleSystem>& particles : Particles) {
+            if (particles)
+                particles->SetEmission(true);
+        }
+    }
 }
 
 Routine CollectibleObject::EndDelayer() {

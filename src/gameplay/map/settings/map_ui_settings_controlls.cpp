@@ -24,7 +24,11 @@ void Map_UI_Settings_Controlls::OnDisable() {
 
 void Map_UI_Settings_Controlls::Init() {
     AnimatorEvent->Init(Bind(this, &Map_UI_Settings_Controlls::OnEventPress));
-    _activeIndex = Clamp(Progress::settings().TypeControll, 0, PageCount() - 1);
+    // A stored scheme that has no page, from an old or a damaged save, gives the standard buttons.
+    int& stored = Progress::settings().TypeControll;
+    if (stored < 0 || stored >= PageCount())
+        stored = kStandardButtons;
+    _activeIndex = stored;
 
     const Node& firstDot = ControllAnim_Points.at(0)->node();
     while (ControllAnim_Points.size() < Panels.size())

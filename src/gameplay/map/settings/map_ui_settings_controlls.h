@@ -44,6 +44,8 @@ private:
     void Turn(int step, const char* trigger, Node& comingFrom);
     int PageCount() const { return static_cast<int>(Panels.size()); }
 
+    static constexpr int kStandardButtons = 1;
+
     int _activeIndex = 0;
 };
 

@@ -1,0 +1,103 @@
+#include "engine/scene/find.h"
+#include "engine/text/localization.h"
+#include "engine/ui/inspection.h"
+#include "gameplay/config/game_constants.h"
+#include "gameplay/game/game.h"
+#include "gameplay/game/splash_controller.h"
+#include "gameplay/map/briefing/map_ui_brieffing.h"
+#include "gameplay/map/map_controller.h"
+#include "gameplay/map/map_ui.h"
+#include "gameplay/map/panels/map_ui_categories.h"
+#include "gameplay/map/settings/map_ui_settings.h"
+#include "gameplay/save/progress_game.h"
+#include "gameplay/save/progress_levels.h"
+#include "lab/gallery/exhibit.h"
+
+// The planet map and each of its panels, in English and in German.
+namespace gm::lab {
+namespace {
+
+using State = Game::GameState;
+
+// A player some way into the first pack: a few levels won, one stage into the next.
+void MakeProgress() {
+    Progress::Game& game = Progress::game();
+    game.Tutorial_StateID = GameConstants::instance().TutorialStateMax;
+    game.Tutorial_RocketDestroy_Cinematic_Compleate = true;
+    game.Tutorial_Players_CinematicShowed = true;
+    game.Stars = 27;
+    game.RateUs_Shows = 1;
+    game.Currency = 2450;
+    game.Alloy = 1240;
+    game.GoldenKeys = 2;
+    game.SilverKeys = 5;
+    for (int level = 1; level <= 4; ++level) {
+        auto& record = *Progress::levels().GetLevel(1, level);
+        record.Locked = false;
+        record.Complate = true;
+        record.StarsCurrent = 5;
+        record.isShowedPanelNextLevel = true;
+    }
+    auto& current = *Progress::levels().GetLevel(1, 5);
+    current.Locked = false;
+    current.StageCurrent = 1;
+    Progress::levels().LastLoad_Pack = 1;
+    Progress::levels().LastLoad_Level = 5;
+}
+
+void OpenMap(Studio& studio) {
+    Splash_Controller::InitGame();
+    MakeProgress();
+    Game::LoadScene(Game::Scenes::Map, State::Map);
+    studio.RunSeconds(2);
+}
+
+void Photograph(Studio& studio, std::string_view name) {
+    studio.RunSeconds(0.8f);
+    studio.Shot(name);
+    for (const std::string& problem : FindTextProblems())
+        Log::Error("{}: {}", name, problem);
+}
+
+void ShowPanels(Studio& studio, std::string_view suffix) {
+    Map_UI& ui = *Map_Controller::Instance()->UI;
+    Photograph(studio, fmt::format("map/planet_{}", suffix));
+    Map_Controller::Instance()->OnLevelPress(1, 5);
+    Photograph(studio, fmt::format("map/briefing_{}", suffix));
+    Map_Controller::Instance()->OnLevelPress(1, 8);
+    Photograph(studio, fmt::format("map/locked_{}", suffix));
+    Map_Controller::Instance()->OnLevelPress(1, 9);
+    Photograph(studio, fmt::format("map/road_block_{}", suffix));
+    ui.Brieffing->Hide();
+    ui.Categories->CategoryPress(Map_CateroriesEnum::Types::locations);
+    Photograph(studio, fmt::format("map/locations_{}", suffix));
+    ui.Categories->CategoryPress(Map_CateroriesEnum::Types::none);
+    ui.Settings->Show();
+    Photograph(studio, fmt::format("map/settings_{}", suffix));
+    ui.Settings->Hide();
+    ui.PanelExit->Show();
+    Photograph(studio, fmt::format("map/exit_{}", suffix));
+    ui.PanelExit->Hide();
+    ui.FollowUs->ShowPanel();
+    Photograph(studio, fmt::format("map/follow_us_{}", suffix));
+    ui.FollowUs->HidePanel();
+}
+
+void ShowMap(Studio& studio) {
+    OpenMap(studio);
+    ShowPanels(studio, "en");
+    Localization::LoadLanguage("de-DE");
+    ShowPanels(studio, "de");
+}
+
+const Registered<Exhibit> kWide("map/wide", {ShowMap});
+const Registered<Exhibit> kNarrow("map/narrow", {[](Studio& studio) {
+                                                     OpenMap(studio);
+                                                     ShowPanels(studio, "4x3_en");
+                                                     Localization::LoadLanguage("de-DE");
+                                                     ShowPanels(studio, "4x3_de");
+                                                 },
+                                                 1024, 768});
+
+} // namespace
+} // namespace gm::lab

@@ -1,0 +1,122 @@
+// Rules on what the level camera sees: a building or a landmark in every view along the roads, and nothing between the
+// camera and a car on a road.
+
+#include "content/levels/terrain.h"
+#include "content/models/scenery/catalogue.h"
+#include "engine/scene/find.h"
+#include "lab/validate/level_files.h"
+#include "lab/validate/rule.h"
+
+namespace gm::lab {
+namespace {
+
+// What the level camera sees around a car, in units: across, behind and ahead.
+constexpr float kViewHalfWidth = 15, kViewBehind = 7, kViewAhead = 15;
+constexpr float kViewsApart = 12; // along each road
+
+bool IsLandmark(const Node& node) {
+    const auto* piece = models::scenery::FindPiece(node.Name());
+    return piece &&
+           (piece->Kind == models::scenery::Family::Building || piece->Kind == models::scenery::Family::Landmark);
+}
+
+// Every building and landmark of the loaded level, placed by hand or scattered.
+std::vector<Vec2> LandmarksOfScene() {
+    std::vector<Vec2> found;
+    for (const char* group : {"landmarks", "scenery", "bodies"}) {
+        const Ref<Node> list = FindNode(group);
+        for (const Ref<Node>& child : list ? list->Children() : RefList<Node>{}) {
+            if (IsLandmark(*child))
+                found.push_back(child->Position().XZ());
+        }
+    }
+    return found;
+}
+
+// Along every road inside the outline, the view from a car there holds a building or a landmark.
+void CheckLandmarksInView(Session& session) {
+    for (const LevelOnFile& level : ReadLevels()) {
+        Scenes::Load(level.Name);
+        session.RunFrames();
+        const std::vector<Vec2> landmarks = LandmarksOfScene();
+        const levels::Terrain terrain(level.File);
+        for (const levels::RoadLine& road : terrain.Roads()) {
+            const int step = std::max(1, RoundToInt(kViewsApart / road.Spacing));
+            for (int i = 0; i < road.Count(); i += step) {
+                const Vec2 car = road.Points[i];
+                if (terrain.FromOutline(car) > -kViewBehind)
+                    continue;
+                const auto seen = [car](Vec2 p) {
+                    return std::abs(p.x - car.x) < kViewHalfWidth && p.y > car.y - kViewBehind &&
+                           p.y < car.y + kViewAhead;
+                };
+                Require(std::ranges::any_of(landmarks, seen), "{}: a car at [{}, {}] sees no building or landmark",
+                        level.File.File, RoundToInt(car.x), RoundToInt(car.y));
+            }
+        }
+    }
+}
+
+// Seen from the level camera, high behind the car, nothing may stand between it and a car on the road.
+constexpr float kCameraBack = 15.4f, kCameraUp = 18.4f, kCarTop = 1.2f;
+
+struct Obstacle {
+    Vec2 At;
+    float Radius, Top;
+};
+
+std::vector<Obstacle> ObstaclesOfScene() {
+    std::vector<Obstacle> found;
+    for (const char* group : {"landmarks", "scenery", "bodies"}) {
+        const Ref<Node> list = FindNode(group);
+        for (const Ref<Node>& child : list ? list->Children() : RefList<Node>{}) {
+            const auto* piece = models::scenery::FindPiece(child->Name());
+            if (!piece)
+                continue;
+            const Bounds bounds = models::scenery::ModelOf(*piece).bounds();
+            const float scale = child->LocalScale().x;
+            found.push_back({child->Position().XZ(), std::max(bounds.Size().x, bounds.Size().z) * 0.4f * scale,
+                             child->Position().y + bounds.Max.y * scale});
+        }
+    }
+    return found;
+}
+
+bool Hides(const Obstacle& thing, Vec3 car) {
+    const float behind = car.z - thing.At.y; // toward the camera
+    if (behind <= 0 || behind >= kCameraBack || std::abs(thing.At.x - car.x) > thing.Radius)
+        return false;
+    return thing.Top > car.y + kCarTop + (kCameraUp - kCarTop) * behind / kCameraBack;
+}
+
+// The first spot along the roads where the thing hides a car, if any.
+std::optional<Vec3> HiddenSpot(const levels::Terrain& terrain, const Obstacle& thing) {
+    for (const levels::RoadLine& road : terrain.Roads()) {
+        for (int i = 0; i < road.Count(); i += 2) {
+            const Vec3 car = terrain.OnGround(road.Points[i]);
+            if (terrain.FromOutline(road.Points[i]) < 0 && Hides(thing, car))
+                return car;
+        }
+    }
+    return std::nullopt;
+}
+
+void CheckNothingHidesTheCar(Session& session) {
+    for (const LevelOnFile& level : ReadLevels()) {
+        Scenes::Load(level.Name);
+        session.RunFrames();
+        const levels::Terrain terrain(level.File);
+        for (const Obstacle& thing : ObstaclesOfScene()) {
+            if (const std::optional<Vec3> car = HiddenSpot(terrain, thing)) {
+                Log::Error("{}: something at [{}, {}] hides a car at [{}, {}]", level.File.File, RoundToInt(thing.At.x),
+                           RoundToInt(thing.At.y), RoundToInt(car->x), RoundToInt(car->z));
+            }
+        }
+    }
+}
+
+const Registered<Rule> kLandmarks("levels/landmark_in_view", {CheckLandmarksInView});
+const Registered<Rule> kHidden("levels/nothing_hides_the_car", {CheckNothingHidesTheCar});
+
+} // namespace
+} // namespace gm::lab

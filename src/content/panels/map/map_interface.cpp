@@ -1,0 +1,248 @@
+// The map's interface: the top pane, the side bar, the places, the briefing, the settings and the small dialogs.
+
+#include "content/effects/effects.h"
+#include "content/kit/ui/kit.h"
+#include "content/models/items/items.h"
+#include "content/panels/map/map_panels.h"
+#include "engine/animation/animator.h"
+#include "engine/scene/template.h"
+#include "gameplay/game/widgets/item_button.h"
+#include "gameplay/map/briefing/map_ui_brieffing.h"
+#include "gameplay/map/map_ui.h"
+#include "gameplay/map/panels/map_ui_categories.h"
+#include "gameplay/map/rocket/map_rocket.h"
+#include "gameplay/map/settings/map_ui_settings.h"
+#include "gameplay/shop/map_premium_shop.h"
+#include "gameplay/shop/map_ui_unclock_level_offer.h"
+#include "gameplay/shop/map_ui_weekly_mission.h"
+#include "gameplay/shop/reward_unboxing_controller.h"
+#include "gameplay/shop/ui_daily_bonus.h"
+#include "gameplay/shop/ui_top_pane.h"
+#include "gameplay/tutorial/map_ui_cinema.h"
+
+namespace gm::map_panels {
+namespace {
+
+using namespace ui;
+using Types = Map_CateroriesEnum::Types;
+
+constexpr Vec2 kSideButton{104, 84};
+
+struct Category {
+    Types Type;
+    const char* Key;
+    const char* Icon;
+};
+
+constexpr Category kCategories[] = {
+    {Types::garage, "GARAGE", "menu/wrench"},
+    {Types::daily_bonus, "DAILY", "box/golden"},
+    {Types::missions, "WEEKLY", "menu/trophy"},
+    {Types::locations, "PLACES", "menu/planet"},
+};
+
+// Two faces in one place: the closed one opens the category, the open one closes it.
+void AddCategoryButton(Node& column, Map_UI_Categories& bar, const Category& category) {
+    const Element spot = Element(column.AddChild(category.Key)).Size(kSideButton.x, kSideButton.y);
+    auto& button = spot.Add<Map_UI_Categories_Button>();
+    button.Type = category.Type;
+    button.ShowAnimator = spot.node().GetOrAdd<Animator>();
+    button.Unselected_Btn = MenuButton(spot, category.Key, category.Icon, Role::Idle, kSideButton)
+                                .HiddenBy(spot, "is_ON", Entrance::Cut)
+                                .Named(std::string(category.Key) + "_open");
+    button.Selected_Btn = MenuButton(spot, category.Key, category.Icon, Role::Selected, kSideButton)
+                              .ShownBy(spot, "is_ON", Entrance::Cut)
+                              .Named(std::string(category.Key) + "_close");
+    button.Marker = Badge(spot, "!").Astride(anchor::kTopRight, -8, -8).Hidden();
+    bar.Buts.push_back(button);
+}
+
+void BuildSideBar(Node& screen, Map_UI& ui, UI_TopPane& pane) {
+    const Element column = Column(screen, 8).Named("categories").At(anchor::kBottomLeft, kMargin, kMargin);
+    column.Animated(Entrance::FromLeft);
+    auto& bar = column.Add<Map_UI_Categories>();
+    bar.ShowAnimator = column.Get<Animator>();
+    AddCategoryButton(column, bar, kCategories[0]);
+    MenuButton(column, "SHOP", "menu/shop", Role::Idle, kSideButton).Calling(pane, &UI_TopPane::ShopPress);
+    for (int i = 1; i < 4; ++i)
+        AddCategoryButton(column, bar, kCategories[i]);
+    MenuButton(column, "CINEMA", "menu/clapperboard", Role::Idle, kSideButton)
+        .Calling(*ui.Cinema, &Map_UI_Cinema::Show);
+    ui.Categories = bar;
+}
+
+struct Place {
+    int Id;
+    const char* Key;
+    const char* Icon;
+    bool ComingSoon;
+};
+
+constexpr Place kPlaces[] = {
+    {1, "SUNNY VALLEY", "menu/planet", false}, {2, "ALIEN BADLANDS", "enemy/nipper", false},
+    {0, "CINEMA", "menu/clapperboard", false}, {-1, "ROCKET", "rocket_part/5", false},
+    {3, "COMING SOON", "menu/lock", true},
+};
+
+void BuildPlaces(Node& screen, Map_UI& ui) {
+    const Element strip = Plate(screen, {760, 118}).Named("locations").At(anchor::kBottom, 60, kMargin);
+    strip.Animated(Entrance::FromBottom);
+    auto& places = strip.Add<Map_UI_Locations>();
+    places.ShowAnimator = strip.Get<Animator>();
+    const Element row = Row(strip, 8);
+    for (const Place& place : kPlaces) {
+        const ButtonElement button = MenuButton(row, place.Key, place.Icon, Role::Navigate, {140, 96});
+        auto& rules = button.node().Add<Map_UI_Locations_Button>();
+        rules.LocationID = place.Id;
+        rules.ComingSoon = place.ComingSoon;
+        rules.Press_Btn = button;
+        rules.FocusAnimator = button.node().GetOrAdd<Animator>();
+        BoxStyle frame = box::Flat(Color::Clear, 18);
+        frame.Border = color::kYellow;
+        frame.BorderWidth = 4;
+        Box(button.Face, frame).Fill(-3).ShownBy(button, "is_ON", Entrance::Cut);
+        rules.Lock_Obj = Icon(button.Face, "glyph/lock", 30, text::Gold(0)).At(anchor::kTopRight, -6, -6);
+        places.Buttons.push_back(rules);
+    }
+    ui.Locations = places;
+}
+
+void BuildExit(Node& root, Map_UI& ui) {
+    const DialogElement dialog = Dialog(root, "QUIT?", {.Size = {560, 330}, .Header = Role::Close, .Closable = false});
+    dialog.AddMessage("Leave the planet for now?");
+    auto& rules = root.Add<Map_UI_PanelExit>();
+    rules.PanelExit_Animator = dialog.Animator;
+    rules.ExitNo_But = dialog.AddButton("NO", Role::Navigate).Named("ExitNo_But");
+    rules.ExitYes_But = dialog.AddButton("YES", Role::Close).Named("ExitYes_But");
+    ui.PanelExit = rules;
+}
+
+// Black bars above and below, and the skip button, while a map cinematic plays.
+void BuildLetterbox(Node& screen, Map_UI& ui) {
+    Node& lines = screen.AddChild("cinematic_lines");
+    Element(lines).Fill();
+    auto& animator = lines.GetOrAdd<Animator>();
+    for (const Vec2 edge : {anchor::kTop, anchor::kBottom}) {
+        Box(lines, box::Flat(color::kInk))
+            .Height(86)
+            .FillWidth()
+            .At(edge)
+            .ShownBy(lines, "is_ON", edge == anchor::kTop ? Entrance::FromTop : Entrance::FromBottom);
+    }
+    ui.CinematicSkip_But = TextButton(lines, "SKIP", Role::Idle, {150, 60}, "glyph/fast-forward")
+                               .At(anchor::kBottomRight, -kMargin, 12)
+                               .ShownBy(lines, "is_ON", Entrance::Pop)
+                               .Named("CinematicSkip_But");
+    ui.CinematicLines = lines;
+    ui.CinematicUI_Animator = animator;
+    lines.SetActive(false);
+}
+
+void BuildCentring(Node& screen, Map_UI& ui) {
+    const ButtonElement button = RoundButton(screen, "car/gator", Role::Navigate, 84).Named("centring");
+    button.At(anchor::kBottomLeft, kMargin + kSideButton.x + 20, kMargin);
+    auto& rules = button.node().Add<Map_UI_CentringOnMap>();
+    rules.CentringButton = button;
+    ui.CentringOnMap = button;
+}
+
+void BuildCredits(Node& root, Map_UI& ui) {
+    const Element page = Page(root, order::kWindow);
+    Backdrop(page);
+    auto& rules = ui.node().Add<Map_UI_Credits>();
+    rules.CanvasPart_Obj = root;
+    const ScrollElement list = ScrollColumn(page, {700, 520}, 18).At(0, -30);
+    rules.ScrollR = list;
+    Logo(list.Content).Scaled(1.6f);
+    for (const char* line :
+         {"A GAME OF HUNGRY CARS", "DESIGN", "CODE", "ART", "SOUND", "MUSIC", "THANK YOU FOR PLAYING"})
+        Text(list.Content, line, text::Gold(36)).Width(660);
+    page.node().Get<Animator>()->SetDefault("is_ON", true);
+    ui.Credits = rules;
+}
+
+void AddFollowButton(Node& row, const char* key, const char* icon, Ref<ItemButton>& button, Ref<Label>& reward) {
+    const Element spot = Column(row, 6).Named(key);
+    auto& rules = spot.Add<ItemButton>();
+    rules.btnStateActive = TextButton(spot, key, Role::Navigate, {200, 70}, icon);
+    rules.btnStateInActive = TextButton(spot, key, Role::Disabled, {200, 70}, "shape/check");
+    reward = Amount(spot, "resource/ruby", "0", text::Dark(24)).Value;
+    button = rules;
+}
+
+void BuildFollowUs(Node& root, Map_UI& ui) {
+    const DialogElement dialog = Dialog(root, "FOLLOW US", {.Size = {720, 380}});
+    auto& rules = root.Add<UI_FollowUs>();
+    rules.animatorPanel = dialog.Animator;
+    rules.btnClosePanel = dialog.Close;
+    const Element row = Row(dialog.Body, 18);
+    AddFollowButton(row, "YOUTUBE", "glyph/play", rules.itmBtn_YouTube, rules.txtReward_ForSubscribeYouTube);
+    AddFollowButton(row, "FACEBOOK", "glyph/heart", rules.itmBtn_FaceBook, rules.txtReward_ForSubscribeFaceBook);
+    AddFollowButton(row, "INSTAGRAM", "glyph/star", rules.itmBtn_Instagram, rules.txtReward_ForSubscribeInstagram);
+    ui.FollowUs = rules;
+}
+
+// A card that pops up with the part's picture, and goes again.
+void BuildRocketPartPresentation(Node& screen, Map_UI& ui) {
+    const Element holder = Group(screen, "rocket_part");
+    auto& rules = holder.Add<Map_UI_RocketPart_Presentation>();
+    const Element card = Plate(holder, {300, 250}).At(0, 40);
+    auto& animator = holder.node().GetOrAdd<Animator>();
+    animator.AddState("hidden").Hide(card);
+    animator.AddState("shown").Show(card).Scale(card, {{0, 0.2f}, {0.25f, 1.08f}, {0.35f, 1}}).Lasting(2.4f);
+    animator.AddTransition("hidden", "shown").OnTrigger("is_ON");
+    animator.AddTransition("shown", "hidden").AtEnd();
+    card.node().SetActive(false);
+    rules.Part_Presentation = animator;
+    Text(card, "ROCKET PART FOUND!", text::Gold(28)).Width(270).At(anchor::kTop, 0, -16);
+    rules.Ico = Icon(card, "rocket_part/1", 150).At(0, -20);
+    ui.RocketPart_Presentation = rules;
+}
+
+void BuildConfetti(Node& root) {
+    effects::ConfettiFountain(root);
+    root.DestroyAfter(3);
+}
+
+void BuildRocketPart(Node& root, int id) {
+    models::Add(root, "art", models::items::RocketPart(id)).SetLocalScale(0.35f);
+}
+
+} // namespace
+
+Map_UI& BuildMapInterface(Node& root) {
+    auto& ui = root.Add<Map_UI>();
+    ui.Cinema = root.AddChild("cinema").Add<Map_UI_Cinema>();
+    ui.DailyBonus = root.AddChild("daily_bonus").Add<UI_DailyBonus>();
+    ui.WeeklyMission = root.AddChild("weekly_missions").Add<Map_UI_WeeklyMission>();
+    ui.PremiumShop = root.AddChild("premium_shop").Add<Map_PremiumShop>();
+    ui.specOfferUnlockLevel = root.AddChild("road_repair_offer").Add<Map_UI_UnclockLevelOffer>();
+    Node& presenter = root.AddChild("reward_unboxing");
+    presenter.Add<RewardUnboxingController>();
+    presenter.SetActive(false); // the map wakes it once its panels are set up
+
+    const Element screen = Screen(root.AddChild("screen"));
+    UI_TopPane& pane = BuildTopPane(Screen(root.AddChild("top"), order::kTopPane));
+    BuildSideBar(screen, ui, pane);
+    BuildCentring(screen, ui);
+    BuildPlaces(screen, ui);
+    ui.Brieffing = BuildBriefing(screen);
+    BuildLetterbox(screen, ui);
+    BuildRocketPartPresentation(screen, ui);
+    ui.Settings = BuildSettings(root.AddChild("settings"));
+    BuildExit(root.AddChild("exit"), ui);
+    BuildFollowUs(root.AddChild("follow_us"), ui);
+    Node& credits = root.AddChild("credits");
+    BuildCredits(credits, ui);
+    return ui;
+}
+
+void RegisterMapTemplates() {
+    Templates::Register("GFX_confeti", BuildConfetti);
+    static constexpr const char* kParts[] = {"engine", "fins", "tank", "cabin", "nose"};
+    for (int id = 1; id <= 5; ++id)
+        Templates::Register(std::string("RocketParts/") + kParts[id - 1],
+                            [id](Node& root) { BuildRocketPart(root, id); });
+}
+
+} // namespace gm::map_panels

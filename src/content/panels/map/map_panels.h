@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace gm {
+
+class Map_UI;
+class Map_UI_Brieffing;
+class Map_UI_Settings;
+class UI_TopPane;
+
+namespace map_panels {
+
+// Every panel of the map, on its own canvases below `root`.
+Map_UI& BuildMapInterface(Node& root);
+// The bar of counters across the top; the garage and the launch pad use it too.
+UI_TopPane& BuildTopPane(Node& screen);
+Map_UI_Brieffing& BuildBriefing(Node& screen);
+Map_UI_Settings& BuildSettings(Node& root);
+// "GFX_confeti" and the rocket parts that lie on levels.
+void RegisterMapTemplates();
+
+} // namespace map_panels
+} // namespace gm

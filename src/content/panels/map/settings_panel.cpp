@@ -1,0 +1,219 @@
+// The map's settings: sound, controls, picture, language, game services, links and the reset.
+
+#include "content/kit/ui/kit.h"
+#include "content/panels/map/map_panels.h"
+#include "engine/animation/animator.h"
+#include "gameplay/map/settings/map_ui_settings.h"
+#include "gameplay/map/settings/map_ui_settings_controlls.h"
+#include "gameplay/map/settings/map_ui_settings_quality.h"
+#include "gameplay/map/settings/map_ui_settings_sound_music.h"
+#include "gameplay/map/settings/switch_states.h"
+
+namespace gm::map_panels {
+namespace {
+
+using namespace ui;
+
+constexpr Vec2 kDialog{1060, 620};
+constexpr Vec2 kCard{318, 226};
+constexpr float kPage = 190;
+constexpr float kSlideSeconds = 0.25f;
+
+Element Card(Node& parent, std::string title, Vec2 size = kCard) {
+    const Element well = Box(parent, box::Well()).Size(size.x, size.y);
+    Text(well, std::move(title), text::Dark(20)).Width(size.x - 24).At(anchor::kTop, 0, -10);
+    return Column(well, 10).Fill({12, 40, 12, 12});
+}
+
+// A button that shows a tick while its own "is_ON" is set and a cross while it is not.
+ButtonElement OnOff(Node& parent, std::string name, std::initializer_list<const char*> restStates) {
+    const ButtonElement button = BlankButton(parent, Role::Idle, {84, 52}).Named(std::move(name));
+    auto& animator = button.node().GetOrAdd<Animator>();
+    for (const char* state : restStates)
+        animator.AddState(state);
+    Icon(button.Content, "shape/check", 30, text::Colored(0, color::kLime)).ShownBy(button, "is_ON", Entrance::Pop);
+    Icon(button.Content, "shape/cross", 28, text::Colored(0, color::kWarning)).HiddenBy(button, "is_ON", Entrance::Pop);
+    return button;
+}
+
+void BuildSound(Node& parent, Map_UI_Settings& panel) {
+    const Element card = Card(parent, "SOUND");
+    auto& rules = card.Add<Map_UI_Settings_SoundMusic>();
+    panel.SoundMusic = rules;
+    for (const bool isMusic : {true, false}) {
+        const Element line = Row(card, 10);
+        Icon(line, isMusic ? "glyph/music-note" : "glyph/volume-high", 34, text::Dark(0));
+        const Ref<Slider> slider = SliderBar(line, 150).Named(isMusic ? "Music_Slider" : "Sound_Slider");
+        const ButtonElement button =
+            OnOff(line, isMusic ? "Music_But" : "Sound_But", {SwitchStates::kSoundOn, SwitchStates::kSoundOff});
+        (isMusic ? rules.Music_Slider : rules.Sound_Slider) = slider;
+        (isMusic ? rules.Music_But : rules.Sound_But) = button;
+        (isMusic ? rules.Music_Anim : rules.Sound_Anim) = button.node().Get<Animator>();
+    }
+}
+
+void BuildSchemeDot(Node& node) {
+    const Element dot = Element(node).Size(14, 14);
+    dot.Add<Picture>().Box = box::Flat(color::kOnCream, BoxStyle::kRound);
+    node.GetOrAdd<WidgetGroup>();
+}
+
+Element SchemePage(Node& holder, std::string name, std::initializer_list<Sprite> icons) {
+    const Element page = Column(holder, 4).Named(name).Size(kPage, 110);
+    const Element row = Row(page, 6);
+    for (const Sprite& icon : icons)
+        Icon(row, icon, 44);
+    Text(page, std::move(name), text::Dark(20)).Width(kPage - 10);
+    return page;
+}
+
+void AddSlide(Map_UI_Settings_Controlls& rules, Animator& animator, const char* trigger, Node& from, float towards) {
+    const std::string state = std::string("slide_") + trigger;
+    animator.AddState(state)
+        .Move(from, {{0, {}}, {kSlideSeconds, {towards, 0, 0}, Ease::Out}})
+        .At(kSlideSeconds, Bind(&*rules.AnimatorEvent, &Map_UI_Settings_Controlls_AnimatorEvent::EventPlay));
+    animator.AddTransition(kAnyState, state).OnTrigger(trigger);
+    animator.AddTransition(state, "rest").AtEnd();
+}
+
+Element Holder(Node& parent, std::string name, float x = 0) {
+    return Element(parent.AddChild(std::move(name))).Size(kPage, 110).At(x, 0);
+}
+
+void BuildControls(Node& parent, Map_UI_Settings& panel) {
+    const Element card = Card(parent, "CONTROLS");
+    auto& rules = card.Add<Map_UI_Settings_Controlls>();
+    panel.Controlls = rules;
+    rules.AnimatorEvent = card.Add<Map_UI_Settings_Controlls_AnimatorEvent>();
+    const Element carousel = Element(card.node().AddChild("carousel")).Size(kCard.x - 24, 116);
+    const Element window = Element(carousel.node().AddChild("window")).Size(kPage, 116).Clipping();
+    rules.ControllAnim_CenterContainer = Holder(window, "center");
+    rules.ControllAnim_LeftContainer = Holder(window, "left", -kPage);
+    rules.ControllAnim_RightContainer = Holder(window, "right", kPage);
+    rules.ControllLeft_But =
+        IconButton(carousel, "shape/left", Role::Navigate, {44, 60}).Named("ControllLeft_But").At(anchor::kLeft);
+    rules.ControllRight_But =
+        IconButton(carousel, "shape/right", Role::Navigate, {44, 60}).Named("ControllRight_But").At(anchor::kRight);
+    const Element pages = Group(card, "pages").Hidden();
+    rules.PanelsParent = pages;
+    rules.Panels = {
+        SchemePage(pages, "CLASSIC", {"shape/arrow-left", "item/turbo", "shape/arrow-right"}),
+        SchemePage(pages, "STANDARD", {"shape/arrow-left", "shape/arrow-right", "item/turbo"}),
+        SchemePage(pages, "JOYSTICK", {"glyph/gamepad-variant", "item/turbo"}),
+    };
+    const Element dots = Row(card, 10);
+    rules.ControllAnim_Points = {dots.node().AddChild("dot", BuildSchemeDot).Get<WidgetGroup>()};
+    auto& animator = carousel.node().GetOrAdd<Animator>();
+    rules.Controll_Anim = animator;
+    animator.AddState("rest");
+    AddSlide(rules, animator, "move_LEFT", *rules.ControllAnim_RightContainer, -kPage);
+    AddSlide(rules, animator, "move_RIGHT", *rules.ControllAnim_LeftContainer, kPage);
+}
+
+// A choice framed in yellow while the flag of `marks` is set.
+ButtonElement Choice(Node& row, std::string key, Node& marks, std::string_view flag, Vec2 size) {
+    const ButtonElement choice = TextButton(row, std::move(key), Role::Idle, size);
+    BoxStyle frame = box::Flat(Color::Clear, 16);
+    frame.Border = color::kYellow;
+    frame.BorderWidth = 4;
+    Box(choice.Face, frame).Fill(-3).ShownBy(marks, flag, Entrance::Cut);
+    return choice;
+}
+
+void BuildQuality(Node& parent, Map_UI_Settings& panel) {
+    const Element card = Card(parent, "QUALITY");
+    auto& rules = card.Add<Map_UI_Settings_Quality>();
+    panel.Quality = rules;
+    const Element levels = Row(card, 6);
+    auto& quality = levels.node().GetOrAdd<Animator>();
+    rules.Quality_Anim = quality;
+    for (const auto& step : SwitchStates::kQualitySteps)
+        quality.AddState(step.State);
+    const Vec2 size{94, 54};
+    rules.Low_Quality_But =
+        Choice(levels, "LOW", levels, SwitchStates::kQualitySteps[0].Flag, size).Named("Low_Quality_But");
+    rules.Mid_Quality_But =
+        Choice(levels, "MID", levels, SwitchStates::kQualitySteps[1].Flag, size).Named("Mid_Quality_But");
+    rules.Hight_Quality_But =
+        Choice(levels, "HIGH", levels, SwitchStates::kQualitySteps[2].Flag, size).Named("Hight_Quality_But");
+    for (const bool isShadow : {true, false}) {
+        const Element line = Row(card, 10).Width(kCard.x - 24);
+        Text(line, isShadow ? "SHADOWS" : "OUTLINES", text::Dark(20), anchor::kLeft).Grow();
+        const ButtonElement button = OnOff(line, isShadow ? "Shadow_But" : "Outline_But",
+                                           {SwitchStates::kGraphicsOn, SwitchStates::kGraphicsOff});
+        (isShadow ? rules.Shadow_But : rules.Outline_But) = button;
+        (isShadow ? rules.Shadow_Anim : rules.Outlines_Anim) = button.node().Get<Animator>();
+    }
+}
+
+void BuildLanguage(Node& parent, Map_UI_Settings& panel) {
+    const Element card = Card(parent, "LANGUAGE", {kCard.x, 150});
+    auto& rules = card.Add<Map_UI_Settings_Language>();
+    panel.Languages = rules;
+    const Element line = Row(card, 8);
+    rules.LanguageLeft_But = IconButton(line, "shape/left", Role::Navigate, {44, 60}).Named("LanguageLeft_But");
+    rules.LanguageAnim_CenterText = Text(line, Map_UI_Settings_Language::kLanguageNameKey, text::Dark(26)).Width(190);
+    rules.LanguageRight_But = IconButton(line, "shape/right", Role::Navigate, {44, 60}).Named("LanguageRight_But");
+    auto& animator = line.node().GetOrAdd<Animator>();
+    rules.Language_Anim = animator;
+    Element(rules.LanguageAnim_CenterText->node()).CuedBy(line, "move_LEFT").CuedBy(line, "move_RIGHT");
+}
+
+void BuildServices(Node& parent, Map_UI_Settings& panel) {
+    const Element card = Card(parent, "GAME SERVICES", {kCard.x, 150});
+    auto& rules = card.Add<Map_UI_Settings_PlayServices_Connect>();
+    panel.ServicesConnect = rules;
+    const Element line = Row(card, 10);
+    Icon(line, "glyph/gamepad-variant", 40, text::Dark(0));
+    const ButtonElement button = OnOff(line, "Services_But", {"vexol_settings_switcher_OFF"});
+    rules.Services_But = button;
+    rules.Services_Anim = button.node().Get<Animator>();
+}
+
+void BuildReset(Node& parent, Map_UI_Settings& panel) {
+    const Element card = Card(parent, "PROGRESS", {kCard.x, 150});
+    auto& rules = card.Add<Map_UI_Settings_ResetGame>();
+    panel.ResetGame = rules;
+    const Element holder = Row(card, 0).Named("reset");
+    rules.ResetBut_Container = holder;
+    rules.Reset_But = TextButton(holder, "RESET", Role::Close, {200, 60}).Named("Reset_But");
+    const Element confirm = Row(card, 10).Named("confirm");
+    rules.Confirm_Window = confirm;
+    Text(confirm, "SURE?", text::Dark(20));
+    rules.Confirm_Yes_But = TextButton(confirm, "YES", Role::Close, {100, 56}).Named("Confirm_Yes_But");
+    rules.Confirm_No_But = TextButton(confirm, "NO", Role::Navigate, {100, 56}).Named("Confirm_No_But");
+    confirm.node().SetActive(false);
+}
+
+void BuildLinks(Node& parent, Map_UI_Settings& panel) {
+    const Element links = Grid(parent, 4, {240, 52}, {10, 8});
+    const std::pair<const char*, Ref<Button> Map_UI_Settings::*> buttons[] = {
+        {"PRIVACY POLICY", &Map_UI_Settings::PrivacyPolicy_But}, {"TERMS OF USE", &Map_UI_Settings::TermsOfUse_But},
+        {"CLOUD SAVE", &Map_UI_Settings::SaveInCloud_But},       {"CONSENT", &Map_UI_Settings::ConcentForm_But},
+        {"ACHIEVEMENTS", &Map_UI_Settings::Achievements_But},    {"LEADERBOARDS", &Map_UI_Settings::Leaderbords_But},
+        {"FOLLOW US", &Map_UI_Settings::FollowUs_But},           {"CREDITS", &Map_UI_Settings::Credits_But},
+    };
+    for (const auto& [key, field] : buttons)
+        panel.*field = TextButton(links, key, Role::Navigate, {240, 52});
+}
+
+} // namespace
+
+Map_UI_Settings& BuildSettings(Node& root) {
+    const DialogElement dialog = Dialog(root, "SETTINGS", {.Size = kDialog, .Closable = false});
+    auto& rules = root.Add<Map_UI_Settings>();
+    rules.ShowAnimator = dialog.Animator;
+    const Element top = Row(dialog.Body, 12);
+    BuildSound(top, rules);
+    BuildControls(top, rules);
+    BuildQuality(top, rules);
+    const Element middle = Row(dialog.Body, 12);
+    BuildLanguage(middle, rules);
+    BuildServices(middle, rules);
+    BuildReset(middle, rules);
+    BuildLinks(dialog.Body, rules);
+    rules.Version_Text = Value(dialog, "", text::Dark(15, color::kMuted)).At(anchor::kBottomRight, -26, 12);
+    return rules;
+}
+
+} // namespace gm::map_panels

@@ -1,0 +1,86 @@
+// The bar of counters across the top of the map, the garage and the launch pad.
+
+#include "content/kit/ui/kit.h"
+#include "content/panels/map/map_panels.h"
+#include "engine/animation/animator.h"
+#include "gameplay/shop/ui_top_pane.h"
+
+namespace gm::map_panels {
+namespace {
+
+using namespace ui;
+
+struct CounterLook {
+    UI_TopPane::Counter UI_TopPane::* Counter;
+    const char* Icon;
+    const char* Name;
+    float Width;
+};
+
+constexpr CounterLook kResources[] = {
+    {&UI_TopPane::Alloy, "resource/alloy", "Alloy", 130},
+    {&UI_TopPane::Chems, "resource/chems", "Chems", 116},
+    {&UI_TopPane::Energycell, "resource/energycell", "Energycell", 106},
+    {&UI_TopPane::Electronics, "resource/electronics", "Electronics", 106},
+};
+constexpr CounterLook kKeys[] = {
+    {&UI_TopPane::KeysSilver, "key/silver", "KeysSilver", 96},
+    {&UI_TopPane::KeysGolden, "key/golden", "KeysGolden", 96},
+};
+constexpr CounterLook kRubies{&UI_TopPane::Currensy, "resource/ruby", "Currensy", 150};
+constexpr CounterLook kStars{&UI_TopPane::Stars, "item/star", "Stars", 112};
+
+// A counter whose icon jumps while it counts, up or down.
+void AddCounter(Node& group, UI_TopPane& rules, const CounterLook& look) {
+    const ItemElement counter = Counter(group, look.Icon, "0", look.Width).Named(look.Name);
+    auto& animator = counter.node().GetOrAdd<Animator>();
+    counter.Icon.PunchedBy(counter, "is_RECALCULATE").PunchedBy(counter, "is_DECREASE");
+    rules.*look.Counter = {animator, counter.Value.Get<Label>()};
+}
+
+Element AddGroup(Node& pane, std::string name) {
+    return Row(pane, 10).Named(std::move(name));
+}
+
+} // namespace
+
+UI_TopPane& BuildTopPane(Node& screen) {
+    const Element pane = TopPane(screen).Animated(Entrance::FromTop);
+    auto& rules = pane.Add<UI_TopPane>();
+    rules.ShowAnimator = pane.Get<Animator>();
+
+    const Element left = AddGroup(pane, "left");
+    rules.LeftPanel = left;
+    rules.Settings_Btn = IconButton(left, "glyph/settings", Role::Navigate, {62, 54}).Named("Settings_Btn");
+    rules.Back_Btn = IconButton(left, "shape/arrow-left", Role::Navigate, {62, 54}).Named("Back_Btn");
+    rules.Exit_Btn = IconButton(left, "shape/arrow-left", Role::Close, {62, 54}).Named("Exit_Btn");
+    auto& swap = left.node().GetOrAdd<Animator>();
+    swap.SetDefault("is_ON", true);
+    rules.BackChangAnimator = swap;
+    const Element vip = Row(left, 6).Named("VIP");
+    rules.VIP_obj = vip;
+    Tag(vip, "VIP", Role::Special, 22);
+    rules.VIP_Text = Value(vip, "", text::White(20));
+    rules.btnVIP = BareButton(vip, {60, 40}).Loose();
+    vip.node().SetActive(false);
+
+    Spacer(pane).Grow();
+    const Element right = AddGroup(pane, "right");
+    rules.RightPanel = right;
+    const Element stars = AddGroup(right, "stars");
+    rules.Stars_Obj = stars;
+    AddCounter(stars, rules, kStars);
+    const Element resources = AddGroup(right, "resources");
+    rules.Resources_Obj = resources;
+    for (const CounterLook& look : kResources)
+        AddCounter(resources, rules, look);
+    const Element keys = AddGroup(right, "keys");
+    rules.Keys_Obj = keys;
+    for (const CounterLook& look : kKeys)
+        AddCounter(keys, rules, look);
+    AddCounter(resources, rules, kRubies);
+    rules.Shop_Btn = IconButton(right, "shape/plus", Role::Go, {44, 46}).Named("Shop_Btn");
+    return rules;
+}
+
+} // namespace gm::map_panels

@@ -1,0 +1,80 @@
+#include "content/scenes/map/map_scene.h"
+
+#include "content/kit/model/model.h"
+#include "content/models/planet/planet.h"
+#include "content/panels/map/map_panels.h"
+#include "content/scenes/map/planet_objects.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "engine/render/light.h"
+#include "engine/scene/scenes.h"
+#include "gameplay/game/game.h"
+#include "gameplay/map/input/map_camera_rotator.h"
+#include "gameplay/map/input/map_click_manager.h"
+#include "gameplay/map/map_controller.h"
+#include "gameplay/map/map_ui.h"
+#include "gameplay/map/planet/map_planet.h"
+
+namespace gm {
+namespace {
+
+constexpr float kCameraDistance = 90;
+constexpr float kFieldOfView = 30;
+// The planet sits left of the middle, beside the briefing.
+constexpr float kCameraShift = 8;
+
+void AddAir(Node& root) {
+    auto& air = root.AddChild("environment").Add<Environment>();
+    air.Sky = Sky::Space();
+    air.Fog.Density = 0;
+    air.ShadowDistance = 120;
+    air.OutlineWidth = 1.8f;
+    air.OutlineDistance = 140;
+}
+
+// The rig turns around the planet's middle; the camera looks along the rig's forward from behind it, so the spot in the
+// middle of the view lies opposite the forward. The sun turns with it and always lights the side the player sees.
+MapCameraRotator& AddCameraRig(Node& root, PlanetCamerasManager& cameras) {
+    Node& rig = root.AddChild("camera_rig");
+    auto& rotator = rig.Add<MapCameraRotator>();
+    Node& eye = rig.AddChild("main_camera", {kCameraShift, 0, -kCameraDistance});
+    eye.SetTag("MainCamera");
+    auto& camera = eye.Add<Camera>();
+    camera.FieldOfView = kFieldOfView;
+    cameras._mainCamera = eye;
+    Node& sun = rig.AddChild("sun");
+    sun.SetLocalEuler({32, 30, 0});
+    sun.Add<Light>().Shadows = LightShadows::Hard;
+    return rotator;
+}
+
+void BuildMap(Node& root) {
+    AddAir(root);
+    Node& planetNode = root.AddChild("planet");
+    models::Add(planetNode, "ground", models::planet::Planet);
+    planetNode.AddChild("surface").Add<SphereCollider>(models::planet::kRadius);
+    auto& planet = planetNode.Add<Map_Planet>();
+    planet.planetCamerasManager = planetNode.Add<PlanetCamerasManager>();
+    planet.mapCameraRotator = AddCameraRig(root, *planet.planetCamerasManager);
+    AddPlanetObjects(planetNode, planet);
+
+    Node& services = root.AddChild("map_controller");
+    auto& controller = services.Add<Map_Controller>();
+    controller.Planets.push_back(planet);
+    auto& clicks = services.Add<Map_ClickManager>();
+    clicks.MapController = controller;
+    clicks._minDistToRotateEvent = 12; // pixels: a finger wobbles more than that only when it means to drag
+    controller.ClickManager = clicks;
+    controller.UI = map_panels::BuildMapInterface(root.AddChild("interface"));
+    controller.RewardUnboxing_Obj = controller.UI->node().FindChild("reward_unboxing");
+}
+
+} // namespace
+
+void RegisterMapScene() {
+    Scenes::Register(Game::GetSceneName(Game::Scenes::Map), BuildMap);
+    map_panels::RegisterMapTemplates();
+}
+
+} // namespace gm

@@ -1,0 +1,280 @@
+#include "content/scenes/map/planet_objects.h"
+
+#include "content/kit/model/builder.h"
+#include "content/kit/model/palette.h"
+#include "content/kit/ui/kit.h"
+#include "content/models/items/fittings.h"
+#include "content/models/items/items.h"
+#include "content/models/planet/planet.h"
+#include "content/scenes/start/showroom.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "gameplay/config/cars_data.h"
+#include "gameplay/map/input/map_click_manager.h"
+#include "gameplay/map/planet/map_planet.h"
+#include "gameplay/map/rocket/map_rocket.h"
+
+namespace gm {
+namespace {
+
+using namespace ui;
+namespace planet = models::planet;
+using planet::kRadius;
+using planet::StopDirection;
+
+constexpr float kBadgeLift = 2.1f; // above the ground, along its normal
+constexpr float kBadgeSize = 84;   // canvas units
+constexpr float kBadgeWorldWidth = 2.4f;
+
+struct Spot {
+    int Stop;   // the road's stop it stands beside
+    float Side; // along the road's normal, in radians
+};
+
+// Things beside the road, by the stop they are near.
+struct UfoBlockSpot {
+    int Id;
+    int Stop;
+};
+constexpr UfoBlockSpot kUfoBlocks[] = {{1, 18}, {2, 28}};
+// Parked cars wait beside a stop until the player owns them.
+struct ParkedCar {
+    int CarId;
+    Spot Where;
+};
+constexpr ParkedCar kParkedCars[] = {{2, {4, 0.09f}}, {3, {12, -0.09f}}, {4, {21, 0.09f}}, {5, {31, -0.09f}}};
+constexpr Spot kCinema{2, -0.13f};
+constexpr Spot kRocket{6, 0.14f};
+constexpr Spot kDebugLock{0, 0.12f};
+constexpr int kComingSoonId = 3; // the pack still to come
+
+// The ground's up in a placed node, which looks at the planet from outside.
+constexpr Vec3 kGroundUp = Vec3::Back;
+
+// A direction beside a stop: pushed off the road toward the pole or away from it.
+Vec3 Beside(Spot spot) {
+    const Vec3 at = StopDirection(spot.Stop);
+    const Vec3 towardPole = (Vec3::Down - at * Dot(Vec3::Down, at)).Normalized();
+    return (at + towardPole * spot.Side).Normalized();
+}
+
+// A node on the ground whose rotation is the camera rig's rotation that centres it: the rig's forward points from the
+// camera to the planet's middle. Its local -Z is the ground's up.
+Node& PlaceOnGround(Node& parent, std::string name, Vec3 direction) {
+    Node& node = parent.AddChild(std::move(name), direction * kRadius);
+    node.SetLocalRotation(Quat::LookRotation(-direction));
+    return node;
+}
+
+// Above a placed node's ground, by `height`, and `side` along it.
+Vec3 Above(float height, Vec3 side = {}) {
+    return kGroundUp * height + side;
+}
+
+// An upright child of a placed node, for models that stand on their Y.
+Node& Upright(Node& placed, std::string name, Vec3 offset = {}) {
+    Node& node = placed.AddChild(std::move(name), offset);
+    node.SetLocalEuler({-90, 0, 0});
+    return node;
+}
+
+void AddTapTarget(Node& parent, std::string_view tag, float radius, Vec3 center) {
+    Node& target = parent.AddChild(std::string(tag), center);
+    target.SetTag(tag);
+    target.Add<SphereCollider>(radius);
+}
+
+bool IsBossLevel(const LevelsConfig::LevelClass& level) {
+    return !level.Stages.empty() && !level.Stages.front().Missions.empty() &&
+           level.Stages.front().Missions.front().MissionType == Missions_Level::Type::BossKilled;
+}
+
+// The round badge of a level, in the world: one face for each look, the stage ring and the label.
+void AddBadge(Map_Level_Item& item, Node& holder, bool boss) {
+    const Element screen = WorldScreen(holder, {kBadgeSize + 40, kBadgeSize + 46}, kBadgeWorldWidth + 1.6f);
+    Node& faces = screen.node().AddChild("faces");
+    Element(faces).Fill();
+    item.ButtonAnimator = faces.Add<Animator>();
+    struct Face {
+        Map_Level_Item::Look Look;
+        Role Role;
+    };
+    for (const Face face :
+         {Face{Map_Level_Item::Look::Locked, Role::Idle}, Face{Map_Level_Item::Look::Open, Role::Selected},
+          Face{Map_Level_Item::Look::Complete, Role::Navigate}}) {
+        Box(faces, box::RoundButton(face.Role))
+            .Size(kBadgeSize, kBadgeSize)
+            .ShownAt(faces, "look", static_cast<int>(face.Look));
+    }
+    item.SpriteProgress = Ring(faces, kBadgeSize + 16, 8, color::kLime, 1).Level;
+    item.LevelText = Value(faces, "", text::White(30)).At(0, 2);
+    Icon(faces, "glyph/lock", 30, text::Gold(0))
+        .At(anchor::kBottomRight, -18, 16)
+        .ShownAt(faces, "look", static_cast<int>(Map_Level_Item::Look::Locked));
+    if (boss) {
+        const Element tag = Tag(faces, "BOSS", Role::Close, 20).At(anchor::kTop, 0, -2);
+        item.BossIcoAnimator = tag.node().Add<Animator>();
+        tag.node().Get<Animator>()->SetDefault("is_ON", true);
+        Element(tag).ShownBy(tag.node(), "is_ON", Entrance::Cut);
+    }
+}
+
+void AddLevel(Node& planetNode, Map_Planet& rules, int pack, const LevelsConfig::LevelClass& level, int stop) {
+    const Vec3 direction = StopDirection(stop);
+    Node& node =
+        PlaceOnGround(planetNode, "level_" + std::to_string(pack) + "_" + std::to_string(level.Level), direction);
+    auto& item = node.Add<Map_Level_Item>();
+    item.Pack = pack;
+    item.Level = level.Level;
+    item.TransformLevelBase = node.AddChild("base");
+    Node& badge = node.AddChild("badge", Above(kBadgeLift));
+    AddBadge(item, badge, IsBossLevel(level));
+    AddTapTarget(node, Map_ClickManager::kLevelTag, 1.5f, Above(kBadgeLift));
+    item.CarConnector = Upright(node, "car", Above(0.1f, {1.7f, 0, 0}));
+    item.BoxConnector = Upright(node, "box", Above(0.1f, {-1.6f, 0.3f, 0}));
+    item.RocketPart_Connector = Upright(node, "rocket_part", Above(0.2f, {0, -1.5f, 0}));
+    item.RocketPart_Connector->SetActive(false);
+    item.animatorRocket = item.RocketPart_Connector->Add<Animator>();
+    rules.Levels.push_back(item);
+}
+
+void AddRoadBlock(Node& planetNode, Map_Planet& rules, int id, int stop) {
+    const Vec3 direction = (StopDirection(stop) + StopDirection(stop - 1)).Normalized();
+    Node& node = PlaceOnGround(planetNode, "road_block_" + std::to_string(id), direction);
+    auto& block = node.Add<Map_Level_Block>();
+    block.ID = id;
+    block.BaseTransform = node;
+    Node& barrier = Upright(node, "barrier");
+    models::Add(barrier, "art", [](models::Builder& m) {
+        models::items::HazardBar(m, {2.6f, 0.45f, 0.3f}, 6);
+        m.Mirror([&] { m.Box({0.25f, 1.1f, 0.25f}, palette::kIron).At(1.1f, 0.3f, 0); });
+        m.Cone(0.3f, 0.7f, palette::kOrange).At(0, 0, 0.9f).Ink(0.8f);
+    }).SetLocalPosition({0, 0.7f, 0});
+    AddTapTarget(node, "road_block", 1.4f, Above(0.8f));
+    Animator& animator = node.Add<Animator>();
+    animator.SetDefault("is_LOCKED", true);
+    animator.AddState("LOCKED");
+    animator.AddState("UNLOCKED")
+        .Scale(barrier, {{0, 1}, {0.35f, 1.2f}, {0.6f, 0}})
+        .Switch(barrier, {{0, true}, {0.6f, false}});
+    animator.AddTransition("LOCKED", "UNLOCKED").When("is_LOCKED", false);
+    block.animator = animator;
+    rules.Blocks.push_back(block);
+}
+
+void AddUfoBlock(Node& planetNode, Map_Planet& rules, const UfoBlockSpot& spot) {
+    Node& node = PlaceOnGround(planetNode, "ufo_block_" + std::to_string(spot.Id), StopDirection(spot.Stop));
+    Node& saucer = Upright(node, "saucer", Above(3.2f));
+    models::Add(saucer, "art", models::items::Saucer).SetLocalScale(0.55f);
+    Animator& animator = saucer.Add<Animator>();
+    animator.AddState("hover").Move(saucer, {{0, {}}, {1, {0, 0.3f, 0}}, {2, {}}}).Loop();
+    animator.AddState("away").Move(saucer, {{0, {}}, {1.2f, {0, 14, 0}}}).Scale(saucer, {{0, 1}, {1.2f, 0.2f}});
+    animator.AddTransition("hover", "away").When("is_AWAY");
+    rules.UFOBlocksOnMap.push_back({spot.Id, saucer, animator});
+}
+
+void AddParkedCar(Node& planetNode, Map_Planet& rules, const ParkedCar& parked) {
+    const CarsData::Car* car = CarsData::Instance().GetCarData(parked.CarId);
+    const Template model = car ? Templates::Load(car->CarOnMap_Patch) : Template{};
+    if (!model)
+        return;
+    Node& node = PlaceOnGround(planetNode, "parked_car_" + std::to_string(parked.CarId), Beside(parked.Where));
+    Node& stand = Upright(node, "stand");
+    model.Instantiate(stand).SetLocalScale(0.6f);
+    rules.CarsOnMap_Staing.push_back({parked.CarId, node});
+}
+
+void Cinema(models::Builder& m) {
+    using namespace palette;
+    m.Box({3.2f, 1.8f, 2.2f}, Color::Hex(0x5C62B8), 0.15f).At(0, 0.9f, 0).Ink(0.8f);
+    m.Box({3.5f, 0.35f, 2.5f}, kRed, 0.1f).At(0, 1.95f, 0).Ink(0.8f);
+    m.Box({2.4f, 0.8f, 0.2f}, kYellow, 0.08f).At(0, 2.55f, 0.9f).Glow(0.4f).Ink(0.8f);
+    m.Box({1.0f, 1.1f, 0.1f}, kGlass, 0.05f).At(0, 0.55f, 1.12f).Ink(0.6f);
+    m.Mirror([&] { m.Sphere(0.16f, kYellow).At(1.4f, 1.5f, 1.13f).Glow(); });
+}
+
+// The whole rocket, and the wreck that the launch pad puts back together part by part.
+void AddRocket(Node& planetNode, Map_Planet& rules) {
+    Node& rocket = PlaceOnGround(planetNode, "rocket", Beside(kRocket));
+    auto& pad = rocket.Add<Map_LaunchPad>();
+    Node& whole = Upright(rocket, "restored");
+    showroom::AddLaunchPad(whole);
+    pad.restoredRocketGO = whole;
+    Node& wreck = Upright(rocket, "destroyed");
+    models::Add(wreck, "pad", [](models::Builder& m) {
+        m.Cylinder(1.6f, 0.35f, palette::kIron).At(0, 0.17f, 0).Ink(0.8f);
+        m.Cylinder(1.2f, 0.38f, palette::kYellow).At(0, 0.2f, 0).Ink(0.6f);
+        m.Box({0.25f, 2.6f, 0.25f}, palette::kOrange).At(-1.3f, 1.3f, 0.2f).Turn(0, 0, 14).Ink(0.8f);
+        m.Box({0.9f, 0.14f, 0.25f}, palette::kOrange).At(-0.9f, 0.5f, 0.9f).Turn(0, 40, 70).Ink(0.8f);
+    });
+    for (int id = 1; id <= 5; ++id) {
+        Node& part = models::Add(wreck, "part_" + std::to_string(id), models::items::RocketPart(id));
+        part.SetLocalScale(0.42f);
+        part.SetLocalPosition({0, 0.5f + 0.62f * (id - 1), 0});
+        part.SetActive(false);
+        pad.parts.push_back({id, part});
+    }
+    pad.destroyedRocketGO = wreck;
+    AddTapTarget(rocket, Map_ClickManager::kRocketTag, 2, Above(2));
+    Node& button = *rocket.FindChild(Map_ClickManager::kRocketTag);
+    auto& rocketButton = button.Add<Map_RocketButton>();
+    rocketButton.mapRocketTransform = rocket;
+    const Element marker = WorldScreen(button.AddChild("marker", Above(0.4f)), {40, 40}, 1.2f);
+    Badge(marker, "!");
+    rocketButton.Marker = marker;
+    marker.node().SetActive(false);
+    rules.mapRocketButton = rocket;
+}
+
+void AddLandmarks(Node& planetNode, Map_Planet& rules) {
+    Node& cinema = PlaceOnGround(planetNode, "cinema", Beside(kCinema));
+    models::Add(Upright(cinema, "stand"), "art", Cinema).SetLocalScale(0.75f);
+    AddTapTarget(cinema, Map_ClickManager::kCinemaTag, 1.6f, Above(1.2f));
+    rules.mapCinemaMarker = cinema;
+
+    AddRocket(planetNode, rules);
+
+    Node& lock = PlaceOnGround(planetNode, Map_ClickManager::kDebugLockName, Beside(kDebugLock));
+    models::Add(Upright(lock, "stand"), "art", [](models::Builder& m) {
+        m.Cylinder(0.12f, 1.2f, palette::kWood).At(0, 0.6f, 0).Ink(0.8f);
+        m.Box({0.9f, 0.5f, 0.1f}, palette::kCream, 0.05f).At(0, 1.2f, 0).Ink(0.8f);
+    });
+    lock.Add<SphereCollider>(0.8f, Above(1));
+
+    const Vec3 soon = Quat::AngleAxis(-40, Vec3::Up) * StopDirection(planet::kLevelCount - 1);
+    Node& comingSoon = PlaceOnGround(planetNode, "coming_soon", (soon + Vec3::Down * 0.5f).Normalized());
+    models::Add(Upright(comingSoon, "stand"), "art", models::items::Padlock).SetLocalScale(1.6f);
+    rules.ComingSoons.push_back({kComingSoonId, comingSoon});
+
+    Node& box = planetNode.AddChild("gift_box");
+    models::Add(box, "art", models::items::GoldenBox).SetLocalScale(0.5f);
+    box.SetActive(false);
+    rules.BoxOnMap = box;
+}
+
+} // namespace
+
+void AddPlanetObjects(Node& planetNode, Map_Planet& rules) {
+    int stop = 0;
+    for (const LevelsConfig::LevelsPack& pack : LevelsConfig::Instance().Packs) {
+        if (pack.Pack <= 0)
+            continue;
+        for (const LevelsConfig::LevelClass& level : pack.Levels) {
+            if (stop >= planet::kLevelCount)
+                break;
+            AddLevel(planetNode, rules, pack.Pack, level, stop);
+            if (level.BlockLevelID >= 0 && stop > 0)
+                AddRoadBlock(planetNode, rules, level.BlockLevelID, stop);
+            ++stop;
+        }
+    }
+    for (const UfoBlockSpot& spot : kUfoBlocks) {
+        AddUfoBlock(planetNode, rules, spot);
+        rules.Levels.at(spot.Stop)->UFOBlockID = spot.Id;
+    }
+    for (const ParkedCar& parked : kParkedCars)
+        AddParkedCar(planetNode, rules, parked);
+    AddLandmarks(planetNode, rules);
+}
+
+} // namespace gm

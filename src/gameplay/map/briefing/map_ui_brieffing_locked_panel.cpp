@@ -1,0 +1,353 @@
+#include "gameplay/map/briefing/map_ui_brieffing_locked_panel.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/log.h"
+#include "engine/text/localization.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/widget.h"
+#include "gameplay/config/enemies_config.h"
+#include "gameplay/config/missions_config.h"
+#include "gameplay/map/briefing/map_ui_brieffing.h"
+#include "gameplay/map/map_ui.h"
+#include "gameplay/map/planet/map_planet.h"
+#include "gameplay/save/progress_game.h"
+#include "gameplay/save/progress_levels.h"
+#include "gameplay/shop/map_ui_unclock_level_offer.h"
+#include "gameplay/shop/ui_top_pane.h"
+
+namespace gm {
+namespace {
+
+using Kind = BlockLevels::BlockLevel::ResourceToUnlock::ResourceTypeToUnlock;
+
+constexpr float kBossEntryWidth = 300;
+constexpr float kLevelEntryWidth = 125;
+
+void SetShown(const Ref<Node>& node, bool shown) {
+    if (node)
+        node->SetActive(shown);
+}
+
+void SetShown(const Ref<Button>& button, bool shown) {
+    if (button)
+        button->node().SetActive(shown);
+}
+
+bool IsStageWon(const LevelsConfig::PackAndLevel& level) {
+    const auto* record = Progress::levels().GetLevel(level.Pack, level.Level);
+    return record && (record->StageCurrent > 0 || record->Complate);
+}
+
+const LevelsConfig::Mission* BossMission(const LevelsConfig::PackAndLevel& level) {
+    const LevelsConfig::LevelClass* config = LevelsConfig::Instance().GetLevelInfo(level.Pack, level.Level);
+    if (!config || config->Stages.empty() || config->Stages.front().Missions.empty())
+        return nullptr;
+    const LevelsConfig::Mission& first = config->Stages.front().Missions.front();
+    return first.MissionType == Missions_Level::Type::BossKilled ? &first : nullptr;
+}
+
+Ref<Map_Planet> CurrentPlanet() {
+    const Ref<Map_Controller> map = Map_Controller::Instance();
+    return map ? map->GetCurrentPlanet() : nullptr;
+}
+
+Ref<Map_UI_UnclockLevelOffer> RepairOffer() {
+    const Ref<Map_Controller> map = Map_Controller::Instance();
+    return map && map->UI ? map->UI->specOfferUnlockLevel : nullptr;
+}
+
+void RefreshCounters() {
+    if (const Ref<UI_TopPane> pane = UI_TopPane::Instance())
+        pane->ReInitResources(false);
+}
+
+} // namespace
+
+int* PlayerAmountOf(Kind kind) {
+    Progress::Game& game = Progress::game();
+    switch (kind) {
+    case Kind::Alloy: return &game.Alloy;
+    case Kind::Chems: return &game.Chems;
+    case Kind::Electronics: return &game.Electronics;
+    case Kind::Energycell: return &game.Energycell;
+    case Kind::Ruby: return &game.Currency;
+    }
+    return nullptr;
+}
+
+void Map_UI_Brieffing_LockedPanel::OnEnable() {
+    LevelsToWin_GoTo->OnClick.Add(this, &Map_UI_Brieffing_LockedPanel::LevelsToWin_GoTo_Press);
+    Stars_GoTo->OnClick.Add(this, &Map_UI_Brieffing_LockedPanel::Stars_GoTo_Press);
+    Keys_Use->OnClick.Add(this, &Map_UI_Brieffing_LockedPanel::Keys_Use_Press);
+    ButtonRepair->OnClick.Add(this, &Map_UI_Brieffing_LockedPanel::RepairStackOnRoad);
+}
+
+void Map_UI_Brieffing_LockedPanel::OnDisable() {
+    for (const Ref<Button>& button : {LevelsToWin_GoTo, Stars_GoTo, Keys_Use, Keys_GoTo, ButtonRepair}) {
+        if (button)
+            button->OnClick.Clear();
+    }
+}
+
+void Map_UI_Brieffing_LockedPanel::Show(int pack, int level) {
+    SetShown(Panel, true);
+    SetStates(pack, level);
+}
+
+void Map_UI_Brieffing_LockedPanel::Hide() {
+    SetShown(Panel, false);
+}
+
+void Map_UI_Brieffing_LockedPanel::SetStates(int pack, int level) {
+    SetShown(Stack_Panel, false);
+    _packId = pack;
+    _levelId = level;
+    ReInitState_CompleteLevel(pack, level);
+    ReInitState_Stars(pack, level);
+    ReInitState_Keys(pack, level);
+    ReInitState_StackOnRoad(pack, level);
+    ReInit_SpecOffer_UnlockBlockedLevel();
+}
+
+Routine Map_UI_Brieffing_LockedPanel::AnimatorSetBoolAfterOneFrame(Ref<Animator> animator, bool isComplete) {
+    co_await NextFrame();
+    if (animator)
+        animator->SetBool("is_COMPLETE", isComplete);
+}
+
+bool Map_UI_Brieffing_LockedPanel::ReInitState_CompleteLevel(int pack, int level) {
+    const std::vector<LevelsConfig::PackAndLevel> openers =
+        LevelsConfig::Instance().GetPackLevelsWhichOpenedPackLevel(pack, level);
+    _packAndLevelWhichOpenedCurrentLevel.reset();
+    bool met = openers.empty();
+    for (const LevelsConfig::PackAndLevel& opener : openers) {
+        if (IsStageWon(opener)) {
+            met = true;
+            break;
+        }
+        if (!_packAndLevelWhichOpenedCurrentLevel)
+            _packAndLevelWhichOpenedCurrentLevel = opener;
+    }
+    for (const Ref<Node>& entry : TransformGrid_NeedLevelToUnlock->Children())
+        entry->DestroyNow();
+    if (openers.empty()) {
+        SetShown(LevelsToWin_Panel, false);
+        return true;
+    }
+    SetShown(LevelsToWin_Panel, true);
+    for (size_t i = 0; i < openers.size(); ++i)
+        AddEntry(openers[i], i + 1 < openers.size());
+    StartRoutine(AnimatorSetBoolAfterOneFrame(LevelsToWin_Animator, met));
+    SetShown(LevelsToWin_GoTo, !met);
+    return met;
+}
+
+void Map_UI_Brieffing_LockedPanel::AddEntry(const LevelsConfig::PackAndLevel& opener, bool withSeparator) {
+    Node& entry = Template_txtNeedLevelToUnlockCurrentLevel.Instantiate(TransformGrid_NeedLevelToUnlock);
+    const Ref<Label> text = entry.GetInChildren<Label>(Include::Inactive);
+    if (const LevelsConfig::Mission* boss = BossMission(opener)) {
+        entry.Get<Widget>()->SetSize({kBossEntryWidth, entry.Get<Widget>()->Size().y});
+        txtCaption_LvlComplete->SetKey("KILL THE BOSS");
+        const auto* enemy = EnemiesConfig::Instance().GetEnemyByType(boss->BossType);
+        text->SetKey(enemy ? enemy->name : std::string{});
+        return;
+    }
+    entry.Get<Widget>()->SetSize({kLevelEntryWidth, entry.Get<Widget>()->Size().y});
+    txtCaption_LvlComplete->SetKey("COMPLETE LEVEL");
+    text->SetText(MissionsConfig::instance().GetPackSimbol(opener.Pack) + std::to_string(opener.Level));
+    if (withSeparator)
+        Template_txtOR.Instantiate(TransformGrid_NeedLevelToUnlock);
+}
+
+bool Map_UI_Brieffing_LockedPanel::ReInitState_Stars(int pack, int level) {
+    const LevelsConfig::LevelClass* config = LevelsConfig::Instance().GetLevelInfo(pack, level);
+    if (!config || config->StarsToOpen <= 0) {
+        SetShown(Stars_Panel, false);
+        SetShown(Stars_GoTo, false);
+        return true;
+    }
+    SetShown(Stars_Panel, true);
+    Stars_Count_Text->SetText(std::to_string(config->StarsToOpen));
+    const bool met = Progress::game().Stars >= config->StarsToOpen;
+    StartRoutine(AnimatorSetBoolAfterOneFrame(Stars_Animator, met));
+    SetShown(Stars_GoTo, true);
+    return met;
+}
+
+bool Map_UI_Brieffing_LockedPanel::ReInitState_Keys(int pack, int level) {
+    const LevelsConfig::LevelClass* config = LevelsConfig::Instance().GetLevelInfo(pack, level);
+    if (!config || (config->GoldKeyToUnlockLevel <= 0 && config->SilverKeyToUnlockLevel <= 0)) {
+        SetShown(Keys_Panel, false);
+        SetShown(Keys_GoTo, false);
+        return true;
+    }
+    SetShown(Keys_Panel, true);
+    SetShown(GoldKeyGO, config->GoldKeyToUnlockLevel > 0);
+    GoldKeyText->SetText(std::to_string(config->GoldKeyToUnlockLevel));
+    SetShown(SilverKeyGO, config->SilverKeyToUnlockLevel > 0);
+    SilverKeyText->SetText(std::to_string(config->SilverKeyToUnlockLevel));
+    // Paid keys stay paid: the row shows it done, and offers no second payment.
+    const bool paid = Progress::levels().GetLevelState_Keys(pack, level);
+    StartRoutine(AnimatorSetBoolAfterOneFrame(Keys_Animator, paid));
+    SetShown(Keys_Use, !paid);
+    SetShown(Keys_GoTo, !paid);
+    return paid;
+}
+
+bool Map_UI_Brieffing_LockedPanel::ReInitState_StackOnRoad(int pack, int level) {
+    const Ref<UI_TopPane> pane = UI_TopPane::Instance();
+    if (pane && pane->Resources_Obj)
+        pane->Resources_Obj->SetActive(false);
+    const LevelsConfig::LevelClass* config = LevelsConfig::Instance().GetLevelInfo(pack, level);
+    const Ref<Map_Planet> planet = CurrentPlanet();
+    const Ref<Map_Level_Block> block = config && planet ? planet->GetBlockLevelByID(config->BlockLevelID) : nullptr;
+    const bool met = Progress::levels().GetLevelState_StackOnRoad(pack, level);
+    const BlockLevels::BlockLevel* costs =
+        config ? BlockLevels::Instance().GetBlockLevelByID(config->BlockLevelID) : nullptr;
+    if (met || !block || !costs) {
+        SetShown(Stack_Panel, false);
+        return met;
+    }
+    SetShown(Stack_Panel, true);
+    for (const Ref<Animator>& widget : Curency_Animators)
+        widget->node().SetActive(false);
+    Stack_Description->SetKey(costs->Description);
+    for (const auto& entry : costs->ResourceToUnlocks) {
+        const int kind = static_cast<int>(entry.ResourceType);
+        const int* held = PlayerAmountOf(entry.ResourceType);
+        if (!held || kind < 0 || kind >= kResourceKinds)
+            continue;
+        Curency_Animators[kind]->node().SetActive(true);
+        TxtCounts[kind]->SetText(std::to_string(entry.Count));
+        TxtCounts[kind]->Tint = *held < entry.Count ? _red : _white;
+    }
+    Log::Info("Exist block! - LOCKED");
+    if (pane && pane->Resources_Obj)
+        pane->Resources_Obj->SetActive(true);
+    return false;
+}
+
+void Map_UI_Brieffing_LockedPanel::ReInit_SpecOffer_UnlockBlockedLevel() {
+    const Ref<Map_UI_UnclockLevelOffer> offer = RepairOffer();
+    if (!offer)
+        return;
+    const LevelsConfig::LevelClass* config = LevelsConfig::Instance().GetLevelInfo(_packId, _levelId);
+    const Progress::Levels::LockedBlock* block =
+        config ? Progress::levels().GetLockedBlockByID(config->BlockLevelID) : nullptr;
+    if (!block || block->IsUnlocked) {
+        offer->Hide();
+        return;
+    }
+    offer->ReInit(block->ID);
+    offer->TryShow();
+}
+
+void Map_UI_Brieffing_LockedPanel::Refresh() {
+    if (const Ref<Map_Controller> map = Map_Controller::Instance())
+        map->UI->Brieffing->ReInitContent(_packId, _levelId);
+    RefreshCounters();
+}
+
+void Map_UI_Brieffing_LockedPanel::RepairStackOnRoad() {
+    const LevelsConfig::LevelClass* config = LevelsConfig::Instance().GetLevelInfo(_packId, _levelId);
+    const BlockLevels::BlockLevel* costs =
+        config ? BlockLevels::Instance().GetBlockLevelByID(config->BlockLevelID) : nullptr;
+    Progress::Levels::LockedBlock* record =
+        config ? Progress::levels().GetLockedBlockByID(config->BlockLevelID) : nullptr;
+    if (!costs || !record || record->IsUnlocked)
+        return;
+    Log::Info("Repair mapLevelBlockID {}", record->ID);
+    bool isShort = false;
+    for (const auto& entry : costs->ResourceToUnlocks) {
+        const int* held = PlayerAmountOf(entry.ResourceType);
+        if (!held || *held >= entry.Count)
+            continue;
+        isShort = true;
+        Curency_Animators[static_cast<int>(entry.ResourceType)]->SetTrigger("is_ON");
+    }
+    if (isShort) {
+        ReInit_SpecOffer_UnlockBlockedLevel();
+        return;
+    }
+    for (const auto& entry : costs->ResourceToUnlocks) {
+        if (int* held = PlayerAmountOf(entry.ResourceType))
+            *held -= entry.Count;
+    }
+    record->IsUnlocked = true;
+    const Ref<Map_Planet> planet = CurrentPlanet();
+    if (const Ref<Map_Level_Block> block = planet ? planet->GetBlockLevelByID(record->ID) : nullptr)
+        block->PlayAnimationUnlockBlockLevel();
+    const Ref<Map_Level_Item> item = planet ? planet->GetLevel_ItemByPackAndLevel(_packId, _levelId) : nullptr;
+    if (item)
+        item->ReInit();
+    const Ref<Map_Controller> map = Map_Controller::Instance();
+    const Ref<Map_CarOnMap> car = map ? map->GetCarOnMap() : nullptr;
+    if (car && item && Progress::levels().IsUnlockedLevel(_packId, _levelId))
+        car->SetOnLevel(item->CarConnector, true);
+    Refresh();
+    StartRoutine(StackPanel_OffDelayer());
+    ReInit_SpecOffer_UnlockBlockedLevel();
+}
+
+Routine Map_UI_Brieffing_LockedPanel::StackPanel_OffDelayer() {
+    SetShown(Stack_Panel, true);
+    co_await NextFrame();
+    Stack_Animator->SetBool("is_COMPLETE", true);
+    co_await Seconds(1);
+    SetShown(Stack_Panel, false);
+}
+
+void Map_UI_Brieffing_LockedPanel::Keys_Use_Press() {
+    const LevelsConfig::LevelClass* config = LevelsConfig::Instance().GetLevelInfo(_packId, _levelId);
+    Progress::Levels::PackClass::LevelClass* record = Progress::levels().GetLevel(_packId, _levelId);
+    Progress::Game& game = Progress::game();
+    // Once paid, a level that stays locked for another reason must not take the keys again.
+    if (!config || !record || record->IsUnlockedByKey)
+        return;
+    if (game.GoldenKeys < config->GoldKeyToUnlockLevel || game.SilverKeys < config->SilverKeyToUnlockLevel)
+        return;
+    game.GoldenKeys -= config->GoldKeyToUnlockLevel;
+    game.SilverKeys -= config->SilverKeyToUnlockLevel;
+    record->IsUnlockedByKey = true;
+    Refresh();
+}
+
+void Map_UI_Brieffing_LockedPanel::LevelsToWin_GoTo_Press() {
+    const Ref<Map_Controller> map = Map_Controller::Instance();
+    if (map && _packAndLevelWhichOpenedCurrentLevel)
+        map->OnLevelPress(_packAndLevelWhichOpenedCurrentLevel->Pack, _packAndLevelWhichOpenedCurrentLevel->Level);
+}
+
+LevelsConfig::PackAndLevel Map_UI_Brieffing_LockedPanel::GetPackAndLevel_LessThan_3_Stars() {
+    for (const LevelsConfig::LevelsPack& pack : LevelsConfig::Instance().Packs) {
+        if (pack.Pack == 0)
+            continue;
+        for (const LevelsConfig::LevelClass& level : pack.Levels) {
+            const auto* record = Progress::levels().GetLevel(pack.Pack, level.Level);
+            if (record && record->StarsCurrent < 3)
+                return {pack.Pack, level.Level};
+        }
+    }
+    return {0, 0};
+}
+
+void Map_UI_Brieffing_LockedPanel::Stars_GoTo_Press() {
+    const LevelsConfig::PackAndLevel target = GetPackAndLevel_LessThan_3_Stars();
+    const Ref<Map_Planet> planet = CurrentPlanet();
+    if (target.Pack == 0 || !planet)
+        return;
+    if (const Ref<Map_Level_Item> item = planet->GetLevel_ItemByPackAndLevel(target.Pack, target.Level))
+        planet->RotateTo(*item);
+}
+
+void Map_UI_Brieffing_LockedPanel::Stack_GoTo_Press() {
+    const LevelsConfig::LevelClass* config = LevelsConfig::Instance().GetLevelInfo(_packId, _levelId);
+    const Ref<Map_Planet> planet = CurrentPlanet();
+    if (!config || !planet)
+        return;
+    if (const Ref<Map_Level_Block> block = planet->GetBlockLevelByID(config->BlockLevelID))
+        planet->RotateTo(*block);
+}
+
+} // namespace gm

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/scene/component.h"
+#include "gameplay/map/map_controller.h"
+
+namespace gm {
+
+class Animator;
+class Button;
+class Map_UI_Brieffing;
+class Map_UI_Credits;
+class UI_FollowUs;
+class Map_UI_Categories;
+class Map_UI_Locations;
+class Map_UI_PanelExit;
+class Map_UI_Settings;
+class Map_UI_RocketPart_Presentation;
+class Map_UI_Cinema;
+class Map_UI_WeeklyMission;
+class Map_PremiumShop;
+class Map_UI_UnclockLevelOffer;
+class UI_DailyBonus;
+
+// The root of the map's interface: every panel of the map hangs off it, and so do the cinematic letterbox and its skip.
+class Map_UI : public Component {
+public:
+    using Types = Map_CateroriesEnum::Types;
+
+    Ref<Map_UI_Locations> Locations;
+    Ref<Map_UI_Categories> Categories;
+    Ref<Map_UI_Brieffing> Brieffing;
+    Ref<UI_DailyBonus> DailyBonus;
+    Ref<Map_UI_WeeklyMission> WeeklyMission;
+    Ref<Map_UI_Settings> Settings;
+    Ref<Map_UI_Credits> Credits;
+    Ref<UI_FollowUs> FollowUs;
+    Ref<Map_UI_Cinema> Cinema;
+    Ref<Map_PremiumShop> PremiumShop;
+    Ref<Node> CentringOnMap;
+    Ref<Map_UI_PanelExit> PanelExit;
+    Ref<Map_UI_UnclockLevelOffer> specOfferUnlockLevel;
+    Ref<Map_UI_RocketPart_Presentation> RocketPart_Presentation;
+    Ref<Node> _bluredBgGO;
+    Ref<Node> CinematicLines;
+    Ref<Button> CinematicSkip_But;
+    Ref<Animator> CinematicUI_Animator;
+    Action<Types> OnCategory;
+
+    void Init(Action<Types> onCategory);
+    void HideAllPanels();
+    void CategoryPress(Types type);
+    void SetCinematicLines(bool activeState, Action<> onSkip);
+    void CinematicSkip_Press();
+    void Show_UI_Hide_CinematicLines();
+    void EnableBluredBG();
+    void DisableBluredBG();
+
+    // The pop-up of new content, or `onClose` at once when there is nothing new.
+    // The pop-up of new content, then `onClose`.
+    void TryShowContentUnlocked(Action<> onClose);
+    void ShowGiftBoxPresentation();
+    void ShowRocketPartPresentation(int rocketPartId);
+    Types CurrentOpenedCategory() const { return _currentOpenedCategory; }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    Routine HideLinesLater();
+
+    Action<> _onSkip;
+    Types _currentOpenedCategory = Types::none;
+};
+
+} // namespace gm

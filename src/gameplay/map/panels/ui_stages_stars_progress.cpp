@@ -1,0 +1,152 @@
+#include "gameplay/map/panels/ui_stages_stars_progress.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/time.h"
+#include "engine/scene/template.h"
+#include "engine/ui/picture.h"
+#include "gameplay/config/missions_config.h"
+#include "gameplay/save/progress_levels.h"
+
+namespace gm {
+namespace {
+
+void JumpIfPresent(Animator& animator, AnimId state) {
+    if (animator.HasState(state))
+        animator.Play(state);
+}
+
+} // namespace
+
+void ItmLevelConnector::SetState(bool locked) {
+    StateAnimator->SetBool("is_LOCKED", locked);
+}
+
+void ItmLevelProgress::ReInit(bool isUnLocked, bool isComplete, StarStatus starStatus, std::string icoMission,
+                              bool isAnimatingCompleteStage) {
+    if (IcoMission)
+        IcoMission->SetSprite(std::move(icoMission));
+    ReInit_StatusStage(isUnLocked, isComplete, isAnimatingCompleteStage);
+    SetStarStatus(starStatus, isAnimatingCompleteStage);
+}
+
+void ItmLevelProgress::ReInit_StatusStage(bool isUnLocked, bool isComplete, bool isAnimatingCompleteStage) {
+    StageAnimator->SetBool("is_LOCKED", !isUnLocked);
+    if (isUnLocked && isComplete) {
+        JumpIfPresent(*StageAnimator, "lvlProgresItm_UNLOCKED");
+    } else {
+        JumpIfPresent(*StageAnimator, "lvlProgresItm_LOCKED");
+        if (isUnLocked)
+            JumpIfPresent(*StageAnimator, "lvlProgresItm_UNLOCKED");
+    }
+    if (!isComplete) {
+        StageAnimator->SetBool("is_COMPLETED", false);
+        return;
+    }
+    if (isAnimatingCompleteStage) {
+        StartRoutine(CompleteLater());
+        return;
+    }
+    StageAnimator->SetBool("is_COMPLETED", true);
+    JumpIfPresent(*StageAnimator, "lvlProgresItm_COMPLETED");
+}
+
+Routine ItmLevelProgress::CompleteLater() {
+    co_await RealSeconds(0.25f);
+    StageAnimator->SetBool("is_COMPLETED", true);
+}
+
+void ItmLevelProgress::SetStarStatus(StarStatus starStatus, bool /*isAnimatingCompleteStage*/) {
+    if (!StarAnimator)
+        return;
+    StarAnimator->RetainsState = true;
+    Node& star = StarAnimator->node();
+    star.SetActive(starStatus != StarStatus::None);
+    if (starStatus == StarStatus::None)
+        return;
+    StarAnimator->SetBool("is_ON", starStatus == StarStatus::On);
+    // Played from its start or jumped to, the lit state begins at its first frame either way.
+    if (starStatus == StarStatus::On)
+        JumpIfPresent(*StarAnimator, "lvlProgresStar_ON");
+}
+
+void ItmLevelProgress::SetCompleteState() {
+    StageAnimator->SetBool("is_LOCKED", false);
+    StageAnimator->SetBool("is_COMPLETED", true);
+}
+
+void UI_StagesStars_Progress::OnStart() {
+    if (StarFly)
+        StarFly->SetActive(false);
+    _countStarsAnimators = static_cast<int>(StarsAnimators.size());
+}
+
+void UI_StagesStars_Progress::ReInit(int pack, int level, ProgressLocation progressLocation) {
+    _pack = pack;
+    _level = level;
+    if (progressLocation == ProgressLocation::map || progressLocation == ProgressLocation::finishLevelFail)
+        StartRoutine(ShowLater(pack, level));
+}
+
+Routine UI_StagesStars_Progress::ShowLater(int pack, int level) {
+    co_await NextFrame();
+    const auto* record = Progress::levels().GetLevel(pack, level);
+    const LevelsConfig::LevelClass* config = LevelsConfig::Instance().GetLevelInfo(pack, level);
+    if (!record || !config)
+        co_return;
+    SetCountStars(record->StarsCurrent);
+    SetStages(*config);
+}
+
+void UI_StagesStars_Progress::SetCountStars(int countStars) {
+    _countStarsAnimators = static_cast<int>(StarsAnimators.size());
+    for (int i = 0; i < _countStarsAnimators; ++i) {
+        Animator& star = *StarsAnimators[i];
+        star.RetainsState = true;
+        JumpIfPresent(star, "lvlStar_OFF");
+        star.SetBool("is_ON", i < countStars);
+    }
+}
+
+void UI_StagesStars_Progress::SetBigStarStatusByIndex(int index, bool active, bool animating) {
+    Animator& star = *StarsAnimators.at(index);
+    star.SetBool("is_ON", active);
+    JumpIfPresent(star, animating || !active ? "lvlStar_OFF" : "lvlStar_ON");
+}
+
+void UI_StagesStars_Progress::SetStages(const LevelsConfig::LevelClass& levelClass) {
+    const int stages = static_cast<int>(levelClass.Stages.size());
+    const auto* record = Progress::levels().GetLevel(_pack, _level);
+    const int cur = record ? record->StageCurrent : 0;
+    while (std::ssize(ItmLevelProgresses) < stages) {
+        ItmLevelProgresses.push_back(Clone(ItmLevelProgresses.front()->node(), TransformGrid).Get<ItmLevelProgress>());
+        Connectors.push_back(Clone(Connectors.front()->node(), TransformGrid).Get<ItmLevelConnector>());
+    }
+    for (size_t i = 0; i < ItmLevelProgresses.size(); ++i) {
+        ItmLevelProgresses[i]->node().SetActive(false);
+        Connectors[i]->node().SetActive(false);
+    }
+    for (int i = 0; i < stages; ++i) {
+        ItmLevelProgresses[i]->node().SetActive(true);
+        if (i < stages - 1) {
+            Connectors[i]->node().SetActive(true);
+            Connectors[i]->SetState(i >= cur);
+        }
+        const LevelsConfig::Stage& stage = levelClass.GetStage(i, -1);
+        ItmLevelProgresses[i]->ReInit(i == cur, i < cur, _starStatus,
+                                      MissionsConfig::instance().GetIco(stage.Missions.front().MissionType), false);
+    }
+}
+
+Routine UI_StagesStars_Progress::StarFlyDelayer(Vec3 startPos, Vec3 finishPos, int starIndex, int /*stageIndex*/) {
+    StarFly->SetActive(true);
+    float t = 0;
+    while (t <= 1) {
+        t += 2 * Time::Delta();
+        StarFly->SetPosition(startPos + (finishPos - startPos) * Clamp01(t));
+        co_await NextFrame();
+    }
+    StarFly->SetActive(false);
+    StarsAnimators.at(starIndex)->SetBool("is_ON", true);
+}
+
+} // namespace gm

@@ -1,0 +1,374 @@
+#include "gameplay/map/settings/map_ui_settings.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "engine/text/localization.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/label.h"
+#include "gameplay/config/game_constants.h"
+#include "gameplay/game/game_funcs.h"
+#include "gameplay/game/localization_manager.h"
+#include "gameplay/game/scene_names.h"
+#include "gameplay/game/widgets/item_button.h"
+#include "gameplay/map/briefing/map_ui_brieffing.h"
+#include "gameplay/map/map_ui.h"
+#include "gameplay/map/panels/map_ui_categories.h"
+#include "gameplay/map/settings/map_ui_settings_controlls.h"
+#include "gameplay/map/settings/map_ui_settings_quality.h"
+#include "gameplay/map/settings/map_ui_settings_sound_music.h"
+#include "gameplay/save/progress_game.h"
+#include "gameplay/save/progress_settings.h"
+#include "gameplay/services/analytics_manager.h"
+#include "gameplay/services/game_center.h"
+#include "gameplay/services/map_ui_concent_form.h"
+#include "gameplay/services/notification_wrapper.h"
+#include "gameplay/shop/ui_top_pane.h"
+
+namespace gm {
+namespace {
+
+using State = Game::GameState;
+
+// The pages the panel's buttons open. There is no browser inside the game, so it names them in the log.
+constexpr const char* kPrivacyPolicyPage = "https://grindmaw.example/privacy";
+constexpr const char* kTermsOfUsePage = "https://grindmaw.example/terms";
+
+struct FollowUsPage {
+    const char* Url;
+    bool Progress::Game::* Subscribed;
+    int GameConstants::* Reward;
+    Ref<ItemButton> UI_FollowUs::* Button;
+    Ref<Label> UI_FollowUs::* RewardText;
+};
+
+constexpr FollowUsPage kFollowUsPages[] = {
+    {"https://grindmaw.example/youtube", &Progress::Game::isSubscribed_YouTube,
+     &GameConstants::reward_ForSubscribeYouTube, &UI_FollowUs::itmBtn_YouTube,
+     &UI_FollowUs::txtReward_ForSubscribeYouTube},
+    {"https://grindmaw.example/facebook", &Progress::Game::isSubscribed_FaceBook,
+     &GameConstants::reward_ForSubscribeFaceBook, &UI_FollowUs::itmBtn_FaceBook,
+     &UI_FollowUs::txtReward_ForSubscribeFaceBook},
+    {"https://grindmaw.example/instagram", &Progress::Game::isSubscribed_Instagram,
+     &GameConstants::reward_ForSubscribeInstagram, &UI_FollowUs::itmBtn_Instagram,
+     &UI_FollowUs::txtReward_ForSubscribeInstagram},
+};
+
+void OpenPage(const char* url) {
+    Log::Info("Open page {}", url);
+}
+
+const char* ControlsLabel(int type) {
+    static constexpr const char* kLabels[] = {"grm3", "default", "joystick"};
+    return type >= 0 && type < 3 ? kLabels[type] : nullptr;
+}
+
+Ref<Map_UI> MapInterface() {
+    const Ref<Map_Controller> map = Map_Controller::Instance();
+    return map ? map->UI : nullptr;
+}
+
+void SetShown(const Ref<Node>& node, bool shown) {
+    if (node)
+        node->SetActive(shown);
+}
+
+void RefreshTopPane() {
+    if (const Ref<UI_TopPane> pane = UI_TopPane::Instance())
+        pane->Show(false, false);
+}
+
+} // namespace
+
+void Map_UI_Settings_Language::OnEnable() {
+    LanguageLeft_But->OnClick.Add(this, &Map_UI_Settings_Language::LeftPress);
+    LanguageRight_But->OnClick.Add(this, &Map_UI_Settings_Language::RightPress);
+}
+
+void Map_UI_Settings_Language::OnDisable() {
+    LanguageLeft_But->OnClick.Clear();
+    LanguageRight_But->OnClick.Clear();
+}
+
+void Map_UI_Settings_Language::Init() {
+    const auto languages = Localization::SupportedLanguages();
+    const std::string& loaded = Localization::LoadedLanguage().languageCode;
+    for (size_t i = 0; i < languages.size(); ++i) {
+        if (languages[i].languageCode == loaded)
+            _activeIndex = static_cast<int>(i);
+    }
+    LanguageAnim_CenterText->SetKey(kLanguageNameKey);
+}
+
+void Map_UI_Settings_Language::Step(int step, const char* trigger) {
+    const auto languages = Localization::SupportedLanguages();
+    const int count = static_cast<int>(languages.size());
+    if (count == 0)
+        return;
+    _activeIndex = (_activeIndex + step + count) % count;
+    if (Language_Anim)
+        Language_Anim->SetTrigger(trigger);
+    LocalizationManager::instance().SaveNextAvailableLanguage(languages[_activeIndex].languageCode);
+    OnChangeLanguage.Fire();
+}
+
+void Map_UI_Settings_PlayServices_Connect::OnEnable() {
+    Log::Info("ADD listener");
+    Services_But->OnClick.Add(this, &Map_UI_Settings_PlayServices_Connect::Services_Press);
+}
+
+void Map_UI_Settings_PlayServices_Connect::OnDisable() {
+    Services_But->OnClick.Clear();
+}
+
+void Map_UI_Settings_PlayServices_Connect::Init() {
+    _isConnect = true;
+    Services_Anim->SetBool("is_ON", true);
+}
+
+void Map_UI_Settings_PlayServices_Connect::Services_Press() {
+    Log::Info("Press s");
+    _isConnect = !_isConnect;
+    Services_Anim->SetBool("is_ON", _isConnect);
+}
+
+void Map_UI_Settings_ResetGame::OnEnable() {
+    Reset_But->OnClick.Add(this, &Map_UI_Settings_ResetGame::Reset_Press);
+    Confirm_Yes_But->OnClick.Add(this, &Map_UI_Settings_ResetGame::Yes_Press);
+    Confirm_No_But->OnClick.Add(this, &Map_UI_Settings_ResetGame::No_Press);
+}
+
+void Map_UI_Settings_ResetGame::OnDisable() {
+    Reset_But->OnClick.Clear();
+    Confirm_Yes_But->OnClick.Clear();
+    Confirm_No_But->OnClick.Clear();
+}
+
+void Map_UI_Settings_ResetGame::No_Press() {
+    SetShown(ResetBut_Container, true);
+    SetShown(Confirm_Window, false);
+}
+
+void Map_UI_Settings_ResetGame::Reset_Press() {
+    SetShown(ResetBut_Container, false);
+    SetShown(Confirm_Window, true);
+}
+
+void Map_UI_Settings_ResetGame::Yes_Press() {
+    for (const auto& notification : Progress::game().LocalNotifications) {
+        Log::Info("{}", notification.LogLine());
+        NotificationWrapper::Clear(notification.id);
+    }
+    NotificationWrapper::ClearAll();
+    Game::Instance().Tutorial_StateID = -1;
+    const Resolution device = Progress::settings().ResolutionDevice;
+    Progress::Reset();
+    Progress::settings().ResolutionDevice = device;
+    Screen::SetResolution(device.Width, device.Height);
+    Game::LoadScene(kSplashScene, State::Splash);
+}
+
+void Map_UI_Settings::OnEnable() {
+    if (Version_Text)
+        Version_Text->SetText(Game::Version);
+    const std::pair<Ref<Button>, void (Map_UI_Settings::*)()> buttons[] = {
+        {PrivacyPolicy_But, &Map_UI_Settings::PrivacyPolicy_Press},
+        {TermsOfUse_But, &Map_UI_Settings::TermsOfUse_Press},
+        {SaveInCloud_But, &Map_UI_Settings::SaveInCloud_Press},
+        {Achievements_But, &Map_UI_Settings::Achievements_Press},
+        {Leaderbords_But, &Map_UI_Settings::Leaderbords_Press},
+        {FollowUs_But, &Map_UI_Settings::FollowUs_Press},
+        {Credits_But, &Map_UI_Settings::Credits_Press},
+        {ConcentForm_But, &Map_UI_Settings::ConcentForm_Press},
+    };
+    for (const auto& [button, press] : buttons) {
+        if (button)
+            button->OnClick.Add(this, press);
+    }
+}
+
+void Map_UI_Settings::OnDisable() {
+    for (const Ref<Button>& button : {PrivacyPolicy_But, TermsOfUse_But, SaveInCloud_But, Achievements_But,
+                                      Leaderbords_But, FollowUs_But, Credits_But, ConcentForm_But}) {
+        if (button)
+            button->OnClick.Clear();
+    }
+}
+
+bool Map_UI_Settings::IsShown() const {
+    return ShowAnimator->GetBool("is_ON");
+}
+
+void Map_UI_Settings::Show() {
+    ShowAnimator->SetBool("is_ON", true);
+    Game::currentState = State::Settings;
+    RefreshTopPane();
+    if (const Ref<Map_UI> map = MapInterface()) {
+        if (map->OnCategory)
+            map->OnCategory(Map_CateroriesEnum::Types::none);
+        map->Categories->SetButState(Map_CateroriesEnum::Types::none);
+        map->Brieffing->Hide();
+    }
+    _activeControlls = Progress::settings().TypeControll;
+    StartRoutine(InitParts());
+}
+
+Routine Map_UI_Settings::InitParts() {
+    Languages->Init();
+    ResetGame->Init();
+    co_await NextFrame();
+    Quality->Init();
+    SoundMusic->Init();
+    Controlls->Init();
+    ServicesConnect->Init();
+}
+
+void Map_UI_Settings::Hide() {
+    ShowAnimator->SetBool("is_ON", false);
+    Game::currentState = State::Map;
+    RefreshTopPane();
+    const int type = Progress::settings().TypeControll;
+    if (type == _activeControlls)
+        return;
+    if (const char* label = ControlsLabel(type))
+        AnalyticsManager::LogEvent(EventCategoty::controls, EventAction::controls, label);
+}
+
+void Map_UI_Settings::PrivacyPolicy_Press() {
+    Log::Info("PrivacyPolicy_Press");
+    OpenPage(kPrivacyPolicyPage);
+}
+
+void Map_UI_Settings::TermsOfUse_Press() {
+    Log::Info("TermsOfUse_Press");
+    OpenPage(kTermsOfUsePage);
+}
+
+void Map_UI_Settings::SaveInCloud_Press() {
+    Unbuilt("UI_CloudGameSave::ShowWindow");
+}
+
+void Map_UI_Settings::Achievements_Press() {
+    Log::Info("Achievements_Press");
+    GameCenter::ShowAchievements();
+}
+
+void Map_UI_Settings::Leaderbords_Press() {
+    Log::Info("Leaderbords_Press");
+    GameCenter::ShowLeaderBoards();
+}
+
+void Map_UI_Settings::FollowUs_Press() {
+    Log::Info("FollowUs Press");
+    if (const Ref<Map_UI> map = MapInterface(); map && map->FollowUs)
+        map->FollowUs->ShowPanel();
+}
+
+void Map_UI_Settings::Credits_Press() {
+    Log::Info("Credits_Press");
+    if (const Ref<Map_UI> map = MapInterface(); map && map->Credits)
+        map->Credits->Show();
+}
+
+void Map_UI_Settings::ConcentForm_Press() {
+    if (ConcentForm)
+        ConcentForm->Show();
+}
+
+void Map_UI_Credits::OnStart() {
+    SetShown(CanvasPart_Obj, false);
+    SetShown(CarsWorld_Obj, false);
+}
+
+void Map_UI_Credits::Show() {
+    StopRoutine(_delayerRoutine);
+    _delayerRoutine = StartRoutine(Delayer());
+    SetShown(CanvasPart_Obj, true);
+    SetShown(CarsWorld_Obj, true);
+    SetShown(OtherWorld, false);
+    const Ref<Map_UI> map = MapInterface();
+    if (map) {
+        SetShown(map->CentringOnMap, false);
+        map->Settings->Hide();
+        map->Categories->Hide();
+    }
+    Game::currentState = State::Credits;
+    RefreshTopPane();
+    Input::SetMultiTouch(true);
+}
+
+Routine Map_UI_Credits::Delayer() {
+    ScrollR->SetVerticalPosition(1);
+    co_await Seconds(2);
+    for (float position = 1; position > 0; position -= Time::Delta() * Speed) {
+        ScrollR->SetVerticalPosition(position);
+        co_await NextFrame();
+    }
+    ScrollR->SetVerticalPosition(0);
+}
+
+void Map_UI_Credits::Hide() {
+    StopRoutine(_delayerRoutine);
+    SetShown(CanvasPart_Obj, false);
+    SetShown(CarsWorld_Obj, false);
+    SetShown(OtherWorld, true);
+    if (const Ref<Map_UI> map = MapInterface()) {
+        map->Settings->Show();
+        map->Categories->Show();
+        SetShown(map->CentringOnMap, true);
+    }
+    Game::currentState = State::Settings;
+    RefreshTopPane();
+    Input::SetMultiTouch(false);
+}
+
+void UI_FollowUs::Init() {
+    static constexpr void (UI_FollowUs::* kPresses[])() = {
+        &UI_FollowUs::OnSubsribe_YouTube, &UI_FollowUs::OnSubsribe_FaceBook, &UI_FollowUs::OnSubsribe_Instagram};
+    for (int i = 0; i < 3; ++i) {
+        const FollowUsPage& page = kFollowUsPages[i];
+        if (const Ref<ItemButton> button = this->*page.Button)
+            button->Init(Bind(this, kPresses[i]), Bind(this, kPresses[i]));
+        if (const Ref<Label> reward = this->*page.RewardText)
+            reward->SetText(std::to_string(GameConstants::instance().*page.Reward));
+    }
+    ReInitBtnState();
+}
+
+void UI_FollowUs::ReInitBtnState() {
+    for (const FollowUsPage& page : kFollowUsPages) {
+        if (const Ref<ItemButton> button = this->*page.Button)
+            button->SetState(!(Progress::game().*page.Subscribed));
+    }
+}
+
+void UI_FollowUs::ShowPanel() {
+    Panel::ShowPanel();
+    _prevState = Game::currentState;
+    Game::currentState = State::FollowUs;
+    RefreshTopPane();
+}
+
+void UI_FollowUs::HidePanel() {
+    Panel::HidePanel();
+    Game::currentState = _prevState;
+    RefreshTopPane();
+}
+
+void UI_FollowUs::Subscribe(int index) {
+    const FollowUsPage& page = kFollowUsPages[index];
+    OpenPage(page.Url);
+    Progress::Game& game = Progress::game();
+    if (game.*page.Subscribed)
+        return;
+    game.Currency += GameConstants::instance().*page.Reward;
+    game.*page.Subscribed = true;
+    GameFuncs::Instance().DoActionAfterTime(_timeToReInitBtns, Bind(this, &UI_FollowUs::ReInitBtnState));
+    if (const Ref<UI_TopPane> pane = UI_TopPane::Instance())
+        pane->ReInitResources(false);
+}
+
+} // namespace gm

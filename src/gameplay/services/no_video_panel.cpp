@@ -1,0 +1,27 @@
+#include "gameplay/services/no_video_panel.h"
+
+#include "engine/animation/animator.h"
+#include "engine/scene/template.h"
+#include "engine/ui/controls/button.h"
+
+namespace gm {
+
+void NoVideoPanel::LoadPane() {
+    const Template pane = Templates::Load(kTemplatePath);
+    if (!pane)
+        return Log::Warning("There is no panel to say that there is no video");
+    pane.Instantiate();
+}
+
+void NoVideoPanel::OnEnable() {
+    btnClose->OnClick.Clear();
+    btnClose->OnClick.Add(this, [this] { node().Destroy(); });
+    StartRoutine(Open());
+}
+
+Routine NoVideoPanel::Open() {
+    co_await RealSeconds(0.1f);
+    anim->SetBool("is_ON", true);
+}
+
+} // namespace gm

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace gm {
+
+class Animator;
+class Button;
+
+// Tells the player that there is no video to watch now.
+class NoVideoPanel : public Component {
+public:
+    static constexpr const char* kTemplatePath = "Panels/UI_noVideo";
+
+    Ref<Button> btnClose;
+    Ref<Animator> anim;
+
+    // At the top of the current scene.
+    static void LoadPane();
+
+private:
+    void OnEnable() override;
+    Routine Open();
+};
+
+} // namespace gm

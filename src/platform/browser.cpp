@@ -1,0 +1,60 @@
+#include "platform/browser.h"
+
+#include "engine/app/engine.h"
+#include "engine/core/global.h"
+#include "engine/core/log.h"
+
+#include <algorithm>
+#include <cctype>
+#include <spawn.h>
+
+extern char** environ;
+
+namespace gm::Browser {
+namespace {
+
+Global<std::string> g_lastOpened;
+
+bool StartsWithIgnoringCase(const std::string& text, std::string_view start) {
+    return text.size() >= start.size() && std::equal(start.begin(), start.end(), text.begin(), [](char a, char b) {
+               return a == std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
+bool IsWebAddress(const std::string& address) {
+    const bool isWeb = StartsWithIgnoringCase(address, "https://") || StartsWithIgnoringCase(address, "http://");
+    const bool isPlain = std::ranges::none_of(address, [](unsigned char c) { return c <= ' ' || c == 0x7f; });
+    return isWeb && isPlain && address.find("://") + 3 < address.size();
+}
+
+// The desktop's opener, started directly: the address is one argument and never passes through a shell.
+bool Launch(const std::string& address) {
+    const char* opener = "xdg-open";
+    std::string addressArgument = address;
+    char* arguments[] = {const_cast<char*>(opener), addressArgument.data(), nullptr};
+    pid_t child = 0;
+    if (posix_spawnp(&child, opener, nullptr, nullptr, arguments, environ) != 0)
+        return false;
+    // The opener hands the page on and ends; it is not waited for.
+    return true;
+}
+
+} // namespace
+
+bool OpenUrl(const std::string& address) {
+    if (address.empty())
+        return false;
+    if (!IsWebAddress(address)) {
+        Log::Warning("Only web pages open: {}", address);
+        return false;
+    }
+    g_lastOpened = address;
+    const bool hasWindow = Engine::Exists() && Engine::Current().Options().Output == Display::Window;
+    return hasWindow ? Launch(address) : true;
+}
+
+std::string LastOpened() {
+    return g_lastOpened;
+}
+
+} // namespace gm::Browser

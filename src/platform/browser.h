@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+// Web pages, in the system's browser. Only http and https addresses open; an empty one opens nothing.
+namespace gm::Browser {
+
+// False when the address was refused or no browser could be started.
+bool OpenUrl(const std::string& address);
+
+// The address opened last, for tests: without a window no browser is started.
+std::string LastOpened();
+
+} // namespace gm::Browser

@@ -1,0 +1,86 @@
+#include "platform/cards.h"
+
+#include "engine/core/time.h"
+#include "engine/scene/template.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/label.h"
+
+#include <cmath>
+
+namespace gm {
+
+void ClosingCard::OnEnable() {
+    for (const auto& [button, confirms] : {std::pair{Close, false}, std::pair{Confirm, true}})
+        if (button)
+            button->OnClick.Add(this, [this, confirms] { Finish(confirms); });
+}
+
+void ClosingCard::OnFrame() {
+    _age += Time::UnscaledDelta();
+    if (LifeSeconds > 0 && _age >= LifeSeconds)
+        Finish(false);
+}
+
+void ClosingCard::Finish(bool confirmed) {
+    Action<bool> onClosed = std::exchange(_onClosed, {});
+    node().Destroy();
+    if (onClosed)
+        onClosed(confirmed);
+}
+
+void HouseAdCard::OnEnable() {
+    if (Close)
+        Close->OnClick.Add(this, &HouseAdCard::Finish);
+}
+
+void HouseAdCard::Run(float seconds, Action<bool> onClosed, bool isRewarded) {
+    _isRewarded = isRewarded;
+    // It stays over a scene change, as the phone's own would.
+    node().MakePersistent();
+    _onClosed = std::move(onClosed);
+    _left = seconds;
+    if (!_isStanding) {
+        _scaleBefore = Time::Scale();
+        _isStanding = true;
+        Time::SetScale(0);
+    }
+    if (Watched)
+        Watched->SetActive(false);
+}
+
+void HouseAdCard::OnFrame() {
+    if (_left <= 0)
+        return;
+    _left -= Time::UnscaledDelta();
+    if (Countdown)
+        Countdown->SetText(_left > 0 ? std::to_string(static_cast<int>(std::ceil(_left))) : "");
+    if (_left <= 0 && Watched)
+        Watched->SetActive(_isRewarded);
+}
+
+void HouseAdCard::Finish() {
+    const bool watched = _left <= 0;
+    Action<bool> onClosed = std::exchange(_onClosed, {});
+    node().Destroy();
+    if (onClosed)
+        onClosed(watched);
+}
+
+// Taken away by anyone else, it counts as closed before its end.
+void HouseAdCard::OnDestroy() {
+    if (_isStanding)
+        Time::SetScale(_scaleBefore);
+    if (Action<bool> onClosed = std::exchange(_onClosed, {}))
+        onClosed(false);
+}
+
+Ref<Node> InstantiateCard(std::string_view path) {
+    const Template card = Templates::Load(path);
+    if (!card) {
+        Log::Warning("There is nothing to show {}", path);
+        return nullptr;
+    }
+    return card.Instantiate();
+}
+
+} // namespace gm

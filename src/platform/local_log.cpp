@@ -1,0 +1,26 @@
+#include "platform/local_log.h"
+
+#include "engine/core/date_time.h"
+#include "platform/service_settings.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace gm::platform {
+
+std::string LocalLog::Path() const {
+    return ServiceSettings::DataFile(_fileName);
+}
+
+void LocalLog::Write(const std::string& line) const {
+    const std::string path = Path();
+    if (path.empty())
+        return;
+    const auto bound = static_cast<uintmax_t>(ServiceSettings::Current().LogFileKilobytes) * 1024;
+    std::error_code ignored;
+    if (std::filesystem::exists(path) && std::filesystem::file_size(path, ignored) + line.size() > bound)
+        std::filesystem::rename(path, path + ".old", ignored);
+    std::ofstream(path, std::ios::app) << DateTime::UtcNow().ToIsoText() << ' ' << line << '\n';
+}
+
+} // namespace gm::platform

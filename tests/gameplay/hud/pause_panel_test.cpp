@@ -1,0 +1,45 @@
+#include "gameplay/hud/controls/control_type.h"
+#include "gameplay/hud/controls/hud_controlls.h"
+#include "gameplay/hud/hud_controller.h"
+#include "gameplay/hud/hud_facade.h"
+#include "gameplay/hud/hud_pause_v2.h"
+#include "gameplay/map/settings/map_ui_settings_controlls.h"
+#include "gameplay/save/progress_settings.h"
+#include "lab/driver/player.h"
+#include "support/level_test.h"
+
+namespace gm {
+namespace {
+
+class PausePanelTest : public LevelTest {
+protected:
+    Player person{*this};
+};
+
+// The chooser turns one page at a time, with its clip in between, and the scheme changes only on resume.
+TEST_F(PausePanelTest, TheSchemeChosenInThePauseIsTheOneOnScreenAfterIt) {
+    Progress::settings().TypeControll = ControlType::kStandard;
+    StartLevel();
+    HUD_Controller& panel = *level().HUD->HUD;
+    person.Tap("PauseButton");
+    ASSERT_FALSE(*Level_Controller::IsGamePlay);
+
+    person.Tap("ControllRight_But");
+    RunSeconds(0.5f);
+    person.Tap("ControllRight_But");
+    RunSeconds(0.5f);
+    EXPECT_EQ(Progress::settings().TypeControll, ControlType::kClassic); // round from the last
+    EXPECT_TRUE(panel.Controlls->node().IsActive());
+    const Map_UI_Settings_Controlls& chooser = *level().HUD->Pause->Controlls;
+    ASSERT_EQ(chooser.ControllAnim_CenterContainer->ChildCount(), 1);
+    EXPECT_EQ(&chooser.ControllAnim_CenterContainer->Child(0), &*chooser.Panels[ControlType::kClassic]);
+
+    person.Tap("ResumeBut");
+    RunSeconds(0.6f);
+    EXPECT_TRUE(*Level_Controller::IsGamePlay);
+    EXPECT_TRUE(panel.ControllsGRM3->node().IsActive());
+    EXPECT_FALSE(panel.Controlls->node().IsActive());
+}
+
+} // namespace
+} // namespace gm

@@ -1,0 +1,56 @@
+// The back key closes whatever is open on the map, one thing at a time, before it offers to quit.
+
+#include "gameplay/map/map_test.h"
+#include "gameplay/map/panels/map_ui_categories.h"
+#include "gameplay/map/settings/map_ui_settings.h"
+
+namespace gm {
+namespace {
+
+class MapBackKey : public MapTest {};
+
+TEST_F(MapBackKey, LeadsOutOfEveryPanel) {
+    OpenMap();
+    map().OnLevelPress(1, 1);
+    RunSeconds(0.5f);
+    person.Back();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(ui().Brieffing->IsShowed());
+
+    person.Tap("Settings_Btn");
+    RunSeconds(0.5f);
+    EXPECT_EQ(*Game::currentState, Game::GameState::Settings);
+    person.Tap("CREDITS");
+    RunSeconds(0.5f);
+    EXPECT_EQ(*Game::currentState, Game::GameState::Credits);
+    person.Back();
+    RunSeconds(0.5f);
+    EXPECT_EQ(*Game::currentState, Game::GameState::Settings) << "the credits go back to the settings";
+    person.Tap("FOLLOW US");
+    RunSeconds(0.5f);
+    EXPECT_EQ(*Game::currentState, Game::GameState::FollowUs);
+    person.Back();
+    RunSeconds(0.5f);
+    EXPECT_EQ(*Game::currentState, Game::GameState::Settings);
+    person.Back();
+    RunSeconds(0.5f);
+    EXPECT_EQ(*Game::currentState, Game::GameState::Map);
+    EXPECT_FALSE(ui().Settings->IsShown());
+
+    person.Tap("PLACES_open");
+    RunSeconds(0.5f);
+    EXPECT_EQ(map().lastOpenned, Map_CateroriesEnum::Types::locations);
+    person.Back();
+    RunSeconds(0.5f);
+    EXPECT_EQ(map().lastOpenned, Map_CateroriesEnum::Types::none);
+
+    person.Back();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(ui().PanelExit->IsShown());
+    person.Back();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(ui().PanelExit->IsShown());
+}
+
+} // namespace
+} // namespace gm

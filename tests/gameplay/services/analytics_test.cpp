@@ -1,0 +1,100 @@
+#include "gameplay/game/game.h"
+#include "gameplay/save/progress_analitics.h"
+#include "gameplay/save/progress_game.h"
+#include "gameplay/services/analytics_manager.h"
+#include "platform/analytics.h"
+#include "platform/service_settings.h"
+#include "support/game_test.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace gm {
+namespace {
+
+// The two analytics services write to files of the data folder, and nowhere else.
+class Analytics : public SavedGameTest {
+protected:
+    static std::vector<std::string> Lines(const std::string& fileName) {
+        std::ifstream file(ServiceSettings::DataFile(fileName));
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(file, line);)
+            lines.push_back(line.substr(line.find(' ') + 1)); // after the time
+        return lines;
+    }
+
+    static std::vector<std::string> Events() {
+        std::vector<std::string> events;
+        for (const std::string& line : Lines("analytics-events.log"))
+            if (line.starts_with("event "))
+                events.push_back(line.substr(6));
+        return events;
+    }
+
+    static std::vector<std::string> Progressions() { return Lines("analytics-progression.log"); }
+};
+
+TEST_F(Analytics, EventsReachTheFileWithTheirOneParameter) {
+    AnalyticsManager::LogEvent(EventCategoty::daily_bonus, EventAction::daily_bonus, "day 3");
+    AnalyticsManager::LogEvent(EventCategoty::result_level, EventAction::win, "1_3");
+    EXPECT_EQ(Events(), (std::vector<std::string>{"daily_bonus dailybonus=day 3", "result_level win=1_3"}));
+}
+
+TEST_F(Analytics, ASkippedTutorialSendsOnlyWhatIsMeantForThoseWhoSkipped) {
+    Progress::game().isSkippedTutorial = true;
+    AnalyticsManager::LogEvent(EventCategoty::tutorial_flow, EventAction::tutorial_flow, "03_first_bite");
+    AnalyticsManager::TryLogEventIfUnique(EventCategoty::tutorial_flow, EventAction::tutorial_skipped, "02_btn");
+    AnalyticsManager::TryLogEventIfUnique(EventCategoty::tutorial_flow, EventAction::tutorial_skipped, "02_btn");
+    AnalyticsManager::TryLogEventIfUnique(EventCategoty::tutorial_flow, EventAction::tutorial_skipped, "02_BTN");
+    AnalyticsManager::LogEvent(EventCategoty::tutorial, "free text", "after skipping");
+    EXPECT_EQ(Events(),
+              (std::vector<std::string>{"tutorial_flow tutorial_skipped=02_btn",
+                                        "tutorial_flow tutorial_skipped=02_BTN", "tutorial free text=after skipping"}));
+    const std::vector<std::string> progressions = Progressions();
+    EXPECT_EQ(
+        std::ranges::count_if(progressions, [](const std::string& line) { return line.starts_with("progression"); }),
+        3);
+    EXPECT_EQ(Progress::analitics().sendedUniqueLogs.Count(), 2);
+}
+
+TEST_F(Analytics, CinematicsShowTheirEventsToTheDeveloperWithoutProgression) {
+    Game::isCanShowTutorialLogs = true;
+    AnalyticsManager::LogEvent(EventCategoty::cinematics, EventAction::skip, "06_kidnapping");
+    RunFrames(1);
+    EXPECT_EQ(Events(), std::vector<std::string>{"cinematics skip=06_kidnapping"});
+    EXPECT_TRUE(std::ranges::none_of(
+        Progressions(), [](const std::string& line) { return line.find("06_kidnapping") != std::string::npos; }));
+}
+
+TEST_F(Analytics, RemoteValuesBecomeReadyAFrameAfterTheSessionUnlessTheServiceFails) {
+    ServiceSettings::Use({.RemoteValues = {{"interShow", "1"}, {"InterCount", "6"}}});
+    Game::Instance().NeedIntestitial = true;
+    ProgressionAnalytics::Faults().Fail();
+    AnalyticsManager::StartSessionProgression();
+    RunFrames(5);
+    EXPECT_TRUE(Game::Instance().NeedIntestitial);
+    EXPECT_EQ(Game::Instance().NeedWatchVideoForInterstitial, 3);
+
+    ProgressionAnalytics::Faults().Fail(false);
+    AnalyticsManager::StartSessionProgression();
+    RunFrames(2);
+    EXPECT_FALSE(Game::Instance().NeedIntestitial);
+    EXPECT_EQ(Game::Instance().NeedWatchVideoForInterstitial, 6);
+}
+
+TEST_F(Analytics, TheKeyIsNeverWrittenAndTheFileStaysSmall) {
+    ServiceSettings::Use({.AnalyticsKey = "ABCDEFGHIJ0123456789", .LogFileKilobytes = 2});
+    AnalyticsManager::StartSession();
+    for (int i = 0; i < 200; ++i)
+        AnalyticsManager::LogEvent(EventCategoty::lobby, EventAction::clicks, "garage");
+    for (const char* name : {"analytics-events.log", "analytics-events.log.old"}) {
+        const std::string path = ServiceSettings::DataFile(name);
+        EXPECT_LE(std::filesystem::file_size(path), 2048u) << name;
+        std::ifstream file(path);
+        const std::string text{std::istreambuf_iterator<char>(file), {}};
+        EXPECT_EQ(text.find("ABCDEF"), std::string::npos) << name;
+    }
+}
+
+} // namespace
+} // namespace gm

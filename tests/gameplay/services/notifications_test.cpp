@@ -1,0 +1,71 @@
+#include "gameplay/save/progress_game.h"
+#include "gameplay/services/log_count.h"
+#include "gameplay/services/notification_wrapper.h"
+#include "platform/notifications.h"
+#include "support/game_test.h"
+
+#include <cstdlib>
+
+namespace gm {
+namespace {
+
+class Notifications : public SavedGameTest {
+protected:
+    // No desktop notifier in a test: whatever the machine has.
+    Notifications() {
+        unsetenv("DBUS_SESSION_BUS_ADDRESS");
+        unsetenv("XDG_RUNTIME_DIR");
+    }
+
+    static int Schedule(float seconds) {
+        return NotificationWrapper::ScheduleLocalNotification(0, "Grindmaw 3D", "Daily reward available!", seconds);
+    }
+};
+
+TEST_F(Notifications, IdsAreNeverGivenTwiceEvenAfterARestart) {
+    const int first = Schedule(60);
+    const int second = Schedule(60);
+    NotificationWrapper::Clear(second);
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(NotificationWrapper::IsScheduled(first));
+    EXPECT_FALSE(NotificationWrapper::IsScheduled(second));
+    // A start cancels them all, and still counts on.
+    RestartGame();
+    EXPECT_FALSE(NotificationWrapper::IsScheduled(first));
+    EXPECT_GT(Schedule(60), second);
+}
+
+TEST_F(Notifications, OneDueWhileMinimisedIsShownAndGoesFromTheSchedule) {
+    const LogCount shown("notification Grindmaw 3D: Daily reward available!");
+    const int id = Schedule(1);
+    engine().SetPaused(true);
+    RunSeconds(2);
+    engine().SetPaused(false);
+    EXPECT_EQ(shown.Count(), 1);
+    EXPECT_FALSE(NotificationWrapper::IsScheduled(id));
+}
+
+TEST_F(Notifications, OneDeliveredWhileTheGameRunsTakesItsRecordAlong) {
+    NotificationWrapper::InitAndroid();
+    Progress::Game& game = Progress::game();
+    game.RecordNotification(NotificationWrapper::kDailyBonusChannel, "Daily reward available!", 600);
+    // The record stays while the platform's copy is cancelled; here it is handed back as the pause would.
+    const Progress::Game::Notifi& record = game.LocalNotifications[0];
+    const int id = Schedule(1);
+    game.LocalNotifications.push_back({.id = id, .idChanel = "channel0", .Text = record.Text});
+    RunSeconds(2);
+    EXPECT_EQ(game.LocalNotifications.Count(), 1);
+    EXPECT_NE(game.LocalNotifications[0].id, id);
+}
+
+TEST_F(Notifications, ClearRemovesOnlyTheFirstRecordOfAnId) {
+    Progress::Game& game = Progress::game();
+    game.LocalNotifications.push_back({.id = 7, .Text = "a"});
+    game.LocalNotifications.push_back({.id = 7, .Text = "b"});
+    NotificationWrapper::Clear(7);
+    ASSERT_EQ(game.LocalNotifications.Count(), 1);
+    EXPECT_EQ(game.LocalNotifications[0].Text, "b");
+}
+
+} // namespace
+} // namespace gm

@@ -1,0 +1,189 @@
+#include "gameplay/config/spec_offers_events_to_show_config.h"
+#include "gameplay/save/progress_premium_shop.h"
+#include "gameplay/services/network_manager.h"
+#include "gameplay/services/paced.h"
+#include "gameplay/services/server_config_manager.h"
+#include "gameplay/services/untrusted_server.h"
+#include "platform/service_settings.h"
+#include "support/game_test.h"
+#include "support/local_server.h"
+
+namespace gm {
+namespace {
+
+using EventType = Progress::PremiumShop::SpecOfferEventCached::TypeSpecOfferEvent;
+
+constexpr const char* kOffers = R"({
+  "special_offer": [
+    {"typeSku": "vip", "isPopular": "1", "salePercent": 30, "savePercent": 45.5, "timeHourToHide": 12,
+     "timeHourToNextCanShow": 48},
+    {"typeSku": "31", "timeHourToHide": 7},
+    {"typeSku": "999", "timeHourToHide": 99},
+    {"typeSku": "Mega_Pack", "timeHourToHide": "soon"}
+  ],
+  "special_offer_events": [
+    {"type": "stars", "target": 5, "specOffers": " VIP , Starter_Pack "},
+    {"type": "FailLevels", "target": 2, "specOffers": "VIP,"},
+    {"type": "Money", "target": 1, "specOffers": "VIP"}
+  ]
+})";
+
+// The game's fetches against servers on this machine. Every answer is awaited frame by frame.
+class RemoteSettings : public GameTest {
+protected:
+    struct TimeAnswer {
+        std::optional<DateTime> Time;
+        int Failures = 0;
+        int64_t Frame = 0; // when it came
+    };
+
+    void UseHosts(std::string configHost, std::string timeServer) {
+        ServiceSettings::Use({.ConfigHost = std::move(configHost), .TimeServer = std::move(timeServer)});
+        NetworkManager::Instance().Init();
+    }
+
+    // Asks once and waits for either answer.
+    TimeAnswer AskTime() {
+        TimeAnswer answer;
+        const int64_t asked = Time::FrameCount();
+        NetworkManager::Instance().LoadTime([&](DateTime time) { answer.Time = time; }, [&] { ++answer.Failures; });
+        EXPECT_TRUE(RunPacedUntil(*this, [&] { return answer.Time || answer.Failures > 0; }));
+        answer.Frame = Time::FrameCount() - asked;
+        RunFrames(2);
+        return answer;
+    }
+
+    bool FetchOffers() {
+        ServerConfigManager::Instance().TryLoadJSON_PremiumShopSpecOffers();
+        return RunPacedUntil(*this, [] { return !Progress::premShop().specOfferEventsCacheds.empty(); });
+    }
+
+    static std::vector<EventType> EventTypes() {
+        std::vector<EventType> types;
+        for (const auto& event : Progress::premShop().specOfferEventsCacheds)
+            types.push_back(event.type);
+        return types;
+    }
+
+    LocalServer server;
+};
+
+TEST_F(RemoteSettings, OffersAndTimeArriveFromTheServer) {
+    server.Serve("/time", " 1767225600\n");
+    server.Serve(ServerConfigManager::URL_CONFIG_PREMIUM_SHOP, kOffers);
+    UseHosts(server.Url(), server.Url("/time"));
+
+    const TimeAnswer answer = AskTime();
+    ASSERT_TRUE(answer.Time);
+    EXPECT_EQ(answer.Time->ToText(), "2026-01-01 00:00:00");
+    EXPECT_EQ(answer.Failures, 0);
+
+    ASSERT_TRUE(FetchOffers());
+    const auto& vip = *Progress::premShop().GetSpecOfferCached(ShopItemType::VIP);
+    EXPECT_TRUE(vip.isPopular);
+    EXPECT_FLOAT_EQ(vip.salePercent, 30);
+    EXPECT_FLOAT_EQ(vip.savedPercent, 45.5f);
+    EXPECT_EQ(vip.hourToHide, 12);
+    EXPECT_EQ(vip.hourToNextCanShow, 48);
+    // A member's number stands for it; a number that is no member, and a value that is no number, drop their entry.
+    EXPECT_EQ(Progress::premShop().GetSpecOfferCached(ShopItemType::Mega_Pack)->hourToHide, 7);
+    for (const auto& offer : Progress::premShop().specOfferCacheds)
+        EXPECT_NE(offer.hourToHide, 99) << EnumName(offer.type);
+
+    // Blanks around the commas do not matter; a trailing comma or an unknown type drops the whole event.
+    ASSERT_EQ(EventTypes(), std::vector{EventType::Stars});
+    const auto& stars = Progress::premShop().specOfferEventsCacheds[0];
+    EXPECT_EQ(stars.targetVal, 5);
+    EXPECT_EQ(stars.specOffers, (std::vector{ShopItemType::VIP, ShopItemType::Starter_Pack}));
+}
+
+TEST_F(RemoteSettings, WithoutAHostTheFallbacksApplyAtOnce) {
+    const TimeAnswer answer = AskTime();
+    EXPECT_EQ(answer.Failures, 1);
+    EXPECT_FALSE(answer.Time);
+    EXPECT_LE(answer.Frame, 2);
+
+    ServerConfigManager::Instance().TryLoadJSON_PremiumShopSpecOffers();
+    RunFrames(2);
+    const auto& config = SpecOffersEventsToShowConfig::instance();
+    EXPECT_EQ(Progress::premShop().specOfferEventsCacheds.size(),
+              config.starsEvents.size() + config.failLevelsEvents.size());
+}
+
+TEST_F(RemoteSettings, EveryBadAnswerLeadsToTheFallback) {
+    UntrustedServer untrusted;
+    untrusted.Serve("/time", "1767225600");
+    untrusted.Serve(ServerConfigManager::URL_CONFIG_PREMIUM_SHOP, kOffers);
+    const std::string refused = [] { return LocalServer().Url(); }(); // nobody listens there any more
+    server.Serve("/letters/time", "17672x5600");
+    server.Serve("/negative/time", "-1767225600");
+    server.Serve("/huge/time", std::string(100'000, '7'));
+    server.Serve("/far/time", "99999999999999999");
+    server.Serve("/letters" + std::string(ServerConfigManager::URL_CONFIG_PREMIUM_SHOP), "{\"special_offer\": [");
+    server.Serve("/huge" + std::string(ServerConfigManager::URL_CONFIG_PREMIUM_SHOP),
+                 "{\"x\": \"" + std::string(2 << 20, 'x') + "\"}");
+    server.Serve("/negative" + std::string(ServerConfigManager::URL_CONFIG_PREMIUM_SHOP), "[]");
+
+    const std::pair<const char*, std::string> hosts[] = {
+        {"malformed", server.Url("/letters")},
+        {"not an object", server.Url("/negative")},
+        {"huge", server.Url("/huge")},
+        {"past the last date", server.Url("/far")},
+        {"refused", refused},
+        {"untrusted", untrusted.Url()},
+        {"missing", server.Url("/nothing")},
+    };
+    const auto& config = SpecOffersEventsToShowConfig::instance();
+    for (const auto& [what, host] : hosts) {
+        SCOPED_TRACE(what);
+        UseHosts(host, host + "/time");
+        const TimeAnswer answer = AskTime();
+        EXPECT_EQ(answer.Failures, 1);
+        EXPECT_FALSE(answer.Time);
+        Progress::premShop().specOfferEventsCacheds.clear();
+        ASSERT_TRUE(FetchOffers());
+        EXPECT_EQ(Progress::premShop().specOfferEventsCacheds.size(),
+                  config.starsEvents.size() + config.failLevelsEvents.size());
+    }
+}
+
+TEST_F(RemoteSettings, ASlowServerTimesOutAfterFiveSecondsOfFramesWhateverTheTimeScale) {
+    server.Stall("/time");
+    UseHosts("", server.Url("/time"));
+    Time::SetScale(0);
+    const TimeAnswer answer = AskTime();
+    EXPECT_EQ(answer.Failures, 1);
+    // Every frame went on while the server sat on the request.
+    EXPECT_GE(answer.Frame, NetworkManager::kTimeoutSeconds * Time::kFramesPerSecond);
+    EXPECT_LE(answer.Frame, NetworkManager::kTimeoutSeconds * Time::kFramesPerSecond + 2);
+}
+
+TEST_F(RemoteSettings, TheTimeServerMayBeReplacedOnlyByAWebAddress) {
+    const std::pair<const char*, std::string> bodies[] = {
+        {"trimmed", "  https://time.example.org/now \n"},
+        {"http", "http://10.0.0.1:8080/t"},
+        {"not a web address", "file:///etc/passwd"},
+        {"two lines", "https://a.example\nhttps://b.example"},
+        {"blank", "   "},
+        {"words", "the time server moved"},
+    };
+    for (const auto& [what, body] : bodies) {
+        SCOPED_TRACE(what);
+        const std::optional<std::string> address = NetworkManager::ParseAddress(body);
+        if (std::string_view(what) == "trimmed")
+            EXPECT_EQ(address, "https://time.example.org/now");
+        else if (std::string_view(what) == "http")
+            EXPECT_EQ(address, "http://10.0.0.1:8080/t");
+        else
+            EXPECT_FALSE(address);
+    }
+
+    server.Serve(NetworkManager::kTimeServerAddressPath, " " + server.Url("/other") + "\n");
+    server.Serve("/other", "86400");
+    UseHosts(server.Url(), server.Url("/first"));
+    ASSERT_TRUE(RunPacedUntil(*this, [&] { return NetworkManager::Instance().Address() == server.Url("/other"); }));
+    EXPECT_EQ(AskTime().Time->ToText(), "1970-01-02 00:00:00");
+}
+
+} // namespace
+} // namespace gm

@@ -1,0 +1,87 @@
+#include "platform/saved_games.h"
+#include "platform/service_settings.h"
+#include "platform/user_folders.h"
+#include "support/engine_test.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace gm {
+namespace {
+
+class SavedGamesTest : public EngineTest {
+protected:
+    SavedGamesTest() { ServiceSettings::Use({.SavedGamesFolder = folder.Path()}); }
+
+    SavedGames::Handle Open(const std::string& name = "slot") {
+        SavedGames::Handle opened;
+        SavedGames::Open(name, {}, {}, [&](bool success, SavedGames::Handle game) {
+            EXPECT_TRUE(success);
+            opened = game;
+        });
+        EXPECT_FALSE(opened) << "answered at once";
+        RunFrames(1);
+        return opened;
+    }
+
+    std::optional<std::string> Read(const SavedGames::Handle& game) {
+        std::optional<std::string> data;
+        bool answered = false;
+        SavedGames::Read(game, [&](bool success, std::optional<std::string> read) {
+            answered = success;
+            data = std::move(read);
+        });
+        RunFrames(1);
+        return answered ? data : std::nullopt;
+    }
+
+    SavedGames::Handle Commit(const SavedGames::Handle& game, int64_t played, std::string data,
+                              std::optional<std::string> cover = std::nullopt) {
+        SavedGames::Handle written;
+        SavedGames::Commit(game,
+                           {.PlayedTime = {played}, .Description = "at " + std::to_string(played), .CoverPng = cover},
+                           std::move(data), [&](bool success, SavedGames::Handle game) {
+                               EXPECT_TRUE(success);
+                               written = game;
+                           });
+        RunFrames(1);
+        return written;
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(SavedGamesTest, ANewSlotReadsAsEmpty) {
+    const auto game = Open();
+    ASSERT_TRUE(game);
+    EXPECT_EQ(Read(game), "");
+}
+
+TEST_F(SavedGamesTest, TheLongerGameWinsAndKeepsItsDescriptionAndCover) {
+    const auto game = Open();
+    Commit(game, 500, "late", "PNG-late");
+    const auto kept = Commit(game, 300, "early", "PNG-early");
+    EXPECT_EQ(Read(Open()), "late");
+    EXPECT_EQ(kept->Description, "at 500");
+    EXPECT_EQ(SavedGames::CoverOf("slot"), "PNG-late");
+
+    const auto later = Commit(game, 900, std::string("bytes\0and\nlines", 15));
+    EXPECT_EQ(Read(Open())->size(), 15u);
+    EXPECT_EQ(later->Description, "at 900");
+    EXPECT_EQ(SavedGames::CoverOf("slot"), "PNG-late") << "a commit without a cover keeps the one there";
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() + "/slot.savedgame.writing"));
+}
+
+TEST_F(SavedGamesTest, ABrokenFileFailsToReadAndFaultsFail) {
+    std::ofstream(folder.Path() + "/broken.savedgame") << "grindmaw saved game 1\n12 34\ndata 99\nshort";
+    bool opened = true;
+    SavedGames::Open("broken", {}, {}, [&](bool success, SavedGames::Handle) { opened = success; });
+    RunFrames(1);
+    EXPECT_FALSE(opened);
+
+    SavedGames::Faults().Read.Fail();
+    EXPECT_FALSE(Read(Open()));
+}
+
+} // namespace
+} // namespace gm
