@@ -15,6 +15,7 @@
 #include "gameplay/garage/panels/garage_ui_markers_controller.h"
 #include "gameplay/garage/panels/garage_ui_stats.h"
 #include "gameplay/garage/panels/garage_ui_upgrade.h"
+#include "gameplay/garage/top_pane_calls.h"
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/services/analytics_manager.h"
@@ -70,7 +71,7 @@ void Garage_UI::HideAllBut(Types type) {
 }
 
 Routine Garage_UI::ChangeCategory(Types type) {
-    Unbuilt("UI_TopPane::Show");
+    top_pane::Show(false, true);
     RotateCarSystem->TurnOnSector(type);
     HideAllBut(type);
     co_await Seconds(kHalfChange);
@@ -117,7 +118,7 @@ void Garage_UI::ShowCategory(Types type) {
     }
     case Types::slots:
         Game::currentGarageState = Game::GarageState::Slots;
-        Unbuilt("UI_TopPane::Show slots");
+        top_pane::Show(true, false);
         Equipment->Show();
         Slots->Show(currentCarID, Bind(this, &Garage_UI::SlotPress));
         if (const Ref<Garage_Controller> garage = Garage_Controller::Instance())
@@ -145,7 +146,7 @@ void Garage_UI::CarCheng(int id) {
 void Garage_UI::CarBuyPress(int id) {
     if (OnCarBuyPress)
         OnCarBuyPress(id);
-    Unbuilt("UI_TopPane::ReInitResources");
+    top_pane::RefreshCounters();
 }
 
 void Garage_UI::OnDragButton(Gadgets_GetInfos::Types type, int id) {
@@ -185,11 +186,13 @@ void Garage_UI_Categories::CategoryPress(Types type) {
         return;
     for (int i = 0; i < _countButs; ++i)
         Buts[static_cast<std::size_t>(i)]->Selected(Buts[static_cast<std::size_t>(i)]->Type == type);
-    Unbuilt("UI_TopPane::HideKeys");
+    top_pane::HideKeys();
     if (garage && garage->UI && garage->UI->MarkersController)
         garage->UI->MarkersController->ReInit();
-    if (type == Types::giftboxes && garage && garage->UI && garage->UI->Boxes)
+    if (type == Types::giftboxes && garage && garage->UI && garage->UI->Boxes) {
         garage->UI->Boxes->ReInit(0);
+        top_pane::TryShowKeys();
+    }
     _currentCategoryPressed = type;
     if (OnCategory)
         OnCategory(type);

@@ -3,6 +3,7 @@
 
 #include "content/kit/ui/kit.h"
 #include "content/panels/garage/garage_panels.h"
+#include "content/panels/map/map_panels.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer.h"
@@ -110,6 +111,7 @@ Ref<Garage_UI> BuildInterface(Node& root, Garage_Controller& garage) {
     library.ShowAnimator = BuildPlaceholder(screen, "library", "LIBRARY");
     ui.Library = library;
     ui.Minigames = BuildPlaceholder(screen, "minigames", "MINI-GAMES");
+    map_panels::BuildTopPane(Screen(root.AddChild("top"), order::kTopPane));
     return ui;
 }
 

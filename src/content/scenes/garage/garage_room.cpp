@@ -131,7 +131,7 @@ void AddRoom(Node& root) {
     Node& wall = models::Add(root, "wall", models::BrickWall, models::Detail::Fine);
     wall.SetLocalPosition({0, 0, models::kWallZ});
     Node& sign = models::Add(root, "sign", models::NeonSign, models::Detail::Fine);
-    sign.SetLocalPosition({1.2f, 5.2f, models::kWallZ - 0.3f});
+    sign.SetLocalPosition({1.2f, 4.55f, models::kWallZ - 0.3f});
     const ui::Element words = ui::WorldScreen(sign.AddChild("words", Vec3{0, 0, -0.2f}), {600, 110}, 5.6f, false);
     ui::Text(words, "CHOP & CHOMP", ui::text::Colored(78, Color::Hex(0xFFF0FB))).Width(580);
     models::Add(root, "blueprint", models::WallPlan, models::Detail::Fine)

@@ -19,6 +19,7 @@
 #include "gameplay/garage/garage_ui.h"
 #include "gameplay/garage/lowercase.h"
 #include "gameplay/garage/panels/garage_ui_markers_controller.h"
+#include "gameplay/garage/top_pane_calls.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/services/analytics_manager.h"
 #include "gameplay/services/game_center.h"
@@ -236,7 +237,7 @@ void Garage_UI_Equipment_Info::BuyPress() {
     if (Catalogue().GetBuyed(_type, _id))
         return;
     if (!CurrencysEnough()) {
-        Unbuilt("UI_TopPane::ShowShop resources");
+        top_pane::OpenShop(Map_PremiumShop::Sections::resources);
         return;
     }
     Progress::Game& held = Progress::game();
@@ -245,7 +246,7 @@ void Garage_UI_Equipment_Info::BuyPress() {
     held.Energycell -= _priceEnergycell;
     held.Electronics -= _priceElectronics;
     held.Currency -= _priceRuby;
-    Unbuilt("UI_TopPane::ReInitResources");
+    top_pane::RefreshCounters();
     Catalogue().SetBuy(_type, _id);
     SetInfo();
     if (OnBuy)

@@ -9,6 +9,7 @@
 #include "gameplay/garage/garage_controller.h"
 #include "gameplay/garage/garage_ui.h"
 #include "gameplay/garage/panels/garage_ui_markers_controller.h"
+#include "gameplay/garage/top_pane_calls.h"
 #include "gameplay/save/progress_game.h"
 
 namespace gm {
@@ -17,7 +18,7 @@ namespace {
 constexpr float kHour = 3600, kMinute = 60, kSecond = 1; // seconds between updates of the text
 
 void RefreshCounters() {
-    Unbuilt("UI_TopPane::ReInitResources");
+    top_pane::RefreshCounters();
     const Ref<Garage_Controller> garage = Garage_Controller::Instance();
     if (garage && garage->UI && garage->UI->MarkersController)
         garage->UI->MarkersController->ReInit();

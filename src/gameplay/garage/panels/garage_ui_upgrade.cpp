@@ -17,6 +17,7 @@
 #include "gameplay/garage/panels/garage_ui_markers_controller.h"
 #include "gameplay/garage/panels/garage_ui_stats.h"
 #include "gameplay/garage/tier_upgrade.h"
+#include "gameplay/garage/top_pane_calls.h"
 #include "gameplay/save/events_deficit_surplus_manager.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/services/analytics_manager.h"
@@ -39,11 +40,6 @@ Ref<Garage_UI> GarageUI() {
 void RefreshMarkers() {
     if (const Ref<Garage_UI> ui = GarageUI(); ui && ui->MarkersController)
         ui->MarkersController->ReInit();
-}
-
-// The shop window of the garage belongs to the shop; until it is there the request is only noted.
-void OpenShop(const char* section) {
-    Unbuilt(std::string("Map_PremiumShop::Show ") + section);
 }
 
 float Factor(Type type) {
@@ -269,7 +265,7 @@ void Garage_UI_Upgrade::ReInit() {
     ReInitUpgradeButton();
     Equipment_But->node().SetActive(Progress::cars().IsOwned(_activeCarID));
     Cards->Init(_activeCarID, false);
-    Unbuilt("UI_TopPane::ReInitResources");
+    top_pane::RefreshCounters();
     SetUpgradeButState();
     if (const Ref<Garage_UI> ui = GarageUI(); ui && ui->Stats) {
         const Progress::Cars::Car* car = Progress::cars().GetCarInfo(_activeCarID);
@@ -368,7 +364,7 @@ void Garage_UI_Upgrade::EquipmentPress() {
 }
 
 void Garage_UI_Upgrade::OnUpgradeFailed(bool isUpgradeByCards) {
-    OpenShop(isUpgradeByCards ? "cards" : "resources");
+    top_pane::OpenShop(isUpgradeByCards ? Map_PremiumShop::Sections::cards : Map_PremiumShop::Sections::resources);
 }
 
 bool Garage_UI_Upgrade::TryUnlockSlotBySlots(Progress::Cars::Car::Slots& slots) {
