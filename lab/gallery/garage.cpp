@@ -58,6 +58,14 @@ void ShowViews(Studio& studio, std::string_view suffix) {
     studio.RunSeconds(1);
     studio.Shot(fmt::format("garage/equipment_info{}", suffix));
     Report();
+    player.Tap("TEST");
+    studio.RunSeconds(1);
+    player.Tap("START");
+    studio.RunSeconds(3);
+    studio.Shot(fmt::format("garage/test_room{}", suffix));
+    Report();
+    player.Tap("test_exit");
+    studio.RunSeconds(1);
     player.Tap("categories/GIFTS");
     studio.RunSeconds(1.5f);
     studio.Shot(fmt::format("garage/gifts{}", suffix));

@@ -208,5 +208,34 @@ TEST_F(Garage, AnItemOfEachKindIsBoughtFittedSwappedAndRemoved) {
     EXPECT_EQ(player().BobmIco->GetSprite().Name(), "bomb/3");
 }
 
+// Each kind is tried in the test room, and leaving it ends the test: the next level must not begin in play.
+TEST_F(Garage, EveryKindRunsInTheTestRoomAndLeavingItEndsPlay) {
+    Fill(1'000'000);
+    Progress::game().Stars = 1000;
+    OpenSlots();
+    Open();
+    Tab("EQUIP");
+    const std::pair<Item, int> items[] = {
+        {Item::Turrets, 1}, {Item::Drones, 1}, {Item::Bombs, 2}, {Item::Rams, 1}, {Item::Gadgets, 1}};
+    for (const auto& [kind, id] : items) {
+        BuyAndFit(kind, id);
+        person.Tap("TEST");
+        RunSeconds(0.5f);
+        EXPECT_EQ(*Game::currentState, Game::GameState::TestRoom);
+        if (kind != Item::Gadgets) {
+            person.Tap("START");
+            RunSeconds(2);
+            EXPECT_TRUE(*Level_Controller::IsGamePlay) << EnumName(kind);
+        }
+        person.Tap("test_exit");
+        RunSeconds(0.5f);
+        EXPECT_EQ(*Game::currentState, Game::GameState::Garage);
+        EXPECT_FALSE(*Level_Controller::IsGamePlay) << EnumName(kind);
+    }
+    StartLevel();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(*Level_Controller::IsGamePlay);
+}
+
 } // namespace
 } // namespace gm

@@ -1,11 +1,13 @@
 #include "content/scenes/garage/garage_scene.h"
 
 #include "content/kit/model/model.h"
+#include "content/kit/pool_builder.h"
 #include "content/kit/ui/kit.h"
 #include "content/models/items/items.h"
 #include "content/panels/garage/garage_panels.h"
 #include "content/scenes/garage/garage_room.h"
 #include "content/scenes/garage/garage_views.h"
+#include "content/scenes/garage/test_room_scene.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -163,6 +165,8 @@ void BuildGarage(Node& scene) {
     garage.MiniGameLight = root.AddChild("minigame_light");
     garage.LibrarySpotLight = root.AddChild("library_light");
     garage.UI = garage_panels::BuildInterface(root, garage);
+    AddTestRoom(root, garage);
+    AddPool(scene);
 }
 
 } // namespace
