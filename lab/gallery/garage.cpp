@@ -76,11 +76,40 @@ void ShowViews(Studio& studio, std::string_view suffix) {
     Report();
 }
 
-const Registered<Exhibit> kWide("garage/wide", {[](Studio& studio) { ShowViews(studio, ""); }});
-const Registered<Exhibit> kNarrow("garage/narrow", {[](Studio& studio) { ShowViews(studio, "_4x3"); }, 1024, 768});
+// Parts 1 and 3 found, 2 installed: the pad offers part 1 on its arm.
+void ShowLaunchPad(Studio& studio, std::string_view suffix) {
+    Splash_Controller::InitGame();
+    for (const int id : {1, 2, 3})
+        Progress::game().GetRocketPart(id)->IsFound = true;
+    Progress::game().GetRocketPart(2)->IsInstalled = true;
+    Game::LoadScene(Game::Scenes::launchPad_v1, Game::GameState::LaunchPad);
+    studio.RunSeconds(2);
+    studio.Shot(fmt::format("garage/launch_pad{}", suffix));
+    Report();
+    Player player(studio);
+    player.Tap("part_4");
+    studio.RunSeconds(1);
+    studio.Shot(fmt::format("garage/launch_pad_missing{}", suffix));
+    Report();
+    player.Tap("CONTROL ROOM");
+    studio.RunSeconds(1.5f);
+    studio.Shot(fmt::format("garage/launch_pad_control_room{}", suffix));
+    Report();
+}
+
+const Registered<Exhibit> kWide("garage/wide", {[](Studio& studio) {
+                                    ShowViews(studio, "");
+                                    ShowLaunchPad(studio, "");
+                                }});
+const Registered<Exhibit> kNarrow("garage/narrow", {[](Studio& studio) {
+                                                        ShowViews(studio, "_4x3");
+                                                        ShowLaunchPad(studio, "_4x3");
+                                                    },
+                                                    1024, 768});
 const Registered<Exhibit> kGerman("garage/german", {[](Studio& studio) {
                                       Localization::LoadLanguage("de-DE");
                                       ShowViews(studio, "_de");
+                                      ShowLaunchPad(studio, "_de");
                                   }});
 
 } // namespace

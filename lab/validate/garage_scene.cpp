@@ -12,6 +12,7 @@
 #include "gameplay/garage/equipment/garage_ui_slots.h"
 #include "gameplay/garage/garage_controller.h"
 #include "gameplay/garage/garage_ui.h"
+#include "gameplay/garage/launch_pad/launch_pad_video.h"
 #include "gameplay/garage/panels/forge_key_controller.h"
 #include "gameplay/garage/panels/garage_ui_stats.h"
 #include "lab/validate/config_rules.h"
@@ -89,6 +90,21 @@ void CheckGarageScene(Session& session) {
     CheckForge();
 }
 
+// The map's cinematic waits for both clips' end events: one that never fires hangs the map.
+void CheckLaunchPadCinematic(Session& session) {
+    constexpr float kLongestClip = 10; // seconds
+    Scenes::Load("launchPad_cinematic");
+    session.RunFrames(2);
+    const Ref<LaunchPad_Controller_forVideo> video = FindComponent<LaunchPad_Controller_forVideo>(Include::Inactive);
+    if (!Require(bool(video), "\"launchPad_cinematic\" has no LaunchPad_Controller_forVideo"))
+        return;
+    video->StartRoutine(video->PlayCinema_RocketDestroy());
+    Require(session.RunUntil([&] { return video->HasEnded(); }, kLongestClip), "the rocket's clip never ends");
+    video->StartRoutine(video->PlayCinema_RocketDestroy_Scrap());
+    Require(session.RunUntil([&] { return video->HasEndedScrap(); }, kLongestClip), "the scrap clip never ends");
+}
+
+const Registered<Rule> kCinematic("scenes/launch-pad-cinematic", {CheckLaunchPadCinematic});
 const Registered<Rule> kSlotUnlocks("config/garage-slot-unlocks", {CheckSlotUnlocks});
 const Registered<Rule> kScene("scenes/garage", {CheckGarageScene});
 

@@ -8,6 +8,7 @@
 #include "content/panels/hud/hud_scene.h"
 #include "content/panels/services/service_panels.h"
 #include "content/scenes/garage/garage_scene.h"
+#include "content/scenes/garage/launch_pad_scene.h"
 #include "content/scenes/level/level_system.h"
 #include "content/scenes/map/map_scene.h"
 #include "content/scenes/proving_ground.h"
@@ -52,6 +53,7 @@ void RegisterContent() {
     proving_ground::RegisterScene();
     RegisterHudScene();
     RegisterGarageScenes();
+    RegisterLaunchPadScenes();
     RegisterWindowTest();
     levels::RegisterLevelScenes();
     RegisterServicePanels();
