@@ -66,6 +66,12 @@ void ShowViews(Studio& studio, std::string_view suffix) {
     Report();
     player.Tap("test_exit");
     studio.RunSeconds(1);
+    player.Tap("categories/LIBRARY");
+    studio.RunSeconds(1.5f);
+    player.Tap("library_Gadget_2");
+    studio.RunSeconds(1.5f);
+    studio.Shot(fmt::format("garage/library{}", suffix));
+    Report();
     player.Tap("categories/GIFTS");
     studio.RunSeconds(1.5f);
     studio.Shot(fmt::format("garage/gifts{}", suffix));

@@ -2,6 +2,7 @@
 
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/widget.h"
 #include "gameplay/config/cars_data.h"
@@ -14,6 +15,7 @@
 #include "gameplay/garage/garage_ui.h"
 #include "gameplay/garage/launch_pad/launch_pad_video.h"
 #include "gameplay/garage/panels/forge_key_controller.h"
+#include "gameplay/garage/panels/garage_ui_library.h"
 #include "gameplay/garage/panels/garage_ui_stats.h"
 #include "lab/validate/config_rules.h"
 
@@ -104,6 +106,20 @@ void CheckLaunchPadCinematic(Session& session) {
     Require(session.RunUntil([&] { return video->HasEndedScrap(); }, kLongestClip), "the scrap clip never ends");
 }
 
+// The library's stand shows a model of every item and every alien.
+void CheckLibraryModels(Session&) {
+    constexpr int kKinds = static_cast<int>(Garage_UI_Library::GarageLibraryVisualizeType::Enemy);
+    for (int kind = 1; kind <= kKinds; ++kind) {
+        for (int index = 0; index < Garage_UI_Library::CountOf(kind); ++index) {
+            const int id = Garage_UI_Library::IdAt(kind, index);
+            const std::string path = Garage_Library::ModelPath(kind, id);
+            Require(bool(Templates::Load(path)), "the library has no model of {} {} (\"{}\")",
+                    EnumName(static_cast<Garage_UI_Library::GarageLibraryVisualizeType>(kind)), id, path);
+        }
+    }
+}
+
+const Registered<Rule> kLibrary("config/library-models", {CheckLibraryModels});
 const Registered<Rule> kCinematic("scenes/launch-pad-cinematic", {CheckLaunchPadCinematic});
 const Registered<Rule> kSlotUnlocks("config/garage-slot-unlocks", {CheckSlotUnlocks});
 const Registered<Rule> kScene("scenes/garage", {CheckGarageScene});

@@ -12,6 +12,7 @@
 #include "gameplay/garage/garage_rotate_obj_with_touch.h"
 #include "gameplay/garage/panels/garage_ui_boxes.h"
 #include "gameplay/garage/panels/garage_ui_cars.h"
+#include "gameplay/garage/panels/garage_ui_library.h"
 #include "gameplay/garage/panels/garage_ui_markers_controller.h"
 #include "gameplay/garage/panels/garage_ui_stats.h"
 #include "gameplay/garage/panels/garage_ui_upgrade.h"

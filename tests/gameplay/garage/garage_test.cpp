@@ -10,6 +10,7 @@
 #include "gameplay/garage/garage_controller.h"
 #include "gameplay/garage/garage_rotate_obj_with_touch.h"
 #include "gameplay/garage/garage_ui.h"
+#include "gameplay/garage/panels/garage_ui_library.h"
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_equipment.h"
 #include "gameplay/save/progress_game.h"
@@ -206,6 +207,20 @@ TEST_F(Garage, AnItemOfEachKindIsBoughtFittedSwappedAndRemoved) {
     ASSERT_FALSE(player().TopGunPlatform->Guns.empty());
     EXPECT_TRUE(player().TopGunPlatform->Guns[0].Gun);
     EXPECT_EQ(player().BobmIco->GetSprite().Name(), "bomb/3");
+}
+
+TEST_F(Garage, TheLibraryShowsTheChosenItemOnItsStandAndTriesItInTheTestRoom) {
+    Open();
+    Tab("LIBRARY");
+    person.Tap("library_Gadget_2");
+    RunSeconds(1);
+    const Garage_Library& stand = *FindComponent<Garage_Library>();
+    EXPECT_EQ(stand.ShownKind(), 1);
+    EXPECT_EQ(stand.ShownId(), 2);
+    person.Tap("TEST");
+    RunSeconds(0.5f);
+    EXPECT_EQ(*Game::currentState, Game::GameState::TestRoom);
+    EXPECT_EQ(Game::Instance().TestRoomSelectedDeviceId, 2);
 }
 
 // Each kind is tried in the test room, and leaving it ends the test: the next level must not begin in play.

@@ -15,6 +15,7 @@
 #include "gameplay/garage/garage_ui.h"
 #include "gameplay/garage/panels/garage_ui_boxes.h"
 #include "gameplay/garage/panels/garage_ui_cars.h"
+#include "gameplay/garage/panels/garage_ui_library.h"
 #include "gameplay/garage/panels/garage_ui_markers_controller.h"
 #include "gameplay/garage/panels/garage_ui_stats.h"
 #include "gameplay/garage/panels/garage_ui_upgrade.h"
@@ -25,6 +26,8 @@ namespace {
 using namespace ui;
 using Types = CategrEnum::Types;
 
+constexpr Vec2 kTabSize{92, 92}; // six of them leave room for the panels at the bottom right
+
 struct TabInfo {
     const char* Key;
     const char* Icon;
@@ -32,14 +35,13 @@ struct TabInfo {
 };
 
 constexpr TabInfo kTabs[] = {
-    {"CARS", "car/megalodon", Types::cars},
-    {"UPGRADE", "menu/wrench", Types::upgrades},
-    {"EQUIP", "gun/1", Types::slots},
-    {"GIFTS", "box/silver", Types::giftboxes},
+    {"CARS", "car/megalodon", Types::cars},     {"UPGRADE", "menu/wrench", Types::upgrades},
+    {"EQUIP", "gun/1", Types::slots},           {"GIFTS", "box/silver", Types::giftboxes},
+    {"LIBRARY", "menu/trophy", Types::library},
 };
 
 Garage_UI_Categories_Button& AddTab(Node& row, const TabInfo& info) {
-    const ButtonElement tab = Tab(row, info.Key, info.Icon);
+    const ButtonElement tab = Tab(row, info.Key, info.Icon, kTabSize);
     auto& button = tab.node().Add<Garage_UI_Categories_Button>();
     button.Type = info.Type;
     button.ShowAnimator = tab.Get<Animator>();
@@ -49,7 +51,7 @@ Garage_UI_Categories_Button& AddTab(Node& row, const TabInfo& info) {
 
 // The way back to the planet.
 void AddMapTab(Node& row, Garage_UI_Categories& owner) {
-    Tab(row, "MAP", "menu/planet").Calling(owner, [] {
+    Tab(row, "MAP", "menu/planet", kTabSize).Calling(owner, [] {
         Game::LoadScene(Game::Scenes::Map, Game::GameState::Map, true);
     });
 }
@@ -107,9 +109,7 @@ Ref<Garage_UI> BuildInterface(Node& root, Garage_Controller& garage) {
     ui.Categories = BuildCategories(screen, markers);
 
     ui.Boxes = BuildGifts(screen);
-    auto& library = canvasNode.Add<Garage_UI_Library>();
-    library.ShowAnimator = BuildPlaceholder(screen, "library", "LIBRARY");
-    ui.Library = library;
+    ui.Library = BuildLibrary(screen);
     ui.Minigames = BuildPlaceholder(screen, "minigames", "MINI-GAMES");
     map_panels::BuildTopPane(Screen(root.AddChild("top"), order::kTopPane));
     return ui;

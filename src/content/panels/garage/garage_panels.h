@@ -7,6 +7,7 @@ namespace gm {
 class Garage_Controller;
 class Garage_UI;
 class Garage_UI_Boxes;
+class Garage_UI_Library;
 class Garage_UI_Cars;
 class Garage_UI_Equipment;
 class Garage_UI_Slots;
@@ -27,6 +28,7 @@ Garage_UI_Upgrade& BuildUpgrade(Node& screen);
 Garage_UI_Equipment& BuildEquipment(Node& screen);
 Garage_UI_Slots& BuildSlots(Node& screen);
 Garage_UI_Boxes& BuildGifts(Node& screen);
+Garage_UI_Library& BuildLibrary(Node& screen);
 
 // An empty rectangle of its own size.
 inline ui::Element Spot(Node& parent, std::string name, float width, float height) {

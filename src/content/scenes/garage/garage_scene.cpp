@@ -13,6 +13,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
+#include "engine/render/light.h"
 #include "engine/scene/scenes.h"
 #include "gameplay/game/game.h"
 #include "gameplay/game/layers.h"
@@ -21,6 +22,7 @@
 #include "gameplay/garage/garage_controller.h"
 #include "gameplay/garage/garage_rotate_obj_with_touch.h"
 #include "gameplay/garage/garage_ui.h"
+#include "gameplay/garage/panels/garage_ui_library.h"
 
 namespace gm {
 namespace {
@@ -38,7 +40,7 @@ constexpr float kFacingYaw = 215; // its jaws toward the camera's left
 constexpr std::array<GarageCameraViews::View, 5> kViews{{
     {"is_DEVICES", {0.6f, 3.6f, -9.6f}, {12, 0, 0}},
     {"is_BOX", {3.5f, 3.4f, -5.5f}, {14, 62, 0}},
-    {"is_LIBRARY", {-3.5f, 3.4f, -5.5f}, {14, -62, 0}},
+    {"is_LIBRARY", {-4.5f, 3.2f, -5}, {16, -40, 0}},
     {"is_MINIGAME", {0, 7, -9}, {30, 0, 0}},
     kCarView,
 }};
@@ -154,6 +156,31 @@ Garage_CarPlatform& AddTurntable(Node& root, Garage_Controller& garage) {
     return platform;
 }
 
+// The stand on the left: the chosen item sinks away and the next one rises, under its own light.
+Ref<Node> AddLibraryStand(Node& root) {
+    Node& stand = root.AddChild("library_stand", Vec3{-11, 0.94f, 1});
+    Node& holder = stand.AddChild("holder", Vec3{0, 0.6f, 0});
+    holder.SetLocalScale(2.2f); // items are small beside a car
+    auto& library = stand.Add<Garage_Library>();
+    library.placeHolder = holder;
+    auto& animator = stand.Add<Animator>();
+    animator.AddState("online");
+    animator.AddState("change")
+        .Scale(holder, {{0, 1.f}, {0.25f, 0.01f, Ease::In}, {0.6f, 1.f, Ease::Out}})
+        .At(0.25f, Bind(&library, &Garage_Library::AnimAction_ChangeToNext));
+    animator.AddTransition(kAnyState, "change").OnTrigger("trigger_Change");
+    animator.AddTransition("change", "online").AtEnd();
+    library.animator = animator;
+    Light& spot = stand.AddChild("spot_light", Vec3{0, 5, -1}).Add<Light>();
+    spot.Type = LightType::Spot;
+    spot.Intensity = 0.9f;
+    spot.Range = 9;
+    spot.SpotAngle = 50;
+    spot.node().SetLocalEuler({75, 0, 0});
+    library.spotLightGO = spot.node();
+    return spot.node();
+}
+
 void BuildGarage(Node& scene) {
     Node& root = scene.AddChild("garage");
     AddAir(root);
@@ -163,7 +190,7 @@ void BuildGarage(Node& scene) {
     garage.CarPlatform = AddTurntable(root, garage);
     garage.BombChenger = AddBombStand(root);
     garage.MiniGameLight = root.AddChild("minigame_light");
-    garage.LibrarySpotLight = root.AddChild("library_light");
+    garage.LibrarySpotLight = AddLibraryStand(root);
     garage.UI = garage_panels::BuildInterface(root, garage);
     AddTestRoom(root, garage);
     AddPool(scene);

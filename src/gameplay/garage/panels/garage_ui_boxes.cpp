@@ -71,12 +71,4 @@ void Garage_UI_Boxes::OnPress_GetBoxes() {
     Game::LoadScene(Game::Scenes::Map, Game::GameState::Map, true);
 }
 
-void Garage_UI_Library::Show() {
-    ShowAnimator->SetBool("is_ON", true);
-}
-
-void Garage_UI_Library::Hide() {
-    ShowAnimator->SetBool("is_ON", false);
-}
-
 } // namespace gm

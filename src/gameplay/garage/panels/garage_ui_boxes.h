@@ -32,13 +32,4 @@ private:
     void OnDisable() override;
 };
 
-// The library category: every item and enemy on the stand.
-class Garage_UI_Library : public Component {
-public:
-    Ref<Animator> ShowAnimator;
-
-    void Show();
-    void Hide();
-};
-
 } // namespace gm
