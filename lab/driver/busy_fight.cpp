@@ -2,6 +2,7 @@
 
 #include "content/kit/pool_builder.h"
 #include "engine/input/input.h"
+#include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "gameplay/cars/civils/car_civil.h"
@@ -14,7 +15,9 @@
 #include "gameplay/game/scene_names.h"
 #include "gameplay/level/enemy_generator.h"
 #include "gameplay/level/level_controller.h"
+#include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_game.h"
+#include "gameplay/weapons/drones/dron.h"
 #include "lab/driver/flat_level.h"
 
 namespace gm::lab {
@@ -54,6 +57,17 @@ void BringCars(Level_Controller& level) {
     level.Civil_Generator->AddCivilsOnLevel(civils);
 }
 
+// Fitted as a player fits them, so that the level builds them and stocks what they drop.
+void EquipDrones() {
+    Progress::Cars::Car* car = Progress::cars().GetCurrentCar();
+    if (!car)
+        return;
+    for (int id = 1; id <= kDrones; ++id) {
+        if (!car->GetDroneByID(id) && DronsConfig::Instance().GetDron_ID(id))
+            car->EquipDrone(id);
+    }
+}
+
 } // namespace
 
 void BusyFight::Load(int scale) {
@@ -62,6 +76,7 @@ void BusyFight::Load(int scale) {
     game.Tutorial_StateID = Game::Instance().Tutorial_StateID = GameConstants::instance().TutorialStateMax;
     game.Tutorial_StartLevel_Compleate = true;
     game.Tutorial_Cocoon_Cinematic_Compleate = true;
+    EquipDrones();
     if (Scenes::CanLoad(LevelSceneName(kPack, kLevel)))
         Game::LoadLevel(kPack, kLevel);
     else
@@ -75,11 +90,7 @@ BusyFight::Arms BusyFight::Arm() {
     car.Bomb_Count = 1000;
     BringCars(level);
     Arms arms;
-    for (int id = 1; id <= kDrones; ++id) {
-        const DronsConfig::Dron* drone = DronsConfig::Instance().GetDron_ID(id);
-        if (drone && Templates::Load(drone->Path) && level.CreateDron(car.node().Position(), nullptr, id, 1))
-            ++arms.Drones;
-    }
+    arms.Drones = static_cast<int>(FindComponents<Dron>().size());
     s_hasBombs = arms.HasBombs = bool(Templates::Load(PoolTemplatePath(Pool::Name(Pool::Bomb::cherry_bomb1))));
     return arms;
 }

@@ -8,7 +8,9 @@
 #include "gameplay/map/map_controller.h"
 #include "gameplay/map/map_ui.h"
 #include "gameplay/map/panels/map_ui_categories.h"
+#include "gameplay/map/panels/map_ui_contet_unlocked.h"
 #include "gameplay/map/settings/map_ui_settings.h"
+#include "gameplay/save/progress_equipment.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
 #include "lab/gallery/exhibit.h"
@@ -49,7 +51,19 @@ void OpenMap(Studio& studio) {
     Splash_Controller::InitGame();
     MakeProgress();
     Game::LoadScene(Game::Scenes::Map, State::Map);
-    studio.RunSeconds(2);
+    studio.RunSeconds(1);
+}
+
+// The stars of the player above open something new, which the map announces as it opens.
+void ShowNewContent(Studio& studio, std::string_view suffix) {
+    for (Progress::Bombs::Bomb& bomb : Progress::bombs().List)
+        bomb.ContetUnlocked_Showed = false;
+    Map_Controller::Instance()->UI->ContetUnlocked->TryShow(nullptr);
+    studio.RunSeconds(3.2f);
+    studio.Shot(fmt::format("map/content_unlocked_{}", suffix));
+    for (const std::string& problem : FindTextProblems())
+        Log::Error("content_unlocked_{}: {}", suffix, problem);
+    studio.RunSeconds(3);
 }
 
 void Photograph(Studio& studio, std::string_view name) {
@@ -60,6 +74,7 @@ void Photograph(Studio& studio, std::string_view name) {
 }
 
 void ShowPanels(Studio& studio, std::string_view suffix) {
+    ShowNewContent(studio, suffix);
     Map_UI& ui = *Map_Controller::Instance()->UI;
     Photograph(studio, fmt::format("map/planet_{}", suffix));
     Map_Controller::Instance()->OnLevelPress(1, 5);

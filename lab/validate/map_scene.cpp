@@ -19,6 +19,7 @@
 #include "gameplay/map/map_controller.h"
 #include "gameplay/map/map_ui.h"
 #include "gameplay/map/panels/map_ui_categories.h"
+#include "gameplay/map/panels/map_ui_contet_unlocked.h"
 #include "gameplay/map/planet/map_planet.h"
 #include "gameplay/map/settings/map_ui_settings.h"
 #include "gameplay/map/settings/map_ui_settings_controlls.h"
@@ -142,6 +143,13 @@ void CheckPanels(Session& session) {
     Require(briefing.PlayLevel_But->node().IsWithin(*briefing.UnlockedPanel),
             "the play button must be inside the playable view, or a locked level shows it");
     Require(ui.Categories->Buts.size() == 4, "the category bar has four buttons");
+    const auto& slots = ui.ContetUnlocked->Items;
+    for (const Gadgets_GetInfos::Types kind : EnumValues<Gadgets_GetInfos::Types>()) {
+        if (kind == Gadgets_GetInfos::Types::none)
+            continue;
+        const auto count = std::ranges::count(slots, kind, [](const auto& slot) { return slot->Type; });
+        Require(count == 1, "the pop-up of new content needs one slot for {}, not {}", EnumName(kind), count);
+    }
     Require(std::ssize(ui.Settings->Controlls->Panels) == kControlPages, "the settings need {} control pages",
             kControlPages);
     Require(ui.Settings->Quality->Quality_Anim->HasState(SwitchStates::kQualitySteps[2].State),

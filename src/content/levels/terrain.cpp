@@ -12,6 +12,7 @@ constexpr int kStepsAPiece = 16; // of the fine curve, before it is spaced evenl
 constexpr float kFlatBeside = 2; // past the verge, before the ground starts to roll
 constexpr float kRollingIn = 14; // units over which it comes to its full roll
 constexpr float kRimWidth = 28;  // over which the ground climbs beyond the outline
+constexpr int kStretchSegments = 12;
 
 Vec2 CatmullRom(Vec2 a, Vec2 b, Vec2 c, Vec2 d, float t) {
     const float t2 = t * t, t3 = t2 * t;
@@ -40,6 +41,12 @@ float SegmentDistance(Vec2 point, Vec2 a, Vec2 b) {
     const Vec2 ab = b - a;
     const float t = Clamp01(Dot(point - a, ab) / std::max(ab.SqrLength(), 1e-6f));
     return Distance(point, a + ab * t);
+}
+
+float BoxDistance(Vec2 point, Vec2 low, Vec2 high) {
+    const Vec2 outside{std::max({low.x - point.x, 0.f, point.x - high.x}),
+                       std::max({low.y - point.y, 0.f, point.y - high.y})};
+    return outside.Length();
 }
 
 uint32_t Hash(int x, int y, uint32_t seed) {
@@ -87,6 +94,18 @@ float ValueNoise(Vec2 point, uint32_t seed) {
 Terrain::Terrain(const LevelFile& level) : _outline(level.Outline), _heights(level.Heights) {
     for (const RoadSpec& road : level.Roads)
         _roads.push_back(SampleRoad(road, 1));
+    for (const RoadLine& road : _roads) {
+        std::vector<Stretch>& stretches = _stretches.emplace_back();
+        for (int first = 0; first + 1 < road.Count(); first += kStretchSegments) {
+            Stretch& stretch = stretches.emplace_back(Stretch{road.Points[first], road.Points[first], first, first});
+            stretch.Last = std::min(first + kStretchSegments, road.Count() - 1);
+            for (int i = first; i <= stretch.Last; ++i) {
+                const Vec2 p = road.Points[i];
+                stretch.Low = {std::min(stretch.Low.x, p.x), std::min(stretch.Low.y, p.y)};
+                stretch.High = {std::max(stretch.High.x, p.x), std::max(stretch.High.y, p.y)};
+            }
+        }
+    }
 }
 
 float Terrain::FromRoad(Vec2 point, int except) const {
@@ -95,9 +114,13 @@ float Terrain::FromRoad(Vec2 point, int except) const {
         if (r == except)
             continue;
         const RoadLine& road = _roads[r];
-        float centre = 1e9f;
-        for (int i = 1; i < road.Count(); ++i)
-            centre = std::min(centre, SegmentDistance(point, road.Points[i - 1], road.Points[i]));
+        float centre = nearest + road.HalfWidth; // nothing farther can matter
+        for (const Stretch& stretch : _stretches[r]) {
+            if (BoxDistance(point, stretch.Low, stretch.High) >= centre)
+                continue;
+            for (int i = stretch.First + 1; i <= stretch.Last; ++i)
+                centre = std::min(centre, SegmentDistance(point, road.Points[i - 1], road.Points[i]));
+        }
         nearest = std::min(nearest, centre - road.HalfWidth);
     }
     return nearest;

@@ -43,7 +43,14 @@ public:
     const std::vector<Vec2>& Outline() const { return _outline; }
 
 private:
+    // A run of a road's segments and the box about it, which spares the distance to most of them.
+    struct Stretch {
+        Vec2 Low, High;
+        int First = 0, Last = 0; // points
+    };
+
     std::vector<RoadLine> _roads;
+    std::vector<std::vector<Stretch>> _stretches; // of each road
     std::vector<Vec2> _outline;
     HeightsSpec _heights;
 };

@@ -23,6 +23,7 @@
 #include "gameplay/save/progress_levels.h"
 #include "gameplay/services/game_center.h"
 #include "gameplay/services/wrapper_for_new_android_rate_us.h"
+#include "gameplay/shop/map_premium_shop.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
 #include "gameplay/shop/ui_top_pane.h"
 
@@ -113,6 +114,8 @@ void Map_Controller::CreatePlayerCarOnMap() {
 }
 
 Routine Map_Controller::Init_Cor() {
+    if (UI->PremiumShop)
+        UI->PremiumShop->CheckSpecialOffers();
     UI->Init(Bind(this, &Map_Controller::CategoryPress));
     co_await Seconds(0.5f);
     CheckIsNewUnlockedEquipments();

@@ -5,6 +5,7 @@
 #include "engine/ui/controls/button.h"
 #include "gameplay/map/briefing/map_ui_brieffing.h"
 #include "gameplay/map/panels/map_ui_categories.h"
+#include "gameplay/map/panels/map_ui_contet_unlocked.h"
 #include "gameplay/map/rocket/map_rocket.h"
 #include "gameplay/map/settings/map_ui_settings.h"
 #include "gameplay/save/progress_game.h"
@@ -46,8 +47,8 @@ void Map_UI::OnDisable() {
 
 void Map_UI::Init(Action<Types> onCategory) {
     OnCategory = std::move(onCategory);
-    for (Component* panel :
-         std::initializer_list<Component*>{Locations.Get(), Brieffing.Get(), Settings.Get(), PanelExit.Get()}) {
+    for (Component* panel : std::initializer_list<Component*>{Locations.Get(), Brieffing.Get(), Settings.Get(),
+                                                              ContetUnlocked.Get(), PanelExit.Get()}) {
         if (panel)
             panel->node().SetActive(true);
     }
@@ -125,8 +126,8 @@ void Map_UI::DisableBluredBG() {
 }
 
 void Map_UI::TryShowContentUnlocked(Action<> onClose) {
-    Unbuilt("Map_UI_ContetUnlocked::TryShow");
-    onClose();
+    if (!ContetUnlocked || !ContetUnlocked->TryShow(onClose))
+        onClose();
 }
 
 void Map_UI::ShowGiftBoxPresentation() {

@@ -9,6 +9,7 @@ namespace gm {
 class Animator;
 class Button;
 class Map_UI_Brieffing;
+class Map_UI_ContetUnlocked;
 class Map_UI_Credits;
 class UI_FollowUs;
 class Map_UI_Categories;
@@ -34,6 +35,7 @@ public:
     Ref<Map_UI_WeeklyMission> WeeklyMission;
     Ref<Map_UI_Settings> Settings;
     Ref<Map_UI_Credits> Credits;
+    Ref<Map_UI_ContetUnlocked> ContetUnlocked;
     Ref<UI_FollowUs> FollowUs;
     Ref<Map_UI_Cinema> Cinema;
     Ref<Map_PremiumShop> PremiumShop;

@@ -10,6 +10,7 @@ namespace gm {
 namespace {
 
 constexpr float kResultsSeconds = 20;
+constexpr float kContentPopUpSeconds = 6.5f;
 
 class MapRoad : public LevelTest {
 protected:
@@ -22,10 +23,11 @@ protected:
         FlatLevel::SetMissions({{.MissionType = Kind::EmemyKilled, .TargetCount = 2}}, true);
     }
 
+    // Waits out the pop-up of what the stars have opened, which takes 5.5 s when something is due.
     void OpenMap() {
         Game::LoadScene(Game::Scenes::Map, Game::GameState::Map);
         ASSERT_TRUE(RunUntilScene("map_v2"));
-        RunSeconds(1);
+        RunSeconds(kContentPopUpSeconds);
     }
 
     void WinTheStage() {
@@ -65,7 +67,7 @@ TEST_F(MapRoad, APlayedLevelComesBackAsAStarAStageAndTheLevelsItOpens) {
     WinTheStage();
     person.Tap("TakeReward_But", kResultsSeconds);
     ASSERT_TRUE(RunUntilScene("map_v2", 20));
-    RunSeconds(1);
+    RunSeconds(kContentPopUpSeconds);
     // The briefing opens by itself on the level just played, and moves the won stage along.
     ASSERT_TRUE(MapTest::ui().Brieffing->IsShowed());
     EXPECT_TRUE(person.Sees("LEVEL A2"));

@@ -10,6 +10,7 @@
 #include "gameplay/map/briefing/map_ui_brieffing.h"
 #include "gameplay/map/map_ui.h"
 #include "gameplay/map/panels/map_ui_categories.h"
+#include "gameplay/map/panels/map_ui_contet_unlocked.h"
 #include "gameplay/map/rocket/map_rocket.h"
 #include "gameplay/map/settings/map_ui_settings.h"
 #include "gameplay/shop/map_premium_shop.h"
@@ -199,6 +200,36 @@ void BuildRocketPartPresentation(Node& screen, Map_UI& ui) {
     ui.RocketPart_Presentation = rules;
 }
 
+void BuildContentUnlocked(Node& root, Map_UI& ui) {
+    using Types = Gadgets_GetInfos::Types;
+    const DialogElement dialog = Dialog(root, "", {.Size = {820, 400}, .Ribbon = true, .Closable = false});
+    auto& rules = root.Add<Map_UI_ContetUnlocked>();
+    rules.ShowAnimator = dialog.Animator;
+    rules.Caption_Text = dialog.Title;
+    rules.txtContentItemName = Text(dialog.Body, "", text::Dark(30)).Width(700);
+    const Element slots = Row(dialog.Body, 10);
+    for (const Types type : {Types::Bombs, Types::Drones, Types::Gadgets, Types::Turrets, Types::Rams, Types::Cars}) {
+        const ItemElement tile = Tile(slots, "item/star", "0", Role::Navigate, {116, 140});
+        auto& slot = tile.node().Add<Map_UI_ContetUnlocked_Item>();
+        slot.Type = type;
+        auto& animator = tile.node().GetOrAdd<Animator>();
+        animator.RetainsState = true;
+        animator.SetDefault("is_LOCKED", true);
+        slot.StateAnimatror = animator;
+        slot.StarAnimatror = animator;
+        slot.Ico = tile.Icon;
+        slot.Stars_Text = tile.Value;
+        Icon(tile, "glyph/lock", 40, text::Gold(0)).At(0, 10).ShownBy(tile, "is_LOCKED", Entrance::Pop);
+        Tag(tile, "NEW", Role::Special, 18).Astride(anchor::kTopRight, -10, -6).ShownBy(tile, "is_NEW", Entrance::Slam);
+        rules.Items.push_back(slot);
+    }
+    const ItemElement stars = Counter(dialog.Body, "item/star", "0", 130);
+    rules.StartsAnimator = stars.node().GetOrAdd<Animator>();
+    stars.Icon.CuedBy(stars, "is_ON");
+    rules.Stars_Text = stars.Value;
+    ui.ContetUnlocked = rules;
+}
+
 void BuildConfetti(Node& root) {
     effects::ConfettiFountain(root);
     root.DestroyAfter(3);
@@ -232,6 +263,7 @@ Map_UI& BuildMapInterface(Node& root) {
     ui.Settings = BuildSettings(root.AddChild("settings"));
     BuildExit(root.AddChild("exit"), ui);
     BuildFollowUs(root.AddChild("follow_us"), ui);
+    BuildContentUnlocked(root.AddChild("content_unlocked"), ui);
     Node& credits = root.AddChild("credits");
     BuildCredits(credits, ui);
     return ui;

@@ -14,7 +14,7 @@ namespace {
 
 using namespace ui;
 
-constexpr Vec2 kDialog{1060, 620};
+constexpr Vec2 kDialog{1060, 650};
 constexpr Vec2 kCard{318, 226};
 constexpr float kPage = 190;
 constexpr float kSlideSeconds = 0.25f;
@@ -212,7 +212,7 @@ Map_UI_Settings& BuildSettings(Node& root) {
     BuildServices(middle, rules);
     BuildReset(middle, rules);
     BuildLinks(dialog.Body, rules);
-    rules.Version_Text = Value(dialog, "", text::Dark(15, color::kMuted)).At(anchor::kBottomRight, -26, 12);
+    rules.Version_Text = Value(dialog, "", text::Dark(15, color::kMuted)).At(anchor::kBottomRight, -30, 6);
     return rules;
 }
 
