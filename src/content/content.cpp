@@ -1,13 +1,19 @@
 #include "content/content.h"
 
+#include "content/cinematics/cinematic_scenes.h"
+#include "content/cinematics/tutorial_level.h"
 #include "content/kit/ui/shapes.h"
 #include "content/levels/level_builder.h"
 #include "content/models/cars/car_model.h"
 #include "content/models/items/item_icons.h"
 #include "content/models/portraits.h"
+#include "content/panels/debug/debug_panels.h"
 #include "content/panels/hud/hud_scene.h"
 #include "content/panels/services/service_panels.h"
+#include "content/panels/shop/shop_panels.h"
+#include "content/panels/tutorial/tutorial_hud.h"
 #include "content/scenes/level/level_system.h"
+#include "content/scenes/lobby/lobby_scene.h"
 #include "content/scenes/map/map_scene.h"
 #include "content/scenes/proving_ground.h"
 #include "content/scenes/start/start_scenes.h"
@@ -53,7 +59,13 @@ void RegisterContent() {
     RegisterHudScene();
     RegisterWindowTest();
     levels::RegisterLevelScenes();
+    RegisterCinematics();
+    RegisterTutorialHud();
+    RegisterTutorialLevel();
     RegisterServicePanels();
+    RegisterShopPanels();
+    RegisterDebugPanels();
+    RegisterLobbyScene();
     RegisterMapScene();
     sounds::RegisterRadio();
 }
