@@ -82,7 +82,9 @@ protected:
     MapSettingsLinks() {
         ServiceSettings settings;
         settings.SavedGamesFolder = cloud.Path();
-        settings.Pages = {{"privacy", "https://grindmaw.example/privacy"}, {"terms", "https://grindmaw.example/terms"}};
+        settings.Pages = {{"privacy", "https://grindmaw.example/privacy"},
+                          {"terms", "https://grindmaw.example/terms"},
+                          {"youtube", "https://grindmaw.example/youtube"}};
         ServiceSettings::Use(settings);
     }
 
@@ -114,6 +116,12 @@ TEST_F(MapSettingsLinks, EachLinkOpensWhatItNames) {
     person.Tap("CONSENT");
     EXPECT_TRUE(ui().Settings->ConcentForm->ShowAnimator->GetBool("is_ON"));
     person.Tap("YES");
+    RunSeconds(0.5f);
+
+    person.Tap("FOLLOW US");
+    person.Tap("YOUTUBE");
+    EXPECT_EQ(Browser::LastOpened(), "https://grindmaw.example/youtube");
+    person.Back();
     RunSeconds(0.5f);
 
     person.Tap("ACHIEVEMENTS");
