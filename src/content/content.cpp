@@ -12,6 +12,8 @@
 #include "content/panels/services/service_panels.h"
 #include "content/panels/shop/shop_panels.h"
 #include "content/panels/tutorial/tutorial_hud.h"
+#include "content/scenes/garage/garage_scene.h"
+#include "content/scenes/garage/launch_pad_scene.h"
 #include "content/scenes/level/level_system.h"
 #include "content/scenes/lobby/lobby_scene.h"
 #include "content/scenes/map/map_scene.h"
@@ -57,6 +59,8 @@ void RegisterContent() {
     RegisterLevelSystem();
     proving_ground::RegisterScene();
     RegisterHudScene();
+    RegisterGarageScenes();
+    RegisterLaunchPadScenes();
     RegisterWindowTest();
     levels::RegisterLevelScenes();
     RegisterCinematics();
