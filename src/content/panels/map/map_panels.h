@@ -17,6 +17,10 @@ Map_UI& BuildMapInterface(Node& root);
 UI_TopPane& BuildTopPane(Node& screen);
 Map_UI_Brieffing& BuildBriefing(Node& screen);
 Map_UI_Settings& BuildSettings(Node& root);
+// The shop and its presenter, the daily bonus, the weekly missions and the cinema, from their own templates.
+void HostMapWindows(Node& root, Map_UI& ui);
+// The map's tutorial steps, each waiting for its button on the map.
+void AddMapTutorial(Node& root, const Map_UI& ui);
 // "GFX_confeti" and the rocket parts that lie on levels.
 void RegisterMapTemplates();
 
