@@ -19,17 +19,14 @@ namespace {
 
 using namespace ui;
 namespace planet = models::planet;
+using planet::Beside;
 using planet::kRadius;
+using planet::Spot;
 using planet::StopDirection;
 
 constexpr float kBadgeLift = 2.1f; // above the ground, along its normal
 constexpr float kBadgeSize = 84;   // canvas units
 constexpr float kBadgeWorldWidth = 2.4f;
-
-struct Spot {
-    int Stop;   // the road's stop it stands beside
-    float Side; // along the road's normal, in radians
-};
 
 // Things beside the road, by the stop they are near.
 struct UfoBlockSpot {
@@ -43,20 +40,11 @@ struct ParkedCar {
     Spot Where;
 };
 constexpr ParkedCar kParkedCars[] = {{2, {4, 0.09f}}, {3, {12, -0.09f}}, {4, {21, 0.09f}}, {5, {31, -0.09f}}};
-constexpr Spot kCinema{2, -0.13f};
-constexpr Spot kRocket{6, 0.14f};
 constexpr Spot kDebugLock{0, 0.12f};
 constexpr int kComingSoonId = 3; // the pack still to come
 
 // The ground's up in a placed node, which looks at the planet from outside.
 constexpr Vec3 kGroundUp = Vec3::Back;
-
-// A direction beside a stop: pushed off the road toward the pole or away from it.
-Vec3 Beside(Spot spot) {
-    const Vec3 at = StopDirection(spot.Stop);
-    const Vec3 towardPole = (Vec3::Down - at * Dot(Vec3::Down, at)).Normalized();
-    return (at + towardPole * spot.Side).Normalized();
-}
 
 // A node on the ground whose rotation is the camera rig's rotation that centres it: the rig's forward points from the
 // camera to the planet's middle. Its local -Z is the ground's up.
@@ -195,7 +183,7 @@ void Cinema(models::Builder& m) {
 
 // The whole rocket, and the wreck that the launch pad puts back together part by part.
 void AddRocket(Node& planetNode, Map_Planet& rules) {
-    Node& rocket = PlaceOnGround(planetNode, "rocket", Beside(kRocket));
+    Node& rocket = PlaceOnGround(planetNode, "rocket", Beside(planet::kRocketSpot));
     auto& pad = rocket.Add<Map_LaunchPad>();
     Node& whole = Upright(rocket, "restored");
     showroom::AddLaunchPad(whole);
@@ -227,7 +215,7 @@ void AddRocket(Node& planetNode, Map_Planet& rules) {
 }
 
 void AddLandmarks(Node& planetNode, Map_Planet& rules) {
-    Node& cinema = PlaceOnGround(planetNode, "cinema", Beside(kCinema));
+    Node& cinema = PlaceOnGround(planetNode, "cinema", Beside(planet::kCinemaSpot));
     models::Add(Upright(cinema, "stand"), "art", Cinema).SetLocalScale(0.75f);
     AddTapTarget(cinema, Map_ClickManager::kCinemaTag, 1.6f, Above(1.2f));
     rules.mapCinemaMarker = cinema;
