@@ -3,6 +3,7 @@
 #include "content/kit/model/model.h"
 #include "content/models/planet/planet.h"
 #include "content/panels/map/map_panels.h"
+#include "content/scenes/map/planet_framing.h"
 #include "content/scenes/map/planet_objects.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -19,29 +20,28 @@
 namespace gm {
 namespace {
 
-constexpr float kCameraDistance = 90;
 constexpr float kFieldOfView = 30;
-// The planet sits left of the middle, beside the briefing.
-constexpr float kCameraShift = 8;
 
 void AddAir(Node& root) {
     auto& air = root.AddChild("environment").Add<Environment>();
     air.Sky = Sky::Space();
     air.Fog.Density = 0;
-    air.ShadowDistance = 120;
+    air.ShadowDistance = 170; // the camera stands 100 to 130 from the planet's middle
     air.OutlineWidth = 1.8f;
-    air.OutlineDistance = 140;
+    air.OutlineDistance = 170;
 }
 
 // The rig turns around the planet's middle; the camera looks along the rig's forward from behind it, so the spot in the
-// middle of the view lies opposite the forward. The sun turns with it and always lights the side the player sees.
+// middle of the planet's disc lies opposite the forward. The sun turns with it and always lights the side the player
+// sees.
 MapCameraRotator& AddCameraRig(Node& root, PlanetCamerasManager& cameras) {
     Node& rig = root.AddChild("camera_rig");
     auto& rotator = rig.Add<MapCameraRotator>();
-    Node& eye = rig.AddChild("main_camera", {kCameraShift, 0, -kCameraDistance});
+    Node& eye = rig.AddChild("main_camera");
     eye.SetTag("MainCamera");
     auto& camera = eye.Add<Camera>();
     camera.FieldOfView = kFieldOfView;
+    eye.Add<PlanetFraming>().PlanetRadius = models::planet::kRadius;
     cameras._mainCamera = eye;
     Node& sun = rig.AddChild("sun");
     sun.SetLocalEuler({32, 30, 0});

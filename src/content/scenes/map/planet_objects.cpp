@@ -6,6 +6,7 @@
 #include "content/models/items/fittings.h"
 #include "content/models/items/items.h"
 #include "content/models/planet/planet.h"
+#include "content/scenes/map/level_badge.h"
 #include "content/scenes/start/showroom.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
@@ -19,17 +20,17 @@ namespace {
 
 using namespace ui;
 namespace planet = models::planet;
+using planet::Beside;
 using planet::kRadius;
+using planet::Spot;
 using planet::StopDirection;
 
 constexpr float kBadgeLift = 2.1f; // above the ground, along its normal
 constexpr float kBadgeSize = 84;   // canvas units
-constexpr float kBadgeWorldWidth = 2.4f;
-
-struct Spot {
-    int Stop;   // the road's stop it stands beside
-    float Side; // along the road's normal, in radians
-};
+constexpr Vec2 kBadgeCanvas{200, 260};
+constexpr float kBadgeWorldWidth = 7.2f; // of the whole canvas: the face is about 3 units across
+constexpr int kStarSlots = 5;            // the most stages a level has
+constexpr float kStarSize = 31;
 
 // Things beside the road, by the stop they are near.
 struct UfoBlockSpot {
@@ -43,20 +44,11 @@ struct ParkedCar {
     Spot Where;
 };
 constexpr ParkedCar kParkedCars[] = {{2, {4, 0.09f}}, {3, {12, -0.09f}}, {4, {21, 0.09f}}, {5, {31, -0.09f}}};
-constexpr Spot kCinema{2, -0.13f};
-constexpr Spot kRocket{6, 0.14f};
 constexpr Spot kDebugLock{0, 0.12f};
 constexpr int kComingSoonId = 3; // the pack still to come
 
 // The ground's up in a placed node, which looks at the planet from outside.
 constexpr Vec3 kGroundUp = Vec3::Back;
-
-// A direction beside a stop: pushed off the road toward the pole or away from it.
-Vec3 Beside(Spot spot) {
-    const Vec3 at = StopDirection(spot.Stop);
-    const Vec3 towardPole = (Vec3::Down - at * Dot(Vec3::Down, at)).Normalized();
-    return (at + towardPole * spot.Side).Normalized();
-}
 
 // A node on the ground whose rotation is the camera rig's rotation that centres it: the rig's forward points from the
 // camera to the planet's middle. Its local -Z is the ground's up.
@@ -78,10 +70,10 @@ Node& Upright(Node& placed, std::string name, Vec3 offset = {}) {
     return node;
 }
 
-void AddTapTarget(Node& parent, std::string_view tag, float radius, Vec3 center) {
+SphereCollider& AddTapTarget(Node& parent, std::string_view tag, float radius, Vec3 center) {
     Node& target = parent.AddChild(std::string(tag), center);
     target.SetTag(tag);
-    target.Add<SphereCollider>(radius);
+    return target.Add<SphereCollider>(radius);
 }
 
 bool IsBossLevel(const LevelsConfig::LevelClass& level) {
@@ -89,12 +81,27 @@ bool IsBossLevel(const LevelsConfig::LevelClass& level) {
            level.Stages.front().Missions.front().MissionType == Missions_Level::Type::BossKilled;
 }
 
-// The round badge of a level, in the world: one face for each look, the stage ring and the label.
-void AddBadge(Map_Level_Item& item, Node& holder, bool boss) {
-    const Element screen = WorldScreen(holder, {kBadgeSize + 40, kBadgeSize + 46}, kBadgeWorldWidth + 1.6f);
+// The stars a level has won, under its badge: a slot for each stage.
+void AddStarRow(LevelBadge& badge, Node& screen) {
+    const Element row = Row(screen, -6).At(0, -kBadgeSize / 2 - 14);
+    badge.StarRow = row;
+    for (int slot = 0; slot < kStarSlots; ++slot) {
+        const Element spot = Element(row.node().AddChild("star")).Size(kStarSize, kStarSize);
+        badge.Stars.push_back(Icon(spot, "item/star", kStarSize).node());
+        badge.Empties.push_back(Icon(spot, "item/star_empty", kStarSize).node());
+    }
+}
+
+// The round badge of a level, in the world: one face for each look, the stage ring, the label, its stars and the arrow
+// over the level to play next.
+LevelBadge& AddBadge(Map_Level_Item& item, Node& holder, bool boss) {
+    const Element screen = WorldScreen(holder, kBadgeCanvas, kBadgeWorldWidth);
+    auto& badge = screen.Add<LevelBadge>();
     Node& faces = screen.node().AddChild("faces");
-    Element(faces).Fill();
+    Element(faces).Size(kBadgeSize + 40, kBadgeSize + 40);
     item.ButtonAnimator = faces.Add<Animator>();
+    badge.Source = item.ButtonAnimator;
+    badge.Face = faces;
     struct Face {
         Map_Level_Item::Look Look;
         Role Role;
@@ -117,6 +124,11 @@ void AddBadge(Map_Level_Item& item, Node& holder, bool boss) {
         tag.node().Get<Animator>()->SetDefault("is_ON", true);
         Element(tag).ShownBy(tag.node(), "is_ON", Entrance::Cut);
     }
+    AddStarRow(badge, screen);
+    const Element arrow = Element(screen.node().AddChild("arrow")).Size(50, 50).At(0, kBadgeSize * 0.5f + 52);
+    Icon(arrow, "glyph/arrow-down-bold", 50, text::Colored(0, color::kLime)).Moving(Idle::Bob);
+    badge.Arrow = arrow;
+    return badge;
 }
 
 void AddLevel(Node& planetNode, Map_Planet& rules, int pack, const LevelsConfig::LevelClass& level, int stop) {
@@ -128,8 +140,8 @@ void AddLevel(Node& planetNode, Map_Planet& rules, int pack, const LevelsConfig:
     item.Level = level.Level;
     item.TransformLevelBase = node.AddChild("base");
     Node& badge = node.AddChild("badge", Above(kBadgeLift));
-    AddBadge(item, badge, IsBossLevel(level));
-    AddTapTarget(node, Map_ClickManager::kLevelTag, 1.5f, Above(kBadgeLift));
+    AddBadge(item, badge, IsBossLevel(level)).Target =
+        AddTapTarget(node, Map_ClickManager::kLevelTag, 1.6f, Above(kBadgeLift));
     item.CarConnector = Upright(node, "car", Above(0.1f, {1.7f, 0, 0}));
     item.BoxConnector = Upright(node, "box", Above(0.1f, {-1.6f, 0.3f, 0}));
     item.RocketPart_Connector = Upright(node, "rocket_part", Above(0.2f, {0, -1.5f, 0}));
@@ -195,7 +207,7 @@ void Cinema(models::Builder& m) {
 
 // The whole rocket, and the wreck that the launch pad puts back together part by part.
 void AddRocket(Node& planetNode, Map_Planet& rules) {
-    Node& rocket = PlaceOnGround(planetNode, "rocket", Beside(kRocket));
+    Node& rocket = PlaceOnGround(planetNode, "rocket", Beside(planet::kRocketSpot));
     auto& pad = rocket.Add<Map_LaunchPad>();
     Node& whole = Upright(rocket, "restored");
     showroom::AddLaunchPad(whole);
@@ -227,7 +239,7 @@ void AddRocket(Node& planetNode, Map_Planet& rules) {
 }
 
 void AddLandmarks(Node& planetNode, Map_Planet& rules) {
-    Node& cinema = PlaceOnGround(planetNode, "cinema", Beside(kCinema));
+    Node& cinema = PlaceOnGround(planetNode, "cinema", Beside(planet::kCinemaSpot));
     models::Add(Upright(cinema, "stand"), "art", Cinema).SetLocalScale(0.75f);
     AddTapTarget(cinema, Map_ClickManager::kCinemaTag, 1.6f, Above(1.2f));
     rules.mapCinemaMarker = cinema;
