@@ -67,11 +67,25 @@ TEST_F(MapHosting, ADayOfTheBonusIsTakenAndShown) {
     EXPECT_EQ(Progress::game().DaysCollected_DailyBonus, 1) << "a day once";
 }
 
-TEST_F(MapHosting, TheCinemaOpensFromTheBar) {
+TEST_F(MapHosting, TheDailyBonusAndTheCinemaOpenFromTheBarAndCloseByTheirCross) {
     OpenMap();
-    person.Tap("categories/CINEMA");
-    RunSeconds(0.6f);
-    EXPECT_TRUE(ui().Cinema->IsShowed());
+    struct Case {
+        const char* Opener;
+        std::function<bool()> Shown;
+    };
+    const Case cases[] = {
+        {"DAILY_open", [] { return ui().DailyBonus->IsShowed(); }},
+        {"categories/CINEMA", [] { return ui().Cinema->IsShowed(); }},
+    };
+    for (const Case& window : cases) {
+        person.Tap(window.Opener);
+        RunSeconds(0.6f);
+        EXPECT_TRUE(window.Shown()) << window.Opener;
+        person.Tap("close");
+        RunSeconds(0.6f);
+        EXPECT_FALSE(window.Shown()) << window.Opener;
+        EXPECT_EQ(*Game::currentState, Game::GameState::Map) << window.Opener;
+    }
 }
 
 // After the first level: the daily bonus button, the first day, then the garage button, each one step on.

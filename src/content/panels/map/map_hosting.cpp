@@ -4,6 +4,7 @@
 #include "content/panels/map/map_panels.h"
 #include "content/panels/shop/shop_panels.h"
 #include "engine/scene/template.h"
+#include "engine/ui/controls/button.h"
 #include "gameplay/map/briefing/map_ui_brieffing.h"
 #include "gameplay/map/map_ui.h"
 #include "gameplay/map/panels/map_ui_categories.h"
@@ -42,6 +43,11 @@ Ref<Button> FirstDay(const Map_UI& ui) {
     return ui.DailyBonus->UI_ItemDailyBonuses.front()->Btn;
 }
 
+Ref<Button> CrossOf(Component* window) {
+    const Ref<Node> cross = window ? window->node().FindDescendant("close") : nullptr;
+    return cross ? cross->Get<Button>() : nullptr;
+}
+
 // Which press ends each step that a press ends; the others end at a level's tap or the new-content pop-up.
 void WireSteps(std::vector<Tutorial_Map::State>& steps, const Map_UI& ui) {
     const Ref<Button> garage = CategoryButton(ui, Types::garage);
@@ -71,6 +77,13 @@ void HostMapWindows(Node& root, Map_UI& ui) {
         presenter->node().SetName("reward_unboxing");
         presenter->node().SetActive(false);
     }
+}
+
+void CloseWindowsByTheirCross(Map_UI& ui) {
+    if (const Ref<Button> cross = CrossOf(ui.DailyBonus.Get()))
+        cross->OnClickWired.Add(&ui, &Map_UI::CloseCategory);
+    if (const Ref<Button> cross = CrossOf(ui.Cinema.Get()))
+        cross->OnClickWired.Add(ui.Cinema.Get(), [cinema = ui.Cinema.Get()] { cinema->Hide(true); });
 }
 
 void AddMapTutorial(Node& root, const Map_UI& ui) {

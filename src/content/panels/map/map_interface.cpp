@@ -256,6 +256,7 @@ Map_UI& BuildMapInterface(Node& root) {
     BuildContentUnlocked(root.AddChild("content_unlocked"), ui);
     Node& credits = root.AddChild("credits");
     BuildCredits(credits, ui);
+    CloseWindowsByTheirCross(ui);
     AddMapTutorial(root.AddChild("tutorial"), ui);
     return ui;
 }
