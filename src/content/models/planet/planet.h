@@ -31,5 +31,9 @@ Land LandOf(int stop);
 Pose OnGround(Vec3 direction, float lift = 0, float yaw = 0);
 
 void Planet(Builder& m);
+// A puffy cloud about 4 units across, drifting round the planet.
+void Cloud(Builder& m);
+// The light a saucer shines down, 5.4 high from the ground to the saucer's belly; drawn glowing and see-through.
+void SaucerBeam(Builder& m);
 
 } // namespace gm::models::planet
