@@ -20,7 +20,7 @@ struct Spot {
 
 // Where the cinema and the rocket stand: the planet keeps them clear of trees.
 inline constexpr Spot kCinemaSpot{2, -0.13f};
-inline constexpr Spot kRocketSpot{6, 0.16f};
+inline constexpr Spot kRocketSpot{6, 0.23f};
 
 // Unit vector from the planet's centre to the road's stop `index`.
 Vec3 StopDirection(int index);

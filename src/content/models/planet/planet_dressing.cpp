@@ -180,7 +180,7 @@ constexpr Landmark kLandmarks[] = {
 
 void Landmarks(Builder& m, Clearings& clearings) {
     clearings.push_back({Beside(kCinemaSpot), 0.09f});
-    clearings.push_back({Beside(kRocketSpot), 0.14f});
+    clearings.push_back({Beside(kRocketSpot), 0.16f});
     for (const Landmark& landmark : kLandmarks) {
         // A landmark that would stand in a lake steps further from the road until it is ashore.
         for (int step = 0; step < 5; ++step) {

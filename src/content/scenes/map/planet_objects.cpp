@@ -33,7 +33,7 @@ constexpr Vec2 kBadgeCanvas{200, 260};
 constexpr float kBadgeWorldWidth = 7.2f; // of the whole canvas: the face is about 3 units across
 constexpr int kStarSlots = 5;            // the most stages a level has
 constexpr float kSaucerHeight = 6;       // over the level it holds
-constexpr float kRocketScale = 2.2f;     // a landmark that reads from across the planet
+constexpr float kRocketScale = 2.0f;     // a landmark that reads from across the planet
 constexpr float kLandmarkLean = 35;      // degrees
 constexpr float kStarSize = 31;
 
@@ -190,9 +190,11 @@ void AddRoadBlock(Node& planetNode, Map_Planet& rules, int id, int stop) {
 void AddUfoBlock(Node& planetNode, Map_Planet& rules, const UfoBlockSpot& spot) {
     Node& node = PlaceOnGround(planetNode, "ufo_block_" + std::to_string(spot.Id), StopDirection(spot.Stop));
     Node& saucer = Leaning(node, "saucer", Above(kSaucerHeight));
-    models::Add(saucer, "art", models::items::Saucer).SetLocalScale(1.1f);
+    Node& look = saucer.AddChild("look");
+    saucer.Add<HiddenOverHorizon>().Look = look;
+    models::Add(look, "art", models::items::Saucer).SetLocalScale(1.1f);
     // The beam hangs from the saucer, so that it leaves with it.
-    Node& beam = saucer.AddChild("beam", {0, -kSaucerHeight, 0});
+    Node& beam = look.AddChild("beam", {0, -kSaucerHeight, 0});
     const MaterialPtr light = Material::Unlit(Color::Hex(0x6C9A24), Blend::Additive);
     beam.Add<MeshRenderer>(models::Model::Of(planet::SaucerBeam).mesh(), light).Outlined = false;
     Animator& animator = saucer.Add<Animator>();
