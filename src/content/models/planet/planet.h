@@ -20,7 +20,7 @@ struct Spot {
 
 // Where the cinema and the rocket stand: the planet keeps them clear of trees.
 inline constexpr Spot kCinemaSpot{2, -0.13f};
-inline constexpr Spot kRocketSpot{6, 0.16f};
+inline constexpr Spot kRocketSpot{6, 0.23f};
 
 // Unit vector from the planet's centre to the road's stop `index`.
 Vec3 StopDirection(int index);
@@ -31,5 +31,9 @@ Land LandOf(int stop);
 Pose OnGround(Vec3 direction, float lift = 0, float yaw = 0);
 
 void Planet(Builder& m);
+// A puffy cloud about 4 units across, drifting round the planet.
+void Cloud(Builder& m);
+// The light a saucer shines down, 5.4 high from the ground to the saucer's belly; drawn glowing and see-through.
+void SaucerBeam(Builder& m);
 
 } // namespace gm::models::planet

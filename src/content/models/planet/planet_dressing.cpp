@@ -173,9 +173,6 @@ constexpr Landmark kLandmarks[] = {
     {{13, 0.22f}, 0.36f, scenery::Mesa},
     {{15, -0.22f}, 0.42f, scenery::Mesa},
     {{12, -0.2f}, 0.3f, scenery::OilDerrick},
-    {{21, -0.2f}, 1.2f, Peak},
-    {{24, 0.2f}, 1.1f, Peak},
-    {{27, -0.2f}, 1.2f, Peak},
     {{29, 0.18f}, 0.35f, scenery::AlienSpire},
     {{32, -0.2f}, 0.38f, scenery::AlienSpire},
     {{35, 0.17f}, 0.33f, scenery::AlienSpire},
@@ -183,7 +180,7 @@ constexpr Landmark kLandmarks[] = {
 
 void Landmarks(Builder& m, Clearings& clearings) {
     clearings.push_back({Beside(kCinemaSpot), 0.09f});
-    clearings.push_back({Beside(kRocketSpot), 0.14f});
+    clearings.push_back({Beside(kRocketSpot), 0.16f});
     for (const Landmark& landmark : kLandmarks) {
         // A landmark that would stand in a lake steps further from the road until it is ashore.
         for (int step = 0; step < 5; ++step) {
@@ -210,6 +207,21 @@ void Dress(Builder& m) {
             Stand(m, clearings, direction, 0.7f, random.Range(0.f, 360.f), 0.05f, [&] { Boat(m); });
     }
     Scatter(m, clearings);
+}
+
+void Cloud(Builder& m) {
+    struct Puff {
+        Vec3 At;
+        float Radius;
+    };
+    static constexpr Puff kPuffs[] = {
+        {{0, 0.35f, 0}, 1}, {{1.05f, 0.1f, 0.1f}, 0.72f}, {{-1.1f, 0.05f, 0}, 0.68f}, {{0.45f, 0.75f, -0.2f}, 0.7f}};
+    for (const Puff& puff : kPuffs)
+        m.Sphere({puff.Radius, puff.Radius * 0.82f, puff.Radius}, kWhite).At(puff.At).Sides(12).Ink(0.6f);
+}
+
+void SaucerBeam(Builder& m) {
+    m.Taper(2.4f, 0.8f, 5.4f, kWhite).At(0, 2.7f, 0).Sides(16).Ink(0);
 }
 
 } // namespace gm::models::planet

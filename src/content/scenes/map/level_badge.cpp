@@ -16,21 +16,28 @@ constexpr float kTappableAbove = 0.05f; // alpha
 
 } // namespace
 
+float FacingCamera(Vec3 position) {
+    const Camera* camera = Camera::Main();
+    if (!camera)
+        return 1;
+    return Dot(position.Normalized(), (camera->node().Position() - position).Normalized());
+}
+
+void HiddenOverHorizon::OnLateFrame() {
+    const bool seen = FacingCamera(node().Position()) > Below;
+    if (Look && Look->IsActiveSelf() != seen)
+        Look->SetActive(seen);
+}
+
 void LevelBadge::OnLateFrame() {
     Fade();
     ShowLook();
 }
 
-// The planet stands at the origin, so a badge's position is also its ground's up.
 void LevelBadge::Fade() {
-    const Camera* camera = Camera::Main();
-    if (!camera)
-        return;
     if (!_group)
         _group = node().GetOrAdd<WidgetGroup>();
-    const Vec3 here = node().Position();
-    const float facing = Dot(here.Normalized(), (camera->node().Position() - here).Normalized());
-    _group->Alpha = SmoothStep(HiddenBelow, ShownAbove, facing);
+    _group->Alpha = SmoothStep(HiddenBelow, ShownAbove, FacingCamera(node().Position()));
     if (Target)
         Target->SetEnabled(_group->Alpha > kTappableAbove);
 }

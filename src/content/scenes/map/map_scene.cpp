@@ -21,6 +21,7 @@ namespace gm {
 namespace {
 
 constexpr float kFieldOfView = 30;
+constexpr float kCloudRing = 20.5f; // from the planet's middle, across the view
 
 void AddAir(Node& root) {
     auto& air = root.AddChild("environment").Add<Environment>();
@@ -29,6 +30,22 @@ void AddAir(Node& root) {
     air.ShadowDistance = 170; // the camera stands 100 to 130 from the planet's middle
     air.OutlineWidth = 1.8f;
     air.OutlineDistance = 170;
+}
+
+// Clouds ride with the rig round the planet's rim, a little in front of it, so they always frame the world.
+void AddClouds(Node& rig) {
+    struct Puff {
+        float Angle; // degrees round the rim, anticlockwise from the right
+        float Scale;
+    };
+    static constexpr Puff kPuffs[] = {{200, 1.5f}, {228, 1.8f}, {312, 1.9f}, {160, 1.1f}, {22, 1.2f}};
+    for (const Puff& puff : kPuffs) {
+        const Vec3 at{models::CosDeg(puff.Angle) * kCloudRing, models::SinDeg(puff.Angle) * kCloudRing, -6};
+        Node& cloud = models::Add(rig, "cloud", models::planet::Cloud);
+        cloud.SetLocalPosition(at);
+        cloud.SetLocalScale(puff.Scale);
+        cloud.SetLocalEuler({-90, 0, 0});
+    }
 }
 
 // The rig turns around the planet's middle; the camera looks along the rig's forward from behind it, so the spot in the
@@ -46,6 +63,7 @@ MapCameraRotator& AddCameraRig(Node& root, PlanetCamerasManager& cameras) {
     Node& sun = rig.AddChild("sun");
     sun.SetLocalEuler({32, 30, 0});
     sun.Add<Light>().Shadows = LightShadows::Hard;
+    AddClouds(rig);
     return rotator;
 }
 

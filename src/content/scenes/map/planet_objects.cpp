@@ -10,6 +10,8 @@
 #include "content/scenes/start/showroom.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "gameplay/config/cars_data.h"
 #include "gameplay/map/input/map_click_manager.h"
 #include "gameplay/map/planet/map_planet.h"
@@ -30,6 +32,9 @@ constexpr float kBadgeSize = 84;   // canvas units
 constexpr Vec2 kBadgeCanvas{200, 260};
 constexpr float kBadgeWorldWidth = 7.2f; // of the whole canvas: the face is about 3 units across
 constexpr int kStarSlots = 5;            // the most stages a level has
+constexpr float kSaucerHeight = 6;       // over the level it holds
+constexpr float kRocketScale = 2.0f;     // a landmark that reads from across the planet
+constexpr float kLandmarkLean = 35;      // degrees
 constexpr float kStarSize = 31;
 
 // Things beside the road, by the stop they are near.
@@ -67,6 +72,14 @@ Vec3 Above(float height, Vec3 side = {}) {
 Node& Upright(Node& placed, std::string name, Vec3 offset = {}) {
     Node& node = placed.AddChild(std::move(name), offset);
     node.SetLocalEuler({-90, 0, 0});
+    return node;
+}
+
+// A landmark's stand: upright, and leaning toward the planet's north, the top of the screen, so that it reads from
+// the side rather than from above. A placed node's +Y is the north.
+Node& Leaning(Node& placed, std::string name, Vec3 offset = {}) {
+    Node& node = placed.AddChild(std::move(name), offset);
+    node.SetLocalEuler({-90 + kLandmarkLean, 0, 0});
     return node;
 }
 
@@ -176,8 +189,14 @@ void AddRoadBlock(Node& planetNode, Map_Planet& rules, int id, int stop) {
 
 void AddUfoBlock(Node& planetNode, Map_Planet& rules, const UfoBlockSpot& spot) {
     Node& node = PlaceOnGround(planetNode, "ufo_block_" + std::to_string(spot.Id), StopDirection(spot.Stop));
-    Node& saucer = Upright(node, "saucer", Above(3.2f));
-    models::Add(saucer, "art", models::items::Saucer).SetLocalScale(0.55f);
+    Node& saucer = Leaning(node, "saucer", Above(kSaucerHeight));
+    Node& look = saucer.AddChild("look");
+    saucer.Add<HiddenOverHorizon>().Look = look;
+    models::Add(look, "art", models::items::Saucer).SetLocalScale(1.1f);
+    // The beam hangs from the saucer, so that it leaves with it.
+    Node& beam = look.AddChild("beam", {0, -kSaucerHeight, 0});
+    const MaterialPtr light = Material::Unlit(Color::Hex(0x6C9A24), Blend::Additive);
+    beam.Add<MeshRenderer>(models::Model::Of(planet::SaucerBeam).mesh(), light).Outlined = false;
     Animator& animator = saucer.Add<Animator>();
     animator.AddState("hover").Move(saucer, {{0, {}}, {1, {0, 0.3f, 0}}, {2, {}}}).Loop();
     animator.AddState("away").Move(saucer, {{0, {}}, {1.2f, {0, 14, 0}}}).Scale(saucer, {{0, 1}, {1.2f, 0.2f}});
@@ -205,20 +224,35 @@ void Cinema(models::Builder& m) {
     m.Mirror([&] { m.Sphere(0.16f, kYellow).At(1.4f, 1.5f, 1.13f).Glow(); });
 }
 
+// The launch pad after the crash: a scorched pad, its tower bent over, a striped beam and hull plates strewn round.
+void WreckedPad(models::Builder& m) {
+    using namespace palette;
+    m.Cylinder(1.9f, 0.06f, Color::Hex(0x39365A)).At(0, 0.03f, 0).Decal();
+    m.Cylinder(1.6f, 0.35f, kIron).At(0, 0.17f, 0).Ink(0.8f);
+    m.Cylinder(1.2f, 0.38f, kYellow).At(0, 0.2f, 0).Ink(0.6f);
+    m.Group(models::At(-1.35f, 0.3f, 0).Turn(0, 0, 24), [&] {
+        for (const float z : {-0.4f, 0.4f})
+            m.Box({0.22f, 3.4f, 0.22f}, kOrange).At(0, 1.7f, z).Ink(0.8f);
+        for (const float y : {0.8f, 1.7f, 2.6f})
+            m.Box({0.14f, 0.14f, 0.9f}, kOrange).At(0, y, 0).Ink(0.7f);
+    });
+    m.Group(models::At(1.2f, 0.3f, 0.9f).Turn(0, 35, 12), [&] { models::items::HazardBar(m, {2.2f, 0.3f, 0.3f}, 5); });
+    m.Box({0.7f, 0.08f, 0.5f}, kWhite, 0.03f).At(-0.6f, 0.42f, 1.1f).Turn(10, 30, 8).Ink(0.7f);
+    m.Box({0.5f, 0.08f, 0.4f}, kRed, 0.03f).At(0.9f, 0.42f, -1.0f).Turn(-8, 60, 0).Ink(0.7f);
+    m.Cone(0.3f, 0.6f, kRed).At(1.5f, 0.3f, -0.3f).Turn(0, 0, 80).Ink(0.8f);
+}
+
 // The whole rocket, and the wreck that the launch pad puts back together part by part.
 void AddRocket(Node& planetNode, Map_Planet& rules) {
     Node& rocket = PlaceOnGround(planetNode, "rocket", Beside(planet::kRocketSpot));
     auto& pad = rocket.Add<Map_LaunchPad>();
-    Node& whole = Upright(rocket, "restored");
+    Node& whole = Leaning(rocket, "restored");
+    whole.SetLocalScale(kRocketScale);
     showroom::AddLaunchPad(whole);
     pad.restoredRocketGO = whole;
-    Node& wreck = Upright(rocket, "destroyed");
-    models::Add(wreck, "pad", [](models::Builder& m) {
-        m.Cylinder(1.6f, 0.35f, palette::kIron).At(0, 0.17f, 0).Ink(0.8f);
-        m.Cylinder(1.2f, 0.38f, palette::kYellow).At(0, 0.2f, 0).Ink(0.6f);
-        m.Box({0.25f, 2.6f, 0.25f}, palette::kOrange).At(-1.3f, 1.3f, 0.2f).Turn(0, 0, 14).Ink(0.8f);
-        m.Box({0.9f, 0.14f, 0.25f}, palette::kOrange).At(-0.9f, 0.5f, 0.9f).Turn(0, 40, 70).Ink(0.8f);
-    });
+    Node& wreck = Leaning(rocket, "destroyed");
+    wreck.SetLocalScale(kRocketScale);
+    models::Add(wreck, "pad", WreckedPad);
     for (int id = 1; id <= 5; ++id) {
         Node& part = models::Add(wreck, "part_" + std::to_string(id), models::items::RocketPart(id));
         part.SetLocalScale(0.42f);
@@ -227,7 +261,7 @@ void AddRocket(Node& planetNode, Map_Planet& rules) {
         pad.parts.push_back({id, part});
     }
     pad.destroyedRocketGO = wreck;
-    AddTapTarget(rocket, Map_ClickManager::kRocketTag, 2, Above(2));
+    AddTapTarget(rocket, Map_ClickManager::kRocketTag, 3, Above(3.5f));
     Node& button = *rocket.FindChild(Map_ClickManager::kRocketTag);
     auto& rocketButton = button.Add<Map_RocketButton>();
     rocketButton.mapRocketTransform = rocket;
@@ -240,7 +274,7 @@ void AddRocket(Node& planetNode, Map_Planet& rules) {
 
 void AddLandmarks(Node& planetNode, Map_Planet& rules) {
     Node& cinema = PlaceOnGround(planetNode, "cinema", Beside(planet::kCinemaSpot));
-    models::Add(Upright(cinema, "stand"), "art", Cinema).SetLocalScale(0.75f);
+    models::Add(Leaning(cinema, "stand"), "art", Cinema).SetLocalScale(1.1f);
     AddTapTarget(cinema, Map_ClickManager::kCinemaTag, 1.6f, Above(1.2f));
     rules.mapCinemaMarker = cinema;
 
