@@ -84,6 +84,8 @@ void ShowHostedWindows(Studio& studio, std::string_view suffix) {
     ui.PremiumShop->Hide(true);
     ui.Categories->CategoryPress(Map_CateroriesEnum::Types::daily_bonus);
     Photograph(studio, fmt::format("map/daily_bonus_{}", suffix));
+    ui.Categories->CategoryPress(Map_CateroriesEnum::Types::missions);
+    Photograph(studio, fmt::format("map/weekly_missions_{}", suffix));
     ui.Categories->CategoryPress(Map_CateroriesEnum::Types::none);
     ui.Cinema->Show();
     Photograph(studio, fmt::format("map/cinema_{}", suffix));

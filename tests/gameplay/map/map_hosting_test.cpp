@@ -67,7 +67,7 @@ TEST_F(MapHosting, ADayOfTheBonusIsTakenAndShown) {
     EXPECT_EQ(Progress::game().DaysCollected_DailyBonus, 1) << "a day once";
 }
 
-TEST_F(MapHosting, TheDailyBonusAndTheCinemaOpenFromTheBarAndCloseByTheirCross) {
+TEST_F(MapHosting, EachWindowOfTheBarOpensAndClosesByItsCross) {
     OpenMap();
     struct Case {
         const char* Opener;
@@ -75,6 +75,7 @@ TEST_F(MapHosting, TheDailyBonusAndTheCinemaOpenFromTheBarAndCloseByTheirCross) 
     };
     const Case cases[] = {
         {"DAILY_open", [] { return ui().DailyBonus->IsShowed(); }},
+        {"WEEKLY_open", [] { return *Game::currentState == Game::GameState::WeeklyMissions; }},
         {"categories/CINEMA", [] { return ui().Cinema->IsShowed(); }},
     };
     for (const Case& window : cases) {

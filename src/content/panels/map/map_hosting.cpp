@@ -69,7 +69,7 @@ void WireSteps(std::vector<Tutorial_Map::State>& steps, const Map_UI& ui) {
 void HostMapWindows(Node& root, Map_UI& ui) {
     ui.Cinema = Templates::Load("Panels/UI_Cinema").Instantiate(root).Get<Map_UI_Cinema>();
     ui.DailyBonus = Templates::Load(kDailyBonusTemplate).Instantiate(root).Get<UI_DailyBonus>();
-    ui.WeeklyMission = root.AddChild("weekly_missions").Add<Map_UI_WeeklyMission>();
+    ui.WeeklyMission = BuildWeeklyMissions(root.AddChild("weekly_missions"));
     AddShopHost(root);
     ui.PremiumShop = HostedBelow<Map_PremiumShop>(root);
     // The map wakes the presenter once its panels are set up.
@@ -81,6 +81,8 @@ void HostMapWindows(Node& root, Map_UI& ui) {
 
 void CloseWindowsByTheirCross(Map_UI& ui) {
     if (const Ref<Button> cross = CrossOf(ui.DailyBonus.Get()))
+        cross->OnClickWired.Add(&ui, &Map_UI::CloseCategory);
+    if (const Ref<Button> cross = CrossOf(ui.WeeklyMission.Get()))
         cross->OnClickWired.Add(&ui, &Map_UI::CloseCategory);
     if (const Ref<Button> cross = CrossOf(ui.Cinema.Get()))
         cross->OnClickWired.Add(ui.Cinema.Get(), [cinema = ui.Cinema.Get()] { cinema->Hide(true); });
