@@ -7,6 +7,7 @@
 #include "lab/driver/autopilot.h"
 #include "lab/driver/fixture_levels.h"
 #include "lab/driver/stand_in_scenes.h"
+#include "lab/driver/x_input.h"
 #include "platform/user_folders.h"
 
 namespace gm::lab {
@@ -51,9 +52,18 @@ bool LaunchFixture(Session& session, const Wanted& wanted) {
     return LoadFixtureLevel(wanted.Level, wanted.Stage);
 }
 
+constexpr float kSecondsOnResults = 2; // in a window, long enough to photograph them
+
+// Flushed at once, so that whoever watches the window knows what it shows.
+void PrintMoment(std::string_view moment) {
+    fmt::print("autoplay: now at the {}\n", moment);
+    std::fflush(stdout);
+}
+
 bool Autoplay(CommandLine& arguments) {
     const TemporaryFolder newPlayer;
-    EngineOptions options = RepeatableOptions(Display::None);
+    const bool inWindow = arguments.TakeFlag("--window");
+    EngineOptions options = RepeatableOptions(inWindow ? Display::Window : Display::None);
     options.DataFolder = newPlayer.Path();
     options.Seed = arguments.TakeNumber("--seed").value_or(1);
     arguments.TakeEngineOptions(options);
@@ -64,10 +74,19 @@ bool Autoplay(CommandLine& arguments) {
     const Wanted wanted = ReadLevel(*word);
 
     Session session(options);
+    // In a window every key and click goes out to the display and comes back as the window's own events.
+    std::optional<XInput> windowInput;
+    if (inWindow)
+        windowInput.emplace();
     InstallGame();
     if (!LaunchFixture(session, wanted))
         LaunchCampaignLevel(wanted);
-    const Autopilot::Outcome outcome = Autopilot(session).Play();
+    Autopilot pilot(session, windowInput ? static_cast<InputSink&>(*windowInput) : InjectedInput());
+    if (inWindow) {
+        pilot.OnMoment = PrintMoment;
+        pilot.SecondsOnResults = kSecondsOnResults;
+    }
+    const Autopilot::Outcome outcome = pilot.Play();
 
     const std::vector<std::string> failures = session.TakeFailures();
     for (const std::string& failure : failures)
@@ -83,9 +102,9 @@ bool Autoplay(CommandLine& arguments) {
     return isGood;
 }
 
-const Registered<Command> kCommand("autoplay", {"LEVEL[:STAGE] [--seed N]",
+const Registered<Command> kCommand("autoplay", {"LEVEL[:STAGE] [--seed N] [--window]",
                                                 "plays a stage through keys and taps, as a person would, and takes "
-                                                "the reward",
+                                                "the reward; --window plays it in a real window, through X events",
                                                 Autoplay});
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "app/launch.h"
 #include "engine/app/engine.h"
 #include "engine/render/graphics.h"
+#include "engine/render/screen.h"
 #include "gameplay/config/configuration.h"
 #include "gameplay/game/localization_manager.h"
 #include "gameplay/game/splash_controller.h"
@@ -24,6 +25,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kWarmUpFrames = 120;
 constexpr int kLogicFrames = 600;
+constexpr int kDrawnWarmUpFrames = 30;
 constexpr int kDrawnFrames = 120;
 
 double SecondsSince(Clock::time_point start) {
@@ -56,6 +58,9 @@ Fight StartFight(Session& session, int scale, Quality quality) {
     settings.LevelQuality = quality.Level;
     settings.ShadowOn = quality.Shadows;
     settings.OutlineOn = quality.Outlines;
+    // As the settings' switches apply them: the game read the saved ones as it started.
+    gm::Quality::Current().Level = quality.Shadows ? 1 : 0;
+    gm::Quality::Current().Outlines = quality.Outlines;
     session.RunFrames(2);
 
     Fight fight;
@@ -117,17 +122,23 @@ int ReportFailures(Session& session) {
     return static_cast<int>(failures.size());
 }
 
-Drawn TimeDrawing(Quality quality, int& failures) {
-    const TemporaryFolder folder;
-    Session session(BenchOptions(folder, Display::Offscreen));
-    StartFight(session, 1, quality);
-    const Clock::time_point start = Clock::now();
-    for (int frame = 0; frame < kDrawnFrames; ++frame) {
-        BusyFight::Keep(kWarmUpFrames + frame);
+void DrawFrames(Session& session, int firstFrame, int count) {
+    for (int frame = firstFrame; frame < firstFrame + count; ++frame) {
+        BusyFight::Keep(frame);
         session.engine().Frame();
         session.engine().Draw();
     }
     Graphics::Current().WaitUntilDrawn();
+}
+
+Drawn TimeDrawing(Quality quality, int& failures) {
+    const TemporaryFolder folder;
+    Session session(BenchOptions(folder, Display::Offscreen));
+    StartFight(session, 1, quality);
+    // The first pictures compile shaders and make textures: a frame rate is of the frames after them.
+    DrawFrames(session, kWarmUpFrames, kDrawnWarmUpFrames);
+    const Clock::time_point start = Clock::now();
+    DrawFrames(session, kWarmUpFrames + kDrawnWarmUpFrames, kDrawnFrames);
     failures += ReportFailures(session);
     return {kDrawnFrames / SecondsSince(start), Graphics::Current().LastFrame()};
 }

@@ -1,6 +1,5 @@
 #include "lab/driver/autopilot.h"
 
-#include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/inspection.h"
@@ -9,6 +8,7 @@
 #include "gameplay/cars/enemies/car_enemy.h"
 #include "gameplay/cars/player/car_player.h"
 #include "gameplay/game/layers.h"
+#include "gameplay/hud/hud_start_counter.h"
 #include "gameplay/level/arrow_to_target.h"
 #include "gameplay/level/enemy_generator.h"
 #include "gameplay/level/level_controller.h"
@@ -29,6 +29,8 @@ constexpr float kTightBearing = 55;
 constexpr float kStuckSpeed = 1.5f; // units a second
 constexpr float kStuckSeconds = 1.2f;
 constexpr float kUnstickSeconds = 0.8f;
+constexpr float kPlayMoment = 8; // seconds into play
+constexpr float kEntranceSeconds = 0.5f;
 
 // The buttons a person would press on each screen, in the order they would look for them.
 constexpr const char* kReviveButtons[] = {"WatchAD_But", "VIP_But", "UseBooster_But"};
@@ -90,6 +92,15 @@ bool CloseWatchedVideo(Player& person) {
     return false;
 }
 
+bool CountdownShows() {
+    const Ref<HUD_StartCounter> counter = FindComponent<HUD_StartCounter>();
+    return counter && counter->Panel && counter->Panel->IsActive();
+}
+
+bool CanPressAny(const Player& person, std::span<const char* const> buttons) {
+    return std::ranges::any_of(buttons, [&](const char* button) { return person.CanPress(button); });
+}
+
 bool TapFirst(Player& person, std::span<const char* const> buttons) {
     for (const char* button : buttons) {
         if (person.CanPress(button)) {
@@ -113,26 +124,13 @@ Autopilot::Outcome Autopilot::Play(float timeoutSeconds) {
     const auto* saved = Progress::levels().GetLevel(level->Pack, level->Level);
     outcome.StageBefore = saved ? saved->StageCurrent : 0;
 
-    float stuck = 0, unstick = 0;
     for (float clock = 0; clock < timeoutSeconds && level && !level->HasEnded(); clock += kFrame) {
-        if (CloseWatchedVideo(_person))
-            continue;
-        if (level->Revive->ReviveProcess) {
+        if (_session.engine().IsQuitRequested()) {
             Release();
-            TapFirst(_person, kReviveButtons);
-        } else if (*Level_Controller::IsGamePlay) {
-            const bool isStill = level->Player->Body_RB->Velocity().WithY(0).Length() < kStuckSpeed;
-            stuck = isStill ? stuck + kFrame : 0;
-            if (stuck > kStuckSeconds)
-                unstick = kUnstickSeconds;
-            if (unstick > 0) {
-                unstick -= kFrame;
-                Input::InjectKey(Key::Left, _left = true);
-            } else {
-                Steer();
-            }
-            outcome.SecondsOfPlay += kFrame;
+            outcome.Trouble = "the window was closed";
+            return outcome;
         }
+        PlayFrame(*level, outcome);
         _session.RunFrames();
     }
     Release();
@@ -143,15 +141,56 @@ Autopilot::Outcome Autopilot::Play(float timeoutSeconds) {
     outcome.HasEnded = true;
     outcome.IsWon = !level->Player->IsDeath;
 
-    const bool canTake =
-        _session.RunUntil([this] { return !CloseWatchedVideo(_person) && TapFirst(_person, kTakeButtons); }, 30);
-    outcome.HasLeft = canTake && _session.RunUntil([] { return !Level_Controller::Instance(); }, 10);
-    if (!canTake)
+    const bool hasTaken = TakeReward();
+    outcome.HasLeft = hasTaken && _session.RunUntil([] { return !Level_Controller::Instance(); }, 10);
+    if (!hasTaken)
         outcome.Trouble = "the results never offered the reward";
     outcome.RubiesEarned = Progress::game().Currency - rubiesBefore;
     if (saved)
         outcome.StageAfter = saved->StageCurrent;
     return outcome;
+}
+
+void Autopilot::PlayFrame(Level_Controller& level, Outcome& outcome) {
+    if (!_hasSeenCountdown && CountdownShows()) {
+        _hasSeenCountdown = true;
+        Tell("countdown");
+    }
+    if (!_hasSeenPlay && outcome.SecondsOfPlay > kPlayMoment) {
+        _hasSeenPlay = true;
+        Tell("play");
+    }
+    if (CloseWatchedVideo(_person))
+        return;
+    if (level.Revive->ReviveProcess) {
+        Release();
+        TapFirst(_person, kReviveButtons);
+    } else if (*Level_Controller::IsGamePlay) {
+        const bool isStill = level.Player->Body_RB->Velocity().WithY(0).Length() < kStuckSpeed;
+        _stuck = isStill ? _stuck + kFrame : 0;
+        if (_stuck > kStuckSeconds)
+            _unstick = kUnstickSeconds;
+        if (_unstick > 0) {
+            _unstick -= kFrame;
+            if (!_left)
+                _sink.SendKey(Key::Left, _left = true);
+        } else {
+            Steer();
+        }
+        outcome.SecondsOfPlay += kFrame;
+    }
+}
+
+// Once the results offer it, after a look at them.
+bool Autopilot::TakeReward() {
+    const auto offersReward = [this] { return !CloseWatchedVideo(_person) && CanPressAny(_person, kTakeButtons); };
+    if (!_session.RunUntil(offersReward, 30))
+        return false;
+    // The last button pops in as soon as it can be pressed.
+    _session.RunSeconds(kEntranceSeconds);
+    Tell("results");
+    _session.RunSeconds(SecondsOnResults);
+    return _session.RunUntil([this] { return !CloseWatchedVideo(_person) && TapFirst(_person, kTakeButtons); }, 30);
 }
 
 void Autopilot::Steer() {
@@ -171,18 +210,23 @@ void Autopilot::Steer() {
     const bool turbo =
         std::abs(bearing) < 3 * kAimDegrees && Distance(car.Position(), target->Position()) > kTurboDistance;
     if (left != _left)
-        Input::InjectKey(Key::Left, _left = left);
+        _sink.SendKey(Key::Left, _left = left);
     if (right != _right)
-        Input::InjectKey(Key::Right, _right = right);
+        _sink.SendKey(Key::Right, _right = right);
     if (turbo != _turbo)
-        Input::InjectKey(Key::X, _turbo = turbo);
+        _sink.SendKey(Key::X, _turbo = turbo);
 }
 
 void Autopilot::Release() {
     for (auto [key, held] : {std::pair{Key::Left, &_left}, {Key::Right, &_right}, {Key::X, &_turbo}}) {
         if (std::exchange(*held, false))
-            Input::InjectKey(key, false);
+            _sink.SendKey(key, false);
     }
+}
+
+void Autopilot::Tell(std::string_view moment) const {
+    if (OnMoment)
+        OnMoment(moment);
 }
 
 } // namespace gm::lab

@@ -2,11 +2,15 @@
 
 #include "lab/driver/player.h"
 
+namespace gm {
+class Level_Controller;
+}
+
 namespace gm::lab {
 
 // Plays the stage that is loading as a person would: it follows the mission arrow (or, without one, makes for the
 // nearest enemy or town car), steers with the arrow keys, takes the turbo on long runs, takes a revive by video, and
-// takes the reward. It reads the world and never writes to it.
+// takes the reward. It reads the world and never writes to it; its keys and taps go to the sink.
 class Autopilot {
 public:
     struct Outcome {
@@ -19,18 +23,31 @@ public:
         std::string Trouble; // why it gave up
     };
 
-    explicit Autopilot(Session& session) : _session(session), _person(session) {}
+    explicit Autopilot(Session& session, InputSink& sink = InjectedInput())
+        : _session(session), _sink(sink), _person(session, sink) {}
+
+    // Told as the countdown shows, a while into play and as the results offer the reward: "countdown", "play",
+    // "results".
+    void (*OnMoment)(std::string_view moment) = nullptr;
+    // How long it looks at the results before it takes the reward.
+    float SecondsOnResults = 0;
 
     // Gives up after that long in the game's time.
     Outcome Play(float timeoutSeconds = 240);
 
 private:
+    void PlayFrame(Level_Controller& level, Outcome& outcome);
+    bool TakeReward();
     void Steer();
     void Release();
+    void Tell(std::string_view moment) const;
 
     Session& _session;
+    InputSink& _sink;
     Player _person;
     bool _left = false, _right = false, _turbo = false;
+    float _stuck = 0, _unstick = 0; // seconds
+    bool _hasSeenCountdown = false, _hasSeenPlay = false;
 };
 
 } // namespace gm::lab

@@ -1,7 +1,6 @@
 #include "lab/driver/player.h"
 
 #include "engine/core/time.h"
-#include "engine/input/input.h"
 #include "engine/scene/node.h"
 
 namespace gm {
@@ -70,26 +69,28 @@ void Player::Hold(std::string_view widget, float seconds) {
 }
 
 void Player::TapAt(Vec2 point) {
-    Input::InjectTap(point);
-    _session.RunFrames(2);
+    _sink.SendPointerDown(point);
+    _session.RunFrames();
+    _sink.SendPointerUp(point);
+    _session.RunFrames();
 }
 
 void Player::Drag(Vec2 from, Vec2 to, float seconds) {
     const int frames = std::max(1, RoundToInt(seconds * Time::kFramesPerSecond));
-    Input::InjectTouchDown(Input::kMouse, from);
+    _sink.SendPointerDown(from);
     _session.RunFrames();
     for (int frame = 1; frame <= frames; ++frame) {
-        Input::InjectTouchMove(Input::kMouse, Lerp(from, to, static_cast<float>(frame) / frames));
+        _sink.SendPointerMove(Lerp(from, to, static_cast<float>(frame) / frames));
         _session.RunFrames();
     }
-    Input::InjectTouchUp(Input::kMouse, to);
+    _sink.SendPointerUp(to);
     _session.RunFrames();
 }
 
 void Player::Press(Key key, float seconds) {
-    Input::InjectKey(key, true);
+    _sink.SendKey(key, true);
     _session.RunSeconds(std::max(seconds, Time::kFrameLength));
-    Input::InjectKey(key, false);
+    _sink.SendKey(key, false);
     _session.RunFrames();
 }
 

@@ -2,16 +2,17 @@
 
 #include "engine/input/key.h"
 #include "engine/ui/inspection.h"
+#include "lab/driver/input_sink.h"
 #include "lab/driver/session.h"
 
 namespace gm {
 
 // Plays a session as a person does: sees what is on the screen, and acts through keys and the pointer only. A widget is
 // named by its text, by its node's name, or by the end of its node's path ("settings/close"). What cannot be done
-// throws, with a message that lists what could.
+// throws, with a message that lists what could. Its keys and taps go to the sink: the engine's input, or a real window.
 class Player {
 public:
-    explicit Player(Session& session) : _session(session) {}
+    explicit Player(Session& session, InputSink& sink = InjectedInput()) : _session(session), _sink(sink) {}
 
     bool CanPress(std::string_view widget) const;
     // Whether some visible label holds this text.
@@ -34,6 +35,7 @@ private:
     Vec2 AimAt(std::string_view widget, float timeoutSeconds);
 
     Session& _session;
+    InputSink& _sink;
 };
 
 } // namespace gm

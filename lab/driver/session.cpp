@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/math/scalar.h"
+#include "engine/render/window.h"
 
 #include <cstdlib>
 
@@ -29,7 +30,19 @@ Session::Session(EngineOptions options)
 
 void Session::RunFrames(int count) {
     for (int i = 0; i < count; ++i)
-        _engine->Frame();
+        Step();
+}
+
+void Session::Step() {
+    if (_engine->Options().Output == Display::Window) {
+        if (_framesDue == 0) {
+            _engine->Draw();
+            _framesDue = _pacer.WaitForFrames();
+        }
+        --_framesDue;
+        Window::Current().PumpEvents();
+    }
+    _engine->Frame();
 }
 
 void Session::RunSeconds(float seconds) {
@@ -38,9 +51,9 @@ void Session::RunSeconds(float seconds) {
 
 bool Session::RunUntil(const std::function<bool()>& condition, float timeoutSeconds) {
     for (int left = FramesIn(timeoutSeconds); !condition(); --left) {
-        if (left <= 0)
+        if (left <= 0 || _engine->IsQuitRequested())
             return false;
-        _engine->Frame();
+        Step();
     }
     return true;
 }
@@ -50,6 +63,8 @@ void Session::Restart(TimeSpan away) {
     options.WallClock = DateTime::UtcNow() + away;
     _engine.reset();
     _engine.emplace(std::move(options));
+    _pacer = {};
+    _framesDue = 0;
 }
 
 } // namespace gm

@@ -1,5 +1,7 @@
 #include "content/content.h"
 
+#include "content/cinematics/cinematic_scenes.h"
+#include "content/cinematics/tutorial_level.h"
 #include "content/kit/ui/shapes.h"
 #include "content/levels/level_builder.h"
 #include "content/models/cars/car_model.h"
@@ -8,6 +10,10 @@
 #include "content/panels/debug/debug_panels.h"
 #include "content/panels/hud/hud_scene.h"
 #include "content/panels/services/service_panels.h"
+#include "content/panels/shop/shop_panels.h"
+#include "content/panels/tutorial/tutorial_hud.h"
+#include "content/scenes/garage/garage_scene.h"
+#include "content/scenes/garage/launch_pad_scene.h"
 #include "content/scenes/level/level_system.h"
 #include "content/scenes/lobby/lobby_scene.h"
 #include "content/scenes/map/map_scene.h"
@@ -15,6 +21,7 @@
 #include "content/scenes/start/start_scenes.h"
 #include "content/scenes/window_test.h"
 #include "content/sounds/game_sounds.h"
+#include "content/sounds/sound_objects.h"
 #include "content/templates/cars/civil_cars.h"
 #include "content/templates/cars/enemy_cars.h"
 #include "content/templates/cars/player_cars.h"
@@ -52,12 +59,19 @@ void RegisterContent() {
     RegisterLevelSystem();
     proving_ground::RegisterScene();
     RegisterHudScene();
+    RegisterGarageScenes();
+    RegisterLaunchPadScenes();
     RegisterWindowTest();
     levels::RegisterLevelScenes();
+    RegisterCinematics();
+    RegisterTutorialHud();
+    RegisterTutorialLevel();
     RegisterServicePanels();
+    RegisterShopPanels();
     RegisterDebugPanels();
     RegisterLobbyScene();
     RegisterMapScene();
+    sounds::RegisterRadio();
 }
 
 } // namespace gm

@@ -60,7 +60,7 @@ void ShowGround(Node& node, const Terrain& terrain, const LevelFile& level, cons
                          index(column + 1, row));
         }
     }
-    auto& renderer = node.Add<MeshRenderer>(Share(std::move(mesh)));
+    auto& renderer = node.Add<MeshRenderer>(ShareDrawnOnly(std::move(mesh)));
     renderer.Shadows = ShadowCasting::Off;
     renderer.Outlined = false;
 }

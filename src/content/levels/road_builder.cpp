@@ -164,7 +164,7 @@ void PaintCorner(const Terrain& terrain, const RoadCorner& corner, Mesh& flat, M
 }
 
 void Show(Node& node, Mesh mesh, bool outlined) {
-    auto& renderer = node.Add<MeshRenderer>(Share(std::move(mesh)));
+    auto& renderer = node.Add<MeshRenderer>(ShareDrawnOnly(std::move(mesh)));
     renderer.Shadows = ShadowCasting::Off;
     renderer.Outlined = outlined;
 }

@@ -18,9 +18,40 @@ constexpr float kPatch = 24;   // units a side of one merged patch
 constexpr float kRimBand = 26; // how far beyond the outline the rim's dressing grows
 constexpr int kTriesEach = 12;
 
+// What grows in one patch, merged only once the whole land is laid out, so that one patch's triangles are in memory at
+// a time.
 struct Patch {
-    Mesh Visible;
-    Mesh Shadow;
+    struct Placed {
+        const models::Model* Model;
+        Mat4 Pose;
+        bool CastsShadow;
+    };
+    std::vector<Placed> Pieces;
+
+    // Sized first, so that no mesh keeps spare room.
+    Mesh Merge(bool shadows) const {
+        Mesh merged;
+        size_t vertices = 0, indices = 0;
+        for (const Placed& placed : Pieces) {
+            if (const Mesh* mesh = Chosen(placed, shadows)) {
+                vertices += mesh->Vertices.size();
+                indices += mesh->Indices.size();
+            }
+        }
+        merged.Vertices.reserve(vertices);
+        merged.Indices.reserve(indices);
+        for (const Placed& placed : Pieces) {
+            if (const Mesh* mesh = Chosen(placed, shadows))
+                merged.Append(*mesh, placed.Pose);
+        }
+        return merged;
+    }
+
+    static const Mesh* Chosen(const Placed& placed, bool shadows) {
+        if (!shadows)
+            return placed.Model->mesh().get();
+        return placed.CastsShadow ? placed.Model->shadowMesh().get() : nullptr;
+    }
 };
 
 class Scatterer {
@@ -59,12 +90,14 @@ public:
     void Show(Node& parent) {
         for (auto& [key, patch] : _patches) {
             Node& node = parent.AddChild(fmt::format("patch_{}_{}", key.first, key.second));
-            patch.Visible.Name = fmt::format("{}/dressing", _level.File);
-            auto& renderer = node.Add<MeshRenderer>(Share(std::move(patch.Visible)));
-            if (patch.Shadow.Indices.empty())
+            Mesh visible = patch.Merge(false);
+            visible.Name = fmt::format("{}/dressing", _level.File);
+            auto& renderer = node.Add<MeshRenderer>(ShareDrawnOnly(std::move(visible)));
+            Mesh shadow = patch.Merge(true);
+            if (shadow.Indices.empty())
                 renderer.Shadows = ShadowCasting::Off;
             else
-                renderer.ShadowMesh = Share(std::move(patch.Shadow));
+                renderer.ShadowMesh = ShareDrawnOnly(std::move(shadow));
         }
     }
 
@@ -120,11 +153,9 @@ private:
         const Mat4 pose = Mat4::Compose(foot, Quat::Euler(0, yaw, 0), Vec3::One * scale);
         const models::Model& model = models::scenery::ModelOf(piece);
         Patch& patch = _patches[{FloorToInt(spot.x / kPatch), FloorToInt(spot.y / kPatch)}];
-        patch.Visible.Append(*model.mesh(), pose);
-        if (piece.Kind != Family::Dressing) {
-            patch.Shadow.Append(*model.shadowMesh(), pose);
+        patch.Pieces.push_back({&model, pose, piece.Kind != Family::Dressing});
+        if (piece.Kind != Family::Dressing)
             _keepouts.push_back({spot, piece.Radius * scale});
-        }
         if (piece.Stops != models::scenery::Body::None) {
             Node& node = bodies.AddChild(std::string(piece.Name), foot);
             node.SetLocalEuler({0, yaw, 0});

@@ -19,10 +19,11 @@ constexpr Color kEmptyScreen = Color::Hex(0x231742);
 // Below this share of the window the player has asked for speed, and in software gets no antialiasing.
 constexpr float kLeastAntialiasedScale = 0.65f;
 
-// Software OpenGL pays for multisampling by the triangle, so it gives that up in crowded pictures and smooths their
-// edges afterwards. The two limits lie apart, or the look would flicker in between.
-constexpr size_t kMostMultisampledTriangles = 36000;
-constexpr size_t kMultisampledAgainTriangles = 18000;
+// Software OpenGL pays for multisampling by the triangle and by the pixel: in a dressed level at 720p, four samples
+// cost as much as all the shading. So it gives that up in anything busier than a showroom and smooths the edges
+// afterwards, in the copy to the window that is made anyway. The two limits lie apart, or the look would flicker.
+constexpr size_t kMostMultisampledTriangles = 12000;
+constexpr size_t kMultisampledAgainTriangles = 6000;
 
 enum class EdgeSmoothing { None, Multisampling, Afterwards };
 

@@ -60,6 +60,15 @@ void Mesh::ComputeOutlineNormals() {
     Changed();
 }
 
+MeshPtr ShareDrawnOnly(Mesh mesh) {
+    // Made in its shared place: a moved mesh starts with an empty cache.
+    const auto shared = std::make_shared<Mesh>(std::move(mesh));
+    shared->Clustered();
+    shared->Vertices = std::vector<Vertex>(); // an empty list would keep the room
+    shared->Indices = std::vector<uint32_t>();
+    return shared;
+}
+
 const ClusteredMesh& Mesh::Clustered() const {
     if (!_clustered.Value)
         _clustered.Value = std::make_shared<const ClusteredMesh>(*this);

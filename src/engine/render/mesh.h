@@ -81,6 +81,10 @@ inline MeshPtr Share(Mesh mesh) {
     return std::make_shared<const Mesh>(std::move(mesh));
 }
 
+// For scenery that is only ever drawn, such as merged dressing: makes the drawn form now and lets the triangles go,
+// which more than halves what the mesh holds. Its Vertices and Indices read as empty; bounds and drawing still work.
+MeshPtr ShareDrawnOnly(Mesh mesh);
+
 // Plain shapes one unit across, for effects, tests and debugging. They are white and have no outline.
 namespace meshes {
 MeshPtr Quad(); // in the XY plane, facing -Z, so a camera with the same rotation sees it upright

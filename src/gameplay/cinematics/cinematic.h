@@ -6,8 +6,9 @@
 namespace gm {
 
 class Animator;
+class CinematicStateBehaviour;
 
-// A scene that an animator plays, and that says when it is over.
+// A scene that an animator plays, and that says when it is over: its last state carries a CinematicStateBehaviour.
 class Cinematic : public Component {
 public:
     Ref<Animator> animator;
@@ -18,8 +19,14 @@ public:
     bool IsEndCinematic() const { return _isEndCinematic; }
 
 protected:
+    void OnStart() override;
+    void TakeBehaviour();
+
     Action<> _onCinematicEnd;
     bool _isEndCinematic = false;
+
+private:
+    Ref<CinematicStateBehaviour> _cinematicStateBehaviour;
 };
 
 } // namespace gm

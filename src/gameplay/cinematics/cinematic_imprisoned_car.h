@@ -7,18 +7,41 @@ namespace gm {
 
 class Animator;
 
-// The freeing of the car that a boss kept.
+// At the end of a boss level, the car that the boss kept breaks out of its cage. The gator goes on to fly off to the
+// launch pad in a second part.
 class Cinematic_ImprisonedCar : public Component {
 public:
+    static constexpr int kGatorId = 1;
+
+    Ref<Node> placeForPlayerCar;
+    Ref<Node> placeForImprisonedCar;
     Ref<Animator> animator;
 
-    void Init() { Unbuilt("Cinematic_ImprisonedCar::Init"); }
-    void SkipCinema() { Unbuilt("Cinematic_ImprisonedCar::SkipCinema"); }
+    // Places both cars, or removes the film when the level's boss is dead already.
+    void Init();
+    void PlayCinema(Action<> onEndCinema);
+    void SkipCinema();
+    Ref<Node> CreateAndSetCarToPlace(int carId, Node& place);
 
-    void PlayCinema(Action<> onEndCinema) {
-        Unbuilt("Cinematic_ImprisonedCar::PlayCinema");
-        onEndCinema();
-    }
+    // Animation events.
+    void AnimEvent_EndCinema();
+    void AnimEvent_StartCinema2();
+    void AnimEvent_EndCinema2();
+    void PlayCinemaGatorRocket();
+    void EnableGO() { node().SetActive(true); }
+
+    int NeedUnlockCarId() const { return _needUnlockCarId; }
+
+private:
+    void OnCreate() override;
+    void EndCinema();
+    void HideFreedCar();
+
+    int _needUnlockCarId = -1;
+    bool _isUnlockedGator = false;
+    Action<> _onEndCinema;
+    Ref<Node> _carPlayerGO;
+    Ref<Node> _carImprisonedCar;
 };
 
 } // namespace gm

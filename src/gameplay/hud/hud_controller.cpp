@@ -1,15 +1,19 @@
 #include "gameplay/hud/hud_controller.h"
 
 #include "engine/animation/animator.h"
+#include "engine/scene/template.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/picture.h"
 #include "gameplay/game/game_funcs.h"
 #include "gameplay/hud/controls/control_type.h"
 #include "gameplay/hud/controls/hud_controlls.h"
 #include "gameplay/hud/controls/hud_joistick.h"
+#include "gameplay/hud/hud_facade.h"
 #include "gameplay/hud/loaded_level.h"
 #include "gameplay/save/progress_settings.h"
 #include "gameplay/services/analytics_manager.h"
+#include "gameplay/tutorial/hud_skip_tutorial_panel.h"
+#include "gameplay/tutorial/hud_tutorial.h"
 
 namespace gm {
 namespace {
@@ -117,8 +121,16 @@ Routine HUD_Controller::ShowSecretPlace() {
     SecretPlace_Animator->node().SetActive(false);
 }
 
+// The first level's hints, over everything else of the HUD. The level's HUD may hold the skip panel; the
+// template brings one for a HUD that does not.
 void HUD_Controller::InitTutorial() {
-    Unbuilt("HUD_Controller::InitTutorial: instantiate \"tutorial_HUD\" below this node, and keep its HUD_Tutorial");
+    if (Tutorial_Controller)
+        return;
+    Node& overlay = Templates::Load("tutorial_HUD").Instantiate(node());
+    Tutorial_Controller = overlay.GetInChildren<HUD_Tutorial>(Include::Inactive);
+    const Ref<HUD_Facade> facade = node().GetInParents<HUD_Facade>();
+    if (facade && !facade->skipTutorialPanel)
+        facade->skipTutorialPanel = overlay.GetInChildren<HUD_SkipTutorialPanel>(Include::Inactive);
 }
 
 void HUD_Controller::SetTutorialCinematicLines(bool activeState, Action<> onSkip, std::string strNameCinema) {

@@ -1,28 +1,300 @@
 #include "gameplay/shop/map_premium_shop.h"
 
+#include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/scene/find.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/label.h"
+#include "gameplay/config/cars_data.h"
+#include "gameplay/config/game_constants.h"
+#include "gameplay/config/premium_shop_config.h"
+#include "gameplay/game/game_funcs.h"
+#include "gameplay/save/progress_cars.h"
+#include "gameplay/save/progress_game.h"
+#include "gameplay/save/progress_premium_shop.h"
+#include "gameplay/services/ads_wrapper.h"
+#include "gameplay/services/analytics_manager.h"
+#include "gameplay/shop/offers/offer_events_check.h"
+#include "gameplay/shop/offers/panel_new_spec_offer.h"
+#include "gameplay/shop/offers/special_offers_manager.h"
+#include "gameplay/shop/premium_shop/common_items.h"
+#include "gameplay/shop/reward_unboxing_controller.h"
+#include "gameplay/shop/shop_catalog.h"
 
 namespace gm {
 
-void Map_PremiumShop_SpecialOffers_Manager::ReInit() {
-    Unbuilt("Map_PremiumShop_SpecialOffers_Manager::ReInit");
+namespace {
+
+using RewardType = GiftBoxesConfig::GiftBox::Reward::Type;
+using Res = PremiumShopConfig::ResourcesTypes;
+
+constexpr float kNoRubiesSeconds = 3;
+constexpr float kRedrawPause = 0.3f; // s, closed while the common items are drawn again
+
+std::optional<RewardType> ShownKind(Res type) {
+    switch (type) {
+    case Res::Ruby: return RewardType::Ruby;
+    case Res::Alloy: return RewardType::Alloy;
+    case Res::Chems: return RewardType::Chems;
+    case Res::Electronics: return RewardType::Electronics;
+    case Res::Energycell: return RewardType::Energycell;
+    default: return std::nullopt;
+    }
 }
+
+} // namespace
 
 Ref<Map_PremiumShop> Map_PremiumShop::Instance() {
-    return FindComponent<Map_PremiumShop>();
+    return FindComponent<Map_PremiumShop>(Include::Inactive);
 }
 
-void Map_PremiumShop::Show(Sections /*section*/) {
-    Unbuilt("Map_PremiumShop::Show");
+float Map_PremiumShop::SectionPosition(Sections section) {
+    switch (section) {
+    case Sections::resources: return 0.29f;
+    case Sections::cards: return 0.95f;
+    case Sections::cars: return 1;
+    default: return 0;
+    }
 }
 
-void Map_PremiumShop::Hide(bool /*changeState*/) {
-    Unbuilt("Map_PremiumShop::Hide");
+void Map_PremiumShop::OnStart() {
+    Init();
+}
+
+void Map_PremiumShop::Init() {
+    CommonItems::CheckCommonItems();
+    DropUnsoundOfferEvents();
+    if (specialOffersManager) {
+        const Ref<Map_PremiumShop> self(this);
+        specialOffersManager->Init([self](ShopItemType type) { self->OnPremiumBuy(type); }, nullptr);
+    }
+}
+
+void Map_PremiumShop::Show(Sections section) {
+    onShow.Fire();
+    _isShown = true;
+    if (ShowAnimator)
+        ShowAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, true);
+    if (Game::currentState != Game::GameState::PremiumShop) {
+        _lastState = Game::currentState;
+        Game::previousState = _lastState;
+        Game::currentState = Game::GameState::PremiumShop;
+    }
+    StopRoutine(_countdown);
+    _countdown = StartRoutine(Countdown());
+    Section_OnPress(Game::isActiveTutorial_CardsUpgrades ? Sections::cards : section);
+    if (specialOffersManager)
+        specialOffersManager->ReInit();
+}
+
+void Map_PremiumShop::Hide(bool changeState) {
+    onHide.Fire();
+    _isShown = false;
+    if (ShowAnimator)
+        ShowAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, false);
+    if (changeState)
+        Game::currentState = _lastState;
+    StopRoutine(_countdown);
+}
+
+void Map_PremiumShop::Section_OnPress(Sections section) {
+    Log::Info("{}", EnumName(section));
+    if (section == Sections::none)
+        return;
+    _section = section;
+    if (Page)
+        Page->SetHorizontalPosition(SectionPosition(section));
+}
+
+Routine Map_PremiumShop::Countdown() {
+    const auto& config = PremiumShopConfig::instance();
+    while (true) {
+        const DateTime end = Progress::premShop().StartTime.AddHours(config.HoursToResetCommons);
+        const TimeSpan left = end - Game::timeNow();
+        if (GameFuncs::IsTimeUp(left)) {
+            if (RefreshTimer)
+                RefreshTimer->SetText("");
+            StartRoutine(Redraw());
+            co_return;
+        }
+        if (RefreshTimer)
+            RefreshTimer->SetText(GameFuncs::GetStrTimeLeft(left));
+        co_await Seconds(1);
+    }
+}
+
+Routine Map_PremiumShop::Redraw() {
+    Hide(false);
+    co_await Seconds(kRedrawPause);
+    Init();
+    Show(Sections::special_offers);
 }
 
 void Map_PremiumShop::CheckSpecialOffers() {
-    Unbuilt("Map_PremiumShop::CheckSpecialOffers");
+    DropUnsoundOfferEvents();
+    auto& shop = Progress::premShop();
+    const auto events = shop.specOfferEventsCacheds; // adding may read the shown offers, never these
+    for (const auto& event : events)
+        if (event.type == Progress::PremiumShop::SpecOfferEventCached::TypeSpecOfferEvent::Stars &&
+            event.targetVal == Progress::game().Stars)
+            for (ShopItemType offer : event.specOffers)
+                shop.TryAddProgressSpecOffer(offer);
+}
+
+void Map_PremiumShop::CheckSpecialOffers_KeysPack() {
+    const auto& game = Progress::game();
+    const auto& constants = GameConstants::instance();
+    if (game.GiftBoxes.Count() < constants.neetCountGiftBoxesInGarageToShowSpecOffer_KeysPack ||
+        game.LevelTimePickLockingGiftBox < int(constants.LevelsTimePickLocking.size()))
+        return;
+    using Box = GiftBoxesConfig::GiftBox::GiftBox_Type;
+    const Box head = game.GiftBoxes[0];
+    if ((head == Box::Golden && game.GoldenKeys == 0) || (head == Box::Silver && game.SilverKeys == 0)) {
+        const Ref<Map_PremiumShop> self(this);
+        Progress::premShop().TryAddProgressSpecOffer(ShopItemType::keys_pack,
+                                                     [self](ShopItemType type) { self->OnAddSpecialOffer(type); });
+    }
+}
+
+void Map_PremiumShop::OnUpgradeCar(int carId) {
+    const auto* car = Progress::cars().GetCarInfo(carId);
+    const auto* data = CarsData::Instance().GetCarData(carId);
+    const auto* offer = PremiumShopConfig::instance().GetSpecOfferByReward_CardCarID(carId);
+    if (car && data && offer && car->ActiveLevel_Upgrade == data->showCarPackOnUpgIndex) {
+        const Ref<Map_PremiumShop> self(this);
+        Progress::premShop().TryAddProgressSpecOffer(offer->TypeSku,
+                                                     [self](ShopItemType type) { self->OnAddSpecialOffer(type); });
+    }
+    CheckSpecialOffers();
+}
+
+void Map_PremiumShop::OnAddSpecialOffer(ShopItemType type) {
+    if (type == ShopItemType::none) {
+        Log::Error("OnAddSpecialOffer NONE!");
+        return;
+    }
+    if (!specialOffersManager)
+        return;
+    if (type == ShopItemType::keys_pack || type == ShopItemType::VIP)
+        specialOffersManager->ReInit();
+    else
+        specialOffersManager->ShowNewSpecOffer(type);
+}
+
+void Map_PremiumShop::OnPremiumBuy(ShopItemType type) {
+    using enum ShopItemType;
+    auto presenter = RewardUnboxingController::Instance();
+    if (type >= Card_Gator && type <= Card_Compactor && presenter) {
+        if (const auto* card = PremiumShopConfig::instance().GetCard_Premium_TypeSKU(type)) {
+            const Ref<Map_PremiumShop> self(this);
+            presenter->ShowReward(
+                RewardType::Card_UPG_Car, card->Quantity,
+                {.OnClose = [self] { self->Show(Sections::special_offers); }, .CardCarId = card->CarId});
+        }
+    }
+    if ((type == Car_Megalodon || type == Car_Compactor || type == Car_Harvester) && presenter) {
+        Hide(false);
+        // Owned by the crediting already: shown, then on to the garage.
+        presenter->GiveAndShowRewards(
+            {{.Type = RewardType::Car, .Count = 1, .Value = ShopCatalog::GetCarID_byTypeSKU(type), .IsGive = false}});
+    }
+    if (specialOffersManager)
+        specialOffersManager->ReInit();
+}
+
+void Map_PremiumShop::OnBuyCar(int) {
+    Progress::premShop().TryRemoveProgressSpecOfferIfCanShow();
+    if (specialOffersManager)
+        specialOffersManager->ReInit();
+}
+
+void Map_PremiumShop::HideNewOfferPopUp() {
+    if (specialOffersManager && specialOffersManager->pnlNewSpecOffer)
+        specialOffersManager->pnlNewSpecOffer->Hide();
+}
+
+void Map_PremiumShop::OnCommonResourcesBuy(int id) {
+    const auto* item = Progress::premShop().GetResources_CommonByID(id);
+    if (item && !item->Buyed && !CommonItems::BuyResource(id))
+        OnNoRubies();
+}
+
+void Map_PremiumShop::OnCommonCardBuy(int id) {
+    const auto* item = Progress::premShop().GetCard_CommonByID(id);
+    if (!item || item->Buyed)
+        return;
+    if (!CommonItems::BuyCard(id)) {
+        OnNoRubies();
+        return;
+    }
+    const auto& entry = PremiumShopConfig::instance().CardsCommon[std::size_t(id)];
+    if (auto presenter = RewardUnboxingController::Instance()) {
+        const Ref<Map_PremiumShop> self(this);
+        presenter->ShowReward(RewardType::Card_UPG_Car, entry.Quantity,
+                              {.OnClose = [self] { self->Show(Sections::special_offers); }, .CardCarId = entry.CarId});
+    }
+}
+
+void Map_PremiumShop::OnNoRubies() {
+    StopRoutine(_noRubies);
+    _noRubies = StartRoutine(NoRubies());
+}
+
+Routine Map_PremiumShop::NoRubies() {
+    if (NoRubiesWindow)
+        NoRubiesWindow->SetBool(AnimId("is_ON"), true);
+    co_await Seconds(kNoRubiesSeconds);
+    if (NoRubiesWindow)
+        NoRubiesWindow->SetBool(AnimId("is_ON"), false);
+}
+
+void Map_PremiumShop::OnVideoPress() {
+    Log::Info("OnPremium Video resources Press!");
+    AskForVideo(false);
+}
+
+void Map_PremiumShop::OnVideoRubyPress() {
+    Log::Info("OnPremium Video ruby Press!");
+    AskForVideo(true);
+}
+
+void Map_PremiumShop::AskForVideo(bool isRuby) {
+    const Ref<Map_PremiumShop> self(this);
+    AdsWrapper::Instance().ShowVideo(isRuby ? "premium ruby" : "premium resources", [self, isRuby](bool done) {
+        if (self)
+            isRuby ? self->TakeVideoRubyReward(done) : self->TakeVideoReward(done);
+    });
+}
+
+void Map_PremiumShop::TakeVideoReward(bool isCompleatVideo) {
+    if (isCompleatVideo && !Progress::premShop().VideoResources_Buyed)
+        PresentVideoReward(false);
+}
+
+void Map_PremiumShop::TakeVideoRubyReward(bool isCompleatVideo) {
+    if (isCompleatVideo && !Progress::premShop().VideoRuby_Buyed)
+        PresentVideoReward(true);
+}
+
+void Map_PremiumShop::PresentVideoReward(bool isRuby) {
+    auto& shop = Progress::premShop();
+    const auto& config = PremiumShopConfig::instance();
+    const auto& draw = isRuby ? config.GetRandomRuby_Video() : config.GetRandomResource_Video();
+    const auto kind = isRuby ? std::optional(RewardType::Ruby) : ShownKind(draw.Type);
+    AnalyticsManager::LogEvent(EventCategoty::video, EventAction::ads_watched,
+                               isRuby ? "free_rubies" : "free_resources");
+    // Spent as soon as it has paid, so that a second tap or a quit cannot take it twice.
+    (isRuby ? shop.VideoRuby_Buyed : shop.VideoResources_Buyed) = true;
+    auto presenter = RewardUnboxingController::Instance();
+    if (!kind || !presenter) {
+        if (kind)
+            ShopCatalog::AddBuyed_Resources(isRuby ? Res::Ruby : draw.Type, draw.Quantity);
+        return;
+    }
+    Hide(false);
+    const Ref<Map_PremiumShop> self(this);
+    presenter->GiveAndShowRewardResource(*kind, draw.Quantity, true,
+                                         {.OnClose = [self] { self->Show(Sections::special_offers); }});
 }
 
 } // namespace gm

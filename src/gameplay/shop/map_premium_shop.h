@@ -1,28 +1,76 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "engine/core/record.h"
 #include "engine/scene/component.h"
+#include "engine/scene/routine.h"
+#include "gameplay/config/shop_item_type.h"
+#include "gameplay/game/game.h"
+#include "gameplay/shop/offers/special_offers_manager.h"
 
 namespace gm {
 
-// The special-offer part of a premium shop window, on the map or in the garage.
-class Map_PremiumShop_SpecialOffers_Manager : public Component {
-public:
-    // Builds the special-offer tiles again from the offers now on show.
-    void ReInit();
-};
+class Animator;
+class Label;
+class ScrollView;
 
-// The premium shop window of the scene: its sections, its offers and its purchases.
+// The premium shop window of the scene: one horizontal page of offers, resources, cards and cars, with the countdown
+// to the next draw of the common items. A premium press grants at once: the game takes no payments.
 class Map_PremiumShop : public Component {
 public:
     GM_NESTED_ENUM(Sections, none, resources, special_offers, cards, cars);
 
+    Ref<Animator> ShowAnimator;
+    Ref<ScrollView> Page;
+    Ref<Label> RefreshTimer;
+    Ref<Animator> NoRubiesWindow;
     Ref<Map_PremiumShop_SpecialOffers_Manager> specialOffersManager;
+    Event<> onShow, onHide;
 
     static Ref<Map_PremiumShop> Instance();
+    // Where on the page each section starts, from 0 to 1.
+    static float SectionPosition(Sections section);
+
     void Show(Sections section);
     void Hide(bool changeState);
+    bool IsShown() const { return _isShown; }
+    Sections CurrentSection() const { return _section; }
     void CheckSpecialOffers();
+    // Offers the keys pack when boxes pile up with no key to open the head one.
+    void CheckSpecialOffers_KeysPack();
+    void OnUpgradeCar(int carId);
+
+    // After every granted premium item, with the member that was pressed.
+    void OnPremiumBuy(ShopItemType type);
+    // After a car became owned: offers of that car may no longer show.
+    void OnBuyCar(int carId);
+    void HideNewOfferPopUp();
+    void OnAddSpecialOffer(ShopItemType type);
+    void OnNoRubies();
+    // The common items, bought with rubies by their configuration index.
+    void OnCommonResourcesBuy(int id);
+    void OnCommonCardBuy(int id);
+
+    // The free videos. A video that did not pay leaves the shop as it was.
+    void OnVideoPress();
+    void OnVideoRubyPress();
+    void TakeVideoReward(bool isCompleatVideo);
+    void TakeVideoRubyReward(bool isCompleatVideo);
+
+private:
+    void OnStart() override;
+    void Init();
+    void Section_OnPress(Sections section);
+    Routine Countdown();
+    Routine Redraw();
+    Routine NoRubies();
+    void AskForVideo(bool isRuby);
+    void PresentVideoReward(bool isRuby);
+
+    Game::GameState _lastState = Game::GameState::Map;
+    Sections _section = Sections::special_offers;
+    bool _isShown = false;
+    RoutineHandle _countdown, _noRubies;
 };
 
 } // namespace gm

@@ -1,16 +1,338 @@
 #include "gameplay/shop/reward_unboxing_controller.h"
 
+#include <utility>
+
+#include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/scene/find.h"
+#include "engine/scene/template.h"
+#include "engine/text/localization.h"
+#include "engine/ui/label.h"
+#include "gameplay/config/game_constants.h"
+#include "gameplay/save/progress_game.h"
+#include "gameplay/services/game_center.h"
+#include "gameplay/shop/gift_boxes/gift_boxes_ui_take_panel.h"
+#include "gameplay/shop/gift_boxes/reward_credit.h"
+#include "gameplay/shop/reward_presentation_scene.h"
+#include "gameplay/shop/ui_top_pane.h"
+#include "gameplay/shop/weekly_missions_manager.h"
 
 namespace gm {
 
-Ref<RewardUnboxingController> RewardUnboxingController::Instance() {
-    return FindComponent<RewardUnboxingController>();
+namespace {
+
+constexpr float kRevealDelay = 0.75f; // s, for the stage to come in
+constexpr float kBoxOpening = 1.65f;  // s, the box model's opening
+constexpr float kCloseDelay = 0.8f;   // s, for the last reward to fly off
+constexpr float kNextDelay = 0.35f;   // s, for a taken reward to fly off before the next flies out
+
+bool g_isPresenting = false;
+
+AnimId Hash(const char* name) {
+    return AnimId(name);
 }
 
-void RewardUnboxingController::GiveAndShowRewardCar(int /*carId*/) {
-    Unbuilt("RewardUnboxingController::GiveAndShowRewardCar");
+} // namespace
+
+Ref<RewardUnboxingController> RewardUnboxingController::Instance() {
+    return FindComponent<RewardUnboxingController>(Include::Inactive);
+}
+
+bool RewardUnboxingController::IsPresenting() {
+    return g_isPresenting;
+}
+
+void RewardUnboxingController::OnStart() {
+    if (RewardAnimator) {
+        RewardAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, false);
+        RewardAnimator->SetBool(Hash("is_CARD"), false);
+    }
+    if (CountText)
+        CountText->SetText("");
+    DisableAll();
+}
+
+void RewardUnboxingController::GiveAndShowRewardResource(RewardType type, int count, bool isGive, Hooks hooks) {
+    Entry entry{.Type = type, .Count = count, .Value = hooks.CardCarId, .IsGive = isGive, .OnTake = hooks.OnTake};
+    hooks.OnTake = nullptr;
+    Enqueue({std::move(entry)}, std::move(hooks));
+}
+
+void RewardUnboxingController::ShowReward(RewardType type, int count, Hooks hooks) {
+    GiveAndShowRewardResource(type, count, false, std::move(hooks));
+}
+
+void RewardUnboxingController::GiveAndShowRewards(std::vector<Entry> rewards, Hooks hooks) {
+    if (rewards.empty()) {
+        Log::Warning("No rewards to show");
+        return;
+    }
+    Enqueue(std::move(rewards), std::move(hooks));
+}
+
+void RewardUnboxingController::GiveAndShowRewardCar(int carId, Hooks hooks) {
+    GiveAndShowRewards({{.Type = RewardType::Car, .Count = 1, .Value = carId, .OnTake = hooks.OnTake}},
+                       {.OnClose = std::move(hooks.OnClose)});
+}
+
+void RewardUnboxingController::GiveAndShowRewardGiftBox(BoxType type, int count, Hooks hooks) {
+    if (hooks.OnTake)
+        hooks.OnTake();
+    for (int i = 0; i < count; ++i)
+        Progress::game().GiftBoxes.Add(type);
+    reward_scene::BoxWon(type);
+}
+
+void RewardUnboxingController::ShowUnboxing(Hooks hooks) {
+    if (Stage)
+        Stage->SetActive(true);
+    if (_unboxing.IsRunning() || _isPresenting)
+        return;
+    auto& boxes = Progress::game().GiftBoxes;
+    if (boxes.empty()) {
+        Log::Warning("No gift box to open");
+        return;
+    }
+    const BoxType type = boxes[0];
+    const auto* config = GiftBoxesConfig::instance().GetGiftBoxByType(type);
+    if (!config) {
+        Log::Error("No gift box of kind {}", EnumName(type));
+        return;
+    }
+    // The contents are drawn as the box leaves the queue, so that they outlive the scene if it goes first.
+    std::vector<Entry> rewards;
+    for (auto& reward : config->GetRandomRewardsByPercents())
+        rewards.push_back({.Type = reward.type, .Count = reward.RewardCountWithKoef(), .Value = -1});
+    auto& game = Progress::game();
+    game.IsPickLockingCurrentGiftBox = false;
+    game.SetIsUnlockedCurrentGiftBox(false);
+    boxes.RemoveAt(0);
+    if (type == BoxType::Golden)
+        game.countOpened_GoldenBoxes += 1;
+    WeeklyMissions_Manager::Instance().AddMissionAction(WeeklyMissions_Manager::Type::BoxesOpen, 1);
+    GameCenter::OnOpenGiftBox(1);
+    game.CountUnboxedGiftBoxes += 1;
+
+    Begin(std::move(hooks));
+    _queue = std::move(rewards);
+    _next = 0;
+    _unboxing = StartRoutine(Unbox(type));
+}
+
+Routine RewardUnboxingController::Unbox(BoxType type) {
+    reward_scene::HideForUnboxing();
+    ChangeGiftBox(type);
+    co_await Seconds(kBoxOpening);
+    if (TakePanel)
+        TakePanel->Show();
+    if (_queue.empty()) {
+        Log::Warning("The gift box held nothing");
+        HideUnboxingPanel(false);
+        co_return;
+    }
+    NextReward();
+}
+
+void RewardUnboxingController::Enqueue(std::vector<Entry> rewards, Hooks hooks) {
+    if (_isPresenting) {
+        // Behind what is on show: nothing is dropped, and the new close runs when all are taken.
+        for (auto& entry : rewards)
+            _queue.push_back(std::move(entry));
+        if (hooks.OnClose)
+            _onClose.push_back(std::move(hooks.OnClose));
+        return;
+    }
+    Begin(std::move(hooks));
+    _queue = std::move(rewards);
+    _next = 0;
+    reward_scene::HidePanels();
+    ChangeGiftBox(BoxType::Resources);
+    if (TakePanel)
+        TakePanel->Show();
+    _reveal = StartRoutine(RevealAfter(kRevealDelay));
+}
+
+void RewardUnboxingController::Begin(Hooks hooks) {
+    _isPresenting = true;
+    g_isPresenting = true;
+    _onClose.clear();
+    if (hooks.OnClose)
+        _onClose.push_back(std::move(hooks.OnClose));
+    DisableObjectsOff();
+    if (Stage)
+        Stage->SetActive(true);
+    if (LeftText)
+        LeftText->node().SetActive(false);
+    if (CountText)
+        CountText->SetText("");
+    RemoveCurrentReward();
+}
+
+Routine RewardUnboxingController::RevealAfter(float seconds) {
+    co_await Seconds(seconds);
+    NextReward();
+}
+
+int RewardUnboxingController::RewardsLeft() const {
+    return static_cast<int>(_queue.size() - _next);
+}
+
+void RewardUnboxingController::NextReward() {
+    if (_next >= _queue.size()) {
+        HideUnboxingPanel(false);
+        return;
+    }
+    _current = std::move(_queue[_next++]);
+    _hasCurrent = true;
+    const int left = RewardsLeft();
+    if (LeftText) {
+        LeftText->node().SetActive(left > 0);
+        std::string text = Localize("* MORE LEFT");
+        if (auto star = text.find('*'); star != std::string::npos)
+            text.replace(star, 1, std::to_string(left));
+        LeftText->SetText(text);
+    }
+    Present(_current);
+    if (TakePanel)
+        TakePanel->ShowTapZone(left > 0);
+}
+
+void RewardUnboxingController::Present(Entry& entry) {
+    // The box has shaken long enough: it bursts, and the reward flies out of it.
+    if (_giftBoxAnimator)
+        _giftBoxAnimator->SetBool(AnimId("is_BURST"), true);
+    if (entry.Type == RewardType::Card_UPG_Car && entry.Value < 0)
+        entry.Value = CardCarForDrawnReward();
+    if (RewardAnimator) {
+        RewardAnimator->Play(Hash("vexol_box_reward_inBox"));
+        RewardAnimator->SetBool(Hash("is_CARD"), entry.Type == RewardType::Card_UPG_Car);
+        RewardAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, true);
+    }
+    RemoveCurrentReward();
+    if (CountText)
+        CountText->SetText(entry.Count > 1 ? std::to_string(entry.Count) : "");
+    reward_scene::PlaceRewardModel(entry.Type, entry.Value, RewardParent, CarStand);
+    Log::Info("Reward type: {} - count: {}", EnumName(entry.Type), entry.Count);
+}
+
+void RewardUnboxingController::TakeRewardPress(bool) {
+    if (RewardAnimator)
+        RewardAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, false);
+    // Also a second tap of a double tap, and any tap while the next reward is still on its way.
+    if (!_hasCurrent)
+        return;
+    Entry taken = std::move(_current);
+    _hasCurrent = false;
+    if (taken.Type != RewardType::Car && TakePanel)
+        TakePanel->ShowItemRewardByTypeWithCount(taken.Type, taken.Count, taken.Value);
+    if (taken.Type == RewardType::Car)
+        reward_scene::LogCarOwnedIfNew(taken.Value);
+    if (taken.OnTake)
+        taken.OnTake();
+    else if (taken.IsGive)
+        CreditReward(taken.Type, taken.Count, taken.Value);
+    RemoveCurrentReward();
+    if (taken.Type == RewardType::Car && _next >= _queue.size()) {
+        // A car ends its presentation in the garage, or by going there.
+        if (reward_scene::CarTaken(taken.Value))
+            HideUnboxingPanel(true);
+        return;
+    }
+    // Taps meanwhile find nothing to take, so a double tap takes one reward.
+    _reveal = StartRoutine(RevealAfter(_next < _queue.size() ? kNextDelay : 0));
+}
+
+void RewardUnboxingController::HideUnboxingPanel(bool isRewardCar) {
+    _hasCurrent = false;
+    if (TakePanel) {
+        TakePanel->ShowTapZone(false);
+        TakePanel->ShowBtnTakeReward(false);
+    }
+    if (!_closing.IsRunning())
+        _closing = StartRoutine(Close(isRewardCar));
+}
+
+Routine RewardUnboxingController::Close(bool isRewardCar) {
+    co_await Seconds(kCloseDelay);
+    DisableAll();
+    ReturnObjectsOff();
+    _isPresenting = false;
+    g_isPresenting = false;
+    _queue.clear();
+    _next = 0;
+    for (auto& onClose : std::exchange(_onClose, {}))
+        onClose();
+    reward_scene::Closed(isRewardCar);
+}
+
+void RewardUnboxingController::ChangeGiftBox(BoxType type) {
+    reward_scene::DestroyChildren(BoxContainer);
+    _giftBoxAnimator = reward_scene::PlaceBoxModel(type, BoxContainer);
+}
+
+void RewardUnboxingController::RemoveCurrentReward() {
+    reward_scene::DestroyChildren(RewardParent);
+}
+
+void RewardUnboxingController::DisableAll() {
+    if (Stage)
+        Stage->SetActive(false);
+    if (CarStand)
+        CarStand->SetActive(false);
+    if (TakePanel)
+        TakePanel->Hide();
+}
+
+void RewardUnboxingController::DisableObjectsOff() {
+    // With the top pane off the back key finds no way out, so a presentation cannot be left half taken.
+    if (auto pane = FindComponent<UI_TopPane>()) {
+        _topPane = &pane->node();
+        _topPane->SetActive(false);
+    }
+    _wasActive.clear();
+    for (const auto& object : ObjectsOff) {
+        _wasActive.push_back(object && object->IsActiveSelf());
+        if (object)
+            object->SetActive(false);
+    }
+}
+
+void RewardUnboxingController::ReturnObjectsOff() {
+    if (_topPane)
+        std::exchange(_topPane, nullptr)->SetActive(true);
+    for (std::size_t i = 0; i < ObjectsOff.size() && i < _wasActive.size(); ++i)
+        if (ObjectsOff[i])
+            ObjectsOff[i]->SetActive(_wasActive[i]);
+}
+
+void RewardUnboxingController::CreditWhatIsLeft() {
+    if (_hasCurrent && _current.IsGive && !_current.OnTake)
+        CreditReward(_current.Type, _current.Count, _current.Value);
+    for (std::size_t i = _next; i < _queue.size(); ++i) {
+        auto& entry = _queue[i];
+        if (entry.Type == RewardType::Card_UPG_Car && entry.Value < 0)
+            entry.Value = CardCarForDrawnReward();
+        if (entry.IsGive && !entry.OnTake)
+            CreditReward(entry.Type, entry.Count, entry.Value);
+    }
+    _hasCurrent = false;
+    _queue.clear();
+    _next = 0;
+    _onClose.clear();
+    if (_isPresenting) {
+        g_isPresenting = false;
+        ReturnObjectsOff();
+    }
+    _isPresenting = false;
+}
+
+void RewardUnboxingController::OnDestroy() {
+    CreditWhatIsLeft();
+}
+
+void RewardUnboxingController::OnAppQuit() {
+    CreditWhatIsLeft();
+    Progress::instance().Save();
 }
 
 } // namespace gm

@@ -1,14 +1,109 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "engine/scene/component.h"
+#include "engine/scene/routine.h"
+#include "gameplay/config/gift_boxes_config.h"
 
 namespace gm {
 
-// The one reward presenter: it credits a reward and shows it.
+class Animator;
+class Label;
+class GiftBoxes_UI_TakePanel;
+
+// One reward to show; `value` is the car of a card or a car, -1 for none yet.
+struct RewardEntry {
+    GiftBoxesConfig::GiftBox::Reward::Type Type = GiftBoxesConfig::GiftBox::Reward::Type::Ruby;
+    int Count = 1;
+    int Value = -1;
+    bool IsGive = true;
+    // Replaces the presenter's own crediting of this entry.
+    std::function<void()> OnTake;
+};
+
+// What a caller attaches to its presentation. The close runs once, when the presentation it started ends.
+struct RewardHooks {
+    std::function<void()> OnClose;
+    std::function<void()> OnTake;
+    int CardCarId = -1;
+};
+
+// The one presenter of the rewards won outside a level. It shows them one at a time on its stage, each taken with a
+// tap, and credits each exactly once: when it is taken, or, if the scene goes first, when the presenter is torn down.
+// Callers hand their callbacks over with the presentation that they belong to.
 class RewardUnboxingController : public Component {
 public:
+    using RewardType = GiftBoxesConfig::GiftBox::Reward::Type;
+    using BoxType = GiftBoxesConfig::GiftBox::GiftBox_Type;
+    using Action = std::function<void()>;
+
+    using Entry = RewardEntry;
+    using Hooks = RewardHooks;
+
+    // The stage, set by the scene.
+    Ref<Animator> RewardAnimator;
+    Ref<Node> BoxContainer;
+    Ref<Node> RewardParent;
+    Ref<Node> Stage;
+    Ref<Node> CarStand;
+    Ref<Label> CountText;
+    Ref<Label> LeftText;
+    Ref<GiftBoxes_UI_TakePanel> TakePanel;
+    RefList<Node> ObjectsOff; // switched off while a reward is shown
+
+    // The scene's presenter, or null without a message.
     static Ref<RewardUnboxingController> Instance();
-    void GiveAndShowRewardCar(int carId);
+    // Whether a presentation holds the screen: the back key waits for it.
+    static bool IsPresenting();
+
+    void GiveAndShowRewardResource(RewardType type, int count, bool isGive, Hooks hooks = {});
+    // For what the caller has credited already.
+    void ShowReward(RewardType type, int count, Hooks hooks = {});
+    // Several rewards, presented in turn.
+    void GiveAndShowRewards(std::vector<Entry> rewards, Hooks hooks = {});
+    void GiveAndShowRewardCar(int carId, Hooks hooks = {});
+    // Queues won boxes. It opens no presentation, so only the take callback runs.
+    void GiveAndShowRewardGiftBox(BoxType type, int count, Hooks hooks = {});
+    // Opens the box at the head of the queue.
+    void ShowUnboxing(Hooks hooks = {});
+    void TakeRewardPress(bool pressOnTapZone);
+
+    bool IsBusy() const { return _isPresenting; }
+    int RewardsLeft() const;
+    const Entry* CurrentReward() const { return _hasCurrent ? &_current : nullptr; }
+
+private:
+    void OnStart() override;
+    void OnDestroy() override;
+    void OnAppQuit() override;
+
+    void Begin(Hooks hooks);
+    void Enqueue(std::vector<Entry> rewards, Hooks hooks);
+    Routine Unbox(BoxType type);
+    Routine RevealAfter(float seconds);
+    Routine Close(bool isRewardCar);
+    void NextReward();
+    void Present(Entry& entry);
+    void HideUnboxingPanel(bool isRewardCar);
+    void ChangeGiftBox(BoxType type);
+    void RemoveCurrentReward();
+    void DisableAll();
+    void DisableObjectsOff();
+    void ReturnObjectsOff();
+    void CreditWhatIsLeft();
+
+    std::vector<Entry> _queue;
+    std::size_t _next = 0;
+    Entry _current;
+    bool _hasCurrent = false;
+    bool _isPresenting = false;
+    std::vector<Action> _onClose;
+    std::vector<bool> _wasActive;
+    Ref<Node> _topPane;
+    Ref<Animator> _giftBoxAnimator;
+    RoutineHandle _unboxing, _closing, _reveal;
 };
 
 } // namespace gm

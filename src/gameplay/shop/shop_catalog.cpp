@@ -1,31 +1,148 @@
 #include "gameplay/shop/shop_catalog.h"
 
-#include <algorithm>
+#include "engine/core/log.h"
+#include "gameplay/game/game.h"
+#include "gameplay/save/progress_cars.h"
+#include "gameplay/save/progress_equipment.h"
+#include "gameplay/save/progress_game.h"
+#include "gameplay/save/progress_levels.h"
+#include "gameplay/save/progress_premium_shop.h"
+#include "gameplay/shop/catalogue/scene_refresh.h"
 
 namespace gm {
 
-bool ShopCatalog::IsNonConsumable(ShopItemType type) {
+namespace {
+
+bool Between(ShopItemType type, ShopItemType first, ShopItemType last) {
+    return type >= first && type <= last;
+}
+
+void AddCards(int carId, int count) {
+    if (auto* car = Progress::cars().GetCarInfo(carId))
+        car->UpgradeCards_Count += count;
+}
+
+const PremiumShopConfig& Config() {
+    return PremiumShopConfig::instance();
+}
+
+} // namespace
+
+void ShopCatalog::EnrollmentItemToProgress(ShopItemType type) {
+    const ShopItemType item = BaseItem(type);
+    const PremiumShopConfig::SpecOffer* offer = Config().GetSpecialOffer_TypeSKU(item);
+    auto& shop = Progress::premShop();
+    shop.buyedSkus.push_back(item);
+
+    CreditOwn(item);
+    if (offer)
+        CreditOffer(*offer);
+
+    if (item == ShopItemType::Starter_Pack)
+        Progress::game().isBuyedStartedPack = true;
+    if (item == ShopItemType::VIP) {
+        shop.RemoveProgressSpecOfferByType(ShopItemType::VIP);
+        shop.TryAddProgressSpecOffer(ShopItemType::VIP);
+    }
+    if (auto* shown = shop.GetItemVisual_SpecOfferByType(item))
+        shown->isBuyed = true;
+    shop_refresh::HideNewOfferPopUp();
+}
+
+ShopItemType ShopCatalog::BaseItem(ShopItemType type) {
+    if (type == ShopItemType::none) {
+        Log::Info("PremiumShop type == none!");
+        return type;
+    }
+    const auto* offer = Config().GetSpecOfferByTypeSkuDiscount(type);
+    return offer ? offer->TypeSku : type;
+}
+
+void ShopCatalog::CreditOwn(ShopItemType item) {
     using enum ShopItemType;
-    constexpr ShopItemType kOneTimeItems[] = {
-        Car_Megalodon,
-        Car_Compactor,
-        Car_Harvester,
-        Ram_Dragonbreathe,
-        Turret_Megablaster,
-        Drone_Swarm,
-        Bomb_Blackhole,
-        gadgets_pack,
-        gadgets_pack_discount,
-        megalodon_carpack,
-        compactor_carpack,
-        megalodon_carpack_discount,
-        compactor_carpack_discount,
-        road_repair_1_9,
-        road_repair_2_6,
-        road_repair_2_11,
-        road_repair_2_16,
-    };
-    return std::ranges::count(kOneTimeItems, type) > 0;
+    auto& game = Progress::game();
+    if (Between(item, Rubies1, Rubies5)) {
+        if (const auto* entry = Config().GetResourceRuby_Premium_TypeSKU(item))
+            game.Currency += entry->Quantity;
+    } else if (Between(item, Energycell, Chems)) {
+        if (const auto* entry = Config().GetResource_Premium_TypeSKU(item))
+            AddBuyed_Resources(entry->Type, entry->Quantity);
+    } else if (item == Key_Gold) {
+        game.GoldenKeys += Config().GoldKey;
+    } else if (item == Key_Silver) {
+        game.SilverKeys += Config().SilverKey;
+    } else if (Between(item, Card_Gator, Card_Compactor)) {
+        if (const auto* entry = Config().GetCard_Premium_TypeSKU(item))
+            AddCards(entry->CarId, entry->Quantity);
+    } else if (item == Car_Megalodon || item == Car_Compactor) {
+        if (const auto* entry = Config().GetCar_Premium_TypeSKU(item))
+            CreditCar(entry->ID, true);
+    } else if (item == Car_Harvester) {
+        CreditCar(GetCarID_byTypeSKU(item), true);
+    } else if (Between(item, Ram_Dragonbreathe, Bomb_Blackhole)) {
+        if (const auto* entry = Config().GetEquip_Premium_TypeSKU(item))
+            if (bool* owned = EquipmentOwnedFlag(entry->Type, entry->ID))
+                *owned = true;
+    } else if (item == VIP) {
+        CreditVip();
+    } else if (item == gadgets_pack) {
+        Progress::drones().GetDron(7)->Buyed = true;
+        Progress::bombs().GetBomb(7)->Buyed = true;
+        Progress::gadgets().GetGun(9)->Buyed = true;
+        Progress::gadgets().GetRam(8)->Buyed = true;
+    }
+}
+
+void ShopCatalog::CreditCar(int carId, bool logOwned) {
+    auto* car = Progress::cars().GetCarInfo(carId);
+    if (!car)
+        return;
+    if (logOwned && !car->Buyed)
+        shop_refresh::LogCarOwned(carId);
+    car->Buyed = true;
+    shop_refresh::CarOwned(carId);
+}
+
+void ShopCatalog::CreditVip() {
+    auto& game = Progress::game();
+    if (Game::previousState == Game::GameState::Garage &&
+        (game.IsPickLockingCurrentGiftBox || game.IsPickLockingCurrentGiftBoxByVIP))
+        shop_refresh::EndPickLockInGarage();
+    game.PickLockSubtractTime = 0;
+    game.IsPickLockingCurrentGiftBox = false;
+    game.IsPickLockingCurrentGiftBoxByVIP = false;
+    game.SetIsUnlockedCurrentGiftBox(true);
+
+    if (game.VIP_Active) {
+        const auto* cached = Progress::premShop().GetSpecOfferCached(ShopItemType::VIP);
+        const int hours = cached ? cached->hourToHide : 0;
+        game.VIP_BuyTime = game.VIP_BuyTime + TimeSpan::FromHours(hours);
+    } else {
+        game.VIP_BuyTime = Game::timeNow();
+        game.VIP_Active = true;
+    }
+    shop_refresh::VipChanged();
+}
+
+void ShopCatalog::CreditOffer(const PremiumShopConfig::SpecOffer& offer) {
+    auto& game = Progress::game();
+    for (const auto& resource : offer.Resources)
+        AddBuyed_Resources(resource.Type, resource.Quantity);
+    game.SilverKeys += offer.SilverKeys;
+    game.GoldenKeys += offer.GoldKeys;
+    if (offer.cardCarId >= 0)
+        AddCards(offer.cardCarId, offer.CardCarQuantity());
+    if (offer.carId >= 0)
+        CreditCar(offer.carId, false);
+    OpenRoadBlock(offer.unlockBlockedId);
+}
+
+void ShopCatalog::OpenRoadBlock(int blockId) {
+    auto* block = blockId >= 0 ? Progress::levels().GetLockedBlockByID(blockId) : nullptr;
+    if (!block)
+        return;
+    block->IsUnlocked = true;
+    shop_refresh::RoadBlockOpened(blockId);
 }
 
 } // namespace gm

@@ -1,15 +1,178 @@
 #include "gameplay/shop/ui_daily_bonus.h"
 
-#include "engine/core/log.h"
+#include "engine/animation/animator.h"
+#include "engine/scene/find.h"
+#include "engine/text/localization.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/picture.h"
+#include "gameplay/config/cars_data.h"
+#include "gameplay/config/game_constants.h"
+#include "gameplay/game/game.h"
+#include "gameplay/game/game_funcs.h"
+#include "gameplay/save/progress_game.h"
+#include "gameplay/shop/daily_bonus/daily_bonus_rules.h"
+#include "gameplay/shop/reward_unboxing_controller.h"
 
 namespace gm {
 
-void UI_DailyBonus::Show() {
-    Unbuilt("UI_DailyBonus::Show");
+namespace {
+
+using Bonus = DailyBonusRules::Bonus;
+using Type = Bonus::Type;
+using RewardType = GiftBoxesConfig::GiftBox::Reward::Type;
+using BoxType = GiftBoxesConfig::GiftBox::GiftBox_Type;
+
+// How the presenter shows a day's reward, which the rules have credited already.
+RewardEntry ShownEntry(const Bonus& bonus) {
+    constexpr struct {
+        Type Day;
+        RewardType Shown;
+    } kShown[] = {
+        {Type::Ruby, RewardType::Ruby},
+        {Type::Alloy, RewardType::Alloy},
+        {Type::Chems, RewardType::Chems},
+        {Type::Electronics, RewardType::Electronics},
+        {Type::Energycell, RewardType::Energycell},
+        {Type::Key_Golden, RewardType::GoldenKeys},
+        {Type::Key_Silver, RewardType::SilverKeys},
+        {Type::TicketUpgrade_Car, RewardType::Card_UPG_Car},
+        {Type::Car, RewardType::Car},
+    };
+    for (const auto& row : kShown)
+        if (row.Day == bonus.BonusType)
+            return {.Type = row.Shown, .Count = bonus.Count, .Value = bonus.Id, .IsGive = false};
+    return {.Type = RewardType::PremiumAccount, .Count = 0, .IsGive = false};
 }
 
-void UI_DailyBonus::Hide(bool /*changeState*/) {
-    Unbuilt("UI_DailyBonus::Hide");
+std::string IconOf(const Bonus& bonus) {
+    const bool hasCar = bonus.BonusType == Type::Car || bonus.BonusType == Type::TicketUpgrade_Car;
+    const auto* car = hasCar ? CarsData::Instance().GetCarData(bonus.Id) : nullptr;
+    if (bonus.BonusType == Type::GiftBox_Golden || bonus.BonusType == Type::GiftBox_Silver) {
+        const auto box = bonus.BonusType == Type::GiftBox_Golden ? BoxType::Golden : BoxType::Silver;
+        if (const auto* config = GiftBoxesConfig::instance().GetGiftBoxByType(box))
+            return config->Ico;
+    }
+    if (bonus.BonusType == Type::Car && car)
+        return car->Ico;
+    if (bonus.BonusType == Type::TicketUpgrade_Car && car)
+        return car->CardUpgIco;
+    return bonus.Ico;
+}
+
+} // namespace
+
+void UI_ItemDailyBonus::OnStart() {
+    if (Btn)
+        Btn->OnClick.Add(this, &UI_ItemDailyBonus::Press);
+}
+
+void UI_ItemDailyBonus::Init(int dayNumber, bool active) {
+    _dayNum = dayNumber;
+    const Bonus* bonus = DailyBonusRules::OfferedBonus(dayNumber);
+    const bool taken = Progress::game().DaysCollected_DailyBonus >= dayNumber;
+    if (Animator_) {
+        Animator_->SetBool(AnimId("is_LOCKED"), !taken && !active);
+        Animator_->SetBool(AnimId("is_COLLECTED"), taken);
+    }
+    if (TxtDayNumber) {
+        std::string text = Localize("DAY *");
+        if (auto star = text.find('*'); star != std::string::npos)
+            text.replace(star, 1, std::to_string(dayNumber));
+        TxtDayNumber->SetText(text);
+    }
+    if (TxtValue)
+        TxtValue->SetText(bonus && bonus->Count >= 2 ? std::to_string(bonus->Count) : "");
+    if (ImageBonus && bonus)
+        ImageBonus->SetSprite(IconOf(*bonus));
+}
+
+void UI_ItemDailyBonus::Press() {
+    if (auto panel = FindComponent<UI_DailyBonus>())
+        panel->OnPress_Day(_dayNum);
+}
+
+void UI_DailyBonus::Show() {
+    if (_isShowed)
+        return;
+    _isShowed = true;
+    if (Animator_)
+        Animator_->SetBool(GameConstants::instance().AnimatorParam_IsOn, true);
+    DailyBonusRules::CheckDailyBonus();
+    ReInit();
+    StopRoutine(_timer);
+    _timer = StartRoutine(Countdown());
+    Game::currentState = Game::GameState::DailyBonus;
+}
+
+void UI_DailyBonus::Hide(bool changeState) {
+    StopRoutine(_timer);
+    _isShowed = false;
+    if (Animator_)
+        Animator_->SetBool(GameConstants::instance().AnimatorParam_IsOn, false);
+    if (changeState)
+        Game::currentState = Game::GameState::Map;
+}
+
+void UI_DailyBonus::OnDisable() {
+    StopRoutine(_timer);
+}
+
+void UI_DailyBonus::ReInit() {
+    const bool can = DailyBonusRules::IsCurrentDayCanGet();
+    const int days = DailyBonusRules::DayCount();
+    for (int i = 0; i < int(UI_ItemDailyBonuses.size()); ++i) {
+        const auto& tile = UI_ItemDailyBonuses[std::size_t(i)];
+        if (!tile)
+            continue;
+        tile->node().SetActive(i < days);
+        if (i < days)
+            tile->Init(i + 1, can && Progress::game().DaysCollected_DailyBonus == i);
+    }
+}
+
+void UI_DailyBonus::OnPress_Day(int day) {
+    // Credited before it is shown: a double tap finds the day taken, and a quit loses nothing.
+    if (_isShowed_BIG_DailyBonus || !DailyBonusRules::CanTakeDay(day))
+        return;
+    const Bonus* bonus = DailyBonusRules::TakeNextDay();
+    ReInit();
+    auto presenter = RewardUnboxingController::Instance();
+    if (!bonus || !presenter)
+        return;
+    if (bonus->BonusType == Type::GiftBox_Golden || bonus->BonusType == Type::GiftBox_Silver) {
+        const auto box = bonus->BonusType == Type::GiftBox_Golden ? BoxType::Golden : BoxType::Silver;
+        presenter->GiveAndShowRewardGiftBox(box, bonus->Count);
+        return;
+    }
+    const RewardEntry shown = ShownEntry(*bonus);
+    if (shown.Type == RewardType::PremiumAccount || DailyBonusRules::IsOwnedAlready(*bonus))
+        return;
+    _isShowed_BIG_DailyBonus = true;
+    Hide(false);
+    const auto onClose = [panel = Ref<UI_DailyBonus>(this)] {
+        if (panel)
+            panel->OnCloseReward();
+    };
+    presenter->GiveAndShowRewards({shown}, {.OnClose = onClose});
+}
+
+void UI_DailyBonus::OnCloseReward() {
+    _isShowed_BIG_DailyBonus = false;
+    Show();
+}
+
+Routine UI_DailyBonus::Countdown() {
+    while (true) {
+        const DateTime next = Progress::game().TimeLastCollected_DailyBonus + TimeSpan::FromDays(1);
+        const TimeSpan left = next - Game::timeNow();
+        const bool waiting = left.Ticks > 0 && !_isShowed_BIG_DailyBonus;
+        if (TimeLeftGO)
+            TimeLeftGO->SetActive(waiting);
+        if (txtTimeLeft && waiting)
+            txtTimeLeft->SetText(GameFuncs::GetStrTimeLeft(left));
+        co_await Seconds(1);
+    }
 }
 
 } // namespace gm

@@ -20,6 +20,20 @@ public:
     // Brings the week and its missions up to date with the game clock.
     void CheckTime();
     void AddMissionAction(Type type, float value);
+
+    void CreateMissions();
+    void ReplaceMissions(Complexity complexity, int indexToReplace, bool noTime);
+    // -1 appends.
+    void CreateMission(Complexity complexity, int indexToReplace, bool noTime);
+    // Ends the reload waits that are over.
+    void CheckMissions();
+    int GetNewMission_ID(Complexity complexity) const;
+    bool CanGetActiveReward(int index) const;
+    bool CanGetLast() const;
+    // Whether the mission at `index` is complete and its points not yet taken.
+    bool CanTakeMission(int index) const;
+    // Pays the mission's points once; false, changing nothing, when it cannot be taken.
+    bool TakeMission(int index);
 };
 
 } // namespace gm

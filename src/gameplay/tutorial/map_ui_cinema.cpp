@@ -1,15 +1,182 @@
 #include "gameplay/tutorial/map_ui_cinema.h"
 
-#include "engine/core/log.h"
+#include "engine/animation/animator.h"
+#include "engine/scene/scenes.h"
+#include "gameplay/cinematics/cinematic_for_cinema.h"
+#include "gameplay/config/cars_data.h"
+#include "gameplay/config/cinema_config.h"
+#include "gameplay/config/icons_resources.h"
+#include "gameplay/game/game.h"
+#include "gameplay/map/map_controller.h"
+#include "gameplay/map/map_ui.h"
+#include "gameplay/save/progress_cinema.h"
+#include "gameplay/save/progress_game.h"
+#include "gameplay/services/ads_wrapper.h"
+#include "gameplay/services/analytics_manager.h"
+#include "gameplay/shop/reward_unboxing_controller.h"
+#include "gameplay/tutorial/cinema/map_ui_cinema_cinematic.h"
+#include "gameplay/tutorial/cinema/map_ui_cinema_panel.h"
 
 namespace gm {
+namespace {
 
-void Map_UI_Cinema::Show() {
-    Unbuilt("Map_UI_Cinema::Show");
+using Kind = RewardKind;
+
+void SetCinematicLines(bool shown, Action<> onSkip) {
+    const Ref<Map_Controller> map = Map_Controller::Instance();
+    if (map && map->UI)
+        map->UI->SetCinematicLines(shown, std::move(onSkip));
 }
 
-void Map_UI_Cinema::Hide(bool /*changeState*/) {
-    Unbuilt("Map_UI_Cinema::Hide");
+} // namespace
+
+void Map_UI_Cinema::OnCreate() {
+    Progress::Cinema& line = Progress::cinema();
+    line.CheckProgress();
+    line.CheckUnlockCinematicsByProgress();
+    InitCinemaPanelRewards();
+}
+
+void Map_UI_Cinema::InitCinemaPanelRewards() {
+    const Progress::Cinema& line = Progress::cinema();
+    const CinemaConfig& config = CinemaConfig::instance();
+    _lineDrawnAt = line.StartTime;
+    for (int i = 0; i < std::ssize(Panels) && i < std::ssize(line.RewardsIndex); ++i) {
+        const auto& reward = config.Panels.at(i).Rewards.at(line.RewardsIndex[i]);
+        Panels[i]->Init(Bind(this, &Map_UI_Cinema::RewardTake), i, reward.RewardCount,
+                        GetIco(reward.Type, reward.RewardID));
+    }
+}
+
+void Map_UI_Cinema::ReInitCinemaPanelRewards() {
+    for (const Ref<Map_UI_Cinema_Panel>& panel : Panels)
+        panel->ReInit();
+}
+
+// A line redrawn since the panels were set up gets them set up again, or they would show the old rewards.
+void Map_UI_Cinema::Show() {
+    _showed = true;
+    Progress::Cinema& line = Progress::cinema();
+    line.CheckProgress();
+    if (line.StartTime != _lineDrawnAt)
+        InitCinemaPanelRewards();
+    else
+        ReInitCinemaPanelRewards();
+    if (ShowAnimator)
+        ShowAnimator->SetBool("is_ON", true);
+    if (switchAnimator)
+        switchAnimator->SetBool("is_ON", false);
+    *Game::currentState = Game::GameState::Cinema;
+}
+
+void Map_UI_Cinema::ShowCinematicsPanel() {
+    if (switchAnimator)
+        switchAnimator->SetBool("is_ON", true);
+    Progress::cinema().CheckUnlockCinematicsByProgress();
+    for (const Ref<Map_UI_Cinema_Cinematic>& entry : Cinematics)
+        entry->ReInit();
+}
+
+std::string Map_UI_Cinema::GetIco(RewardKind type, int id) {
+    if (type == RewardKind::Car || type == RewardKind::TicketUpgrade_Car) {
+        const CarsData::Car* car = CarsData::Instance().GetCarData(id);
+        return car ? (type == RewardKind::Car ? car->Ico : car->CardUpgIco) : "";
+    }
+    return IconsResources::instance().GetIco(type);
+}
+
+void Map_UI_Cinema::Hide(bool changeState) {
+    _showed = false;
+    if (ShowAnimator)
+        ShowAnimator->SetBool("is_ON", false);
+    if (changeState && *Game::currentState != Game::GameState::Credits)
+        *Game::currentState = Game::GameState::Map;
+}
+
+void Map_UI_Cinema::RewardTake() {
+    if (!Progress::cinema().IsPaneTimeEnd())
+        return;
+    AdsWrapper::Instance().ShowVideo("cinema reward", Bind(this, &Map_UI_Cinema::TakeVideoReward));
+}
+
+// Nothing is left with the presenter when no presentation starts: a failed video only closes the panel.
+void Map_UI_Cinema::TakeVideoReward(bool isCompleatVideo) {
+    const Progress::Cinema& line = Progress::cinema();
+    const int panel = line.CollectedPanelsCount;
+    Hide(false);
+    if (!isCompleatVideo || panel >= std::ssize(line.RewardsIndex))
+        return;
+    Present(panel);
+}
+
+void Map_UI_Cinema::Present(int panel) {
+    const auto& reward = CinemaConfig::instance().Panels.at(panel).Rewards.at(Progress::cinema().RewardsIndex[panel]);
+    switch (reward.Type) {
+    case Kind::Car:
+        if (const Ref<RewardUnboxingController> presenter = RewardUnboxingController::Instance())
+            presenter->GiveAndShowRewardCar(reward.RewardID);
+        break;
+    case Kind::GiftBox_Golden:
+    case Kind::GiftBox_Silver:
+        Progress::game().GiftBoxes.Add(reward.Type == Kind::GiftBox_Golden
+                                           ? GiftBoxesConfig::GiftBox::GiftBox_Type::Golden
+                                           : GiftBoxesConfig::GiftBox::GiftBox_Type::Silver);
+        break;
+    case Kind::Drone: return; // the line hands out no drones
+    default: Unbuilt("RewardUnboxingController::GiveAndShowRewardResource"); break;
+    }
+    // Every kind counts its panel, the car's too.
+    OnCloseReward();
+}
+
+void Map_UI_Cinema::OnCloseReward() {
+    Progress::Cinema& line = Progress::cinema();
+    line.CollectedPanelsCount += 1;
+    line.LastPanel_Time = Game::timeNow();
+    AnalyticsManager::LogEvent(EventCategoty::video, EventAction::ads_watched,
+                               "cinema " + std::to_string(line.CollectedPanelsCount));
+    Show();
+}
+
+void Map_UI_Cinema::ShowCinematic(const std::string& nameScene) {
+    if (_isShowCinematic || !Scenes::CanLoad(nameScene))
+        return;
+    _isShowCinematic = true;
+    _lastCinematicSceneName = nameScene;
+    if (switchAnimator)
+        switchAnimator->RetainsState = true;
+    Scenes::Load(nameScene, LoadMode::Additive);
+    Hide(false);
+    SetCinematicLines(true, Bind(this, &Map_UI_Cinema::OnCinematicEnd));
+    StartRoutine(StartReplay(nameScene));
+}
+
+Routine Map_UI_Cinema::StartReplay(std::string nameScene) {
+    co_await NextFrame();
+    co_await NextFrame();
+    if (!_isShowCinematic || _lastCinematicSceneName != nameScene)
+        co_return;
+    if (const Ref<CinematicForCinema> film = FindComponent<CinematicForCinema>())
+        film->Init(Bind(this, &Map_UI_Cinema::OnCinematicEnd));
+}
+
+// The film's end and the skip both come here; the first one counts.
+void Map_UI_Cinema::OnCinematicEnd() {
+    if (!_isShowCinematic)
+        return;
+    _isShowCinematic = false;
+    SetCinematicLines(false, nullptr);
+    Show();
+    ShowCinematicsPanel();
+    StartRoutine(EndReplay(_lastCinematicSceneName));
+}
+
+Routine Map_UI_Cinema::EndReplay(std::string nameScene) {
+    co_await NextFrame();
+    if (Scenes::IsLoaded(nameScene))
+        Scenes::Unload(nameScene);
+    if (switchAnimator)
+        switchAnimator->RetainsState = false;
 }
 
 } // namespace gm

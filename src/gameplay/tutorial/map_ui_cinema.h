@@ -1,14 +1,51 @@
 #pragma once
 
+#include <string>
+
+#include "engine/core/date_time.h"
 #include "engine/scene/component.h"
+#include "gameplay/config/daily_bonus_config.h"
 
 namespace gm {
 
-// The cinema panel of the map, with its replays and its reward line.
+class Animator;
+class Label;
+class Map_UI_Cinema_Cinematic;
+class Map_UI_Cinema_Panel;
+
+// The cinema panel of the map: the reward line of ten panels, each taken for a video, and the replays of the films.
 class Map_UI_Cinema : public Component {
 public:
+    Ref<Animator> ShowAnimator;   // "is_ON"
+    Ref<Animator> switchAnimator; // "is_ON": the replays, else the reward line
+    RefList<Map_UI_Cinema_Panel> Panels;
+    RefList<Map_UI_Cinema_Cinematic> Cinematics;
+
     void Show();
+    void ShowCinematicsPanel();
     void Hide(bool changeState);
+    void RewardTake();
+    void TakeVideoReward(bool isCompleatVideo);
+    void OnCloseReward();
+    void ShowCinematic(const std::string& nameScene);
+    void OnCinematicEnd();
+    // Sets every panel up for the line as it is drawn now.
+    void InitCinemaPanelRewards();
+    void ReInitCinemaPanelRewards();
+    bool IsShowed() const { return _showed; }
+    // The picture of a reward: a car's own, its cards', or its kind's.
+    static std::string GetIco(RewardKind type, int id);
+
+private:
+    void OnCreate() override;
+    void Present(int panel);
+    Routine StartReplay(std::string nameScene);
+    Routine EndReplay(std::string nameScene);
+
+    DateTime _lineDrawnAt; // the line the panels were set up for
+    std::string _lastCinematicSceneName;
+    bool _isShowCinematic = false;
+    bool _showed = false;
 };
 
 } // namespace gm

@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/pipeline/clustered_mesh.h"
 #include "engine/scene/find.h"
 #include "gameplay/game/layers.h"
 #include "gameplay/level/level_activate_for_stage.h"
@@ -126,8 +127,12 @@ TEST_F(LevelBuildTest, TheSameSeedGrowsTheSameDressing) {
         for (const Ref<MeshRenderer>& renderer : FindComponents<MeshRenderer>()) {
             if (!renderer->node().Name().starts_with("patch_"))
                 continue;
-            for (const Vertex& corner : renderer->GetMesh()->Vertices)
-                where += corner.Position.x * 3 + corner.Position.z;
+            for (const ClusteredMesh::Part& part : renderer->GetMesh()->Clustered().Parts) {
+                for (const ClusteredMesh::Cluster& cluster : part.Clusters) {
+                    for (const StreamVertex& corner : cluster.Vertices) // merged dressing keeps only its drawn form
+                        where += corner.Position.x * 3 + corner.Position.z;
+                }
+            }
         }
         return where;
     };

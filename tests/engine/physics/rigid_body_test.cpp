@@ -129,6 +129,31 @@ TEST_F(Bodies, FastShotsDoNotTunnel) {
     }
 }
 
+// A shot held back at a car's rounded edge, parked or driving, must still be told that it hit the car.
+TEST_F(Bodies, FastShotsHitMovingBodies) {
+    MeshGround(40);
+    const Vec3 carVelocities[] = {{0, 0, 0}, {8, 0, 0}, {0, 0, -15}, {0, 0, 12}};
+    for (const Vec3 carVelocity : carVelocities) {
+        Node& car = Place("car", {-carVelocity.x * 0.3f, 0.6f, 7});
+        car.Add<BoxCollider>(Vec3{2, 1.2f, 4}).SetRounding(0.45f);
+        RigidBody& carBody = car.Add<RigidBody>(1000.f);
+        carBody.SetCenterOfMass({0, -0.2f, 0});
+        if (carVelocity == Vec3::Zero)
+            ASSERT_TRUE(RunUntil([&] { return carBody.IsSleeping(); }));
+        carBody.SetVelocity(carVelocity);
+        Node& shot = Place("shot", {0, 1.15f, 0}); // just under the roof, where the rounding sets the nose back
+        shot.Add<SphereCollider>(0.2f);
+        RigidBody& shotBody = shot.Add<RigidBody>(0.1f);
+        shotBody.SetUseGravity(false);
+        shotBody.SetVelocity({0, 0, 24});
+        auto& log = shot.Add<ContactLog>();
+        RunSteps(40);
+        EXPECT_EQ(log.Count("hit:car"), 1) << carVelocity.x << "," << carVelocity.z;
+        shot.DestroyNow();
+        car.DestroyNow();
+    }
+}
+
 class Sliding : public PhysicsTest {
 protected:
     static RigidBody& Sledge(Vec3 position, float rounding) {

@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_gui.h"
+#include "engine/render/pipeline/clustered_mesh.h"
 #include "engine/render/pipeline/coarsen.h"
 #include "engine/render/screen.h"
 #include "support/engine_test.h"
@@ -65,6 +66,28 @@ TEST(CoarseCaster, LosesDetailButNotThinPoles) {
     Mesh pole;
     pole.Append(*meshes::Sphere(), Mat4::Compose({}, Quat::Euler(40, 45, 0), {0.08f, 3, 0.08f}));
     EXPECT_GT(Coarsen(pole).ComputeBounds().Size().Length(), 2.5f);
+}
+
+// Merged scenery gives up its triangles once they are cut into clusters, and draws the same.
+TEST(DrawnOnlyMesh, KeepsItsClustersAndFreesItsTriangles) {
+    Mesh merged;
+    merged.Append(*meshes::Sphere());
+    merged.Append(*meshes::Cube(), Mat4::Compose({3, 0, 0}, Quat::Identity, Vec3::One));
+    const MeshPtr kept = Share(merged);
+    const MeshPtr drawn = ShareDrawnOnly(merged);
+
+    EXPECT_EQ(drawn->Vertices.capacity(), 0u);
+    EXPECT_EQ(drawn->Indices.capacity(), 0u);
+    const auto faces = [](const Mesh& mesh) {
+        size_t count = 0;
+        for (const ClusteredMesh::Part& part : mesh.Clustered().Parts) {
+            for (const ClusteredMesh::Cluster& cluster : part.Clusters)
+                count += cluster.Faces.size();
+        }
+        return count;
+    };
+    EXPECT_EQ(faces(*drawn), faces(*kept));
+    EXPECT_GT(faces(*drawn), 0u);
 }
 
 } // namespace

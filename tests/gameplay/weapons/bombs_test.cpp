@@ -151,9 +151,13 @@ TEST_F(FlameBomb, AScrapOnTheGroundSticksToTheCarThatTouchesItAndBurnsIt) {
     Car_Enemy& enemy = Target({30, 0, 0}, Hit::Flame);
     const StickyFlamingScrap& scrap = StickTo(enemy, bomb);
     EXPECT_EQ(scrap.StuckTo().Get(), &enemy);
+    // Where the scraps fell is left to chance, and a car driven onto one may pick up its neighbours too.
+    const auto stuck = static_cast<float>(std::ranges::count_if(
+        bomb.StickyFlamingScraps, [&](const auto& other) { return other && other->StuckTo().Get() == &enemy; }));
     RunSeconds(1);
     EXPECT_TRUE(IsMultipleOf(Lost(enemy), scrap.Damage));
-    EXPECT_NEAR(Lost(enemy), 4 * scrap.Damage, 1.01f * scrap.Damage) << "a tick every fifth of a second";
+    EXPECT_NEAR(Lost(enemy), 4 * stuck * scrap.Damage, 1.01f * stuck * scrap.Damage)
+        << "each scrap burns a tick every fifth of a second";
     enemy.node().SetPosition({30, enemy.node().Position().y, 30});
     RunFrames(2);
     EXPECT_TRUE(scrap.node().IsWithin(enemy.node())) << "it rides along";

@@ -1,4 +1,5 @@
 #include "content/kit/pool_builder.h"
+#include "engine/particles/trail_renderer.h"
 #include "engine/scene/template.h"
 #include "engine/sound/sound.h"
 #include "gameplay/config/equipment_config.h"
@@ -148,6 +149,25 @@ TEST_F(Bullets, ABlastHitsEveryCarAroundInFullAndTheStruckOneTwice) {
     EXPECT_FLOAT_EQ(Lost(struck), 40);
     EXPECT_FLOAT_EQ(Lost(beside), 20);
     EXPECT_FALSE(cannonShell.node().IsActiveSelf()) << "back in the pool";
+}
+
+// The railgun's beam outlives its shot: it stays reaching to the car, and the shot takes it back when fired again.
+TEST_F(Bullets, ATrailStaysWhereTheShotStruckUntilTheShotFliesAgain) {
+    Car_Enemy& struck = Target({0, 0, 10}, Hit::Bullet);
+    Bullet& slug = Fire(Pool::BulletType::Bullet_Gun_08, {0, 0.9f, 0}, {0, 0.9f, 10}, 20, nullptr);
+    const Ref<TrailRenderer> beam = slug.node().GetInChildren<TrailRenderer>();
+    ASSERT_TRUE(beam);
+    ASSERT_TRUE(RunUntil([&] { return Lost(struck) > 0; }, 2));
+    RunFrames();
+    EXPECT_FALSE(slug.node().IsActiveSelf());
+    EXPECT_TRUE(beam->node().IsActive());
+    EXPECT_FALSE(beam->node().IsWithin(slug.node()));
+    EXPECT_NEAR(beam->node().Position().z, 9, 0.5f) << "at the car's nose";
+
+    Bullet& again = Fire(Pool::BulletType::Bullet_Gun_08, {0, 5, 0}, {0, 5, 10}, 20, nullptr);
+    ASSERT_EQ(&again, &slug) << "the same shot from the pool";
+    EXPECT_TRUE(beam->node().IsWithin(slug.node()));
+    EXPECT_EQ(beam->node().Position(), slug.node().Position());
 }
 
 TEST_F(Bullets, AShotThatHitsNothingEndsOnItsFuseWhereItIs) {

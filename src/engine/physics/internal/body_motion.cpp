@@ -144,11 +144,14 @@ void Body::StopAtSurfaces() {
     const btVector3 middle = _mainSolid->Pose().getOrigin();
     const btVector3 from = middle - travel;
     const btVector3 to = middle + travel.normalized() * clearance;
-    const auto hit = Simulation::Current().Shapes().CastRay(from, to, [&](const Shape& other) {
-        if (other.IsTrigger() || &other.Owner() == this || !_mainSolid->Meets(other))
-            return false;
-        return !other.Owner().IsDynamic() || other.GetVolume().InnerRadius() > radius;
-    });
+    const auto hit = Simulation::Current().Shapes().CastRay(
+        from, to,
+        [&](const Shape& other) {
+            if (other.IsTrigger() || &other.Owner() == this || !_mainSolid->Meets(other))
+                return false;
+            return !other.Owner().IsDynamic() || other.GetVolume().InnerRadius() > radius;
+        },
+        true);
     if (!hit)
         return;
 

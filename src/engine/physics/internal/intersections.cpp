@@ -96,4 +96,18 @@ std::optional<SurfacePoint> CastRay(const btCollisionShape& shape, const btTrans
     return SurfacePoint{nearest.m_closestHitFraction, nearest.m_hitNormalWorld.normalized()};
 }
 
+std::optional<SurfacePoint> CastRayAtSolid(const Volume& volume, const btTransform& pose, const btVector3& from,
+                                           const btVector3& to) {
+    if (!volume.IsRounded())
+        return CastRay(volume.Whole(), pose, from, to);
+    std::optional<SurfacePoint> nearest;
+    for (const Volume::Piece& piece : volume.Pieces()) {
+        const btTransform placed = pose * btTransform(btMatrix3x3::getIdentity(), piece.Offset);
+        const auto surface = CastRay(*piece.Shape, placed, from, to);
+        if (surface && (!nearest || surface->Fraction < nearest->Fraction))
+            nearest = surface;
+    }
+    return nearest;
+}
+
 } // namespace gm::physics

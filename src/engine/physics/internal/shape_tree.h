@@ -25,15 +25,18 @@ public:
             });
     }
 
+    // Queries see the plain shapes; `asSimulated` casts at the surfaces that bodies collide with.
     template <class Filter>
-    std::optional<Hit> CastRay(const btVector3& from, const btVector3& to, Filter accepts) const {
+    std::optional<Hit> CastRay(const btVector3& from, const btVector3& to, Filter accepts,
+                               bool asSimulated = false) const {
         std::optional<Hit> nearest;
         Walk(
             _tree.m_root, [&](const btDbvtVolume& branch) { return Crosses(branch, from, to); },
             [&](const Shape& shape) {
                 if (!accepts(shape))
                     return;
-                const auto surface = physics::CastRay(shape.GetVolume().Whole(), shape.Pose(), from, to);
+                const auto surface = asSimulated ? CastRayAtSolid(shape.GetVolume(), shape.Pose(), from, to)
+                                                 : physics::CastRay(shape.GetVolume().Whole(), shape.Pose(), from, to);
                 if (surface && (!nearest || surface->Fraction < nearest->Surface.Fraction))
                     nearest = Hit{&shape, *surface};
             });

@@ -52,5 +52,9 @@ bool Overlap(const btCollisionShape& a, const btTransform& poseA, const btCollis
 // Misses a convex shape that contains `from`.
 std::optional<SurfacePoint> CastRay(const btCollisionShape& shape, const btTransform& pose, const btVector3& from,
                                     const btVector3& to);
+// The surface that the simulation collides with: for a rounded box its rounded pieces, which lie behind the plain box
+// near every edge.
+std::optional<SurfacePoint> CastRayAtSolid(const Volume& volume, const btTransform& pose, const btVector3& from,
+                                           const btVector3& to);
 
 } // namespace gm::physics

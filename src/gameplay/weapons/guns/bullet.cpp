@@ -19,9 +19,6 @@ constexpr LayerMask kBoomLayers = MaskOf(kEnemy, kWreck, kWall, kLooseProp, kHol
 constexpr LayerMask kGroundLayers = MaskOf(kWall, kGround);
 constexpr int kMostBoomHits = 25;
 constexpr float kGroundSearch = 2; // how far below its point an effect looks for the ground
-constexpr LayerMask kStruck = MaskOf(kPlayer, kEnemy, kDefault, kWall, kGround, kLooseProp, kHollow, kDestructible);
-constexpr float kStalled = 0.25f;    // of the way its speed should have taken it in a step: it has run into something
-constexpr float kStrikeReach = 0.6f; // how far from a stalled shot what it ran into may be
 
 bool IsIn(Game::GameState state) {
     return Game::currentState == state;
@@ -39,6 +36,7 @@ void Bullet::Init(Ref<Node> target, float dmg, bool onEnemy) {
 
 void Bullet::OnEnable() {
     node().SetLocalScale(1);
+    projectile::TakeBackTrail(node(), std::exchange(_leftTrail, nullptr));
     if (LifeTime > 0)
         _lifeTimeCorut = StartRoutine(LifeTime_Dilaler());
     StartRoutine(StartDelay());
@@ -53,8 +51,6 @@ Routine Bullet::StartDelay() {
         Rigidbody_RB->AddForce(node().Forward() * SpeedAcseleration);
     co_await NextFrame();
     node().SetLayer(kShot);
-    _inFlight = true;
-    _lastPosition = node().Position();
     projectile::StartTrail(node());
     if (AvtoTargeting) {
         co_await Seconds(TimeToRotate);
@@ -69,10 +65,7 @@ Routine Bullet::LifeTime_Dilaler() {
 }
 
 void Bullet::OnPhysicsStep() {
-    if (!Rigidbody_RB)
-        return;
-    StrikeWhereStopped();
-    if (!AvtoTargeting || !node().IsActive())
+    if (!AvtoTargeting || !Rigidbody_RB)
         return;
     Rigidbody_RB->AddForce(node().Forward() * SpeedAcseleration, ForceMode::Acceleration);
     if (_canRotate)
@@ -86,29 +79,12 @@ void Bullet::OnCollisionEnter(const Collision& hit) {
 }
 
 void Bullet::Strike(Node& other, Vec3 point) {
-    _inFlight = false;
     if (IsIn(Game::GameState::Level))
         HitInLevel(other);
     else if (IsIn(Game::GameState::TestRoom))
         HitInTestRoom(other);
     SetProjectileImpact(point);
     Boom(point);
-}
-
-// A fast shot that the physics holds back short of a surface is told of no contact: it stays where it is, its speed
-// unspent. Held back, it has struck the nearest thing it could have met.
-void Bullet::StrikeWhereStopped() {
-    const Vec3 position = node().Position();
-    const float moved = Distance(position, std::exchange(_lastPosition, position));
-    if (!_inFlight || moved >= kStalled * Rigidbody_RB->Velocity().Length() * Time::Delta())
-        return;
-    for (const Ref<Collider>& collider : Physics::OverlapSphere(node().Position(), kStrikeReach, kStruck)) {
-        if (collider && !collider->IsTrigger() && !collider->node().IsWithin(node())) {
-            const Ref<RigidBody> body = collider->Body();
-            Strike(body ? body->node() : collider->node(), node().Position());
-            return;
-        }
-    }
 }
 
 void Bullet::HitInLevel(Node& other) {
@@ -142,6 +118,7 @@ void Bullet::Boom(Vec3 contactPoint) {
     if (Explosion_On)
         Blast();
     SetExplotionEffect(contactPoint);
+    _leftTrail = projectile::LeaveTrail(node(), contactPoint);
     Deactivate();
 }
 
@@ -193,7 +170,6 @@ void Bullet::Deactivate() {
 
 void Bullet::OnDisable() {
     BulletFromCar = nullptr;
-    _inFlight = false;
     node().SetLayer(kHeld);
     _canRotate = false;
     if (Rigidbody_RB) {

@@ -52,7 +52,6 @@ private:
     Routine StartDelay();
     Routine LifeTime_Dilaler();
     void Strike(Node& other, Vec3 point);
-    void StrikeWhereStopped();
     void HitInLevel(Node& other);
     void HitInTestRoom(Node& other);
     void Blast();
@@ -60,9 +59,8 @@ private:
     void Hurt(Car& car, float dmg);
 
     bool _canRotate = false;
-    bool _inFlight = false;
-    Vec3 _lastPosition;
     RoutineHandle _lifeTimeCorut;
+    Ref<Node> _leftTrail; // fading where the last flight ended
 };
 
 } // namespace gm

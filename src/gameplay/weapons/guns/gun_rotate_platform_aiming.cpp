@@ -9,11 +9,16 @@ namespace {
 
 constexpr float kFineBand = 0.005f; // below this the part is taken to point at its target
 
-// A sector is a limit on one component of the part's local quaternion; 1 or more is none, and 0 allows no coarse turn.
+// A sector is a limit on one component of the part's local quaternion.
 bool MayTurn(float component, float sector, float direction) {
+    return (component < sector && direction > 0) || (component > -sector && direction < 0);
+}
+
+// The platform's sector of 1 or more is none, and 0 allows no coarse turn at all.
+bool MayYaw(float component, float sector, float direction) {
     if (sector >= 1)
         return true;
-    return (component < sector && direction > 0) || (component > -sector && direction < 0);
+    return sector != 0 && MayTurn(component, sector, direction);
 }
 
 } // namespace
@@ -47,7 +52,7 @@ void Gun_RotatePlatform::RotatePlatformFunc() {
     _whichWay = c;
     if (c > _stabilizeSector || c < -_stabilizeSector) {
         _rotateDirection = c > 0 ? -1.f : 1.f;
-        if (MayTurn(RotatePlatform->LocalRotation().y, RotatePlatform_Sector, _rotateDirection))
+        if (MayYaw(RotatePlatform->LocalRotation().y, RotatePlatform_Sector, _rotateDirection))
             RotatePlatform->Rotate({0, RotateSpeed_Platform * _rotateDirection, 0});
     } else if (c > kFineBand || c < -kFineBand) {
         RotatePlatform->Rotate({0, -c, 0});

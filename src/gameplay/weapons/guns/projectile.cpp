@@ -33,6 +33,26 @@ void EndTrail(Node& shot) {
     }
 }
 
+Ref<Node> LeaveTrail(Node& shot, Vec3 end) {
+    const Ref<TrailRenderer> trail = shot.GetInChildren<TrailRenderer>();
+    if (!trail)
+        return nullptr;
+    Node& left = trail->node();
+    left.SetParent(shot.Parent());
+    left.SetPosition(end); // it lays its last stretch there, then lies still
+    return left;
+}
+
+void TakeBackTrail(Node& shot, Ref<Node> trail) {
+    if (!trail || trail->IsWithin(shot))
+        return;
+    trail->SetParent(shot, Keep::LocalPose);
+    trail->SetLocalPosition({});
+    trail->SetLocalRotation(Quat::Identity);
+    if (const Ref<TrailRenderer> renderer = trail->Get<TrailRenderer>())
+        renderer->Clear();
+}
+
 Vec3 BackAlongFlight(const Node& shot, Vec3 contactPoint) {
     return (shot.Position() - shot.Forward() * kBackAlongFlight - contactPoint).Normalized();
 }

@@ -59,10 +59,18 @@ void Trap_BuildingDestroyer::ForceRB(RigidBody& body, Car& car) {
     body.SetVelocity(Vec3::Zero);
     body.AddForce(SphereTransform->Right() * (ForcePower * Direction()) + Vec3::Up * YForce, ForceMode::Acceleration);
     body.AddTorque(RotateRB * (ForceRotate * Direction()), ForceMode::Impulse);
-    StartRoutine(SuspendFlag(car, &Car::StabilizeRotate, kSecondsUnsteadied));
-    StartRoutine(SuspendFlag(car, &Car::TurnOn, kSecondsUnrighted));
+    StartRoutine(DisableStabilize_Wait_Enable(car));
+    StartRoutine(DisableTurnOn_Wait_Enable(car));
     if (!refSound_Kick.empty())
         Sound::PlayOneShot(refSound_Kick, node().Position());
+}
+
+Routine Trap_BuildingDestroyer::DisableStabilize_Wait_Enable(Ref<Car> car) {
+    return SuspendFlag(car, &Car::StabilizeRotate, kSecondsUnsteadied);
+}
+
+Routine Trap_BuildingDestroyer::DisableTurnOn_Wait_Enable(Ref<Car> car) {
+    return SuspendFlag(car, &Car::TurnOn, kSecondsUnrighted);
 }
 
 // Lets the car tumble, by switching off for a while what would keep it level.

@@ -33,6 +33,8 @@ private:
     void OnPhysicsStep() override { RotateTo(); }
     void OnTriggerEnter_TrapAction(Collider& other, Car& car) override;
     void RotateTo();
+    Routine DisableStabilize_Wait_Enable(Ref<Car> car);
+    Routine DisableTurnOn_Wait_Enable(Ref<Car> car);
     Routine SuspendFlag(Ref<Car> car, bool Car::* flag, float seconds);
     float Direction() const { return _rotToRight ? -1.f : 1.f; }
 

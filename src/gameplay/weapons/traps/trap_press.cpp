@@ -44,7 +44,7 @@ void Trap_Press::OnTriggerStay_TrapAction(Collider&, Car& car, Param side) {
 }
 
 void Trap_Press::OnTriggerExit_TrapAction(Collider& other) {
-    if (const Ref<Car> car = level::CarOf(other.node()))
+    if (const Ref<Car> car = level::CarOf(other.node()); car && car->Body_RB)
         car->Body_RB->SetConstraints(Freeze::None);
 }
 
@@ -77,7 +77,7 @@ Routine Trap_Press::Checker_canMove() {
         if (Time::Scale() == 0)
             continue; // no stays are reported in a pause
         _canMove = !(_leftTriggered && _rightTriggered);
-        if (!_canMove)
+        if (!_canMove && aeSound)
             aeSound->SetActive(true);
     }
 }
@@ -112,7 +112,8 @@ void Trap_Press::MoveToCenter() {
 }
 
 void Trap_Press::MoveToDefPos(float speed) {
-    aeSound->SetActive(false);
+    if (aeSound)
+        aeSound->SetActive(false);
     for (const Ref<RigidBody>& body : _cacheRBs) {
         if (body)
             body->SetConstraints(Freeze::None);

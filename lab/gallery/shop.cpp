@@ -1,0 +1,107 @@
+#include "content/kit/ui/kit.h"
+#include "content/panels/shop/shop_panels.h"
+#include "engine/scene/template.h"
+#include "engine/text/localization.h"
+#include "engine/ui/inspection.h"
+#include "gameplay/game/splash_controller.h"
+#include "gameplay/save/progress_game.h"
+#include "gameplay/save/progress_premium_shop.h"
+#include "gameplay/shop/gift_boxes/gift_box_unlock_panel.h"
+#include "gameplay/shop/map_premium_shop.h"
+#include "gameplay/shop/offers/special_offers_manager.h"
+#include "gameplay/shop/reward_unboxing_controller.h"
+#include "gameplay/shop/ui_daily_bonus.h"
+#include "lab/gallery/exhibit.h"
+
+// The shop's windows over a stand-in for the map, in each of their states.
+namespace gm::lab {
+namespace {
+
+using Section = Map_PremiumShop::Sections;
+using Box = GiftBoxesConfig::GiftBox::GiftBox_Type;
+
+void Photograph(Studio& studio, std::string_view folder, std::string_view name, float seconds = 1.2f) {
+    studio.RunSeconds(seconds);
+    studio.Shot(fmt::format("{}/{}", folder, name));
+    for (const std::string& problem : FindTextProblems())
+        Log::Error("{}: {}", name, problem);
+}
+
+Node& Scenery() {
+    return Template("scenery",
+                    [](Node& root) { ui::Backdrop(ui::Screen(root), Color::Hex(0x8FCB60), Color::Hex(0x3A78C0)); })
+        .Instantiate();
+}
+
+void ShowShop(Studio& studio, std::string_view folder) {
+    Progress::game().Stars = 12;
+    Progress::premShop().TryAddProgressSpecOffer(ShopItemType::megalodon_carpack);
+    Progress::premShop().TryAddProgressSpecOffer(ShopItemType::weevil_Pack);
+    Node& host = Node::Create("shop host");
+    AddShopHost(host);
+    studio.RunFrames(2);
+    const Ref<Map_PremiumShop> shop = Map_PremiumShop::Instance();
+    constexpr struct {
+        Section Shown;
+        const char* Name;
+    } kSections[] = {{Section::special_offers, "shop_offers"},
+                     {Section::resources, "shop_resources"},
+                     {Section::cards, "shop_cards"},
+                     {Section::cars, "shop_cars"}};
+    for (const auto& section : kSections) {
+        shop->Show(section.Shown);
+        Photograph(studio, folder, section.Name);
+    }
+    shop->specialOffersManager->ShowNewSpecOffer(ShopItemType::megalodon_carpack);
+    Photograph(studio, folder, "new_offer");
+    shop->HideNewOfferPopUp();
+    shop->Hide(true);
+    host.DestroyNow();
+}
+
+void ShowUnboxing(Studio& studio, std::string_view folder) {
+    Node& host = Node::Create("presenter host");
+    AddShopHost(host);
+    studio.RunFrames(2);
+    Progress::game().GiftBoxes.Add(Box::Golden);
+    const Ref<RewardUnboxingController> presenter = RewardUnboxingController::Instance();
+    presenter->ShowUnboxing();
+    Photograph(studio, folder, "unboxing_shake", 0.6f);
+    for (int i = 0; presenter->IsBusy() && i < 6; ++i) {
+        Photograph(studio, folder, fmt::format("unboxing_reward_{}", i + 1), 1.4f);
+        presenter->TakeRewardPress(false);
+    }
+    host.DestroyNow();
+}
+
+void ShowPanels(Studio& studio, std::string_view folder) {
+    Node& bonus = Templates::Load(kDailyBonusTemplate).Instantiate();
+    studio.RunFrames(1);
+    bonus.Get<UI_DailyBonus>()->Show();
+    Photograph(studio, folder, "daily_bonus");
+    bonus.DestroyNow();
+
+    Progress::game().GiftBoxes.Add(Box::Silver);
+    Node& unlock = Templates::Load(kGiftBoxUnlockTemplate).Instantiate();
+    studio.RunFrames(1);
+    unlock.Get<GiftBoxUnlockPanel>()->Init(0);
+    Photograph(studio, folder, "gift_box_unlock");
+    unlock.DestroyNow();
+}
+
+void ShowAll(Studio& studio, std::string_view folder, std::string_view language) {
+    Splash_Controller::InitGame();
+    Localization::LoadLanguage(language);
+    Node& scenery = Scenery();
+    ShowShop(studio, folder);
+    ShowUnboxing(studio, folder);
+    ShowPanels(studio, folder);
+    scenery.DestroyNow();
+}
+
+const Registered<Exhibit> kShop("shop/windows", {[](Studio& studio) { ShowAll(studio, "shop", "en-US"); }});
+const Registered<Exhibit> kGerman("shop/narrow_german",
+                                  {[](Studio& studio) { ShowAll(studio, "shop/de_4x3", "de-DE"); }, 1024, 768});
+
+} // namespace
+} // namespace gm::lab

@@ -1,0 +1,66 @@
+// Rules on the shop's templates: what the presenter places on its stage and what the scenes host by name.
+
+#include "content/panels/shop/shop_panels.h"
+#include "engine/animation/animator.h"
+#include "engine/scene/template.h"
+#include "engine/ui/controls/button.h"
+#include "gameplay/config/gift_boxes_config.h"
+#include "gameplay/shop/gift_boxes/gift_box_unlock_panel.h"
+#include "gameplay/shop/map_premium_shop.h"
+#include "gameplay/shop/reward_presentation_scene.h"
+#include "gameplay/shop/reward_unboxing_controller.h"
+#include "lab/validate/rule.h"
+
+namespace gm::lab {
+namespace {
+
+using Box = GiftBoxesConfig::GiftBox;
+using RewardType = Box::Reward::Type;
+
+// A box model opens by the animator on its first child; without one the box never bursts.
+void CheckBoxModels(Session&) {
+    for (const Box& box : GiftBoxesConfig::instance().GiftBoxes) {
+        const Template model = Templates::Load(box.Path);
+        if (!Require(bool(model), "the {} box has no model at {}", EnumName(box.GiftBoxType), box.Path))
+            continue;
+        Node& placed = model.Instantiate();
+        Require(placed.ChildCount() > 0 && placed.Child(0).Get<Animator>(),
+                "the model at {} needs an animator on its first child", box.Path);
+        placed.DestroyNow();
+    }
+}
+
+// Every kind that a box, a bonus or a mission can hand to the presenter has a model to show.
+void CheckRewardModels(Session&) {
+    for (const RewardType type : EnumValues<RewardType>()) {
+        if (type == RewardType::Car || type == RewardType::PremiumAccount)
+            continue;
+        Require(bool(Templates::Load(reward_scene::RewardModelPath(type))), "the reward {} has no model",
+                EnumName(type));
+    }
+}
+
+// The host of a shop holds the presenter too, which the shop's cards and cars are shown on; the unlock panel's open
+// button works by itself, since the tutorial hides the other one.
+void CheckHosts(Session&) {
+    Node& host = Node::Create("shop host");
+    AddShopHost(host);
+    Require(bool(host.GetInChildren<Map_PremiumShop>(Include::Inactive)), "a shop host has no premium shop");
+    Require(bool(host.GetInChildren<RewardUnboxingController>(Include::Inactive)), "a shop host has no presenter");
+    host.DestroyNow();
+
+    Node& panel = Templates::Load(kGiftBoxUnlockTemplate).Instantiate();
+    const Ref<GiftBoxUnlockPanel> unlock = panel.Get<GiftBoxUnlockPanel>();
+    Require(unlock && unlock->btnOpen && !unlock->btnOpen->OnClickWired.IsEmpty(),
+            "the gift-box unlock panel's open button must be bound in its template");
+    panel.DestroyNow();
+    for (const char* path : {"Shop/offer_tile", "Shop/offer_tile_vip", kDailyBonusTemplate})
+        Require(bool(Templates::Load(path)), "there is no template {}", path);
+}
+
+const Registered<Rule> kBoxModels("shop/box-models", {CheckBoxModels});
+const Registered<Rule> kRewardModels("shop/reward-models", {CheckRewardModels});
+const Registered<Rule> kHosts("shop/hosts", {CheckHosts});
+
+} // namespace
+} // namespace gm::lab

@@ -1,0 +1,66 @@
+// The garage's gift-box unlock panel and the map's daily bonus window.
+
+#include "content/kit/ui/kit.h"
+#include "content/panels/shop/shop_parts.h"
+#include "engine/animation/animator.h"
+#include "gameplay/shop/gift_boxes/gift_box_unlock_panel.h"
+#include "gameplay/shop/ui_daily_bonus.h"
+
+namespace gm::shop_panels {
+
+using namespace ui;
+
+void BuildGiftBoxUnlock(Node& root) {
+    const Element screen = Screen(root, order::kWindow);
+    auto& panel = root.Add<GiftBoxUnlockPanel>();
+    const Element plate = Plate(screen, {560, 210}).At(anchor::kBottom, 0, 24);
+    const Element column = Column(plate, 10, anchor::kCenter, {16, 12, 16, 12}).Fill();
+    const Element timer = Row(column, 10).Named("timer");
+    Icon(timer, "glyph/timer", 34);
+    const BarElement fill = Bar(timer, {300, 26}, Role::Selected, 0);
+    panel.ImageTimeFill = fill.Level;
+    panel.TxtTimer = Value(timer, "", text::White(28));
+    panel.TimerGO = timer;
+    const Element vip = Row(column, 10).Named("vip timer").Hidden();
+    Tag(vip, "VIP", Role::Special);
+    panel.imgTimeVIP_Fill = Bar(vip, {300, 26}, Role::Special, 0).Level;
+    panel.txtTimerVIP = Value(vip, "", text::White(28));
+    panel.timerVIP_GO = vip;
+    panel.Text_Unlocked = Text(column, "UNLOCKED!", text::Gold(34)).Hidden();
+    const Element buttons = Row(column, 12);
+    const ButtonElement key = TextButton(buttons, "OPEN", Role::Selected, {170, 76}, "key/golden");
+    panel.btnUnlockByKey = key;
+    panel.ImageIcoKey = key.Icon;
+    panel.highlightUnlockByKeyGO = Badge(key, "!", Role::Go, 30);
+    panel.btnSkipForAD = TextButton(buttons, "SKIP", Role::Navigate, {170, 76}, "glyph/play-circle");
+    // The open button is bound here, so that it opens the box also while the tutorial hides the other one.
+    panel.btnOpen = TextButton(buttons, "OPEN", Role::Go, {190, 76}).Calling(panel, &GiftBoxUnlockPanel::OpenGiftBox);
+    panel.btnCenterScreenOpen = TextButton(screen, "OPEN", Role::Go, {300, 100}).At(0, 40).Hidden();
+}
+
+void BuildDailyBonus(Node& root) {
+    const DialogElement dialog = Dialog(root, "DAILY BONUS", {.Size = {1000, 540}, .Header = Role::Selected});
+    auto& panel = root.Add<UI_DailyBonus>();
+    panel.Animator_ = dialog.Animator;
+    const Element days = Row(dialog.Body, 12);
+    for (int day = 1; day <= 7; ++day) {
+        const Element slot = Element(days.node().AddChild("day")).Size(124, 200);
+        auto& tile = slot.Add<UI_ItemDailyBonus>();
+        tile.Animator_ = &slot.Add<Animator>();
+        const ButtonElement button = BlankButton(slot, Role::Navigate, {124, 200}).Fill();
+        tile.Btn = button;
+        const Element column = Column(button.Face, 4, anchor::kCenter, {4, 8, 4, 8}).Fill();
+        tile.TxtDayNumber = Value(column, "", text::White(22));
+        tile.ImageBonus = Icon(column, "resource/ruby", 84).Get<Picture>();
+        tile.TxtValue = Value(column, "", text::Gold(26));
+        Icon(slot, "glyph/check-bold", 64, text::Colored(0, color::kLime)).ShownBy(slot, "is_COLLECTED");
+        Icon(slot, "glyph/lock", 46, text::Colored(0, color::kMuted)).ShownBy(slot, "is_LOCKED");
+        panel.UI_ItemDailyBonuses.push_back(tile);
+    }
+    const Element left = Row(dialog.Body, 8);
+    Text(left, "NEXT BONUS IN", text::Dark(22)).Width(220);
+    panel.txtTimeLeft = Value(left, "", text::Dark(24));
+    panel.TimeLeftGO = left;
+}
+
+} // namespace gm::shop_panels

@@ -1,0 +1,111 @@
+// The reward presenter's stage: a glow, the box that shakes and bursts open, the reward that flies out of it with
+// its count, how many are left, and the take button over a tap zone with a row of what has been taken.
+
+#include "content/kit/ui/kit.h"
+#include "content/panels/shop/shop_parts.h"
+#include "engine/animation/animator.h"
+#include "engine/scene/template.h"
+#include "engine/ui/controls/button.h"
+#include "gameplay/config/gift_boxes_config.h"
+#include "gameplay/shop/gift_boxes/gift_boxes_ui_take_panel.h"
+#include "gameplay/shop/reward_presentation_scene.h"
+#include "gameplay/shop/reward_unboxing_controller.h"
+
+namespace gm::shop_panels {
+
+using namespace ui;
+
+namespace {
+
+using RewardType = GiftBoxesConfig::GiftBox::Reward::Type;
+using BoxType = GiftBoxesConfig::GiftBox::GiftBox_Type;
+
+constexpr struct {
+    RewardType Type;
+    const char* Icon;
+} kRewardIcons[] = {
+    {RewardType::Ruby, "resource/ruby"},
+    {RewardType::Alloy, "resource/alloy"},
+    {RewardType::Chems, "resource/chems"},
+    {RewardType::Electronics, "resource/electronics"},
+    {RewardType::Energycell, "resource/energycell"},
+    {RewardType::GoldenKeys, "key/golden"},
+    {RewardType::SilverKeys, "key/silver"},
+    {RewardType::Card_UPG_Car, "glyph/cards"},
+    {RewardType::Ticket, "glyph/ticket"},
+    {RewardType::Revive, "glyph/heart-plus"},
+};
+
+constexpr struct {
+    BoxType Type;
+    const char* Path;
+    const char* Icon;
+} kBoxes[] = {
+    {BoxType::Golden, "GiftBoxes/golden", "box/golden"},
+    {BoxType::Silver, "GiftBoxes/silver", "box/silver"},
+    {BoxType::Resources, "GiftBoxes/resources", "box/resources"},
+};
+
+// A reward flies up out of the box and settles, turning gently.
+void BuildRewardModel(Node& root, const char* icon) {
+    Icon(Element(root).Size(220, 220), icon, 200).Entering(Entrance::FromBottom).Moving(Idle::Bob);
+}
+
+// The closed box shakes on its first child's animator until the presenter bursts it open.
+void BuildBoxModel(Node& root, const char* icon) {
+    const Element box = Element(root).Size(260, 260);
+    const Element lid = Group(box, "box").Fill();
+    lid.Add<Animator>();
+    Icon(lid, icon, 240).Moving(Idle::Wiggle, 2.5f).HiddenBy(lid, "is_BURST", Entrance::Pop);
+    Sparkle(lid, 320).ShownBy(lid, "is_BURST", Entrance::Slam);
+}
+
+void AddTakePanel(Node& root, RewardUnboxingController& presenter) {
+    Node& node = root.AddChild("take panel");
+    auto& panel = node.Add<GiftBoxes_UI_TakePanel>();
+    panel.Panel = node;
+    Element(node).Fill();
+    panel.TapZone_Btn = BareButton(node, {1280, 720}).Fill();
+    panel.BtnTake = TextButton(node, "TAKE", Role::Go, {280, 90}).At(anchor::kBottom, 0, 40);
+    const Element grid = Row(node, 8).At(anchor::kBottomLeft, 24, 30).Named("taken");
+    panel.GridResources = grid;
+    for (const auto& reward : kRewardIcons) {
+        const ItemElement chip = Chip(grid, reward.Icon, "x0");
+        panel.ItemRewardResources.push_back({reward.Type, chip.node(), chip.Icon.Get<Picture>(), chip.Value});
+    }
+    presenter.TakePanel = panel;
+}
+
+} // namespace
+
+void RegisterRewardModels() {
+    for (const auto& reward : kRewardIcons) {
+        const char* icon = reward.Icon;
+        Templates::Register(reward_scene::RewardModelPath(reward.Type),
+                            [icon](Node& root) { BuildRewardModel(root, icon); });
+    }
+    for (const auto& box : kBoxes) {
+        const char* icon = box.Icon;
+        Templates::Register(box.Path, [icon](Node& root) { BuildBoxModel(root, icon); });
+    }
+}
+
+void BuildRewardPresenter(Node& root) {
+    const Element screen = Screen(root, order::kDialog);
+    auto& presenter = root.Add<RewardUnboxingController>();
+    const Element stage = Group(screen, "stage").Fill();
+    presenter.Stage = stage;
+    Dim(stage, 0.78f);
+    Sunburst(stage, 640).At(0, 60).Moving(Idle::Spin, 0.2f);
+    presenter.BoxContainer = Group(stage, "box").Size(260, 260).At(0, -40);
+    const Element reward = Group(stage, "reward").Size(240, 240).At(0, 120);
+    presenter.RewardParent = reward;
+    presenter.RewardAnimator = &stage.Add<Animator>();
+    presenter.CountText = Value(stage, "", text::Gold(64)).At(150, 60);
+    presenter.LeftText = Value(stage, "", text::White(30)).At(anchor::kTop, 0, -40);
+    presenter.CarStand = Group(stage, "car stand").Size(520, 300).At(0, 60).Hidden();
+    AddTakePanel(stage, presenter);
+    stage.Hidden();
+}
+
+} // namespace gm::shop_panels

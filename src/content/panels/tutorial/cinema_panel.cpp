@@ -1,0 +1,87 @@
+// "Panels/UI_Cinema": the cinema's reward line of ten panels and the replay list of the films, for the map to host.
+
+#include "content/kit/ui/kit.h"
+#include "content/panels/hud/hud_parts.h"
+#include "content/panels/tutorial/tutorial_hud.h"
+#include "engine/scene/template.h"
+#include "engine/ui/label.h"
+#include "engine/ui/picture.h"
+#include "gameplay/config/cinema_config.h"
+#include "gameplay/save/progress_cinema.h"
+#include "gameplay/tutorial/cinema/map_ui_cinema_cinematic.h"
+#include "gameplay/tutorial/cinema/map_ui_cinema_panel.h"
+#include "gameplay/tutorial/map_ui_cinema.h"
+
+namespace gm {
+namespace {
+
+using namespace ui;
+
+constexpr Vec2 kTile{96, 176};
+constexpr Vec2 kFilm{210, 108};
+
+// Locked, counting down, ready with its take button, or taken with a tick.
+void AddRewardPanel(Node& row, Map_UI_Cinema& cinema, int index) {
+    const Element tile = hud::Spot(row, fmt::format("panel_{}", index), kTile.x, kTile.y);
+    auto& panel = tile.Add<Map_UI_Cinema_Panel>();
+    panel.StateAnimator = tile.node().GetOrAdd<Animator>();
+    panel.StateAnimator->SetDefault("is_LOCKED", 1); // until the line reaches it
+    Box(tile, box::Well()).Fill();
+    panel.Ico = Icon(tile, "resource/ruby", 56).At(anchor::kTop, 0, -12).Get<Picture>();
+    panel.RewardCount_Text = Value(tile, "+0", text::Dark(24)).At(anchor::kCenter, 0, 4).Get<Label>();
+    panel.TimeToUnloked = Value(tile, "", text::Dark(18)).At(anchor::kBottom, 0, 52).Get<Label>();
+    Icon(tile, "menu/lock", 40).At(anchor::kBottom, 0, 12).ShownBy(tile, "is_LOCKED", Entrance::Cut);
+    const ButtonElement take = TextButton(tile, "TAKE", Role::Selected, {88, 46}, "menu/clapperboard");
+    take.Named(fmt::format("CinemaTake_{}", index))
+        .At(anchor::kBottom, 0, 6)
+        .ShownBy(tile, "is_ACTIVE", Entrance::Pop)
+        .HiddenBy(tile, "is_COLLECTED");
+    panel.TakeReward_Btn = take.Get<Button>();
+    Icon(tile, "shape/check", 44, text::Colored(0, color::kLime))
+        .At(anchor::kBottom, 0, 8)
+        .ShownBy(tile, "is_COLLECTED", Entrance::Pop);
+    cinema.Panels.push_back(panel);
+}
+
+void AddFilm(Node& grid, Map_UI_Cinema& cinema, const CinemaConfig::Cinematic& film) {
+    const Element tile = hud::Spot(grid, film.sceneName, kFilm.x, kFilm.y);
+    auto& entry = tile.Add<Map_UI_Cinema_Cinematic>();
+    entry.stateAnimator = tile.node().GetOrAdd<Animator>();
+    entry.cinema = cinema;
+    entry.cinematicType = static_cast<int>(film.type);
+    const ButtonElement watch =
+        BlankButton(tile, Role::Navigate, {kFilm.x, kFilm.y - 26}).At(anchor::kTop).Named(film.sceneName);
+    Icon(watch.Content, film.ico, kFilm.y - 36);
+    entry.watchCinematicBtn = watch.Get<Button>();
+    Icon(tile, "menu/lock", 56).HiddenBy(tile, "is_UNLOCKED", Entrance::Fade);
+    Text(tile, film.caption, text::White(20)).At(anchor::kBottom, 0, 0);
+    cinema.Cinematics.push_back(entry);
+}
+
+void BuildCinemaPanel(Node& root) {
+    auto& cinema = root.Add<Map_UI_Cinema>();
+    const DialogElement dialog = Dialog(root.AddChild("dialog"), "CINEMA", {.Size = {1160, 620}});
+    cinema.ShowAnimator = dialog.Animator;
+    const Element pages = Group(dialog.Body, "pages");
+    cinema.switchAnimator = pages.node().GetOrAdd<Animator>();
+
+    const Element line = Row(pages, 10).HiddenBy(pages, "is_ON", Entrance::Fade);
+    for (int i = 0; i < Progress::Cinema::kPanelCount; ++i)
+        AddRewardPanel(line, cinema, i);
+    const Element films = Grid(pages, 3, kFilm, {16, 6}).ShownBy(pages, "is_ON", Entrance::Fade);
+    for (const CinemaConfig::Cinematic& film : CinemaConfig::instance().cinematics)
+        AddFilm(films, cinema, film);
+
+    dialog.AddButton("CINEMA", Role::Selected).Named("CinemaTab_Rewards").Calling(cinema, [&cinema] { cinema.Show(); });
+    dialog.AddButton("FILMS", Role::Navigate)
+        .Named("CinemaTab_Films")
+        .Calling(cinema, &Map_UI_Cinema::ShowCinematicsPanel);
+}
+
+} // namespace
+
+void RegisterCinemaPanel() {
+    Templates::Register("Panels/UI_Cinema", BuildCinemaPanel);
+}
+
+} // namespace gm

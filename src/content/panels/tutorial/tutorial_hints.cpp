@@ -1,0 +1,94 @@
+// The map's and the garage's tutorial hints: a card for each part, one after another at "is_NEXT". Past its last part
+// a hint is out of sight and lets every touch through, since hints are never destroyed.
+
+#include "content/kit/ui/kit.h"
+#include "content/panels/tutorial/tutorial_hud.h"
+#include "engine/scene/template.h"
+#include "gameplay/tutorial/tutorial_hint_parts.h"
+
+namespace gm {
+namespace {
+
+using namespace ui;
+
+struct HintPart {
+    const char* Line;
+    Vec2 Anchor; // where the control it points at is
+    Vec2 Offset;
+    const char* Arrow;
+};
+
+struct HintTemplate {
+    const char* Path;
+    std::vector<HintPart> Parts;
+};
+
+constexpr Vec2 kBottomRight = anchor::kBottomRight, kBottomLeft = anchor::kBottomLeft, kTopLeft = anchor::kTopLeft;
+constexpr Vec2 kCentre = anchor::kCenter;
+
+const HintTemplate kHints[] = {
+    {"Tutorial/Map_Garage",
+     {{"YOUR CAR CAN DO BETTER: OPEN THE GARAGE", kBottomRight, {-40, 150}, "shape/arrow-down"}}},
+    {"Tutorial/Garage_Tuning",
+     {{"OPEN TUNING", kBottomLeft, {40, 150}, "shape/arrow-down"},
+      {"UPGRADE YOUR CAR", kBottomRight, {-40, 150}, "shape/arrow-down"},
+      {"BACK TO THE MAP", kTopLeft, {40, -110}, "shape/arrow-up"}}},
+    {"Tutorial/Map_Level",
+     {{"TAP THE FIRST LEVEL", kCentre, {0, 160}, "shape/arrow-down"},
+      {"PLAY!", kBottomRight, {-40, 150}, "shape/arrow-down"}}},
+    {"Tutorial/Map_DailyBonus",
+     {{"A GIFT FOR YOU EVERY DAY", kBottomLeft, {40, 150}, "shape/arrow-down"},
+      {"TAKE IT", kCentre, {0, -150}, "shape/arrow-down"},
+      {"WELL DONE!", kCentre, {0, 160}, "shape/star"},
+      {"OPEN IT IN THE GARAGE", kBottomRight, {-40, 150}, "shape/arrow-down"}}},
+    {"Tutorial/Garage_GiftBox",
+     {{"OPEN THE CHEST", kCentre, {0, -150}, "shape/arrow-down"},
+      {"TAKE YOUR REWARD", kCentre, {0, -150}, "shape/arrow-down"},
+      {"BACK TO THE MAP", kTopLeft, {40, -110}, "shape/arrow-up"}}},
+    {"Tutorial/Map_Level2", {{"ON TO THE NEXT STAGE", kCentre, {0, 160}, "shape/arrow-down"}}},
+    {"Tutorial/Map_NewGadget",
+     {{"A NEW GADGET IS WAITING", kCentre, {0, 160}, "shape/star"},
+      {"OPEN THE GARAGE", kBottomRight, {-40, 150}, "shape/arrow-down"}}},
+    {"Tutorial/Garage_Equipment",
+     {{"OPEN TUNING", kBottomLeft, {40, 150}, "shape/arrow-down"},
+      {"OPEN THE EQUIPMENT", kBottomLeft, {40, 150}, "shape/arrow-down"},
+      {"PICK THE NEW GADGET", kCentre, {0, -150}, "shape/arrow-down"},
+      {"BUY IT", kBottomRight, {-40, 150}, "shape/arrow-down"},
+      {"EQUIP IT", kBottomRight, {-40, 150}, "shape/arrow-down"},
+      {"BACK TO THE MAP", kTopLeft, {40, -110}, "shape/arrow-up"}}},
+    {"Tutorial/Garage_Cards",
+     {{"YOU HAVE CARDS ENOUGH FOR AN UPGRADE", kCentre, {0, 150}, "shape/star"},
+      {"UPGRADE WITH CARDS", kBottomRight, {-40, 150}, "shape/arrow-down"}}},
+};
+
+void BuildHint(Node& root, const HintTemplate& hint) {
+    const Element screen = Screen(root, order::kTutorial);
+    auto& animator = screen.node().GetOrAdd<Animator>();
+    screen.Add<Tutorial_State>().StateAnimator = animator;
+    const int parts = static_cast<int>(hint.Parts.size());
+    for (int i = 0; i < parts; ++i) {
+        const HintPart& part = hint.Parts[i];
+        const Element card =
+            Column(screen, 6, anchor::kCenter, {18, 14, 18, 14}).At(part.Anchor, part.Offset.x, part.Offset.y);
+        Box(card, box::Plate()).Fill().Loose();
+        Text(card, part.Line, text::Gold(30));
+        Icon(card, part.Arrow, 48, text::Colored(0, color::kYellow)).Moving(Idle::Bob);
+        card.ShownAt(screen, "part", i, Entrance::Pop);
+    }
+    // Each "is_NEXT" counts one part on; the count past the last shows nothing.
+    StateMachine& counter = animator.AddLayer();
+    for (int i = 0; i <= parts; ++i) {
+        counter.AddState(fmt::format("part_{}", i)).OnEnter([&animator, i] { animator.SetInt("part", i); });
+        if (i > 0)
+            counter.AddTransition(fmt::format("part_{}", i - 1), fmt::format("part_{}", i)).OnTrigger("is_NEXT");
+    }
+}
+
+} // namespace
+
+void RegisterTutorialHints() {
+    for (const HintTemplate& hint : kHints)
+        Templates::Register(hint.Path, [&hint](Node& root) { BuildHint(root, hint); });
+}
+
+} // namespace gm

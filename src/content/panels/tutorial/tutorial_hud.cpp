@@ -1,0 +1,129 @@
+// The first level's hints. Each points at the real control, names its key, and waits for the player's "GOT IT!".
+
+#include "content/panels/tutorial/tutorial_hud.h"
+
+#include "content/kit/ui/kit.h"
+#include "content/panels/hud/hud_parts.h"
+#include "engine/scene/template.h"
+#include "engine/ui/label.h"
+#include "gameplay/tutorial/hud_skip_tutorial_panel.h"
+#include "gameplay/tutorial/hud_tutorial.h"
+
+namespace gm {
+namespace {
+
+using namespace ui;
+
+constexpr float kChoiceTile = 170;
+constexpr float kShowClip = 0.3f; // s: the skip panel's pop, after which its countdown starts
+
+// A dark card with a big line, its key and an arrow toward the control.
+Element Hint(Node& parent, std::string line, std::string key, Sprite arrow, Vec2 anchor, Vec2 offset) {
+    const Element card = Column(parent, 4, anchor::kCenter, {16, 14, 16, 14}).At(anchor, offset.x, offset.y);
+    Box(card, box::Plate()).Fill().Loose();
+    Text(card, std::move(line), text::Gold(34));
+    Text(card, std::move(key), text::White(22));
+    Icon(card, std::move(arrow), 54, text::Colored(0, color::kYellow)).Moving(Idle::Bob);
+    return card;
+}
+
+void BuildGizmo(Node& root, HUD_Tutorial& rules) {
+    const Element group = Group(root, "gizmo");
+    const Element hint = Group(group, "hint");
+    rules.StartGizmo_Animator = hint.node().GetOrAdd<Animator>();
+    const Element card = Column(hint, 10, anchor::kCenter, {24, 20, 24, 20}).At(anchor::kTop, 0, -110);
+    card.ShownBy(hint, "is_ON", Entrance::FromTop);
+    Box(card, box::Plate()).Fill().Loose();
+    Text(card, "ALIENS ARE EATING THE TOWN!", text::Gold(40));
+    Text(card, "RAM THEM AND EAT THEM BACK", text::White(26));
+    TextButton(card, "GOT IT!", Role::Go, {220, 70})
+        .Named("Gizmo_But")
+        .Calling(rules, &HUD_Tutorial::StartGizmo_Start_Skip);
+    group.Hidden();
+}
+
+void BuildLessons(Node& root, HUD_Tutorial& rules) {
+    const Element group = Group(root, "controls");
+    const Element hints = Group(group, "hints");
+    rules.ControllsButs_Animator = hints.node().GetOrAdd<Animator>();
+    Hint(hints, "HOLD TO STEER", "KEYS: ARROWS OR A AND D", "shape/arrow-down", anchor::kBottomLeft, {40, 170})
+        .ShownBy(hints, "is_STEP1", Entrance::FromLeft);
+    Hint(hints, "TURBO: RAM THEM!", "KEY: X", "shape/arrow-down", anchor::kBottomRight, {-24, 190})
+        .ShownBy(hints, "is_STEP2", Entrance::FromRight);
+    Hint(hints, "DROP A BOMB!", "KEY: SPACE", "shape/arrow-down", anchor::kBottomRight, {-150, 170})
+        .ShownBy(hints, "is_STEP3", Entrance::FromRight);
+    for (const char* step : {"is_STEP1", "is_STEP2", "is_STEP3"}) {
+        TextButton(hints, "GOT IT!", Role::Go, {240, 78})
+            .Named(std::string("Lesson_But_") + step)
+            .At(anchor::kCenter, 0, -60)
+            .ShownBy(hints, step, Entrance::Pop, 0.4f)
+            .Calling(rules, &HUD_Tutorial::Controlls_State_Skip);
+    }
+    group.Hidden();
+}
+
+// Three tiles, one for each control scheme; the one picked glows.
+void BuildChoice(Node& root, HUD_Tutorial& rules) {
+    const Element group = Group(root, "choice");
+    const DialogElement dialog =
+        Dialog(group.node().AddChild("dialog"), "CHOOSE YOUR CONTROLS", {.Size = {680, 430}, .Closable = false});
+    rules.ChengControlls_Animator = dialog.Animator;
+    const Element tiles = Row(dialog.Body, 24);
+    constexpr const char* kSchemes[] = {"STANDARD", "CLASSIC", "JOYSTICK"};
+    constexpr const char* kPictures[] = {"shape/arrow-left", "shape/arrow-right", "glyph/gamepad-variant"};
+    Ref<Animator>* panels[] = {&rules.ChengControlls_Panel1, &rules.ChengControlls_Panel2,
+                               &rules.ChengControlls_Panel3};
+    for (int i = 0; i < 3; ++i) {
+        const Element tile = hud::Spot(tiles, kSchemes[i], kChoiceTile, kChoiceTile);
+        *panels[i] = tile.node().GetOrAdd<Animator>();
+        Box(tile, box::Glow(Role::Selected, BoxStyle::kRound))
+            .Size(kChoiceTile + 40, kChoiceTile + 40)
+            .ShownBy(tile, "is_ON", Entrance::Fade)
+            .Moving(Idle::Pulse);
+        const ButtonElement pick = BlankButton(tile, Role::Navigate, {kChoiceTile, kChoiceTile}).Named(kSchemes[i]);
+        Icon(pick.Content, kPictures[i], 64);
+        const int id = i;
+        pick.Calling(rules, [&rules, id] { rules.ChengControll_ID(id); });
+        Text(tile, kSchemes[i], text::White(22)).At(anchor::kBottom, 0, 10);
+    }
+    dialog.AddButton("OK", Role::Go).Named("Choice_OK").Calling(rules, &HUD_Tutorial::ChengControlls_Compleate);
+    group.Hidden();
+}
+
+void BuildSkipPanel(Node& root) {
+    const Element group = Group(root, "skip_tutorial");
+    auto& rules = group.Add<HUD_SkipTutorialPanel>();
+    const DialogElement dialog =
+        Dialog(group.node().AddChild("dialog"), "SKIP THE TUTORIAL?", {.Size = {600, 360}, .Closable = false});
+    rules.animator = dialog.Animator;
+    dialog.AddMessage("YOU CAN LEARN THE CONTROLS LATER IN THE SETTINGS");
+    rules.txtTimer = Value(dialog.Body, "(10)", text::Dark(30)).Get<Label>();
+    rules.btnYes = dialog.AddButton("YES", Role::Close).Named("SkipTutorial_Yes").Get<Button>();
+    rules.btnNo = dialog.AddButton("NO", Role::Go).Named("SkipTutorial_No").Get<Button>();
+    // The countdown starts once the window has popped in.
+    StateMachine& clip = dialog.Animator->AddLayer();
+    clip.AddState("out");
+    clip.AddState("in").At(kShowClip, Bind(&rules, &HUD_SkipTutorialPanel::AnimEvent_OnShowPanelChoise));
+    clip.AddTransition("out", "in").When("is_ON");
+    clip.AddTransition("in", "out").When("is_ON", false);
+}
+
+// A canvas of its own, over the HUD, since the template is built before it is put below the HUD.
+void BuildTutorialHud(Node& root) {
+    const Element overlay = Screen(root, order::kTutorial);
+    auto& rules = overlay.Add<HUD_Tutorial>();
+    BuildGizmo(overlay, rules);
+    BuildLessons(overlay, rules);
+    BuildChoice(overlay, rules);
+    BuildSkipPanel(overlay);
+}
+
+} // namespace
+
+void RegisterTutorialHud() {
+    Templates::Register("tutorial_HUD", BuildTutorialHud);
+    RegisterTutorialHints();
+    RegisterCinemaPanel();
+}
+
+} // namespace gm

@@ -1,0 +1,60 @@
+#include "gameplay/shop/catalogue/scene_refresh.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "gameplay/config/cars_data.h"
+#include "gameplay/game/game.h"
+#include "gameplay/services/analytics_manager.h"
+#include "gameplay/shop/gift_boxes/gift_box_unlock_panel.h"
+#include "gameplay/shop/map_premium_shop.h"
+#include "gameplay/shop/ui_top_pane.h"
+
+namespace gm::shop_refresh {
+
+namespace {
+
+bool InMapOrGarage() {
+    return Game::currentGameScene == Game::Scenes::Map || Game::currentGameScene == Game::Scenes::Garage;
+}
+
+} // namespace
+
+void HideNewOfferPopUp() {
+    if (auto shop = Map_PremiumShop::Instance())
+        shop->HideNewOfferPopUp();
+}
+
+void LogCarOwned(int carId) {
+    const auto* car = CarsData::Instance().GetCarData(carId);
+    if (!car)
+        return;
+    std::string name = car->Name;
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    AnalyticsManager::LogEvent(EventCategoty::cars_owned, EventAction::cars_owned, name);
+}
+
+void CarOwned(int carId) {
+    if (!InMapOrGarage())
+        return;
+    if (auto shop = Map_PremiumShop::Instance())
+        shop->OnBuyCar(carId);
+}
+
+void EndPickLockInGarage() {
+    if (auto panel = GiftBoxUnlockPanel::Instance())
+        panel->EndPickLock_And_UnlockGiftBox();
+}
+
+void VipChanged() {
+    if (FindComponent<UI_TopPane>())
+        Unbuilt("UI_TopPane::CheckVIP");
+}
+
+void RoadBlockOpened(int blockId) {
+    if (Game::currentGameScene == Game::Scenes::Map)
+        Unbuilt("Map_Level_Block::PlayAnimationUnlockBlockLevel");
+    (void)blockId;
+}
+
+} // namespace gm::shop_refresh

@@ -1,0 +1,130 @@
+#include "gameplay/shop/daily_bonus/daily_bonus_rules.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "gameplay/game/game.h"
+#include "gameplay/save/progress_cars.h"
+#include "gameplay/save/progress_equipment.h"
+#include "gameplay/save/progress_game.h"
+#include "gameplay/save/progress_levels.h"
+#include "gameplay/services/analytics_manager.h"
+#include "gameplay/services/notification_wrapper.h"
+#include "gameplay/shop/catalogue/scene_refresh.h"
+#include "gameplay/shop/gift_boxes/reward_credit.h"
+
+namespace gm {
+
+namespace {
+
+using Type = DailyBonusRules::Bonus::Type;
+using RewardType = GiftBoxesConfig::GiftBox::Reward::Type;
+
+constexpr float kReminderSeconds = 86400;
+
+int DaysSinceLastTake() {
+    return (Game::timeNow() - Progress::game().TimeLastCollected_DailyBonus).Days();
+}
+
+void Credit(const DailyBonusRules::Bonus& bonus) {
+    switch (bonus.BonusType) {
+    case Type::Ruby: CreditReward(RewardType::Ruby, bonus.Count, -1); break;
+    case Type::Alloy: CreditReward(RewardType::Alloy, bonus.Count, -1); break;
+    case Type::Chems: CreditReward(RewardType::Chems, bonus.Count, -1); break;
+    case Type::Electronics: CreditReward(RewardType::Electronics, bonus.Count, -1); break;
+    case Type::Energycell: CreditReward(RewardType::Energycell, bonus.Count, -1); break;
+    case Type::Key_Golden: CreditReward(RewardType::GoldenKeys, bonus.Count, -1); break;
+    case Type::Key_Silver: CreditReward(RewardType::SilverKeys, bonus.Count, -1); break;
+    case Type::TicketUpgrade_Car: CreditReward(RewardType::Card_UPG_Car, bonus.Count, bonus.Id); break;
+    case Type::Drone: Progress::drones().GetDron(bonus.Id)->Buyed = true; break;
+    case Type::Car:
+        shop_refresh::LogCarOwned(bonus.Id);
+        CreditReward(RewardType::Car, 1, bonus.Id);
+        shop_refresh::CarOwned(bonus.Id);
+        break;
+    default: break; // gift boxes are queued by the presenter
+    }
+}
+
+} // namespace
+
+int DailyBonusRules::DayCount() {
+    return static_cast<int>(DailyBonusConfig::Instance().DailyBonusesList.size());
+}
+
+void DailyBonusRules::CheckDailyBonus() {
+    const auto& game = Progress::game();
+    const bool neverStarted = game.DaysCollected_DailyBonus <= 0 && game.TimeLastCollected_DailyBonus == DateTime{};
+    const bool cycleDone = DaysSinceLastTake() >= 1 && game.DaysCollected_DailyBonus == DayCount();
+    if (neverStarted || cycleDone)
+        ResetDailyBonus();
+    else
+        Log::Info("Days since the last daily bonus: {}", DaysSinceLastTake());
+}
+
+void DailyBonusRules::ResetDailyBonus() {
+    auto& game = Progress::game();
+    if (game.DaysCollected_DailyBonus > 0)
+        game.IndexDailyBonusCycle += 1;
+    game.DaysCollected_DailyBonus = 0;
+    game.TimeLastCollected_DailyBonus = Game::timeNow() - TimeSpan::FromDays(1);
+    Progress::levels().ChangeToNextRewards_OnRestartDailyBonus();
+}
+
+bool DailyBonusRules::IsCurrentDayCanGet() {
+    return DaysSinceLastTake() > 0;
+}
+
+bool DailyBonusRules::IsMissedReward() {
+    return DaysSinceLastTake() > 1;
+}
+
+int DailyBonusRules::NextDay() {
+    return Progress::game().DaysCollected_DailyBonus + 1;
+}
+
+bool DailyBonusRules::CanTakeDay(int day) {
+    return IsCurrentDayCanGet() && day == NextDay() && OfferedBonus(day);
+}
+
+const DailyBonusRules::Bonus* DailyBonusRules::OfferedBonus(int day) {
+    if (day < 1 || day > DayCount())
+        return nullptr;
+    const auto& list = DailyBonusConfig::Instance().GetBonusDayArrByDayNumber(day).ListProgressiveDailyBonuses;
+    if (list.empty())
+        return nullptr;
+    const int index = Progress::levels().GetCurIndextDailyBonusByDay(day);
+    return &list[std::size_t(std::clamp(index, 0, int(list.size()) - 1))];
+}
+
+bool DailyBonusRules::IsOwnedAlready(const Bonus& bonus) {
+    if (bonus.BonusType == Type::Car)
+        return Progress::cars().IsOwned(bonus.Id);
+    if (bonus.BonusType == Type::Drone)
+        return Progress::drones().GetDron(bonus.Id)->Buyed;
+    return false;
+}
+
+const DailyBonusRules::Bonus* DailyBonusRules::TakeNextDay() {
+    const int day = NextDay();
+    if (!CanTakeDay(day))
+        return nullptr;
+    const Bonus* bonus = OfferedBonus(day);
+    AnalyticsManager::LogEvent(EventCategoty::daily_bonus, EventAction::daily_bonus, "day " + std::to_string(day));
+    Log::Info("Collected Bonus day {}", day - 1);
+    // An owned car or drone gives nothing more, but the day is still taken and the cycle goes on.
+    if (!IsOwnedAlready(*bonus))
+        Credit(*bonus);
+
+    auto& game = Progress::game();
+    game.RecordNotification(NotificationWrapper::kDailyBonusChannel, "Daily reward available!", kReminderSeconds);
+    game.TimeLastCollected_DailyBonus = Game::timeNow();
+    if (auto* saved = game.GetProgressDailyBonusArrByDayNumber(day))
+        saved->LastIndexCollectedBonus += 1;
+    game.DaysCollected_DailyBonus += 1;
+    if (game.DaysCollected_DailyBonus > DayCount())
+        game.DaysCollected_DailyBonus = 0;
+    return bonus;
+}
+
+} // namespace gm

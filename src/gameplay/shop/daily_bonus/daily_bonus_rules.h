@@ -1,0 +1,31 @@
+#pragma once
+
+#include "gameplay/config/daily_bonus_config.h"
+
+namespace gm {
+
+// The cycle of daily rewards on the game clock: one day may be taken 24 hours after the last, in turn, and a missed
+// day loses nothing.
+class DailyBonusRules {
+public:
+    using Bonus = DailyBonusConfig::DailyBonusByDayArr::DailyBonusByDay;
+
+    static int DayCount();
+    // Restarts the cycle when it never began, or when every day was taken and a day has passed since.
+    static void CheckDailyBonus();
+    static void ResetDailyBonus();
+    static bool IsCurrentDayCanGet();
+    static bool IsMissedReward();
+    // The next day of the cycle, from 1.
+    static int NextDay();
+    static bool CanTakeDay(int day);
+    // The reward on offer for `day`, as configured; null for a day outside the cycle.
+    static const Bonus* OfferedBonus(int day);
+    // Whether that reward is a car or drone the player owns already, and so gives nothing.
+    static bool IsOwnedAlready(const Bonus& bonus);
+    // Credits the next day's reward (gift boxes excepted: the presenter queues them), records the reminder and
+    // advances the cycle. Returns the reward, or null when the day could not be taken.
+    static const Bonus* TakeNextDay();
+};
+
+} // namespace gm

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/core/date_time.h"
+#include "engine/scene/component.h"
+#include "engine/scene/routine.h"
+
+namespace gm {
+
+class Button;
+class GiftBoxTimer3D;
+class Label;
+class Picture;
+
+// The garage's panel for the gift box at the head of the queue: its pick-lock timer, its key and video buttons and
+// the button that opens it.
+class GiftBoxUnlockPanel : public Component {
+public:
+    Ref<Button> btnUnlockByKey, btnOpen, btnSkipForAD, btnCenterScreenOpen;
+    Ref<Node> highlightUnlockByKeyGO;
+    Ref<Node> TimerGO;
+    Ref<Label> TxtTimer;
+    Ref<Picture> ImageTimeFill;
+    Ref<Node> timerVIP_GO;
+    Ref<Label> txtTimerVIP;
+    Ref<Picture> imgTimeVIP_Fill;
+    Ref<Node> Text_Unlocked;
+    Ref<Picture> ImageIcoKey;
+    std::string SpriteGoldenKey = "key/golden";
+    std::string SpriteSilverKey = "key/silver";
+    Ref<GiftBoxTimer3D> Timer3D;
+
+    static Ref<GiftBoxUnlockPanel> Instance();
+
+    void Init(int giftBoxProgressIndex);
+    void ReInit(bool isRecursive);
+    // Ends the pick-lock of the head box and lets it be opened.
+    void EndPickLock_And_UnlockGiftBox();
+    void UnlockGiftBoxPress();
+    void SkipTimer_Ad();
+    void SkipTimerAd_Complete(bool isCompleatVideo);
+    void OpenGiftBox();
+
+    // The fraction of the pick-lock gone by, as last shown.
+    double TimeElapsed() const { return _timeLeftRange_0_1; }
+
+private:
+    void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    void ShowControls(bool shown);
+    void StartTimer();
+    void StopTimer();
+    Routine TimerLoop();
+    bool TimerUpdate();
+    bool CheckTimer();
+    DateTime PickLockNow() const;
+    float PickLockDuration() const;
+    void ReInitTimerVisual();
+    void UpdateTimerVisual(TimeSpan left);
+    void ForgetNotification();
+
+    int _giftBoxProgressIndex = -1;
+    double _timeLeftRange_0_1 = 0;
+    RoutineHandle _timerCor;
+};
+
+} // namespace gm

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "gameplay/config/gift_boxes_config.h"
+
+namespace gm {
+
+class Animator;
+class Button;
+class Label;
+class Picture;
+
+// Under the presenter's stage: the tap zone, the Take button and a row of what has been taken so far.
+class GiftBoxes_UI_TakePanel : public Component {
+public:
+    using RewardType = GiftBoxesConfig::GiftBox::Reward::Type;
+
+    // One widget of the row, for one reward kind.
+    struct ItemRewardResource {
+        RewardType Type = RewardType::Ruby;
+        Ref<Node> Root;
+        Ref<Picture> Img;
+        Ref<Label> TextCount;
+    };
+
+    Ref<Animator> TakePanelAnimator;
+    Ref<Node> Panel;
+    Ref<Node> GridResources;
+    Ref<Button> TapZone_Btn;
+    Ref<Button> BtnTake;
+    std::vector<ItemRewardResource> ItemRewardResources;
+
+    void Show();
+    void Hide();
+    void ShowTapZone(bool shown);
+    void ShowBtnTakeReward(bool shown);
+    void ShowItemRewardByTypeWithCount(RewardType type, int count, int value);
+    void DisableAllItemsRewards();
+
+private:
+    void OnStart() override;
+    void TakeReward_Press();
+    void TakeReward_Tap_Zone_Press();
+};
+
+} // namespace gm

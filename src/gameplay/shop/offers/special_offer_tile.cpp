@@ -1,0 +1,127 @@
+#include "gameplay/shop/offers/special_offer_tile.h"
+
+#include "engine/scene/template.h"
+#include "engine/text/localization.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/label.h"
+#include "gameplay/config/premium_shop_config.h"
+#include "gameplay/game/game.h"
+#include "gameplay/game/game_funcs.h"
+#include "gameplay/save/progress_premium_shop.h"
+#include "gameplay/shop/premium_shop/pack_names.h"
+#include "gameplay/shop/reward_presentation_scene.h"
+
+namespace gm {
+
+namespace {
+
+void SetShown(const Ref<Node>& node, bool shown) {
+    if (node)
+        node->SetActive(shown);
+}
+
+std::string Percent(float value) {
+    return std::to_string(int(value + 0.5f));
+}
+
+} // namespace
+
+void Map_PremiumShop_SpecialOffer::Init(OnType onBuy, OnType onInfo, OnType onTimeIsUp) {
+    _onBuy = std::move(onBuy);
+    _onInfo = std::move(onInfo);
+    _onTimeIsUp = std::move(onTimeIsUp);
+}
+
+void Map_PremiumShop_SpecialOffer::OnEnable() {
+    OnDisable();
+    if (But)
+        But->OnClick.Add(this, &Map_PremiumShop_SpecialOffer::OnPress_Buy);
+    if (But_Info)
+        But_Info->OnClick.Add(this, &Map_PremiumShop_SpecialOffer::OnPress_Info);
+}
+
+void Map_PremiumShop_SpecialOffer::OnDisable() {
+    if (But)
+        But->OnClick.Clear();
+    if (But_Info)
+        But_Info->OnClick.Clear();
+}
+
+void Map_PremiumShop_SpecialOffer::ReInit(ShopItemType type) {
+    const auto* offer = PremiumShopConfig::instance().GetSpecialOffer_TypeSKU(type);
+    if (!offer)
+        return;
+    _type = offer->TypeSku;
+    _typeDiscount = offer->typeSkuDiscount;
+    ReInit_Badges();
+    ReInit_Timer();
+    ReInit_OfferPlaceHolder();
+}
+
+void Map_PremiumShop_SpecialOffer::ReInit_Badges() {
+    const auto* cached = Progress::premShop().GetSpecOfferCached(_type);
+    const float sale = cached ? cached->salePercent : 0;
+    const float saved = cached ? cached->savedPercent : 0;
+    SetShown(markerPopularGO, cached && cached->isPopular);
+    // A sale is granted as the discount member, which the crediting maps back to the offer.
+    _isDiscount = sale > 0 && _typeDiscount != ShopItemType::none;
+    SetShown(discountSaleGO, _isDiscount);
+    if (txtDiscountSale && _isDiscount)
+        txtDiscountSale->SetText(Percent(sale) + " % " + Localize("DISCOUNT"));
+    SetShown(savedGO, saved > 0);
+    if (txtSaved && saved > 0)
+        txtSaved->SetText(Percent(saved) + "%");
+}
+
+void Map_PremiumShop_SpecialOffer::ReInit_Timer() {
+    if (!timerGO)
+        return;
+    SetShown(timerGO, false);
+    const auto* offer = PremiumShopConfig::instance().GetSpecialOffer_TypeSKU(_type);
+    const auto* shown = Progress::premShop().GetItemVisual_SpecOfferByType(_type);
+    if (!offer || offer->hourToHide < 1 || !shown)
+        return;
+    _dateTimeTurnOff = shown->dateTimeTurnOff;
+    SetShown(timerGO, true);
+    if (!_timer.IsRunning() && node().IsActive())
+        _timer = StartRoutine(TimerLoop());
+}
+
+Routine Map_PremiumShop_SpecialOffer::TimerLoop() {
+    while (true) {
+        const TimeSpan left = _dateTimeTurnOff - Game::timeNow();
+        if (GameFuncs::IsTimeUp(left)) {
+            // Told once; the list is rebuilt later, not from inside this tile.
+            SetShown(timerGO, false);
+            if (_onTimeIsUp)
+                _onTimeIsUp(_type);
+            co_return;
+        }
+        if (Time_Text)
+            Time_Text->SetText(GameFuncs::GetStrTimeLeft(left));
+        co_await Seconds(1);
+    }
+}
+
+void Map_PremiumShop_SpecialOffer::ReInit_OfferPlaceHolder() {
+    const auto* offer = PremiumShopConfig::instance().GetSpecialOffer_TypeSKU(_type);
+    if (txtCaption)
+        txtCaption->SetText(PackNames::GetLocalizedPackNameByType(_type));
+    if (!offerPlaceHolder || !offer)
+        return;
+    reward_scene::DestroyChildren(offerPlaceHolder);
+    if (const Template visual = Templates::Load(isLarge ? offer->pathToLargeVisual : offer->pathToMediumVisual))
+        visual.Instantiate(offerPlaceHolder);
+}
+
+void Map_PremiumShop_SpecialOffer::OnPress_Buy() {
+    if (_onBuy && _type != ShopItemType::none)
+        _onBuy(_isDiscount ? _typeDiscount : _type);
+}
+
+void Map_PremiumShop_SpecialOffer::OnPress_Info() {
+    if (_onInfo)
+        _onInfo(_type);
+}
+
+} // namespace gm

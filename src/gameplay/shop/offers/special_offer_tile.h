@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/date_time.h"
+#include "engine/scene/component.h"
+#include "engine/scene/routine.h"
+#include "gameplay/config/shop_item_type.h"
+
+namespace gm {
+
+class Button;
+class Label;
+
+// One special offer's tile: its visual, popular marker, sale and saved badges, countdown and buy button. The buy
+// press grants the offer; the game takes no payments, so no price is shown.
+class Map_PremiumShop_SpecialOffer : public Component {
+public:
+    using OnType = std::function<void(ShopItemType)>;
+
+    Ref<Button> But, But_Info;
+    Ref<Node> discountSaleGO, savedGO, timerGO, markerPopularGO, offerPlaceHolder;
+    Ref<Label> txtDiscountSale, txtSaved, Time_Text, txtCaption;
+    bool isLarge = true;
+
+    void Init(OnType onBuy, OnType onInfo, OnType onTimeIsUp);
+    void ReInit(ShopItemType type);
+    ShopItemType Type() const { return _type; }
+    bool IsTimerWorking() const { return _timer.IsRunning(); }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void ReInit_Timer();
+    void ReInit_Badges();
+    void ReInit_OfferPlaceHolder();
+    Routine TimerLoop();
+    void OnPress_Buy();
+    void OnPress_Info();
+
+    OnType _onBuy, _onInfo, _onTimeIsUp;
+    ShopItemType _type = ShopItemType::none;
+    ShopItemType _typeDiscount = ShopItemType::none;
+    bool _isDiscount = false;
+    DateTime _dateTimeTurnOff;
+    RoutineHandle _timer;
+};
+
+} // namespace gm

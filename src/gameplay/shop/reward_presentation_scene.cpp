@@ -1,0 +1,117 @@
+#include "gameplay/shop/reward_presentation_scene.h"
+
+#include <algorithm>
+
+#include "engine/animation/animator.h"
+#include "engine/core/log.h"
+#include "engine/scene/template.h"
+#include "gameplay/game/game.h"
+#include "gameplay/save/progress_cars.h"
+#include "gameplay/save/progress_game.h"
+#include "gameplay/shop/catalogue/scene_refresh.h"
+#include "gameplay/shop/map_premium_shop.h"
+
+namespace gm::reward_scene {
+
+namespace {
+
+bool InScene(Game::Scenes scene) {
+    return Game::currentGameScene == scene;
+}
+
+} // namespace
+
+std::string RewardModelPath(RewardType type) {
+    return "Rewards/" + std::string(EnumName(type));
+}
+
+void HidePanels() {
+    if (auto shop = Map_PremiumShop::Instance())
+        shop->Hide(false);
+    if (InScene(Game::Scenes::Garage))
+        Unbuilt("Garage_UI::HideForReward");
+    if (InScene(Game::Scenes::Map))
+        Unbuilt("Map_UI::HideAllPanels");
+}
+
+void HideForUnboxing() {
+    HidePanels();
+    if (Game::currentState == Game::GameState::Garage)
+        Unbuilt("Garage_UI_Boxes::Hide");
+}
+
+void BoxWon(BoxType type) {
+    if (InScene(Game::Scenes::Garage))
+        Log::Error("Garage!");
+    else if (InScene(Game::Scenes::Map))
+        Unbuilt("Map_UI_GiftBox_Presentation::Show");
+    (void)type;
+}
+
+void PlaceRewardModel(RewardType type, int value, Ref<Node> parent, Ref<Node> carStand) {
+    if (type == RewardType::Car) {
+        if (carStand)
+            carStand->SetActive(true);
+        if (const Template model = Templates::Load("Rewards/car_" + std::to_string(value)); model && carStand)
+            model.Instantiate(carStand);
+        return;
+    }
+    const Template model = Templates::Load(RewardModelPath(type));
+    if (!model) {
+        Log::Warning("No model for the reward {}", EnumName(type));
+        return;
+    }
+    if (parent)
+        model.Instantiate(parent);
+}
+
+Ref<Animator> PlaceBoxModel(BoxType type, Ref<Node> container) {
+    const auto* config = GiftBoxesConfig::instance().GetGiftBoxByType(type);
+    const Template model = config ? Templates::Load(config->Path) : Template{};
+    if (!model || !container)
+        return nullptr;
+    Node& box = model.Instantiate(container);
+    Ref<Animator> animator = box.ChildCount() > 0 ? box.Child(0).Get<Animator>() : nullptr;
+    if (animator) {
+        animator->Play(AnimId("giftBox_INLINE"));
+        animator->SetBool(AnimId("is_AWAITS"), true);
+        animator->SetBool(AnimId("is_OPEN"), true);
+    }
+    return animator;
+}
+
+void LogCarOwnedIfNew(int carId) {
+    const auto* car = Progress::cars().GetCarInfo(carId);
+    if (car && !car->Buyed)
+        shop_refresh::LogCarOwned(carId);
+}
+
+bool CarTaken(int carId) {
+    Game& game = Game::Instance();
+    game.openAfterLoadScene_Garage = Game::OpenAfterLoadGarage::Cars;
+    game.selectCarAfterLoadGarage = carId;
+    if (InScene(Game::Scenes::Garage)) {
+        Unbuilt("Garage_UI_Cars::OnCarPressButton");
+        return true;
+    }
+    Progress::game().CurrentCarId = carId;
+    Game::LoadScene(Game::Scenes::Garage, Game::GameState::Garage, true);
+    return false;
+}
+
+void Closed(bool isRewardCar) {
+    if (InScene(Game::Scenes::launchPad_v1))
+        Unbuilt("LaunchPad_UI_Controller::Init");
+    else if (InScene(Game::Scenes::Garage))
+        Unbuilt("Garage_UI_Categories::ShowAfterReward");
+    (void)isRewardCar;
+}
+
+void DestroyChildren(Ref<Node> parent) {
+    if (!parent)
+        return;
+    for (const Ref<Node>& child : parent->Children())
+        child->Destroy();
+}
+
+} // namespace gm::reward_scene

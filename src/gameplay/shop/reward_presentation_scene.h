@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/node.h"
+#include "gameplay/config/gift_boxes_config.h"
+
+namespace gm {
+
+class Animator;
+
+// The presenter's dealings with the scene around it: what it hides, where a car goes, which models it places.
+namespace reward_scene {
+
+using RewardType = GiftBoxesConfig::GiftBox::Reward::Type;
+using BoxType = GiftBoxesConfig::GiftBox::GiftBox_Type;
+
+// The template of a reward kind's model on the stage.
+std::string RewardModelPath(RewardType type);
+
+void HidePanels();
+void HideForUnboxing();
+void BoxWon(BoxType type);
+// Places the kind's model; a car stands on the car stand instead.
+void PlaceRewardModel(RewardType type, int value, Ref<Node> parent, Ref<Node> carStand);
+// The box model closed and waiting to burst; returns its animator.
+Ref<Animator> PlaceBoxModel(BoxType type, Ref<Node> container);
+void LogCarOwnedIfNew(int carId);
+// False when the scene changes for the car, so that the presentation is torn down instead of closed.
+bool CarTaken(int carId);
+void Closed(bool isRewardCar);
+void DestroyChildren(Ref<Node> parent);
+
+} // namespace reward_scene
+} // namespace gm

@@ -1,0 +1,147 @@
+#include "gameplay/shop/weekly_missions/weekly_reward_line.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "gameplay/config/weekly_missions_config.h"
+#include "gameplay/game/game.h"
+#include "gameplay/save/progress_game.h"
+#include "gameplay/save/progress_weekly_mission.h"
+#include "gameplay/services/analytics_manager.h"
+#include "gameplay/shop/gift_boxes/reward_credit.h"
+#include "gameplay/shop/reward_unboxing_controller.h"
+#include "gameplay/shop/weekly_missions_manager.h"
+
+namespace gm {
+
+namespace {
+
+using Reward = WeeklyMissionsConfig::Reward;
+using RewardKind = WeeklyMissions_Manager::Reward;
+using BoxType = GiftBoxesConfig::GiftBox::GiftBox_Type;
+using RewardType = GiftBoxesConfig::GiftBox::Reward::Type;
+
+constexpr int kWeekEndStep = 5;
+
+Progress::WeeklyMission& Week() {
+    return Progress::weeklyMission();
+}
+
+const WeeklyMissionsConfig& Config() {
+    return WeeklyMissionsConfig::instance();
+}
+
+int LineLength() {
+    return static_cast<int>(Config().RewardsLine.size());
+}
+
+// Queues boxes at once and turns the rest into entries for the presenter. Equipment kinds grant nothing yet.
+void Collect(const Reward& reward, std::vector<RewardEntry>& shown) {
+    const auto presenter = RewardUnboxingController::Instance();
+    switch (reward.Type) {
+    case RewardKind::GoldBox:
+    case RewardKind::SilverBox: {
+        const BoxType box = reward.Type == RewardKind::GoldBox ? BoxType::Golden : BoxType::Silver;
+        if (presenter)
+            presenter->GiveAndShowRewardGiftBox(box, 1);
+        else
+            Progress::game().GiftBoxes.Add(box);
+        break;
+    }
+    case RewardKind::Car: shown.push_back({.Type = RewardType::Car, .Count = 1, .Value = reward.RewardID}); break;
+    case RewardKind::UpgradeCar:
+        shown.push_back({.Type = RewardType::Card_UPG_Car, .Count = reward.RewardCount, .Value = reward.RewardID});
+        break;
+    default: Log::Warning("A weekly reward of kind {} grants nothing", EnumName(reward.Type)); break;
+    }
+}
+
+// Every reward is credited: on the stage when there is one, else at once.
+void Present(std::vector<RewardEntry> shown) {
+    if (shown.empty())
+        return;
+    if (auto presenter = RewardUnboxingController::Instance()) {
+        presenter->GiveAndShowRewards(std::move(shown));
+        return;
+    }
+    for (const auto& entry : shown)
+        CreditReward(entry.Type, entry.Count, entry.Value);
+}
+
+} // namespace
+
+bool WeeklyRewardLine::TakeStep(int index) {
+    auto& manager = WeeklyMissions_Manager::Instance();
+    if (index >= LineLength()) {
+        if (!manager.CanGetLast() || Config().LastRewardsLine.empty())
+            return false;
+        TakeWeekEnd();
+        return true;
+    }
+    if (!manager.CanGetActiveReward(index))
+        return false;
+    TakeRegular(index);
+    return true;
+}
+
+void WeeklyRewardLine::TakeRegular(int index) {
+    auto& week = Week();
+    if (index > 0) {
+        week.MissionCurrent = index + 1;
+        SendProgression(week.MissionCurrent);
+    } else {
+        SendProgression(week.MissionCurrent);
+        week.MissionCurrent = 1;
+    }
+    week.MissionMax = std::max(week.MissionMax, week.MissionCurrent);
+    week.GetRewardByIndex(index)->IsGated = true;
+    std::vector<RewardEntry> shown;
+    Collect(Config().RewardsLine[std::size_t(index)], shown);
+    Present(std::move(shown));
+}
+
+void WeeklyRewardLine::TakeWeekEnd() {
+    auto& week = Week();
+    const int reached = week.MissionCurrent;
+    week.MissionCurrent = kWeekEndStep;
+    SendProgression(kWeekEndStep);
+    for (int step = kWeekEndStep - 1; step >= reached && reached <= 3; --step)
+        SendProgression(step);
+
+    std::vector<RewardEntry> shown;
+    for (int i = 0; i < LineLength(); ++i) {
+        if (week.GetRewardByIndex(i)->IsGated)
+            continue;
+        week.GetRewardByIndex(i)->IsGated = true;
+        Collect(Config().RewardsLine[std::size_t(i)], shown);
+    }
+    const int last = int(Config().LastRewardsLine.size()) - 1;
+    const int weekEnd = std::clamp(week.WeekEndReward_Index, 0, last);
+    week.GetRewardByIndex(LineLength())->IsGated = true;
+    week.WeekEnd_RewardGated = true;
+    week.WeekEndReward_Index = std::min(weekEnd + 1, last);
+    Collect(Config().LastRewardsLine[std::size_t(weekEnd)], shown);
+    week.MissionCurrent = 1;
+    Present(std::move(shown));
+}
+
+void WeeklyRewardLine::SendProgression(int step) {
+    const auto& week = Week();
+    if (step < week.MissionMax || week.WeekCurrent < week.WeekMax)
+        return;
+    const std::string label = std::to_string(week.WeekCurrent) + "_" + std::to_string(step);
+    Log::Info(" AnalyticsManager.LogEvent ==>>  weekly_missions ==> progression ==>>> {}", label);
+    AnalyticsManager::LogEvent(EventCategoty::weekly_missions, EventAction::progression, label);
+}
+
+bool WeeklyRewardLine::IsExistReward() {
+    auto& manager = WeeklyMissions_Manager::Instance();
+    for (int i = 0; i < LineLength(); ++i)
+        if (manager.CanGetActiveReward(i))
+            return true;
+    return manager.CanGetLast();
+}
+
+} // namespace gm

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace gm {
+
+// The week's line of rewards: which step may be taken, and taking it. The week-end step takes every step still
+// waiting before it too, and the presenter shows them in turn.
+class WeeklyRewardLine {
+public:
+    // Takes the step at `index` (the last index is the week-end); false, changing nothing, when it cannot be taken.
+    static bool TakeStep(int index);
+    // Whether any step can be taken now: the map's marker.
+    static bool IsExistReward();
+
+private:
+    static void TakeWeekEnd();
+    static void TakeRegular(int index);
+    static void SendProgression(int step);
+};
+
+} // namespace gm

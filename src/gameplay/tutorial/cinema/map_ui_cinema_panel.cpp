@@ -1,0 +1,86 @@
+#include "gameplay/tutorial/cinema/map_ui_cinema_panel.h"
+
+#include "engine/animation/animator.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/picture.h"
+#include "gameplay/config/cinema_config.h"
+#include "gameplay/game/game.h"
+#include "gameplay/game/game_funcs.h"
+#include "gameplay/save/progress_cinema.h"
+#include "gameplay/save/progress_game.h"
+
+namespace gm {
+
+void Map_UI_Cinema_Panel::OnEnable() {
+    StateAnimator->RetainsState = true;
+    for (const Ref<Button>& button : {TakeReward_Btn, TakeReward_VIP_Btn}) {
+        if (button)
+            button->OnClick.Add(this, &Map_UI_Cinema_Panel::Take_Press);
+    }
+}
+
+void Map_UI_Cinema_Panel::OnDisable() {
+    StopRoutine(_countdown);
+    for (const Ref<Button>& button : {TakeReward_Btn, TakeReward_VIP_Btn}) {
+        if (button)
+            button->OnClick.RemoveAllOf(this);
+    }
+}
+
+void Map_UI_Cinema_Panel::Init(Action<> onReward, int index, int count, std::string ico) {
+    OnReward = std::move(onReward);
+    _index = index;
+    if (Ico && !ico.empty())
+        Ico->SetSprite(Sprite(std::move(ico)));
+    if (RewardCount_Text)
+        RewardCount_Text->SetText("+" + std::to_string(count));
+    ReInit();
+}
+
+void Map_UI_Cinema_Panel::ReInit() {
+    const Progress::Cinema& line = Progress::cinema();
+    const int taken = line.CollectedPanelsCount;
+    const bool vip = Progress::game().VIP_Active;
+    if (TakeReward_Btn)
+        TakeReward_Btn->node().SetActive(!vip);
+    if (TakeReward_VIP_Btn)
+        TakeReward_VIP_Btn->node().SetActive(vip);
+    StopRoutine(_countdown);
+    if (_index > taken)
+        return; // still locked
+    StateAnimator->SetBool("is_LOCKED", false);
+    if (_index < taken) {
+        StateAnimator->SetBool("is_ACTIVE", true);
+        StateAnimator->SetBool("is_COLLECTED", true);
+        StateAnimator->SetBool("is_COLLECTED_FULL", _index < taken - 1);
+        return;
+    }
+    if (line.IsPaneTimeEnd()) {
+        StateAnimator->SetBool("is_ACTIVE", true);
+        return;
+    }
+    const int minutes = CinemaConfig::instance().Panels.at(_index).MinutesToUnlock;
+    _countdown = StartRoutine(CountDown(line.LastPanel_Time.AddMinutes(minutes)));
+}
+
+Routine Map_UI_Cinema_Panel::CountDown(DateTime target) {
+    while (Game::timeNow() < target) {
+        if (TimeToUnloked)
+            TimeToUnloked->SetText(GameFuncs::GetStrTimeLeft(target - Game::timeNow()));
+        co_await Seconds(1);
+    }
+    ReInit();
+}
+
+bool Map_UI_Cinema_Panel::CanTake() const {
+    const Progress::Cinema& line = Progress::cinema();
+    return _index == line.CollectedPanelsCount && line.IsPaneTimeEnd();
+}
+
+void Map_UI_Cinema_Panel::Take_Press() {
+    if (CanTake() && OnReward)
+        OnReward();
+}
+
+} // namespace gm

@@ -1,0 +1,117 @@
+#include "gameplay/tutorial/tutorial_garage.h"
+
+#include "engine/input/input.h"
+#include "gameplay/game/game.h"
+#include "gameplay/save/progress_game.h"
+#include "gameplay/services/analytics_manager.h"
+
+namespace gm {
+
+std::string Tutorial_Garage::LabelOf(int step) {
+    constexpr std::pair<int, const char*> kLabels[] = {
+        {2, "13_tune_your_car"},   {3, "14_improve_your_car"}, {4, "15_back_to_the_map"}, {11, "27_open_the_chest"},
+        {12, "28_btn_take"},       {13, "29_btn_garage_exit"}, {17, "39_btn_tuning"},     {18, "40_btn_equipment"},
+        {19, "41_select_booster"}, {20, "42_buy_booster"},     {21, "43_btn_equip"},      {22, "44_exit_garage"}};
+    for (const auto& [number, label] : kLabels) {
+        if (number == step)
+            return label;
+    }
+    return "";
+}
+
+void Tutorial_Garage::OnEnable() {
+    _currentStateID = Game::Instance().Tutorial_StateID;
+    SetState();
+}
+
+// The developers' jump, for cheat builds only: any player's Q would otherwise move their tutorial.
+void Tutorial_Garage::OnFrame() {
+    if (!Input::KeyReleased(Key::Q) || !Game::Instance().IsAvailableGameCheats())
+        return;
+    _currentStateID = Game::Instance().Tutorial_StateID = stateStartForTest;
+    SetState();
+}
+
+void Tutorial_Garage::SetState() {
+    const State* state = FindStep(States, _currentStateID);
+    if (!state)
+        return;
+    ShowHint(*state);
+    ListenTo(*state);
+    if (state->Next_onGiftBoxEnd)
+        Unbuilt("RewardUnboxingController::SetTutorialEvent");
+    Unbuilt("the equipment list's scroll switch");
+    if (state->EquipmentPress)
+        Unbuilt("UI_TopPane, Garage_ScrollController and Garage_UI_Equipment_Category: SetTutorial");
+    if (const std::string label = LabelOf(_currentStateID); !label.empty() && !Progress::game().isSkippedTutorial)
+        AnalyticsManager::LogEvent(EventCategoty::tutorial_flow, EventAction::tutorial_flow, label);
+    StartRoutine(SetUpAfterTwoFrames(state));
+}
+
+Routine Tutorial_Garage::SetUpAfterTwoFrames(const State* state) {
+    co_await NextFrame();
+    co_await NextFrame();
+    Unbuilt("Garage_UI_MarkersController::SetTutorial and Garage_UI_Cars::SetMarkerStateNewByCarId");
+    SwitchObjects(*state);
+}
+
+void Tutorial_Garage::Next() {
+    _currentStateID = ++Game::Instance().Tutorial_StateID;
+    SetState();
+}
+
+void Tutorial_Garage::OnClick_Button() {
+    ForgetButton();
+    Next();
+}
+
+void Tutorial_Garage::OnEquipmentPress() {
+    Next();
+}
+
+void Tutorial_Garage::OnGiftBoxTutorialEvent() {
+    Next();
+}
+
+void Tutorial_Garage_Cards::OnCreate() {
+    for (const TutorialState& state : States)
+        _lastStateId = std::max(_lastStateId, state.StateID);
+}
+
+void Tutorial_Garage_Cards::StartCardsTutorial() {
+    Progress::game().Tutorial_CardsUpgrades_Compleate = true;
+    *Game::isActiveTutorial_CardsUpgrades = true;
+    _currentStateID = 0;
+    SetState();
+}
+
+// A step past the last record shows the last one again.
+void Tutorial_Garage_Cards::SetState() {
+    if (States.empty())
+        return;
+    const TutorialState* state = FindStep(States, _currentStateID);
+    if (!state)
+        state = &States.back();
+    ShowHint(*state);
+    ListenTo(*state);
+    StartRoutine(SetUpAfterTwoFrames(state));
+}
+
+Routine Tutorial_Garage_Cards::SetUpAfterTwoFrames(const TutorialState* state) {
+    co_await NextFrame();
+    co_await NextFrame();
+    Unbuilt("Garage_UI_MarkersController::SetTutorial and Garage_UI_Cars::SetMarkerStateNewByCarId");
+    SwitchObjects(*state);
+    if (_currentStateID == _lastStateId && *Game::isActiveTutorial_CardsUpgrades) {
+        *Game::isActiveTutorial_CardsUpgrades = false;
+        Unbuilt("Garage_UI_Upgrade::ReInit");
+    }
+}
+
+void Tutorial_Garage_Cards::OnClick_Button() {
+    ForgetButton();
+    ++_currentStateID;
+    SetState();
+}
+
+} // namespace gm

@@ -1,0 +1,165 @@
+#include "gameplay/tutorial/tutorial_map.h"
+
+#include "engine/core/log.h"
+#include "engine/ui/controls/button.h"
+#include "gameplay/config/game_constants.h"
+#include "gameplay/game/game.h"
+#include "gameplay/map/input/map_camera_rotator.h"
+#include "gameplay/map/input/map_click_manager.h"
+#include "gameplay/map/map_controller.h"
+#include "gameplay/map/map_ui.h"
+#include "gameplay/map/planet/map_planet.h"
+#include "gameplay/save/progress_cars.h"
+#include "gameplay/save/progress_equipment.h"
+#include "gameplay/save/progress_game.h"
+#include "gameplay/save/progress_levels.h"
+#include "gameplay/services/analytics_manager.h"
+#include "gameplay/shop/ui_daily_bonus.h"
+
+namespace gm {
+namespace {
+
+constexpr int kTutorialGadget = 6;
+constexpr int kRubiesForTheTutorial = 100;
+constexpr float kDailyBonusCloseSeconds = 1;
+
+enum Step { kCheckGarage = 1, kDailyBonus = 7, kCloseDailyBonus = 9, kNewGadget = 15 };
+
+void RaiseRubies() {
+    int& rubies = Progress::game().Currency;
+    rubies = std::max(rubies, kRubiesForTheTutorial);
+}
+
+// Every map start at these steps makes them again, so that a relaunch can resume there.
+void SetUp(int step) {
+    Progress::Game& game = Progress::game();
+    if (step == kCheckGarage) {
+        Progress::cars().GetCarInfo(0)->ActiveLevel_Upgrade = 0;
+        RaiseRubies();
+    } else if (step == kDailyBonus) {
+        if (!game.DailyBonusArrs_Indexes.empty())
+            game.DailyBonusArrs_Indexes.begin()->LastIndexCollectedBonus = -1;
+        game.DaysCollected_DailyBonus = 0;
+        game.GiftBoxes.StoredValue().clear(); // no timer starts for an empty queue
+        game.LevelTimePickLockingGiftBox = -1;
+    } else if (step == kNewGadget) {
+        if (auto* gadget = Progress::gadgets().GetGadget(kTutorialGadget)) {
+            gadget->Buyed = false;
+            gadget->ContetUnlocked_Showed = false;
+        }
+        auto& slots = Progress::cars().GetCarInfo(0)->GetGadgets();
+        if (!slots.empty())
+            slots.begin()->Gadget_ID = 0;
+        RaiseRubies();
+    }
+}
+
+bool IsAfterFirstLevelStage(int stage) {
+    const Progress::Levels& levels = Progress::levels();
+    const auto* first = Progress::levels().GetLevel(1, 1);
+    return levels.LastLoad_Pack == 1 && levels.LastLoad_Level == 1 && first && first->StageCurrent == stage;
+}
+
+void LogStep(const std::string& label) {
+    if (!label.empty() && !Progress::game().isSkippedTutorial)
+        AnalyticsManager::LogEvent(EventCategoty::tutorial_flow, EventAction::tutorial_flow, label);
+}
+
+} // namespace
+
+std::string Tutorial_Map::LabelOf(int step) {
+    switch (step) {
+    case 1: return "12_map_check_garage";
+    case 5: return "16_level1_stage1_btn";
+    case 6: return "17_level1_stage1_start";
+    case 7: return IsAfterFirstLevelStage(1) ? "23_map_loaded" : "";
+    case 8: return "24_btn_dailybonus";
+    case 9: return "25_btn_dailybonus_take";
+    case 10: return "26_btn_garage";
+    case 14: return "30_level1_stage2_btn";
+    case 15:
+        if (IsAfterFirstLevelStage(1))
+            return "31_level1_stage2_start";
+        return IsAfterFirstLevelStage(2) ? "37_map_loaded" : "";
+    case 17: return "38_btn_garage";
+    default: return "";
+    }
+}
+
+int Tutorial_Map::SyncStep() {
+    int& saved = Progress::game().Tutorial_StateID;
+    int& copy = Game::Instance().Tutorial_StateID;
+    if (saved < copy)
+        saved = copy;
+    else if (copy == -1)
+        copy = saved;
+    SetUp(saved);
+    return saved;
+}
+
+void Tutorial_Map::OnEnable() {
+    _currentStateID = SyncStep();
+    SetState();
+}
+
+void Tutorial_Map::SetState() {
+    LogStep(LabelOf(_currentStateID));
+    const State* state = FindStep(States, _currentStateID);
+    if (!state)
+        return;
+    Unbuilt("Map_Cinema_Marker::SetTutorial");
+    _stateCurrent = state;
+    ShowHint(*state);
+    ListenTo(*state);
+    const Ref<Map_Controller> map = Map_Controller::Instance();
+    if (state->LevelToNext.x != -1 && map && map->ClickManager)
+        map->ClickManager->SetListenerByTutorial(Bind(this, &Tutorial_Map::OnLevelPress));
+    if (state->NewContent_NextStage)
+        Unbuilt("Map_UI_ContetUnlocked::SetTutorialEnd");
+    if (map)
+        map->SetEnabledCarOnLevels(state->MapOnLevels_Enabled);
+    StartRoutine(SetUpAfterTwoFrames(state));
+}
+
+Routine Tutorial_Map::SetUpAfterTwoFrames(const State* state) {
+    co_await NextFrame();
+    co_await NextFrame();
+    if (const Ref<Map_Controller> map = Map_Controller::Instance()) {
+        if (map->ClickManager) {
+            map->ClickManager->SetTutorial();
+            map->ClickManager->SetEnabled(state->ClickOnLevels_Enabled);
+        }
+        if (const Ref<Map_Planet> planet = map->GetCurrentPlanet(); planet && planet->mapCameraRotator)
+            planet->mapCameraRotator->SetLockRotate_bySwipe(!state->RotateMap_Enabled);
+    }
+    Unbuilt("Map_UI_MarkersController::OffAll");
+    SwitchObjects(*state);
+    if (_currentStateID == kCloseDailyBonus) {
+        co_await Seconds(kDailyBonusCloseSeconds);
+        const Ref<Map_Controller> map = Map_Controller::Instance();
+        if (map && map->UI && map->UI->DailyBonus)
+            map->UI->DailyBonus->Hide(true);
+    }
+}
+
+void Tutorial_Map::Next() {
+    _currentStateID = ++Game::Instance().Tutorial_StateID;
+    SetState();
+}
+
+void Tutorial_Map::OnClick_Button() {
+    ForgetButton();
+    Next();
+}
+
+// Other taps are the map's as usual.
+void Tutorial_Map::OnLevelPress(int pack, int level) {
+    if (_stateCurrent && _stateCurrent->LevelToNext == Vec2{float(pack), float(level)})
+        Next();
+}
+
+void Tutorial_Map::OnContemtUnlokedEnd() {
+    Next();
+}
+
+} // namespace gm

@@ -1,0 +1,77 @@
+#include "gameplay/tutorial/tutorial_step_records.h"
+
+namespace gm {
+namespace {
+
+constexpr Vec2 kFirstLevel{1, 1};
+
+Tutorial_Map::State MapStep(int id, std::string hint) {
+    Tutorial_Map::State state;
+    state.StateID = id;
+    state.PanelName = std::move(hint);
+    return state;
+}
+
+Tutorial_Map::State LevelStep(int id, std::string hint) {
+    Tutorial_Map::State state = MapStep(id, std::move(hint));
+    state.LevelToNext = kFirstLevel;
+    state.ClickOnLevels_Enabled = true;
+    return state;
+}
+
+Tutorial_Garage::State GarageStep(int id, std::string hint = {}) {
+    Tutorial_Garage::State state;
+    state.StateID = id;
+    state.PanelName = std::move(hint);
+    return state;
+}
+
+} // namespace
+
+// The steps that a relaunch resumes at (1, 5, 7, 14 and 15) bring their own hints. There is no map step 13: the
+// garage shows it.
+std::vector<Tutorial_Map::State> MapTutorialSteps() {
+    Tutorial_Map::State play = MapStep(6, "");
+    play.ClickOnLevels_Enabled = true;
+    // Shown before and after the second stage: the level stays pressable, and only the pop-up's end goes on.
+    Tutorial_Map::State gadget = MapStep(15, "Tutorial/Map_NewGadget");
+    gadget.ClickOnLevels_Enabled = true;
+    gadget.NewContent_NextStage = true;
+    return {MapStep(1, "Tutorial/Map_Garage"),
+            LevelStep(5, "Tutorial/Map_Level"),
+            play,
+            MapStep(7, "Tutorial/Map_DailyBonus"),
+            MapStep(8, ""),
+            MapStep(9, ""),
+            MapStep(10, ""),
+            LevelStep(14, "Tutorial/Map_Level2"),
+            gadget,
+            MapStep(16, "")};
+}
+
+// There is no garage step 1: the map shows it.
+std::vector<Tutorial_Garage::State> GarageTutorialSteps() {
+    Tutorial_Garage::State reward = GarageStep(12);
+    reward.Next_onGiftBoxEnd = true;
+    Tutorial_Garage::State pick = GarageStep(19);
+    pick.EquipmentPress = true;
+    pick.ScrollOnEquipment_Enable = false;
+    return {GarageStep(2, "Tutorial/Garage_Tuning"),
+            GarageStep(3),
+            GarageStep(4),
+            GarageStep(11, "Tutorial/Garage_GiftBox"),
+            reward,
+            GarageStep(13),
+            GarageStep(17, "Tutorial/Garage_Equipment"),
+            GarageStep(18),
+            pick,
+            GarageStep(20),
+            GarageStep(21),
+            GarageStep(22)};
+}
+
+std::vector<TutorialState> CardsTutorialSteps() {
+    return {{.StateID = 0, .PanelName = "Tutorial/Garage_Cards"}, {.StateID = 1}};
+}
+
+} // namespace gm

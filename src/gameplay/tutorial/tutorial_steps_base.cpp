@@ -1,0 +1,49 @@
+#include "gameplay/tutorial/tutorial_steps_base.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/template.h"
+#include "engine/ui/controls/button.h"
+#include "gameplay/tutorial/tutorial_hint_parts.h"
+
+namespace gm {
+
+void TutorialSteps::ShowHint(const TutorialState& state) {
+    if (state.PanelName.empty()) {
+        if (_stateAnim)
+            _stateAnim->SetNextState();
+        return;
+    }
+    const Template hint = Templates::Load(state.PanelName);
+    if (!hint) {
+        Log::Error("there is no tutorial hint \"{}\" for step {}", state.PanelName, state.StateID);
+        return;
+    }
+    Node& panel = hint.Instantiate(PanelToInsert_Transform ? PanelToInsert_Transform : Ref<Node>(node()));
+    panel.SetActive(true);
+    _stateAnim = panel.GetInChildren<Tutorial_State>(Include::Inactive);
+}
+
+void TutorialSteps::ListenTo(const TutorialState& state) {
+    if (!state.ButToNext)
+        return;
+    _butToNext = state.ButToNext;
+    _butToNext->OnClick.Add(this, &TutorialSteps::OnClick_Button);
+}
+
+void TutorialSteps::ForgetButton() {
+    if (const Ref<Button> button = std::exchange(_butToNext, nullptr))
+        button->OnClick.RemoveAllOf(this);
+}
+
+void TutorialSteps::SwitchObjects(const TutorialState& state) {
+    for (const Ref<Node>& item : state.ListOFF) {
+        if (item)
+            item->SetActive(false);
+    }
+    for (const Ref<Node>& item : state.ListON) {
+        if (item)
+            item->SetActive(true);
+    }
+}
+
+} // namespace gm

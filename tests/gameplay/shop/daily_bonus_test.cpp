@@ -1,0 +1,79 @@
+#include "gameplay/config/daily_bonus_config.h"
+#include "gameplay/save/progress_cars.h"
+#include "gameplay/save/progress_game.h"
+#include "gameplay/shop/daily_bonus/daily_bonus_rules.h"
+#include "gameplay/shop/reward_unboxing_controller.h"
+#include "gameplay/shop/ui_daily_bonus.h"
+#include "support/game_test.h"
+
+namespace gm {
+namespace {
+
+using Bonus = DailyBonusRules::Bonus;
+using Type = Bonus::Type;
+
+// Seven days: a box, rubies, alloy, a silver key, cards of car 2, car 0 (owned from the start) and rubies.
+class DailyBonus : public GameTest {
+protected:
+    DailyBonus() {
+        auto& days = DailyBonusConfig::Instance().DailyBonusesList;
+        days.clear();
+        const Bonus week[] = {
+            {Type::GiftBox_Golden, 1},       {Type::Ruby, 100}, {Type::Alloy, 12}, {Type::Key_Silver, 1},
+            {Type::TicketUpgrade_Car, 4, 2}, {Type::Car, 1, 0}, {Type::Ruby, 300}};
+        for (const Bonus& bonus : week)
+            days.push_back({.ListProgressiveDailyBonuses = {bonus}});
+        Progress::game().CheckConfig();
+        panel = Node::Create("daily bonus").Add<UI_DailyBonus>();
+        presenter = Node::Create("presenter").Add<RewardUnboxingController>();
+        RunFrames();
+    }
+
+    Progress::Game& game = Progress::game();
+    Ref<UI_DailyBonus> panel;
+    Ref<RewardUnboxingController> presenter;
+};
+
+TEST_F(DailyBonus, SevenDaysAreTakenOneADayEachOnceAndAnOwnedCarDoesNotStopTheCycle) {
+    const int rubies = game.Currency;
+    for (int day = 1; day <= 7; ++day) {
+        SCOPED_TRACE(day);
+        panel->Show();
+        panel->OnPress_Day(day + 1); // out of turn
+        panel->OnPress_Day(day);
+        panel->OnPress_Day(day); // a double tap
+        EXPECT_EQ(game.DaysCollected_DailyBonus, day);
+        if (RewardUnboxingController::IsPresenting()) {
+            ASSERT_TRUE(RunUntil([&] { return presenter->CurrentReward() != nullptr; }));
+            presenter->TakeRewardPress(false);
+            ASSERT_TRUE(RunUntil([] { return !RewardUnboxingController::IsPresenting(); }));
+        }
+        AdvanceClock(TimeSpan::FromHours(20));
+        EXPECT_FALSE(DailyBonusRules::CanTakeDay(day + 1));
+        AdvanceClock(TimeSpan::FromHours(4));
+    }
+    EXPECT_EQ(game.GiftBoxes.Count(), 1);
+    EXPECT_EQ(game.Currency, rubies + 400);
+    EXPECT_EQ(game.Alloy, 12);
+    EXPECT_EQ(game.SilverKeys, 1);
+    EXPECT_EQ(Progress::cars().GetCarInfo(2)->UpgradeCards_Count, 4);
+
+    // A day later the cycle starts again, counted.
+    panel->Hide(true);
+    panel->Show();
+    EXPECT_EQ(game.DaysCollected_DailyBonus, 0);
+    EXPECT_EQ(game.IndexDailyBonusCycle, 1);
+    EXPECT_TRUE(DailyBonusRules::CanTakeDay(1));
+}
+
+TEST_F(DailyBonus, AMissedDayLosesNothing) {
+    panel->Show();
+    panel->OnPress_Day(1);
+    AdvanceClock(TimeSpan::FromDays(5));
+    EXPECT_TRUE(DailyBonusRules::IsMissedReward());
+    EXPECT_TRUE(DailyBonusRules::CanTakeDay(2));
+    EXPECT_FALSE(DailyBonusRules::CanTakeDay(3));
+}
+
+} // namespace
+} // namespace gm

@@ -1,0 +1,95 @@
+#include "engine/ui/controls/button.h"
+#include "gameplay/config/game_constants.h"
+#include "gameplay/save/progress_game.h"
+#include "gameplay/shop/gift_boxes/gift_box_unlock_panel.h"
+#include "support/game_test.h"
+
+namespace gm {
+namespace {
+
+using Box = GiftBoxesConfig::GiftBox::GiftBox_Type;
+
+// A golden box on an hour's pick-lock, and the garage's panel for it with its open button.
+class GiftBoxUnlock : public GameTest {
+protected:
+    GiftBoxUnlock() {
+        GameConstants::instance().LevelsTimePickLocking = {};
+        game.GiftBoxes.Add(Box::Golden);
+        Node& root = Node::Create("panel");
+        panel = root.Add<GiftBoxUnlockPanel>();
+        panel->btnOpen = root.AddChild("open").Add<Button>();
+        RunFrames();
+    }
+
+public:
+    bool OpenShown() const { return panel->btnOpen->node().IsActiveSelf(); }
+    void Frames(int count) { RunFrames(count); }
+
+    Progress::Game& game = Progress::game();
+    Ref<GiftBoxUnlockPanel> panel;
+};
+
+TEST_F(GiftBoxUnlock, TheHeadBoxOpensByKeyByTimerAndByVip) {
+    struct Case {
+        const char* Name;
+        void (*Unlock)(GiftBoxUnlock&);
+    };
+    const Case cases[] = {
+        {"key",
+         [](GiftBoxUnlock& t) {
+             t.game.GoldenKeys = 1;
+             t.panel->UnlockGiftBoxPress();
+             EXPECT_EQ(t.game.GoldenKeys, 0);
+         }},
+        {"timer",
+         [](GiftBoxUnlock& t) {
+             AdvanceClock(TimeSpan::FromSeconds(3601));
+             t.Frames(3);
+         }},
+        {"vip",
+         [](GiftBoxUnlock& t) {
+             t.game.VIP_Active = true;
+             t.panel->ReInit(false);
+         }},
+    };
+    for (const auto& [name, unlock] : cases) {
+        SCOPED_TRACE(name);
+        game = {};
+        game.GiftBoxes.Add(Box::Golden);
+        panel->Init(0);
+        ASSERT_TRUE(game.IsPickLockingCurrentGiftBox);
+        EXPECT_FALSE(OpenShown());
+
+        unlock(*this);
+        EXPECT_TRUE(game.IsUnlockedCurrentGiftBox());
+        EXPECT_FALSE(game.IsPickLockingCurrentGiftBox);
+        EXPECT_TRUE(OpenShown());
+    }
+}
+
+TEST_F(GiftBoxUnlock, WithoutAKeyOrAPaidVideoNothingChanges) {
+    const DateTime end = game.Time_EndPickLockGiftBox;
+    panel->UnlockGiftBoxPress();
+    panel->SkipTimerAd_Complete(false);
+    EXPECT_EQ(game.GoldenKeys, 0);
+    EXPECT_EQ(game.PickLockSubtractTime, 0);
+    EXPECT_EQ(game.Time_EndPickLockGiftBox, end);
+    EXPECT_TRUE(game.IsPickLockingCurrentGiftBox);
+
+    panel->SkipTimerAd_Complete(true);
+    EXPECT_EQ(game.PickLockSubtractTime, GameConstants::instance().SubstractTimePickLockSilverKeyForAd);
+}
+
+TEST_F(GiftBoxUnlock, AnIndexOutsideTheQueueShowsNothing) {
+    for (int index : {-1, 1, 5}) {
+        panel->Init(index);
+        EXPECT_FALSE(OpenShown());
+        panel->UnlockGiftBoxPress();
+    }
+    game.GiftBoxes.RemoveAt(0);
+    panel->Init(0);
+    EXPECT_FALSE(OpenShown());
+}
+
+} // namespace
+} // namespace gm

@@ -1,0 +1,143 @@
+#include "content/kit/ui/kit.h"
+#include "content/panels/map/map_panels.h"
+#include "engine/scene/template.h"
+#include "gameplay/config/gift_boxes_config.h"
+#include "gameplay/save/progress_cars.h"
+#include "gameplay/save/progress_game.h"
+#include "gameplay/shop/reward_unboxing_controller.h"
+#include "gameplay/shop/ui_top_pane.h"
+#include "support/game_test.h"
+
+namespace gm {
+namespace {
+
+using Type = RewardUnboxingController::RewardType;
+using Box = RewardUnboxingController::BoxType;
+
+// A bare scene with a presenter whose golden box always holds 10 rubies, 5 alloy and a golden key.
+class RewardPresenter : public GameTest {
+protected:
+    RewardPresenter() {
+        auto& golden =
+            const_cast<GiftBoxesConfig::GiftBox&>(*GiftBoxesConfig::instance().GetGiftBoxByType(Box::Golden));
+        golden.MinCountReward = 3;
+        golden.MaxCountReward = 4;
+        golden.Rewards = {Always(Type::Ruby, 10), Always(Type::Alloy, 5), Always(Type::GoldenKeys, 1)};
+        presenter = Node::Create("presenter").Add<RewardUnboxingController>();
+        const Template pane("top pane", [](Node& root) { map_panels::BuildTopPane(ui::Screen(root)); });
+        topPane = pane.Instantiate().GetInChildren<UI_TopPane>();
+        RunFrames();
+    }
+
+    static GiftBoxesConfig::GiftBox::Reward Always(Type type, int count) {
+        GiftBoxesConfig::GiftBox::Reward reward;
+        reward.type = type;
+        reward.MinCount = reward.MaxCount = count;
+        reward.IsAnyWay = true;
+        return reward;
+    }
+
+    // Waits for the next reward to reach the stage, then taps twice as an impatient thumb does.
+    void DoubleTap() {
+        ASSERT_TRUE(RunUntil([&] { return presenter->CurrentReward() != nullptr; }));
+        presenter->TakeRewardPress(true);
+        presenter->TakeRewardPress(true);
+    }
+
+    bool RunUntilClosed() {
+        return RunUntil([] { return !RewardUnboxingController::IsPresenting(); });
+    }
+
+    Progress::Game& game = Progress::game();
+    Ref<RewardUnboxingController> presenter;
+    Ref<UI_TopPane> topPane;
+};
+
+TEST_F(RewardPresenter, ABoxCreditsEachRewardOnceHoweverFastItIsTapped) {
+    const int rubies = game.Currency;
+    game.GiftBoxes.Add(Box::Golden);
+    presenter->ShowUnboxing();
+    presenter->ShowUnboxing(); // a second press while it opens
+    EXPECT_TRUE(game.GiftBoxes.empty());
+
+    DoubleTap();
+    EXPECT_EQ(presenter->RewardsLeft(), 2);
+    DoubleTap();
+    DoubleTap();
+    ASSERT_TRUE(RunUntilClosed());
+    presenter->TakeRewardPress(true);
+
+    EXPECT_EQ(game.Currency, rubies + 10);
+    EXPECT_EQ(game.Alloy, 5);
+    EXPECT_EQ(game.GoldenKeys, 1);
+    EXPECT_EQ(game.CountUnboxedGiftBoxes, 1);
+}
+
+TEST_F(RewardPresenter, WhatIsLeftIsCreditedWhenTheSceneGoesMidway) {
+    const int rubies = game.Currency;
+    game.GiftBoxes.Add(Box::Golden);
+    presenter->ShowUnboxing();
+    // Gone while the box still bursts: nothing was shown, all is credited.
+    RunSeconds(0.5f);
+    presenter->node().DestroyNow();
+    EXPECT_EQ(game.Currency, rubies + 10);
+    EXPECT_EQ(game.Alloy, 5);
+    EXPECT_EQ(game.GoldenKeys, 1);
+    EXPECT_FALSE(RewardUnboxingController::IsPresenting());
+}
+
+TEST_F(RewardPresenter, SeveralRewardsArePresentedInTurnAndEachIsCredited) {
+    int closed = 0;
+    presenter->GiveAndShowRewards({{.Type = Type::GoldenKeys, .Count = 2}, {.Type = Type::SilverKeys, .Count = 3}},
+                                  {.OnClose = [&] { ++closed; }});
+    // A reward asked for meanwhile waits its turn, and is not lost.
+    presenter->GiveAndShowRewardResource(Type::Chems, 7, true, {.OnClose = [&] { ++closed; }});
+    for (int i = 0; i < 3; ++i)
+        DoubleTap();
+    ASSERT_TRUE(RunUntilClosed());
+    EXPECT_EQ(game.GoldenKeys, 2);
+    EXPECT_EQ(game.SilverKeys, 3);
+    EXPECT_EQ(game.Chems, 7);
+    EXPECT_EQ(closed, 2);
+}
+
+TEST_F(RewardPresenter, AShownRewardIsNotCreditedAgainAndATornDownOneIsCreditedOnce) {
+    presenter->ShowReward(Type::Card_UPG_Car, 4, {.CardCarId = 3});
+    DoubleTap();
+    ASSERT_TRUE(RunUntilClosed());
+    EXPECT_EQ(Progress::cars().GetCarInfo(3)->UpgradeCards_Count, 0);
+
+    presenter->GiveAndShowRewardResource(Type::Card_UPG_Car, 4, true, {.CardCarId = 3});
+    ASSERT_TRUE(RunUntil([&] { return presenter->CurrentReward() != nullptr; }));
+    presenter->node().DestroyNow();
+    EXPECT_EQ(Progress::cars().GetCarInfo(3)->UpgradeCards_Count, 4);
+}
+
+TEST_F(RewardPresenter, CallbacksOfAGiftBoxRewardNeverRunAtTheEndOfALaterPresentation) {
+    int taken = 0, closed = 0;
+    presenter->GiveAndShowRewardGiftBox(Box::Silver, 1, {.OnClose = [&] { ++closed; }, .OnTake = [&] { ++taken; }});
+    EXPECT_EQ(game.GiftBoxes.Count(), 1);
+    EXPECT_EQ(taken, 1);
+
+    presenter->GiveAndShowRewardResource(Type::Ruby, 5, true);
+    DoubleTap();
+    ASSERT_TRUE(RunUntilClosed());
+    EXPECT_EQ(taken, 1);
+    EXPECT_EQ(closed, 0);
+}
+
+TEST_F(RewardPresenter, TheBackKeyFindsNoWayOutDuringAPresentation) {
+    presenter->GiveAndShowRewardResource(Type::Ruby, 5, true);
+    EXPECT_FALSE(FindComponent<UI_TopPane>());
+    DoubleTap();
+    ASSERT_TRUE(RunUntilClosed());
+    EXPECT_TRUE(FindComponent<UI_TopPane>());
+}
+
+TEST_F(RewardPresenter, AnEmptyQueueOpensNothing) {
+    presenter->ShowUnboxing();
+    EXPECT_FALSE(RewardUnboxingController::IsPresenting());
+}
+
+} // namespace
+} // namespace gm

@@ -1,0 +1,111 @@
+#include "engine/scene/template.h"
+#include "gameplay/config/game_constants.h"
+#include "gameplay/config/premium_shop_config.h"
+#include "gameplay/save/progress_game.h"
+#include "gameplay/save/progress_premium_shop.h"
+#include "gameplay/shop/map_premium_shop.h"
+#include "gameplay/shop/offers/panel_new_spec_offer.h"
+#include "gameplay/shop/offers/special_offers_manager.h"
+#include "gameplay/shop/reward_unboxing_controller.h"
+#include "support/game_test.h"
+
+namespace gm {
+namespace {
+
+using Item = ShopItemType;
+using Event = Progress::PremiumShop::SpecOfferEventCached;
+
+// A shop window with its offers column, pop-up and presenter, and bare tiles.
+class SpecialOffers : public GameTest {
+protected:
+    SpecialOffers() {
+        Templates::Register("Shop/offer_tile", [](Node& node) {
+            node.Add<Map_PremiumShop_SpecialOffer>().timerGO = &node.AddChild("timer");
+        });
+        Templates::Register("Shop/offer_tile_vip", [](Node& node) { node.Add<Map_PremiumShop_SpecialOffer>(); });
+        GameConstants::instance().needStarsToCanShowSpecOffers = 0;
+        Node& root = Node::Create("shop");
+        shop = root.Add<Map_PremiumShop>();
+        manager = root.AddChild("offers").Add<Map_PremiumShop_SpecialOffers_Manager>();
+        manager->placeHolderSpecOffers = &root.AddChild("column");
+        popUp = root.AddChild("pop-up").Add<PanelNewSpecOffer>();
+        popUp->specOffer = popUp->node().AddChild("tile").Add<Map_PremiumShop_SpecialOffer>();
+        manager->pnlNewSpecOffer = popUp;
+        shop->specialOffersManager = manager;
+        Node::Create("presenter").Add<RewardUnboxingController>();
+        RunFrames();
+    }
+
+    int TilesOf(Item type) const {
+        int count = 0;
+        for (const auto& tile : manager->Tiles())
+            count += tile->Type() == type;
+        return count;
+    }
+
+    Ref<Map_PremiumShop> shop;
+    Ref<Map_PremiumShop_SpecialOffers_Manager> manager;
+    Ref<PanelNewSpecOffer> popUp;
+};
+
+TEST_F(SpecialOffers, AnOfferAppearsPopsUpOnceAndExpiresLeavingOneTileOfEach) {
+    auto& shown = Progress::premShop();
+    ASSERT_TRUE(shown.TryAddProgressSpecOffer(Item::weevil_Pack));
+    shop->Show(Map_PremiumShop::Sections::special_offers);
+    RunFrames(2);
+    const int tiles = int(manager->Tiles().size());
+    EXPECT_EQ(TilesOf(Item::weevil_Pack), 1);
+
+    EXPECT_TRUE(manager->TryShowNewSpecOffers());
+    EXPECT_TRUE(popUp->IsShowed());
+    EXPECT_FALSE(manager->TryShowNewSpecOffers());
+
+    const int hours = shown.GetSpecOfferCached(Item::weevil_Pack)->hourToHide;
+    AdvanceClock(TimeSpan::FromHours(hours) + TimeSpan::FromSeconds(2));
+    RunSeconds(1.5f);
+    RunFrames(2);
+    EXPECT_EQ(TilesOf(Item::weevil_Pack), 0);
+    EXPECT_EQ(int(manager->Tiles().size()), tiles - 1);
+}
+
+TEST_F(SpecialOffers, TakingTheOfferFromThePopUpLetsThoseWaitingForItGoOn) {
+    Progress::premShop().TryAddProgressSpecOffer(Item::Mega_Pack);
+    manager->ShowNewSpecOffer(Item::Mega_Pack);
+    const int rubies = Progress::game().Currency;
+    manager->OnBuyPress(Item::Mega_Pack);
+    EXPECT_FALSE(popUp->IsShowed());
+    EXPECT_GT(Progress::game().Currency, rubies);
+}
+
+TEST_F(SpecialOffers, AVideoThatDidNotPayLeavesTheShopAsItWas) {
+    Game::currentState = Game::GameState::Map;
+    shop->Show(Map_PremiumShop::Sections::resources);
+    shop->TakeVideoReward(false);
+    shop->TakeVideoRubyReward(false);
+    EXPECT_TRUE(shop->IsShown());
+    EXPECT_TRUE(Game::currentState == Game::GameState::PremiumShop);
+    EXPECT_FALSE(RewardUnboxingController::IsPresenting());
+    EXPECT_FALSE(Progress::premShop().VideoResources_Buyed);
+
+    shop->TakeVideoReward(true);
+    EXPECT_FALSE(shop->IsShown());
+    EXPECT_TRUE(RewardUnboxingController::IsPresenting());
+    shop->TakeVideoReward(true); // the same video reported twice
+    EXPECT_TRUE(Progress::premShop().VideoResources_Buyed);
+}
+
+TEST_F(SpecialOffers, OfferEventsWithATargetBelowOneOrAnUnknownOfferAreLeftOut) {
+    auto& events = Progress::premShop().specOfferEventsCacheds;
+    events.clear();
+    events.push_back({Event::TypeSpecOfferEvent::FailLevels, 0, {Item::Mega_Pack}});
+    events.push_back({Event::TypeSpecOfferEvent::Stars, 12, {Item::Mega_Pack, Item::Card_Bus, Item::Extra_Pack}});
+    events.push_back({Event::TypeSpecOfferEvent::Stars, 14, {Item::Rubies1}});
+    Progress::game().Stars = 14;
+    shop->CheckSpecialOffers();
+    ASSERT_EQ(events.Count(), 1);
+    EXPECT_EQ(events[0].targetVal, 12);
+    EXPECT_EQ(events[0].specOffers, (std::vector{Item::Mega_Pack, Item::Extra_Pack}));
+}
+
+} // namespace
+} // namespace gm

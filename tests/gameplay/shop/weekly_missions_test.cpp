@@ -1,0 +1,115 @@
+#include "gameplay/config/weekly_missions_config.h"
+#include "gameplay/save/progress_cars.h"
+#include "gameplay/save/progress_game.h"
+#include "gameplay/save/progress_weekly_mission.h"
+#include "gameplay/shop/reward_unboxing_controller.h"
+#include "gameplay/shop/weekly_missions/weekly_reward_line.h"
+#include "gameplay/shop/weekly_missions_manager.h"
+#include "support/game_test.h"
+
+namespace gm {
+namespace {
+
+using Manager = WeeklyMissions_Manager;
+using Kind = Manager::Reward;
+using Box = GiftBoxesConfig::GiftBox::GiftBox_Type;
+
+// Two missions a complexity, each worth 10 points, and a week of 30 points.
+class WeeklyMissions : public GameTest {
+protected:
+    WeeklyMissions() {
+        auto& config = WeeklyMissionsConfig::instance();
+        config.WeeklyMission_Points = 30;
+        config.RewardsLine = {{10, Kind::SilverBox, 0, 1}, {20, Kind::UpgradeCar, 2, 3}};
+        config.LastRewardsLine = {{30, Kind::UpgradeCar, 4, 5}, {30, Kind::GoldBox, 0, 1}};
+        config.Missions.clear();
+        const Manager::Type types[] = {Manager::Type::KillEnemies,  Manager::Type::WinStages,
+                                       Manager::Type::BoxesOpen,    Manager::Type::Upgrades,
+                                       Manager::Type::StarsCollect, Manager::Type::EatsKills};
+        for (int id = 0; id < 6; ++id) {
+            WeeklyMissionsConfig::Mission mission;
+            mission.ID = id;
+            mission.Type = types[id];
+            mission.Complexity = Manager::Complexity(1 + id / 2);
+            mission.Target = 2;
+            mission.RewardPoints = 10;
+            config.Missions.push_back(mission);
+        }
+        manager.CheckTime();
+    }
+
+    // Completes every active mission by reporting its kind twice.
+    void CompleteAll() {
+        for (const auto& mission : week.Missions)
+            for (int i = 0; i < 2; ++i)
+                manager.AddMissionAction(mission.Type, 1);
+    }
+
+    Manager& manager = Manager::Instance();
+    Progress::WeeklyMission& week = Progress::weeklyMission();
+};
+
+TEST_F(WeeklyMissions, AFreshWeekHasOneMissionOfEachComplexity) {
+    ASSERT_EQ(week.Missions.Count(), 3);
+    EXPECT_EQ(week.WeekCurrent, 2);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(week.Missions[std::size_t(i)].Complexity, Manager::Complexity(i + 1));
+}
+
+TEST_F(WeeklyMissions, AMissionPaysItsPointsOnceAndOnlyWhenComplete) {
+    EXPECT_FALSE(manager.TakeMission(0));
+    CompleteAll();
+    EXPECT_TRUE(manager.TakeMission(0));
+    EXPECT_FALSE(manager.TakeMission(0)); // the second press of a double tap
+    EXPECT_FALSE(manager.TakeMission(7));
+    EXPECT_EQ(week.PointsCurrent, 10);
+}
+
+TEST_F(WeeklyMissions, AWeekIsPlayedToItsLastRewardAndEachRewardIsCreditedOnce) {
+    Ref<RewardUnboxingController> presenter = Node::Create("presenter").Add<RewardUnboxingController>();
+    RunFrames();
+    CompleteAll();
+    for (int i = 0; i < 3; ++i)
+        manager.TakeMission(i);
+    ASSERT_EQ(week.PointsCurrent, 30);
+    EXPECT_TRUE(WeeklyRewardLine::IsExistReward());
+
+    // The week-end step takes the two steps still waiting before it.
+    EXPECT_TRUE(WeeklyRewardLine::TakeStep(2));
+    EXPECT_FALSE(WeeklyRewardLine::TakeStep(2));
+    EXPECT_FALSE(WeeklyRewardLine::TakeStep(0));
+    EXPECT_EQ(Progress::game().GiftBoxes.Count(), 1);
+    for (int taken = 0; taken < 2; ++taken) {
+        ASSERT_TRUE(RunUntil([&] { return presenter->CurrentReward() != nullptr; }));
+        presenter->TakeRewardPress(false);
+    }
+    ASSERT_TRUE(RunUntil([] { return !RewardUnboxingController::IsPresenting(); }));
+    EXPECT_EQ(Progress::cars().GetCarInfo(2)->UpgradeCards_Count, 3);
+    EXPECT_EQ(Progress::cars().GetCarInfo(4)->UpgradeCards_Count, 5);
+    EXPECT_FALSE(WeeklyRewardLine::IsExistReward());
+
+    // The next look starts a new week at once, with the next week-end reward.
+    manager.CheckTime();
+    EXPECT_EQ(week.WeekCurrent, 3);
+    EXPECT_EQ(week.PointsCurrent, 0);
+    EXPECT_EQ(week.WeekEndReward_Index, 1);
+}
+
+TEST_F(WeeklyMissions, ATakenMissionIsReplacedAfterItsReload) {
+    CompleteAll();
+    manager.TakeMission(0);
+    const int taken = week.Missions[0].ID;
+    manager.AddMissionAction(week.Missions[0].Type, 5);
+    EXPECT_FLOAT_EQ(week.Missions[0].Current, 2); // a reloading mission counts nothing
+
+    AdvanceClock(
+        TimeSpan::FromHours(WeeklyMissionsConfig::instance().GetTimeByComplexity(Manager::Complexity::Easy) + 1));
+    manager.CheckMissions();
+    EXPECT_FALSE(week.Missions[0].Reload);
+    manager.ReplaceMissions(Manager::Complexity::Easy, 0, false);
+    EXPECT_NE(week.Missions[0].ID, taken);
+    EXPECT_EQ(week.Missions.Count(), 3);
+}
+
+} // namespace
+} // namespace gm

@@ -1,0 +1,247 @@
+// The first level, as a new player meets it: its hints, the offer to skip, and the script's steps.
+
+#include "engine/input/input.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/template.h"
+#include "gameplay/cars/enemies/car_enemy.h"
+#include "gameplay/cars/player/car_player.h"
+#include "gameplay/config/game_constants.h"
+#include "gameplay/game/game.h"
+#include "gameplay/level/level_controller.h"
+#include "gameplay/save/progress_game.h"
+#include "gameplay/save/progress_settings.h"
+#include "gameplay/tutorial/hud_skip_tutorial_panel.h"
+#include "gameplay/tutorial/hud_tutorial.h"
+#include "gameplay/tutorial/tutorial_start_level.h"
+#include "lab/driver/player.h"
+#include "support/game_test.h"
+
+namespace gm {
+namespace {
+
+TEST(SkipTutorialTimer, ReadsWholeSecondsWithHalvesToEven) {
+    const std::pair<float, const char*> cases[] = {{10, "(10)"},  {9.5f, "(10)"}, {9.49f, "(9)"},
+                                                   {8.5f, "(8)"}, {0.5f, "(0)"},  {0.2f, "(0)"}};
+    for (const auto& [left, text] : cases)
+        EXPECT_EQ(HUD_SkipTutorialPanel::TimerText(left), text) << left;
+}
+
+// The overlay on its own, as the HUD makes it.
+class TutorialOverlayTest : public GameTest {
+protected:
+    TutorialOverlayTest() {
+        Node& root = Templates::Load("tutorial_HUD").Instantiate();
+        RunFrames(2);
+        overlay = root.GetInChildren<HUD_Tutorial>(Include::Inactive);
+        skip = root.GetInChildren<HUD_SkipTutorialPanel>(Include::Inactive);
+    }
+
+    Ref<HUD_Tutorial> overlay;
+    Ref<HUD_SkipTutorialPanel> skip;
+    int ends = 0;
+};
+
+TEST_F(TutorialOverlayTest, EachHintEndsOnce) {
+    overlay->StartGizmo_Start([this] { ++ends; }, 4);
+    RunSeconds(1);
+    overlay->StartGizmo_Start_Skip();
+    RunSeconds(6);
+    overlay->StartGizmo_Start_Skip();
+    RunSeconds(2);
+    EXPECT_EQ(ends, 1) << "the gizmo: skipped, then its time ran out, then skipped again";
+
+    overlay->Controlls_State(2, [this] { ++ends; }, 0);
+    RunSeconds(30);
+    EXPECT_EQ(ends, 1) << "a lesson's hint waits for the player";
+    overlay->Controlls_State_Skip();
+    overlay->Controlls_State_Skip();
+    RunSeconds(2);
+    EXPECT_EQ(ends, 2);
+}
+
+TEST_F(TutorialOverlayTest, TheChoiceGivesThePickOrScheme1) {
+    int chosen = -1;
+    overlay->ChengControlls([&chosen](int scheme) { chosen = scheme; });
+    RunFrames(2);
+    overlay->ChengControlls_Compleate();
+    overlay->ChengControlls_Compleate();
+    RunSeconds(1);
+    EXPECT_EQ(chosen, 1);
+    overlay->ChengControlls([&chosen](int scheme) { chosen = scheme; });
+    overlay->ChengControll_ID(2);
+    overlay->ChengControlls_Compleate();
+    RunSeconds(1);
+    EXPECT_EQ(chosen, 2);
+}
+
+TEST_F(TutorialOverlayTest, SkipPanelAnswersOnce) {
+    int yes = 0, no = 0;
+    skip->onPressYes.Add([&yes] { ++yes; });
+    skip->onPressNo.Add([&no] { ++no; });
+    skip->Show();
+    RunSeconds(skip->timeToAutoSeleceChoice + 1);
+    EXPECT_EQ(no, 1) << "the countdown answers no";
+    EXPECT_EQ(Progress::game().Tutorial_StateID, 1);
+
+    skip->Show();
+    RunSeconds(1);
+    skip->OnPressYes();
+    RunSeconds(skip->timeToAutoSeleceChoice + 1);
+    EXPECT_EQ(yes, 1);
+    EXPECT_EQ(no, 1) << "a yes stops the countdown";
+    EXPECT_TRUE(Progress::game().isSkippedTutorial);
+    EXPECT_EQ(Progress::game().Tutorial_StateID, GameConstants::instance().TutorialStateMax);
+}
+
+// The level "0_0" as start-up loads it for a new player.
+class FirstLevelTest : public GameTest {
+protected:
+    FirstLevelTest() {
+        Game::LoadLevel(0, 0, Game::Scenes::LevelTutorial);
+        EXPECT_TRUE(RunUntil([] { return IsScriptReady(); }, 20));
+        script = FindComponent<Tutorial_StartLevel>();
+        RunFrames(10);
+    }
+
+    static bool IsScriptReady() {
+        const Ref<Level_Controller> level = Level_Controller::Instance();
+        return level && level->Player && FindComponent<Tutorial_StartLevel>();
+    }
+
+    static Car_Player& car() { return *Level_Controller::Instance()->Player; }
+
+    // Past the opening, the first lesson, the countdown and the free drive, and with the saucer's film skipped, to
+    // the turbo lesson's pair.
+    void ReachTurboLesson() {
+        script->OnCinemEnd_Gizmo_01();
+        script->Controlls_State1_End();
+        ASSERT_TRUE(RunUntil([] { return *Level_Controller::IsGamePlay; }, 10));
+        ASSERT_TRUE(RunUntil([this] { return person.CanPress("CinematicSkip_But"); }, 20)) << "the saucer comes";
+        person.Tap("CinematicSkip_But");
+        RunFrames(5);
+        script->Controlls_State2_End();
+        RunFrames(5);
+    }
+
+    Ref<Tutorial_StartLevel> script;
+    Player person{*this};
+};
+
+// A skip of the saucer's film in its last frame: the film's own end must not put the car back a second time.
+TEST_F(FirstLevelTest, SkipAndEndRunTheStepOnce) {
+    script->OnCinemEnd_Gizmo_01(); // the letterbox's skip, then the gizmo's own end
+    ReachTurboLesson();
+    car().node().SetPosition(car().node().Position() + Vec3{6, 0, 0});
+    const Vec3 moved = car().node().Position();
+    script->FinCinematic(); // the skipped film's own end
+    RunFrames(2);
+    EXPECT_TRUE(IsNear(car().node().Position(), moved, 0.5f));
+}
+
+TEST_F(FirstLevelTest, TheKeyboardsTurboPassesTheTurboLesson) {
+    ReachTurboLesson();
+    EXPECT_FALSE(car().CanGo);
+    person.Press(Key::X, 0.3f);
+    RunFrames(5);
+    EXPECT_TRUE(car().CanGo);
+}
+
+// Keeping the scheme at the choice wins at once.
+TEST_F(FirstLevelTest, KeepingTheSchemeWins) {
+    ReachTurboLesson();
+    Progress::settings().TypeControll = 1;
+    script->OnChengControlls(1);
+    EXPECT_TRUE(RunUntil([] { return Level_Controller::Instance()->HasEnded(); }, 5));
+}
+
+// A new player's first minutes, by input alone: the hints are answered, and the car is steered into each enemy.
+class FirstLevelJourney : public FirstLevelTest, public testing::WithParamInterface<bool> {
+protected:
+    // The nearest enemy in play, or null.
+    static Ref<Car_Enemy> Prey() {
+        const Vec3 from = car().node().Position();
+        Ref<Car_Enemy> nearest;
+        for (const Ref<Car_Enemy>& enemy : FindComponents<Car_Enemy>()) {
+            if (enemy->IsDeath)
+                continue;
+            if (!nearest || Distance(enemy->node().Position(), from) < Distance(nearest->node().Position(), from))
+                nearest = enemy;
+        }
+        return nearest;
+    }
+
+    // Toward the nearest enemy; a car held against a wall turns away for a second first.
+    void Steer() {
+        const bool isStill = car().Body_RB->Velocity().WithY(0).Length() < 1;
+        _stuck = isStill ? _stuck + 1.f / 60 : 0;
+        if (_stuck > 1.5f)
+            _unstick = 1;
+        if (_unstick > 0) {
+            _unstick -= 1.f / 60;
+            Hold(Key::Left, true);
+            Hold(Key::Right, false);
+            return;
+        }
+        const Ref<Car_Enemy> prey = Prey();
+        const Node& me = car().node();
+        float bearing = 0;
+        if (prey) {
+            const Vec3 forward = me.Forward().WithY(0).Normalized();
+            const Vec3 to = (prey->node().Position() - me.Position()).WithY(0).Normalized();
+            bearing = std::atan2(Cross(forward, to).y, Dot(forward, to)) * kRadToDeg;
+        }
+        Hold(Key::Left, bearing < -8);
+        Hold(Key::Right, bearing > 8);
+        Hold(Key::X, prey && std::abs(bearing) < 20);
+    }
+
+    void Hold(Key key, bool held) {
+        bool& was = _held[static_cast<int>(key) % std::size(_held)];
+        if (was != held)
+            Input::InjectKey(key, was = held);
+    }
+
+    bool TapAny(std::initializer_list<const char*> buttons) {
+        for (const char* button : buttons) {
+            if (person.CanPress(button)) {
+                person.Tap(button);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool _held[64] = {};
+    float _stuck = 0, _unstick = 0; // s
+};
+
+TEST_P(FirstLevelJourney, EndsInTheResults) {
+    const bool skips = GetParam();
+    const char* answer = skips ? "SkipTutorial_Yes" : "SkipTutorial_No";
+    const Ref<Level_Controller> level = Level_Controller::Instance();
+    bool picked = false;
+    for (float clock = 0; clock < 400 && !level->HasEnded(); clock += 1.f / 60) {
+        if (!picked && TapAny({"JOYSTICK"})) {
+            picked = true;
+            continue;
+        }
+        if (!TapAny({"Gizmo_But", answer, "Lesson_But_is_STEP1", "Lesson_But_is_STEP2", "Lesson_But_is_STEP3",
+                     "Choice_OK"})) {
+            if (*Level_Controller::IsGamePlay && car().node().IsActive())
+                Steer();
+            RunFrames();
+        }
+    }
+    ASSERT_TRUE(level->HasEnded()) << "killed " << script->CountKilledEnemies();
+    EXPECT_EQ(script->CountKilledEnemies(), skips ? 2 : 6);
+    EXPECT_EQ(Progress::game().isSkippedTutorial, skips);
+    EXPECT_EQ(Progress::settings().TypeControll, skips ? 1 : 2);
+    ASSERT_TRUE(RunUntil([this] { return TapAny({"TakeReward_But"}); }, 30));
+    EXPECT_TRUE(Progress::game().Tutorial_StartLevel_Compleate);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, FirstLevelJourney, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Skipped" : "Played"; });
+
+} // namespace
+} // namespace gm

@@ -1,0 +1,135 @@
+// The map's and the garage's steps: where a start resumes, what each start sets up, and how a step goes on.
+
+#include "engine/input/input.h"
+#include "engine/scene/template.h"
+#include "engine/ui/controls/button.h"
+#include "gameplay/config/game_constants.h"
+#include "gameplay/game/game.h"
+#include "gameplay/save/progress_cars.h"
+#include "gameplay/save/progress_equipment.h"
+#include "gameplay/save/progress_game.h"
+#include "gameplay/tutorial/tutorial_step_records.h"
+#include "support/game_test.h"
+
+namespace gm {
+namespace {
+
+class StepMachineTest : public GameTest {
+protected:
+    template <class Kind>
+    Kind& Place(std::function<void(Kind&)> wire) {
+        Node& root = Template("tutorial", [wire](Node& node) { wire(node.Add<Kind>()); }).Instantiate();
+        RunFrames(3);
+        return *root.Get<Kind>();
+    }
+
+    static Button& AddButton() {
+        return Template("button", [](Node& node) { node.Add<Button>(); }).Instantiate().Get<Button>().operator*();
+    }
+
+    static int& Saved() { return Progress::game().Tutorial_StateID; }
+    static int& Copy() { return Game::Instance().Tutorial_StateID; }
+};
+
+TEST_F(StepMachineTest, TheMapStartResumesFromTheFurthestStep) {
+    struct Case {
+        int saved, copy, savedAfter, copyAfter;
+    };
+    const int last = GameConstants::instance().TutorialStateMax;
+    const Case cases[] = {{5, -1, 5, 5}, {5, 9, 9, 9}, {last, 1, last, 1}, {12, 12, 12, 12}};
+    for (const Case& c : cases) {
+        Saved() = c.saved;
+        Copy() = c.copy;
+        EXPECT_EQ(Tutorial_Map::SyncStep(), c.savedAfter);
+        EXPECT_EQ(Saved(), c.savedAfter);
+        EXPECT_EQ(Copy(), c.copyAfter) << c.saved << " / " << c.copy;
+    }
+}
+
+TEST_F(StepMachineTest, TheMapStartSetsUpItsStep) {
+    Progress::Game& game = Progress::game();
+    game.Currency = 20;
+    game.GiftBoxes.StoredValue().push_back(GiftBoxesConfig::GiftBox::GiftBox_Type::Golden);
+    game.DaysCollected_DailyBonus = 3;
+    Saved() = 7;
+    Copy() = -1;
+    Tutorial_Map::SyncStep();
+    EXPECT_TRUE(game.GiftBoxes.empty());
+    EXPECT_EQ(game.DaysCollected_DailyBonus, 0);
+    EXPECT_EQ(game.DailyBonusArrs_Indexes.begin()->LastIndexCollectedBonus, -1);
+
+    auto& car = *Progress::cars().GetCarInfo(0);
+    car.GetGadgets().begin()->Gadget_ID = 6;
+    Saved() = Copy() = 15;
+    Tutorial_Map::SyncStep();
+    EXPECT_EQ(car.GetGadgets().begin()->Gadget_ID, 0);
+    EXPECT_EQ(game.Currency, 100);
+    if (const auto* gadget = Progress::gadgets().GetGadget(6))
+        EXPECT_FALSE(gadget->Buyed);
+}
+
+TEST_F(StepMachineTest, AMapStepGoesOnAtItsButtonOrItsLevelOnly) {
+    Button& garage = AddButton();
+    Saved() = Copy() = 5;
+    auto& map = Place<Tutorial_Map>([&garage](Tutorial_Map& rules) {
+        rules.States = MapTutorialSteps();
+        rules.States[0].ButToNext = garage; // step 1
+        rules.States[1].LevelToNext = {1, 1};
+    });
+    EXPECT_EQ(map.CurrentStateID(), 5);
+    map.OnLevelPress(1, 2);
+    EXPECT_EQ(map.CurrentStateID(), 5) << "another level";
+    map.OnLevelPress(1, 1);
+    EXPECT_EQ(map.CurrentStateID(), 6);
+    EXPECT_EQ(Copy(), 6);
+    EXPECT_EQ(Saved(), 5) << "only a map start stores the step";
+}
+
+TEST_F(StepMachineTest, AButtonAdvancesOnce) {
+    Button& garage = AddButton();
+    Saved() = Copy() = 1;
+    auto& map = Place<Tutorial_Map>([&garage](Tutorial_Map& rules) {
+        rules.States = MapTutorialSteps();
+        rules.States[0].ButToNext = garage;
+    });
+    garage.OnClick.Fire();
+    garage.OnClick.Fire();
+    EXPECT_EQ(map.CurrentStateID(), 2);
+}
+
+// The developers' key moves the tutorial only where cheats are open.
+TEST_F(StepMachineTest, QJumpsOnlyWithCheats) {
+    Copy() = 2;
+    auto& garage = Place<Tutorial_Garage>([](Tutorial_Garage& rules) { rules.States = GarageTutorialSteps(); });
+    Input::InjectKey(Key::Q, true);
+    RunFrames(2);
+    Input::InjectKey(Key::Q, false);
+    RunFrames(2);
+    EXPECT_EQ(garage.CurrentStateID(), 2);
+    EXPECT_EQ(Copy(), 2);
+
+    Game::Instance().countDebugLockTaps = 1000;
+    Input::InjectKey(Key::Q, true);
+    RunFrames(2);
+    Input::InjectKey(Key::Q, false);
+    RunFrames(2);
+    EXPECT_EQ(garage.CurrentStateID(), garage.stateStartForTest);
+}
+
+TEST_F(StepMachineTest, TheCardsTutorialEndsOnItsLastStepOnce) {
+    Button& next = AddButton();
+    auto& cards = Place<Tutorial_Garage_Cards>([&next](Tutorial_Garage_Cards& rules) {
+        rules.States = CardsTutorialSteps();
+        rules.States[0].ButToNext = next;
+    });
+    cards.StartCardsTutorial();
+    EXPECT_TRUE(Progress::game().Tutorial_CardsUpgrades_Compleate);
+    RunFrames(3);
+    EXPECT_TRUE(*Game::isActiveTutorial_CardsUpgrades);
+    next.OnClick.Fire();
+    RunFrames(3);
+    EXPECT_FALSE(*Game::isActiveTutorial_CardsUpgrades) << "two frames after its last step shows";
+}
+
+} // namespace
+} // namespace gm
