@@ -1,6 +1,7 @@
 #include "content/scenes/map/map_scene.h"
 
 #include "content/kit/model/model.h"
+#include "content/kit/ui/kit.h"
 #include "content/models/planet/planet.h"
 #include "content/panels/map/map_panels.h"
 #include "content/scenes/map/planet_framing.h"
@@ -48,6 +49,22 @@ void AddClouds(Node& rig) {
     }
 }
 
+// A pale air round the planet, and a fainter glow beyond it: discs that face the camera just behind the planet's
+// middle, so that only their rims show.
+void AddHalo(Node& rig) {
+    struct Ring {
+        float Width; // world units across
+        float Depth; // behind the planet's middle
+        Color Tint;
+    };
+    static constexpr Ring kRings[] = {{50, 6, Color::Hex(0x4FB8FF, 0.2f)}, {44, 1, Color::Hex(0xB8F4FF, 0.85f)}};
+    for (const Ring& ring : kRings) {
+        Node& disc = rig.AddChild("halo", {0, 0, ring.Depth});
+        const ui::Element screen = ui::WorldScreen(disc, {100, 100}, ring.Width);
+        ui::Box(screen, ui::box::Flat(ring.Tint, 50)).Fill();
+    }
+}
+
 // The rig turns around the planet's middle; the camera looks along the rig's forward from behind it, so the spot in the
 // middle of the planet's disc lies opposite the forward. The sun turns with it and always lights the side the player
 // sees.
@@ -64,6 +81,7 @@ MapCameraRotator& AddCameraRig(Node& root, PlanetCamerasManager& cameras) {
     sun.SetLocalEuler({32, 30, 0});
     sun.Add<Light>().Shadows = LightShadows::Hard;
     AddClouds(rig);
+    AddHalo(rig);
     return rotator;
 }
 
