@@ -2,8 +2,10 @@
 
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
+#include "gameplay/config/cinema_config.h"
 #include "gameplay/config/daily_bonus_config.h"
 #include "gameplay/map/map_test.h"
+#include "gameplay/save/progress_cinema.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/shop/map_premium_shop.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
@@ -87,6 +89,23 @@ TEST_F(MapHosting, EachWindowOfTheBarOpensAndClosesByItsCross) {
         EXPECT_FALSE(window.Shown()) << window.Opener;
         EXPECT_EQ(*Game::currentState, Game::GameState::Map) << window.Opener;
     }
+}
+
+TEST_F(MapHosting, TheCinemasFirstPanelIsShownAndCreditedOnItsTake) {
+    OpenMap();
+    const auto& panel = CinemaConfig::instance().Panels.at(0).Rewards.at(Progress::cinema().RewardsIndex[0]);
+    ASSERT_EQ(panel.Type, RewardKind::Ruby);
+    const int rubies = Progress::game().Currency;
+    person.Tap("categories/CINEMA");
+    RunSeconds(0.6f);
+    ui().Cinema->TakeVideoReward(true); // as the panel's video ends
+    RunSeconds(1.5f);
+    ASSERT_TRUE(RewardUnboxingController::IsPresenting());
+    EXPECT_EQ(Progress::game().Currency, rubies) << "credited on the take";
+    person.Tap("TAKE");
+    RunSeconds(2);
+    EXPECT_EQ(Progress::game().Currency, rubies + panel.RewardCount);
+    EXPECT_EQ(Progress::cinema().CollectedPanelsCount, 1);
 }
 
 // After the first level: the daily bonus button, the first day, then the garage button, each one step on.
