@@ -120,6 +120,22 @@ TEST_F(MapHosting, TheTutorialStepsGoOnAtTheMapsButtons) {
     TapFirstDay();
     EXPECT_EQ(step, 9);
     EXPECT_EQ(Progress::game().DaysCollected_DailyBonus, 1);
+    RunSeconds(1.5f); // the first day is a box, which joins the queue with no presentation
+    EXPECT_FALSE(ui().DailyBonus->IsShowed()) << "the step closes the bonus by itself";
+    person.Tap("GARAGE_open");
+    EXPECT_EQ(step, 10);
+}
+
+// The first stage: the level's tap opens the briefing, and Play goes on.
+TEST_F(MapHosting, TheFirstLevelsStepsGoOnAtItsTapAndAtPlay) {
+    Progress::game().Tutorial_StateID = Game::Instance().Tutorial_StateID = 5;
+    OpenMap();
+    int& step = Game::Instance().Tutorial_StateID;
+    person.TapAt(ScreenPointOf(1, 1));
+    RunSeconds(0.6f);
+    EXPECT_EQ(step, 6);
+    person.Tap("PlayLevel_But");
+    EXPECT_EQ(step, 7);
 }
 
 } // namespace
