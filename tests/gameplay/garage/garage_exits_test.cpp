@@ -1,0 +1,121 @@
+// The garage's ways out by the top pane and the back key, and the shop that the garage and the launch pad host.
+
+#include "gameplay/config/cars_data.h"
+#include "gameplay/config/premium_shop_config.h"
+#include "gameplay/game/game.h"
+#include "gameplay/garage/garage_controller.h"
+#include "gameplay/garage/garage_ui.h"
+#include "gameplay/save/progress_cars.h"
+#include "gameplay/save/progress_game.h"
+#include "gameplay/save/progress_premium_shop.h"
+#include "gameplay/shop/map_premium_shop.h"
+#include "lab/driver/player.h"
+#include "support/game_test.h"
+
+namespace gm {
+namespace {
+
+using State = Game::GameState;
+
+class GarageExits : public GameTest {
+protected:
+    void Open() {
+        Progress::cars().GetCarInfo(Progress::game().CurrentCarId)->Buyed = true;
+        Game::LoadScene(Game::Scenes::Garage, State::Garage);
+        ASSERT_TRUE(RunUntil([] {
+            const Ref<Garage_Controller> garage = Garage_Controller::Instance();
+            return garage && garage->LastOpennedCategory != CategrEnum::Types::none &&
+                   !garage->UI->IsChangingCategory();
+        }));
+        RunSeconds(0.5f);
+    }
+    void Tab(std::string_view name) {
+        person.Tap(std::string("categories/") + std::string(name));
+        RunSeconds(0.8f);
+    }
+
+    Player person{*this};
+};
+
+TEST_F(GarageExits, TheBackArrowAndTheBackKeyLeadFromTheSlotsToTheTiersAndThenOut) {
+    Progress::game().isSkippedTutorial = false;
+    Open();
+    for (const bool byKey : {false, true}) {
+        Tab("EQUIP");
+        ASSERT_EQ(*Game::currentGarageState, Game::GarageState::Slots);
+        if (byKey)
+            person.Back();
+        else
+            person.Tap("Back_Btn");
+        RunSeconds(1);
+        EXPECT_EQ(*Game::currentGarageState, Game::GarageState::TuningCar) << byKey;
+        EXPECT_EQ(*Game::currentState, State::Garage);
+        RunSeconds(0.5f);
+        EXPECT_TRUE(person.CanPress("Exit_Btn")) << "back at the tiers the bar offers the way out";
+    }
+    person.Tap("Exit_Btn");
+    EXPECT_TRUE(RunUntil([] { return Game::currentState == State::Map && !Garage_Controller::Instance(); }, 10));
+}
+
+TEST_F(GarageExits, TheBackKeyLeavesTheTestRoomForTheWorkshop) {
+    Open();
+    Tab("LIBRARY");
+    person.Tap("library_Gadget_2");
+    RunSeconds(1);
+    person.Tap("TEST");
+    RunSeconds(0.5f);
+    ASSERT_EQ(*Game::currentState, State::TestRoom);
+    person.Back();
+    RunSeconds(0.5f);
+    EXPECT_EQ(*Game::currentState, State::Garage);
+    EXPECT_TRUE(person.CanPress("categories/LIBRARY")) << "the workshop's panels answer again";
+}
+
+// The "+" opens the scene's own shop over the garage and over the launch pad; back closes it and the scene answers
+// again.
+TEST_F(GarageExits, ThePlusOpensTheShopInTheGarageAndTheLaunchPadAndBackClosesIt) {
+    const std::pair<Game::Scenes, State> scenes[] = {{Game::Scenes::Garage, State::Garage},
+                                                     {Game::Scenes::launchPad_v1, State::LaunchPad}};
+    for (const auto& [scene, state] : scenes) {
+        if (scene == Game::Scenes::Garage)
+            Open();
+        else
+            Game::LoadScene(scene, state);
+        ASSERT_TRUE(RunUntil([state] { return Game::currentState == state && Map_PremiumShop::Instance(); }, 10));
+        RunSeconds(1);
+        person.Tap("Shop_Btn");
+        RunSeconds(0.6f);
+        EXPECT_EQ(*Game::currentState, State::PremiumShop) << EnumName(state);
+        EXPECT_TRUE(Map_PremiumShop::Instance()->IsShown());
+        person.Back();
+        RunSeconds(0.6f);
+        EXPECT_EQ(*Game::currentState, state);
+        EXPECT_FALSE(Map_PremiumShop::Instance()->IsShown());
+    }
+}
+
+// The tier at which a car's card pack goes on offer, bought in the garage, puts that pack in the garage's shop.
+TEST_F(GarageExits, ReachingTheCardPackTierPutsThePackOnOffer) {
+    constexpr int kGator = 1;
+    Progress::game().CurrentCarId = kGator;
+    Progress::game().Stars = 1000;
+    Progress::Game& purse = Progress::game();
+    purse.Currency = purse.Alloy = purse.Chems = purse.Electronics = purse.Energycell = 1'000'000;
+    const auto* pack = PremiumShopConfig::instance().GetSpecOfferByReward_CardCarID(kGator);
+    ASSERT_TRUE(pack);
+    Open();
+    Tab("UPGRADE");
+    const int tier = CarsData::Instance().GetCarData(kGator)->showCarPackOnUpgIndex;
+    for (int bought = 0; bought < tier - 1; ++bought) {
+        person.Tap("upgrade_resources");
+        RunSeconds(0.3f);
+    }
+    EXPECT_FALSE(Progress::premShop().GetItemVisual_SpecOfferByType(pack->TypeSku)) << "not before its tier";
+    person.Tap("upgrade_resources");
+    RunSeconds(0.3f);
+    ASSERT_EQ(Progress::cars().GetCarInfo(kGator)->ActiveLevel_Upgrade, tier);
+    EXPECT_TRUE(Progress::premShop().GetItemVisual_SpecOfferByType(pack->TypeSku));
+}
+
+} // namespace
+} // namespace gm
