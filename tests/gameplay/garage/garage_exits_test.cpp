@@ -1,4 +1,5 @@
-// The garage's ways out by the top pane and the back key, and the shop that the garage and the launch pad host.
+// The garage's ways out by the top pane and the back key, the shop that the garage and the launch pad host, and the
+// cards tutorial.
 
 #include "gameplay/config/cars_data.h"
 #include "gameplay/config/premium_shop_config.h"
@@ -115,6 +116,31 @@ TEST_F(GarageExits, ReachingTheCardPackTierPutsThePackOnOffer) {
     RunSeconds(0.3f);
     ASSERT_EQ(Progress::cars().GetCarInfo(kGator)->ActiveLevel_Upgrade, tier);
     EXPECT_TRUE(Progress::premShop().GetItemVisual_SpecOfferByType(pack->TypeSku));
+}
+
+// Cards enough for the next tier start the cards tutorial once: a tap moves its hint on, and the cards button both
+// upgrades and ends it.
+TEST_F(GarageExits, TheCardsTutorialLeadsToTheCardsButtonOnceASave) {
+    constexpr int kGator = 1;
+    Progress::game().CurrentCarId = kGator;
+    Progress::cars().GetCarInfo(kGator)->UpgradeCards_Count = 3;
+    Progress::game().Tutorial_CardsUpgrades_Compleate = false;
+    Open();
+    Tab("UPGRADE");
+    EXPECT_TRUE(*Game::isActiveTutorial_CardsUpgrades);
+    EXPECT_TRUE(Progress::game().Tutorial_CardsUpgrades_Compleate);
+    EXPECT_FALSE(person.CanPress("upgrade_cards")) << "the hint holds the screen until it is tapped";
+    person.Tap("cards_tutorial_next");
+    RunSeconds(0.3f);
+    EXPECT_FALSE(*Game::isActiveTutorial_CardsUpgrades);
+    person.Tap("upgrade_cards");
+    RunSeconds(0.3f);
+    EXPECT_EQ(Progress::cars().GetCarInfo(kGator)->ActiveLevel_Upgrade, 1);
+    EXPECT_FALSE(person.CanPress("cards_tutorial_next"));
+
+    Tab("CARS");
+    Tab("UPGRADE");
+    EXPECT_FALSE(*Game::isActiveTutorial_CardsUpgrades) << "once a save";
 }
 
 } // namespace

@@ -19,6 +19,8 @@
 #include "gameplay/garage/panels/garage_ui_markers_controller.h"
 #include "gameplay/garage/panels/garage_ui_stats.h"
 #include "gameplay/garage/panels/garage_ui_upgrade.h"
+#include "gameplay/tutorial/tutorial_garage.h"
+#include "gameplay/tutorial/tutorial_step_records.h"
 
 namespace gm::garage_panels {
 namespace {
@@ -90,6 +92,21 @@ Ref<Animator> BuildPlaceholder(Node& screen, const char* name, const char* title
     return plate.Get<Animator>();
 }
 
+// The cards tutorial's hint: a tap anywhere moves it on to the cards button, whose press puts it away.
+void AddCardsTutorial(Node& root, Node& screen, Garage_UI_Upgrade& upgrade, Garage_Controller& garage) {
+    auto& tutorial = root.AddChild("cards_tutorial").Add<Tutorial_Garage_Cards>();
+    tutorial.States = CardsTutorialSteps();
+    const ButtonElement next = BareButton(screen, {100, 100}).Fill().Named("cards_tutorial_next");
+    next.node().SetActive(false);
+    TutorialState& first = tutorial.States.front();
+    first.ButToNext = next;
+    first.ListON.push_back(next.node());
+    TutorialState& last = tutorial.States.back();
+    last.ListOFF.push_back(next.node());
+    last.ButToNext = upgrade.BtnUpgradeByCards;
+    garage.tutorialGarageCards = tutorial;
+}
+
 } // namespace
 
 Ref<Garage_UI> BuildInterface(Node& root, Garage_Controller& garage) {
@@ -112,6 +129,7 @@ Ref<Garage_UI> BuildInterface(Node& root, Garage_Controller& garage) {
     ui.Library = BuildLibrary(screen);
     ui.Minigames = BuildPlaceholder(screen, "minigames", "MINI-GAMES");
     map_panels::BuildTopPane(Screen(root.AddChild("top"), order::kTopPane));
+    AddCardsTutorial(root, screen, *ui.UpgradeTiers, garage);
     return ui;
 }
 
