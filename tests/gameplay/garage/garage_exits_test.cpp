@@ -10,6 +10,7 @@
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_premium_shop.h"
 #include "gameplay/shop/map_premium_shop.h"
+#include "gameplay/shop/ui_top_pane.h"
 #include "lab/driver/player.h"
 #include "support/game_test.h"
 
@@ -54,6 +55,15 @@ TEST_F(GarageExits, TheBackArrowAndTheBackKeyLeadFromTheSlotsToTheTiersAndThenOu
         RunSeconds(0.5f);
         EXPECT_TRUE(person.CanPress("Exit_Btn")) << "back at the tiers the bar offers the way out";
     }
+    // The shop opened over the equipment hands the bar back with its back arrow, not the garage's exit.
+    Tab("EQUIP");
+    person.Tap("Shop_Btn");
+    RunSeconds(0.6f);
+    person.Back();
+    RunSeconds(1);
+    EXPECT_TRUE(person.CanPress("Back_Btn"));
+    person.Tap("Back_Btn");
+    RunSeconds(1.5f);
     person.Tap("Exit_Btn");
     EXPECT_TRUE(RunUntil([] { return Game::currentState == State::Map && !Garage_Controller::Instance(); }, 10));
 }
@@ -88,6 +98,7 @@ TEST_F(GarageExits, ThePlusOpensTheShopInTheGarageAndTheLaunchPadAndBackClosesIt
         RunSeconds(0.6f);
         EXPECT_EQ(*Game::currentState, State::PremiumShop) << EnumName(state);
         EXPECT_TRUE(Map_PremiumShop::Instance()->IsShown());
+        EXPECT_TRUE(UI_TopPane::Instance()->Resources_Obj->IsActive()) << "the bar counts what the shop gives";
         person.Back();
         RunSeconds(0.6f);
         EXPECT_EQ(*Game::currentState, state);
