@@ -21,6 +21,7 @@
 #include "content/scenes/start/start_scenes.h"
 #include "content/scenes/window_test.h"
 #include "content/sounds/game_sounds.h"
+#include "content/sounds/sound_objects.h"
 #include "content/templates/cars/civil_cars.h"
 #include "content/templates/cars/enemy_cars.h"
 #include "content/templates/cars/player_cars.h"
@@ -70,6 +71,7 @@ void RegisterContent() {
     RegisterDebugPanels();
     RegisterLobbyScene();
     RegisterMapScene();
+    sounds::RegisterRadio();
 }
 
 } // namespace gm
