@@ -88,6 +88,13 @@ void ShowViews(Studio& studio, std::string_view suffix) {
     studio.RunSeconds(1.5f);
     studio.Shot(fmt::format("garage/gifts{}", suffix));
     Report();
+    Progress::game().GiftBoxes.Add(GiftBoxesConfig::GiftBox::GiftBox_Type::Golden);
+    player.Tap("categories/CARS");
+    studio.RunSeconds(1.5f);
+    player.Tap("categories/GIFTS");
+    studio.RunSeconds(1.5f);
+    studio.Shot(fmt::format("garage/gifts_box{}", suffix));
+    Report();
     player.Tap("FORGE");
     studio.RunSeconds(1);
     studio.Shot(fmt::format("garage/forge{}", suffix));

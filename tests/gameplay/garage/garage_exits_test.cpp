@@ -9,7 +9,9 @@
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_premium_shop.h"
+#include "gameplay/shop/gift_boxes/gift_box_unlock_panel.h"
 #include "gameplay/shop/map_premium_shop.h"
+#include "gameplay/shop/reward_unboxing_controller.h"
 #include "gameplay/shop/ui_top_pane.h"
 #include "lab/driver/player.h"
 #include "support/game_test.h"
@@ -152,6 +154,39 @@ TEST_F(GarageExits, TheCardsTutorialLeadsToTheCardsButtonOnceASave) {
     Tab("CARS");
     Tab("UPGRADE");
     EXPECT_FALSE(*Game::isActiveTutorial_CardsUpgrades) << "once a save";
+}
+
+// A box at the head of the queue brings the shop's unlock panel with the gifts, and only with them. Opening it puts
+// the garage's panels away for the presenter, and once every reward is taken the gifts come back with no box left.
+TEST_F(GarageExits, TheGiftsShowTheUnlockPanelAndOpenTheBoxAtTheHeadOfTheQueue) {
+    Progress::game().GiftBoxes.Add(GiftBoxesConfig::GiftBox::GiftBox_Type::Golden);
+    Open();
+    const Ref<GiftBoxUnlockPanel> unlock = GiftBoxUnlockPanel::Instance();
+    Tab("CARS");
+    EXPECT_FALSE(unlock->node().IsActive());
+    Tab("GIFTS");
+    ASSERT_TRUE(unlock->node().IsActive());
+    ASSERT_TRUE(RunUntil([] { return Progress::game().IsUnlockedCurrentGiftBox(); }, 30));
+    RunSeconds(1.2f); // the panel's timer notices within a second
+    person.Tap("gift_unlock/GiftBoxUnlock/plate/column/row/OPEN");
+
+    const Ref<RewardUnboxingController> presenter = RewardUnboxingController::Instance();
+    ASSERT_TRUE(RunUntil([&] { return presenter->CurrentReward() != nullptr; }));
+    EXPECT_FALSE(person.CanPress("categories/CARS")) << "the garage makes way for the stage";
+    // Each reward is taken by a tap on the stage; the last one by the take button.
+    for (int taps = 0; taps < 20 && RewardUnboxingController::IsPresenting(); ++taps) {
+        if (person.CanPress("take panel/button"))
+            person.Tap("take panel/button");
+        else if (person.CanPress("TAKE"))
+            person.Tap("TAKE");
+        RunSeconds(0.5f);
+    }
+    ASSERT_FALSE(RewardUnboxingController::IsPresenting());
+    RunSeconds(1.5f);
+    EXPECT_TRUE(Progress::game().GiftBoxes.empty());
+    EXPECT_FALSE(unlock->node().IsActive());
+    EXPECT_TRUE(person.CanPress("categories/CARS"));
+    EXPECT_TRUE(person.CanPress("FORGE")) << "the gifts are back";
 }
 
 } // namespace
