@@ -12,6 +12,7 @@
 #include "gameplay/shop/gift_boxes/gift_box_unlock_panel.h"
 #include "gameplay/shop/map_premium_shop.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
+#include "gameplay/shop/shop_catalog.h"
 #include "gameplay/shop/ui_top_pane.h"
 #include "lab/driver/player.h"
 #include "support/game_test.h"
@@ -187,6 +188,17 @@ TEST_F(GarageExits, TheGiftsShowTheUnlockPanelAndOpenTheBoxAtTheHeadOfTheQueue) 
     EXPECT_FALSE(unlock->node().IsActive());
     EXPECT_TRUE(person.CanPress("categories/CARS"));
     EXPECT_TRUE(person.CanPress("FORGE")) << "the gifts are back";
+}
+
+// VIP taken in the garage shows its badge and time left on the bar at once.
+TEST_F(GarageExits, VipTakenInTheGarageShowsOnTheBar) {
+    Open();
+    const Ref<UI_TopPane> pane = UI_TopPane::Instance();
+    EXPECT_FALSE(pane->VIP_obj->IsActive());
+    ShopCatalog::EnrollmentItemToProgress(ShopItemType::VIP);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(Progress::game().VIP_Active);
+    EXPECT_TRUE(pane->VIP_obj->IsActive());
 }
 
 } // namespace

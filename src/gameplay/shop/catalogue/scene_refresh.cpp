@@ -47,8 +47,8 @@ void EndPickLockInGarage() {
 }
 
 void VipChanged() {
-    if (FindComponent<UI_TopPane>())
-        Unbuilt("UI_TopPane::CheckVIP");
+    if (const Ref<UI_TopPane> pane = FindComponent<UI_TopPane>())
+        pane->CheckVIP();
 }
 
 void RoadBlockOpened(int blockId) {
