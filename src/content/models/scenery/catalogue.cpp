@@ -35,6 +35,7 @@ constexpr Piece kPieces[] = {
     {"cones", Cones, Prop, None, 0.9f},
     {"crates", Crates, Prop, None, 1.2f},
     {"hay_bales", HayBales, Prop, None, 1.4f},
+    {"log_pile", LogPile, Prop, Block, 1.6f},
     {"tyres", Tyres, Prop, None, 1.1f},
     {"hydrant", Hydrant, Prop, None, 0.5f},
     {"lamp", Lamp, Prop, Trunk, 0.6f},
@@ -46,6 +47,7 @@ constexpr Piece kPieces[] = {
     {"picket_fence", PicketFence, Fence, None, 1.45f},
     {"ranch_fence", RanchFence, Fence, None, 1.5f},
     {"barrier", Barrier, Fence, None, 1.25f},
+    {"quay", Quay, Fence, None, 1.5f},
     {"house_cream", CreamHouse, Building, Block, 2.8f},
     {"house_pink", PinkHouse, Building, Block, 2.8f},
     {"house_blue", BlueHouse, Building, Block, 2.8f},
@@ -64,6 +66,7 @@ constexpr Piece kPieces[] = {
     {"mesa", Mesa, Landmark, Block, 5},
     {"alien_spire", AlienSpire, Landmark, Block, 2.8f},
     {"saucer_wreck", SaucerWreck, Landmark, Block, 3.2f},
+    {"sawmill", Sawmill, Landmark, Block, 4.2f},
 };
 
 } // namespace

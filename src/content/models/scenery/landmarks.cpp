@@ -1,6 +1,7 @@
 // One big, bright thing for each biome, that tells the player where on the level they are.
 // They stand at the edges of the play: tall, but never between the camera and the car.
 
+#include "content/models/items/fittings.h"
 #include "content/models/scenery/scenery_models.h"
 
 namespace gm::models::scenery {
@@ -118,6 +119,37 @@ void SaucerWreck(Builder& m) {
         m.Around(6, [&] { m.Sphere(0.16f, kAcid).At(0, -0.1f, 2.35f).Glow().Sides(6).Ink(0); });
     });
     m.Dome({2.8f, 0.3f, 2.8f}, Color::Hex(0x9A7A60)).At(0.8f, -0.15f, 0).Ink(0).Sides(10);
+}
+
+// A plank mill with a lean-to at the front, where a log on its carriage runs into a standing blade.
+void Sawmill(Builder& m) {
+    constexpr Color kPlank = Color::Hex(0xC8452F);
+    constexpr Color kRoof = Color::Hex(0x5B4A7A);
+    constexpr Color kLog = Color::Hex(0xA8643A);
+    constexpr Vec3 kShed{6, 2.6f, 3.6f};
+    m.Box({kShed.x + 0.4f, 0.3f, kShed.z + 3.2f}, Color::Hex(0xB9B2A6)).At(0, 0.05f, 1.2f);
+    m.Box(kShed, kPlank).At(0, kShed.y / 2 + 0.2f, -0.4f);
+    m.Row(9, {-kShed.x / 2 + 0.3f, kShed.y / 2 + 0.2f, kShed.z / 2 - 0.37f},
+          {kShed.x / 2 - 0.3f, kShed.y / 2 + 0.2f, kShed.z / 2 - 0.37f},
+          [&](Vec3 at) { m.Box({0.06f, kShed.y - 0.2f, 0.05f}, Darker(kPlank, 0.18f)).At(at).Ink(0); });
+    m.Profile({{-kShed.z / 2 - 0.3f, 0}, {kShed.z / 2 + 0.3f, 0}, {0, 1.2f}}, kShed.x + 0.4f, kRoof)
+        .At(0, kShed.y + 0.2f, -0.4f);
+    // The lean-to: a flat roof on four posts over the carriage.
+    for (const float x : {-2.6f, 2.6f}) {
+        for (const float z : {1.6f, 3.6f})
+            m.Box({0.2f, 2.2f, 0.2f}, kWood).At(x, 1.3f, z).Thin();
+    }
+    m.Box({5.8f, 0.16f, 2.8f}, kRoof).At(0, 2.45f, 2.4f).Turn(-8, 0, 0);
+    m.Box({5, 0.5f, 0.9f}, kIron).At(0, 0.45f, 2.6f);
+    m.Group(At(0, 0.72f, 3.05f), [&] { items::HazardBar(m, {5, 0.06f, 0.2f}, 10); });
+    m.Cylinder(0.42f, 3.4f, kLog).AlongX().At(-0.8f, 1.12f, 2.6f).Sides(10);
+    m.Disc(0.36f, Color::Hex(0xF2C98A)).AlongX().At(-2.51f, 1.12f, 2.6f).Ink(0);
+    m.Group(At(1.35f, 1.2f, 2.6f).Turn(0, 90, 0),
+            [&] { m.Group(At(0, 0, 0).Turn(90, 0, 0), [&] { items::SawBlade(m, 1.05f, kRed, 16); }); });
+    // A chimney for the boiler, with a board over the door.
+    m.Box({0.7f, 2, 0.7f}, Color::Hex(0x9A8F86)).At(2.2f, 4, -1.2f);
+    m.Box({0.85f, 0.2f, 0.85f}, kIron).At(2.2f, 5.05f, -1.2f);
+    m.Box({2.4f, 0.55f, 0.12f}, kOrange).At(-1.2f, 2.3f, 1.45f).Ink(0.6f);
 }
 
 } // namespace gm::models::scenery

@@ -69,6 +69,25 @@ void HayBales(Builder& m) {
     }
 }
 
+// Sawn trunks stacked three, two and one, their cut ends facing +Z with rings on them.
+void LogPile(Builder& m) {
+    constexpr Color kLog = Color::Hex(0xA8643A);
+    constexpr Color kCut = Color::Hex(0xF2C98A);
+    constexpr float kRadius = 0.3f;
+    constexpr float kLength = 2.4f;
+    const int rows[] = {3, 2, 1};
+    for (int row = 0; row < 3; ++row) {
+        for (int i = 0; i < rows[row]; ++i) {
+            const float x = (i - (rows[row] - 1) / 2.0f) * kRadius * 2.05f;
+            const Vec3 at{x, kRadius + row * kRadius * 1.72f, 0.04f * ((i + row) % 2)};
+            m.Cylinder(kRadius, kLength, kLog).AlongZ().At(at).Sides(9);
+            m.Disc(kRadius * 0.86f, kCut).AlongZ().At(at + Vec3{0, 0, kLength / 2 + 0.01f}).Ink(0);
+            m.Disc(kRadius * 0.4f, Darker(kCut, 0.18f)).AlongZ().At(at + Vec3{0, 0, kLength / 2 + 0.02f}).Ink(0);
+        }
+    }
+    m.Mirror([&] { m.Box({0.12f, 1.3f, 0.12f}, kIron).At(1.05f, 0.65f, 0.9f).Thin(); });
+}
+
 void Tyres(Builder& m) {
     for (int i = 0; i < 3; ++i)
         m.Torus(0.36f, 0.14f, kTyre).At(0.05f * i, 0.14f + i * 0.27f, 0).Sides(10);
@@ -125,6 +144,17 @@ void Barrier(Builder& m) {
     Stripes(m, {kLength, 0.35f, 0.12f}, {0, 0.7f, 0}, 6, kYellow, kInk);
     for (const float x : {-1.1f, 1.1f})
         Post(m, x, 0.6f, kIron);
+}
+
+// A stretch of the dock's edge: a stone kerb with a yellow lip, a mooring post and a tyre hung over the water (-Z).
+void Quay(Builder& m) {
+    constexpr Color kStone = Color::Hex(0xB9B2A6);
+    constexpr float kLength = 3;
+    m.Box({kLength, 0.45f, 0.9f}, kStone).At(0, 0.22f, 0);
+    m.Box({kLength, 0.08f, 0.22f}, kYellow).At(0, 0.49f, -0.34f).Ink(0.5f);
+    m.Cylinder(0.16f, 0.5f, kIron).At(0.6f, 0.7f, 0.1f).Sides(8);
+    m.Dome({0.22f, 0.1f, 0.22f}, kIron).At(0.6f, 0.95f, 0.1f).Sides(8);
+    m.Torus(0.26f, 0.09f, kTyre).Turn(90, 0, 0).At(-0.7f, 0.2f, -0.5f).Sides(10);
 }
 
 void Container(Builder& m) {

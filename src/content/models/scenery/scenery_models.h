@@ -40,6 +40,7 @@ void Barrels(Builder& m);
 void Cones(Builder& m);
 void Crates(Builder& m);
 void HayBales(Builder& m);
+void LogPile(Builder& m);
 void Tyres(Builder& m);
 void Hydrant(Builder& m);
 void Lamp(Builder& m);
@@ -49,6 +50,7 @@ void PicketFence(Builder& m);
 void RanchFence(Builder& m);
 void Barrier(Builder& m);
 void Container(Builder& m);
+void Quay(Builder& m);
 void Bollards(Builder& m);
 void Signpost(Builder& m);
 
@@ -62,5 +64,6 @@ void OilDerrick(Builder& m);
 void Mesa(Builder& m);
 void AlienSpire(Builder& m);
 void SaucerWreck(Builder& m);
+void Sawmill(Builder& m);
 
 } // namespace gm::models::scenery
