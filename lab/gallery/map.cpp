@@ -70,10 +70,7 @@ void ShowNewContent(Studio& studio, std::string_view suffix) {
 }
 
 void Photograph(Studio& studio, std::string_view name) {
-    studio.RunSeconds(0.8f);
-    studio.Shot(name);
-    for (const std::string& problem : FindTextProblems())
-        Log::Error("{}: {}", name, problem);
+    studio.Photograph(name, 0.8f);
 }
 
 // The windows that the map hosts from the shop and the cinema, each over the map as a player opens it.
