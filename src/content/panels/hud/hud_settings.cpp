@@ -1,6 +1,7 @@
 // The pause panel's settings: volumes, the control scheme and the picture quality.
 
 #include "content/kit/ui/kit.h"
+#include "content/panels/common/scheme_chooser.h"
 #include "content/panels/hud/hud_parts.h"
 #include "gameplay/hud/hud_pause_v2.h"
 #include "gameplay/map/settings/map_ui_settings_controlls.h"
@@ -15,7 +16,6 @@ using namespace ui;
 
 constexpr Vec2 kSection{236, 210};
 constexpr float kPage = 150; // the width of one scheme's page in the carousel
-constexpr float kSlideSeconds = 0.25f;
 
 Element Section(Node& parent, std::string title) {
     const Element well = Box(parent, box::Well()).Size(kSection.x, kSection.y);
@@ -54,62 +54,18 @@ Map_UI_Settings_SoundMusic& BuildSoundMusic(Node& parent) {
     return rules;
 }
 
-Element AddSchemePage(Node& holder, std::string name, std::initializer_list<Sprite> icons) {
-    const Element page = Column(holder, 2).Named("page").Size(kPage, 130);
-    const Element row = Row(page, 4);
-    for (const Sprite& icon : icons)
-        Icon(row, icon, 38);
-    Text(page, std::move(name), text::Dark(19)).Width(kPage - 20);
-    return page;
-}
-
-void BuildDot(Node& node) {
-    const Element dot = Element(node).Size(12, 12);
-    dot.Add<Picture>().Box = box::Flat(color::kOnCream, BoxStyle::kRound);
-    node.GetOrAdd<WidgetGroup>();
-}
-
-// Slides the page from one side to the middle, then the rules put it in the middle container.
-void AddSlide(Map_UI_Settings_Controlls& rules, Animator& animator, const char* trigger, Node& from, float towards) {
-    const std::string state = fmt::format("slide_{}", trigger);
-    animator.AddState(state)
-        .Move(from, {{0, {}}, {kSlideSeconds, {towards, 0, 0}, Ease::Out}})
-        .At(kSlideSeconds, Bind(&*rules.AnimatorEvent, &Map_UI_Settings_Controlls_AnimatorEvent::EventPlay));
-    animator.AddTransition(kAnyState, state).OnTrigger(trigger);
-    animator.AddTransition(state, "rest").AtEnd();
-}
-
 Map_UI_Settings_Controlls& BuildControlChooser(Node& parent) {
     const Element column = Section(parent, "CONTROLS");
     auto& rules = column.Add<Map_UI_Settings_Controlls>();
-    rules.AnimatorEvent = column.Add<Map_UI_Settings_Controlls_AnimatorEvent>();
-
-    const Element carousel = Spot(column, "carousel", kSection.x - 20, 120);
-    const Element window = Spot(carousel, "window", kPage, 120).Clipping();
-    rules.ControllAnim_CenterContainer = Spot(window, "center", kPage, 120);
-    rules.ControllAnim_LeftContainer = Spot(window, "left", kPage, 120).At(-kPage, 0);
-    rules.ControllAnim_RightContainer = Spot(window, "right", kPage, 120).At(kPage, 0);
-    rules.ControllLeft_But =
-        IconButton(carousel, "shape/left", Role::Navigate, {40, 56}).Named("ControllLeft_But").At(anchor::kLeft);
-    rules.ControllRight_But =
-        IconButton(carousel, "shape/right", Role::Navigate, {40, 56}).Named("ControllRight_But").At(anchor::kRight);
-
-    const Element holder = Group(column, "pages").Hidden();
-    rules.PanelsParent = holder;
-    rules.Panels = {
-        AddSchemePage(holder, "CLASSIC", {"shape/arrow-left", "item/turbo", "shape/arrow-right"}),
-        AddSchemePage(holder, "STANDARD", {"shape/arrow-left", "shape/arrow-right", "item/turbo"}),
-        AddSchemePage(holder, "JOYSTICK", {"glyph/gamepad-variant", "item/turbo"}),
-    };
-    const Element dots = Row(column, 8);
-    rules.ControllAnim_Points = {dots.node().AddChild("dot", BuildDot).Get<WidgetGroup>()};
-
-    auto& animator = carousel.node().GetOrAdd<Animator>();
-    animator.UsesUnscaledTime = true; // it turns while the game is paused
-    rules.Controll_Anim = animator;
-    animator.AddState("rest");
-    AddSlide(rules, animator, "move_LEFT", *rules.ControllAnim_RightContainer, -kPage);
-    AddSlide(rules, animator, "move_RIGHT", *rules.ControllAnim_LeftContainer, kPage);
+    BuildSchemeChooser(column, rules,
+                       {.Width = kSection.x - 20,
+                        .Page = kPage,
+                        .Height = 120,
+                        .Arrow = {40, 56},
+                        .IconSize = 38,
+                        .TextSize = 19,
+                        .DotSize = 12,
+                        .DotGap = 8});
     return rules;
 }
 

@@ -1,6 +1,7 @@
 // The map's settings: sound, controls, picture, language, game services, links and the reset.
 
 #include "content/kit/ui/kit.h"
+#include "content/panels/common/scheme_chooser.h"
 #include "content/panels/map/map_panels.h"
 #include "content/panels/services/service_panels.h"
 #include "engine/animation/animator.h"
@@ -20,7 +21,6 @@ using namespace ui;
 constexpr Vec2 kDialog{1060, 650};
 constexpr Vec2 kCard{318, 226};
 constexpr float kPage = 190;
-constexpr float kSlideSeconds = 0.25f;
 
 Element Card(Node& parent, std::string title, Vec2 size = kCard) {
     const Element well = Box(parent, box::Well()).Size(size.x, size.y);
@@ -55,62 +55,11 @@ void BuildSound(Node& parent, Map_UI_Settings& panel) {
     }
 }
 
-void BuildSchemeDot(Node& node) {
-    const Element dot = Element(node).Size(14, 14);
-    dot.Add<Picture>().Box = box::Flat(color::kOnCream, BoxStyle::kRound);
-    node.GetOrAdd<WidgetGroup>();
-}
-
-Element SchemePage(Node& holder, std::string name, std::initializer_list<Sprite> icons) {
-    const Element page = Column(holder, 4).Named(name).Size(kPage, 110);
-    const Element row = Row(page, 6);
-    for (const Sprite& icon : icons)
-        Icon(row, icon, 44);
-    Text(page, std::move(name), text::Dark(20)).Width(kPage - 10);
-    return page;
-}
-
-void AddSlide(Map_UI_Settings_Controlls& rules, Animator& animator, const char* trigger, Node& from, float towards) {
-    const std::string state = std::string("slide_") + trigger;
-    animator.AddState(state)
-        .Move(from, {{0, {}}, {kSlideSeconds, {towards, 0, 0}, Ease::Out}})
-        .At(kSlideSeconds, Bind(&*rules.AnimatorEvent, &Map_UI_Settings_Controlls_AnimatorEvent::EventPlay));
-    animator.AddTransition(kAnyState, state).OnTrigger(trigger);
-    animator.AddTransition(state, "rest").AtEnd();
-}
-
-Element Holder(Node& parent, std::string name, float x = 0) {
-    return Element(parent.AddChild(std::move(name))).Size(kPage, 110).At(x, 0);
-}
-
 void BuildControls(Node& parent, Map_UI_Settings& panel) {
     const Element card = Card(parent, "CONTROLS");
     auto& rules = card.Add<Map_UI_Settings_Controlls>();
     panel.Controlls = rules;
-    rules.AnimatorEvent = card.Add<Map_UI_Settings_Controlls_AnimatorEvent>();
-    const Element carousel = Element(card.node().AddChild("carousel")).Size(kCard.x - 24, 116);
-    const Element window = Element(carousel.node().AddChild("window")).Size(kPage, 116).Clipping();
-    rules.ControllAnim_CenterContainer = Holder(window, "center");
-    rules.ControllAnim_LeftContainer = Holder(window, "left", -kPage);
-    rules.ControllAnim_RightContainer = Holder(window, "right", kPage);
-    rules.ControllLeft_But =
-        IconButton(carousel, "shape/left", Role::Navigate, {44, 60}).Named("ControllLeft_But").At(anchor::kLeft);
-    rules.ControllRight_But =
-        IconButton(carousel, "shape/right", Role::Navigate, {44, 60}).Named("ControllRight_But").At(anchor::kRight);
-    const Element pages = Group(card, "pages").Hidden();
-    rules.PanelsParent = pages;
-    rules.Panels = {
-        SchemePage(pages, "CLASSIC", {"shape/arrow-left", "item/turbo", "shape/arrow-right"}),
-        SchemePage(pages, "STANDARD", {"shape/arrow-left", "shape/arrow-right", "item/turbo"}),
-        SchemePage(pages, "JOYSTICK", {"glyph/gamepad-variant", "item/turbo"}),
-    };
-    const Element dots = Row(card, 10);
-    rules.ControllAnim_Points = {dots.node().AddChild("dot", BuildSchemeDot).Get<WidgetGroup>()};
-    auto& animator = carousel.node().GetOrAdd<Animator>();
-    rules.Controll_Anim = animator;
-    animator.AddState("rest");
-    AddSlide(rules, animator, "move_LEFT", *rules.ControllAnim_RightContainer, -kPage);
-    AddSlide(rules, animator, "move_RIGHT", *rules.ControllAnim_LeftContainer, kPage);
+    BuildSchemeChooser(card, rules, {.Width = kCard.x - 24, .Page = kPage});
 }
 
 // A choice framed in yellow while the flag of `marks` is set.

@@ -1,0 +1,78 @@
+#include "content/panels/common/scheme_chooser.h"
+
+#include "content/kit/ui/kit.h"
+#include "engine/animation/animator.h"
+#include "gameplay/map/settings/map_ui_settings_controlls.h"
+
+namespace gm {
+namespace {
+
+using namespace ui;
+
+constexpr float kSlideSeconds = 0.25f;
+
+Element Holder(Node& parent, std::string name, const SchemeChooserLook& look, float x = 0) {
+    return Element(parent.AddChild(std::move(name))).Size(look.Page, look.Height).At(x, 0);
+}
+
+Element SchemePage(Node& holder, std::string name, std::initializer_list<Sprite> icons, const SchemeChooserLook& look) {
+    const Element page = Column(holder, 4).Named(name).Size(look.Page, look.Height);
+    const Element row = Row(page, 6);
+    for (const Sprite& icon : icons)
+        Icon(row, icon, look.IconSize);
+    Text(page, std::move(name), text::Dark(look.TextSize)).Width(look.Page - 10);
+    return page;
+}
+
+// Slides the page from one side to the middle; then the rules move it into the middle container.
+void AddSlide(Map_UI_Settings_Controlls& rules, Animator& animator, const char* trigger, Node& from, float towards) {
+    const std::string state = fmt::format("slide_{}", trigger);
+    animator.AddState(state)
+        .Move(from, {{0, {}}, {kSlideSeconds, {towards, 0, 0}, Ease::Out}})
+        .At(kSlideSeconds, Bind(&*rules.AnimatorEvent, &Map_UI_Settings_Controlls_AnimatorEvent::EventPlay));
+    animator.AddTransition(kAnyState, state).OnTrigger(trigger);
+    animator.AddTransition(state, "rest").AtEnd();
+}
+
+} // namespace
+
+void BuildSchemeChooser(Element card, Map_UI_Settings_Controlls& rules, const SchemeChooserLook& look) {
+    rules.AnimatorEvent = card.Add<Map_UI_Settings_Controlls_AnimatorEvent>();
+    const Element carousel = Element(card.node().AddChild("carousel")).Size(look.Width, look.Height);
+    const Element window = Element(carousel.node().AddChild("window")).Size(look.Page, look.Height).Clipping();
+    rules.ControllAnim_CenterContainer = Holder(window, "center", look);
+    rules.ControllAnim_LeftContainer = Holder(window, "left", look, -look.Page);
+    rules.ControllAnim_RightContainer = Holder(window, "right", look, look.Page);
+    rules.ControllLeft_But =
+        IconButton(carousel, "shape/left", Role::Navigate, look.Arrow).Named("ControllLeft_But").At(anchor::kLeft);
+    rules.ControllRight_But =
+        IconButton(carousel, "shape/right", Role::Navigate, look.Arrow).Named("ControllRight_But").At(anchor::kRight);
+
+    const Element pages = Group(card, "pages").Hidden();
+    rules.PanelsParent = pages;
+    rules.Panels = {
+        SchemePage(pages, "CLASSIC", {"shape/arrow-left", "item/turbo", "shape/arrow-right"}, look),
+        SchemePage(pages, "STANDARD", {"shape/arrow-left", "shape/arrow-right", "item/turbo"}, look),
+        SchemePage(pages, "JOYSTICK", {"glyph/gamepad-variant", "item/turbo"}, look),
+    };
+    const Element dots = Row(card, look.DotGap);
+    const float dotSize = look.DotSize;
+    rules.ControllAnim_Points = {dots.node()
+                                     .AddChild("dot",
+                                               [dotSize](Node& node) {
+                                                   const Element dot = Element(node).Size(dotSize, dotSize);
+                                                   dot.Add<Picture>().Box =
+                                                       box::Flat(color::kOnCream, BoxStyle::kRound);
+                                                   node.GetOrAdd<WidgetGroup>();
+                                               })
+                                     .Get<WidgetGroup>()};
+
+    auto& animator = carousel.node().GetOrAdd<Animator>();
+    animator.UsesUnscaledTime = true; // the pause panel turns it while the game stands
+    rules.Controll_Anim = animator;
+    animator.AddState("rest");
+    AddSlide(rules, animator, "move_LEFT", *rules.ControllAnim_RightContainer, -look.Page);
+    AddSlide(rules, animator, "move_RIGHT", *rules.ControllAnim_LeftContainer, look.Page);
+}
+
+} // namespace gm

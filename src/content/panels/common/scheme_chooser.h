@@ -1,0 +1,25 @@
+#pragma once
+
+#include "content/kit/ui/element.h"
+
+namespace gm {
+
+class Map_UI_Settings_Controlls;
+
+// How big the control-scheme chooser is drawn, in interface units.
+struct SchemeChooserLook {
+    float Width = 300;     // of the carousel, its arrows included
+    float Page = 190;      // one scheme's page, which is also how far a page slides
+    float Height = 116;    // of the carousel and its pages
+    Vec2 Arrow = {44, 60}; // the buttons either side
+    float IconSize = 44;
+    float TextSize = 20;
+    float DotSize = 14;
+    float DotGap = 10;
+};
+
+// Fills a settings card with the carousel of the three control schemes, its arrows, its dots and the animator that
+// slides a page in from either side, and wires them to `rules`. It turns in real time, so it works in a pause.
+void BuildSchemeChooser(ui::Element card, Map_UI_Settings_Controlls& rules, const SchemeChooserLook& look);
+
+} // namespace gm
