@@ -13,6 +13,9 @@
 #include "gameplay/save/progress_equipment.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
+#include "gameplay/shop/map_premium_shop.h"
+#include "gameplay/shop/reward_unboxing_controller.h"
+#include "gameplay/tutorial/map_ui_cinema.h"
 #include "lab/gallery/exhibit.h"
 
 // The planet map and each of its panels, in English and in German.
@@ -73,6 +76,28 @@ void Photograph(Studio& studio, std::string_view name) {
         Log::Error("{}: {}", name, problem);
 }
 
+// The windows that the map hosts from the shop and the cinema, each over the map as a player opens it.
+void ShowHostedWindows(Studio& studio, std::string_view suffix) {
+    Map_UI& ui = *Map_Controller::Instance()->UI;
+    ui.PremiumShop->Show(Map_PremiumShop::Sections::none);
+    Photograph(studio, fmt::format("map/shop_{}", suffix));
+    ui.PremiumShop->Hide(true);
+    ui.Categories->CategoryPress(Map_CateroriesEnum::Types::daily_bonus);
+    Photograph(studio, fmt::format("map/daily_bonus_{}", suffix));
+    ui.Categories->CategoryPress(Map_CateroriesEnum::Types::missions);
+    Photograph(studio, fmt::format("map/weekly_missions_{}", suffix));
+    ui.Categories->CategoryPress(Map_CateroriesEnum::Types::none);
+    ui.Cinema->Show();
+    Photograph(studio, fmt::format("map/cinema_{}", suffix));
+    ui.Cinema->Hide(true);
+    const Ref<RewardUnboxingController> presenter = RewardUnboxingController::Instance();
+    presenter->GiveAndShowRewardResource(RewardUnboxingController::RewardType::Ruby, 250, false);
+    studio.RunSeconds(1);
+    Photograph(studio, fmt::format("map/reward_{}", suffix));
+    presenter->TakeRewardPress(false);
+    studio.RunSeconds(2);
+}
+
 void ShowPanels(Studio& studio, std::string_view suffix) {
     ShowNewContent(studio, suffix);
     Map_UI& ui = *Map_Controller::Instance()->UI;
@@ -96,6 +121,7 @@ void ShowPanels(Studio& studio, std::string_view suffix) {
     ui.FollowUs->ShowPanel();
     Photograph(studio, fmt::format("map/follow_us_{}", suffix));
     ui.FollowUs->HidePanel();
+    ShowHostedWindows(studio, suffix);
 }
 
 void ShowMap(Studio& studio) {

@@ -13,7 +13,7 @@ namespace gm::lab {
 namespace {
 
 // Scenes that are not made yet: their absence is a warning. Take a scene off when it is made.
-constexpr std::string_view kUnmade[] = {"HUD_v1", "garage_v5", "testRoom_v2", "launchPad_v1", "launchPad_cinematic"};
+constexpr std::string_view kUnmade[] = {"HUD_v1", "testRoom_v2"};
 // The same for the scenes of the levels, which come one by one. Make it true when the last is made.
 constexpr bool kLevelScenesAreMade = false;
 

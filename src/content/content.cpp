@@ -12,6 +12,8 @@
 #include "content/panels/services/service_panels.h"
 #include "content/panels/shop/shop_panels.h"
 #include "content/panels/tutorial/tutorial_hud.h"
+#include "content/scenes/garage/garage_scene.h"
+#include "content/scenes/garage/launch_pad_scene.h"
 #include "content/scenes/level/level_system.h"
 #include "content/scenes/lobby/lobby_scene.h"
 #include "content/scenes/map/map_scene.h"
@@ -19,6 +21,7 @@
 #include "content/scenes/start/start_scenes.h"
 #include "content/scenes/window_test.h"
 #include "content/sounds/game_sounds.h"
+#include "content/sounds/sound_objects.h"
 #include "content/templates/cars/civil_cars.h"
 #include "content/templates/cars/enemy_cars.h"
 #include "content/templates/cars/player_cars.h"
@@ -56,6 +59,8 @@ void RegisterContent() {
     RegisterLevelSystem();
     proving_ground::RegisterScene();
     RegisterHudScene();
+    RegisterGarageScenes();
+    RegisterLaunchPadScenes();
     RegisterWindowTest();
     levels::RegisterLevelScenes();
     RegisterCinematics();
@@ -66,6 +71,7 @@ void RegisterContent() {
     RegisterDebugPanels();
     RegisterLobbyScene();
     RegisterMapScene();
+    sounds::RegisterRadio();
 }
 
 } // namespace gm

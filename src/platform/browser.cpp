@@ -3,6 +3,7 @@
 #include "engine/app/engine.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
+#include "platform/service_settings.h"
 
 #include <algorithm>
 #include <cctype>
@@ -51,6 +52,12 @@ bool OpenUrl(const std::string& address) {
     g_lastOpened = address;
     const bool hasWindow = Engine::Exists() && Engine::Current().Options().Output == Display::Window;
     return hasWindow ? Launch(address) : true;
+}
+
+bool OpenPage(const std::string& name) {
+    const auto& pages = ServiceSettings::Current().Pages;
+    const auto page = pages.find(name);
+    return page != pages.end() && OpenUrl(page->second);
 }
 
 std::string LastOpened() {

@@ -1,9 +1,11 @@
 #include "platform/saved_games.h"
 
+#include "engine/core/global.h"
 #include "platform/service_settings.h"
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace gm::SavedGames {
@@ -19,6 +21,8 @@ struct Stored {
 };
 
 FaultSwitches g_faults;
+// The files of a game that keeps none: they last as long as the engine, and no other run sees them.
+Global<std::map<std::string, std::string>> g_unkept;
 
 std::string PathOf(const std::string& name) {
     return (std::filesystem::path(Folder()) / (name + ".savedgame")).string();
@@ -70,6 +74,10 @@ std::optional<Stored> Decode(const std::string& name, const std::string& text) {
 
 // None when the file is there and does not read; an empty game when there is no file.
 std::optional<Stored> Load(const std::string& name) {
+    if (Folder().empty()) {
+        const auto unkept = g_unkept->find(name);
+        return unkept == g_unkept->end() ? Stored{.Meta = {.Name = name}} : Decode(name, unkept->second);
+    }
     const std::string path = PathOf(name);
     if (!std::filesystem::exists(path))
         return Stored{.Meta = {.Name = name}};
@@ -82,6 +90,10 @@ std::optional<Stored> Load(const std::string& name) {
 }
 
 bool Store(const Stored& stored) {
+    if (Folder().empty()) {
+        (*g_unkept)[stored.Meta.Name] = Encode(stored);
+        return true;
+    }
     const std::string path = PathOf(stored.Meta.Name);
     const std::string temporary = path + ".writing";
     std::error_code error;
@@ -115,8 +127,7 @@ std::string Folder() {
     const std::string& chosen = ServiceSettings::Current().SavedGamesFolder;
     if (!chosen.empty())
         return chosen;
-    const std::string beside = ServiceSettings::DataFile("saved games");
-    return beside.empty() ? (std::filesystem::temp_directory_path() / "grindmaw saved games").string() : beside;
+    return ServiceSettings::DataFile("saved games");
 }
 
 void Open(const std::string& name, DataSource, ConflictResolution, Action<bool, Handle> onOpened) {

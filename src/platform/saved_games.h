@@ -39,6 +39,7 @@ void Open(const std::string& name, DataSource source, ConflictResolution rule, A
 void Read(const Handle& game, Action<bool, std::optional<std::string>> onRead);
 void Commit(const Handle& game, const Update& update, std::string data, Action<bool, Handle> onCommitted);
 
+// Empty when the game keeps no files: then the saved games live only as long as the engine.
 std::string Folder();
 // The cover picture as stored, empty when there is none.
 std::string CoverOf(const std::string& name);

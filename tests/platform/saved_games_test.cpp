@@ -83,5 +83,16 @@ TEST_F(SavedGamesTest, ABrokenFileFailsToReadAndFaultsFail) {
     EXPECT_FALSE(Read(Open()));
 }
 
+// A game that keeps no files must not meet the saved games of another run in a shared folder.
+TEST_F(SavedGamesTest, AGameThatKeepsNoFilesKeepsItsSavedGamesForItselfAlone) {
+    ServiceSettings::Use({});
+    ASSERT_EQ(SavedGames::Folder(), "");
+    Commit(Open(), 500, "mine");
+    EXPECT_EQ(Read(Open()), "mine");
+    Restart();
+    ServiceSettings::Use({});
+    EXPECT_EQ(Read(Open()), "");
+}
+
 } // namespace
 } // namespace gm

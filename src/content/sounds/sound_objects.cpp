@@ -1,11 +1,14 @@
 #include "content/sounds/sound_objects.h"
 
+#include "content/levels/object_kinds.h"
+
 #include "engine/sound/sound_emitter.h"
 #include "engine/sound/sound_listener.h"
 #include "gameplay/audio/car_civil_sound.h"
 #include "gameplay/audio/car_enemy_sound.h"
 #include "gameplay/audio/car_sound.h"
 #include "gameplay/audio/level_music.h"
+#include "gameplay/audio/radio_sound_interference.h"
 #include "gameplay/audio/studio_event_emitter_controller.h"
 
 namespace gm::sounds {
@@ -48,6 +51,14 @@ void BuildLevelMusic(Node& root) {
     auto& intensity = root.Add<Music_DistToEnemy>();
     intensity.Music_LocA = locations.LocationA1->Get<SoundEmitter>();
     intensity.Music_LocB = locations.LocationB2->Get<SoundEmitter>();
+}
+
+// At the height of a table, so that it is heard from the road.
+void BuildRadio(Node& root, const levels::Placement&) {
+    Node& radio = root.AddChild("radio");
+    radio.SetLocalPosition({0, 1, 0});
+    auto& interference = radio.Add<RadioSoundInterference>();
+    interference.studioEventEmitter = radio.Add<SoundEmitter>(kRadio);
 }
 
 } // namespace
@@ -107,6 +118,10 @@ CarCivilSound& AddCivilVoice(Node& car, Path horn, Path dead) {
     sound.refSound_Idle = horn;
     sound.refSound_Dead = dead;
     return sound;
+}
+
+void RegisterRadio() {
+    levels::RegisterObjectKind("radio", {.Build = BuildRadio, .Radius = 1});
 }
 
 } // namespace gm::sounds

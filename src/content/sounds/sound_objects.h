@@ -36,4 +36,7 @@ CarEnemySound& AddEnemyVoice(Node& car, const EnemyVoice& voice);
 CarEnemySound& AddRampagerVoice(Node& car);
 CarCivilSound& AddCivilVoice(Node& car, Path horn, Path dead = kCivilDead);
 
+// The level object "radio": a tune left playing that drowns now and then in static.
+void RegisterRadio();
+
 } // namespace gm::sounds

@@ -84,6 +84,11 @@ void Map_UI::CategoryPress(Types type) {
         OnCategory(type);
 }
 
+void Map_UI::CloseCategory() {
+    if (Categories)
+        Categories->CategoryPress(Types::none);
+}
+
 void Map_UI::SetCinematicLines(bool activeState, Action<> onSkip) {
     if (activeState && CinematicLines)
         CinematicLines->SetActive(true);

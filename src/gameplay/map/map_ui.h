@@ -52,6 +52,8 @@ public:
     void Init(Action<Types> onCategory);
     void HideAllPanels();
     void CategoryPress(Types type);
+    // Closes the open category as its button's second face does: for a window's own cross.
+    void CloseCategory();
     void SetCinematicLines(bool activeState, Action<> onSkip);
     void CinematicSkip_Press();
     void Show_UI_Hide_CinematicLines();

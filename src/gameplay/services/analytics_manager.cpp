@@ -4,8 +4,10 @@
 #include "gameplay/config/game_constants.h"
 #include "gameplay/game/game.h"
 #include "gameplay/game/game_funcs.h"
+#include "gameplay/game/persistent_instance.h"
 #include "gameplay/save/progress_analitics.h"
 #include "gameplay/save/progress_game.h"
+#include "gameplay/services/wrapper_for_new_android_rate_us.h"
 #include "platform/analytics.h"
 #include "platform/service_settings.h"
 #include "platform/telemetry.h"
@@ -77,6 +79,9 @@ void AnalyticsManager::StartSession() {
     EventAnalytics::SetVersionName(version);
     Scenes::Loaded().Add([](const std::string&) { TrackNewLevel(); });
     OpenProgressionSession();
+    // Both outlive every scene: the player may quit anywhere, and every load is timed.
+    PersistentInstance<AnalyticsQuitChecker>("_analyticsQuitChecker");
+    PersistentInstance<PerfomanceTuner>("_perfomanceTuner");
 }
 
 void AnalyticsManager::StartSessionProgression() {

@@ -82,12 +82,18 @@ void NetworkManager::LoadTime(Action<DateTime> onComplete, Action<> errorTime) {
 }
 
 Routine NetworkManager::LoadJsonTime() {
+    if (_address.server.empty()) {
+        // The usual case: no time server is set and the device's clock serves. It answers a frame later, as a request
+        // would, and is no fault.
+        co_await NextFrame();
+        Log::Info("no time server: the device's clock keeps the time");
+        GiveUp();
+        co_return;
+    }
+    _request = std::make_unique<HttpRequest>(
+        _address.server, HttpOptions{.TimeoutSeconds = kTimeoutSeconds + 1, .MaxBytes = kMostTimeBytes});
     float elapsed = 0;
-    // Without an address the request fails at once, in the next frame.
-    if (!_address.server.empty())
-        _request = std::make_unique<HttpRequest>(
-            _address.server, HttpOptions{.TimeoutSeconds = kTimeoutSeconds + 1, .MaxBytes = kMostTimeBytes});
-    while (_request && !_request->IsDone()) {
+    while (!_request->IsDone()) {
         co_await NextFrame();
         elapsed += Time::UnscaledDelta();
         if (elapsed > kTimeoutSeconds) {
@@ -95,13 +101,15 @@ Routine NetworkManager::LoadJsonTime() {
             co_return;
         }
     }
-    if (!_request)
-        co_await NextFrame();
-    const std::string body = _request ? _request->Text() : "";
-    _request.reset();
-    const std::optional<uint64_t> seconds = ParseSeconds(body);
+    const std::unique_ptr<HttpRequest> request = std::move(_request);
+    if (!request->Succeeded()) {
+        Log::Warning("the time server {} did not answer: {}", _address.server, request->Error());
+        Fail();
+        co_return;
+    }
+    const std::optional<uint64_t> seconds = ParseSeconds(request->Text());
     if (!seconds) {
-        Log::Warning("exception parser {}", body);
+        Log::Warning("exception parser {}", request->Text());
         Fail();
         co_return;
     }
@@ -122,6 +130,10 @@ void NetworkManager::ErrorLoadTime() {
 
 void NetworkManager::Fail() {
     Log::Warning("error");
+    GiveUp();
+}
+
+void NetworkManager::GiveUp() {
     _request.reset();
     if (_errorLoad)
         _errorLoad();

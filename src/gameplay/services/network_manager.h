@@ -39,7 +39,10 @@ public:
 private:
     Routine NewServerAddress();
     Routine LoadJsonTime();
+    // Reports a fault, then gives up.
     void Fail();
+    // Runs the failure action: the caller falls back to the device's clock.
+    void GiveUp();
 
     Action<DateTime> _onComplete;
     Action<> _errorLoad;

@@ -6,6 +6,8 @@
 #include "engine/core/log.h"
 #include "engine/scene/template.h"
 #include "gameplay/game/game.h"
+#include "gameplay/map/map_controller.h"
+#include "gameplay/map/map_ui.h"
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/shop/catalogue/scene_refresh.h"
@@ -30,8 +32,9 @@ void HidePanels() {
         shop->Hide(false);
     if (InScene(Game::Scenes::Garage))
         Unbuilt("Garage_UI::HideForReward");
-    if (InScene(Game::Scenes::Map))
-        Unbuilt("Map_UI::HideAllPanels");
+    const Ref<Map_Controller> map = InScene(Game::Scenes::Map) ? Map_Controller::Instance() : nullptr;
+    if (map && map->UI)
+        map->UI->HideAllPanels();
 }
 
 void HideForUnboxing() {

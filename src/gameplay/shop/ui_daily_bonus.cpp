@@ -25,24 +25,7 @@ using BoxType = GiftBoxesConfig::GiftBox::GiftBox_Type;
 
 // How the presenter shows a day's reward, which the rules have credited already.
 RewardEntry ShownEntry(const Bonus& bonus) {
-    constexpr struct {
-        Type Day;
-        RewardType Shown;
-    } kShown[] = {
-        {Type::Ruby, RewardType::Ruby},
-        {Type::Alloy, RewardType::Alloy},
-        {Type::Chems, RewardType::Chems},
-        {Type::Electronics, RewardType::Electronics},
-        {Type::Energycell, RewardType::Energycell},
-        {Type::Key_Golden, RewardType::GoldenKeys},
-        {Type::Key_Silver, RewardType::SilverKeys},
-        {Type::TicketUpgrade_Car, RewardType::Card_UPG_Car},
-        {Type::Car, RewardType::Car},
-    };
-    for (const auto& row : kShown)
-        if (row.Day == bonus.BonusType)
-            return {.Type = row.Shown, .Count = bonus.Count, .Value = bonus.Id, .IsGive = false};
-    return {.Type = RewardType::PremiumAccount, .Count = 0, .IsGive = false};
+    return PresentedReward(bonus.BonusType, bonus.Count, bonus.Id);
 }
 
 std::string IconOf(const Bonus& bonus) {
@@ -61,6 +44,27 @@ std::string IconOf(const Bonus& bonus) {
 }
 
 } // namespace
+
+RewardEntry PresentedReward(RewardKind kind, int count, int id) {
+    constexpr struct {
+        RewardKind Day;
+        RewardType Shown;
+    } kShown[] = {
+        {RewardKind::Ruby, RewardType::Ruby},
+        {RewardKind::Alloy, RewardType::Alloy},
+        {RewardKind::Chems, RewardType::Chems},
+        {RewardKind::Electronics, RewardType::Electronics},
+        {RewardKind::Energycell, RewardType::Energycell},
+        {RewardKind::Key_Golden, RewardType::GoldenKeys},
+        {RewardKind::Key_Silver, RewardType::SilverKeys},
+        {RewardKind::TicketUpgrade_Car, RewardType::Card_UPG_Car},
+        {RewardKind::Car, RewardType::Car},
+    };
+    for (const auto& row : kShown)
+        if (row.Day == kind)
+            return {.Type = row.Shown, .Count = count, .Value = id, .IsGive = false};
+    return {.Type = RewardType::PremiumAccount, .Count = 0, .IsGive = false};
+}
 
 void UI_ItemDailyBonus::OnStart() {
     if (Btn)

@@ -4,6 +4,8 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
+#include "gameplay/config/daily_bonus_config.h"
+#include "gameplay/shop/reward_unboxing_controller.h"
 
 namespace gm {
 
@@ -11,6 +13,10 @@ class Animator;
 class Label;
 class Picture;
 class Button;
+
+// How the presenter shows a reward of the daily bonus's kinds, which the cinema's line shares, as credited already. A
+// kind it has no picture for comes back as a premium account of 0.
+RewardEntry PresentedReward(RewardKind kind, int count, int id);
 
 // One day's tile of the daily bonus.
 class UI_ItemDailyBonus : public Component {

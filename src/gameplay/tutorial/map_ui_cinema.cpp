@@ -14,6 +14,7 @@
 #include "gameplay/services/ads_wrapper.h"
 #include "gameplay/services/analytics_manager.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
+#include "gameplay/shop/ui_daily_bonus.h"
 #include "gameplay/tutorial/cinema/map_ui_cinema_cinematic.h"
 #include "gameplay/tutorial/cinema/map_ui_cinema_panel.h"
 
@@ -123,7 +124,14 @@ void Map_UI_Cinema::Present(int panel) {
                                            : GiftBoxesConfig::GiftBox::GiftBox_Type::Silver);
         break;
     case Kind::Drone: return; // the line hands out no drones
-    default: Unbuilt("RewardUnboxingController::GiveAndShowRewardResource"); break;
+    default: {
+        RewardEntry entry = PresentedReward(reward.Type, reward.RewardCount, reward.RewardID);
+        entry.IsGive = true; // credited on its take
+        const Ref<RewardUnboxingController> presenter = RewardUnboxingController::Instance();
+        if (presenter && entry.Type != GiftBoxesConfig::GiftBox::Reward::Type::PremiumAccount)
+            presenter->GiveAndShowRewards({entry});
+        break;
+    }
     }
     // Every kind counts its panel, the car's too.
     OnCloseReward();

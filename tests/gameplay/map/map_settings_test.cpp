@@ -1,13 +1,21 @@
 // Every setting of the map's panel shows or sounds at once, and the language changes every text on the screen.
 
+#include "engine/animation/animator.h"
 #include "engine/render/screen.h"
 #include "engine/sound/sound.h"
 #include "engine/text/localization.h"
 #include "engine/ui/inspection.h"
+#include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "gameplay/map/map_test.h"
 #include "gameplay/map/settings/map_ui_settings.h"
 #include "gameplay/save/progress_settings.h"
+#include "gameplay/services/game_cloud_save_wrapper.h"
+#include "gameplay/services/map_ui_concent_form.h"
+#include "gameplay/services/map_ui_settings_save_in_cloud.h"
+#include "platform/browser.h"
+#include "platform/game_services.h"
+#include "platform/service_settings.h"
 
 namespace gm {
 namespace {
@@ -66,6 +74,59 @@ TEST_F(MapSettings, TheLanguageChangesEveryTextOnTheScreenAtOnce) {
     // A key on the screen as it stands, where the language has its own text for it, was left behind.
     for (const std::string& text : VisibleTexts())
         EXPECT_FALSE(Localization::HasKey(text) && Localize(text) != text) << "still in English: " << text;
+}
+
+// The links of the panel: the pages the settings file names, and the services' own screens.
+class MapSettingsLinks : public MapSettings {
+protected:
+    MapSettingsLinks() {
+        ServiceSettings settings;
+        settings.SavedGamesFolder = cloud.Path();
+        settings.Pages = {{"privacy", "https://grindmaw.example/privacy"},
+                          {"terms", "https://grindmaw.example/terms"},
+                          {"youtube", "https://grindmaw.example/youtube"}};
+        ServiceSettings::Use(settings);
+    }
+
+    TemporaryFolder cloud;
+};
+
+TEST_F(MapSettingsLinks, EachLinkOpensWhatItNames) {
+    GameServices::Authenticate(nullptr);
+    RunFrames(2);
+    Progress::game().Currency = 777;
+    GameCloudSaveWrapper::instance().SaveGameSave();
+    RunFrames(3);
+    OpenSettings();
+    Progress::game().Currency = 5;
+
+    person.Tap("PRIVACY POLICY");
+    EXPECT_EQ(Browser::LastOpened(), "https://grindmaw.example/privacy");
+    person.Tap("TERMS OF USE");
+    EXPECT_EQ(Browser::LastOpened(), "https://grindmaw.example/terms");
+
+    person.Tap("CLOUD SAVE");
+    const Map_UI_Settings_SaveInCloud& panel = *ui().Settings->Cloud;
+    ASSERT_TRUE(RunUntil([&] { return panel.animPane->GetBool("is_ON"); }));
+    EXPECT_EQ(panel.progressCloud.txtCountRuby->Text(), "x777");
+    EXPECT_EQ(panel.progressDevice.txtCountRuby->Text(), "x5");
+    person.Tap("KEEP THIS DEVICE");
+    RunSeconds(0.5f);
+
+    person.Tap("CONSENT");
+    EXPECT_TRUE(ui().Settings->ConcentForm->ShowAnimator->GetBool("is_ON"));
+    person.Tap("YES");
+    RunSeconds(0.5f);
+
+    person.Tap("FOLLOW US");
+    person.Tap("YOUTUBE");
+    EXPECT_EQ(Browser::LastOpened(), "https://grindmaw.example/youtube");
+    person.Back();
+    RunSeconds(0.5f);
+
+    person.Tap("ACHIEVEMENTS");
+    RunFrames(2);
+    EXPECT_TRUE(person.Sees("Engineer"));
 }
 
 } // namespace

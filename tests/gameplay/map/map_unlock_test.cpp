@@ -3,9 +3,11 @@
 
 #include "engine/animation/animator.h"
 #include "gameplay/config/block_levels.h"
+#include "gameplay/config/cars_data.h"
 #include "gameplay/map/briefing/map_ui_brieffing_locked_panel.h"
 #include "gameplay/map/input/map_camera_rotator.h"
 #include "gameplay/map/map_test.h"
+#include "gameplay/save/progress_cars.h"
 
 namespace gm {
 namespace {
@@ -17,6 +19,11 @@ protected:
         for (int level = 1; level <= 8; ++level)
             Win(1, level);
         Progress::game().Stars = 100;
+        // Owned already, so that no car earned by these stars is presented over the road block.
+        for (const CarsData::Car& car : CarsData::Instance().Cars) {
+            if (car.UnlockType == CarsData::Car::CarUnlockType::ByStars)
+                Progress::cars().GetCarInfo(car.ID)->Buyed = true;
+        }
         OpenMap();
         map().OnLevelPress(1, 9);
         RunSeconds(0.5f);

@@ -1,4 +1,5 @@
 #include "gameplay/game/game.h"
+#include "gameplay/game/scene_names.h"
 #include "gameplay/save/progress_analitics.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/services/analytics_manager.h"
@@ -94,6 +95,18 @@ TEST_F(Analytics, TheKeyIsNeverWrittenAndTheFileStaysSmall) {
         const std::string text{std::istreambuf_iterator<char>(file), {}};
         EXPECT_EQ(text.find("ABCDEF"), std::string::npos) << name;
     }
+}
+
+TEST_F(Analytics, TheSessionEndsWhenThePlayerQuitsAndTheTelemetryRunsFromTheStart) {
+    AnalyticsManager::StartSession();
+    RunFrames(2);
+    Game::LoadScene(kSplashScene, false);
+    RunFrames(3);
+    RestartGame();
+    EXPECT_THAT(Progressions(), testing::Contains("session end"));
+    std::ifstream telemetry(ServiceSettings::DataFile("telemetry.log"));
+    const std::string text{std::istreambuf_iterator<char>(telemetry), {}};
+    EXPECT_NE(text.find(" start\n"), std::string::npos) << text;
 }
 
 } // namespace

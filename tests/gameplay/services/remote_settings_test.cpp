@@ -1,5 +1,6 @@
 #include "gameplay/config/spec_offers_events_to_show_config.h"
 #include "gameplay/save/progress_premium_shop.h"
+#include "gameplay/services/log_count.h"
 #include "gameplay/services/network_manager.h"
 #include "gameplay/services/paced.h"
 #include "gameplay/services/server_config_manager.h"
@@ -98,7 +99,10 @@ TEST_F(RemoteSettings, OffersAndTimeArriveFromTheServer) {
 }
 
 TEST_F(RemoteSettings, WithoutAHostTheFallbacksApplyAtOnce) {
+    int warnings = 0;
+    const LogSubscription counting([&](const LogEntry& entry) { warnings += entry.Kind == LogKind::Warning; });
     const TimeAnswer answer = AskTime();
+    EXPECT_EQ(warnings, 0) << "no time server is the usual case, not a fault";
     EXPECT_EQ(answer.Failures, 1);
     EXPECT_FALSE(answer.Time);
     EXPECT_LE(answer.Frame, 2);
@@ -124,21 +128,28 @@ TEST_F(RemoteSettings, EveryBadAnswerLeadsToTheFallback) {
                  "{\"x\": \"" + std::string(2 << 20, 'x') + "\"}");
     server.Serve("/negative" + std::string(ServerConfigManager::URL_CONFIG_PREMIUM_SHOP), "[]");
 
-    const std::pair<const char*, std::string> hosts[] = {
-        {"malformed", server.Url("/letters")},
-        {"not an object", server.Url("/negative")},
-        {"huge", server.Url("/huge")},
-        {"past the last date", server.Url("/far")},
-        {"refused", refused},
-        {"untrusted", untrusted.Url()},
-        {"missing", server.Url("/nothing")},
+    // Only an answer that came and cannot be read is a parse failure.
+    const struct {
+        const char* what;
+        std::string host;
+        bool unreadable;
+    } hosts[] = {
+        {"malformed", server.Url("/letters"), true},
+        {"not an object", server.Url("/negative"), true},
+        {"huge", server.Url("/huge"), false},
+        {"past the last date", server.Url("/far"), false},
+        {"refused", refused, false},
+        {"untrusted", untrusted.Url(), false},
+        {"missing", server.Url("/nothing"), false},
     };
     const auto& config = SpecOffersEventsToShowConfig::instance();
-    for (const auto& [what, host] : hosts) {
+    for (const auto& [what, host, unreadable] : hosts) {
         SCOPED_TRACE(what);
         UseHosts(host, host + "/time");
+        const LogCount parseFailures("exception parser");
         const TimeAnswer answer = AskTime();
         EXPECT_EQ(answer.Failures, 1);
+        EXPECT_EQ(parseFailures.Count(), unreadable ? 1 : 0);
         EXPECT_FALSE(answer.Time);
         Progress::premShop().specOfferEventsCacheds.clear();
         ASSERT_TRUE(FetchOffers());

@@ -180,6 +180,25 @@ TEST_F(FlameBomb, AScrapOnACarThatDiesComesBackToItsBomb) {
               std::ssize(bomb.StickyFlamingScraps));
 }
 
+// A car removed outright would take its children along: the scrap is sent home first, and thrown again next time.
+TEST_F(FlameBomb, AScrapOnACarThatIsRemovedComesBackToItsBomb) {
+    Flame_Bomb& bomb = GoOff();
+    Car_Enemy& enemy = Target({30, 0, 0}, Hit::Flame);
+    ASSERT_TRUE(StickTo(enemy, bomb).StuckTo());
+    const Ref<StickyFlamingScrap> scrap = bomb.StickyFlamingScraps.front();
+    enemy.node().Destroy();
+    RunFrames(2);
+    ASSERT_TRUE(scrap) << "it went down with the car";
+    EXPECT_TRUE(scrap->node().IsWithin(bomb.node()));
+    ASSERT_TRUE(RunUntil([&] { return !bomb.node().IsActiveSelf(); }, 8));
+
+    Bomb& again = Drop(Kind::flame_bomb4, {});
+    ASSERT_EQ(&again, &bomb);
+    again.Boom(true);
+    RunFrames(2);
+    EXPECT_TRUE(scrap->node().IsActive()) << "the next throw takes it";
+}
+
 TEST_F(Bombs, ASpiderMineWalksToTheCarNearbyAndGoesOffOnIt) {
     Car_Enemy& enemy = Target({0, 0, 8}, Hit::Bomb);
     const Vec3 start = enemy.node().Position();

@@ -1,10 +1,9 @@
 #include "content/models/planet/planet.h"
 
 #include <algorithm>
-#include <vector>
 
-#include "content/kit/model/builder.h"
 #include "content/kit/model/palette.h"
+#include "content/models/planet/planet_ground.h"
 #include "engine/math/random.h"
 #include "engine/math/scalar.h"
 
@@ -19,7 +18,9 @@ constexpr float kLastLatitude = 76;
 constexpr int kSamplesPerStop = 8;
 constexpr float kRoadWidth = 1.25f;
 constexpr float kVergeWidth = 1.9f;
-constexpr int kGridCells = 40; // per face of the cube the ground is cut from
+constexpr int kGridCells = 96; // per face of the cube the ground is cut from
+constexpr int kLakeCount = 18;
+constexpr float kLean = 0.85f; // tangent of the lean, where north lies flat along the ground
 
 struct Stop {
     float Latitude, Longitude;
@@ -46,58 +47,31 @@ Vec3 FromAngles(float latitude, float longitude) {
     return {CosDeg(latitude) * SinDeg(longitude), -SinDeg(latitude), CosDeg(latitude) * CosDeg(longitude)};
 }
 
-// 1 at the road's pole, -1 at the other.
-float Poleward(Vec3 direction) {
-    return -direction.y;
-}
-
-// The road as a dense line of unit vectors, a little before the first stop and after the last.
-const std::vector<Vec3>& RoadLine() {
-    static const std::vector<Vec3> line = [] {
-        std::vector<Vec3> points;
-        const std::vector<Stop>& stops = Stops();
-        for (int i = 0; i + 1 < kLevelCount; ++i) {
-            for (int s = 0; s < kSamplesPerStop; ++s) {
-                const float t = static_cast<float>(s) / kSamplesPerStop;
-                const float lat = Lerp(stops[i].Latitude, stops[i + 1].Latitude, t);
-                const float lon = Lerp(stops[i].Longitude, stops[i + 1].Longitude, t);
-                // A gentle swing keeps the road from running as a ruler.
-                points.push_back(FromAngles(lat + 2.2f * SinDeg(t * 360), lon));
-            }
-        }
-        points.push_back(StopDirection(kLevelCount - 1));
-        return points;
-    }();
-    return line;
-}
-
-struct Nearest {
-    int Stop = 0;
-    float Distance = 9; // radians
+struct Lake {
+    Vec3 Center;
+    float Radius; // radians
 };
 
-Nearest NearestOnRoad(Vec3 direction) {
-    const std::vector<Vec3>& line = RoadLine();
-    Nearest best;
-    for (size_t i = 0; i < line.size(); ++i) {
-        const float d = Distance(direction, line[i]);
-        if (d < best.Distance)
-            best = {static_cast<int>(i) / kSamplesPerStop, d};
+// Lakes strewn over the planet, clear of the road and of each other.
+std::vector<Lake> MakeLakes() {
+    std::vector<Lake> lakes;
+    RandomStream random(23);
+    for (int attempt = 0; attempt < 400 && static_cast<int>(lakes.size()) < kLakeCount; ++attempt) {
+        const Lake lake{random.OnUnitSphere(), random.Range(0.1f, 0.26f)};
+        if (lake.Center.y > 0.8f || NearestOnRoad(lake.Center).Distance < lake.Radius + 0.3f)
+            continue;
+        const bool crowded = std::ranges::any_of(lakes, [&lake](const Lake& other) {
+            return Distance(other.Center, lake.Center) < other.Radius + lake.Radius + 0.1f;
+        });
+        if (!crowded)
+            lakes.push_back(lake);
     }
-    return best;
+    return lakes;
 }
 
-// A smooth, repeatable wobble in about -1..1, for coasts and patches.
-float Wobble(Vec3 v, float scale) {
-    return 0.5f * std::sin(v.x * scale * 1.7f + 1.3f) * std::cos(v.y * scale * 2.1f - 0.4f) +
-           0.5f * std::sin(v.z * scale * 2.3f + v.x * scale * 0.9f);
-}
-
-// Above 0 is dry ground; the road and its verges are always dry.
-float Dryness(Vec3 direction) {
-    const float fromRoad = NearestOnRoad(direction).Distance;
-    const float sea = 0.26f - fromRoad + 0.1f * Wobble(direction, 6) - 0.35f * std::max(0.f, -Poleward(direction));
-    return std::max(sea, 0.11f - fromRoad);
+const std::vector<Lake>& Lakes() {
+    static const std::vector<Lake> lakes = MakeLakes();
+    return lakes;
 }
 
 Color LandColor(Land land, float patch) {
@@ -117,21 +91,21 @@ Color LandColor(Land land, float patch) {
 Color GroundColor(Vec3 point) {
     const Vec3 direction = point.Normalized();
     const float dry = Dryness(direction);
-    if (dry < -0.07f)
-        return Color::Hex(0x2398EE);
-    if (dry < -0.025f)
-        return Color::Hex(0x2CB8F5);
-    if (dry < 0)
-        return Color::Hex(0x4FDCF0);
-    if (dry < 0.02f)
-        return Color::Hex(0xFFE6A0);
-    const int stop = NearestOnRoad(direction).Stop;
-    return LandColor(Poleward(direction) > 0.97f ? Land::Snow : LandOf(stop), Wobble(direction, 4));
-}
-
-float GroundHeight(Vec3 direction) {
-    const float dry = Dryness(direction);
-    return kRadius - 0.55f + 0.55f * SmoothStep(-0.03f, 0.02f, dry);
+    // Foam at the shore, then the water deepens toward the middle.
+    struct Band {
+        float Below;
+        Color Shade;
+    };
+    static constexpr Band kWater[] = {{-0.11f, Color::Hex(0x2398EE)},
+                                      {-0.05f, Color::Hex(0x2CB8F5)},
+                                      {-0.016f, Color::Hex(0x4FDCF0)},
+                                      {0, Color::Hex(0xE4FBFF)},
+                                      {0.025f, Color::Hex(0xFFE6A0)}};
+    for (const Band& band : kWater) {
+        if (dry < band.Below)
+            return band.Shade;
+    }
+    return LandColor(LandAt(direction), Wobble(direction, 4));
 }
 
 // The ground, cut from a cube blown up into a sphere so that its cells are near equal.
@@ -191,85 +165,75 @@ void Roads(Builder& m) {
     }
 }
 
-void Tree(Builder& m, Color leaves) {
-    m.Cylinder(0.16f, 0.7f, kWood).At(0, 0.35f, 0).Ink(0.8f);
-    m.Sphere(0.62f, leaves).At(0, 1.05f, 0).Ink(0.8f);
-}
-
-void Cactus(Builder& m) {
-    m.Cylinder(0.2f, 1.2f, Color::Hex(0x3DAA3A)).At(0, 0.6f, 0).Ink(0.8f);
-    m.Mirror([&] { m.Cylinder(0.13f, 0.45f, Color::Hex(0x3DAA3A)).At(0.3f, 0.75f, 0).Ink(0.8f); });
-}
-
-void Mesa(Builder& m) {
-    m.Box({1.1f, 0.8f, 1.0f}, Color::Hex(0xF07A3A), 0.15f).At(0, 0.4f, 0).Ink(0.8f);
-}
-
-void Pine(Builder& m) {
-    m.Cylinder(0.14f, 0.4f, kWood).At(0, 0.2f, 0).Ink(0.8f);
-    m.Cone(0.6f, 1.5f, Color::Hex(0x2E8A5E)).At(0, 0.35f, 0).Ink(0.8f);
-    m.Cone(0.3f, 0.55f, kWhite).At(0, 1.3f, 0).Ink(0.6f);
-}
-
-void Peak(Builder& m) {
-    m.Cone(1.4f, 2.6f, Color::Hex(0xC9D6EA)).Ink(0.8f);
-    m.Cone(0.6f, 1.1f, kWhite).At(0, 1.55f, 0).Ink(0.6f);
-}
-
-void Crystal(Builder& m, Color color) {
-    m.Spike(0.28f, 1.4f, color).Turn(0, 0, 12).Glow(0.3f).Ink(0.8f);
-    m.Spike(0.2f, 0.9f, Lighter(color)).At(0.3f, 0, 0.1f).Turn(0, 0, -25).Glow(0.3f).Ink(0.8f);
-}
-
-void House(Builder& m, Color wall, Color roof) {
-    m.Box({1.0f, 0.8f, 0.9f}, wall, 0.06f).At(0, 0.4f, 0).Ink(0.8f);
-    m.Profile({{-0.62f, 0}, {0.62f, 0}, {0, 0.55f}}, 1.05f, roof, 0.05f).At(0, 0.8f, 0).Ink(0.8f);
-}
-
-// Scenery for each land, away from the road and the water.
-void Scenery(Builder& m) {
-    RandomStream random(11);
-    for (int i = 0; i < 900; ++i) {
-        const Vec3 direction = random.OnUnitSphere();
-        if (Poleward(direction) < -0.15f)
-            continue;
-        const Nearest nearest = NearestOnRoad(direction);
-        if (nearest.Distance < 0.075f || Dryness(direction) < 0.04f)
-            continue;
-        const float yaw = random.Range(0.f, 360.f);
-        const float lift = GroundHeight(direction) - kRadius;
-        const float pick = random.Value();
-        m.Group(OnGround(direction, lift, yaw).Scale(random.Range(0.8f, 1.25f)), [&] {
-            switch (Poleward(direction) > 0.97f ? Land::Snow : LandOf(nearest.Stop)) {
-            case Land::Meadow:
-                if (pick < 0.12f)
-                    House(m, pick < 0.06f ? kCream : kPastelPink, pick < 0.06f ? kKerb : kBlue);
-                else
-                    Tree(m, pick < 0.6f ? Color::Hex(0x3FA83A) : Color::Hex(0x7BCB3C));
-                break;
-            case Land::Desert:
-                if (pick < 0.55f)
-                    Cactus(m);
-                else
-                    Mesa(m);
-                break;
-            case Land::Snow:
-                if (pick < 0.2f)
-                    Peak(m);
-                else
-                    Pine(m);
-                break;
-            case Land::Alien: Crystal(m, pick < 0.5f ? kAlien : kAlienPink); break;
-            }
-        });
-    }
-}
-
 } // namespace
+
+const std::vector<Vec3>& RoadLine() {
+    static const std::vector<Vec3> line = [] {
+        std::vector<Vec3> points;
+        const std::vector<Stop>& stops = Stops();
+        for (int i = 0; i + 1 < kLevelCount; ++i) {
+            for (int s = 0; s < kSamplesPerStop; ++s) {
+                const float t = static_cast<float>(s) / kSamplesPerStop;
+                const float lat = Lerp(stops[i].Latitude, stops[i + 1].Latitude, t);
+                const float lon = Lerp(stops[i].Longitude, stops[i + 1].Longitude, t);
+                // A gentle swing keeps the road from running as a ruler.
+                points.push_back(FromAngles(lat + 2.2f * SinDeg(t * 360), lon));
+            }
+        }
+        points.push_back(StopDirection(kLevelCount - 1));
+        return points;
+    }();
+    return line;
+}
+
+Nearest NearestOnRoad(Vec3 direction) {
+    const std::vector<Vec3>& line = RoadLine();
+    Nearest best;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const float d = Distance(direction, line[i]);
+        if (d < best.Distance)
+            best = {static_cast<int>(i) / kSamplesPerStop, d};
+    }
+    return best;
+}
+
+float Wobble(Vec3 v, float scale) {
+    return 0.5f * std::sin(v.x * scale * 1.7f + 1.3f) * std::cos(v.y * scale * 2.1f - 0.4f) +
+           0.5f * std::sin(v.z * scale * 2.3f + v.x * scale * 0.9f);
+}
+
+float Dryness(Vec3 direction) {
+    float wet = -1;
+    for (const Lake& lake : Lakes())
+        wet = std::max(wet, lake.Radius - Distance(direction, lake.Center));
+    const float dry = 0.04f * Wobble(direction, 9) - wet;
+    return std::max(dry, 0.11f - NearestOnRoad(direction).Distance);
+}
+
+float GroundHeight(Vec3 direction) {
+    const float dry = Dryness(direction);
+    // The land rolls a little away from the road, where nothing stands on the road's own level.
+    const float away = SmoothStep(0.18f, 0.3f, NearestOnRoad(direction).Distance);
+    const float hills = 0.35f * std::max(0.f, Wobble(direction, 7)) * away * SmoothStep(0.03f, 0.12f, dry);
+    return kRadius - 0.55f + 0.55f * SmoothStep(-0.03f, 0.02f, dry) + hills;
+}
+
+Land LandAt(Vec3 direction) {
+    // The far north, which the road never reaches, is a cap of snow and mountains.
+    if (direction.y + 0.07f * Wobble(direction, 5) > 0.6f)
+        return Land::Snow;
+    return LandOf(NearestOnRoad(direction).Stop);
+}
 
 Vec3 StopDirection(int index) {
     const Stop& stop = Stops().at(index);
     return FromAngles(stop.Latitude, stop.Longitude);
+}
+
+Vec3 Beside(Spot spot) {
+    const Vec3 at = StopDirection(spot.Stop);
+    const Vec3 towardPole = (Vec3::Down - at * Dot(Vec3::Down, at)).Normalized();
+    return (at + towardPole * spot.Side).Normalized();
 }
 
 Land LandOf(int stop) {
@@ -281,14 +245,17 @@ Land LandOf(int stop) {
 }
 
 Pose OnGround(Vec3 direction, float lift, float yaw) {
-    const Vec3 up = direction.Normalized();
-    return At(up * (kRadius + lift)).Turn(Quat::FromTo(Vec3::Up, up) * Quat::AngleAxis(yaw, Vec3::Up));
+    const Vec3 ground = direction.Normalized();
+    // Things lean a little north, toward the top of the screen, so that they read from the side and not from above.
+    const Vec3 north = Vec3::Up - ground * Dot(Vec3::Up, ground);
+    const Vec3 up = (ground + north.Normalized() * (kLean * north.Length())).Normalized();
+    return At(ground * (kRadius + lift)).Turn(Quat::FromTo(Vec3::Up, up) * Quat::AngleAxis(yaw, Vec3::Up));
 }
 
 void Planet(Builder& m) {
     m.Custom([](const Cut&) { return GroundSurface(); }, Paint::ByFace(GroundColor)).Ink(0.5f).FootShade(0);
     Roads(m);
-    Scenery(m);
+    Dress(m);
 }
 
 } // namespace gm::models::planet

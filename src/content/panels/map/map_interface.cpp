@@ -13,11 +13,7 @@
 #include "gameplay/map/panels/map_ui_contet_unlocked.h"
 #include "gameplay/map/rocket/map_rocket.h"
 #include "gameplay/map/settings/map_ui_settings.h"
-#include "gameplay/shop/map_premium_shop.h"
 #include "gameplay/shop/map_ui_unclock_level_offer.h"
-#include "gameplay/shop/map_ui_weekly_mission.h"
-#include "gameplay/shop/reward_unboxing_controller.h"
-#include "gameplay/shop/ui_daily_bonus.h"
 #include "gameplay/shop/ui_top_pane.h"
 #include "gameplay/tutorial/map_ui_cinema.h"
 
@@ -243,14 +239,8 @@ void BuildRocketPart(Node& root, int id) {
 
 Map_UI& BuildMapInterface(Node& root) {
     auto& ui = root.Add<Map_UI>();
-    ui.Cinema = root.AddChild("cinema").Add<Map_UI_Cinema>();
-    ui.DailyBonus = root.AddChild("daily_bonus").Add<UI_DailyBonus>();
-    ui.WeeklyMission = root.AddChild("weekly_missions").Add<Map_UI_WeeklyMission>();
-    ui.PremiumShop = root.AddChild("premium_shop").Add<Map_PremiumShop>();
+    HostMapWindows(root, ui);
     ui.specOfferUnlockLevel = root.AddChild("road_repair_offer").Add<Map_UI_UnclockLevelOffer>();
-    Node& presenter = root.AddChild("reward_unboxing");
-    presenter.Add<RewardUnboxingController>();
-    presenter.SetActive(false); // the map wakes it once its panels are set up
 
     const Element screen = Screen(root.AddChild("screen"));
     UI_TopPane& pane = BuildTopPane(Screen(root.AddChild("top"), order::kTopPane));
@@ -266,6 +256,8 @@ Map_UI& BuildMapInterface(Node& root) {
     BuildContentUnlocked(root.AddChild("content_unlocked"), ui);
     Node& credits = root.AddChild("credits");
     BuildCredits(credits, ui);
+    CloseWindowsByTheirCross(ui);
+    AddMapTutorial(root.AddChild("tutorial"), ui);
     return ui;
 }
 

@@ -8,6 +8,7 @@ class Map_UI;
 class Map_UI_Brieffing;
 class Map_UI_Settings;
 class UI_TopPane;
+class Map_UI_WeeklyMission;
 
 namespace map_panels {
 
@@ -17,6 +18,13 @@ Map_UI& BuildMapInterface(Node& root);
 UI_TopPane& BuildTopPane(Node& screen);
 Map_UI_Brieffing& BuildBriefing(Node& screen);
 Map_UI_Settings& BuildSettings(Node& root);
+Map_UI_WeeklyMission& BuildWeeklyMissions(Node& root);
+// The shop and its presenter, the daily bonus, the weekly missions and the cinema, from their own templates.
+void HostMapWindows(Node& root, Map_UI& ui);
+// The daily bonus's cross closes its category, so that its button and the map's state follow.
+void CloseWindowsByTheirCross(Map_UI& ui);
+// The map's tutorial steps, each waiting for its button on the map.
+void AddMapTutorial(Node& root, const Map_UI& ui);
 // "GFX_confeti" and the rocket parts that lie on levels.
 void RegisterMapTemplates();
 

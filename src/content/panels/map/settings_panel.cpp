@@ -2,12 +2,15 @@
 
 #include "content/kit/ui/kit.h"
 #include "content/panels/map/map_panels.h"
+#include "content/panels/services/service_panels.h"
 #include "engine/animation/animator.h"
+#include "engine/scene/template.h"
 #include "gameplay/map/settings/map_ui_settings.h"
 #include "gameplay/map/settings/map_ui_settings_controlls.h"
 #include "gameplay/map/settings/map_ui_settings_quality.h"
 #include "gameplay/map/settings/map_ui_settings_sound_music.h"
 #include "gameplay/map/settings/switch_states.h"
+#include "gameplay/services/map_ui_settings_save_in_cloud.h"
 
 namespace gm::map_panels {
 namespace {
@@ -213,6 +216,10 @@ Map_UI_Settings& BuildSettings(Node& root) {
     BuildReset(middle, rules);
     BuildLinks(dialog.Body, rules);
     rules.Version_Text = Value(dialog, "", text::Dark(15, color::kMuted)).At(anchor::kBottomRight, -30, 6);
+    // Over the panel: the cloud copy beside the device's progress, and the consent form.
+    const Template cloud = Templates::Load(Map_UI_Settings_SaveInCloud::kTemplatePath);
+    rules.Cloud = cloud.Instantiate(root.AddChild("cloud")).Get<Map_UI_Settings_SaveInCloud>();
+    rules.ConcentForm = BuildConsentForm(root.AddChild("consent"));
     return rules;
 }
 

@@ -1,8 +1,10 @@
 #include "content/scenes/map/map_scene.h"
 
 #include "content/kit/model/model.h"
+#include "content/kit/ui/kit.h"
 #include "content/models/planet/planet.h"
 #include "content/panels/map/map_panels.h"
+#include "content/scenes/map/planet_framing.h"
 #include "content/scenes/map/planet_objects.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -19,33 +21,67 @@
 namespace gm {
 namespace {
 
-constexpr float kCameraDistance = 90;
 constexpr float kFieldOfView = 30;
-// The planet sits left of the middle, beside the briefing.
-constexpr float kCameraShift = 8;
+constexpr float kCloudRing = 20.5f; // from the planet's middle, across the view
 
 void AddAir(Node& root) {
     auto& air = root.AddChild("environment").Add<Environment>();
     air.Sky = Sky::Space();
     air.Fog.Density = 0;
-    air.ShadowDistance = 120;
+    air.ShadowDistance = 170; // the camera stands 100 to 130 from the planet's middle
     air.OutlineWidth = 1.8f;
-    air.OutlineDistance = 140;
+    air.OutlineDistance = 170;
+}
+
+// Clouds ride with the rig round the planet's rim, a little in front of it, so they always frame the world.
+void AddClouds(Node& rig) {
+    struct Puff {
+        float Angle; // degrees round the rim, anticlockwise from the right
+        float Scale;
+    };
+    static constexpr Puff kPuffs[] = {{200, 1.5f}, {228, 1.8f}, {312, 1.9f}, {160, 1.1f}, {22, 1.2f}};
+    for (const Puff& puff : kPuffs) {
+        const Vec3 at{models::CosDeg(puff.Angle) * kCloudRing, models::SinDeg(puff.Angle) * kCloudRing, -6};
+        Node& cloud = models::Add(rig, "cloud", models::planet::Cloud);
+        cloud.SetLocalPosition(at);
+        cloud.SetLocalScale(puff.Scale);
+        cloud.SetLocalEuler({-90, 0, 0});
+    }
+}
+
+// A pale air round the planet, and a fainter glow beyond it: discs that face the camera just behind the planet's
+// middle, so that only their rims show.
+void AddHalo(Node& rig) {
+    struct Ring {
+        float Width; // world units across
+        float Depth; // behind the planet's middle
+        Color Tint;
+    };
+    static constexpr Ring kRings[] = {{50, 6, Color::Hex(0x4FB8FF, 0.2f)}, {44, 1, Color::Hex(0xB8F4FF, 0.85f)}};
+    for (const Ring& ring : kRings) {
+        Node& disc = rig.AddChild("halo", {0, 0, ring.Depth});
+        const ui::Element screen = ui::WorldScreen(disc, {100, 100}, ring.Width);
+        ui::Box(screen, ui::box::Flat(ring.Tint, 50)).Fill();
+    }
 }
 
 // The rig turns around the planet's middle; the camera looks along the rig's forward from behind it, so the spot in the
-// middle of the view lies opposite the forward. The sun turns with it and always lights the side the player sees.
+// middle of the planet's disc lies opposite the forward. The sun turns with it and always lights the side the player
+// sees.
 MapCameraRotator& AddCameraRig(Node& root, PlanetCamerasManager& cameras) {
     Node& rig = root.AddChild("camera_rig");
     auto& rotator = rig.Add<MapCameraRotator>();
-    Node& eye = rig.AddChild("main_camera", {kCameraShift, 0, -kCameraDistance});
+    Node& eye = rig.AddChild("main_camera");
     eye.SetTag("MainCamera");
     auto& camera = eye.Add<Camera>();
     camera.FieldOfView = kFieldOfView;
+    eye.Add<PlanetFraming>().PlanetRadius = models::planet::kRadius;
     cameras._mainCamera = eye;
     Node& sun = rig.AddChild("sun");
     sun.SetLocalEuler({32, 30, 0});
     sun.Add<Light>().Shadows = LightShadows::Hard;
+    AddClouds(rig);
+    AddHalo(rig);
     return rotator;
 }
 

@@ -6,9 +6,12 @@
 #include "content/models/items/fittings.h"
 #include "content/models/items/items.h"
 #include "content/models/planet/planet.h"
+#include "content/scenes/map/level_badge.h"
 #include "content/scenes/start/showroom.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "gameplay/config/cars_data.h"
 #include "gameplay/map/input/map_click_manager.h"
 #include "gameplay/map/planet/map_planet.h"
@@ -19,17 +22,20 @@ namespace {
 
 using namespace ui;
 namespace planet = models::planet;
+using planet::Beside;
 using planet::kRadius;
+using planet::Spot;
 using planet::StopDirection;
 
 constexpr float kBadgeLift = 2.1f; // above the ground, along its normal
 constexpr float kBadgeSize = 84;   // canvas units
-constexpr float kBadgeWorldWidth = 2.4f;
-
-struct Spot {
-    int Stop;   // the road's stop it stands beside
-    float Side; // along the road's normal, in radians
-};
+constexpr Vec2 kBadgeCanvas{200, 260};
+constexpr float kBadgeWorldWidth = 7.2f; // of the whole canvas: the face is about 3 units across
+constexpr int kStarSlots = 5;            // the most stages a level has
+constexpr float kSaucerHeight = 6;       // over the level it holds
+constexpr float kRocketScale = 2.0f;     // a landmark that reads from across the planet
+constexpr float kLandmarkLean = 35;      // degrees
+constexpr float kStarSize = 31;
 
 // Things beside the road, by the stop they are near.
 struct UfoBlockSpot {
@@ -43,20 +49,11 @@ struct ParkedCar {
     Spot Where;
 };
 constexpr ParkedCar kParkedCars[] = {{2, {4, 0.09f}}, {3, {12, -0.09f}}, {4, {21, 0.09f}}, {5, {31, -0.09f}}};
-constexpr Spot kCinema{2, -0.13f};
-constexpr Spot kRocket{6, 0.14f};
 constexpr Spot kDebugLock{0, 0.12f};
 constexpr int kComingSoonId = 3; // the pack still to come
 
 // The ground's up in a placed node, which looks at the planet from outside.
 constexpr Vec3 kGroundUp = Vec3::Back;
-
-// A direction beside a stop: pushed off the road toward the pole or away from it.
-Vec3 Beside(Spot spot) {
-    const Vec3 at = StopDirection(spot.Stop);
-    const Vec3 towardPole = (Vec3::Down - at * Dot(Vec3::Down, at)).Normalized();
-    return (at + towardPole * spot.Side).Normalized();
-}
 
 // A node on the ground whose rotation is the camera rig's rotation that centres it: the rig's forward points from the
 // camera to the planet's middle. Its local -Z is the ground's up.
@@ -78,10 +75,18 @@ Node& Upright(Node& placed, std::string name, Vec3 offset = {}) {
     return node;
 }
 
-void AddTapTarget(Node& parent, std::string_view tag, float radius, Vec3 center) {
+// A landmark's stand: upright, and leaning toward the planet's north, the top of the screen, so that it reads from
+// the side rather than from above. A placed node's +Y is the north.
+Node& Leaning(Node& placed, std::string name, Vec3 offset = {}) {
+    Node& node = placed.AddChild(std::move(name), offset);
+    node.SetLocalEuler({-90 + kLandmarkLean, 0, 0});
+    return node;
+}
+
+SphereCollider& AddTapTarget(Node& parent, std::string_view tag, float radius, Vec3 center) {
     Node& target = parent.AddChild(std::string(tag), center);
     target.SetTag(tag);
-    target.Add<SphereCollider>(radius);
+    return target.Add<SphereCollider>(radius);
 }
 
 bool IsBossLevel(const LevelsConfig::LevelClass& level) {
@@ -89,12 +94,27 @@ bool IsBossLevel(const LevelsConfig::LevelClass& level) {
            level.Stages.front().Missions.front().MissionType == Missions_Level::Type::BossKilled;
 }
 
-// The round badge of a level, in the world: one face for each look, the stage ring and the label.
-void AddBadge(Map_Level_Item& item, Node& holder, bool boss) {
-    const Element screen = WorldScreen(holder, {kBadgeSize + 40, kBadgeSize + 46}, kBadgeWorldWidth + 1.6f);
+// The stars a level has won, under its badge: a slot for each stage.
+void AddStarRow(LevelBadge& badge, Node& screen) {
+    const Element row = Row(screen, -6).At(0, -kBadgeSize / 2 - 14);
+    badge.StarRow = row;
+    for (int slot = 0; slot < kStarSlots; ++slot) {
+        const Element spot = Element(row.node().AddChild("star")).Size(kStarSize, kStarSize);
+        badge.Stars.push_back(Icon(spot, "item/star", kStarSize).node());
+        badge.Empties.push_back(Icon(spot, "item/star_empty", kStarSize).node());
+    }
+}
+
+// The round badge of a level, in the world: one face for each look, the stage ring, the label, its stars and the arrow
+// over the level to play next.
+LevelBadge& AddBadge(Map_Level_Item& item, Node& holder, bool boss) {
+    const Element screen = WorldScreen(holder, kBadgeCanvas, kBadgeWorldWidth);
+    auto& badge = screen.Add<LevelBadge>();
     Node& faces = screen.node().AddChild("faces");
-    Element(faces).Fill();
+    Element(faces).Size(kBadgeSize + 40, kBadgeSize + 40);
     item.ButtonAnimator = faces.Add<Animator>();
+    badge.Source = item.ButtonAnimator;
+    badge.Face = faces;
     struct Face {
         Map_Level_Item::Look Look;
         Role Role;
@@ -117,6 +137,11 @@ void AddBadge(Map_Level_Item& item, Node& holder, bool boss) {
         tag.node().Get<Animator>()->SetDefault("is_ON", true);
         Element(tag).ShownBy(tag.node(), "is_ON", Entrance::Cut);
     }
+    AddStarRow(badge, screen);
+    const Element arrow = Element(screen.node().AddChild("arrow")).Size(50, 50).At(0, kBadgeSize * 0.5f + 52);
+    Icon(arrow, "glyph/arrow-down-bold", 50, text::Colored(0, color::kLime)).Moving(Idle::Bob);
+    badge.Arrow = arrow;
+    return badge;
 }
 
 void AddLevel(Node& planetNode, Map_Planet& rules, int pack, const LevelsConfig::LevelClass& level, int stop) {
@@ -128,8 +153,8 @@ void AddLevel(Node& planetNode, Map_Planet& rules, int pack, const LevelsConfig:
     item.Level = level.Level;
     item.TransformLevelBase = node.AddChild("base");
     Node& badge = node.AddChild("badge", Above(kBadgeLift));
-    AddBadge(item, badge, IsBossLevel(level));
-    AddTapTarget(node, Map_ClickManager::kLevelTag, 1.5f, Above(kBadgeLift));
+    AddBadge(item, badge, IsBossLevel(level)).Target =
+        AddTapTarget(node, Map_ClickManager::kLevelTag, 1.6f, Above(kBadgeLift));
     item.CarConnector = Upright(node, "car", Above(0.1f, {1.7f, 0, 0}));
     item.BoxConnector = Upright(node, "box", Above(0.1f, {-1.6f, 0.3f, 0}));
     item.RocketPart_Connector = Upright(node, "rocket_part", Above(0.2f, {0, -1.5f, 0}));
@@ -164,8 +189,14 @@ void AddRoadBlock(Node& planetNode, Map_Planet& rules, int id, int stop) {
 
 void AddUfoBlock(Node& planetNode, Map_Planet& rules, const UfoBlockSpot& spot) {
     Node& node = PlaceOnGround(planetNode, "ufo_block_" + std::to_string(spot.Id), StopDirection(spot.Stop));
-    Node& saucer = Upright(node, "saucer", Above(3.2f));
-    models::Add(saucer, "art", models::items::Saucer).SetLocalScale(0.55f);
+    Node& saucer = Leaning(node, "saucer", Above(kSaucerHeight));
+    Node& look = saucer.AddChild("look");
+    saucer.Add<HiddenOverHorizon>().Look = look;
+    models::Add(look, "art", models::items::Saucer).SetLocalScale(1.1f);
+    // The beam hangs from the saucer, so that it leaves with it.
+    Node& beam = look.AddChild("beam", {0, -kSaucerHeight, 0});
+    const MaterialPtr light = Material::Unlit(Color::Hex(0x6C9A24), Blend::Additive);
+    beam.Add<MeshRenderer>(models::Model::Of(planet::SaucerBeam).mesh(), light).Outlined = false;
     Animator& animator = saucer.Add<Animator>();
     animator.AddState("hover").Move(saucer, {{0, {}}, {1, {0, 0.3f, 0}}, {2, {}}}).Loop();
     animator.AddState("away").Move(saucer, {{0, {}}, {1.2f, {0, 14, 0}}}).Scale(saucer, {{0, 1}, {1.2f, 0.2f}});
@@ -193,20 +224,35 @@ void Cinema(models::Builder& m) {
     m.Mirror([&] { m.Sphere(0.16f, kYellow).At(1.4f, 1.5f, 1.13f).Glow(); });
 }
 
+// The launch pad after the crash: a scorched pad, its tower bent over, a striped beam and hull plates strewn round.
+void WreckedPad(models::Builder& m) {
+    using namespace palette;
+    m.Cylinder(1.9f, 0.06f, Color::Hex(0x39365A)).At(0, 0.03f, 0).Decal();
+    m.Cylinder(1.6f, 0.35f, kIron).At(0, 0.17f, 0).Ink(0.8f);
+    m.Cylinder(1.2f, 0.38f, kYellow).At(0, 0.2f, 0).Ink(0.6f);
+    m.Group(models::At(-1.35f, 0.3f, 0).Turn(0, 0, 24), [&] {
+        for (const float z : {-0.4f, 0.4f})
+            m.Box({0.22f, 3.4f, 0.22f}, kOrange).At(0, 1.7f, z).Ink(0.8f);
+        for (const float y : {0.8f, 1.7f, 2.6f})
+            m.Box({0.14f, 0.14f, 0.9f}, kOrange).At(0, y, 0).Ink(0.7f);
+    });
+    m.Group(models::At(1.2f, 0.3f, 0.9f).Turn(0, 35, 12), [&] { models::items::HazardBar(m, {2.2f, 0.3f, 0.3f}, 5); });
+    m.Box({0.7f, 0.08f, 0.5f}, kWhite, 0.03f).At(-0.6f, 0.42f, 1.1f).Turn(10, 30, 8).Ink(0.7f);
+    m.Box({0.5f, 0.08f, 0.4f}, kRed, 0.03f).At(0.9f, 0.42f, -1.0f).Turn(-8, 60, 0).Ink(0.7f);
+    m.Cone(0.3f, 0.6f, kRed).At(1.5f, 0.3f, -0.3f).Turn(0, 0, 80).Ink(0.8f);
+}
+
 // The whole rocket, and the wreck that the launch pad puts back together part by part.
 void AddRocket(Node& planetNode, Map_Planet& rules) {
-    Node& rocket = PlaceOnGround(planetNode, "rocket", Beside(kRocket));
+    Node& rocket = PlaceOnGround(planetNode, "rocket", Beside(planet::kRocketSpot));
     auto& pad = rocket.Add<Map_LaunchPad>();
-    Node& whole = Upright(rocket, "restored");
+    Node& whole = Leaning(rocket, "restored");
+    whole.SetLocalScale(kRocketScale);
     showroom::AddLaunchPad(whole);
     pad.restoredRocketGO = whole;
-    Node& wreck = Upright(rocket, "destroyed");
-    models::Add(wreck, "pad", [](models::Builder& m) {
-        m.Cylinder(1.6f, 0.35f, palette::kIron).At(0, 0.17f, 0).Ink(0.8f);
-        m.Cylinder(1.2f, 0.38f, palette::kYellow).At(0, 0.2f, 0).Ink(0.6f);
-        m.Box({0.25f, 2.6f, 0.25f}, palette::kOrange).At(-1.3f, 1.3f, 0.2f).Turn(0, 0, 14).Ink(0.8f);
-        m.Box({0.9f, 0.14f, 0.25f}, palette::kOrange).At(-0.9f, 0.5f, 0.9f).Turn(0, 40, 70).Ink(0.8f);
-    });
+    Node& wreck = Leaning(rocket, "destroyed");
+    wreck.SetLocalScale(kRocketScale);
+    models::Add(wreck, "pad", WreckedPad);
     for (int id = 1; id <= 5; ++id) {
         Node& part = models::Add(wreck, "part_" + std::to_string(id), models::items::RocketPart(id));
         part.SetLocalScale(0.42f);
@@ -215,7 +261,7 @@ void AddRocket(Node& planetNode, Map_Planet& rules) {
         pad.parts.push_back({id, part});
     }
     pad.destroyedRocketGO = wreck;
-    AddTapTarget(rocket, Map_ClickManager::kRocketTag, 2, Above(2));
+    AddTapTarget(rocket, Map_ClickManager::kRocketTag, 3, Above(3.5f));
     Node& button = *rocket.FindChild(Map_ClickManager::kRocketTag);
     auto& rocketButton = button.Add<Map_RocketButton>();
     rocketButton.mapRocketTransform = rocket;
@@ -227,8 +273,8 @@ void AddRocket(Node& planetNode, Map_Planet& rules) {
 }
 
 void AddLandmarks(Node& planetNode, Map_Planet& rules) {
-    Node& cinema = PlaceOnGround(planetNode, "cinema", Beside(kCinema));
-    models::Add(Upright(cinema, "stand"), "art", Cinema).SetLocalScale(0.75f);
+    Node& cinema = PlaceOnGround(planetNode, "cinema", Beside(planet::kCinemaSpot));
+    models::Add(Leaning(cinema, "stand"), "art", Cinema).SetLocalScale(1.1f);
     AddTapTarget(cinema, Map_ClickManager::kCinemaTag, 1.6f, Above(1.2f));
     rules.mapCinemaMarker = cinema;
 

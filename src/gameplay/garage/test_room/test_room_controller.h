@@ -1,30 +1,90 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
+#include "engine/scene/component.h"
 #include "engine/scene/find.h"
+#include "gameplay/garage/gadgets_get_infos.h"
 #include "gameplay/weapons/drones/target_data.h"
 
 namespace gm {
 
-// The garage's test room, where equipment is tried on targets.
+class Animator;
+class Bomb;
+class Button;
+class Car;
+class Car_Enemy;
+class Dron;
+class Gun_RotatePlatform;
+class Label;
+class TestRoomCar;
+class TestRoom_UI;
+
+// The garage's test room, where one item is tried on targets with a stopwatch. While a test runs the level's play
+// flag is set, so that weapons and drones act as in a level.
 class TestRoomController : public Component {
 public:
+    std::vector<Ref<Node>> GameObjectsForRams, GameObjectsForBomb, GameObjectsForTurrets; // target rows
+    Ref<Car_Enemy> targetForTestRams;
+    Ref<Node> ForRams, ForBombs, ForTurretsAndDrones; // the groups of each test's targets
+    Ref<Node> ParrentBombs;                           // where each test bomb appears
+    Ref<Node> ParrentTurel;                           // the turret stand
+    Ref<class Gun_RotatePlatform> Gun_RotatePlatform;
+    Ref<TestRoomCar> testRoomCar;
+    Ref<Node> pointCarForTestGadget, pointCarForTestRam_Start, pointCarForTestRam_End_NearTarget;
     Ref<Node> pointPlaceDrone;               // the drone's home
     Ref<Node> pointPlaceDroneForClonedDrone; // the parent of the polymorph's copy
+    Ref<TestRoom_UI> testRoomUI;
+    Ref<Label> TextTimeScale;
+    Ref<Animator> AnimatorUI;
+    Ref<Button> btnStartTest, BtnStopVisual, BtnRefresh, BtnTimeScale, BtnExit;
+    float maxTimeTesting_Bomb = 120; // stopwatch seconds at which a test fails
+    float TimeToSpawnBomb = 2;       // seconds between a blast and the next bomb
 
     // Null outside the garage.
     static Ref<TestRoomController> Instance() { return FindComponent<TestRoomController>(Include::Inactive); }
 
     bool IsStartedTest() const { return _isStartedTest; }
+    void StartVisual();
+    void StopVisual();
+    void OnPressRefresh();
+    void ChangeTimeScale();
+    void ChangeTimeScaleTo(float value);
+    void Exit();
 
-    std::optional<TargetData> GetTargetForTurret(Vec3 /*point*/) {
-        Unbuilt("TestRoomController::GetTargetForTurret");
-        return std::nullopt;
-    }
+    // The first live target of a row in row order, as seen from `point`; the nearest is not preferred.
+    std::optional<TargetData> GetTargetForTurret(Vec3 point) const;
+    std::optional<TargetData> GetTargetForBomb(Vec3 point) const;
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnFrame() override;
+    Routine SpawnLater();
+    void Spawn();
+    void Refresh();
+    void RecordPoses();
+    void ReInitObjs(const std::vector<Ref<Node>>& row);
+    void ReTargeting();
+    void ReTargeting_ForTurret();
+    void DeadCarEnemy(Car& car);
+    void ShowAndStartTimer();
+    void SpawnDrone(int id);
+    void StopRoutines();
+    const std::vector<Ref<Node>>* SelectedRow() const;
+    Routine BombVisual();
+    Routine TuretVisual();
+    Routine DroneVisual();
+    Routine RamsVisual();
+
     bool _isStartedTest = false;
+    int _timeScaleCount = 1;
+    std::vector<Vec3> _posGameObjects;
+    std::vector<Quat> _rotGameObjects;
+    RoutineHandle _bombsCor, _turetCor, _droneCor;
+    Ref<Node> _bomb;
+    Ref<Dron> _scriptDrone;
 };
 
 } // namespace gm

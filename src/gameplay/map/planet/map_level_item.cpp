@@ -68,8 +68,12 @@ void Map_Level_Item::ReInit() {
     } else {
         _look = Look::Open;
     }
-    if (ButtonAnimator)
+    if (ButtonAnimator) {
         ButtonAnimator->SetInt("look", static_cast<int>(_look));
+        // For the badge's row of stars.
+        ButtonAnimator->SetInt("stars", record->StarsCurrent);
+        ButtonAnimator->SetInt("stages", stages);
+    }
     SetBossIcoAnimatorState(bossIcon);
 
     if (SpriteProgress) {

@@ -32,7 +32,7 @@ public:
     Ref<Animator> BossIcoAnimator;    // may be absent
     Ref<Node> BoxConnector, CarConnector;
     Ref<Node> RocketPart_Connector;
-    Ref<Animator> ButtonAnimator; // int "look", a Look
+    Ref<Animator> ButtonAnimator; // ints "look" (a Look), "stars" (won) and "stages"
     Ref<Picture> SpriteProgress;  // the stage ring; may be absent
     Ref<Animator> animatorRocket; // the rocket part's falls
     bool IsLocked = false;

@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/scene/find.h"
 #include "engine/text/localization.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
@@ -25,20 +26,22 @@
 #include "gameplay/services/analytics_manager.h"
 #include "gameplay/services/game_center.h"
 #include "gameplay/services/map_ui_concent_form.h"
+#include "gameplay/services/map_ui_settings_save_in_cloud.h"
 #include "gameplay/services/notification_wrapper.h"
 #include "gameplay/shop/ui_top_pane.h"
+#include "platform/browser.h"
 
 namespace gm {
 namespace {
 
 using State = Game::GameState;
 
-// The pages the panel's buttons open. There is no browser inside the game, so it names them in the log.
-constexpr const char* kPrivacyPolicyPage = "https://grindmaw.example/privacy";
-constexpr const char* kTermsOfUsePage = "https://grindmaw.example/terms";
+// The pages the panel's buttons open, by their names in the services' settings file.
+constexpr const char* kPrivacyPolicyPage = "privacy";
+constexpr const char* kTermsOfUsePage = "terms";
 
 struct FollowUsPage {
-    const char* Url;
+    const char* Page;
     bool Progress::Game::* Subscribed;
     int GameConstants::* Reward;
     Ref<ItemButton> UI_FollowUs::* Button;
@@ -46,19 +49,18 @@ struct FollowUsPage {
 };
 
 constexpr FollowUsPage kFollowUsPages[] = {
-    {"https://grindmaw.example/youtube", &Progress::Game::isSubscribed_YouTube,
-     &GameConstants::reward_ForSubscribeYouTube, &UI_FollowUs::itmBtn_YouTube,
-     &UI_FollowUs::txtReward_ForSubscribeYouTube},
-    {"https://grindmaw.example/facebook", &Progress::Game::isSubscribed_FaceBook,
-     &GameConstants::reward_ForSubscribeFaceBook, &UI_FollowUs::itmBtn_FaceBook,
-     &UI_FollowUs::txtReward_ForSubscribeFaceBook},
-    {"https://grindmaw.example/instagram", &Progress::Game::isSubscribed_Instagram,
-     &GameConstants::reward_ForSubscribeInstagram, &UI_FollowUs::itmBtn_Instagram,
-     &UI_FollowUs::txtReward_ForSubscribeInstagram},
+    {"youtube", &Progress::Game::isSubscribed_YouTube, &GameConstants::reward_ForSubscribeYouTube,
+     &UI_FollowUs::itmBtn_YouTube, &UI_FollowUs::txtReward_ForSubscribeYouTube},
+    {"facebook", &Progress::Game::isSubscribed_FaceBook, &GameConstants::reward_ForSubscribeFaceBook,
+     &UI_FollowUs::itmBtn_FaceBook, &UI_FollowUs::txtReward_ForSubscribeFaceBook},
+    {"instagram", &Progress::Game::isSubscribed_Instagram, &GameConstants::reward_ForSubscribeInstagram,
+     &UI_FollowUs::itmBtn_Instagram, &UI_FollowUs::txtReward_ForSubscribeInstagram},
 };
 
-void OpenPage(const char* url) {
-    Log::Info("Open page {}", url);
+// A page that the settings file does not name opens nothing.
+void OpenPage(const char* name) {
+    if (!Browser::OpenPage(name))
+        Log::Info("No page {} to open", name);
 }
 
 const char* ControlsLabel(int type) {
@@ -203,6 +205,8 @@ bool Map_UI_Settings::IsShown() const {
 }
 
 void Map_UI_Settings::Show() {
+    if (!Cloud)
+        Cloud = FindComponent<Map_UI_Settings_SaveInCloud>(Include::Inactive);
     ShowAnimator->SetBool("is_ON", true);
     Game::currentState = State::Settings;
     RefreshTopPane();
@@ -247,8 +251,13 @@ void Map_UI_Settings::TermsOfUse_Press() {
     OpenPage(kTermsOfUsePage);
 }
 
+// Nothing shows while the player is not signed in to the game services.
 void Map_UI_Settings::SaveInCloud_Press() {
-    Unbuilt("UI_CloudGameSave::ShowWindow");
+    if (!Cloud)
+        return Log::Warning("The settings have no cloud panel");
+    Cloud->node().SetActive(true);
+    Cloud->objProgressCloudAndDeviceTheDifferent->Parent()->SetActive(true);
+    GameCloudSaveWrapper::instance().LoadGameSaves(Cloud->AfterLoad(), Cloud->objLoader);
 }
 
 void Map_UI_Settings::Achievements_Press() {
@@ -360,7 +369,7 @@ void UI_FollowUs::HidePanel() {
 
 void UI_FollowUs::Subscribe(int index) {
     const FollowUsPage& page = kFollowUsPages[index];
-    OpenPage(page.Url);
+    OpenPage(page.Page);
     Progress::Game& game = Progress::game();
     if (game.*page.Subscribed)
         return;

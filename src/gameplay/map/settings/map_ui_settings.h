@@ -14,6 +14,7 @@ class Label;
 class Map_UI_ConcentForm;
 class Map_UI_Settings_Controlls;
 class Map_UI_Settings_Quality;
+class Map_UI_Settings_SaveInCloud;
 class Map_UI_Settings_SoundMusic;
 class ScrollView;
 
@@ -79,6 +80,7 @@ public:
     Ref<Label> Version_Text;
     Ref<Map_UI_Settings_SoundMusic> SoundMusic;
     Ref<Map_UI_Settings_Language> Languages;
+    Ref<Map_UI_Settings_SaveInCloud> Cloud; // the first in the loaded scenes when none is set
     Ref<Map_UI_Settings_Controlls> Controlls;
     Ref<Map_UI_Settings_PlayServices_Connect> ServicesConnect;
     Ref<Map_UI_Settings_Quality> Quality;

@@ -5,6 +5,8 @@
 #include "engine/core/log.h"
 #include "gameplay/config/cars_data.h"
 #include "gameplay/game/game.h"
+#include "gameplay/map/map_controller.h"
+#include "gameplay/map/planet/map_planet.h"
 #include "gameplay/services/analytics_manager.h"
 #include "gameplay/shop/gift_boxes/gift_box_unlock_panel.h"
 #include "gameplay/shop/map_premium_shop.h"
@@ -47,14 +49,17 @@ void EndPickLockInGarage() {
 }
 
 void VipChanged() {
-    if (FindComponent<UI_TopPane>())
-        Unbuilt("UI_TopPane::CheckVIP");
+    if (const Ref<UI_TopPane> pane = FindComponent<UI_TopPane>())
+        pane->CheckVIP();
 }
 
 void RoadBlockOpened(int blockId) {
-    if (Game::currentGameScene == Game::Scenes::Map)
-        Unbuilt("Map_Level_Block::PlayAnimationUnlockBlockLevel");
-    (void)blockId;
+    if (Game::currentGameScene != Game::Scenes::Map)
+        return;
+    const Ref<Map_Controller> map = Map_Controller::Instance();
+    const Ref<Map_Planet> planet = map ? map->GetCurrentPlanet() : nullptr;
+    if (const Ref<Map_Level_Block> block = planet ? planet->GetBlockLevelByID(blockId) : nullptr)
+        block->PlayAnimationUnlockBlockLevel();
 }
 
 } // namespace gm::shop_refresh

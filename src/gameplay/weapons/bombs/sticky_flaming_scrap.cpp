@@ -5,6 +5,20 @@
 #include "gameplay/cars/enemies/car_enemy.h"
 
 namespace gm {
+namespace {
+
+// Sits on a car that scraps have stuck to. A car that is removed outright takes its children with it, so before that
+// happens the scraps on it are sent back to their bomb, which needs them for its next throw.
+class StuckScrapsKeeper : public Component {
+    void OnDestroy() override {
+        for (const Ref<StickyFlamingScrap>& scrap : node().GetAllInChildren<StickyFlamingScrap>(Include::Inactive)) {
+            if (scrap)
+                scrap->LetGo();
+        }
+    }
+};
+
+} // namespace
 
 void StickyFlamingScrap::ReInit(Ref<Node> home) {
     _collisionCar = nullptr;
@@ -33,6 +47,7 @@ void StickyFlamingScrap::StickingToCar(Car& car) {
     if (RB)
         RB->SetKinematic(true);
     node().SetParent(car.node());
+    car.node().GetOrAdd<StuckScrapsKeeper>();
 }
 
 void StickyFlamingScrap::ReturnHome() {
@@ -41,15 +56,19 @@ void StickyFlamingScrap::ReturnHome() {
         node().SetParent(_home);
 }
 
+void StickyFlamingScrap::LetGo() {
+    _active = false;
+    ReturnHome();
+    if (RB)
+        RB->SetKinematic(false);
+}
+
 void StickyFlamingScrap::OnPhysicsStep() {
     if (!_active || _checkIsCollisionCar)
         return;
     // A car that has died, or become a cocoon, is not burnt any longer; the scrap must not go down with it.
     if (!_collisionCar || _collisionCar->IsDeath) {
-        _active = false;
-        ReturnHome();
-        if (RB)
-            RB->SetKinematic(false);
+        LetGo();
         return;
     }
     _currentTime += Time::Delta();

@@ -20,6 +20,8 @@ public:
     void StickingToCar(Car& car);
     // Lets go of its car, if it holds one, and waits under its home.
     void ReturnHome();
+    // Stops burning and drops off its car, to lie under its home until the bomb takes it back.
+    void LetGo();
     Ref<Car> StuckTo() const { return _collisionCar; }
 
     void OnTriggerEnter_TrapAction(Collider& other, Car_Enemy& car) override;

@@ -1,0 +1,197 @@
+// The panels about the car itself: its card and stats on the left, and the tier strip with the price of the next
+// tier at the bottom right.
+
+#include "content/kit/ui/kit.h"
+#include "content/panels/garage/garage_panels.h"
+#include "engine/animation/animator.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/picture.h"
+#include "gameplay/garage/panels/garage_ui_stats.h"
+#include "gameplay/garage/panels/garage_ui_upgrade.h"
+
+namespace gm::garage_panels {
+namespace {
+
+using namespace ui;
+using Type = CarsUpgrades::Type;
+
+constexpr int kTierLights = 8;
+constexpr Vec2 kPriceItem{76, 76};
+constexpr Vec2 kUpgradeButton{230, 84};
+constexpr float kPanelWidth = 268;
+constexpr float kRightWidth = 640;
+
+struct StatInfo {
+    const char* Key;
+    const char* Icon;
+    Role Holder;
+    Type Gain;
+};
+
+constexpr StatInfo kStats[] = {
+    {"HEALTH", "glyph/heart", Role::Close, Type::HP},
+    {"BITE", "shape/fangs", Role::Selected, Type::DamageEat},
+    {"SPEED", "glyph/speedometer", Role::Navigate, Type::Speed},
+    {"TURBO", "shape/bolt", Role::Navigate, Type::Turbo},
+};
+
+Garage_UI_Stats_Stat& AddStat(Node& parent, const StatInfo& info, Garage_UI_Upgrade_UpgInfos& gains,
+                              Node& upgradePanel) {
+    const Element line = Group(parent, info.Key).Height(52);
+    const Element holder = Box(line, box::Button(info.Holder, 13)).Size(44, 46).At(anchor::kLeft);
+    Icon(holder, info.Icon, 24).At(0, 2);
+    const Element words = Row(line, 6).FillWidth(53, 0).At(anchor::kTop);
+    Text(words, info.Key, text::Dark(19), anchor::kLeft).Grow();
+    auto& stat = line.Add<Garage_UI_Stats_Stat>();
+    stat.Stat_Text = Value(words, "0", text::Dark(20));
+    const Element gain = Value(words, "+0", text::Dark(18, color::kGainOnCream)).ShownBy(upgradePanel);
+    gains.StatsInfos.push_back({info.Gain, gain, gain});
+    const BarElement bar = Bar(line, {188, 21}, Role::Selected, 0).At(anchor::kBottomRight, 0, 3).WithPreview();
+    stat.Bars = bar;
+    stat.Slider_Current = bar.Level;
+    stat.Slider_Next = bar.Behind;
+    stat.MaxWidth = 188;
+    return stat;
+}
+
+void BuildPip(Node& node) {
+    const Element pip = Element(node).Size(16, 16);
+    auto& slot = pip.Add<Garage_UI_Stats_Slot>();
+    slot.StateAnimator = node.GetOrAdd<Animator>();
+    Box(pip, box::Socket(8)).Fill();
+    Box(pip, box::Button(Role::Navigate, 8)).Fill(2).ShownBy(node, "is_UNLOCKED");
+    Box(pip, box::Button(Role::Go, 8)).Fill(2).ShownBy(node, "is_EQUIPED");
+}
+
+void AddPips(Node& parent, const char* icon, std::vector<Ref<Garage_UI_Stats_Slot>>& pips) {
+    const Element row = Row(parent, 3);
+    Icon(row, icon, 22);
+    pips.push_back(row.node().AddChild("pip", BuildPip).Get<Garage_UI_Stats_Slot>());
+}
+
+Element BuildCarCard(Node& screen, Garage_UI_Stats& stats) {
+    const Element plate = Plate(screen, {kPanelWidth, 92}).At(anchor::kTopLeft, kMargin, -84).Named("car_card");
+    stats.CarName_Text = Text(plate, "", text::Gold(40), anchor::kLeft).Width(160).At(anchor::kTopLeft, 16, -12);
+    const Element tier = Row(plate, 4).At(anchor::kTopRight, -14, -22);
+    Text(tier, "TIER", text::Colored(19, color::kIce)).Width(60);
+    stats.CarLevel_Text = Value(tier, "0", text::Colored(19, color::kIce));
+    const Element lights = Row(plate, 2).At(anchor::kBottomLeft, 16, 12);
+    for (int i = 0; i < kTierLights; ++i)
+        stats.TierLights.push_back(Pip(lights, true).Level);
+    const Element cards = Row(plate, 2).At(anchor::kBottomRight, -12, 8);
+    stats.Cards_Ico = Icon(cards, "card/gator", 30);
+    stats.Cards_Count = Value(cards, "0", text::White(20));
+    return plate;
+}
+
+ItemElement AddPrice(Node& row, Sprite icon, Ref<Garage_UI_Upgrade_Item_Resource>& field) {
+    const ItemElement price = Price(row, std::move(icon), "0", kPriceItem);
+    auto& item = price.node().Add<Garage_UI_Upgrade_Item_Resource>();
+    item.Animator = price.node().GetOrAdd<Animator>();
+    item.Text = price.Value;
+    field = item;
+    return price;
+}
+
+void BuildTier(Node& node) {
+    const Element holder = Element(node).Size(60, 60);
+    const ButtonElement tab = Tab(holder, "", {}, {56, 56});
+    auto& tier = node.Add<Garage_UI_Upgrade_LevelsBut>();
+    tier.But = tab;
+    tier.SelectedAnimator = tab.Get<Animator>();
+    tier.StateAnimator = node.GetOrAdd<Animator>();
+    tier.LevelText = tab.Caption;
+    Icon(holder, "glyph/check-circle", 20, text::White(20)).At(anchor::kTopRight, -2, -2).ShownBy(node, "is_DONE");
+    Icon(holder, "glyph/lock", 18).At(anchor::kBottomRight, -2, 2).HiddenBy(node, "is_UNLOCKED");
+}
+
+void BuildStrip(Garage_UI_Upgrade& upgrade, Node& panel) {
+    const Element plate =
+        Plate(panel, {kRightWidth, 86}).At(anchor::kBottomRight, -kMargin, kMargin + 112).Named("tiers");
+    auto& gains = plate.Add<Garage_UI_Upgrade_UpgInfos>();
+    gains.PointerAnimator = plate.node().GetOrAdd<Animator>();
+    const Element head = Column(plate, 0).At(anchor::kLeft, 14, 0).Width(96);
+    Text(head, "TIER", text::Colored(18, color::kIce));
+    gains.Level_Text = Value(head, "1", text::Gold(34));
+    const ScrollElement strip = ScrollRow(plate, {kRightWidth - 124, 80}, 4, {6, 4}).At(anchor::kRight, -8, 0);
+    upgrade.grid = strip.Content;
+    Node& first = strip.Content.node().AddChild("tier", BuildTier);
+    upgrade.UpgradeButs.push_back(first.Get<Garage_UI_Upgrade_LevelsBut>());
+    upgrade.UpgInfos = gains;
+}
+
+void BuildCardCounter(Node& row, Garage_UI_Upgrade& upgrade) {
+    const Element panel = Row(row, 4).Named("cards");
+    auto& cards = panel.Add<Garage_UI_Upgrade_CardsUpg>();
+    cards.Panel = panel;
+    cards.Face = Icon(panel, "card/gator", 44);
+    cards.CutentCards_Bottom = Value(panel, "0/1", text::White(22));
+    cards.Arrow_Obj = Icon(panel, "glyph/arrow-up-bold", 24, text::Colored(24, color::kLime));
+    upgrade.Cards = cards;
+    upgrade.CardsAnimator = panel.node().GetOrAdd<Animator>();
+}
+
+void BuildPriceRow(Node& panel, Garage_UI_Upgrade& upgrade) {
+    const Element plate = Plate(panel, {kRightWidth, 102}).At(anchor::kBottomRight, -kMargin, kMargin).Named("price");
+    const Element row = Row(plate, 6).Fill({10, 10, 10, 10});
+    auto& prices = plate.Add<Garage_UI_Upgrade_Prices>();
+    AddPrice(row, "resource/alloy", prices.ItmRes_Alloy);
+    AddPrice(row, "resource/chems", prices.ItmRes_Chems);
+    AddPrice(row, "resource/energycell", prices.ItmRes_Energycell);
+    AddPrice(row, "resource/electronics", prices.ItmRes_Electronics);
+    AddPrice(row, "resource/ruby", prices.ItmRes_Rubies);
+    prices.itmCard->imgCard = AddPrice(row, "card/gator", prices.itmCard).Icon;
+    BuildCardCounter(row, upgrade);
+    Spacer(row).Grow();
+    const Element buttons = Group(row, "buttons").Size(kUpgradeButton.x, kUpgradeButton.y);
+    upgrade.Upgrade_But =
+        TextButton(buttons, "UPGRADE", Role::Go, kUpgradeButton, "glyph/arrow-up-bold").Named("upgrade_resources");
+    upgrade.Upgrade_Gray_But =
+        TextButton(buttons, "UPGRADE", Role::Disabled, kUpgradeButton, "glyph/arrow-up-bold").Named("upgrade_short");
+    upgrade.BtnUpgradeByCards =
+        TextButton(buttons, "UPGRADE", Role::Selected, kUpgradeButton, "card/gator").Named("upgrade_cards");
+    upgrade.BtnUpgradeByCards_UnActive =
+        TextButton(buttons, "UPGRADE", Role::Disabled, kUpgradeButton, "card/gator").Named("upgrade_cards_short");
+    upgrade.Prices = prices;
+}
+
+} // namespace
+
+Garage_UI_Upgrade& BuildUpgrade(Node& screen) {
+    const Element panel = Group(screen, "upgrade").Fill();
+    auto& upgrade = panel.Add<Garage_UI_Upgrade>();
+    upgrade.ShowAnimator = panel.node().GetOrAdd<Animator>();
+    BuildStrip(upgrade, panel);
+    BuildPriceRow(panel, upgrade);
+    upgrade.Equipment_But = TextButton(panel, "EQUIP", Role::Navigate, {180, 64}, "gun/1")
+                                .At(anchor::kBottomRight, -kMargin, kMargin + 206);
+    for (const Ref<Node>& child : panel.node().Children())
+        Element(*child).ShownBy(panel, "is_ON", Entrance::FromRight);
+    return upgrade;
+}
+
+Garage_UI_Stats& BuildStats(Node& screen, Garage_UI_Upgrade& upgrade) {
+    const Element root = Group(screen, "stats").Fill();
+    auto& stats = root.Add<Garage_UI_Stats>();
+    stats.ShowAnimator = root.node().GetOrAdd<Animator>();
+    BuildCarCard(root, stats).ShownBy(root, "is_ON", Entrance::FromLeft);
+    const Element panel = Panel(root, {kPanelWidth, 318}).At(anchor::kTopLeft, kMargin, -186).Named("stat_lines");
+    panel.ShownBy(root, "is_ON", Entrance::FromLeft);
+    const Element lines = Column(panel, 6).Fill({14, 14, 14, 14});
+    Node& upgradePanel = upgrade.node();
+    Garage_UI_Upgrade_UpgInfos& gains = *upgrade.UpgInfos;
+    stats.ArmorStat = AddStat(lines, kStats[0], gains, upgradePanel);
+    stats.DamageStat = AddStat(lines, kStats[1], gains, upgradePanel);
+    stats.HandlingStat = AddStat(lines, kStats[2], gains, upgradePanel);
+    stats.TurboStat = AddStat(lines, kStats[3], gains, upgradePanel);
+    const Element pips = Row(lines, 10).Named("slot_pips");
+    auto& slots = pips.Add<Garage_UI_Stats_SlotsLines>();
+    AddPips(pips, "gun/1", slots.Turrets);
+    AddPips(pips, "ram/1", slots.Rams);
+    AddPips(pips, "drone/1", slots.Drones);
+    AddPips(pips, "gadget/1", slots.Gadgets);
+    stats.SlotsLines = slots;
+    return stats;
+}
+
+} // namespace gm::garage_panels

@@ -1,0 +1,172 @@
+// The equipment screen: every item of the five kinds on the left, three a line with the info of the chosen one, and
+// the car's slots on the right.
+
+#include "content/kit/ui/kit.h"
+#include "content/panels/garage/garage_panels.h"
+#include "engine/animation/animator.h"
+#include "gameplay/garage/equipment/garage_scroll_controller.h"
+#include "gameplay/garage/equipment/garage_ui_equipment.h"
+#include "gameplay/garage/equipment/garage_ui_slots.h"
+
+namespace gm::garage_panels {
+namespace {
+
+using namespace ui;
+using Kind = Gadgets_GetInfos::Types;
+
+constexpr Vec2 kListSize{456, 510};
+constexpr Vec2 kItem{124, 116};
+constexpr Vec2 kSlot{80, 92};
+constexpr float kInfoWidth = 410;
+
+void BuildItem(Node& node) {
+    const Element holder = Element(node).Size(kItem.x, kItem.y);
+    auto& item = node.Add<Garage_UI_Equipment_But>();
+    const ButtonElement button = BareButton(holder, kItem);
+    item.But = button;
+    item.StateAnimator = node.GetOrAdd<Animator>();
+    item.LockAnimator = button.Face.node().GetOrAdd<Animator>();
+    Box(button.Face, box::Button(Role::Idle, 16)).Fill().HiddenBy(node, "is_STARS");
+    Box(button.Face, box::Button(Role::Navigate, 16)).Fill().ShownBy(node, "is_STARS", Entrance::Cut);
+    Box(button.Face, box::Button(Role::Selected, 16)).Fill().ShownBy(node, "is_ACTIVE", Entrance::Cut);
+    item.Ico = Icon(button.Face, "gun/1", 88).At(0, 6);
+    const Element lock = Row(button.Face, 2).At(anchor::kBottom, 0, 6).ShownBy(button.Face, "is_LOCKED", Entrance::Cut);
+    item.LockStateByStarsGO = lock;
+    Icon(lock, "item/star", 24);
+    item.TxtNeedCountStarsToUnlock = Value(lock, "0", text::White(20));
+    Sparkle(button.Face, 30).At(anchor::kTopRight, -10, -10).ShownBy(button.Face, "is_NEW", Entrance::Slam);
+    item.Marker_Equiped =
+        Icon(button.Face, "glyph/check-circle", 28, text::Colored(24, color::kLime)).At(anchor::kTopLeft, 6, -6);
+    item.Marker_New = Badge(button.Face, "!").Hidden();
+}
+
+void BuildLine(Node& node) {
+    const Element line = Row(Element(node).Size(kListSize.x - 40, kItem.y), 10);
+    for (int i = 0; i < Garage_UI_Equipment_Category::kPerLine; ++i)
+        line.node().AddChild("item", BuildItem);
+}
+
+Element AddPriceAmount(Node& row, Sprite icon, Ref<Label>& text) {
+    const Element holder = Row(row, 2);
+    text = Amount(holder, std::move(icon), "0", text::Dark(22)).Value;
+    return holder;
+}
+
+Garage_UI_Equipment_Info& BuildInfo(Node& column) {
+    const Element panel = Panel(column, {kInfoWidth, 232}).Named("info");
+    auto& info = panel.Add<Garage_UI_Equipment_Info>();
+    const Element body = Column(panel, 6).Fill({14, 12, 14, 12});
+    info.Name_Text = Text(body, "", text::Dark(26)).Width(kInfoWidth - 30);
+    info.Description_Text = Paragraph(body, "", kInfoWidth - 30, text::Dark(18));
+    const Element prices = Row(body, 12).Named("prices");
+    info.PricesObj = prices;
+    AddPriceAmount(prices, "resource/alloy", info.Currency1_Alloy_Text);
+    AddPriceAmount(prices, "resource/chems", info.Currency2_Chems_Text);
+    AddPriceAmount(prices, "resource/energycell", info.Currency3_Energycell_Text);
+    AddPriceAmount(prices, "resource/electronics", info.Currency4_Electronics_Text);
+    AddPriceAmount(prices, "resource/ruby", info.Currency5_Ruby_Text);
+    const Element buttons = Row(body, 8).Named("buttons");
+    info.Buy_But = TextButton(buttons, "BUY", Role::Go, {150, 64});
+    info.BuyInActive_But = TextButton(buttons, "BUY", Role::Disabled, {150, 64}).Named("buy_locked");
+    info.Equip_But = TextButton(buttons, "FIT", Role::Navigate, {150, 64});
+    info.UnEquip_But = TextButton(buttons, "REMOVE", Role::Close, {150, 64});
+    info.But_Go_To_Test_Room = TextButton(buttons, "TEST", Role::Selected, {110, 64});
+    return info;
+}
+
+struct KindInfo {
+    Kind Type;
+    const char* Key;
+    Ref<Garage_UI_Equipment_Category> Garage_UI_Equipment::* Field;
+};
+
+constexpr KindInfo kKinds[] = {
+    {Kind::Turrets, "TURRETS", &Garage_UI_Equipment::EquipmentsTurrets},
+    {Kind::Rams, "RAMS", &Garage_UI_Equipment::EquipmentsRams},
+    {Kind::Drones, "DRONES", &Garage_UI_Equipment::EquipmentsDrones},
+    {Kind::Bombs, "BOMBS", &Garage_UI_Equipment::EquipmentsBombs},
+    {Kind::Gadgets, "GADGETS", &Garage_UI_Equipment::EquipmentsGadgets},
+};
+
+Garage_UI_Equipment_Category& BuildCategory(Node& column, const KindInfo& kind) {
+    const Element group = Column(column, 8).Named(kind.Key);
+    auto& category = group.Add<Garage_UI_Equipment_Category>();
+    Text(group, kind.Key, text::Gold(28)).Width(kListSize.x - 40);
+    category.Lines.push_back(group.node().AddChild("line", BuildLine));
+    category.InfoPanel = BuildInfo(group);
+    return category;
+}
+
+void BuildNoSlots(Node& screen, Garage_UI_Equipment& equipment) {
+    const Element window = Plate(screen, {420, 120}).At(0, 60).Named("no_slots").Animated(Entrance::Pop);
+    Text(window, "NO FREE SLOT", text::Gold(34)).Width(390).At(0, 20);
+    Text(window, "Upgrade the car to open one", text::White(20)).Width(390).At(0, -26);
+    equipment.NoSlots_Window = window.Get<Animator>();
+}
+
+// `kind` is the small sign of what the slot holds.
+Garage_UI_Slots_Slot& AddSlot(Node& grid, const char* kind, const char* icon) {
+    const Element holder = Spot(grid, "slot", kSlot.x, kSlot.y);
+    auto& slot = holder.Add<Garage_UI_Slots_Slot>();
+    const ButtonElement button = BareButton(holder, kSlot);
+    slot.But = button;
+    slot.StateAnimator = holder.node().GetOrAdd<Animator>();
+    EmptyTile(button.Face, "glyph/lock", "", kSlot).HiddenBy(holder, "is_UNLOCKED");
+    const Element tier = Row(button.Face, 3).At(anchor::kBottom, 0, 8).HiddenBy(holder, "is_UNLOCKED");
+    Text(tier, "TIER", text::White(15)).Width(44);
+    slot.TextUnlockSlotAtLevel = Value(tier, "", text::White(18));
+    EmptyTile(button.Face, "shape/plus", "", kSlot, true)
+        .ShownBy(holder, "is_UNLOCKED", Entrance::Cut)
+        .HiddenBy(holder, "is_FILLED");
+    Box(button.Face, box::Button(Role::Navigate, 16)).Fill().ShownBy(holder, "is_FILLED", Entrance::Cut);
+    Box(button.Face, box::Button(Role::Selected, 16)).Fill().ShownBy(holder, "is_SWAP", Entrance::Cut);
+    slot.EquipedIco = Icon(button.Face, icon, 66).At(0, 4).ShownBy(holder, "is_FILLED", Entrance::Pop);
+    Icon(button.Face, kind, 26).At(anchor::kTopLeft, 4, -4).Tinted(Color::Hex(0xFFFFFF, 0.8f));
+    return slot;
+}
+
+} // namespace
+
+Garage_UI_Equipment& BuildEquipment(Node& screen) {
+    const Element root = Group(screen, "equipment").Fill();
+    auto& equipment = root.Add<Garage_UI_Equipment>();
+    equipment.ShowAnimator = root.node().GetOrAdd<Animator>();
+    equipment.Delayer = root.Add<DelayerEquipmantPress>();
+    const Element panel = Plate(root, kListSize).At(anchor::kTopLeft, kMargin, -84).Named("equipment_list");
+    panel.ShownBy(root, "is_ON", Entrance::FromLeft);
+    const Element head = Row(panel, 6).At(anchor::kTopRight, -16, -8);
+    Text(head, "TIER", text::Colored(18, color::kIce)).Width(60);
+    equipment.txtCurrentCarTier = Value(head, "0", text::Colored(18, color::kIce));
+    const ScrollElement list = ScrollColumn(panel, {kListSize.x - 8, kListSize.y - 40}, 10).At(0, -16);
+    auto& scroller = list.node().Add<Garage_ScrollController>();
+    scroller.scroll = list;
+    scroller.grid_equipment = list.Content;
+    for (const KindInfo& kind : kKinds) {
+        Garage_UI_Equipment_Category& category = BuildCategory(list.Content, kind);
+        equipment.*kind.Field = category;
+        scroller.GatgetsPosInScroll.push_back({kind.Type, category.node().Get<Widget>()});
+    }
+    equipment.ScrollController = scroller;
+    BuildNoSlots(root, equipment);
+    return equipment;
+}
+
+Garage_UI_Slots& BuildSlots(Node& screen) {
+    const Element root = Group(screen, "slots").Fill();
+    auto& slots = root.Add<Garage_UI_Slots>();
+    slots.ShowAnimator = root.node().GetOrAdd<Animator>();
+    const Element plate = Plate(root, {282, 420}).At(anchor::kTopRight, -kMargin, -84).Named("slot_board");
+    plate.ShownBy(root, "is_ON", Entrance::FromRight);
+    Text(plate, "EQUIPMENT", text::White(24)).Width(250).At(anchor::kTop, 0, -14);
+    const Element grid = Grid(plate, 3, kSlot).At(anchor::kBottom, 0, 16);
+    slots.Turrets.push_back(AddSlot(grid, "gun/1", "gun/1"));
+    slots.Rams.push_back(AddSlot(grid, "ram/1", "ram/1"));
+    slots.Bombs.push_back(AddSlot(grid, "bomb/1", "bomb/1"));
+    for (int i = 0; i < 3; ++i)
+        slots.Drones.push_back(AddSlot(grid, "drone/1", "drone/1"));
+    for (int i = 0; i < 3; ++i)
+        slots.Gadgets.push_back(AddSlot(grid, "gadget/1", "gadget/1"));
+    return slots;
+}
+
+} // namespace gm::garage_panels

@@ -1,0 +1,118 @@
+// The garage's canvas: the category tabs, the turning area, and the panels of the categories that have no game of
+// their own yet.
+
+#include "content/kit/ui/kit.h"
+#include "content/panels/garage/garage_panels.h"
+#include "content/panels/map/map_panels.h"
+#include "engine/animation/animator.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointer.h"
+#include "gameplay/game/game.h"
+#include "gameplay/garage/equipment/garage_ui_equipment.h"
+#include "gameplay/garage/equipment/garage_ui_slots.h"
+#include "gameplay/garage/garage_controller.h"
+#include "gameplay/garage/garage_rotate_obj_with_touch.h"
+#include "gameplay/garage/garage_ui.h"
+#include "gameplay/garage/panels/garage_ui_boxes.h"
+#include "gameplay/garage/panels/garage_ui_cars.h"
+#include "gameplay/garage/panels/garage_ui_library.h"
+#include "gameplay/garage/panels/garage_ui_markers_controller.h"
+#include "gameplay/garage/panels/garage_ui_stats.h"
+#include "gameplay/garage/panels/garage_ui_upgrade.h"
+
+namespace gm::garage_panels {
+namespace {
+
+using namespace ui;
+using Types = CategrEnum::Types;
+
+constexpr Vec2 kTabSize{92, 92}; // six of them leave room for the panels at the bottom right
+
+struct TabInfo {
+    const char* Key;
+    const char* Icon;
+    Types Type;
+};
+
+constexpr TabInfo kTabs[] = {
+    {"CARS", "car/megalodon", Types::cars},     {"UPGRADE", "menu/wrench", Types::upgrades},
+    {"EQUIP", "gun/1", Types::slots},           {"GIFTS", "box/silver", Types::giftboxes},
+    {"LIBRARY", "menu/trophy", Types::library},
+};
+
+Garage_UI_Categories_Button& AddTab(Node& row, const TabInfo& info) {
+    const ButtonElement tab = Tab(row, info.Key, info.Icon, kTabSize);
+    auto& button = tab.node().Add<Garage_UI_Categories_Button>();
+    button.Type = info.Type;
+    button.ShowAnimator = tab.Get<Animator>();
+    button.Unselected_Btn = tab;
+    return button;
+}
+
+// The way back to the planet.
+void AddMapTab(Node& row, Garage_UI_Categories& owner) {
+    Tab(row, "MAP", "menu/planet", kTabSize).Calling(owner, [] {
+        Game::LoadScene(Game::Scenes::Map, Game::GameState::Map, true);
+    });
+}
+
+Garage_UI_Categories& BuildCategories(Node& screen, Garage_UI_MarkersController& markers) {
+    const Element row = Row(screen).At(anchor::kBottomLeft, kMargin, kMargin).Named("categories");
+    auto& categories = row.Add<Garage_UI_Categories>();
+    categories.ShowAnimator = row.node().GetOrAdd<Animator>();
+    for (const TabInfo& info : kTabs) {
+        Garage_UI_Categories_Button& button = AddTab(row, info);
+        categories.Buts.push_back(button);
+        if (info.Type == Types::cars)
+            markers.GO_MarkerCars = Badge(button.node(), "!").Hidden();
+        if (info.Type == Types::upgrades)
+            markers.GO_MarkerCarUpgrade = Badge(button.node(), "!").Hidden();
+    }
+    AddMapTab(row, categories);
+    return categories;
+}
+
+// A press here starts a drag of the turntable; the buttons above it take their own presses.
+void AddTurningArea(Node& screen, GarageRotateObjWithTouch& rotate) {
+    for (const Types type : {Types::cars, Types::upgrades, Types::slots}) {
+        const Element sector = Group(screen, "turning_area").Fill({0, 120, 0, 70});
+        sector.node().SetAsFirstSibling();
+        sector.Add<PointerEvents>().Down.Add(&rotate, &GarageRotateObjWithTouch::TurnOn);
+        rotate.Sectors.push_back({type, sector});
+    }
+}
+
+Ref<Animator> BuildPlaceholder(Node& screen, const char* name, const char* title) {
+    const Element plate =
+        Plate(screen, {420, 150}).At(anchor::kTopRight, -kMargin, -84).Named(name).Animated(Entrance::FromRight);
+    Text(plate, title, text::Gold(40)).Width(380).At(0, 26);
+    Text(plate, "COMING SOON", text::White(24)).Width(380).At(0, -30);
+    return plate.Get<Animator>();
+}
+
+} // namespace
+
+Ref<Garage_UI> BuildInterface(Node& root, Garage_Controller& garage) {
+    Node& canvasNode = root.AddChild("interface");
+    const Element screen = Screen(canvasNode);
+    garage.CanvasGarage = canvasNode.Get<Canvas>();
+    auto& ui = canvasNode.Add<Garage_UI>();
+    auto& markers = canvasNode.Add<Garage_UI_MarkersController>();
+    ui.MarkersController = markers;
+    ui.RotateCarSystem = root.Get<GarageRotateObjWithTouch>();
+    AddTurningArea(screen, *ui.RotateCarSystem);
+    ui.UpgradeTiers = BuildUpgrade(screen);
+    ui.Stats = BuildStats(screen, *ui.UpgradeTiers);
+    ui.Cars = BuildCars(screen);
+    ui.Equipment = BuildEquipment(screen);
+    ui.Slots = BuildSlots(screen);
+    ui.Categories = BuildCategories(screen, markers);
+
+    ui.Boxes = BuildGifts(screen);
+    ui.Library = BuildLibrary(screen);
+    ui.Minigames = BuildPlaceholder(screen, "minigames", "MINI-GAMES");
+    map_panels::BuildTopPane(Screen(root.AddChild("top"), order::kTopPane));
+    return ui;
+}
+
+} // namespace gm::garage_panels

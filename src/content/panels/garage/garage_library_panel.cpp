@@ -1,0 +1,69 @@
+// The library: every item and enemy, three a line, with the chosen one's words and the way to the test room.
+
+#include "content/kit/ui/kit.h"
+#include "content/panels/garage/garage_panels.h"
+#include "engine/animation/animator.h"
+#include "gameplay/garage/equipment/garage_scroll_controller.h"
+#include "gameplay/garage/panels/garage_ui_library.h"
+
+namespace gm::garage_panels {
+namespace {
+
+using namespace ui;
+
+constexpr Vec2 kListSize{456, 520};
+constexpr Vec2 kItem{124, 116};
+constexpr float kInfoWidth = 410;
+constexpr const char* kKinds[] = {"GADGETS", "RAMS", "TURRETS", "DRONES", "BOMBS", "ALIENS"};
+
+void BuildItem(Node& node) {
+    const Element holder = Element(node).Size(kItem.x, kItem.y);
+    auto& item = node.Add<Garage_UI_Library_Equipment_But>();
+    const ButtonElement button = BareButton(holder, kItem);
+    item.But = button;
+    item.StateAnimator = node.GetOrAdd<Animator>();
+    Box(button.Face, box::Button(Role::Navigate, 16)).Fill();
+    Box(button.Face, box::Button(Role::Selected, 16)).Fill().ShownBy(node, "is_ACTIVE", Entrance::Cut);
+    item.Ico = Icon(button.Face, "gun/1", 90).At(0, 2);
+}
+
+void BuildLine(Node& node) {
+    const Element line = Row(Element(node).Size(kListSize.x - 40, kItem.y), 10);
+    for (int i = 0; i < 3; ++i)
+        line.node().AddChild("item", BuildItem);
+}
+
+Garage_UI_Library_Equipment_Category& BuildCategory(Node& column, const char* key) {
+    const Element group = Column(column, 8).Named(key);
+    auto& category = group.Add<Garage_UI_Library_Equipment_Category>();
+    Text(group, key, text::Gold(28)).Width(kListSize.x - 40);
+    category.lines.push_back(group.node().AddChild("line", BuildLine));
+    const Element panel = Panel(group, {kInfoWidth, 190}).Named("info");
+    auto& info = panel.Add<Garage_UI_Library_InfoPanel>();
+    const Element body = Column(panel, 6).Fill({14, 12, 14, 12});
+    info.txtCaption = Text(body, "", text::Dark(26)).Width(kInfoWidth - 30);
+    info.txtDescription = Paragraph(body, "", kInfoWidth - 30, text::Dark(18));
+    info.btnGoToTestRoom = TextButton(body, "TEST", Role::Selected, {150, 64});
+    category.infoPanel = info;
+    return category;
+}
+
+} // namespace
+
+Garage_UI_Library& BuildLibrary(Node& screen) {
+    const Element root = Group(screen, "library").Fill();
+    auto& library = root.Add<Garage_UI_Library>();
+    library.ShowAnimator = root.node().GetOrAdd<Animator>();
+    const Element panel = Plate(root, kListSize).At(anchor::kTopRight, -kMargin, -84).Named("library_list");
+    panel.ShownBy(root, "is_ON", Entrance::FromRight);
+    const ScrollElement list = ScrollColumn(panel, {kListSize.x - 8, kListSize.y - 16}, 10).At(0, 0);
+    auto& scroller = list.node().Add<Garage_ScrollController>();
+    scroller.scroll = list;
+    scroller.grid_equipment = list.Content;
+    library.scrollController = scroller;
+    for (const char* key : kKinds)
+        library.Categories.push_back(BuildCategory(list.Content, key));
+    return library;
+}
+
+} // namespace gm::garage_panels

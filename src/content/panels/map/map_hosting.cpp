@@ -1,0 +1,98 @@
+// The windows that open over the map (the shop and its presenter, the daily bonus, the cinema) and the map's tutorial,
+// whose steps wait for the map's own buttons.
+
+#include "content/panels/map/map_panels.h"
+#include "content/panels/shop/shop_panels.h"
+#include "engine/scene/template.h"
+#include "engine/ui/controls/button.h"
+#include "gameplay/map/briefing/map_ui_brieffing.h"
+#include "gameplay/map/map_ui.h"
+#include "gameplay/map/panels/map_ui_categories.h"
+#include "gameplay/shop/map_premium_shop.h"
+#include "gameplay/shop/map_ui_weekly_mission.h"
+#include "gameplay/shop/reward_unboxing_controller.h"
+#include "gameplay/shop/ui_daily_bonus.h"
+#include "gameplay/tutorial/map_ui_cinema.h"
+#include "gameplay/tutorial/tutorial_step_records.h"
+
+namespace gm::map_panels {
+namespace {
+
+using Types = Map_CateroriesEnum::Types;
+
+template <class Rules>
+Ref<Rules> HostedBelow(Node& root) {
+    for (const Ref<Node>& child : root.Children()) {
+        if (Ref<Rules> rules = child->Get<Rules>())
+            return rules;
+    }
+    return nullptr;
+}
+
+Ref<Button> CategoryButton(const Map_UI& ui, Types type) {
+    for (const Ref<Map_UI_Categories_Button>& button : ui.Categories->Buts) {
+        if (button->Type == type)
+            return button->Unselected_Btn;
+    }
+    return nullptr;
+}
+
+Ref<Button> FirstDay(const Map_UI& ui) {
+    if (!ui.DailyBonus || ui.DailyBonus->UI_ItemDailyBonuses.empty())
+        return nullptr;
+    return ui.DailyBonus->UI_ItemDailyBonuses.front()->Btn;
+}
+
+Ref<Button> CrossOf(Component* window) {
+    const Ref<Node> cross = window ? window->node().FindDescendant("close") : nullptr;
+    return cross ? cross->Get<Button>() : nullptr;
+}
+
+// Which press ends each step that a press ends; the others end at a level's tap or the new-content pop-up.
+void WireSteps(std::vector<Tutorial_Map::State>& steps, const Map_UI& ui) {
+    const Ref<Button> garage = CategoryButton(ui, Types::garage);
+    for (Tutorial_Map::State& step : steps) {
+        switch (step.StateID) {
+        case 1:
+        case 9:
+        case 16: step.ButToNext = garage; break;
+        case 6: step.ButToNext = ui.Brieffing->PlayLevel_But; break;
+        case 7: step.ButToNext = CategoryButton(ui, Types::daily_bonus); break;
+        case 8: step.ButToNext = FirstDay(ui); break;
+        default: break;
+        }
+    }
+}
+
+} // namespace
+
+void HostMapWindows(Node& root, Map_UI& ui) {
+    ui.Cinema = Templates::Load("Panels/UI_Cinema").Instantiate(root).Get<Map_UI_Cinema>();
+    ui.DailyBonus = Templates::Load(kDailyBonusTemplate).Instantiate(root).Get<UI_DailyBonus>();
+    ui.WeeklyMission = BuildWeeklyMissions(root.AddChild("weekly_missions"));
+    AddShopHost(root);
+    ui.PremiumShop = HostedBelow<Map_PremiumShop>(root);
+    // The map wakes the presenter once its panels are set up.
+    if (const Ref<RewardUnboxingController> presenter = HostedBelow<RewardUnboxingController>(root)) {
+        presenter->node().SetName("reward_unboxing");
+        presenter->node().SetActive(false);
+    }
+}
+
+void CloseWindowsByTheirCross(Map_UI& ui) {
+    if (const Ref<Button> cross = CrossOf(ui.DailyBonus.Get()))
+        cross->OnClickWired.Add(&ui, &Map_UI::CloseCategory);
+    if (const Ref<Button> cross = CrossOf(ui.WeeklyMission.Get()))
+        cross->OnClickWired.Add(&ui, &Map_UI::CloseCategory);
+    if (const Ref<Button> cross = CrossOf(ui.Cinema.Get()))
+        cross->OnClickWired.Add(ui.Cinema.Get(), [cinema = ui.Cinema.Get()] { cinema->Hide(true); });
+}
+
+void AddMapTutorial(Node& root, const Map_UI& ui) {
+    auto& tutorial = root.Add<Tutorial_Map>();
+    tutorial.PanelToInsert_Transform = root;
+    tutorial.States = MapTutorialSteps();
+    WireSteps(tutorial.States, ui);
+}
+
+} // namespace gm::map_panels

@@ -1,0 +1,205 @@
+#include "content/scenes/garage/garage_scene.h"
+
+#include "content/kit/model/model.h"
+#include "content/kit/pool_builder.h"
+#include "content/kit/ui/kit.h"
+#include "content/models/items/items.h"
+#include "content/panels/garage/garage_panels.h"
+#include "content/scenes/garage/garage_room.h"
+#include "content/scenes/garage/garage_views.h"
+#include "content/scenes/garage/test_room_scene.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "engine/render/light.h"
+#include "engine/scene/scenes.h"
+#include "gameplay/game/game.h"
+#include "gameplay/game/layers.h"
+#include "gameplay/garage/equipment/garage_equipment_display.h"
+#include "gameplay/garage/garage_car_platform.h"
+#include "gameplay/garage/garage_controller.h"
+#include "gameplay/garage/garage_rotate_obj_with_touch.h"
+#include "gameplay/garage/garage_ui.h"
+#include "gameplay/garage/panels/garage_ui_library.h"
+
+namespace gm {
+namespace {
+
+using namespace ui;
+
+constexpr float kFieldOfView = 35;
+constexpr int kDronePlaces = 3; // as many as the car with most drone slots
+constexpr float kChangeSeconds = 0.45f;
+
+// Where each view puts the camera, looking at the car from the front-left.
+constexpr GarageCameraViews::View kCarView{"is_UPGRADE", {0, 4.4f, -11.8f}, {13, 0, 0}};
+constexpr float kCarScale = 1.5f; // the car is shown larger than life, as in a showroom
+constexpr float kFacingYaw = 215; // its jaws toward the camera's left
+constexpr std::array<GarageCameraViews::View, 5> kViews{{
+    {"is_DEVICES", {0.6f, 3.6f, -9.6f}, {12, 0, 0}},
+    {"is_BOX", {3.5f, 3.4f, -5.5f}, {14, 62, 0}},
+    {"is_LIBRARY", {-4.5f, 3.2f, -5}, {16, -40, 0}},
+    {"is_MINIGAME", {0, 7, -9}, {30, 0, 0}},
+    kCarView,
+}};
+
+void AddAir(Node& root) {
+    Environment& air = root.AddChild("air").Add<Environment>();
+    air.Sky = {Sky::Kind::Space, Color::Hex(0x4A5590), Color::Hex(0x7686C4), Color::Hex(0, 0)};
+    air.Ambient = Color::Hex(0x9AA0D8);
+    air.ShadowDistance = 24;
+    air.OutlineWidth = 3;
+    air.Pool.InnerRadius = 4;
+    air.Pool.OuterRadius = 9.5f;
+}
+
+Garage_Cameras& AddCameras(Node& root, Garage_Controller& garage) {
+    Node& rig = root.AddChild("camera_rig");
+    rig.AddChild("camera").Add<Camera>().FieldOfView = kFieldOfView;
+    garage.CameraGarageGO = rig;
+    garage.studioListenerGO = rig.AddChild("listener");
+    auto& cameras = root.Add<Garage_Cameras>();
+    cameras.CamerasAnimator = root.GetOrAdd<Animator>();
+    auto& views = root.Add<GarageCameraViews>();
+    views.Views = cameras.CamerasAnimator;
+    views.Rig = rig;
+    views.Poses = kViews;
+    views.Rest = kCarView;
+    return cameras;
+}
+
+// Shrinks the car away while it changes, and pops the new one in.
+void AnimateChange(Animator& animator, Node& place) {
+    animator.AddState("rest");
+    animator.AddState("change").Scale(place, {{0, 1.f}, {kChangeSeconds, 0.01f, Ease::In}}).KeepPose();
+    animator.AddTransition("rest", "change").When("is_CHANGE");
+    animator.AddTransition("change", "rest").When("is_CHANGE", false);
+}
+
+// A burst of sparkles on the turntable when a tier is bought: blue for resources, gold for cards.
+Ref<Animator> AddUpgradeBurst(Node& parent, std::string name, Color color) {
+    Node& burst = parent.AddChild(name, Vec3{0, 1.6f, 0});
+    const Element sign = WorldScreen(burst, {300, 300}, 6);
+    Sunburst(sign, 300, color);
+    auto& animator = burst.Add<Animator>();
+    animator.AddState("rest").Hide(sign);
+    animator.AddState("burst").Show(sign).Scale(sign, {{0, 0.2f}, {0.5f, 1.2f, Ease::Out}}).Lasting(0.7f);
+    animator.AddTransition(kAnyState, "burst").OnTrigger("is_ON");
+    animator.AddTransition("burst", "rest").AtEnd();
+    return animator;
+}
+
+Ref<Animator> AddLock(Node& parent) {
+    Node& lock = parent.AddChild("lock", Vec3{0, 2.8f, 0});
+    const Element sign = WorldScreen(lock, {120, 120}, 1.4f);
+    auto& animator = lock.Add<Animator>();
+    Icon(sign, "glyph/lock", 110).ShownBy(lock, "is_ON");
+    return animator;
+}
+
+Garage_BombChenger& AddBombStand(Node& root) {
+    Node& stand = root.AddChild("bomb_stand", Vec3{4.6f, 0, 2.4f});
+    models::Add(stand, "pedestal", models::items::Bomb(1), models::Detail::Fine).SetActive(false);
+    auto& chenger = stand.Add<Garage_BombChenger>();
+    chenger.ShowAnimator = stand.GetOrAdd<Animator>();
+    for (int id = 1; id <= models::items::kBombs; ++id) {
+        Node& bomb = models::Add(stand, "bomb", models::items::Bomb(id), models::Detail::Fine);
+        bomb.SetLocalPosition({0, 0.5f, 0});
+        bomb.SetLocalScale(1.4f);
+        chenger.Bombs.push_back({id, bomb});
+    }
+    return chenger;
+}
+
+Garage_Drones_Controller& AddDronePlaces(Node& turntable) {
+    auto& drones = turntable.Add<Garage_Drones_Controller>();
+    for (int slot = 0; slot < kDronePlaces; ++slot) {
+        const float side = static_cast<float>(slot - 1);
+        Node& place = turntable.AddChild("drone_place", Vec3{side * 2.4f, 3.2f + std::abs(side) * -0.4f, 1.2f});
+        auto& animator = place.Add<Animator>();
+        animator.AddState("out").Scale(place, {{0, 0.01f}});
+        animator.AddState("in").Scale(place, {{0, 0.01f}, {0.3f, 1, Ease::Out}}).KeepPose();
+        animator.AddTransition(kAnyState, "in").When("is_ON");
+        animator.AddTransition("in", "out").When("is_ON", false);
+        drones.garageDroneSlots.push_back({.SlotId = slot, .Animator = animator, .DronePlaceTransform = place});
+    }
+    return drones;
+}
+
+Garage_CarPlatform& AddTurntable(Node& root, Garage_Controller& garage) {
+    Node& turntable = root.AddChild("turntable");
+    Node& top = garage_room::AddTurntableBase(turntable);
+    auto& body = top.Add<RigidBody>(0.05f); // light, so that a drag spins it
+    body.SetUseGravity(false);
+    body.SetConstraints(Freeze::Position | Freeze::RotationX | Freeze::RotationZ);
+    body.AngularDrag = 2;
+    top.Add<BoxCollider>(Vec3{5, 0.2f, 5}, Vec3{0, -0.1f, 0});
+    top.SetLayer(Layers::kHollow);
+
+    auto& platform = root.Add<Garage_CarPlatform>();
+    top.SetLocalEuler({0, kFacingYaw, 0});
+    Node& place = top.AddChild("car_place");
+    place.SetLocalScale(kCarScale);
+    platform.CarPlace = place;
+    platform.ShowAnimator = turntable.GetOrAdd<Animator>();
+    AnimateChange(*platform.ShowAnimator, place);
+    platform.UpgradeCarAnimator = AddUpgradeBurst(top, "upgrade", Color::Hex(0x55CCFF));
+    platform.CardsUpgradeCarAnimator = AddUpgradeBurst(top, "cards_upgrade", Color::Hex(0xFFC23A));
+    platform.LockedCarAnimator = AddLock(top);
+
+    auto& rotate = root.Add<GarageRotateObjWithTouch>();
+    rotate.RotateRB = body;
+    platform.GarageRotateObjWithTouchSystem = rotate;
+    garage.Garage_Drones_Controller = AddDronePlaces(top);
+    return platform;
+}
+
+// The stand on the left: the chosen item sinks away and the next one rises, under its own light.
+Ref<Node> AddLibraryStand(Node& root) {
+    Node& stand = root.AddChild("library_stand", Vec3{-11, 0.94f, 1});
+    Node& holder = stand.AddChild("holder", Vec3{0, 0.6f, 0});
+    holder.SetLocalScale(2.2f); // items are small beside a car
+    auto& library = stand.Add<Garage_Library>();
+    library.placeHolder = holder;
+    auto& animator = stand.Add<Animator>();
+    animator.AddState("online");
+    animator.AddState("change")
+        .Scale(holder, {{0, 1.f}, {0.25f, 0.01f, Ease::In}, {0.6f, 1.f, Ease::Out}})
+        .At(0.25f, Bind(&library, &Garage_Library::AnimAction_ChangeToNext));
+    animator.AddTransition(kAnyState, "change").OnTrigger("trigger_Change");
+    animator.AddTransition("change", "online").AtEnd();
+    library.animator = animator;
+    Light& spot = stand.AddChild("spot_light", Vec3{0, 5, -1}).Add<Light>();
+    spot.Type = LightType::Spot;
+    spot.Intensity = 0.9f;
+    spot.Range = 9;
+    spot.SpotAngle = 50;
+    spot.node().SetLocalEuler({75, 0, 0});
+    library.spotLightGO = spot.node();
+    return spot.node();
+}
+
+void BuildGarage(Node& scene) {
+    Node& root = scene.AddChild("garage");
+    AddAir(root);
+    garage_room::AddRoom(root);
+    auto& garage = root.Add<Garage_Controller>();
+    garage.Cameras = AddCameras(root, garage);
+    garage.CarPlatform = AddTurntable(root, garage);
+    garage.BombChenger = AddBombStand(root);
+    garage.MiniGameLight = root.AddChild("minigame_light");
+    garage.LibrarySpotLight = AddLibraryStand(root);
+    garage.UI = garage_panels::BuildInterface(root, garage);
+    AddTestRoom(root, garage);
+    AddPool(scene);
+}
+
+} // namespace
+
+void RegisterGarageScenes() {
+    Scenes::Register(Game::GetSceneName(Game::Scenes::Garage), BuildGarage);
+}
+
+} // namespace gm

@@ -1,0 +1,223 @@
+#include "content/scenes/garage/launch_pad_scene.h"
+
+#include "content/kit/model/model.h"
+#include "content/kit/ui/kit.h"
+#include "content/models/items/items.h"
+#include "content/panels/map/map_panels.h"
+#include "content/scenes/garage/garage_views.h"
+#include "content/scenes/start/showroom.h"
+#include "engine/animation/animator.h"
+#include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "engine/scene/scenes.h"
+#include "gameplay/config/game_constants.h"
+#include "gameplay/game/game.h"
+#include "gameplay/garage/launch_pad/launch_pad.h"
+#include "gameplay/garage/launch_pad/launch_pad_video.h"
+
+namespace gm {
+namespace {
+
+using namespace ui;
+
+constexpr int kParts = models::items::kRocketParts;
+// Where each part sits on the rocket, from the engine at the foot to the nose.
+constexpr Vec3 kPartPlaces[kParts] = {{0, 0.1f, 0}, {0, 0.3f, 0}, {0, 1.0f, 0}, {0, 1.8f, 0}, {0, 2.5f, 0}};
+constexpr float kPartScale = 0.5f;
+constexpr Vec3 kArmOut{3.6f, 1.2f, 0};
+constexpr float kInstallSeconds = 0.8f;
+
+void AddAir(Node& root) {
+    Environment& air = root.AddChild("air").Add<Environment>();
+    air.Sky = Sky::Space();
+    air.Ambient = Color::Hex(0x9AA0D8);
+    air.ShadowDistance = 30;
+    air.OutlineWidth = 3;
+}
+
+// Hidden until installed; installing drops it into place, and "passive" is the part at rest.
+Ref<Animator> AnimatePart(Node& part) {
+    auto& animator = part.Add<Animator>();
+    animator.AddState("missing").Scale(part, {{0, 0.01f}});
+    animator.AddState("install")
+        .Move(part, {{0, Vec3{0, 2.5f, 0}}, {kInstallSeconds, Vec3{}, Ease::Out}})
+        .Scale(part, {{0, 0.6f}, {kInstallSeconds, 1.f}});
+    animator.AddState("passive");
+    animator.AddTransition("missing", "install").When("is_ON");
+    animator.AddTransition("install", "passive").AtEnd();
+    animator.AddTransition(kAnyState, "missing").When("is_ON", false);
+    return animator;
+}
+
+LaunchPad_Platform& AddPlatform(Node& root) {
+    Node& pad = root.AddChild("pad");
+    showroom::AddPodium(pad, {}, Color::Hex(0xFFC81F));
+    auto& platform = root.Add<LaunchPad_Platform>();
+    for (int id = 1; id <= kParts; ++id) {
+        Node& holder = pad.AddChild("part_place", kPartPlaces[id - 1]);
+        holder.SetLocalScale(kPartScale);
+        Node& part = models::Add(holder, "part", models::items::RocketPart(id), models::Detail::Fine);
+        platform.RocketParts.push_back({id, AnimatePart(part)});
+    }
+    Node& arm = root.AddChild("delivery_arm", kArmOut + Vec3{4, 0, 0});
+    auto& delivery = arm.Add<LaunchPad_Platform_DeliverySystem>();
+    delivery.DeliveryAnimator = arm.GetOrAdd<Animator>();
+    delivery.DeliveryAnimator->AddState("back");
+    delivery.DeliveryAnimator->AddState("out").Move(arm, {{0, Vec3{}}, {0.6f, Vec3{-4, 0, 0}, Ease::Out}}).KeepPose();
+    delivery.DeliveryAnimator->AddTransition("back", "out").When("is_ON");
+    delivery.DeliveryAnimator->AddTransition("out", "back").When("is_ON", false);
+    for (int id = 1; id <= kParts; ++id) {
+        Node& part = models::Add(arm, "arm_part", models::items::RocketPart(id), models::Detail::Fine);
+        part.SetLocalScale(kPartScale);
+        delivery.RocketParts.push_back({id, part});
+        part.SetActive(false);
+    }
+    platform.DeliverySystem = delivery;
+    return platform;
+}
+
+void AddCamera(Node& root, LaunchPad_Platform& platform) {
+    Node& rig = root.AddChild("camera_rig");
+    rig.AddChild("camera").Add<Camera>().FieldOfView = 35;
+    auto& views = root.Add<GarageCameraViews>();
+    platform.CameraAnimator = root.GetOrAdd<Animator>();
+    views.Views = platform.CameraAnimator;
+    views.Rig = rig;
+    views.Poses = {{{"is_LAUNCH", {0, 2, -19}, {-6, 0, 0}},
+                    {"is_RECONSTRUCTION", {2.6f, 3.4f, -13}, {9, 0, 0}},
+                    {"is_RECONSTRUCTION", {2.6f, 3.4f, -13}, {9, 0, 0}},
+                    {"is_RECONSTRUCTION", {2.6f, 3.4f, -13}, {9, 0, 0}},
+                    {"is_RECONSTRUCTION", {2.6f, 3.4f, -13}, {9, 0, 0}}}};
+    views.Rest = views.Poses[1];
+}
+
+void BuildSection(Node& row, LaunchPad_UI_Controller& ui, int id) {
+    const Element holder = Group(row, "section").Size(96, 110);
+    auto& section = holder.Add<LaunchPad_UI_Display_SpaceShip_Section>();
+    section.ID = id;
+    const ButtonElement button = BareButton(holder, {96, 110}).Named("part_" + std::to_string(id));
+    section.ButtonSection = button;
+    section.ButtonAnimator = holder.node().GetOrAdd<Animator>();
+    section.PartAnimator = button.Face.node().GetOrAdd<Animator>();
+    Box(button.Face, box::Button(Role::Idle, 16)).Fill();
+    Box(button.Face, box::Button(Role::Navigate, 16)).Fill().ShownBy(holder, "is_READY", Entrance::Cut);
+    Box(button.Face, box::Button(Role::Go, 16)).Fill().ShownBy(holder, "is_OK", Entrance::Cut);
+    Box(button.Face, box::Button(Role::Selected, 16)).Fill().ShownBy(holder, "is_ACTIVE", Entrance::Cut);
+    Icon(button.Face, "rocket_part/" + std::to_string(id), 76).At(0, 4);
+    Icon(button.Face, "glyph/lock", 26).At(anchor::kTopRight, -6, -6).HiddenBy(holder, "is_READY");
+    Icon(button.Face, "glyph/check-circle", 26, text::Colored(24, color::kLime))
+        .At(anchor::kTopLeft, 6, -6)
+        .ShownBy(holder, "is_OK");
+    ui.Sections.push_back(section);
+}
+
+void BuildDisplay(Node& screen, LaunchPad_UI_Controller& ui) {
+    const Element display = Group(screen, "display").Fill();
+    ui.DisplayAnimator = display.node().GetOrAdd<Animator>();
+    const Element plate =
+        Plate(display, {560, 250}).At(anchor::kBottomRight, -kMargin, kMargin + 100).Named("schematic");
+    plate.ShownBy(display, "is_ON", Entrance::FromRight);
+    const Element body = Column(plate, 10).Fill({14, 14, 14, 14});
+    Text(body, "ROCKET PARTS", text::Gold(30)).Width(520);
+    const Element row = Row(body, 8);
+    for (int id = 1; id <= kParts; ++id)
+        BuildSection(row, ui, id);
+
+    const Element info = Group(body, "info").Size(520, 70);
+    auto& rules = info.Add<LaunchPad_UI_Display_Info>();
+    rules.StateAnimator = info.node().GetOrAdd<Animator>();
+    Text(info, "FOUND", text::Colored(24, color::kIce))
+        .Width(250)
+        .At(anchor::kLeft, 10, 0)
+        .ShownBy(info, "is_READY")
+        .HiddenBy(info, "is_INSTALLED");
+    Text(info, "INSTALLED", text::Colored(24, color::kLime))
+        .Width(250)
+        .At(anchor::kLeft, 10, 0)
+        .ShownBy(info, "is_INSTALLED");
+    Text(info, "STILL MISSING", text::White(24))
+        .Width(250)
+        .At(anchor::kLeft, 10, 0)
+        .ShownBy(info, "is_CHOSEN")
+        .HiddenBy(info, "is_READY");
+    rules.InstallBut = TextButton(info, "INSTALL", Role::Go, {210, 70})
+                           .At(anchor::kRight)
+                           .ShownBy(info, "is_CHOSEN")
+                           .ShownBy(info, "is_READY")
+                           .HiddenBy(info, "is_INSTALLED");
+    rules.FindBut = TextButton(info, "FIND", Role::Navigate, {210, 70}, "menu/planet")
+                        .At(anchor::kRight)
+                        .ShownBy(info, "is_CHOSEN")
+                        .HiddenBy(info, "is_READY");
+    ui.Info = rules;
+}
+
+void BuildControls(Node& screen, LaunchPad_UI_Controller& ui) {
+    const Element controls = Group(screen, "launch_controls").Fill();
+    ui.LaunchControllsAnimator = controls.node().GetOrAdd<Animator>();
+    const Element plate = Plate(controls, {420, 140}).At(anchor::kBottomRight, -kMargin, kMargin + 100).Named("launch");
+    plate.ShownBy(controls, "is_ON", Entrance::FromRight);
+    Text(plate, "REBUILD THE ROCKET TO LAUNCH", text::White(22)).Width(390).At(0, 30);
+    TextButton(plate, "LAUNCH", Role::Disabled, {240, 70}).At(0, -28);
+}
+
+void BuildBar(Node& screen, LaunchPad_UI_Controller& ui) {
+    const Element row = Row(screen).At(anchor::kBottomLeft, kMargin, kMargin).Named("views");
+    ui.CategoriesAnimator = row.node().GetOrAdd<Animator>();
+    const ButtonElement ship = Tab(row, "SPACE SHIP", "rocket_part/3", {150, 92});
+    ui.SpaceShip_But = ship;
+    ui.SpaceShip_Animator = ship.Get<Animator>();
+    const ButtonElement room = Tab(row, "CONTROL ROOM", "menu/planet", {150, 92});
+    ui.ControllRoom_But = room;
+    ui.ControllRoom_Animator = room.Get<Animator>();
+}
+
+void BuildLaunchPad(Node& scene) {
+    Node& root = scene.AddChild("launch_pad");
+    AddAir(root);
+    auto& pad = root.Add<LaunchPad_Controller>();
+    pad.Platform = AddPlatform(root);
+    AddCamera(root, *pad.Platform);
+    Node& canvas = root.AddChild("interface");
+    const Element screen = Screen(canvas);
+    auto& ui = canvas.Add<LaunchPad_UI_Controller>();
+    BuildDisplay(screen, ui);
+    BuildControls(screen, ui);
+    BuildBar(screen, ui);
+    pad.UI = ui;
+    map_panels::BuildTopPane(Screen(root.AddChild("top"), order::kTopPane));
+}
+
+// The rocket stands, then bursts; the scrap clip shows it in pieces. Each clip ends with its event.
+void BuildCinematic(Node& scene) {
+    Node& root = scene.AddChild("launch_pad_cinematic", Vec3{0, 0, 200});
+    Node& rocket = models::Add(root, "rocket", models::items::Rocket, models::Detail::Fine);
+    rocket.SetLocalScale(0.42f);
+    auto& video = root.Add<LaunchPad_Controller_forVideo>();
+    video.camera = root.AddChild("camera", Vec3{0, 2, -9});
+    video.camera->Add<Camera>().FieldOfView = 35;
+    video.camera->SetActive(false);
+    video.placeForPlayerCar = root.AddChild("car_place", Vec3{-3, 0, -1});
+    auto& animator = root.Add<Animator>();
+    animator.AddState("rest");
+    animator.AddState("rocket")
+        .Turn(rocket, {{0, Vec3{}}, {1.5f, Vec3{0, 0, 30}}, {2.5f, Vec3{0, 0, 90}, Ease::In}})
+        .At(2.5f, Bind(&video, &LaunchPad_Controller_forVideo::AnimEvent_EndCinema_RocketDestroy))
+        .KeepPose();
+    animator.AddState("scrap")
+        .Scale(rocket, {{0, 1.f}, {0.6f, 0.01f, Ease::In}})
+        .At(1, Bind(&video, &LaunchPad_Controller_forVideo::AnimEvent_EndCinema_RocketDestroy_Scrap))
+        .KeepPose();
+    animator.AddTransition("rest", "rocket").When("is_ROCKET");
+    animator.AddTransition("rocket", "scrap").When("is_SCRAP");
+    video.animator = animator;
+}
+
+} // namespace
+
+void RegisterLaunchPadScenes() {
+    Scenes::Register(Game::GetSceneName(Game::Scenes::launchPad_v1), BuildLaunchPad);
+    Scenes::Register("launchPad_cinematic", BuildCinematic);
+}
+
+} // namespace gm

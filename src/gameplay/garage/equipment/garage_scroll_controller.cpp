@@ -1,0 +1,56 @@
+#include "gameplay/garage/equipment/garage_scroll_controller.h"
+
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/widget.h"
+
+namespace gm {
+
+float Garage_ScrollController::TargetFor(float below, float travel) {
+    if (travel <= 0)
+        return 1;
+    return std::clamp(1 - below / travel, 0.f, 1.f);
+}
+
+void Garage_ScrollController::CenterToItem(float acnhoredPosY) {
+    if (_tutorialActive || !grid_equipment || grid_equipment->node().Children().empty())
+        return;
+    const Ref<Widget> first = grid_equipment->node().Children().front()->Get<Widget>();
+    const float offsetFirstElemY = first ? first->Position().y : 0;
+    _verY = TargetFor(offsetFirstElemY - acnhoredPosY, scroll->Travel(1));
+    _isScrollingToItem = true;
+}
+
+void Garage_ScrollController::CenterToItem(const Widget& entry) {
+    CenterToItem(entry.Position().y);
+}
+
+void Garage_ScrollController::ScrollToGatgetByEnum(Gadgets_GetInfos::Types type) {
+    for (const GatgetsScroll& anchor : GatgetsPosInScroll) {
+        if (anchor.SectorType == type) {
+            CenterToItem(*anchor.GatgetRectTransform);
+            return;
+        }
+    }
+}
+
+void Garage_ScrollController::FixedScroll() {
+    _isFixed = true;
+    _verY = scroll->VerticalPosition();
+}
+
+void Garage_ScrollController::OnFrame() {
+    if (_isScrollingToItem) {
+        const float from = std::clamp(scroll->VerticalPosition(), 0.f, 1.f);
+        const float next = std::clamp(Lerp(from, _verY, SpeedScroll * Time::Delta()), 0.f, 1.f);
+        if (std::abs(next - _verY) < kMinDelta) {
+            scroll->SetVerticalPosition(_verY);
+            _isScrollingToItem = false;
+        } else {
+            scroll->SetVerticalPosition(next);
+        }
+    }
+    if (_isFixed)
+        scroll->SetVerticalPosition(_verY);
+}
+
+} // namespace gm

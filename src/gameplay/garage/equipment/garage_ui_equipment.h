@@ -1,0 +1,155 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/scene/component.h"
+#include "gameplay/garage/gadgets_get_infos.h"
+
+namespace gm {
+
+class Animator;
+class Button;
+class Label;
+class Picture;
+class Garage_UI_Equipment;
+class Garage_ScrollController;
+
+using EquipKind = Gadgets_GetInfos::Types;
+
+// Refuses a second equip or unequip of the same kind for a number of physics steps.
+class DelayerEquipmantPress : public Component {
+public:
+    int maxCountFrameToCanEquipUnEquip = 50;
+
+    bool IsCanChangeEquipmantByType(EquipKind type) const;
+    void LockPressEquipmant(EquipKind type);
+
+private:
+    void OnPhysicsStep() override;
+
+    bool _isCanChangeEquipmant = true;
+    int _currentFrame = 0;
+    EquipKind _lastEquipmantType = EquipKind::none;
+};
+
+// One item of the list.
+class Garage_UI_Equipment_But : public Component {
+public:
+    int ID = 0;
+    Ref<Animator> StateAnimator; // "is_LOCKED" not bought, "is_STARS" bought, "is_ACTIVE" selected
+    Ref<Animator> LockAnimator;  // the star lock: "is_LOCKED", "is_NEW"
+    Ref<Picture> Ico;
+    Ref<Button> But;
+    Ref<Node> Marker_Equiped, Marker_New, LockStateByStarsGO;
+    Ref<Label> TxtNeedCountStarsToUnlock;
+    bool IsEquiped = false;
+
+    void Init(EquipKind type, int id, Action<int> onPress);
+    void ReInitState();
+    void UpdateMarkerEquiped();
+    void SetSelected(bool selected);
+    void SetStatusMarkerNew(bool state);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Press();
+
+    EquipKind _type = EquipKind::none;
+    Action<int> OnPress;
+};
+
+// The chosen item's name, description, prices and buttons.
+class Garage_UI_Equipment_Info : public Component {
+public:
+    Ref<Label> Name_Text, Description_Text;
+    Ref<Button> Buy_But, BuyInActive_But, Equip_But, UnEquip_But, But_Go_To_Test_Room;
+    Ref<Node> PricesObj;
+    Ref<Label> Currency1_Alloy_Text, Currency2_Chems_Text, Currency3_Energycell_Text, Currency4_Electronics_Text,
+        Currency5_Ruby_Text;
+
+    void Show(EquipKind type, int id, Action<int> onBuy, Action<int> onChengItem, Action<int> onUnEquipPress);
+    void ReInit();
+    void SetInfo();
+    void Hide();
+    void SetBtnState_Equip(bool on, bool mastOff);
+    bool CurrencysEnough() const;
+    void BuyPress();
+    void EquipPress();
+    void UnEquipPress();
+    void GoToTestRoom();
+    int ShownId() const { return _id; }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    int _priceAlloy = 0, _priceChems = 0, _priceEnergycell = 0, _priceElectronics = 0, _priceRuby = 0;
+    int _id = 0;
+    EquipKind _type = EquipKind::none;
+    Action<int> OnBuy, OnChengItem, OnUnEquipPress;
+};
+
+// The items of one kind, three a line, with their info panel.
+class Garage_UI_Equipment_Category : public Component {
+public:
+    std::vector<Ref<Node>> Lines; // each holds three buttons; the first line is the template of more
+    Ref<Garage_UI_Equipment_Info> InfoPanel;
+
+    static constexpr int kPerLine = 3;
+
+    void Init(EquipKind type);
+    void OnPressButton(int id);
+    bool IsEquiped(int id) const;
+    void ReInitEquipedMarker();
+    void ReInitStates();
+    void OnItemBuy(int id);
+    void OnEquipPress(int itemId);
+    void OnUnEquipPress(int itemId);
+    void OnSwap(int itemId, int position);
+    EquipKind Kind() const { return _type; }
+    Ref<Garage_UI_Equipment_But> ButtonOf(int id) const;
+    std::vector<Ref<Garage_UI_Equipment_But>> Buttons() const;
+
+private:
+    Routine EnterSwap(int itemId);
+
+    EquipKind _type = EquipKind::none;
+    int _currentId = -1;
+};
+
+// The equipment screen: the five kinds, the no-slot window and the one writer of slots.
+class Garage_UI_Equipment : public Component {
+public:
+    Ref<Animator> ShowAnimator;
+    Ref<Animator> NoSlots_Window;
+    Ref<Label> txtCurrentCarTier;
+    Ref<DelayerEquipmantPress> Delayer;
+    Ref<Garage_ScrollController> ScrollController;
+    Ref<Garage_UI_Equipment_Category> EquipmentsGadgets, EquipmentsRams, EquipmentsTurrets, EquipmentsDrones,
+        EquipmentsBombs;
+
+    void Show();
+    void Hide();
+    void Init();
+    void OnSlotPress(EquipKind type);
+    void ScrollToGadgetsByEnub(EquipKind type);
+    // Brings the category's info panel into view, a frame after it opened.
+    void ScrollToInfo(Garage_UI_Equipment_Category& category);
+    static bool IsSlotUnloked(EquipKind type);
+    void NoSlotsWindow_Show(EquipKind type);
+    void ReInitEqupmentsMarkers();
+    void EquipGadget(EquipKind type, int slotId, int itemId);
+    void UnEquipGadget(EquipKind type, int slotId);
+    Ref<Garage_UI_Equipment_Category> CategoryOf(EquipKind type) const;
+
+private:
+    Routine NoSlots();
+    Routine ScrollAgain(EquipKind type);
+    Routine ScrollToInfoLater(Ref<Garage_UI_Equipment_Category> category);
+
+    RoutineHandle _noSlotsCoroutine;
+};
+
+} // namespace gm

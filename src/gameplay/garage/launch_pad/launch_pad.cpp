@@ -1,0 +1,264 @@
+#include "gameplay/garage/launch_pad/launch_pad.h"
+
+#include "engine/animation/animator.h"
+#include "engine/scene/find.h"
+#include "engine/ui/controls/button.h"
+#include "gameplay/config/game_constants.h"
+#include "gameplay/config/levels_config.h"
+#include "gameplay/game/game.h"
+#include "gameplay/save/progress_game.h"
+#include "gameplay/services/game_center.h"
+
+namespace gm {
+namespace {
+
+using RocketPart = Progress::Game::RocketPart;
+
+// The save's record of a part; a missing one is logged by the save.
+const RocketPart* PartRecord(int id) {
+    return Progress::game().GetRocketPart(id);
+}
+
+bool IsFound(int id) {
+    const RocketPart* part = PartRecord(id);
+    return part != nullptr && part->IsFound;
+}
+
+bool IsInstalled(int id) {
+    const RocketPart* part = PartRecord(id);
+    return part != nullptr && part->IsInstalled;
+}
+
+} // namespace
+
+void LaunchPad_Platform_DeliverySystem::SetPart(int id) {
+    for (const Part& part : RocketParts)
+        part.Part_Obj->SetActive(part.ID == id);
+}
+
+void LaunchPad_Platform_DeliverySystem::PlatfornmGO(int id) {
+    DeliveryAnimator->SetBool("is_ON", true);
+    SetPart(id);
+}
+
+void LaunchPad_Platform_DeliverySystem::PlatformBack() {
+    DeliveryAnimator->SetBool("is_ON", false);
+}
+
+void LaunchPad_Platform::Part::SetState(bool isActive) {
+    PartAniamtor->SetBool("is_ON", isActive);
+    if (isActive)
+        PartAniamtor->CrossFade(GameConstants::instance().AnimatorHash_passive, 0);
+}
+
+void LaunchPad_Platform::Init() {
+    DeliverySystem->DeliveryAnimator->SetBool("is_ON", false);
+    int waiting = 0;
+    for (Part& part : RocketParts) {
+        if (IsInstalled(part.ID))
+            part.SetState(true);
+        else if (IsFound(part.ID))
+            waiting = part.ID;
+    }
+    if (waiting != 0)
+        DeliverySystem->PlatfornmGO(waiting);
+}
+
+void LaunchPad_Platform::SetAnimationPart(int id) {
+    for (Part& part : RocketParts) {
+        if (part.ID == id) {
+            part.PartAniamtor->SetBool("is_ON", true);
+            return;
+        }
+    }
+}
+
+void LaunchPad_Platform::SetCameraState(bool controllRoom) {
+    CameraAnimator->SetBool("is_LAUNCH", controllRoom);
+    CameraAnimator->SetBool("is_RECONSTRUCTION", !controllRoom);
+}
+
+void LaunchPad_UI_Display_SpaceShip_Section::OnEnable() {
+    ButtonSection->OnClick.Add(this, &LaunchPad_UI_Display_SpaceShip_Section::Press);
+}
+
+void LaunchPad_UI_Display_SpaceShip_Section::OnDisable() {
+    ButtonSection->OnClick.Remove(this, &LaunchPad_UI_Display_SpaceShip_Section::Press);
+}
+
+void LaunchPad_UI_Display_SpaceShip_Section::Init(Action<int> onPress, bool isOk, bool isReady) {
+    OnPress = std::move(onPress);
+    ReInit(isOk, isReady);
+}
+
+void LaunchPad_UI_Display_SpaceShip_Section::Set(const char* flag, bool value) {
+    PartAnimator->SetBool(flag, value);
+    ButtonAnimator->SetBool(flag, value);
+}
+
+void LaunchPad_UI_Display_SpaceShip_Section::ReInit(bool isOk, bool isReady) {
+    Set("is_OK", isOk);
+    Set("is_READY", isReady);
+}
+
+void LaunchPad_UI_Display_SpaceShip_Section::SetIsActive(bool active) {
+    Set("is_ACTIVE", active);
+}
+
+void LaunchPad_UI_Display_SpaceShip_Section::Press() {
+    if (OnPress)
+        OnPress(ID);
+}
+
+void LaunchPad_UI_Display_Info::OnEnable() {
+    InstallBut->OnClick.Add(this, &LaunchPad_UI_Display_Info::InstallPress);
+    FindBut->OnClick.Add(this, &LaunchPad_UI_Display_Info::FindPress);
+}
+
+void LaunchPad_UI_Display_Info::OnDisable() {
+    InstallBut->OnClick.Clear();
+    FindBut->OnClick.Clear();
+}
+
+void LaunchPad_UI_Display_Info::SetState(int id) {
+    _lastActiveSection = id;
+    StateAnimator->SetBool("is_CHOSEN", id != 0);
+    StateAnimator->SetBool("is_READY", id != 0 && IsFound(id));
+    StateAnimator->SetBool("is_INSTALLED", id != 0 && IsInstalled(id));
+}
+
+// With nothing chosen there is no part to install or to look for.
+void LaunchPad_UI_Display_Info::InstallPress() {
+    if (_lastActiveSection == 0)
+        return;
+    if (const Ref<LaunchPad_Controller> pad = LaunchPad_Controller::Instance())
+        pad->InstallPress(_lastActiveSection);
+}
+
+void LaunchPad_UI_Display_Info::FindPress() {
+    if (_lastActiveSection == 0)
+        return;
+    if (const Ref<LaunchPad_Controller> pad = LaunchPad_Controller::Instance())
+        pad->FindPress(_lastActiveSection);
+}
+
+void LaunchPad_UI_Controller::OnEnable() {
+    ControllRoom_But->OnClick.Add(this, &LaunchPad_UI_Controller::ControllRoom_Press);
+    SpaceShip_But->OnClick.Add(this, &LaunchPad_UI_Controller::SpaceShip_Press);
+}
+
+void LaunchPad_UI_Controller::OnDisable() {
+    ControllRoom_But->OnClick.Clear();
+    SpaceShip_But->OnClick.Clear();
+}
+
+// The first part found and not installed, else the first not found; none when all are installed.
+void LaunchPad_UI_Controller::Init() {
+    CategoriesAnimator->SetBool("is_ON", true);
+    ReInit_Buts();
+    DisplayAnimator->SetBool("is_ON", !_controllRoom_Active);
+    int waiting = 0;
+    int missing = 0;
+    for (const Ref<LaunchPad_UI_Display_SpaceShip_Section>& section : Sections) {
+        const bool installed = IsInstalled(section->ID);
+        const bool found = IsFound(section->ID);
+        section->Init(Bind(this, &LaunchPad_UI_Controller::PressSection), installed, found);
+        if (found && !installed && waiting == 0)
+            waiting = section->ID;
+        if (!found && missing == 0)
+            missing = section->ID;
+    }
+    const int chosen = waiting != 0 ? waiting : missing;
+    Info->SetState(0);
+    if (chosen != 0)
+        StartRoutine(DelaySelectedPart(chosen));
+}
+
+Routine LaunchPad_UI_Controller::DelaySelectedPart(int id) {
+    co_await NextFrame();
+    Info->SetState(id);
+    PressSection(id);
+}
+
+void LaunchPad_UI_Controller::ReInit() {
+    for (const Ref<LaunchPad_UI_Display_SpaceShip_Section>& section : Sections)
+        section->ReInit(IsInstalled(section->ID), IsFound(section->ID));
+    Info->ReInit();
+}
+
+void LaunchPad_UI_Controller::PressSection(int id) {
+    if (id == _lastActiveSection)
+        return;
+    Log::Info("Launch pad section {}", id);
+    _lastActiveSection = id;
+    for (const Ref<LaunchPad_UI_Display_SpaceShip_Section>& section : Sections)
+        section->SetIsActive(section->ID == id);
+    Info->SetState(id);
+    if (const Ref<LaunchPad_Controller> pad = LaunchPad_Controller::Instance())
+        pad->PressSections(id);
+}
+
+void LaunchPad_UI_Controller::ReInit_Buts() {
+    ControllRoom_Animator->SetBool("is_ON", _controllRoom_Active);
+    SpaceShip_Animator->SetBool("is_ON", !_controllRoom_Active);
+    if (const Ref<LaunchPad_Controller> pad = LaunchPad_Controller::Instance())
+        pad->ChengVievState(_controllRoom_Active);
+}
+
+void LaunchPad_UI_Controller::ControllRoom_Press() {
+    _controllRoom_Active = true;
+    ReInit_Buts();
+}
+
+void LaunchPad_UI_Controller::SpaceShip_Press() {
+    _controllRoom_Active = false;
+    ReInit_Buts();
+}
+
+Ref<LaunchPad_Controller> LaunchPad_Controller::Instance() {
+    const Ref<LaunchPad_Controller> pad = FindComponent<LaunchPad_Controller>();
+    if (!pad)
+        Log::Error("Error! LaunchPad_Controller == null!");
+    return pad;
+}
+
+void LaunchPad_Controller::OnStart() {
+    Game::currentGameScene = Game::Scenes::launchPad_v1;
+    UI->Init();
+    Platform->Init();
+}
+
+void LaunchPad_Controller::PressSections(int id) {
+    Platform->DeliverySystem->SetPart(IsFound(id) && !IsInstalled(id) ? id : 0);
+}
+
+void LaunchPad_Controller::InstallPress(int id) {
+    RocketPart* part = Progress::game().GetRocketPart(id);
+    if (part == nullptr)
+        return;
+    part->IsInstalled = true;
+    if (Progress::game().IsRocketWasRestored())
+        GameCenter::SpaceMan();
+    UI->ReInit();
+    Platform->SetAnimationPart(id);
+    Platform->DeliverySystem->SetPart(0);
+}
+
+void LaunchPad_Controller::FindPress(int rocketPartID) {
+    const LevelsConfig::PackAndLevel place = LevelsConfig::Instance().GetPackLevelsByRocketPartID(rocketPartID);
+    if (place.Pack != 0 && place.Level != 0) {
+        Game& game = Game::Instance();
+        game.openAfterLoadScene_Map = Game::OpenAfterLoadMap::RotateToLevelAndShowBrieffing;
+        game.openAfterLoadScene_Map_Pack = place.Pack;
+        game.openAfterLoadScene_Map_Level = place.Level;
+    }
+    Game::LoadScene(Game::Scenes::Map, Game::GameState::Map, true);
+}
+
+void LaunchPad_Controller::ChengVievState(bool controllRoom_Active) {
+    Platform->SetCameraState(controllRoom_Active);
+    UI->LaunchControllsAnimator->SetBool("is_ON", controllRoom_Active);
+    UI->DisplayAnimator->SetBool("is_ON", !controllRoom_Active);
+}
+
+} // namespace gm

@@ -1,0 +1,74 @@
+#include "gameplay/garage/panels/garage_ui_boxes.h"
+
+#include "engine/animation/animator.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/picture.h"
+#include "gameplay/config/gift_boxes_config.h"
+#include "gameplay/game/game.h"
+#include "gameplay/save/progress_game.h"
+#include "gameplay/save/progress_levels.h"
+
+namespace gm {
+
+void Garage_UI_Boxes::OnEnable() {
+    btnGetBoxes->OnClick.Clear();
+    btnGetBoxes->OnClick.Add(this, &Garage_UI_Boxes::OnPress_GetBoxes);
+}
+
+void Garage_UI_Boxes::OnDisable() {
+    btnGetBoxes->OnClick.Clear();
+}
+
+void Garage_UI_Boxes::Show() {
+    ShowAnimator->SetBool("is_ON", true);
+    ReInit(0);
+}
+
+void Garage_UI_Boxes::Hide() {
+    ShowAnimator->SetBool("is_ON", false);
+}
+
+void Garage_UI_Boxes::ReInit(int giftBoxIndex) {
+    paneUnlock->SetActive(false);
+    paneGetBoxs->SetActive(false);
+    if (giftBoxIndex < 0) {
+        paneGetBoxs->SetActive(true);
+        return;
+    }
+    const bool waiting = !Progress::game().GiftBoxes.empty();
+    paneUnlock->SetActive(waiting);
+    paneGetBoxs->SetActive(!waiting);
+    if (waiting)
+        Unbuilt("GiftBoxUnlockPanel::Init");
+    MiniBoxes_ReInit();
+    btnGetBoxes->SetInteractable(Progress::levels().TryGenerateGiftBoxOnLevel());
+}
+
+void Garage_UI_Boxes::MiniBoxes_ReInit() {
+    const Progress::Game::GiftBoxesCustomList& queue = Progress::game().GiftBoxes;
+    for (int i = 0; i < std::ssize(MiniBoxes_PipeLine); ++i) {
+        Picture& icon = *MiniBoxes_PipeLine[static_cast<std::size_t>(i)];
+        const bool used = i < queue.Count();
+        icon.node().Parent()->SetActive(used);
+        if (!used)
+            continue;
+        if (const GiftBoxesConfig::GiftBox* box = GiftBoxesConfig::instance().GetGiftBoxByType(queue[i]))
+            icon.SetSprite(box->Ico);
+    }
+    MiniBoxes_PipeLine_Plases->SetActive(queue.Count() >= std::ssize(MiniBoxes_PipeLine));
+}
+
+void Garage_UI_Boxes::OnPress_GetBoxes() {
+    Progress::Levels& levels = Progress::levels();
+    if (!levels.TryGenerateGiftBoxOnLevel()) {
+        Log::Error("GiftBox is not generated");
+        return;
+    }
+    Game& game = Game::Instance();
+    game.openAfterLoadScene_Map = Game::OpenAfterLoadMap::RotateToLevelAndShowBrieffing;
+    game.openAfterLoadScene_Map_Pack = levels.BoxOnLevel_Pack;
+    game.openAfterLoadScene_Map_Level = levels.BoxOnLevel_Level;
+    Game::LoadScene(Game::Scenes::Map, Game::GameState::Map, true);
+}
+
+} // namespace gm

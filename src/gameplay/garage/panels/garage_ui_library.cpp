@@ -1,0 +1,259 @@
+#include "gameplay/garage/panels/garage_ui_library.h"
+
+#include "engine/animation/animator.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/template.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/picture.h"
+#include "gameplay/config/enemies_config.h"
+#include "gameplay/config/equipment_config.h"
+#include "gameplay/config/gadgets_config.h"
+#include "gameplay/config/game_constants.h"
+#include "gameplay/game/game.h"
+#include "gameplay/game/game_funcs.h"
+#include "gameplay/game/pool.h"
+#include "gameplay/garage/gadgets_get_infos.h"
+#include "gameplay/garage/garage_car_platform.h"
+#include "gameplay/garage/garage_controller.h"
+#include "gameplay/weapons/bombs/bomb.h"
+#include "gameplay/weapons/drones/dron.h"
+
+namespace gm {
+namespace {
+
+using Visual = Garage_UI_Library::GarageLibraryVisualizeType;
+using Kind = Gadgets_GetInfos::Types;
+
+constexpr int kEnemy = static_cast<int>(Visual::Enemy);
+constexpr int kPerLine = 3;
+constexpr const char* kOnline = "online"; // the state of an item at rest
+
+// The kinds of the catalogue share their numbers with the library's.
+Kind CatalogueKind(int kind) {
+    return kind >= 1 && kind <= 5 ? static_cast<Kind>(kind) : Kind::none;
+}
+
+} // namespace
+
+std::string Garage_Library::ModelPath(int kind, int id) {
+    switch (CatalogueKind(kind)) {
+    case Kind::Gadgets: {
+        const Gadgets_Config::Gadget* gadget = Gadgets_Config::Instance().GetGadgetByID(id);
+        return gadget ? gadget->Path : "";
+    }
+    case Kind::Rams: {
+        const auto* ram = Gadgets_RamsConfig::Instance().GetRam_ID(id);
+        return ram ? ram->PathLeft : "";
+    }
+    case Kind::Turrets: {
+        const auto* gun = Gadgets_GunsConfig::Instance().GetGun_ID(id);
+        return gun ? gun->Path : "";
+    }
+    case Kind::Drones: {
+        const auto* drone = DronsConfig::Instance().GetDron_ID(id);
+        return drone ? drone->Path : "";
+    }
+    case Kind::Bombs: return "Pool/" + std::string(Pool::Name(static_cast<Pool::Bomb>(id)));
+    default: {
+        const EnemiesConfig::EnemyData* enemy = kind == kEnemy ? EnemiesConfig::Instance().GetEnemyByID(id) : nullptr;
+        return enemy ? enemy->pathToPrefab : "";
+    }
+    }
+}
+
+namespace {
+
+// A model for the stand only: nothing of it moves, shoots or counts down.
+void MakeStill(Node& model) {
+    for (const Ref<Dron>& drone : model.GetAllInChildren<Dron>(Include::Inactive))
+        drone->DestroyComponentNow();
+    for (const Ref<Bomb>& bomb : model.GetAllInChildren<Bomb>(Include::Inactive))
+        bomb->DestroyComponentNow();
+    for (const Ref<RigidBody>& body : model.GetAllInChildren<RigidBody>(Include::Inactive))
+        body->DestroyComponentNow();
+}
+
+Ref<Garage_Library> Stand() {
+    return FindComponent<Garage_Library>(Include::Inactive);
+}
+
+} // namespace
+
+int Garage_UI_Library::CountOf(int kind) {
+    if (kind == kEnemy)
+        return static_cast<int>(EnemiesConfig::Instance().enemiesData.size());
+    return Gadgets_GetInfos::Instance().GetCount(CatalogueKind(kind));
+}
+
+int Garage_UI_Library::IdAt(int kind, int index) {
+    if (kind == kEnemy)
+        return EnemiesConfig::Instance().enemiesData.at(static_cast<std::size_t>(index)).id;
+    return Gadgets_GetInfos::Instance().GetID_byIndex(CatalogueKind(kind), index);
+}
+
+void Garage_UI_Library_Equipment_But::OnEnable() {
+    But->OnClick.Add(this, &Garage_UI_Library_Equipment_But::Press);
+}
+
+void Garage_UI_Library_Equipment_But::OnDisable() {
+    But->OnClick.Remove(this, &Garage_UI_Library_Equipment_But::Press);
+}
+
+void Garage_UI_Library_Equipment_But::Press() {
+    if (OnPress)
+        OnPress(ID);
+}
+
+void Garage_UI_Library_Equipment_But::Init(int kind, int id, Action<int> onPress) {
+    ID = id;
+    OnPress = std::move(onPress);
+    But->node().SetName("library_" + std::string(EnumName(static_cast<Visual>(kind))) + "_" + ToText(id));
+    if (kind == kEnemy) {
+        const EnemiesConfig::EnemyData* enemy = EnemiesConfig::Instance().GetEnemyByID(id);
+        Ico->SetSprite(enemy ? enemy->ico : "");
+    } else {
+        Ico->SetSprite(Gadgets_GetInfos::Instance().GetIco(CatalogueKind(kind), id));
+    }
+    node().SetActive(true);
+    SetActive(false);
+}
+
+void Garage_UI_Library_Equipment_But::SetActive(bool active) {
+    StateAnimator->SetBool("is_ACTIVE", active);
+}
+
+void Garage_UI_Library_InfoPanel::OnEnable() {
+    btnGoToTestRoom->OnClick.Clear();
+    btnGoToTestRoom->OnClick.Add(this, &Garage_UI_Library_InfoPanel::GoToTestRoom);
+}
+
+void Garage_UI_Library_InfoPanel::Show(int kind, int id) {
+    _kind = kind;
+    _id = id;
+    node().SetActive(true);
+    if (kind == kEnemy) {
+        const EnemiesConfig::EnemyData* enemy = EnemiesConfig::Instance().GetEnemyByID(id);
+        txtCaption->SetKey(enemy ? enemy->name : "");
+        txtDescription->SetKey(enemy ? enemy->description : "");
+    } else {
+        txtCaption->SetKey(Gadgets_GetInfos::Instance().GetName(CatalogueKind(kind), id));
+        txtDescription->SetKey(Gadgets_GetInfos::Instance().GetDescription(CatalogueKind(kind), id));
+    }
+    btnGoToTestRoom->node().SetActive(kind != kEnemy); // enemies are not tried out
+}
+
+void Garage_UI_Library_InfoPanel::Hide() {
+    node().SetActive(false);
+}
+
+void Garage_UI_Library_InfoPanel::GoToTestRoom() {
+    const Kind kind = CatalogueKind(_kind);
+    if (kind == Kind::none)
+        return;
+    Game& game = Game::Instance();
+    game.TestRoomSelectedGadgetType = kind;
+    game.TestRoomSelectedDeviceId = _id;
+    if (const Ref<Garage_Controller> garage = Garage_Controller::Instance())
+        garage->ShowContent(Garage_Controller::ContentType::TestRoom);
+}
+
+std::vector<Ref<Garage_UI_Library_Equipment_But>> Garage_UI_Library_Equipment_Category::Buttons() const {
+    std::vector<Ref<Garage_UI_Library_Equipment_But>> buttons;
+    for (const Ref<Node>& line : lines) {
+        for (const Ref<Garage_UI_Library_Equipment_But>& button :
+             line->GetAllInChildren<Garage_UI_Library_Equipment_But>(Include::Inactive))
+            buttons.push_back(button);
+    }
+    return buttons;
+}
+
+void Garage_UI_Library_Equipment_Category::Init(int kind, Action<int, int> onPress) {
+    _kind = kind;
+    _onPress = std::move(onPress);
+    const int count = Garage_UI_Library::CountOf(kind);
+    const int shown = (count + kPerLine - 1) / kPerLine;
+    for (int line = 0; line < shown; ++line) {
+        if (std::ssize(lines) < line + 1) {
+            Node& made = Clone(*lines.front(), lines.front()->Parent());
+            made.SetSiblingIndex(lines.back()->SiblingIndex() + 1);
+            lines.push_back(made);
+        }
+        Node& row = *lines[static_cast<std::size_t>(line)];
+        row.SetActive(true);
+        const auto buttons = row.GetAllInChildren<Garage_UI_Library_Equipment_But>(Include::Inactive);
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            const int index = line * kPerLine + static_cast<int>(i);
+            if (index < count)
+                buttons[i]->Init(kind, Garage_UI_Library::IdAt(kind, index),
+                                 Bind(this, &Garage_UI_Library_Equipment_Category::OnPressButton));
+            else
+                buttons[i]->node().SetActive(false);
+        }
+    }
+    infoPanel->Hide();
+    _currentId = -1;
+}
+
+void Garage_UI_Library_Equipment_Category::OnPressButton(int id) {
+    for (const Ref<Garage_UI_Library_Equipment_But>& button : Buttons())
+        button->SetActive(button->ID == id && id != _currentId);
+    if (id == _currentId) {
+        infoPanel->Hide();
+        _currentId = -1;
+        return;
+    }
+    infoPanel->Show(_kind, id);
+    _currentId = id;
+    if (_onPress)
+        _onPress(_kind, id);
+}
+
+void Garage_UI_Library::Show() {
+    ShowAnimator->SetBool("is_ON", true);
+    for (std::size_t i = 0; i < Categories.size(); ++i)
+        Categories[i]->Init(static_cast<int>(i) + 1, Bind(this, &Garage_UI_Library::ItemPress));
+    if (const Ref<Garage_Controller> garage = Garage_Controller::Instance(); garage && garage->garageDecore)
+        garage->garageDecore->SetStateAnimDrawingTable(true);
+}
+
+void Garage_UI_Library::Hide() {
+    ShowAnimator->SetBool("is_ON", false);
+    if (const Ref<Garage_Controller> garage = Garage_Controller::Instance(); garage && garage->garageDecore)
+        garage->garageDecore->SetStateAnimDrawingTable(false);
+}
+
+void Garage_UI_Library::ItemPress(int kind, int id) {
+    if (const Ref<Garage_Library> stand = Stand())
+        stand->Show(kind, id);
+}
+
+void Garage_Library::Show(int kind, int id) {
+    _kind = kind;
+    _id = id;
+    animator->SetTrigger("trigger_Change");
+}
+
+void Garage_Library::AnimAction_ChangeToNext() {
+    if (_tmpGO)
+        _tmpGO->DestroyNow();
+    _tmpGO = nullptr;
+    const std::string path = ModelPath(_kind, _id);
+    const Template model = Templates::Load(path);
+    if (!model) {
+        Log::Error("Garage_Library: no model {}", path);
+        return;
+    }
+    _tmpGO = model.InstantiateWith([](Node& made) { MakeStill(made); }, placeHolder);
+    _tmpGO->SetLocalPosition({});
+    // Items come folded away until fitted: the stand shows them out, at rest.
+    for (const Ref<Animator>& look : _tmpGO->GetAllInChildren<Animator>()) {
+        look->SetBool(GameConstants::instance().AnimatorParam_IsOn, true);
+        if (look->HasState(kOnline))
+            look->Play(kOnline);
+    }
+    _shownKind = _kind;
+    _shownId = _id;
+}
+
+} // namespace gm

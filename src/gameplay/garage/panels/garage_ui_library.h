@@ -1,0 +1,108 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/record.h"
+#include "engine/scene/component.h"
+
+namespace gm {
+
+class Animator;
+class Button;
+class Garage_ScrollController;
+class Label;
+class Picture;
+
+// One item of the library: always shown unlocked, owned or not.
+class Garage_UI_Library_Equipment_But : public Component {
+public:
+    int ID = 0;
+    Ref<Animator> StateAnimator; // "is_ACTIVE" while chosen
+    Ref<Picture> Ico;
+    Ref<Button> But;
+
+    void Init(int kind, int id, Action<int> onPress);
+    void SetActive(bool active);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Press();
+
+    Action<int> OnPress;
+};
+
+// The chosen item's name and description, and the way to the test room.
+class Garage_UI_Library_InfoPanel : public Component {
+public:
+    Ref<Label> txtCaption, txtDescription;
+    Ref<Button> btnGoToTestRoom;
+
+    void Show(int kind, int id);
+    void Hide();
+    void GoToTestRoom();
+
+private:
+    void OnEnable() override;
+
+    int _kind = 0;
+    int _id = 0;
+};
+
+// The items of one kind, three a line, with their info panel below the lines.
+class Garage_UI_Library_Equipment_Category : public Component {
+public:
+    std::vector<Ref<Node>> lines; // the first is the template of more
+    Ref<Garage_UI_Library_InfoPanel> infoPanel;
+
+    void Init(int kind, Action<int, int> onPress);
+    void OnPressButton(int id);
+    std::vector<Ref<Garage_UI_Library_Equipment_But>> Buttons() const;
+
+private:
+    int _kind = 0;
+    int _currentId = -1;
+    Action<int, int> _onPress;
+};
+
+// The library category: every gadget, ram, turret, drone, bomb and enemy, with its model on the lit stand.
+class Garage_UI_Library : public Component {
+public:
+    GM_NESTED_ENUM(GarageLibraryVisualizeType, None, Gadget, Ram, Turret, Drone, Bomb, Enemy);
+
+    Ref<Animator> ShowAnimator;
+    Ref<Garage_ScrollController> scrollController;
+    std::vector<Ref<Garage_UI_Library_Equipment_Category>> Categories; // gadgets, rams, turrets, drones, bombs, enemies
+
+    void Show();
+    void Hide();
+    void ItemPress(int kind, int id);
+
+    static int CountOf(int kind);
+    static int IdAt(int kind, int index);
+};
+
+// The stand that shows the chosen item's model under a spotlight.
+class Garage_Library : public Component {
+public:
+    Ref<Animator> animator; // "trigger_Change" swaps the model at its clip's event
+    Ref<Node> spotLightGO;
+    Ref<Node> placeHolder;
+
+    void Show(int kind, int id);
+    // The clip's event: the old model goes, the chosen one comes.
+    void AnimAction_ChangeToNext();
+    int ShownKind() const { return _shownKind; }
+    // The template of the model that stands for an item or an enemy.
+    static std::string ModelPath(int kind, int id);
+    int ShownId() const { return _shownId; }
+
+private:
+    int _kind = 0, _id = 0;
+    int _shownKind = 0, _shownId = 0;
+    Ref<Node> _tmpGO;
+};
+
+} // namespace gm

@@ -1,0 +1,450 @@
+#include "gameplay/garage/panels/garage_ui_upgrade.h"
+
+#include <cctype>
+#include <cmath>
+
+#include "engine/animation/animator.h"
+#include "engine/text/localization.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/picture.h"
+#include "gameplay/config/cars_data.h"
+#include "gameplay/config/game_constants.h"
+#include "gameplay/game/game.h"
+#include "gameplay/garage/garage_controller.h"
+#include "gameplay/garage/garage_ui.h"
+#include "gameplay/garage/lowercase.h"
+#include "gameplay/garage/panels/garage_ui_markers_controller.h"
+#include "gameplay/garage/panels/garage_ui_stats.h"
+#include "gameplay/garage/tier_upgrade.h"
+#include "gameplay/garage/top_pane_calls.h"
+#include "gameplay/save/events_deficit_surplus_manager.h"
+#include "gameplay/save/progress_game.h"
+#include "gameplay/services/analytics_manager.h"
+#include "gameplay/services/game_center.h"
+#include "gameplay/shop/weekly_missions_manager.h"
+
+namespace gm {
+namespace {
+
+using Type = CarsUpgrades::Type;
+
+constexpr int kCardOnlyCars[] = {4, 8}; // their price row shows cards only
+constexpr Color kShort{1, 0, 0, 1};
+
+Ref<Garage_UI> GarageUI() {
+    const Ref<Garage_Controller> garage = Garage_Controller::Instance();
+    return garage ? garage->UI : nullptr;
+}
+
+void RefreshMarkers() {
+    if (const Ref<Garage_UI> ui = GarageUI(); ui && ui->MarkersController)
+        ui->MarkersController->ReInit();
+}
+
+float Factor(Type type) {
+    const GameConstants& k = GameConstants::instance();
+    switch (type) {
+    case Type::HP: return k.KoefArmor;
+    case Type::DamageEat: return k.KoefDamage;
+    case Type::Speed: return k.KoefHandling;
+    default: return k.KoefTurbo;
+    }
+}
+
+const std::vector<float>* StatList(const CarsData::Car& car, Type type) {
+    switch (type) {
+    case Type::HP: return &car.HP;
+    case Type::DamageEat: return &car.DamageEat;
+    case Type::Speed: return &car.Speed;
+    case Type::Turbo: return &car.Turbo;
+    default: return nullptr;
+    }
+}
+
+bool IsStat(Type type) {
+    return type == Type::HP || type == Type::DamageEat || type == Type::Speed || type == Type::Turbo;
+}
+
+} // namespace
+
+void Garage_UI_Upgrade_LevelsBut::OnEnable() {
+    But->OnClick.Add(this, &Garage_UI_Upgrade_LevelsBut::Press);
+}
+
+void Garage_UI_Upgrade_LevelsBut::OnDisable() {
+    But->OnClick.Remove(this, &Garage_UI_Upgrade_LevelsBut::Press);
+}
+
+void Garage_UI_Upgrade_LevelsBut::Press() {
+    if (OnPress)
+        OnPress(ID);
+}
+
+void Garage_UI_Upgrade_LevelsBut::Init(int id, Action<int> onPress) {
+    node().SetActive(true);
+    ID = id;
+    But->node().SetName("tier_" + ToText(id + 1));
+    LevelText->SetText(ToText(id + 1));
+    OnPress = std::move(onPress);
+    Reset();
+}
+
+void Garage_UI_Upgrade_LevelsBut::Reset() {
+    StateAnimator->SetBool("is_UNLOCKED", false);
+    StateAnimator->SetBool("is_DONE", false);
+    SetSelected(false);
+}
+
+void Garage_UI_Upgrade_LevelsBut::SetState_Unloked() {
+    StateAnimator->SetBool("is_UNLOCKED", true);
+}
+
+void Garage_UI_Upgrade_LevelsBut::SetState_Done() {
+    StateAnimator->SetBool("is_DONE", true);
+}
+
+void Garage_UI_Upgrade_LevelsBut::SetSelected(bool selected) {
+    SelectedAnimator->SetBool("is_ON", selected);
+}
+
+std::string Garage_UI_Upgrade_UpgInfos::GainText(int carId, Type type, int upgId) {
+    const CarsData::Car* data = CarsData::Instance().GetCarData(carId);
+    const CarsUpgrades::Car* line = CarsUpgrades::instance().GetCarUpgrades(carId);
+    const std::vector<float>* values = data != nullptr ? StatList(*data, type) : nullptr;
+    if (values == nullptr || values->empty() || line == nullptr)
+        return {};
+    const int k = tier_upgrade::CountEffects(*line, type, upgId) - 1;
+    if (k + 1 >= std::ssize(*values))
+        Log::Error("indexUpgByTier > maxIndexUpgByTier");
+    const float current = (*values)[static_cast<std::size_t>(tier_upgrade::ClampedIndex(k, values->size()))];
+    const float expected = (*values)[static_cast<std::size_t>(tier_upgrade::ClampedIndex(k + 1, values->size()))];
+    int gain = static_cast<int>(std::nearbyint((expected - current) * Factor(type)));
+    if (type == Type::Turbo)
+        gain = std::abs(gain); // a smaller turbo value is the better one
+    return "+" + ToText(gain);
+}
+
+void Garage_UI_Upgrade_UpgInfos::OffAllStats() {
+    for (const StatsInfo& info : StatsInfos)
+        info.Container->SetActive(false);
+}
+
+void Garage_UI_Upgrade_UpgInfos::SetStatInfo(Type type, int upgId) {
+    if (type == Type::none) {
+        OffAllStats();
+        Level_Text->SetKey("FULL");
+        return;
+    }
+    const Ref<Garage_Controller> garage = Garage_Controller::Instance();
+    const int carId = garage ? garage->CurrentCarID : 0;
+    for (const StatsInfo& info : StatsInfos) {
+        if (info.Type != type)
+            continue;
+        info.Container->SetActive(true);
+        if (info.PointsText && IsStat(type))
+            info.PointsText->SetText(GainText(carId, type, upgId));
+    }
+}
+
+void Garage_UI_Upgrade_UpgInfos::SetStats(int carId, int upgId) {
+    const CarsUpgrades::Car* line = CarsUpgrades::instance().GetCarUpgrades(carId);
+    if (line == nullptr || upgId < 0 || upgId >= std::ssize(line->Upgrades))
+        return;
+    Level_Text->SetText(ToText(upgId + 1));
+    OffAllStats();
+    for (const Type effect : line->GetUpgrade(upgId))
+        SetStatInfo(effect, upgId);
+    const Progress::Cars::Car* car = Progress::cars().GetCarInfo(carId);
+    const int bought = car != nullptr ? car->ActiveLevel_Upgrade : 0;
+    PointerAnimator->SetBool("is_UNLOCKED", upgId <= bought);
+    PointerAnimator->SetBool("is_DONE", upgId < bought);
+}
+
+void Garage_UI_Upgrade_Item_Resource::ReInit(const std::string& text, bool redState) {
+    node().SetActive(true);
+    Text->SetText(text);
+    Text->Tint = redState ? kShort : Color::White;
+    Animator->SetBool("is_ON", redState);
+}
+
+void Garage_UI_Upgrade_Prices::SetStats(int carId, int upgId) {
+    for (const Ref<Garage_UI_Upgrade_Item_Resource>& item :
+         {ItmRes_Alloy, ItmRes_Chems, ItmRes_Energycell, ItmRes_Electronics, ItmRes_Rubies, itmCard})
+        item->node().SetActive(false);
+    const CarsUpgrades::Car* line = CarsUpgrades::instance().GetCarUpgrades(carId);
+    const Progress::Cars::Car* car = Progress::cars().GetCarInfo(carId);
+    const CarsData::Car* data = CarsData::Instance().GetCarData(carId);
+    if (line == nullptr || car == nullptr || data == nullptr || upgId < 0 || upgId >= std::ssize(line->Upgrades))
+        return;
+    const int cardPrice = car->GetCardPriceUpgrade();
+    const bool cardsShort = car->UpgradeCards_Count < cardPrice;
+    if (cardsShort && std::ranges::count(kCardOnlyCars, carId) == 0) {
+        const Prices price = line->GetUpgradePrices(upgId);
+        const Progress::Game& held = Progress::game();
+        const std::pair<Ref<Garage_UI_Upgrade_Item_Resource>, std::pair<int, int>> items[] = {
+            {ItmRes_Alloy, {price.Alloy, held.Alloy}},
+            {ItmRes_Chems, {price.Chems, held.Chems}},
+            {ItmRes_Energycell, {price.Energycell, held.Energycell}},
+            {ItmRes_Electronics, {price.Electronics, held.Electronics}},
+            {ItmRes_Rubies, {price.Ruby, held.Currency}}};
+        for (const auto& [item, amounts] : items) {
+            if (amounts.first > 0)
+                item->ReInit(ToText(amounts.first), amounts.second < amounts.first);
+        }
+        return;
+    }
+    itmCard->ReInit(ToText(cardPrice), cardsShort);
+    itmCard->imgCard->SetSprite(data->CardUpgIco);
+}
+
+void Garage_UI_Upgrade_CardsUpg::Init(int carId, bool isPressed) {
+    const Progress::Cars::Car* car = Progress::cars().GetCarInfo(carId);
+    const CarsData::Car* data = CarsData::Instance().GetCarData(carId);
+    if (car == nullptr || data == nullptr)
+        return;
+    const int held = car->UpgradeCards_Count;
+    const int price = car->GetCardPriceUpgrade();
+    if (tier_upgrade::HasTierLeft(carId) && held > 0) {
+        Panel->SetActive(true);
+        Arrow_Obj->SetActive(held >= price);
+        Face->SetSprite(data->CardUpgIco);
+        if (SliderFill)
+            SliderFill->SetSize(
+                {120.f * std::min(1.f, static_cast<float>(held) / static_cast<float>(price)), SliderFill->Size().y});
+        CutentCards_Bottom->SetText(ToText(held) + "/" + ToText(price));
+    } else if (isPressed) {
+        StartRoutine(HideLater(static_cast<float>(std::min(price, 4)) * 0.3f));
+    } else {
+        Panel->SetActive(false);
+    }
+}
+
+Routine Garage_UI_Upgrade_CardsUpg::HideLater(float seconds) {
+    co_await Seconds(seconds);
+    Panel->SetActive(false);
+}
+
+void Garage_UI_Upgrade::OnEnable() {
+    Equipment_But->OnClick.Add(this, &Garage_UI_Upgrade::EquipmentPress);
+    Upgrade_But->OnClick.Add(this, &Garage_UI_Upgrade::UpgragePress);
+    BtnUpgradeByCards->OnClick.Add(this, &Garage_UI_Upgrade::UpgrageCardsPress);
+    Upgrade_Gray_But->OnClick.Add(this, &Garage_UI_Upgrade::UpgrageUnActive_ByResources_Press);
+    BtnUpgradeByCards_UnActive->OnClick.Add(this, &Garage_UI_Upgrade::UpgrageUnActive_ByCards_Press);
+}
+
+void Garage_UI_Upgrade::OnDisable() {
+    for (const Ref<Button>& button :
+         {Equipment_But, Upgrade_But, BtnUpgradeByCards, Upgrade_Gray_But, BtnUpgradeByCards_UnActive})
+        button->OnClick.Clear();
+}
+
+void Garage_UI_Upgrade::Init(Action<CategrEnum::Types> onCategory, Action<int> onCarBuyPress,
+                             Action<int> onUpgradeTierPress) {
+    OnCategory = std::move(onCategory);
+    OnCarBuyPress = std::move(onCarBuyPress); // kept, though no control of this panel buys a car
+    OnUpgradeTierPress = std::move(onUpgradeTierPress);
+}
+
+void Garage_UI_Upgrade::Show(int carId) {
+    ShowAnimator->SetBool("is_ON", true);
+    _activeCarID = carId;
+    ReInit();
+}
+
+void Garage_UI_Upgrade::Hide() {
+    ShowAnimator->SetBool("is_ON", false);
+}
+
+int Garage_UI_Upgrade::TierCount() const {
+    return tier_upgrade::TierCount(_activeCarID);
+}
+
+void Garage_UI_Upgrade::ReInit() {
+    CreateButs();
+    ReInitUpgradeButton();
+    Equipment_But->node().SetActive(Progress::cars().IsOwned(_activeCarID));
+    Cards->Init(_activeCarID, false);
+    top_pane::RefreshCounters();
+    SetUpgradeButState();
+    if (const Ref<Garage_UI> ui = GarageUI(); ui && ui->Stats) {
+        const Progress::Cars::Car* car = Progress::cars().GetCarInfo(_activeCarID);
+        ui->Stats->ReInitStatLines(_activeCarID, car != nullptr ? car->ActiveLevel_Upgrade : 0);
+    }
+    RefreshMarkers();
+    ScrollToTier(_currentUpgID);
+}
+
+void Garage_UI_Upgrade::CreateButs() {
+    for (const Ref<Garage_UI_Upgrade_LevelsBut>& button : UpgradeButs)
+        button->node().SetActive(false);
+    const int count = TierCount();
+    for (int i = 0; i < count; ++i) {
+        if (std::ssize(UpgradeButs) < i + 1)
+            UpgradeButs.push_back(Clone(UpgradeButs.front()->node(), UpgradeButs.front()->node().Parent())
+                                      .Get<Garage_UI_Upgrade_LevelsBut>());
+        UpgradeButs[static_cast<std::size_t>(i)]->Init(i, Bind(this, &Garage_UI_Upgrade::UpgrageLevelPress));
+    }
+    const Progress::Cars::Car* car = Progress::cars().GetCarInfo(_activeCarID);
+    _currentUpgID = car != nullptr ? car->ActiveLevel_Upgrade : 0;
+    SetStates_Buts();
+}
+
+// Tiers before the next are done, the next is selected; with all bought the last stays selected.
+void Garage_UI_Upgrade::SetStates_Buts() {
+    const int count = TierCount();
+    const int next = std::min(_currentUpgID, count);
+    for (int i = 0; i < count; ++i) {
+        Garage_UI_Upgrade_LevelsBut& button = *UpgradeButs[static_cast<std::size_t>(i)];
+        button.SetSelected(false);
+        if (i < next) {
+            button.SetState_Unloked();
+            button.SetState_Done();
+        }
+    }
+    if (count == 0)
+        return;
+    const int shown = next >= count ? count - 1 : next;
+    UpgradeButs[static_cast<std::size_t>(shown)]->SetState_Unloked();
+    UpgradeButs[static_cast<std::size_t>(shown)]->SetSelected(true);
+    ShowTier(shown);
+}
+
+void Garage_UI_Upgrade::ShowTier(int tier) {
+    UpgInfos->SetStats(_activeCarID, tier);
+    Prices->SetStats(_activeCarID, tier);
+}
+
+void Garage_UI_Upgrade::ActiveUpgradesButton(bool active, bool card) {
+    Upgrade_But->node().SetActive(!card && active);
+    Upgrade_Gray_But->node().SetActive(!card && !active);
+    BtnUpgradeByCards->node().SetActive(card && active);
+    BtnUpgradeByCards_UnActive->node().SetActive(card && !active);
+}
+
+void Garage_UI_Upgrade::SetUpgradeButState() {
+    if (!Progress::cars().IsOwned(_activeCarID)) {
+        ActiveUpgradesButton(false, false);
+        return;
+    }
+    if (!tier_upgrade::HasTierLeft(_activeCarID))
+        return;
+    const bool cards = tier_upgrade::CardsSuffice(_activeCarID);
+    if (tier_upgrade::CardsOnly(_activeCarID) || cards) {
+        ActiveUpgradesButton(cards, true);
+        return;
+    }
+    const CarsUpgrades::Car* line = CarsUpgrades::instance().GetCarUpgrades(_activeCarID);
+    const Progress::Cars::Car* car = Progress::cars().GetCarInfo(_activeCarID);
+    ActiveUpgradesButton(line != nullptr && line->IsEnoughResources(car->ActiveLevel_Upgrade), false);
+}
+
+void Garage_UI_Upgrade::ReInitUpgradeButton() {
+    const Progress::Cars::Car* car = Progress::cars().GetCarInfo(_activeCarID);
+    const CarsUpgrades::Car* line = CarsUpgrades::instance().GetCarUpgrades(_activeCarID);
+    const bool live = car != nullptr && line != nullptr && car->Buyed && tier_upgrade::HasTierLeft(_activeCarID) &&
+                      _currentUpgID == car->ActiveLevel_Upgrade && line->IsEnoughResources(car->ActiveLevel_Upgrade);
+    ActiveUpgradesButton(live, false);
+}
+
+void Garage_UI_Upgrade::UpgrageLevelPress(int id) {
+    _currentUpgID = id;
+    const int count = TierCount();
+    for (int i = 0; i < count; ++i)
+        UpgradeButs[static_cast<std::size_t>(i)]->SetSelected(i == id);
+    ShowTier(id);
+    SetUpgradeButState();
+    if (const Ref<Garage_UI> ui = GarageUI(); ui && ui->Stats)
+        ui->Stats->ReInitStatLines(_activeCarID, id);
+}
+
+void Garage_UI_Upgrade::EquipmentPress() {
+    if (OnCategory)
+        OnCategory(CategrEnum::Types::slots);
+}
+
+void Garage_UI_Upgrade::OnUpgradeFailed(bool isUpgradeByCards) {
+    top_pane::OpenShop(isUpgradeByCards ? Map_PremiumShop::Sections::cards : Map_PremiumShop::Sections::resources);
+}
+
+bool Garage_UI_Upgrade::TryUnlockSlotBySlots(Progress::Cars::Car::Slots& slots) {
+    for (Progress::Cars::Car::Gadget& slot : slots) {
+        if (!slot.IsActive) {
+            slot.IsActive = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+void Garage_UI_Upgrade::UpgragePress() {
+    if (Progress::game().isSkippedTutorial)
+        AnalyticsManager::TryLogEventIfUnique(EventCategoty::tutorial_flow, EventAction::tutorial_skipped,
+                                              "03_btn_upgrade_car");
+    const int carId = Progress::game().CurrentCarId;
+    Progress::Cars::Car* car = Progress::cars().GetCarInfo(carId);
+    const CarsData::Car* data = CarsData::Instance().GetCarData(carId);
+    if (car != nullptr && data != nullptr && carId == _activeCarID && tier_upgrade::HasTierLeft(carId)) {
+        const int tier = car->ActiveLevel_Upgrade;
+        const int cardPrice = car->GetCardPriceUpgrade();
+        bool cards = false;
+        if (!tier_upgrade::PayNextTier(carId, cards)) {
+            OnUpgradeFailed(tier_upgrade::CardsOnly(carId));
+        } else {
+            AnalyticsManager::LogEvent(EventCategoty::car_upgrade, Lowercase(data->Name), "tier " + ToText(tier + 1));
+            WeeklyMissions_Manager::Instance().AddMissionAction(WeeklyMissions_Manager::Type::Upgrades, 1);
+            GameCenter::OnUpgradeCar(1);
+            if (const Ref<Garage_Controller> garage = Garage_Controller::Instance())
+                garage->IsLastUpgrade_Cards = cards;
+            if (cards) {
+                CardsAnimator->SetInt("cardNum", cardPrice);
+                CardsAnimator->SetTrigger("is_ON");
+            }
+            tier_upgrade::ApplyNextTier(carId);
+            EventsDeficitSurplusManager::OnUpgradeCar(carId);
+            Unbuilt("Map_PremiumShop::OnUpgradeCar");
+            _currentUpgID = car->ActiveLevel_Upgrade;
+            SetStates_Buts();
+            if (OnUpgradeTierPress)
+                OnUpgradeTierPress(carId);
+        }
+    }
+    SetUpgradeButState();
+    if (const Ref<Garage_UI> ui = GarageUI(); ui && ui->Stats)
+        ui->Stats->ReInitStatLines(_activeCarID, _currentUpgID);
+    RefreshMarkers();
+    if (car != nullptr)
+        ScrollToTier(car->ActiveLevel_Upgrade);
+}
+
+void Garage_UI_Upgrade::UpgrageCardsPress() {
+    UpgragePress();
+    Cards->Init(_activeCarID, true);
+    SetUpgradeButState();
+}
+
+void Garage_UI_Upgrade::UpgrageUnActive_ByResources_Press() {
+    if (!tier_upgrade::HasTierLeft(_activeCarID))
+        return;
+    UpgrageLevelPress(Progress::cars().GetCarInfo(_activeCarID)->ActiveLevel_Upgrade);
+    OnUpgradeFailed(false);
+}
+
+void Garage_UI_Upgrade::UpgrageUnActive_ByCards_Press() {
+    if (!tier_upgrade::HasTierLeft(_activeCarID))
+        return;
+    UpgrageLevelPress(Progress::cars().GetCarInfo(_activeCarID)->ActiveLevel_Upgrade);
+    OnUpgradeFailed(true);
+}
+
+// The tier's button comes to the strip's reference place; past the last tier the last one does.
+void Garage_UI_Upgrade::ScrollToTier(int index) {
+    const int count = TierCount();
+    if (count == 0 || !grid)
+        return;
+    const int shown = std::clamp(index, 0, count - 1);
+    const Ref<Widget> button = UpgradeButs[static_cast<std::size_t>(shown)]->node().Get<Widget>();
+    grid->SetPosition({std::min(0.f, kReferenceX - button->Position().x), grid->Position().y});
+}
+
+} // namespace gm

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/scene/component.h"
+#include "gameplay/config/cars_upgrades.h"
+#include "gameplay/garage/categr_enum.h"
+#include "gameplay/save/progress_cars.h"
+
+namespace gm {
+
+class Animator;
+class Button;
+class Label;
+class Picture;
+class Widget;
+
+// One tier of the strip.
+class Garage_UI_Upgrade_LevelsBut : public Component {
+public:
+    int ID = 0;
+    Ref<Animator> StateAnimator;    // "is_UNLOCKED", "is_DONE"
+    Ref<Animator> SelectedAnimator; // "is_ON"
+    Ref<Button> But;
+    Ref<Label> LevelText;
+    Ref<Node> Marker;
+
+    void Init(int id, Action<int> onPress);
+    void SetState_Unloked();
+    void SetState_Done();
+    void SetSelected(bool selected);
+    void Reset();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Press();
+
+    Action<int> OnPress;
+};
+
+// The gains of the selected tier.
+class Garage_UI_Upgrade_UpgInfos : public Component {
+public:
+    struct StatsInfo {
+        CarsUpgrades::Type Type = CarsUpgrades::Type::none;
+        Ref<Node> Container;
+        Ref<Label> PointsText;
+    };
+
+    Ref<Animator> PointerAnimator; // "is_UNLOCKED", "is_DONE"
+    Ref<Label> Level_Text;
+    std::vector<StatsInfo> StatsInfos;
+
+    void SetStats(int carId, int upgId);
+    void SetStatInfo(CarsUpgrades::Type type, int upgId);
+    void OffAllStats();
+    // "+N": what that tier adds to the stat, in display units.
+    static std::string GainText(int carId, CarsUpgrades::Type type, int upgId);
+};
+
+// One amount of the price row: red, and "is_ON", while the player has too little.
+class Garage_UI_Upgrade_Item_Resource : public Component {
+public:
+    Ref<Animator> Animator;
+    Ref<Label> Text;
+    Ref<Picture> imgCard; // the card item only
+
+    void ReInit(const std::string& text, bool redState);
+};
+
+// The price of the selected tier, or its card price.
+class Garage_UI_Upgrade_Prices : public Component {
+public:
+    Ref<Garage_UI_Upgrade_Item_Resource> ItmRes_Alloy, ItmRes_Chems, ItmRes_Energycell, ItmRes_Electronics,
+        ItmRes_Rubies, itmCard;
+
+    void SetStats(int carId, int upgId);
+};
+
+// The car's cards against the next card price.
+class Garage_UI_Upgrade_CardsUpg : public Component {
+public:
+    Ref<Node> Panel, Arrow_Obj;
+    Ref<Picture> Face;
+    Ref<Widget> SliderFill; // its fill amount is the share of the price held
+    Ref<Label> CutentCards_Bottom;
+
+    void Init(int carId, bool isPressed);
+
+private:
+    Routine HideLater(float seconds);
+};
+
+// The upgrades category: the tier strip, the gains, the price and the buttons that pay for the next tier.
+class Garage_UI_Upgrade : public Component {
+public:
+    Ref<Garage_UI_Upgrade_UpgInfos> UpgInfos;
+    Ref<Garage_UI_Upgrade_Prices> Prices;
+    Ref<Garage_UI_Upgrade_CardsUpg> Cards;
+    std::vector<Ref<Garage_UI_Upgrade_LevelsBut>> UpgradeButs; // the first is the template of more
+    Ref<Animator> ShowAnimator;
+    Ref<Button> Equipment_But, Upgrade_But, Upgrade_Gray_But, BtnUpgradeByCards, BtnUpgradeByCards_UnActive;
+    Ref<Widget> grid; // the strip's content
+    Ref<Animator> CardsAnimator;
+
+    static constexpr float kReferenceX = 90; // where the next tier stands in the strip
+
+    void Init(Action<CategrEnum::Types> onCategory, Action<int> onCarBuyPress, Action<int> onUpgradeTierPress);
+    void Show(int carId);
+    void ReInit();
+    void Hide();
+    void EquipmentPress();
+    void UpgragePress();
+    void UpgrageCardsPress();
+    void UpgrageUnActive_ByResources_Press();
+    void UpgrageUnActive_ByCards_Press();
+    void UpgrageLevelPress(int id);
+    void OnUpgradeFailed(bool isUpgradeByCards);
+    static bool TryUnlockSlotBySlots(Progress::Cars::Car::Slots& slots);
+    void ActiveUpgradesButton(bool active, bool card);
+    int CurrentUpgID() const { return _currentUpgID; }
+    int ActiveCarID() const { return _activeCarID; }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void CreateButs();
+    void SetStates_Buts();
+    void SetUpgradeButState();
+    void ReInitUpgradeButton();
+    void ShowTier(int tier);
+    void ScrollToTier(int index);
+    int TierCount() const;
+
+    Action<CategrEnum::Types> OnCategory;
+    Action<int> OnCarBuyPress, OnUpgradeTierPress;
+    int _activeCarID = 0;
+    int _currentUpgID = 0;
+};
+
+} // namespace gm

@@ -1,0 +1,407 @@
+#include "gameplay/garage/test_room/test_room_controller.h"
+
+#include "engine/animation/animator.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/template.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/label.h"
+#include "gameplay/cars/enemies/car_enemy.h"
+#include "gameplay/config/equipment_config.h"
+#include "gameplay/game/game.h"
+#include "gameplay/game/game_funcs.h"
+#include "gameplay/game/pool.h"
+#include "gameplay/garage/garage_controller.h"
+#include "gameplay/garage/lowercase.h"
+#include "gameplay/garage/test_room/test_room_parts.h"
+#include "gameplay/level/level_controller.h"
+#include "gameplay/save/progress_equipment.h"
+#include "gameplay/services/analytics_manager.h"
+#include "gameplay/weapons/bombs/spider_bomb.h"
+#include "gameplay/weapons/drones/dron.h"
+#include "gameplay/weapons/guns/gun_controller.h"
+#include "gameplay/weapons/guns/gun_rotate_platform.h"
+
+namespace gm {
+namespace {
+
+using Kind = Gadgets_GetInfos::Types;
+
+constexpr int kSpiderMine = 5; // the bomb that is sent at a target
+constexpr float kRamReloadSeconds = 4;
+
+Kind Selected() {
+    return Game::Instance().TestRoomSelectedGadgetType;
+}
+
+int SelectedId() {
+    return Game::Instance().TestRoomSelectedDeviceId;
+}
+
+void SetPlay(bool play) {
+    *Level_Controller::IsGamePlay = play;
+}
+
+// Stops it where it is.
+void Still(Node& object) {
+    if (const Ref<RigidBody> body = object.Get<RigidBody>()) {
+        body->SetKinematic(true);
+        body->SetKinematic(false);
+        body->SetVelocity({});
+        body->SetAngularVelocity({});
+    }
+}
+
+} // namespace
+
+void TestRoomController::OnEnable() {
+    testRoomUI->ResetTimer();
+    testRoomUI->HideTimer();
+    testRoomUI->pnlFailGO->SetActive(false);
+    Gun_RotatePlatform->Target = nullptr;
+    ChangeTimeScaleTo(1);
+    _timeScaleCount = 1;
+    if (_bomb)
+        _bomb->SetActive(false);
+    _bomb = nullptr;
+    if (!Gun_RotatePlatform->Guns.empty())
+        GameFuncs::DestroyAllChilds(*Gun_RotatePlatform->Guns.front().Connector);
+    btnStartTest->node().SetActive(true);
+    BtnRefresh->node().SetActive(false);
+    BtnStopVisual->node().SetActive(false);
+    RecordPoses();
+    if (Game::currentState != Game::GameState::TestRoom)
+        Game::OnStateChange(Game::GameState::TestRoom);
+    AnimatorUI->SetBool("is_ON", true);
+    btnStartTest->OnClick.Add(this, &TestRoomController::StartVisual);
+    BtnStopVisual->OnClick.Add(this, &TestRoomController::StopVisual);
+    BtnRefresh->OnClick.Add(this, &TestRoomController::OnPressRefresh);
+    BtnTimeScale->OnClick.Add(this, &TestRoomController::ChangeTimeScale);
+    BtnExit->OnClick.Add(this, &TestRoomController::Exit);
+    StartRoutine(SpawnLater());
+}
+
+// Leaving ends any test: the next level must not begin with its timers already running.
+void TestRoomController::OnDisable() {
+    for (const Ref<Button>& button : {btnStartTest, BtnStopVisual, BtnRefresh, BtnTimeScale, BtnExit})
+        button->OnClick.Clear();
+    const bool wasTesting = _isStartedTest;
+    _isStartedTest = false;
+    if (const Ref<Pool> pool = Pool::Instance())
+        pool->DisableAll();
+    ChangeTimeScaleTo(1);
+    StopRoutines();
+    testRoomUI->StopTimer();
+    if (wasTesting || *Level_Controller::IsGamePlay)
+        SetPlay(false);
+}
+
+void TestRoomController::Exit() {
+    if (const Ref<Garage_Controller> garage = Garage_Controller::Instance())
+        garage->ShowContent(Garage_Controller::ContentType::Garage);
+}
+
+void TestRoomController::OnFrame() {
+    if (_isStartedTest && testRoomUI->CurTime() >= maxTimeTesting_Bomb) {
+        testRoomUI->StopTimer();
+        testRoomUI->ShowFailText();
+    }
+}
+
+const std::vector<Ref<Node>>* TestRoomController::SelectedRow() const {
+    switch (Selected()) {
+    case Kind::Turrets:
+    case Kind::Drones: return &GameObjectsForTurrets;
+    case Kind::Rams: return &GameObjectsForRams;
+    case Kind::Bombs: return &GameObjectsForBomb;
+    default: return nullptr;
+    }
+}
+
+void TestRoomController::RecordPoses() {
+    _posGameObjects.clear();
+    _rotGameObjects.clear();
+    if (const std::vector<Ref<Node>>* row = SelectedRow()) {
+        for (const Ref<Node>& object : *row) {
+            _posGameObjects.push_back(object->Position());
+            _rotGameObjects.push_back(object->Rotation());
+        }
+    }
+}
+
+Routine TestRoomController::SpawnLater() {
+    co_await Frames(2);
+    Spawn();
+    Refresh();
+}
+
+void TestRoomController::Spawn() {
+    btnStartTest->node().Parent()->SetActive(true);
+    for (const Ref<Node>& group : {ForRams, ForBombs, ForTurretsAndDrones, ParrentTurel})
+        group->SetActive(false);
+    testRoomCar->node().SetActive(false);
+    GameFuncs::DestroyAllChilds(*pointPlaceDrone);
+    GameFuncs::DestroyAllChilds(*pointPlaceDroneForClonedDrone);
+    const int id = SelectedId();
+    AnalyticsManager::LogEvent(EventCategoty::testroom, EventAction::testroom,
+                               Lowercase(Gadgets_GetInfos::Instance().GetName(Selected(), id)));
+    switch (Selected()) {
+    case Kind::Gadgets:
+        testRoomCar->node().SetPosition(pointCarForTestGadget->Position());
+        btnStartTest->node().Parent()->SetActive(false); // a gadget has no test to run
+        testRoomCar->node().SetActive(true);
+        testRoomCar->GenerateGadget(id);
+        break;
+    case Kind::Rams:
+        ForRams->SetActive(true);
+        testRoomCar->node().SetPosition(pointCarForTestRam_Start->Position());
+        testRoomCar->node().SetActive(true);
+        testRoomCar->GenerateRam(id);
+        break;
+    case Kind::Turrets: {
+        ParrentTurel->SetActive(true);
+        ForTurretsAndDrones->SetActive(true);
+        const Progress::Gadgets::Gadget* record = Progress::gadgets().GetGun(id);
+        auto& connector = Gun_RotatePlatform->Guns.front();
+        connector.Gun = Gun_RotatePlatform::CreateGun(*connector.Connector, id, record ? record->CurrentLevel : 0);
+        Gun_RotatePlatform->Init();
+        Gun_RotatePlatform->Show();
+        break;
+    }
+    case Kind::Drones: SpawnDrone(id); break;
+    case Kind::Bombs: ForBombs->SetActive(true); break;
+    default: break;
+    }
+}
+
+void TestRoomController::SpawnDrone(int id) {
+    ForTurretsAndDrones->SetActive(true);
+    const DronsConfig::Dron* data = DronsConfig::Instance().GetDron_ID(id);
+    const Template recipe = data != nullptr ? Templates::Load(data->Path) : Template{};
+    if (!recipe)
+        return;
+    Node& drone = recipe.Instantiate(pointPlaceDrone);
+    drone.SetLocalPosition({});
+    _scriptDrone = drone.Get<Dron>();
+    const Progress::Drones::Dron* record = Progress::drones().GetDron(id);
+    if (const DronsConfig::Dron::Upgrade* upgrade = data->GetUpgrage(record ? record->CurrentLevel : 0);
+        upgrade && _scriptDrone)
+        _scriptDrone->Init(*upgrade);
+}
+
+void TestRoomController::ReInitObjs(const std::vector<Ref<Node>>& row) {
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        Node& object = *row[i];
+        object.SetActive(false); // so that it wakes as a target of the room, whole again
+        Still(object);
+        if (const Ref<Car_Enemy> car = object.Get<Car_Enemy>())
+            car->Init(Bind(this, &TestRoomController::DeadCarEnemy), false);
+        if (i < _posGameObjects.size()) {
+            object.SetPosition(_posGameObjects[i]);
+            object.SetRotation(_rotGameObjects[i]);
+        }
+        object.SetActive(true);
+    }
+}
+
+void TestRoomController::Refresh() {
+    testRoomUI->ResetTimer();
+    testRoomUI->ShowTimer();
+    if (const std::vector<Ref<Node>>* row = SelectedRow())
+        ReInitObjs(*row);
+    if (Selected() == Kind::Rams) {
+        testRoomCar->node().SetPosition(pointCarForTestRam_Start->Position());
+        if (targetForTestRams) {
+            targetForTestRams->node().SetActive(false);
+            targetForTestRams->node().SetActive(true);
+            targetForTestRams->Init(Bind(this, &TestRoomController::DeadCarEnemy));
+        }
+    }
+    if (Selected() == Kind::Drones && _scriptDrone)
+        _scriptDrone->node().SetLocalPosition({});
+}
+
+void TestRoomController::OnPressRefresh() {
+    Refresh();
+    ReTargeting();
+    testRoomUI->StartTimer();
+}
+
+void TestRoomController::ShowAndStartTimer() {
+    testRoomUI->ShowTimer();
+    testRoomUI->ResetTimer();
+    testRoomUI->StartTimer();
+    _isStartedTest = true;
+}
+
+void TestRoomController::StartVisual() {
+    btnStartTest->node().SetActive(false);
+    BtnRefresh->node().SetActive(true);
+    BtnStopVisual->node().SetActive(true);
+    switch (Selected()) {
+    case Kind::Rams: _droneCor = StartRoutine(RamsVisual()); break;
+    case Kind::Turrets: _turetCor = StartRoutine(TuretVisual()); break;
+    case Kind::Drones: _droneCor = StartRoutine(DroneVisual()); break;
+    case Kind::Bombs: _bombsCor = StartRoutine(BombVisual()); break;
+    default: testRoomUI->HideTimer(); return;
+    }
+    ShowAndStartTimer();
+}
+
+void TestRoomController::StopRoutines() {
+    for (RoutineHandle* handle : {&_bombsCor, &_turetCor, &_droneCor}) {
+        StopRoutine(*handle);
+        *handle = {};
+    }
+}
+
+void TestRoomController::StopVisual() {
+    _isStartedTest = false;
+    testRoomUI->StopTimer();
+    btnStartTest->node().SetActive(true);
+    BtnStopVisual->node().SetActive(false);
+    StopRoutines();
+    if (Selected() == Kind::Drones && _scriptDrone)
+        _scriptDrone->SetTarget(std::nullopt);
+    if (Selected() == Kind::Bombs) {
+        if (_bomb)
+            _bomb->SetActive(false);
+        Spawn();
+    }
+    SetPlay(false);
+}
+
+Routine TestRoomController::BombVisual() {
+    SetPlay(true);
+    co_await NextFrame();
+    while (true) {
+        testRoomCar->node().SetPosition(pointCarForTestGadget->Position());
+        _bomb = Pool::GetBomb(SelectedId());
+        if (!_bomb)
+            co_return;
+        _bomb->SetActive(false);
+        _bomb->SetPosition(ParrentBombs->Position());
+        _bomb->SetEuler({});
+        _bomb->SetActive(true);
+        ForBombs->SetActive(true);
+        if (SelectedId() == kSpiderMine) {
+            const std::optional<TargetData> target = GetTargetForBomb(Gun_RotatePlatform->node().Position());
+            if (const Ref<Spider_Bomb> spider = _bomb->Get<Spider_Bomb>())
+                spider->SetTarget(target ? target->target : nullptr);
+        }
+        while (_bomb && _bomb->IsActiveSelf())
+            co_await NextFrame();
+        co_await Seconds(TimeToSpawnBomb);
+    }
+}
+
+Routine TestRoomController::TuretVisual() {
+    co_await NextFrame();
+    ReTargeting_ForTurret();
+    SetPlay(true);
+    Gun_RotatePlatform->Show();
+}
+
+Routine TestRoomController::DroneVisual() {
+    co_await NextFrame();
+    SetPlay(true);
+    if (_scriptDrone)
+        _scriptDrone->SetTarget(GetTargetForTurret(_scriptDrone->node().Position()));
+}
+
+// The car runs at the target, backs off, waits for its rams to reload, and goes again while the target lives.
+Routine TestRoomController::RamsVisual() {
+    SetPlay(true);
+    while (true) {
+        while (targetForTestRams && targetForTestRams->IsDeath)
+            co_await NextFrame();
+        const Vec3 end = pointCarForTestRam_End_NearTarget->Position();
+        testRoomCar->DriveToPoint(end);
+        while ((testRoomCar->node().Position() - end).Length() >= 0.01f)
+            co_await NextFrame();
+        co_await Seconds(0.5f);
+        testRoomCar->DriveToPoint(pointCarForTestRam_Start->Position());
+        co_await Seconds(kRamReloadSeconds);
+    }
+}
+
+void TestRoomController::ReTargeting() {
+    switch (Selected()) {
+    case Kind::Rams:
+        if (targetForTestRams && targetForTestRams->IsDeath)
+            testRoomUI->StopTimer();
+        break;
+    case Kind::Turrets: ReTargeting_ForTurret(); break;
+    case Kind::Drones:
+        if (!_scriptDrone)
+            break;
+        if (const std::optional<TargetData> target = GetTargetForTurret(_scriptDrone->node().Position()); !target) {
+            _scriptDrone->BackToDronePoint(pointPlaceDrone);
+            testRoomUI->StopTimer();
+        }
+        break;
+    case Kind::Bombs:
+        if (!GetTargetForBomb(ParrentBombs->Position()))
+            testRoomUI->StopTimer();
+        break;
+    default: break;
+    }
+}
+
+void TestRoomController::ReTargeting_ForTurret() {
+    const std::optional<TargetData> target = GetTargetForTurret(Gun_RotatePlatform->node().Position());
+    const Ref<Gun_Controller> gun = Gun_RotatePlatform->Guns.empty() ? nullptr : Gun_RotatePlatform->Guns.front().Gun;
+    if (target) {
+        if (gun)
+            gun->SetTarget(target->target, target->distanceToTarget);
+        Gun_RotatePlatform->Target = target->target;
+        return;
+    }
+    if (gun)
+        gun->SetTarget(nullptr, 0);
+    Gun_RotatePlatform->Target = nullptr;
+    testRoomUI->StopTimer();
+}
+
+void TestRoomController::DeadCarEnemy(Car&) {
+    ReTargeting();
+}
+
+namespace {
+
+std::optional<TargetData> FirstLiveTarget(const std::vector<Ref<Node>>& row, Vec3 point) {
+    constexpr float kOutOfReach = 999;
+    for (const Ref<Node>& object : row) {
+        const float distance = (object->Position() - point).Length();
+        if (distance >= kOutOfReach || !object->IsActiveSelf())
+            continue;
+        if (const Ref<Car_Enemy> car = object->Get<Car_Enemy>(); car && !car->IsDeath)
+            return TargetData{
+                .target = object, .distanceToTarget = distance, .type = TargetData::Type::Car, .car = car};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<TargetData> TestRoomController::GetTargetForTurret(Vec3 point) const {
+    return FirstLiveTarget(GameObjectsForTurrets, point);
+}
+
+std::optional<TargetData> TestRoomController::GetTargetForBomb(Vec3 point) const {
+    return FirstLiveTarget(GameObjectsForBomb, point);
+}
+
+void TestRoomController::ChangeTimeScale() {
+    _timeScaleCount *= 2;
+    if (_timeScaleCount > 4)
+        _timeScaleCount = 1;
+    ChangeTimeScaleTo(1.f / static_cast<float>(_timeScaleCount));
+}
+
+void TestRoomController::ChangeTimeScaleTo(float value) {
+    Time::SetScale(value);
+    Time::SetPhysicsStep(Time::kDefaultPhysicsStep * value);
+    TextTimeScale->SetText(fmt::format("X{}", value));
+}
+
+} // namespace gm

@@ -1,0 +1,110 @@
+#include "gameplay/garage/tier_upgrade.h"
+
+#include "gameplay/config/cars_data.h"
+#include "gameplay/save/progress_cars.h"
+#include "gameplay/save/progress_game.h"
+
+namespace gm::tier_upgrade {
+namespace {
+
+using Type = CarsUpgrades::Type;
+using Slots = Progress::Cars::Car::Slots;
+
+// The first slot still shut opens; with all open nothing changes.
+void UnlockFirstSlot(Slots& slots) {
+    for (Progress::Cars::Car::Gadget& slot : slots) {
+        if (!slot.IsActive) {
+            slot.IsActive = true;
+            return;
+        }
+    }
+}
+
+void ApplyEffect(Progress::Cars::Car& car, Type effect) {
+    switch (effect) {
+    case Type::HP: ++car.HP_Level; break;
+    case Type::DamageEat: ++car.DamageEat_Level; break;
+    case Type::Speed: ++car.Speed_Level; break;
+    case Type::Turbo: ++car.Turbo_Level; break;
+    case Type::Turn: ++car.Turn_Level; break;
+    case Type::Stabilize: ++car.Stabilize_Level; break;
+    case Type::GadgetSlotUnlock: UnlockFirstSlot(car.GetGadgets()); break;
+    case Type::RamSlotUnlock: UnlockFirstSlot(car.GetRams()); break;
+    case Type::TurretSlotUnlock: UnlockFirstSlot(car.GetGuns()); break;
+    case Type::DronSlotUnlock: UnlockFirstSlot(car.GetDrones()); break;
+    case Type::GiftBox_Golden: Progress::game().GiftBoxes.Add(Progress::Game::GiftBoxesCustomList::Box::Golden); break;
+    case Type::GiftBox_Silver: Progress::game().GiftBoxes.Add(Progress::Game::GiftBoxesCustomList::Box::Silver); break;
+    default: break; // a car carries one bomb and has no bomb slots to open
+    }
+}
+
+} // namespace
+
+int TierCount(int carId) {
+    const CarsUpgrades::Car* line = CarsUpgrades::instance().GetCarUpgrades(carId);
+    return line != nullptr ? static_cast<int>(line->Upgrades.size()) : 0;
+}
+
+bool HasTierLeft(int carId) {
+    const Progress::Cars::Car* car = Progress::cars().GetCarInfo(carId);
+    return car != nullptr && car->ActiveLevel_Upgrade < TierCount(carId);
+}
+
+bool CardsSuffice(int carId) {
+    return Progress::cars().IsCanUpgradeByCards(carId);
+}
+
+bool CardsOnly(int carId) {
+    using Unlock = CarsData::Car::CarUnlockType;
+    const CarsData::Car* data = CarsData::Instance().GetCarData(carId);
+    return data != nullptr && (data->UnlockType == Unlock::ByDailyBonus || data->UnlockType == Unlock::ByWeekly);
+}
+
+bool PayNextTier(int carId, bool& paidWithCards) {
+    Progress::Cars::Car* car = Progress::cars().GetCarInfo(carId);
+    const CarsUpgrades::Car* line = CarsUpgrades::instance().GetCarUpgrades(carId);
+    if (car == nullptr || line == nullptr || !car->Buyed || !HasTierLeft(carId))
+        return false;
+    paidWithCards = CardsSuffice(carId);
+    if (paidWithCards) {
+        car->BuyUpgrade_byCard();
+        return true;
+    }
+    if (CardsOnly(carId) || !line->IsEnoughResources(car->ActiveLevel_Upgrade))
+        return false;
+    const Prices price = line->GetUpgradePrices(car->ActiveLevel_Upgrade);
+    Progress::Game& held = Progress::game();
+    held.Currency -= price.Ruby;
+    held.Alloy -= price.Alloy;
+    held.Chems -= price.Chems;
+    held.Electronics -= price.Electronics;
+    held.Energycell -= price.Energycell;
+    return true;
+}
+
+void ApplyNextTier(int carId) {
+    Progress::Cars::Car* car = Progress::cars().GetCarInfo(carId);
+    const CarsUpgrades::Car* line = CarsUpgrades::instance().GetCarUpgrades(carId);
+    if (car == nullptr || line == nullptr || !HasTierLeft(carId))
+        return;
+    const int tier = car->ActiveLevel_Upgrade;
+    if (line->GetRankUpg(tier) > 0)
+        car->CurrentRank = line->GetRankUpg(tier);
+    for (const Type effect : line->GetUpgrade(tier))
+        ApplyEffect(*car, effect);
+    ++car->ActiveLevel_Upgrade;
+}
+
+int CountEffects(const CarsUpgrades::Car& line, CarsUpgrades::Type type, int lastTier) {
+    const int last = std::min(lastTier, static_cast<int>(line.Upgrades.size()) - 1);
+    int count = 0;
+    for (int tier = 0; tier <= last; ++tier)
+        count += static_cast<int>(std::ranges::count(line.GetUpgrade(tier), type));
+    return count;
+}
+
+int ClampedIndex(int index, std::size_t size) {
+    return std::clamp(index, 0, static_cast<int>(size) - 1);
+}
+
+} // namespace gm::tier_upgrade

@@ -1,0 +1,256 @@
+// The garage played by pointer alone: choosing and turning a car, buying its tiers, and fitting equipment that the
+// car then carries into a level.
+
+#include "engine/physics/rigid_body.h"
+#include "engine/ui/picture.h"
+#include "gameplay/cars/player/car_player_gadgets.h"
+#include "gameplay/config/cars_upgrades.h"
+#include "gameplay/game/game.h"
+#include "gameplay/garage/garage_car_platform.h"
+#include "gameplay/garage/garage_controller.h"
+#include "gameplay/garage/garage_rotate_obj_with_touch.h"
+#include "gameplay/garage/garage_ui.h"
+#include "gameplay/garage/panels/garage_ui_library.h"
+#include "gameplay/save/progress_cars.h"
+#include "gameplay/save/progress_equipment.h"
+#include "gameplay/save/progress_game.h"
+#include "gameplay/weapons/guns/gun_rotate_platform.h"
+#include "lab/driver/player.h"
+#include "support/level_test.h"
+
+namespace gm {
+namespace {
+
+using Item = Gadgets_GetInfos::Types;
+
+constexpr int kGator = 1;
+
+class Garage : public LevelTest {
+protected:
+    void Open(int carId = kGator) {
+        Progress::game().CurrentCarId = carId;
+        Progress::cars().GetCarInfo(carId)->Buyed = true;
+        Game::LoadScene(Game::Scenes::Garage, Game::GameState::Garage);
+        ASSERT_TRUE(RunUntil([] {
+            const Ref<Garage_Controller> garage = Garage_Controller::Instance();
+            return garage && garage->LastOpennedCategory != CategrEnum::Types::none &&
+                   !garage->UI->IsChangingCategory();
+        }));
+        RunSeconds(0.5f);
+    }
+    static Garage_Controller& garage() { return *Garage_Controller::Instance(); }
+    static Progress::Cars::Car& car(int id = kGator) { return *Progress::cars().GetCarInfo(id); }
+    static void Fill(int amount) {
+        Progress::Game& purse = Progress::game();
+        purse.Currency = purse.Alloy = purse.Chems = purse.Electronics = purse.Energycell = amount;
+    }
+    static int Purse() {
+        const Progress::Game& purse = Progress::game();
+        return purse.Currency + purse.Alloy + purse.Chems + purse.Electronics + purse.Energycell;
+    }
+    static int Tiers(int id = kGator) {
+        return static_cast<int>(CarsUpgrades::instance().GetCarUpgrades(id)->Upgrades.size());
+    }
+    void Tab(std::string_view name) {
+        person.Tap(std::string("categories/") + std::string(name));
+        RunSeconds(0.8f);
+    }
+    // Every slot of the car opened, as its tiers would.
+    static void OpenSlots(int id = kGator) {
+        for (auto* slots : {&car(id).GetGadgets(), &car(id).GetRams(), &car(id).GetGuns(), &car(id).GetDrones()}) {
+            for (auto& slot : *slots)
+                slot.IsActive = true;
+        }
+    }
+    // A press on a slot brings the list to the items of its kind.
+    void ScrollTo(Item kind) {
+        person.Tap("slot_" + std::string(EnumName(kind)) + "_0");
+        RunSeconds(1);
+    }
+    void BuyAndFit(Item kind, int id) {
+        ScrollTo(kind);
+        const std::string item = std::string(EnumName(kind)) + "_" + std::to_string(id);
+        std::string lower = item;
+        std::ranges::transform(lower, lower.begin(),
+                               [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        person.Tap(lower);
+        RunSeconds(0.3f);
+        if (person.CanPress("BUY"))
+            person.Tap("BUY");
+        RunSeconds(0.2f);
+        person.Tap("FIT");
+        RunSeconds(1.2f); // past the guard against a second press
+    }
+
+    Player person{*this};
+};
+
+TEST_F(Garage, ACarIsChosenByItsButtonAndTurnedByADragThatWearsOff) {
+    Open();
+    person.Tap("car_0");
+    RunSeconds(Garage_CarPlatform::kChangeSeconds + 0.5f);
+    EXPECT_EQ(garage().CurrentCarID, 0);
+    EXPECT_EQ(Progress::game().CurrentCarId, 0) << "an owned car becomes the one driven";
+
+    GarageRotateObjWithTouch& turning = *garage().UI->RotateCarSystem;
+    const float before = turning.RotateRB->node().Euler().y;
+    person.Drag({400, 400}, {900, 400}, 0.4f);
+    RunSeconds(0.2f);
+    const float turned = turning.RotateRB->node().Euler().y;
+    EXPECT_GT(std::abs(DeltaAngle(before, turned)), 10.f);
+    RunSeconds(5);
+    EXPECT_NEAR(DeltaAngle(turning.RotateRB->node().Euler().y, turning.DefaultAngle()), 0.f, 1.f);
+}
+
+TEST_F(Garage, EveryTierIsBoughtWithResourcesAndThePreviewStopsAtTheLast) {
+    Fill(1'000'000);
+    Open();
+    Tab("UPGRADE");
+    for (int tier = 0; tier < Tiers(); ++tier) {
+        person.Tap("upgrade_resources");
+        RunSeconds(0.3f);
+    }
+    EXPECT_EQ(car().ActiveLevel_Upgrade, Tiers());
+    EXPECT_LT(Purse(), 5'000'000);
+    // All bought: the buttons now take nothing, and the stats read no value past their lists.
+    const int spent = Purse();
+    if (person.CanPress("upgrade_short"))
+        person.Tap("upgrade_short");
+    person.Tap("tier_" + std::to_string(Tiers()));
+    RunSeconds(0.3f);
+    EXPECT_EQ(Purse(), spent);
+}
+
+TEST_F(Garage, CardsThatSufficeAreSpentBeforeResources) {
+    Fill(1'000'000);
+    car().UpgradeCards_Count = 3;
+    Open();
+    Tab("UPGRADE");
+    person.Tap("upgrade_cards");
+    RunSeconds(0.3f);
+    EXPECT_EQ(car().ActiveLevel_Upgrade, 1);
+    EXPECT_EQ(car().UpgradeCards_Count, 2);
+    EXPECT_EQ(car().UpgradeCards_Level, 1);
+    EXPECT_EQ(Purse(), 5'000'000) << "cards that suffice are always used";
+    person.Tap("upgrade_cards");
+    RunSeconds(0.3f);
+    EXPECT_EQ(car().UpgradeCards_Count, 0) << "the second card upgrade costs two";
+}
+
+TEST_F(Garage, BeingShortOfAnythingTakesNothing) {
+    Fill(0);
+    Progress::game().Stars = 1000;
+    Open();
+    Tab("UPGRADE");
+    person.Tap("upgrade_short");
+    RunSeconds(0.3f);
+    EXPECT_EQ(car().ActiveLevel_Upgrade, 0);
+    EXPECT_EQ(Purse(), 0);
+
+    Tab("EQUIP");
+    ScrollTo(Item::Turrets);
+    person.Tap("turrets_2");
+    person.Tap("BUY");
+    RunSeconds(0.3f);
+    EXPECT_FALSE(Progress::gadgets().GetGun(2)->Buyed);
+    EXPECT_EQ(Purse(), 0);
+}
+
+TEST_F(Garage, AnItemOfEachKindIsBoughtFittedSwappedAndRemoved) {
+    Fill(1'000'000);
+    Progress::game().Stars = 1000;
+    OpenSlots();
+    Open();
+    Tab("EQUIP");
+    BuyAndFit(Item::Turrets, 3);
+    BuyAndFit(Item::Rams, 2);
+    BuyAndFit(Item::Drones, 1);
+    BuyAndFit(Item::Bombs, 3);
+    BuyAndFit(Item::Gadgets, 1);
+    BuyAndFit(Item::Gadgets, 2);
+    EXPECT_EQ(car().GetGuns()[0].Gadget_ID, 3);
+    EXPECT_EQ(car().GetRams()[0].Gadget_ID, 2);
+    EXPECT_EQ(car().GetDrones()[0].Gadget_ID, 1);
+    EXPECT_EQ(car().BombID, 3);
+    EXPECT_EQ(car().GetGadgets()[0].Gadget_ID, 1);
+    EXPECT_EQ(car().GetGadgets()[1].Gadget_ID, 2);
+
+    // Both gadget slots are full: a third gadget offers them, and the pressed one takes it.
+    BuyAndFit(Item::Gadgets, 3);
+    EXPECT_TRUE(garage().SwapOn);
+    person.Tap("slot_Gadgets_1");
+    RunSeconds(0.3f);
+    EXPECT_EQ(car().GetGadgets()[1].Gadget_ID, 3);
+    EXPECT_EQ(car().GetGadgets()[0].Gadget_ID, 1);
+
+    // A single turret slot is simply replaced, and a removed drone leaves its slot empty.
+    BuyAndFit(Item::Turrets, 1);
+    EXPECT_EQ(car().GetGuns()[0].Gadget_ID, 1);
+    ScrollTo(Item::Drones);
+    person.Tap("drones_1"); // a second press on the chosen item closes its info
+    RunSeconds(0.3f);
+    EXPECT_FALSE(person.CanPress("REMOVE"));
+    person.Tap("drones_1");
+    RunSeconds(0.3f);
+    person.Tap("REMOVE");
+    RunSeconds(1.2f);
+    EXPECT_EQ(car().GetDrones()[0].Gadget_ID, 0);
+    RunSeconds(0.2f);
+    person.Tap("FIT");
+    RunSeconds(1.2f);
+
+    // The level builds the car from the same record.
+    StartLevel();
+    RunSeconds(0.5f);
+    EXPECT_EQ(player().Gadgets->Gadgets[0].Gadget_ID, 1);
+    EXPECT_EQ(player().Gadgets->Gadgets[1].Gadget_ID, 3);
+    ASSERT_FALSE(player().TopGunPlatform->Guns.empty());
+    EXPECT_TRUE(player().TopGunPlatform->Guns[0].Gun);
+    EXPECT_EQ(player().BobmIco->GetSprite().Name(), "bomb/3");
+}
+
+TEST_F(Garage, TheLibraryShowsTheChosenItemOnItsStandAndTriesItInTheTestRoom) {
+    Open();
+    Tab("LIBRARY");
+    person.Tap("library_Gadget_2");
+    RunSeconds(1);
+    const Garage_Library& stand = *FindComponent<Garage_Library>();
+    EXPECT_EQ(stand.ShownKind(), 1);
+    EXPECT_EQ(stand.ShownId(), 2);
+    person.Tap("TEST");
+    RunSeconds(0.5f);
+    EXPECT_EQ(*Game::currentState, Game::GameState::TestRoom);
+    EXPECT_EQ(Game::Instance().TestRoomSelectedDeviceId, 2);
+}
+
+// Each kind is tried in the test room, and leaving it ends the test: the next level must not begin in play.
+TEST_F(Garage, EveryKindRunsInTheTestRoomAndLeavingItEndsPlay) {
+    Fill(1'000'000);
+    Progress::game().Stars = 1000;
+    OpenSlots();
+    Open();
+    Tab("EQUIP");
+    const std::pair<Item, int> items[] = {
+        {Item::Turrets, 1}, {Item::Drones, 1}, {Item::Bombs, 2}, {Item::Rams, 1}, {Item::Gadgets, 1}};
+    for (const auto& [kind, id] : items) {
+        BuyAndFit(kind, id);
+        person.Tap("TEST");
+        RunSeconds(0.5f);
+        EXPECT_EQ(*Game::currentState, Game::GameState::TestRoom);
+        if (kind != Item::Gadgets) {
+            person.Tap("START");
+            RunSeconds(2);
+            EXPECT_TRUE(*Level_Controller::IsGamePlay) << EnumName(kind);
+        }
+        person.Tap("test_exit");
+        RunSeconds(0.5f);
+        EXPECT_EQ(*Game::currentState, Game::GameState::Garage);
+        EXPECT_FALSE(*Level_Controller::IsGamePlay) << EnumName(kind);
+    }
+    StartLevel();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(*Level_Controller::IsGamePlay);
+}
+
+} // namespace
+} // namespace gm

@@ -1,0 +1,78 @@
+// The launch pad played by pointer: a found part is installed, a missing one is looked for on the map, and with
+// nothing chosen nothing can be installed.
+
+#include "gameplay/game/game.h"
+#include "gameplay/garage/launch_pad/launch_pad.h"
+#include "gameplay/save/progress_game.h"
+#include "lab/driver/player.h"
+#include "support/game_test.h"
+
+namespace gm {
+namespace {
+
+class LaunchPad : public GameTest {
+protected:
+    void Open() {
+        Game::LoadScene(Game::Scenes::launchPad_v1, Game::GameState::LaunchPad);
+        ASSERT_TRUE(RunUntil([] { return bool(FindComponent<LaunchPad_Controller>()); }));
+        RunSeconds(1);
+    }
+    static Progress::Game::RocketPart& part(int id) { return *Progress::game().GetRocketPart(id); }
+    static LaunchPad_Controller& pad() { return *FindComponent<LaunchPad_Controller>(); }
+
+    Player person{*this};
+};
+
+TEST_F(LaunchPad, TheFirstWaitingPartIsChosenAndInstalledByItsButton) {
+    part(3).IsFound = true;
+    part(1).IsFound = true;
+    Open();
+    EXPECT_EQ(pad().UI->Info->Shown(), 1) << "the first found part in the schematic's order";
+    person.Tap("INSTALL");
+    RunSeconds(0.5f);
+    EXPECT_TRUE(part(1).IsInstalled);
+    EXPECT_FALSE(part(3).IsInstalled);
+    EXPECT_FALSE(person.CanPress("INSTALL")) << "an installed part offers nothing";
+
+    // Every other part, once found, goes on the same way, and the rocket stands whole.
+    for (auto& each : Progress::game().RocketParts)
+        each.IsFound = true;
+    for (const auto& each : Progress::game().RocketParts) {
+        if (each.IsInstalled)
+            continue;
+        person.Tap("part_" + std::to_string(each.ID));
+        RunSeconds(0.3f);
+        person.Tap("INSTALL");
+        RunSeconds(0.3f);
+    }
+    EXPECT_TRUE(Progress::game().IsRocketWasRestored());
+}
+
+TEST_F(LaunchPad, AMissingPartIsLookedForOnTheMap) {
+    part(1).IsFound = part(1).IsInstalled = true; // the part from the cinematic, which lies on no level
+    Open();
+    EXPECT_EQ(pad().UI->Info->Shown(), 2) << "with none waiting, the first part not found";
+    EXPECT_FALSE(person.CanPress("INSTALL"));
+    person.Tap("FIND");
+    EXPECT_EQ(Game::Instance().openAfterLoadScene_Map, Game::OpenAfterLoadMap::RotateToLevelAndShowBrieffing);
+    EXPECT_GT(Game::Instance().openAfterLoadScene_Map_Pack, 0);
+    EXPECT_TRUE(RunUntilScene(Game::GetSceneName(Game::Scenes::Map), 20));
+}
+
+TEST_F(LaunchPad, WithEveryPartInstalledNothingIsChosenAndNothingCanBeInstalled) {
+    for (auto& each : Progress::game().RocketParts) {
+        each.IsFound = true;
+        each.IsInstalled = true;
+    }
+    Open();
+    EXPECT_EQ(pad().UI->Info->Shown(), 0);
+    EXPECT_FALSE(person.CanPress("INSTALL"));
+    EXPECT_FALSE(person.CanPress("FIND"));
+    pad().UI->Info->InstallPress(); // a press that still came reads no part
+    pad().UI->Info->FindPress();
+    RunSeconds(0.3f);
+    EXPECT_EQ(*Game::currentState, Game::GameState::LaunchPad);
+}
+
+} // namespace
+} // namespace gm
