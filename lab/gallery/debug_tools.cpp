@@ -13,10 +13,7 @@ namespace gm::lab {
 namespace {
 
 void Photograph(Studio& studio, std::string_view name) {
-    studio.RunSeconds(1.2f);
-    studio.Shot(fmt::format("debug/{}", name));
-    for (const std::string& problem : FindTextProblems())
-        Log::Error("{}: {}", name, problem);
+    studio.Photograph(fmt::format("debug/{}", name));
 }
 
 void ShowTools(Studio& studio) {

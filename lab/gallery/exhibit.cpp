@@ -1,7 +1,10 @@
 #include "lab/gallery/exhibit.h"
 
+#include "content/kit/ui/kit.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
+#include "engine/scene/template.h"
+#include "engine/ui/inspection.h"
 
 #include <filesystem>
 
@@ -24,6 +27,13 @@ void Studio::Shot(std::string_view name) {
     Save(name, Graphics::Current().Capture());
 }
 
+void Studio::Photograph(std::string_view name, float seconds) {
+    RunSeconds(seconds);
+    Shot(name);
+    for (const std::string& problem : FindTextProblems())
+        Log::Error("{}: {}", name, problem);
+}
+
 void Studio::Strip(std::string_view name, int count, int framesApart, int columns) {
     const int width = Screen::Width() / 2, height = Screen::Height() / 2;
     Image sheet(width * columns, height * ((count + columns - 1) / columns));
@@ -32,6 +42,12 @@ void Studio::Strip(std::string_view name, int count, int framesApart, int column
         RunFrames(framesApart);
     }
     Save(name, sheet);
+}
+
+Node& PanelBackdrop() {
+    static const Template backdrop(
+        "backdrop", [](Node& root) { ui::Backdrop(ui::Screen(root), Color::Hex(0x8FCB60), Color::Hex(0x3A78C0)); });
+    return backdrop.Instantiate();
 }
 
 } // namespace gm::lab

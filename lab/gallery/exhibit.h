@@ -16,6 +16,8 @@ public:
     // These take a name without ".png", such as "panels/settings".
     void Save(std::string_view name, const Image& picture);
     void Shot(std::string_view name); // of the screen as it is now
+    // Runs on while a panel settles, shoots it, and logs each text that is clipped or overlaps as an error.
+    void Photograph(std::string_view name, float seconds = 1.2f);
     // Runs on, and lays half-size shots, `framesApart` from each other, in rows on one sheet.
     void Strip(std::string_view name, int count, int framesApart, int columns = 3);
     int FilesWritten() const { return _filesWritten; }
@@ -24,6 +26,9 @@ private:
     std::string _folder;
     int _filesWritten = 0;
 };
+
+// A plain sky-and-grass screen to show panels over, as a stand-in for the scene that calls them.
+Node& PanelBackdrop();
 
 // Sets something up and photographs it:
 //

@@ -1,4 +1,5 @@
-// The garage: each camera view and panel, in a wide and a narrow window, in English and in German.
+// The garage: each camera view and panel, the shop over the garage and the launch pad, in a wide and a narrow window,
+// in English and in German.
 
 #include "engine/text/localization.h"
 #include "engine/ui/inspection.h"
@@ -41,11 +42,22 @@ void Report() {
         Log::Error("{}", problem);
 }
 
+// The scene's own shop over it, opened by the top pane's "+" and closed by the back key.
+void ShowShop(Studio& studio, Player& player, std::string name) {
+    player.Tap("Shop_Btn");
+    studio.RunSeconds(1.5f);
+    studio.Shot(name);
+    Report();
+    player.Back();
+    studio.RunSeconds(1);
+}
+
 void ShowViews(Studio& studio, std::string_view suffix) {
     Enter(studio);
     Player player(studio);
     studio.Shot(fmt::format("garage/cars{}", suffix));
     Report();
+    ShowShop(studio, player, fmt::format("garage/shop{}", suffix));
     player.Tap("categories/UPGRADE");
     studio.RunSeconds(1.5f);
     studio.Shot(fmt::format("garage/upgrade{}", suffix));
@@ -76,6 +88,13 @@ void ShowViews(Studio& studio, std::string_view suffix) {
     studio.RunSeconds(1.5f);
     studio.Shot(fmt::format("garage/gifts{}", suffix));
     Report();
+    Progress::game().GiftBoxes.Add(GiftBoxesConfig::GiftBox::GiftBox_Type::Golden);
+    player.Tap("categories/CARS");
+    studio.RunSeconds(1.5f);
+    player.Tap("categories/GIFTS");
+    studio.RunSeconds(1.5f);
+    studio.Shot(fmt::format("garage/gifts_box{}", suffix));
+    Report();
     player.Tap("FORGE");
     studio.RunSeconds(1);
     studio.Shot(fmt::format("garage/forge{}", suffix));
@@ -97,6 +116,7 @@ void ShowLaunchPad(Studio& studio, std::string_view suffix) {
     studio.RunSeconds(1);
     studio.Shot(fmt::format("garage/launch_pad_missing{}", suffix));
     Report();
+    ShowShop(studio, player, fmt::format("garage/launch_pad_shop{}", suffix));
     player.Tap("CONTROL ROOM");
     studio.RunSeconds(1.5f);
     studio.Shot(fmt::format("garage/launch_pad_control_room{}", suffix));

@@ -70,10 +70,7 @@ void ShowNewContent(Studio& studio, std::string_view suffix) {
 }
 
 void Photograph(Studio& studio, std::string_view name) {
-    studio.RunSeconds(0.8f);
-    studio.Shot(name);
-    for (const std::string& problem : FindTextProblems())
-        Log::Error("{}: {}", name, problem);
+    studio.Photograph(name, 0.8f);
 }
 
 // The windows that the map hosts from the shop and the cinema, each over the map as a player opens it.
@@ -131,6 +128,17 @@ void ShowMap(Studio& studio) {
     ShowPanels(studio, "de");
 }
 
+// A player back from the first level, whom the map's tutorial points at the daily bonus.
+void ShowTutorial(Studio& studio) {
+    Splash_Controller::InitGame();
+    MakeProgress();
+    Progress::game().Tutorial_StateID = Game::Instance().Tutorial_StateID = 7;
+    Game::LoadScene(Game::Scenes::Map, State::Map);
+    studio.RunSeconds(1);
+    Photograph(studio, "map/tutorial_daily_bonus");
+}
+
+const Registered<Exhibit> kTutorial("map/tutorial", {ShowTutorial});
 const Registered<Exhibit> kWide("map/wide", {ShowMap});
 const Registered<Exhibit> kNarrow("map/narrow", {[](Studio& studio) {
                                                      OpenMap(studio);

@@ -19,16 +19,7 @@ namespace gm::lab {
 namespace {
 
 void Photograph(Studio& studio, std::string_view folder, std::string_view name, float seconds = 1.2f) {
-    studio.RunSeconds(seconds);
-    studio.Shot(fmt::format("{}/{}", folder, name));
-    for (const std::string& problem : FindTextProblems())
-        Log::Error("{}: {}", name, problem);
-}
-
-Node& Scenery() {
-    return Template("scenery",
-                    [](Node& root) { ui::Backdrop(ui::Screen(root), Color::Hex(0x8FCB60), Color::Hex(0x3A78C0)); })
-        .Instantiate();
+    studio.Photograph(fmt::format("{}/{}", folder, name), seconds);
 }
 
 void ShowConsent(Studio& studio, std::string_view folder) {
@@ -63,7 +54,7 @@ void ShowCard(Studio& studio, std::string_view folder, const char* path, std::st
 void ShowAll(Studio& studio, std::string_view folder, std::string_view language) {
     Splash_Controller::InitGame();
     Localization::LoadLanguage(language);
-    Node& scenery = Scenery();
+    Node& scenery = PanelBackdrop();
     ShowConsent(studio, folder);
     ShowCloud(studio, folder);
     ShowCard(studio, folder, "Panels/UI_noVideo", "no_video");

@@ -21,16 +21,7 @@ using Section = Map_PremiumShop::Sections;
 using Box = GiftBoxesConfig::GiftBox::GiftBox_Type;
 
 void Photograph(Studio& studio, std::string_view folder, std::string_view name, float seconds = 1.2f) {
-    studio.RunSeconds(seconds);
-    studio.Shot(fmt::format("{}/{}", folder, name));
-    for (const std::string& problem : FindTextProblems())
-        Log::Error("{}: {}", name, problem);
-}
-
-Node& Scenery() {
-    return Template("scenery",
-                    [](Node& root) { ui::Backdrop(ui::Screen(root), Color::Hex(0x8FCB60), Color::Hex(0x3A78C0)); })
-        .Instantiate();
+    studio.Photograph(fmt::format("{}/{}", folder, name), seconds);
 }
 
 void ShowShop(Studio& studio, std::string_view folder) {
@@ -92,7 +83,7 @@ void ShowPanels(Studio& studio, std::string_view folder) {
 void ShowAll(Studio& studio, std::string_view folder, std::string_view language) {
     Splash_Controller::InitGame();
     Localization::LoadLanguage(language);
-    Node& scenery = Scenery();
+    Node& scenery = PanelBackdrop();
     ShowShop(studio, folder);
     ShowUnboxing(studio, folder);
     ShowPanels(studio, folder);

@@ -16,6 +16,8 @@
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/services/analytics_manager.h"
+#include "gameplay/shop/map_premium_shop.h"
+#include "gameplay/shop/reward_unboxing_controller.h"
 
 namespace gm {
 namespace {
@@ -84,7 +86,9 @@ Routine Garage_Controller::Opening() {
         co_await Seconds(TimeToCars);
         UI->Categories->CategoryPress(Types::giftboxes);
     } else if (request == Game::OpenAfterLoadGarage::Cars && car >= 0 && game.isPresentsCar) {
-        Unbuilt("RewardUnboxingController::GiveAndShowRewardCar");
+        // A car won on a boss stage is handed over at once, on the presenter's stage.
+        if (const Ref<RewardUnboxingController> presenter = RewardUnboxingController::Instance())
+            presenter->GiveAndShowRewardCar(car);
     } else if (request == Game::OpenAfterLoadGarage::Cars && car >= 0) {
         co_await Seconds(TimeToCars);
         UI->Categories->CategoryPress(Types::cars);
@@ -153,7 +157,8 @@ void Garage_Controller::OnCarBuyPress(int id) {
         LogOwned(*data);
     Progress::game().Currency -= data->Price;
     record->Buyed = true;
-    Unbuilt("Map_PremiumShop::OnBuyCar");
+    if (const Ref<Map_PremiumShop> shop = Map_PremiumShop::Instance())
+        shop->OnBuyCar(id);
     Progress::game().CurrentCarId = id;
     UI->UpgradeTiers->Show(id);
 }

@@ -14,6 +14,7 @@ class Garage_Decore;
 class Garage_Drones_Controller;
 class Garage_UI;
 class TestRoomController;
+class Tutorial_Garage_Cards;
 
 // The garage scene's singleton: it starts the garage, switches between the garage and the test room, and takes the
 // panels' calls for categories, car presses and upgrades.
@@ -36,6 +37,7 @@ public:
     Ref<Node> TestRoomCamera;
     Ref<Node> CameraGarageGO;
     Ref<Canvas> CanvasGarage;
+    Ref<Tutorial_Garage_Cards> tutorialGarageCards;
 
     int CurrentCarID = -1; // the car last pressed in the list, owned or not
     bool SwapOn = false;

@@ -20,6 +20,7 @@
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/services/analytics_manager.h"
+#include "gameplay/tutorial/tutorial_garage.h"
 
 namespace gm {
 namespace {
@@ -27,6 +28,12 @@ namespace {
 using Types = CategrEnum::Types;
 
 constexpr float kHalfChange = 0.2f; // seconds: the old panels go, then the new ones come
+
+void StartCardsTutorial() {
+    const Ref<Garage_Controller> garage = Garage_Controller::Instance();
+    if (garage && garage->tutorialGarageCards)
+        garage->tutorialGarageCards->StartCardsTutorial();
+}
 
 } // namespace
 
@@ -114,7 +121,7 @@ void Garage_UI::ShowCategory(Types type) {
         const Progress::Cars::Car* car = Progress::cars().GetCurrentCar();
         if (car != nullptr && car->UpgradeCards_Count >= car->UpgradeCards_Level + 1 &&
             !Progress::game().Tutorial_CardsUpgrades_Compleate)
-            Unbuilt("Tutorial_Garage_Cards::StartCardsTutorial");
+            StartCardsTutorial();
         break;
     }
     case Types::slots:

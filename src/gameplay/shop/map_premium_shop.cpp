@@ -20,6 +20,7 @@
 #include "gameplay/shop/premium_shop/common_items.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
 #include "gameplay/shop/shop_catalog.h"
+#include "gameplay/shop/ui_top_pane.h"
 
 namespace gm {
 
@@ -40,6 +41,14 @@ std::optional<RewardType> ShownKind(Res type) {
     case Res::Energycell: return RewardType::Energycell;
     default: return std::nullopt;
     }
+}
+
+// The bar above shows what the screen now open needs; back in the garage's equipment it keeps its back arrow.
+void RefreshTopPane() {
+    const bool slots =
+        Game::currentState == Game::GameState::Garage && Game::currentGarageState == Game::GarageState::Slots;
+    if (const Ref<UI_TopPane> pane = FindComponent<UI_TopPane>())
+        pane->Show(slots, false);
 }
 
 } // namespace
@@ -80,6 +89,7 @@ void Map_PremiumShop::Show(Sections section) {
         Game::previousState = _lastState;
         Game::currentState = Game::GameState::PremiumShop;
     }
+    RefreshTopPane();
     StopRoutine(_countdown);
     _countdown = StartRoutine(Countdown());
     Section_OnPress(Game::isActiveTutorial_CardsUpgrades ? Sections::cards : section);
@@ -92,8 +102,10 @@ void Map_PremiumShop::Hide(bool changeState) {
     _isShown = false;
     if (ShowAnimator)
         ShowAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, false);
-    if (changeState)
+    if (changeState) {
         Game::currentState = _lastState;
+        RefreshTopPane();
+    }
     StopRoutine(_countdown);
 }
 

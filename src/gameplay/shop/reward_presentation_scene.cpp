@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/template.h"
 #include "gameplay/game/game.h"
+#include "gameplay/garage/reward_calls.h"
 #include "gameplay/map/map_controller.h"
 #include "gameplay/map/map_ui.h"
 #include "gameplay/save/progress_cars.h"
@@ -31,7 +32,7 @@ void HidePanels() {
     if (auto shop = Map_PremiumShop::Instance())
         shop->Hide(false);
     if (InScene(Game::Scenes::Garage))
-        Unbuilt("Garage_UI::HideForReward");
+        garage_reward::HidePanels();
     const Ref<Map_Controller> map = InScene(Game::Scenes::Map) ? Map_Controller::Instance() : nullptr;
     if (map && map->UI)
         map->UI->HideAllPanels();
@@ -40,7 +41,7 @@ void HidePanels() {
 void HideForUnboxing() {
     HidePanels();
     if (Game::currentState == Game::GameState::Garage)
-        Unbuilt("Garage_UI_Boxes::Hide");
+        garage_reward::HideBoxes();
 }
 
 void BoxWon(BoxType type) {
@@ -94,7 +95,7 @@ bool CarTaken(int carId) {
     game.openAfterLoadScene_Garage = Game::OpenAfterLoadGarage::Cars;
     game.selectCarAfterLoadGarage = carId;
     if (InScene(Game::Scenes::Garage)) {
-        Unbuilt("Garage_UI_Cars::OnCarPressButton");
+        garage_reward::CarTaken(carId);
         return true;
     }
     Progress::game().CurrentCarId = carId;
@@ -104,10 +105,9 @@ bool CarTaken(int carId) {
 
 void Closed(bool isRewardCar) {
     if (InScene(Game::Scenes::launchPad_v1))
-        Unbuilt("LaunchPad_UI_Controller::Init");
+        garage_reward::RefreshLaunchPad();
     else if (InScene(Game::Scenes::Garage))
-        Unbuilt("Garage_UI_Categories::ShowAfterReward");
-    (void)isRewardCar;
+        garage_reward::Closed(isRewardCar);
 }
 
 void DestroyChildren(Ref<Node> parent) {

@@ -10,6 +10,8 @@
 #include "gameplay/config/game_constants.h"
 #include "gameplay/config/shop_item_type.h"
 #include "gameplay/game/game_funcs.h"
+#include "gameplay/garage/garage_controller.h"
+#include "gameplay/garage/garage_ui.h"
 #include "gameplay/map/briefing/map_ui_brieffing.h"
 #include "gameplay/map/map_controller.h"
 #include "gameplay/map/map_ui.h"
@@ -270,6 +272,13 @@ void UI_TopPane::CloseOpenCategory() {
         map->Categories->CategoryPress(Types::none);
 }
 
+// Back from the equipment screen to the car's tiers, with the bar's exit in place of its back arrow.
+void UI_TopPane::LeaveSlots() {
+    if (const Ref<Garage_Controller> garage = Garage_Controller::Instance())
+        garage->UI->SlotsBack();
+    Show(false, false);
+}
+
 void UI_TopPane::ExitPress() {
     const Ref<Map_UI> map = MapInterface();
     switch (Game::currentState) {
@@ -292,12 +301,15 @@ void UI_TopPane::ExitPress() {
     case State::WeeklyMissions: CloseOpenCategory(); break;
     case State::Garage:
         if (_slots && !_tutorialActive && !Progress::game().isSkippedTutorial)
-            Unbuilt("Garage_UI::SlotsBack");
+            LeaveSlots();
         else
             Game::LoadScene(Game::IsCanShowGatorUFOCinematic() ? Game::Scenes::gator_ufo : Game::Scenes::Map,
                             State::Map, true);
         break;
-    case State::TestRoom: Unbuilt("Garage_Controller::ShowContent"); break;
+    case State::TestRoom:
+        if (const Ref<Garage_Controller> garage = Garage_Controller::Instance())
+            garage->ShowContent(Garage_Controller::ContentType::Garage);
+        break;
     case State::Credits:
         if (map) {
             map->Credits->Hide();

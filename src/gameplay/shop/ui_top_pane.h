@@ -62,6 +62,7 @@ private:
     void InitResources();
     void ShowForState(Game::GameState state);
     void ShowGarageExit(bool previousSlots);
+    void LeaveSlots();
     Routine CountTo(Counter counter, int from, int to, bool delay);
     Routine SwapBackAndExit();
     Routine VipCountdown();

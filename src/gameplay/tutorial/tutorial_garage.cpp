@@ -2,10 +2,28 @@
 
 #include "engine/input/input.h"
 #include "gameplay/game/game.h"
+#include "gameplay/garage/garage_controller.h"
+#include "gameplay/garage/garage_ui.h"
+#include "gameplay/garage/panels/garage_ui_cars.h"
+#include "gameplay/garage/panels/garage_ui_markers_controller.h"
+#include "gameplay/garage/panels/garage_ui_upgrade.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/services/analytics_manager.h"
 
 namespace gm {
+namespace {
+
+// While a garage tutorial runs, its hint alone points the way: the can-do markers and the first car's "new" go.
+void GarageMarkersToTutorial() {
+    const Ref<Garage_Controller> garage = Garage_Controller::Instance();
+    if (!garage)
+        return;
+    if (garage->UI->MarkersController)
+        garage->UI->MarkersController->SetTutorial();
+    garage->UI->Cars->SetMarkerStateNewByCarId(0, false);
+}
+
+} // namespace
 
 std::string Tutorial_Garage::LabelOf(int step) {
     constexpr std::pair<int, const char*> kLabels[] = {
@@ -51,7 +69,7 @@ void Tutorial_Garage::SetState() {
 Routine Tutorial_Garage::SetUpAfterTwoFrames(const State* state) {
     co_await NextFrame();
     co_await NextFrame();
-    Unbuilt("Garage_UI_MarkersController::SetTutorial and Garage_UI_Cars::SetMarkerStateNewByCarId");
+    GarageMarkersToTutorial();
     SwitchObjects(*state);
 }
 
@@ -100,11 +118,12 @@ void Tutorial_Garage_Cards::SetState() {
 Routine Tutorial_Garage_Cards::SetUpAfterTwoFrames(const TutorialState* state) {
     co_await NextFrame();
     co_await NextFrame();
-    Unbuilt("Garage_UI_MarkersController::SetTutorial and Garage_UI_Cars::SetMarkerStateNewByCarId");
+    GarageMarkersToTutorial();
     SwitchObjects(*state);
     if (_currentStateID == _lastStateId && *Game::isActiveTutorial_CardsUpgrades) {
         *Game::isActiveTutorial_CardsUpgrades = false;
-        Unbuilt("Garage_UI_Upgrade::ReInit");
+        if (const Ref<Garage_Controller> garage = Garage_Controller::Instance())
+            garage->UI->UpgradeTiers->ReInit();
     }
 }
 

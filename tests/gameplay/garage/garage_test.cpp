@@ -30,6 +30,7 @@ protected:
     void Open(int carId = kGator) {
         Progress::game().CurrentCarId = carId;
         Progress::cars().GetCarInfo(carId)->Buyed = true;
+        Progress::game().Tutorial_CardsUpgrades_Compleate = true; // its hint would cover the tiers
         Game::LoadScene(Game::Scenes::Garage, Game::GameState::Garage);
         ASSERT_TRUE(RunUntil([] {
             const Ref<Garage_Controller> garage = Garage_Controller::Instance();
@@ -146,6 +147,9 @@ TEST_F(Garage, BeingShortOfAnythingTakesNothing) {
     RunSeconds(0.3f);
     EXPECT_EQ(car().ActiveLevel_Upgrade, 0);
     EXPECT_EQ(Purse(), 0);
+    EXPECT_EQ(*Game::currentState, Game::GameState::PremiumShop) << "being short opens the shop";
+    person.Back();
+    RunSeconds(0.5f);
 
     Tab("EQUIP");
     ScrollTo(Item::Turrets);

@@ -134,7 +134,8 @@ void Scatter(Builder& m, const Clearings& clearings) {
                     Rock(m);
                 break;
             case Land::Snow:
-                if (pick < 0.12f)
+                // Peaks only in the north, where the camera sees them from the side; seen from above they are flat.
+                if (pick < 0.12f && direction.y > 0.3f)
                     Peak(m);
                 else
                     Pine(m, Color::Hex(0x1F9E7E));

@@ -4,7 +4,9 @@
 #include "content/kit/ui/kit.h"
 #include "content/panels/garage/garage_panels.h"
 #include "content/panels/map/map_panels.h"
+#include "content/panels/shop/shop_panels.h"
 #include "engine/animation/animator.h"
+#include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer.h"
 #include "gameplay/game/game.h"
@@ -19,6 +21,9 @@
 #include "gameplay/garage/panels/garage_ui_markers_controller.h"
 #include "gameplay/garage/panels/garage_ui_stats.h"
 #include "gameplay/garage/panels/garage_ui_upgrade.h"
+#include "gameplay/shop/gift_boxes/gift_box_unlock_panel.h"
+#include "gameplay/tutorial/tutorial_garage.h"
+#include "gameplay/tutorial/tutorial_step_records.h"
 
 namespace gm::garage_panels {
 namespace {
@@ -27,6 +32,7 @@ using namespace ui;
 using Types = CategrEnum::Types;
 
 constexpr Vec2 kTabSize{92, 92}; // six of them leave room for the panels at the bottom right
+constexpr Vec2 kUnlockOffset{-150, 116};
 
 struct TabInfo {
     const char* Key;
@@ -90,6 +96,33 @@ Ref<Animator> BuildPlaceholder(Node& screen, const char* name, const char* title
     return plate.Get<Animator>();
 }
 
+// The cards tutorial's hint: a tap anywhere moves it on to the cards button, whose press puts it away.
+void AddCardsTutorial(Node& root, Node& screen, Garage_UI_Upgrade& upgrade, Garage_Controller& garage) {
+    auto& tutorial = root.AddChild("cards_tutorial").Add<Tutorial_Garage_Cards>();
+    tutorial.States = CardsTutorialSteps();
+    const ButtonElement next = BareButton(screen, {100, 100}).Fill().Named("cards_tutorial_next");
+    next.node().SetActive(false);
+    TutorialState& first = tutorial.States.front();
+    first.ButToNext = next;
+    first.ListON.push_back(next.node());
+    TutorialState& last = tutorial.States.back();
+    last.ListOFF.push_back(next.node());
+    last.ButToNext = upgrade.BtnUpgradeByCards;
+    garage.tutorialGarageCards = tutorial;
+}
+
+// The shop's unlock panel for the box at the head of the queue, on a canvas of its own; the gifts show it.
+void AddGiftBoxUnlock(Node& root, Garage_UI_Boxes& boxes) {
+    Node& host = root.AddChild("gift_unlock");
+    Node& panel = Templates::Load(kGiftBoxUnlockTemplate).Instantiate(host);
+    // Above the category tabs and left of the gifts' plate, under the box on its stand.
+    if (const Ref<Node> plate = panel.FindChild("plate"))
+        Element(*plate).At(anchor::kBottom, kUnlockOffset.x, kUnlockOffset.y);
+    boxes.UnlockPanel = host.GetInChildren<GiftBoxUnlockPanel>(Include::Inactive);
+    if (boxes.UnlockPanel)
+        boxes.UnlockPanel->node().SetActive(false);
+}
+
 } // namespace
 
 Ref<Garage_UI> BuildInterface(Node& root, Garage_Controller& garage) {
@@ -112,6 +145,8 @@ Ref<Garage_UI> BuildInterface(Node& root, Garage_Controller& garage) {
     ui.Library = BuildLibrary(screen);
     ui.Minigames = BuildPlaceholder(screen, "minigames", "MINI-GAMES");
     map_panels::BuildTopPane(Screen(root.AddChild("top"), order::kTopPane));
+    AddCardsTutorial(root, screen, *ui.UpgradeTiers, garage);
+    AddGiftBoxUnlock(root, *ui.Boxes);
     return ui;
 }
 

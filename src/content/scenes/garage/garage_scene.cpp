@@ -5,6 +5,7 @@
 #include "content/kit/ui/kit.h"
 #include "content/models/items/items.h"
 #include "content/panels/garage/garage_panels.h"
+#include "content/panels/shop/shop_panels.h"
 #include "content/scenes/garage/garage_room.h"
 #include "content/scenes/garage/garage_views.h"
 #include "content/scenes/garage/test_room_scene.h"
@@ -193,6 +194,7 @@ void BuildGarage(Node& scene) {
     garage.LibrarySpotLight = AddLibraryStand(root);
     garage.UI = garage_panels::BuildInterface(root, garage);
     AddTestRoom(root, garage);
+    AddShopHost(root);
     AddPool(scene);
 }
 

@@ -4,6 +4,7 @@
 #include "content/kit/ui/kit.h"
 #include "content/models/items/items.h"
 #include "content/panels/map/map_panels.h"
+#include "content/panels/shop/shop_panels.h"
 #include "content/scenes/garage/garage_views.h"
 #include "content/scenes/start/showroom.h"
 #include "engine/animation/animator.h"
@@ -186,6 +187,7 @@ void BuildLaunchPad(Node& scene) {
     BuildBar(screen, ui);
     pad.UI = ui;
     map_panels::BuildTopPane(Screen(root.AddChild("top"), order::kTopPane));
+    AddShopHost(root);
 }
 
 // The rocket stands, then bursts; the scrap clip shows it in pieces. Each clip ends with its event.

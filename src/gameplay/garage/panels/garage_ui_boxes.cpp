@@ -7,6 +7,7 @@
 #include "gameplay/game/game.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
+#include "gameplay/shop/gift_boxes/gift_box_unlock_panel.h"
 
 namespace gm {
 
@@ -20,12 +21,20 @@ void Garage_UI_Boxes::OnDisable() {
 }
 
 void Garage_UI_Boxes::Show() {
+    _shown = true;
     ShowAnimator->SetBool("is_ON", true);
     ReInit(0);
 }
 
 void Garage_UI_Boxes::Hide() {
+    _shown = false;
     ShowAnimator->SetBool("is_ON", false);
+    ShowUnlockPanel(false);
+}
+
+void Garage_UI_Boxes::ShowUnlockPanel(bool shown) {
+    if (UnlockPanel)
+        UnlockPanel->node().SetActive(shown);
 }
 
 void Garage_UI_Boxes::ReInit(int giftBoxIndex) {
@@ -33,13 +42,15 @@ void Garage_UI_Boxes::ReInit(int giftBoxIndex) {
     paneGetBoxs->SetActive(false);
     if (giftBoxIndex < 0) {
         paneGetBoxs->SetActive(true);
+        ShowUnlockPanel(false);
         return;
     }
     const bool waiting = !Progress::game().GiftBoxes.empty();
     paneUnlock->SetActive(waiting);
     paneGetBoxs->SetActive(!waiting);
-    if (waiting)
-        Unbuilt("GiftBoxUnlockPanel::Init");
+    ShowUnlockPanel(waiting && _shown);
+    if (waiting && UnlockPanel)
+        UnlockPanel->Init(giftBoxIndex);
     MiniBoxes_ReInit();
     btnGetBoxes->SetInteractable(Progress::levels().TryGenerateGiftBoxOnLevel());
 }

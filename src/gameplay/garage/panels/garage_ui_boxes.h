@@ -8,6 +8,7 @@ namespace gm {
 
 class Animator;
 class Button;
+class GiftBoxUnlockPanel;
 class Picture;
 
 // The gift-box category: the queued boxes, the way to a box on the map, and the key forge beside them.
@@ -19,6 +20,7 @@ public:
     Ref<Button> btnGetBoxes;
     std::vector<Ref<Picture>> MiniBoxes_PipeLine; // one per queue place, each on its own parent
     Ref<Node> MiniBoxes_PipeLine_Plases;          // every place is taken
+    Ref<GiftBoxUnlockPanel> UnlockPanel;          // the shop's panel for the box at the head, shown with this one
 
     void Show();
     void Hide();
@@ -30,6 +32,9 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void ShowUnlockPanel(bool shown);
+
+    bool _shown = false;
 };
 
 } // namespace gm

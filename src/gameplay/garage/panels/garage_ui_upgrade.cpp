@@ -22,6 +22,7 @@
 #include "gameplay/save/progress_game.h"
 #include "gameplay/services/analytics_manager.h"
 #include "gameplay/services/game_center.h"
+#include "gameplay/shop/map_premium_shop.h"
 #include "gameplay/shop/weekly_missions_manager.h"
 
 namespace gm {
@@ -402,7 +403,8 @@ void Garage_UI_Upgrade::UpgragePress() {
             }
             tier_upgrade::ApplyNextTier(carId);
             EventsDeficitSurplusManager::OnUpgradeCar(carId);
-            Unbuilt("Map_PremiumShop::OnUpgradeCar");
+            if (const Ref<Map_PremiumShop> shop = Map_PremiumShop::Instance())
+                shop->OnUpgradeCar(carId);
             _currentUpgID = car->ActiveLevel_Upgrade;
             SetStates_Buts();
             if (OnUpgradeTierPress)

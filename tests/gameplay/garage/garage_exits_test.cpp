@@ -1,0 +1,205 @@
+// The garage's ways out by the top pane and the back key, the shop that the garage and the launch pad host, and the
+// cards tutorial.
+
+#include "gameplay/config/cars_data.h"
+#include "gameplay/config/premium_shop_config.h"
+#include "gameplay/game/game.h"
+#include "gameplay/garage/garage_controller.h"
+#include "gameplay/garage/garage_ui.h"
+#include "gameplay/save/progress_cars.h"
+#include "gameplay/save/progress_game.h"
+#include "gameplay/save/progress_premium_shop.h"
+#include "gameplay/shop/gift_boxes/gift_box_unlock_panel.h"
+#include "gameplay/shop/map_premium_shop.h"
+#include "gameplay/shop/reward_unboxing_controller.h"
+#include "gameplay/shop/shop_catalog.h"
+#include "gameplay/shop/ui_top_pane.h"
+#include "lab/driver/player.h"
+#include "support/game_test.h"
+
+namespace gm {
+namespace {
+
+using State = Game::GameState;
+
+class GarageExits : public GameTest {
+protected:
+    void Open() {
+        Progress::cars().GetCarInfo(Progress::game().CurrentCarId)->Buyed = true;
+        Game::LoadScene(Game::Scenes::Garage, State::Garage);
+        ASSERT_TRUE(RunUntil([] {
+            const Ref<Garage_Controller> garage = Garage_Controller::Instance();
+            return garage && garage->LastOpennedCategory != CategrEnum::Types::none &&
+                   !garage->UI->IsChangingCategory();
+        }));
+        RunSeconds(0.5f);
+    }
+    void Tab(std::string_view name) {
+        person.Tap(std::string("categories/") + std::string(name));
+        RunSeconds(0.8f);
+    }
+
+    Player person{*this};
+};
+
+TEST_F(GarageExits, TheBackArrowAndTheBackKeyLeadFromTheSlotsToTheTiersAndThenOut) {
+    Progress::game().isSkippedTutorial = false;
+    Open();
+    for (const bool byKey : {false, true}) {
+        Tab("EQUIP");
+        ASSERT_EQ(*Game::currentGarageState, Game::GarageState::Slots);
+        if (byKey)
+            person.Back();
+        else
+            person.Tap("Back_Btn");
+        RunSeconds(1);
+        EXPECT_EQ(*Game::currentGarageState, Game::GarageState::TuningCar) << byKey;
+        EXPECT_EQ(*Game::currentState, State::Garage);
+        RunSeconds(0.5f);
+        EXPECT_TRUE(person.CanPress("Exit_Btn")) << "back at the tiers the bar offers the way out";
+    }
+    // The shop opened over the equipment hands the bar back with its back arrow, not the garage's exit.
+    Tab("EQUIP");
+    person.Tap("Shop_Btn");
+    RunSeconds(0.6f);
+    person.Back();
+    RunSeconds(1);
+    EXPECT_TRUE(person.CanPress("Back_Btn"));
+    person.Tap("Back_Btn");
+    RunSeconds(1.5f);
+    person.Tap("Exit_Btn");
+    EXPECT_TRUE(RunUntil([] { return Game::currentState == State::Map && !Garage_Controller::Instance(); }, 10));
+}
+
+TEST_F(GarageExits, TheBackKeyLeavesTheTestRoomForTheWorkshop) {
+    Open();
+    Tab("LIBRARY");
+    person.Tap("library_Gadget_2");
+    RunSeconds(1);
+    person.Tap("TEST");
+    RunSeconds(0.5f);
+    ASSERT_EQ(*Game::currentState, State::TestRoom);
+    person.Back();
+    RunSeconds(0.5f);
+    EXPECT_EQ(*Game::currentState, State::Garage);
+    EXPECT_TRUE(person.CanPress("categories/LIBRARY")) << "the workshop's panels answer again";
+}
+
+// The "+" opens the scene's own shop over the garage and over the launch pad; back closes it and the scene answers
+// again.
+TEST_F(GarageExits, ThePlusOpensTheShopInTheGarageAndTheLaunchPadAndBackClosesIt) {
+    const std::pair<Game::Scenes, State> scenes[] = {{Game::Scenes::Garage, State::Garage},
+                                                     {Game::Scenes::launchPad_v1, State::LaunchPad}};
+    for (const auto& [scene, state] : scenes) {
+        if (scene == Game::Scenes::Garage)
+            Open();
+        else
+            Game::LoadScene(scene, state);
+        ASSERT_TRUE(RunUntil([state] { return Game::currentState == state && Map_PremiumShop::Instance(); }, 10));
+        RunSeconds(1);
+        person.Tap("Shop_Btn");
+        RunSeconds(0.6f);
+        EXPECT_EQ(*Game::currentState, State::PremiumShop) << EnumName(state);
+        EXPECT_TRUE(Map_PremiumShop::Instance()->IsShown());
+        EXPECT_TRUE(UI_TopPane::Instance()->Resources_Obj->IsActive()) << "the bar counts what the shop gives";
+        person.Back();
+        RunSeconds(0.6f);
+        EXPECT_EQ(*Game::currentState, state);
+        EXPECT_FALSE(Map_PremiumShop::Instance()->IsShown());
+    }
+}
+
+// The tier at which a car's card pack goes on offer, bought in the garage, puts that pack in the garage's shop.
+TEST_F(GarageExits, ReachingTheCardPackTierPutsThePackOnOffer) {
+    constexpr int kGator = 1;
+    Progress::game().CurrentCarId = kGator;
+    Progress::game().Stars = 1000;
+    Progress::Game& purse = Progress::game();
+    purse.Currency = purse.Alloy = purse.Chems = purse.Electronics = purse.Energycell = 1'000'000;
+    const auto* pack = PremiumShopConfig::instance().GetSpecOfferByReward_CardCarID(kGator);
+    ASSERT_TRUE(pack);
+    Open();
+    Tab("UPGRADE");
+    const int tier = CarsData::Instance().GetCarData(kGator)->showCarPackOnUpgIndex;
+    for (int bought = 0; bought < tier - 1; ++bought) {
+        person.Tap("upgrade_resources");
+        RunSeconds(0.3f);
+    }
+    EXPECT_FALSE(Progress::premShop().GetItemVisual_SpecOfferByType(pack->TypeSku)) << "not before its tier";
+    person.Tap("upgrade_resources");
+    RunSeconds(0.3f);
+    ASSERT_EQ(Progress::cars().GetCarInfo(kGator)->ActiveLevel_Upgrade, tier);
+    EXPECT_TRUE(Progress::premShop().GetItemVisual_SpecOfferByType(pack->TypeSku));
+}
+
+// Cards enough for the next tier start the cards tutorial once: a tap moves its hint on, and the cards button both
+// upgrades and ends it.
+TEST_F(GarageExits, TheCardsTutorialLeadsToTheCardsButtonOnceASave) {
+    constexpr int kGator = 1;
+    Progress::game().CurrentCarId = kGator;
+    Progress::cars().GetCarInfo(kGator)->UpgradeCards_Count = 3;
+    Progress::game().Tutorial_CardsUpgrades_Compleate = false;
+    Open();
+    Tab("UPGRADE");
+    EXPECT_TRUE(*Game::isActiveTutorial_CardsUpgrades);
+    EXPECT_TRUE(Progress::game().Tutorial_CardsUpgrades_Compleate);
+    EXPECT_FALSE(person.CanPress("upgrade_cards")) << "the hint holds the screen until it is tapped";
+    person.Tap("cards_tutorial_next");
+    RunSeconds(0.3f);
+    EXPECT_FALSE(*Game::isActiveTutorial_CardsUpgrades);
+    person.Tap("upgrade_cards");
+    RunSeconds(0.3f);
+    EXPECT_EQ(Progress::cars().GetCarInfo(kGator)->ActiveLevel_Upgrade, 1);
+    EXPECT_FALSE(person.CanPress("cards_tutorial_next"));
+
+    Tab("CARS");
+    Tab("UPGRADE");
+    EXPECT_FALSE(*Game::isActiveTutorial_CardsUpgrades) << "once a save";
+}
+
+// A box at the head of the queue brings the shop's unlock panel with the gifts, and only with them. Opening it puts
+// the garage's panels away for the presenter, and once every reward is taken the gifts come back with no box left.
+TEST_F(GarageExits, TheGiftsShowTheUnlockPanelAndOpenTheBoxAtTheHeadOfTheQueue) {
+    Progress::game().GiftBoxes.Add(GiftBoxesConfig::GiftBox::GiftBox_Type::Golden);
+    Open();
+    const Ref<GiftBoxUnlockPanel> unlock = GiftBoxUnlockPanel::Instance();
+    Tab("CARS");
+    EXPECT_FALSE(unlock->node().IsActive());
+    Tab("GIFTS");
+    ASSERT_TRUE(unlock->node().IsActive());
+    ASSERT_TRUE(RunUntil([] { return Progress::game().IsUnlockedCurrentGiftBox(); }, 30));
+    RunSeconds(1.2f); // the panel's timer notices within a second
+    person.Tap("gift_unlock/GiftBoxUnlock/plate/column/row/OPEN");
+
+    const Ref<RewardUnboxingController> presenter = RewardUnboxingController::Instance();
+    ASSERT_TRUE(RunUntil([&] { return presenter->CurrentReward() != nullptr; }));
+    EXPECT_FALSE(person.CanPress("categories/CARS")) << "the garage makes way for the stage";
+    // Each reward is taken by a tap on the stage; the last one by the take button.
+    for (int taps = 0; taps < 20 && RewardUnboxingController::IsPresenting(); ++taps) {
+        if (person.CanPress("take panel/button"))
+            person.Tap("take panel/button");
+        else if (person.CanPress("TAKE"))
+            person.Tap("TAKE");
+        RunSeconds(0.5f);
+    }
+    ASSERT_FALSE(RewardUnboxingController::IsPresenting());
+    RunSeconds(1.5f);
+    EXPECT_TRUE(Progress::game().GiftBoxes.empty());
+    EXPECT_FALSE(unlock->node().IsActive());
+    EXPECT_TRUE(person.CanPress("categories/CARS"));
+    EXPECT_TRUE(person.CanPress("FORGE")) << "the gifts are back";
+}
+
+// VIP taken in the garage shows its badge and time left on the bar at once.
+TEST_F(GarageExits, VipTakenInTheGarageShowsOnTheBar) {
+    Open();
+    const Ref<UI_TopPane> pane = UI_TopPane::Instance();
+    EXPECT_FALSE(pane->VIP_obj->IsActive());
+    ShopCatalog::EnrollmentItemToProgress(ShopItemType::VIP);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(Progress::game().VIP_Active);
+    EXPECT_TRUE(pane->VIP_obj->IsActive());
+}
+
+} // namespace
+} // namespace gm
