@@ -91,8 +91,10 @@ bool Autoplay(CommandLine& arguments) {
     const std::vector<std::string> failures = session.TakeFailures();
     for (const std::string& failure : failures)
         fmt::print("{}\n", failure);
-    const bool isGood = outcome.IsWon && outcome.HasLeft && outcome.StageAfter == outcome.StageBefore + 1 &&
-                        outcome.RubiesEarned > 0 && failures.empty();
+    // Winning a level's last stage brings it round to its first again.
+    const bool hasAdvanced =
+        outcome.StageAfter == outcome.StageBefore + 1 || (outcome.StageAfter == 0 && outcome.StageBefore > 0);
+    const bool isGood = outcome.IsWon && outcome.HasLeft && hasAdvanced && outcome.RubiesEarned > 0 && failures.empty();
     fmt::print("autoplay: {} {}:{} after {:.1f} s of play; {} rubies reached the save; stage {} -> {}{}{}\n",
                outcome.IsWon      ? "won"
                : outcome.HasEnded ? "lost"
