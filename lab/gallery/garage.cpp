@@ -2,7 +2,6 @@
 // in English and in German.
 
 #include "engine/text/localization.h"
-#include "engine/ui/inspection.h"
 #include "gameplay/game/game.h"
 #include "gameplay/game/splash_controller.h"
 #include "gameplay/garage/garage_controller.h"
@@ -37,68 +36,49 @@ void Enter(Studio& studio) {
     studio.RunSeconds(1.5f);
 }
 
-void Report() {
-    for (const std::string& problem : FindTextProblems())
-        Log::Error("{}", problem);
-}
+// Walks through a scene by taps, as a player would, and photographs where it stops.
+class Tour {
+public:
+    Tour(Studio& studio, std::string_view suffix) : _studio(studio), _player(studio), _suffix(suffix) {}
 
-// The scene's own shop over it, opened by the top pane's "+" and closed by the back key.
-void ShowShop(Studio& studio, Player& player, std::string name) {
-    player.Tap("Shop_Btn");
-    studio.RunSeconds(1.5f);
-    studio.Shot(name);
-    Report();
-    player.Back();
-    studio.RunSeconds(1);
-}
+    Tour& Tap(std::string_view widget, float seconds = 1.5f) {
+        _player.Tap(widget);
+        _studio.RunSeconds(seconds);
+        return *this;
+    }
+
+    Tour& Shoot(std::string_view name) {
+        _studio.Photograph(fmt::format("garage/{}{}", name, _suffix), 0);
+        return *this;
+    }
+
+    // The scene's own shop over it, opened by the top pane's "+" and closed by the back key.
+    Tour& Shop(std::string_view name) {
+        Tap("Shop_Btn").Shoot(name);
+        _player.Back();
+        _studio.RunSeconds(1);
+        return *this;
+    }
+
+private:
+    Studio& _studio;
+    Player _player;
+    std::string _suffix;
+};
 
 void ShowViews(Studio& studio, std::string_view suffix) {
     Enter(studio);
-    Player player(studio);
-    studio.Shot(fmt::format("garage/cars{}", suffix));
-    Report();
-    ShowShop(studio, player, fmt::format("garage/shop{}", suffix));
-    player.Tap("categories/UPGRADE");
-    studio.RunSeconds(1.5f);
-    studio.Shot(fmt::format("garage/upgrade{}", suffix));
-    Report();
-    player.Tap("categories/EQUIP");
-    studio.RunSeconds(1.5f);
-    studio.Shot(fmt::format("garage/equipment{}", suffix));
-    Report();
-    player.Tap("turrets_3");
-    studio.RunSeconds(1);
-    studio.Shot(fmt::format("garage/equipment_info{}", suffix));
-    Report();
-    player.Tap("TEST");
-    studio.RunSeconds(1);
-    player.Tap("START");
-    studio.RunSeconds(3);
-    studio.Shot(fmt::format("garage/test_room{}", suffix));
-    Report();
-    player.Tap("test_exit");
-    studio.RunSeconds(1);
-    player.Tap("categories/LIBRARY");
-    studio.RunSeconds(1.5f);
-    player.Tap("library_Gadget_2");
-    studio.RunSeconds(1.5f);
-    studio.Shot(fmt::format("garage/library{}", suffix));
-    Report();
-    player.Tap("categories/GIFTS");
-    studio.RunSeconds(1.5f);
-    studio.Shot(fmt::format("garage/gifts{}", suffix));
-    Report();
+    Tour tour(studio, suffix);
+    tour.Shoot("cars").Shop("shop");
+    tour.Tap("categories/UPGRADE").Shoot("upgrade");
+    tour.Tap("categories/EQUIP").Shoot("equipment");
+    tour.Tap("turrets_3", 1).Shoot("equipment_info");
+    tour.Tap("TEST", 1).Tap("START", 3).Shoot("test_room");
+    tour.Tap("test_exit", 1).Tap("categories/LIBRARY").Tap("library_Gadget_2").Shoot("library");
+    tour.Tap("categories/GIFTS").Shoot("gifts");
     Progress::game().GiftBoxes.Add(GiftBoxesConfig::GiftBox::GiftBox_Type::Golden);
-    player.Tap("categories/CARS");
-    studio.RunSeconds(1.5f);
-    player.Tap("categories/GIFTS");
-    studio.RunSeconds(1.5f);
-    studio.Shot(fmt::format("garage/gifts_box{}", suffix));
-    Report();
-    player.Tap("FORGE");
-    studio.RunSeconds(1);
-    studio.Shot(fmt::format("garage/forge{}", suffix));
-    Report();
+    tour.Tap("categories/CARS").Tap("categories/GIFTS").Shoot("gifts_box");
+    tour.Tap("FORGE", 1).Shoot("forge");
 }
 
 // Parts 1 and 3 found, 2 installed: the pad offers part 1 on its arm.
@@ -109,18 +89,10 @@ void ShowLaunchPad(Studio& studio, std::string_view suffix) {
     Progress::game().GetRocketPart(2)->IsInstalled = true;
     Game::LoadScene(Game::Scenes::launchPad_v1, Game::GameState::LaunchPad);
     studio.RunSeconds(2);
-    studio.Shot(fmt::format("garage/launch_pad{}", suffix));
-    Report();
-    Player player(studio);
-    player.Tap("part_4");
-    studio.RunSeconds(1);
-    studio.Shot(fmt::format("garage/launch_pad_missing{}", suffix));
-    Report();
-    ShowShop(studio, player, fmt::format("garage/launch_pad_shop{}", suffix));
-    player.Tap("CONTROL ROOM");
-    studio.RunSeconds(1.5f);
-    studio.Shot(fmt::format("garage/launch_pad_control_room{}", suffix));
-    Report();
+    Tour tour(studio, suffix);
+    tour.Shoot("launch_pad");
+    tour.Tap("part_4", 1).Shoot("launch_pad_missing").Shop("launch_pad_shop");
+    tour.Tap("CONTROL ROOM").Shoot("launch_pad_control_room");
 }
 
 const Registered<Exhibit> kWide("garage/wide", {[](Studio& studio) {

@@ -13,7 +13,7 @@ namespace gm::lab {
 namespace {
 
 // Scenes that are not made yet: their absence is a warning. Take a scene off when it is made.
-constexpr std::string_view kUnmade[] = {"HUD_v1", "testRoom_v2"};
+constexpr std::string_view kUnmade[] = {"testRoom_v2"};
 // The same for the scenes of the levels, which come one by one. Make it true when the last is made.
 constexpr bool kLevelScenesAreMade = false;
 
@@ -36,7 +36,7 @@ void RequireScene(const std::string& name, bool isMade) {
     if (isMade)
         Log::Error("there is no scene \"{}\"", name);
     else
-        Unbuilt(fmt::format("scene {}", name));
+        Log::Warning("the scene \"{}\" is not made yet", name);
 }
 
 void CheckNames(Session&) {
@@ -52,7 +52,7 @@ void CheckNames(Session&) {
             ++unmadeLevels;
     });
     if (unmadeLevels > 0)
-        Unbuilt(fmt::format("the scenes of {} levels", unmadeLevels));
+        Log::Warning("{} levels of the campaign have no scene yet", unmadeLevels);
 }
 
 // Loads the scene and gives its controller, once it has started.

@@ -1,4 +1,4 @@
-#include "support/game_test.h"
+#include "support/rule_test.h"
 
 #include "gameplay/config/cars_data.h"
 #include "gameplay/config/cars_upgrades.h"
@@ -33,11 +33,6 @@ void SetMissions(std::vector<Kind> kinds, bool isEndless) {
     for (const Kind kind : kinds)
         stage.Missions.push_back({.MissionType = kind, .TargetCount = 1});
 }
-
-struct Breakage {
-    const char* Complaint;
-    void (*Apply)();
-};
 
 const Breakage kBreakages[] = {
     {"must stand alone", [] { SetMissions({Kind::EmemyKilled}, false); }},
@@ -84,15 +79,13 @@ const Breakage kBreakages[] = {
      }},
 };
 
-class ConfigRules : public GameTest {
+bool IsChecked(std::string_view name) {
+    return name.starts_with("config/") || name == "text/tables";
+}
+
+class ConfigRules : public RuleTest {
 protected:
-    std::vector<std::string> Breaches() {
-        for (const auto& [name, rule] : lab::Registered<lab::Rule>::All()) {
-            if (name.starts_with("config/") || name == "text/tables")
-                rule.Check(*this);
-        }
-        return TakeFailures();
-    }
+    ConfigRules() : RuleTest(IsChecked) {}
 };
 
 TEST_F(ConfigRules, TheGamesOwnDataObeysThem) {
@@ -100,12 +93,7 @@ TEST_F(ConfigRules, TheGamesOwnDataObeysThem) {
 }
 
 TEST_F(ConfigRules, EachKindOfMistakeIsNamed) {
-    for (const Breakage& breakage : kBreakages) {
-        Restart();
-        StartGame();
-        breakage.Apply();
-        EXPECT_THAT(Breaches(), testing::Contains(testing::HasSubstr(breakage.Complaint)));
-    }
+    ExpectEachNamed(kBreakages);
 }
 
 } // namespace

@@ -69,7 +69,8 @@ TEST_F(DebugPanel, TheMeterStartsAtZeroAndAddsItsFirstSampleAsZero) {
     RunFrames(31); // past the second sample
     const float rate = std::stof(meter->Shown());
     EXPECT_GT(rate, 0);
-    EXPECT_EQ(std::stoi(meter->Average()), static_cast<int>(rate) / 2);
+    // The shown rate is rounded to a tenth, so the halved average may land one below or above it.
+    EXPECT_NEAR(std::stoi(meter->Average()), rate / 2, 1) << "the first sample counts as 0";
 
     ClickStrip(0);
     EXPECT_FALSE(DebugFacade::instance().node().Get<HUDFPS>());

@@ -2,15 +2,10 @@
 #include "gameplay/weapons/traps/trap_building_destroyer.h"
 #include "gameplay/weapons/traps/trap_explosion_damage.h"
 #include "lab/validate/rule.h"
-#include "support/game_test.h"
+#include "support/rule_test.h"
 
 namespace gm {
 namespace {
-
-struct Breakage {
-    const char* Complaint;
-    void (*Apply)();
-};
 
 // Each is a copy of a real template or configuration with one mistake in it.
 const Breakage kBreakages[] = {
@@ -38,15 +33,13 @@ const Breakage kBreakages[] = {
     {"TimeReload of 0", [] { DronsConfig::Instance().Drones[0].Upgrades[0].TimeReload = 0; }},
 };
 
-class WeaponRules : public GameTest {
+bool IsChecked(std::string_view name) {
+    return name == "traps/templates" || name == "drones/templates";
+}
+
+class WeaponRules : public RuleTest {
 protected:
-    std::vector<std::string> Breaches() {
-        for (const auto& [name, rule] : lab::Registered<lab::Rule>::All()) {
-            if (name == "traps/templates" || name == "drones/templates")
-                rule.Check(*this);
-        }
-        return TakeFailures();
-    }
+    WeaponRules() : RuleTest(IsChecked) {}
 };
 
 TEST_F(WeaponRules, TheGamesOwnTrapsAndDronesObeyThem) {
@@ -54,12 +47,7 @@ TEST_F(WeaponRules, TheGamesOwnTrapsAndDronesObeyThem) {
 }
 
 TEST_F(WeaponRules, EachKindOfMistakeIsNamed) {
-    for (const Breakage& breakage : kBreakages) {
-        Restart();
-        StartGame();
-        breakage.Apply();
-        EXPECT_THAT(Breaches(), testing::Contains(testing::HasSubstr(breakage.Complaint)));
-    }
+    ExpectEachNamed(kBreakages);
 }
 
 } // namespace

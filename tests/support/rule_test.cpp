@@ -1,0 +1,26 @@
+#include "support/rule_test.h"
+
+#include <gmock/gmock.h>
+
+#include "lab/validate/rule.h"
+
+namespace gm {
+
+std::vector<std::string> RuleTest::Breaches() {
+    for (const auto& [name, rule] : lab::Registered<lab::Rule>::All()) {
+        if (_picks(name))
+            rule.Check(*this);
+    }
+    return TakeFailures();
+}
+
+void RuleTest::ExpectEachNamed(std::span<const Breakage> breakages) {
+    for (const Breakage& breakage : breakages) {
+        Restart();
+        StartGame();
+        breakage.Apply();
+        EXPECT_THAT(Breaches(), testing::Contains(testing::HasSubstr(breakage.Complaint)));
+    }
+}
+
+} // namespace gm
