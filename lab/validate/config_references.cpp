@@ -41,7 +41,7 @@ void RequireContent(bool exists, std::string_view what, std::string_view name) {
     if (family == std::end(kUnfinished))
         Log::Error("there is no {} \"{}\"", what, name);
     else
-        Unbuilt(fmt::format("{}s {}*", what, *family));
+        Log::Warning("the {}s \"{}*\" are not made yet", what, *family);
 }
 
 void RequireTexts(std::initializer_list<std::string_view> keys) {
