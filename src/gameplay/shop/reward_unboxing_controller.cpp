@@ -248,8 +248,15 @@ void RewardUnboxingController::HideUnboxingPanel(bool isRewardCar) {
         TakePanel->ShowTapZone(false);
         TakePanel->ShowBtnTakeReward(false);
     }
-    if (!_closing.IsRunning())
-        _closing = StartRoutine(Close(isRewardCar));
+    if (_closing.IsRunning())
+        return;
+    if (Action onRewardEnd = std::exchange(_onTutorialRewardEnd, {}))
+        onRewardEnd();
+    _closing = StartRoutine(Close(isRewardCar));
+}
+
+void RewardUnboxingController::SetTutorialEvent(Action onRewardEnd) {
+    _onTutorialRewardEnd = std::move(onRewardEnd);
 }
 
 Routine RewardUnboxingController::Close(bool isRewardCar) {

@@ -69,6 +69,8 @@ public:
     // Opens the box at the head of the queue.
     void ShowUnboxing(Hooks hooks = {});
     void TakeRewardPress(bool pressOnTapZone);
+    // The tutorial waits for the reward on screen to be taken: the next closing tells it, once.
+    void SetTutorialEvent(Action onRewardEnd);
 
     bool IsBusy() const { return _isPresenting; }
     int RewardsLeft() const;
@@ -104,6 +106,7 @@ private:
     Ref<Node> _topPane;
     Ref<Animator> _giftBoxAnimator;
     RoutineHandle _unboxing, _closing, _reveal;
+    Action _onTutorialRewardEnd;
 };
 
 } // namespace gm

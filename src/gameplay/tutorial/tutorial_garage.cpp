@@ -1,7 +1,10 @@
 #include "gameplay/tutorial/tutorial_garage.h"
 
 #include "engine/input/input.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "gameplay/game/game.h"
+#include "gameplay/garage/equipment/garage_scroll_controller.h"
+#include "gameplay/garage/equipment/garage_ui_equipment.h"
 #include "gameplay/garage/garage_controller.h"
 #include "gameplay/garage/garage_ui.h"
 #include "gameplay/garage/panels/garage_ui_cars.h"
@@ -9,6 +12,8 @@
 #include "gameplay/garage/panels/garage_ui_upgrade.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/services/analytics_manager.h"
+#include "gameplay/shop/reward_unboxing_controller.h"
+#include "gameplay/shop/ui_top_pane.h"
 
 namespace gm {
 namespace {
@@ -56,11 +61,16 @@ void Tutorial_Garage::SetState() {
         return;
     ShowHint(*state);
     ListenTo(*state);
-    if (state->Next_onGiftBoxEnd)
-        Unbuilt("RewardUnboxingController::SetTutorialEvent");
-    Unbuilt("the equipment list's scroll switch");
+    if (state->Next_onGiftBoxEnd) {
+        if (const Ref<RewardUnboxingController> presenter = RewardUnboxingController::Instance())
+            presenter->SetTutorialEvent(Bind(this, &Tutorial_Garage::OnGiftBoxTutorialEvent));
+    }
+    const Ref<Garage_Controller> garage = Garage_Controller::Instance();
+    const Ref<Garage_ScrollController> scroll = garage ? garage->UI->Equipment->ScrollController : nullptr;
+    if (scroll && scroll->scroll)
+        scroll->scroll->SetEnabled(state->ScrollOnEquipment_Enable);
     if (state->EquipmentPress)
-        Unbuilt("UI_TopPane, Garage_ScrollController and Garage_UI_Equipment_Category: SetTutorial");
+        ListenToEquipment(scroll);
     if (const std::string label = LabelOf(_currentStateID); !label.empty() && !Progress::game().isSkippedTutorial)
         AnalyticsManager::LogEvent(EventCategoty::tutorial_flow, EventAction::tutorial_flow, label);
     StartRoutine(SetUpAfterTwoFrames(state));
@@ -71,6 +81,15 @@ Routine Tutorial_Garage::SetUpAfterTwoFrames(const State* state) {
     co_await NextFrame();
     GarageMarkersToTutorial();
     SwitchObjects(*state);
+}
+
+// Each kind of equipment reports its own first press, then leaves the tutorial.
+void Tutorial_Garage::ListenToEquipment(const Ref<Garage_ScrollController>& scroll) {
+    if (const Ref<UI_TopPane> pane = UI_TopPane::Instance())
+        pane->SetTutorial();
+    if (scroll)
+        scroll->SetTutorial();
+    Unbuilt("Garage_UI_Equipment_Category::SetTutorialListener");
 }
 
 void Tutorial_Garage::Next() {

@@ -147,6 +147,7 @@ Ref<Garage_UI> BuildInterface(Node& root, Garage_Controller& garage) {
     map_panels::BuildTopPane(Screen(root.AddChild("top"), order::kTopPane));
     AddCardsTutorial(root, screen, *ui.UpgradeTiers, garage);
     AddGiftBoxUnlock(root, *ui.Boxes);
+    AddGarageTutorial(root, screen, ui);
     return ui;
 }
 

@@ -104,6 +104,7 @@ void BuildMap(Node& root) {
     controller.ClickManager = clicks;
     controller.UI = map_panels::BuildMapInterface(root.AddChild("interface"));
     controller.RewardUnboxing_Obj = controller.UI->node().FindChild("reward_unboxing");
+    map_panels::GiveTutorialTheCinema(*controller.UI, planet);
 }
 
 } // namespace
