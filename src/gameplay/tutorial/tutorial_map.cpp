@@ -42,6 +42,8 @@ void SetUp(int step) {
         if (!game.DailyBonusArrs_Indexes.empty())
             game.DailyBonusArrs_Indexes.begin()->LastIndexCollectedBonus = -1;
         game.DaysCollected_DailyBonus = 0;
+        // The first day must be there to take again after a relaunch, however lately it was taken.
+        game.TimeLastCollected_DailyBonus = {};
         game.GiftBoxes.StoredValue().clear(); // no timer starts for an empty queue
         game.LevelTimePickLockingGiftBox = -1;
     } else if (step == kNewGadget) {
