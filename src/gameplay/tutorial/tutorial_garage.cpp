@@ -18,6 +18,8 @@
 namespace gm {
 namespace {
 
+constexpr int kTutorialGadget = 6; // the one that the tutorial has the player buy and fit
+
 // While a garage tutorial runs, its hint alone points the way: the can-do markers and the first car's "new" go.
 void GarageMarkersToTutorial() {
     const Ref<Garage_Controller> garage = Garage_Controller::Instance();
@@ -89,6 +91,10 @@ void Tutorial_Garage::ListenToEquipment(const Ref<Garage_ScrollController>& scro
         pane->SetTutorial();
     if (scroll)
         scroll->SetTutorial();
+    if (const Ref<Garage_Controller> garage = Garage_Controller::Instance()) {
+        const Ref<Garage_UI_Equipment_But> gadget = garage->UI->Equipment->EquipmentsGadgets->ButtonOf(kTutorialGadget);
+        FocusHintOn(gadget ? Ref<Node>(gadget->node()) : nullptr);
+    }
     Unbuilt("Garage_UI_Equipment_Category::SetTutorialListener");
 }
 

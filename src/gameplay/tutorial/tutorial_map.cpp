@@ -58,6 +58,13 @@ void SetUp(int step) {
     }
 }
 
+// Where a tap on the level lands, for the hint to point at.
+Ref<Node> LevelBadge(const Map_Controller& map, Vec2 level) {
+    const Ref<Map_Planet> planet = map.GetCurrentPlanet();
+    const Ref<Map_Level_Item> item = planet ? planet->GetLevel_ItemByPackAndLevel(int(level.x), int(level.y)) : nullptr;
+    return item ? item->node().FindChild(Map_ClickManager::kLevelTag) : nullptr;
+}
+
 bool IsAfterFirstLevelStage(int stage) {
     const Progress::Levels& levels = Progress::levels();
     const auto* first = Progress::levels().GetLevel(1, 1);
@@ -119,8 +126,10 @@ void Tutorial_Map::SetState() {
     ShowHint(*state);
     ListenTo(*state);
     const Ref<Map_Controller> map = Map_Controller::Instance();
-    if (state->LevelToNext.x != -1 && map && map->ClickManager)
+    if (state->LevelToNext.x != -1 && map && map->ClickManager) {
         map->ClickManager->SetListenerByTutorial(Bind(this, &Tutorial_Map::OnLevelPress));
+        FocusHintOn(LevelBadge(*map, state->LevelToNext));
+    }
     if (state->NewContent_NextStage && map && map->UI && map->UI->ContetUnlocked)
         map->UI->ContetUnlocked->SetTutorialEnd(Bind(this, &Tutorial_Map::OnContemtUnlokedEnd));
     if (map)
