@@ -14,10 +14,13 @@
 #include "gameplay/save/progress_premium_shop.h"
 #include "gameplay/services/ads_wrapper.h"
 #include "gameplay/services/analytics_manager.h"
+#include "gameplay/shop/catalogue/scene_refresh.h"
 #include "gameplay/shop/offers/offer_events_check.h"
 #include "gameplay/shop/offers/panel_new_spec_offer.h"
 #include "gameplay/shop/offers/special_offers_manager.h"
 #include "gameplay/shop/premium_shop/common_items.h"
+#include "gameplay/shop/premium_shop/shop_sections.h"
+#include "gameplay/shop/premium_shop/shop_stands.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
 #include "gameplay/shop/shop_catalog.h"
 #include "gameplay/shop/ui_top_pane.h"
@@ -51,6 +54,11 @@ void RefreshTopPane() {
         pane->Show(slots, false);
 }
 
+void RefreshCounters() {
+    if (const Ref<UI_TopPane> pane = FindComponent<UI_TopPane>())
+        pane->ReInitResources(false);
+}
+
 } // namespace
 
 Ref<Map_PremiumShop> Map_PremiumShop::Instance() {
@@ -77,6 +85,35 @@ void Map_PremiumShop::Init() {
         const Ref<Map_PremiumShop> self(this);
         specialOffersManager->Init([self](ShopItemType type) { self->OnPremiumBuy(type); }, nullptr);
     }
+    InitSections();
+}
+
+void Map_PremiumShop::InitSections() {
+    const Ref<Map_PremiumShop> self(this);
+    auto onPremiumBuy = [self](ShopItemType type) { self->OnPremiumBuy(type); };
+    if (sectionResources) {
+        sectionResources->Init(
+            onPremiumBuy, [self] { self->OnVideoPress(); }, [self] { self->OnVideoRubyPress(); },
+            [self](int id) { self->OnCommonResourcesBuy(id); });
+        sectionResources->ReInit();
+    }
+    if (sectionCards)
+        sectionCards->Init(onPremiumBuy, [self](int id) { self->OnCommonCardBuy(id); });
+    if (sectionEquipments)
+        sectionEquipments->Init(onPremiumBuy);
+    if (sectionCars)
+        sectionCars->Init(onPremiumBuy);
+}
+
+void Map_PremiumShop::ReInitSections() {
+    if (sectionEquipments)
+        sectionEquipments->ReInit();
+    if (sectionCars)
+        sectionCars->ReInit();
+    if (sectionCards)
+        sectionCards->ReInitNames();
+    if (sectionResources)
+        sectionResources->ReInit();
 }
 
 void Map_PremiumShop::Show(Sections section) {
@@ -93,6 +130,7 @@ void Map_PremiumShop::Show(Sections section) {
     StopRoutine(_countdown);
     _countdown = StartRoutine(Countdown());
     Section_OnPress(Game::isActiveTutorial_CardsUpgrades ? Sections::cards : section);
+    ReInitSections();
     if (specialOffersManager)
         specialOffersManager->ReInit();
 }
@@ -210,8 +248,17 @@ void Map_PremiumShop::OnPremiumBuy(ShopItemType type) {
         presenter->GiveAndShowRewards(
             {{.Type = RewardType::Car, .Count = 1, .Value = ShopCatalog::GetCarID_byTypeSKU(type), .IsGive = false}});
     }
+    if (type == VIP || type == VIP_discount)
+        if (sectionResources)
+            sectionResources->ReInit();
+    RefreshCounters();
+    shop_refresh::GaragePanels();
     if (specialOffersManager)
         specialOffersManager->ReInit();
+    if (sectionCars)
+        sectionCars->ReInit();
+    if (sectionEquipments)
+        sectionEquipments->ReInit();
 }
 
 void Map_PremiumShop::OnBuyCar(int) {
@@ -227,8 +274,23 @@ void Map_PremiumShop::HideNewOfferPopUp() {
 
 void Map_PremiumShop::OnCommonResourcesBuy(int id) {
     const auto* item = Progress::premShop().GetResources_CommonByID(id);
-    if (item && !item->Buyed && !CommonItems::BuyResource(id))
+    if (!item || item->Buyed)
+        return;
+    if (!CommonItems::BuyResource(id)) {
         OnNoRubies();
+        return;
+    }
+    AfterCommonBuy();
+}
+
+// What a ruby purchase changes: the counters, the garage's prices and what the tiles show as bought.
+void Map_PremiumShop::AfterCommonBuy() {
+    RefreshCounters();
+    shop_refresh::GaragePanels();
+    if (sectionResources)
+        sectionResources->ReInit();
+    if (sectionCards)
+        sectionCards->ReInitNames();
 }
 
 void Map_PremiumShop::OnCommonCardBuy(int id) {
@@ -239,6 +301,7 @@ void Map_PremiumShop::OnCommonCardBuy(int id) {
         OnNoRubies();
         return;
     }
+    AfterCommonBuy();
     const auto& entry = PremiumShopConfig::instance().CardsCommon[std::size_t(id)];
     if (auto presenter = RewardUnboxingController::Instance()) {
         const Ref<Map_PremiumShop> self(this);

@@ -13,6 +13,10 @@ namespace gm {
 class Animator;
 class Label;
 class ScrollView;
+class Map_PremiumShop_Resources;
+class Map_PremiumShop_Cards;
+class Map_PremiumShop_Category_Cars;
+class Map_PremiumShop_Equipments;
 
 // The premium shop window of the scene: one horizontal page of offers, resources, cards and cars, with the countdown
 // to the next draw of the common items. A premium press grants at once: the game takes no payments.
@@ -25,6 +29,10 @@ public:
     Ref<Label> RefreshTimer;
     Ref<Animator> NoRubiesWindow;
     Ref<Map_PremiumShop_SpecialOffers_Manager> specialOffersManager;
+    Ref<Map_PremiumShop_Resources> sectionResources;
+    Ref<Map_PremiumShop_Cards> sectionCards;
+    Ref<Map_PremiumShop_Category_Cars> sectionCars;
+    Ref<Map_PremiumShop_Equipments> sectionEquipments;
     Event<> onShow, onHide;
 
     static Ref<Map_PremiumShop> Instance();
@@ -64,6 +72,9 @@ private:
     Routine Countdown();
     Routine Redraw();
     Routine NoRubies();
+    void InitSections();
+    void ReInitSections();
+    void AfterCommonBuy();
     void AskForVideo(bool isRuby);
     void PresentVideoReward(bool isRuby);
 

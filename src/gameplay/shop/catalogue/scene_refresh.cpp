@@ -3,10 +3,14 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/scene/find.h"
 #include "gameplay/config/cars_data.h"
 #include "gameplay/game/game.h"
+#include "gameplay/garage/panels/garage_ui_stats.h"
+#include "gameplay/garage/panels/garage_ui_upgrade.h"
 #include "gameplay/map/map_controller.h"
 #include "gameplay/map/planet/map_planet.h"
+#include "gameplay/save/progress_game.h"
 #include "gameplay/services/analytics_manager.h"
 #include "gameplay/shop/gift_boxes/gift_box_unlock_panel.h"
 #include "gameplay/shop/map_premium_shop.h"
@@ -60,6 +64,15 @@ void RoadBlockOpened(int blockId) {
     const Ref<Map_Planet> planet = map ? map->GetCurrentPlanet() : nullptr;
     if (const Ref<Map_Level_Block> block = planet ? planet->GetBlockLevelByID(blockId) : nullptr)
         block->PlayAnimationUnlockBlockLevel();
+}
+
+void GaragePanels() {
+    if (Game::currentGameScene != Game::Scenes::Garage)
+        return;
+    if (const Ref<Garage_UI_Stats> stats = FindComponent<Garage_UI_Stats>())
+        stats->ReInitCardsCount(Progress::game().CurrentCarId);
+    if (const Ref<Garage_UI_Upgrade> upgrade = FindComponent<Garage_UI_Upgrade>())
+        upgrade->ReInit();
 }
 
 } // namespace gm::shop_refresh
