@@ -4,6 +4,7 @@
 #include "content/panels/shop/shop_parts.h"
 #include "engine/scene/template.h"
 #include "engine/ui/label.h"
+#include "gameplay/shop/map_ui_unclock_level_offer.h"
 #include "gameplay/shop/offers/special_offer_tile.h"
 
 namespace gm::shop_panels {
@@ -45,11 +46,21 @@ void BuildTile(Node& root, bool isVip) {
     offer.markerPopularGO = popular;
 }
 
+// Beside the briefing of a level behind a closed road, which sits on the right of the map.
+void BuildUnlockLevelOffer(Node& root) {
+    const Element screen = Screen(root, order::kScreen + 1);
+    const Element holder = Group(screen, "offer").Size(kTileSize.x, kTileSize.y + 60).At(anchor::kRight, -420, -20);
+    holder.ShownBy(root, "is_ON", Entrance::FromRight);
+    Ribbon(holder, "REPAIR THE ROAD", 420, Role::Go).Scaled(0.6f).At(anchor::kTop, 0, 0);
+    Templates::Load("Shop/offer_tile").Instantiate(holder.node()).SetLocalPosition({0, -30, 0});
+}
+
 } // namespace
 
 void RegisterOfferTiles() {
     Templates::Register("Shop/offer_tile", [](Node& root) { BuildTile(root, false); });
     Templates::Register("Shop/offer_tile_vip", [](Node& root) { BuildTile(root, true); });
+    Templates::Register(kUnlockLevelOfferTemplate, BuildUnlockLevelOffer);
     Templates::Register("Shop/offer_separator", [](Node& root) { Element(root).Size(6, 380); });
 }
 
