@@ -7,6 +7,7 @@
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_premium_shop.h"
 #include "gameplay/shop/gift_boxes/gift_box_unlock_panel.h"
+#include "gameplay/shop/gift_boxes/map_ui_gift_box_presentation.h"
 #include "gameplay/shop/map_premium_shop.h"
 #include "gameplay/shop/offers/special_offers_manager.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
@@ -71,6 +72,12 @@ void ShowPanels(Studio& studio, std::string_view folder) {
     bonus.Get<UI_DailyBonus>()->Show();
     Photograph(studio, folder, "daily_bonus");
     bonus.DestroyNow();
+
+    Node& popUp = Templates::Load(kGiftBoxPresentationTemplate).Instantiate();
+    studio.RunFrames(1);
+    popUp.Get<Map_UI_GiftBox_Presentation>()->Show(Box::Golden);
+    Photograph(studio, folder, "won_gift_box", 0.8f);
+    popUp.DestroyNow();
 
     Progress::game().GiftBoxes.Add(Box::Silver);
     Node& unlock = Templates::Load(kGiftBoxUnlockTemplate).Instantiate();

@@ -2,6 +2,7 @@
 
 #include "content/panels/shop/shop_parts.h"
 #include "engine/scene/template.h"
+#include "gameplay/shop/gift_boxes/map_ui_gift_box_presentation.h"
 
 namespace gm {
 
@@ -12,11 +13,13 @@ void RegisterShopPanels() {
     Templates::Register(kRewardPresenterTemplate, shop_panels::BuildRewardPresenter);
     Templates::Register(kGiftBoxUnlockTemplate, shop_panels::BuildGiftBoxUnlock);
     Templates::Register(kDailyBonusTemplate, shop_panels::BuildDailyBonus);
+    Templates::Register(kGiftBoxPresentationTemplate, shop_panels::BuildGiftBoxPresentation);
 }
 
 void AddShopHost(Node& sceneRoot) {
     Templates::Load(kRewardPresenterTemplate).Instantiate(sceneRoot);
     Templates::Load(kPremiumShopTemplate).Instantiate(sceneRoot);
+    Templates::Load(kGiftBoxPresentationTemplate).Instantiate(sceneRoot);
 }
 
 } // namespace gm

@@ -22,6 +22,7 @@ void BuildPremiumShop(Node& root);
 void BuildRewardPresenter(Node& root);
 void BuildGiftBoxUnlock(Node& root);
 void BuildDailyBonus(Node& root);
+void BuildGiftBoxPresentation(Node& root);
 
 // The sections of the shop's page, each with its rules on its panel.
 void AddShopSections(Node& content, Map_PremiumShop& shop, float pageHeight);
