@@ -9,8 +9,10 @@
 #include "gameplay/shop/gift_boxes/gift_box_unlock_panel.h"
 #include "gameplay/shop/gift_boxes/map_ui_gift_box_presentation.h"
 #include "gameplay/shop/map_premium_shop.h"
+#include "gameplay/shop/offers/offer_info_panels.h"
 #include "gameplay/shop/offers/special_offers_manager.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
+#include "gameplay/shop/shop_catalog.h"
 #include "gameplay/shop/ui_daily_bonus.h"
 #include "lab/gallery/exhibit.h"
 
@@ -44,6 +46,22 @@ void ShowShop(Studio& studio, std::string_view folder) {
         shop->Show(section.Shown);
         Photograph(studio, folder, section.Name);
     }
+    constexpr struct {
+        ShopItemType Offer;
+        const char* Name;
+    } kInfos[] = {{ShopItemType::VIP, "info_vip"},
+                  {ShopItemType::Mega_Pack, "info_pack"},
+                  {ShopItemType::megalodon_carpack, "info_premium_car"},
+                  {ShopItemType::gadgets_pack, "info_equipment"}};
+    for (const auto& info : kInfos) {
+        shop->OnSpecialOffer_InfoPress(info.Offer);
+        Photograph(studio, folder, info.Name, 0.8f);
+        shop->infoPopupManager->Hide();
+    }
+    ShopCatalog::EnrollmentItemToProgress(ShopItemType::VIP);
+    shop->OnPremiumBuy(ShopItemType::VIP);
+    shop->Show(Section::special_offers);
+    Photograph(studio, folder, "shop_offers_vip");
     shop->specialOffersManager->ShowNewSpecOffer(ShopItemType::megalodon_carpack);
     Photograph(studio, folder, "new_offer");
     shop->HideNewOfferPopUp();

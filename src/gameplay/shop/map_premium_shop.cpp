@@ -16,6 +16,7 @@
 #include "gameplay/services/analytics_manager.h"
 #include "gameplay/shop/catalogue/scene_refresh.h"
 #include "gameplay/shop/offers/offer_events_check.h"
+#include "gameplay/shop/offers/offer_info_panels.h"
 #include "gameplay/shop/offers/panel_new_spec_offer.h"
 #include "gameplay/shop/offers/special_offers_manager.h"
 #include "gameplay/shop/premium_shop/common_items.h"
@@ -83,7 +84,8 @@ void Map_PremiumShop::Init() {
     DropUnsoundOfferEvents();
     if (specialOffersManager) {
         const Ref<Map_PremiumShop> self(this);
-        specialOffersManager->Init([self](ShopItemType type) { self->OnPremiumBuy(type); }, nullptr);
+        specialOffersManager->Init([self](ShopItemType type) { self->OnPremiumBuy(type); },
+                                   [self](ShopItemType type) { self->OnSpecialOffer_InfoPress(type); });
     }
     InitSections();
 }
@@ -138,6 +140,8 @@ void Map_PremiumShop::Show(Sections section) {
 void Map_PremiumShop::Hide(bool changeState) {
     onHide.Fire();
     _isShown = false;
+    if (infoPopupManager)
+        infoPopupManager->Hide();
     if (ShowAnimator)
         ShowAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, false);
     if (changeState) {
@@ -270,6 +274,11 @@ void Map_PremiumShop::OnBuyCar(int) {
 void Map_PremiumShop::HideNewOfferPopUp() {
     if (specialOffersManager && specialOffersManager->pnlNewSpecOffer)
         specialOffersManager->pnlNewSpecOffer->Hide();
+}
+
+void Map_PremiumShop::OnSpecialOffer_InfoPress(ShopItemType type) {
+    if (infoPopupManager)
+        infoPopupManager->Show(type);
 }
 
 void Map_PremiumShop::OnCommonResourcesBuy(int id) {

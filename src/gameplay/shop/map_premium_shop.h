@@ -17,6 +17,7 @@ class Map_PremiumShop_Resources;
 class Map_PremiumShop_Cards;
 class Map_PremiumShop_Category_Cars;
 class Map_PremiumShop_Equipments;
+class Map_PremiumShop_InfoPopUp_Manager;
 
 // The premium shop window of the scene: one horizontal page of offers, resources, cards and cars, with the countdown
 // to the next draw of the common items. A premium press grants at once: the game takes no payments.
@@ -33,6 +34,7 @@ public:
     Ref<Map_PremiumShop_Cards> sectionCards;
     Ref<Map_PremiumShop_Category_Cars> sectionCars;
     Ref<Map_PremiumShop_Equipments> sectionEquipments;
+    Ref<Map_PremiumShop_InfoPopUp_Manager> infoPopupManager;
     Event<> onShow, onHide;
 
     static Ref<Map_PremiumShop> Instance();
@@ -53,6 +55,8 @@ public:
     // After a car became owned: offers of that car may no longer show.
     void OnBuyCar(int carId);
     void HideNewOfferPopUp();
+    // What an offer holds, asked for by its info button.
+    void OnSpecialOffer_InfoPress(ShopItemType type);
     void OnAddSpecialOffer(ShopItemType type);
     void OnNoRubies();
     // The common items, bought with rubies by their configuration index.

@@ -5,7 +5,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/label.h"
 #include "gameplay/shop/map_ui_unclock_level_offer.h"
-#include "gameplay/shop/offers/special_offer_tile.h"
+#include "gameplay/shop/offers/special_offer_kinds.h"
 
 namespace gm::shop_panels {
 
@@ -14,23 +14,69 @@ using namespace ui;
 namespace {
 
 constexpr Vec2 kTileSize{300, 430};
+constexpr Vec2 kChip{50, 48};
+
+Ref<PremiumShop_Offer_RewardValue> RewardChip(Node& row, Sprite icon) {
+    const ItemElement chip = Chip(row, std::move(icon), "0", kChip);
+    auto& value = chip.Add<PremiumShop_Offer_RewardValue>();
+    value.txtValue = chip.Value;
+    return value;
+}
+
+// What the pack holds, in a row of chips; those of kinds it lacks hide.
+void AddRewards(Node& column, OfferRewardWidgets& rewards) {
+    const Element row = Grid(column, 5, kChip, {4, 4}).Named("contents");
+    rewards.rewardRuby = RewardChip(row, "resource/ruby");
+    rewards.rewardAlloy = RewardChip(row, "resource/alloy");
+    rewards.rewardChems = RewardChip(row, "resource/chems");
+    rewards.rewardElectronics = RewardChip(row, "resource/electronics");
+    rewards.rewardEnergycell = RewardChip(row, "resource/energycell");
+    rewards.rewardKeySilver = RewardChip(row, "key/silver");
+    rewards.rewardKeyGolden = RewardChip(row, "key/golden");
+    const ItemElement card = Chip(row, "card/gator", "0", kChip);
+    auto& cards = card.Add<PremiumShop_Offer_CardRewardValue>();
+    cards.txtValue = card.Value;
+    cards.cardIco = card.Icon;
+    rewards.rewardCard = cards;
+}
+
+// While VIP runs the tile says so, and its second button extends it.
+void AddVipButtons(Node& column, Map_PremiumShop_SpecialOffer_VIP& offer) {
+    const Element inactive = Column(column, 4).Named("inactive");
+    offer.inActiveGO = inactive;
+    offer.But = TextButton(inactive, "TAKE", Role::Special, {240, 76});
+    const Element active = Column(column, 4).Named("active");
+    offer.activeGO = active;
+    Tag(active, "VIP IS ON", Role::Go, 20);
+    offer.btnBuy_WhenActive = TextButton(active, "EXTEND", Role::Special, {240, 64});
+}
 
 void BuildTile(Node& root, bool isVip) {
     const Element tile = Element(root).Size(kTileSize.x, kTileSize.y);
-    auto& offer = tile.Add<Map_PremiumShop_SpecialOffer>();
+    Map_PremiumShop_SpecialOffer& offer =
+        isVip ? static_cast<Map_PremiumShop_SpecialOffer&>(tile.Add<Map_PremiumShop_SpecialOffer_VIP>())
+              : tile.Add<Map_PremiumShop_SpecialOffer_Resources>();
     const Element card = Panel(tile, kTileSize).Fill();
     const Element column = Column(card, 6, anchor::kTop, {12, 14, 12, 12}).Fill();
-    offer.txtCaption = Value(column, "", text::Dark(26)).Width(260);
-    const Element picture = Box(column, box::Well()).Size(260, 190);
-    offer.offerPlaceHolder = Group(picture, "visual").Fill();
-    Sunburst(picture, 180, isVip ? Color::Hex(0xFF6FD8) : Color::Hex(0xFFC23A)).Loose();
-    Icon(picture, isVip ? "glyph/crown" : "glyph/gift", 110, text::White(0)).Moving(Idle::Bob);
-    const Element timer = Row(column, 6).Named("timer");
-    Icon(timer, "glyph/timer", 26, text::Dark(0));
-    offer.Time_Text = Value(timer, "", text::Dark(22));
+    offer.txtCaption = Value(column, "", text::Dark(22)).Width(206);
+    const Element picture = Box(column, box::Well()).Size(260, 160);
+    Sunburst(picture, 170, isVip ? Color::Hex(0xFF6FD8) : Color::Hex(0xFFC23A)).Loose();
+    const Element visual = Group(picture, "visual").Fill();
+    offer.offerPlaceHolder = visual;
+    // Until the offer's own picture replaces it.
+    Icon(visual, isVip ? "glyph/crown" : "glyph/gift", 110, text::White(0)).Moving(Idle::Bob);
+    const Element timer = Row(picture, 6).Named("timer").Loose().Astride(anchor::kBottom, 0, 0);
+    Box(timer, box::Button(Role::Idle, 14)).Fill({-10, -4, -10, -4}).Loose();
+    Icon(timer, "glyph/timer", 24, text::White(0));
+    offer.Time_Text = Value(timer, "", text::White(20));
     offer.timerGO = timer;
+    if (!isVip)
+        AddRewards(column, static_cast<Map_PremiumShop_SpecialOffer_Resources&>(offer).rewards);
     Spacer(column);
-    offer.But = TextButton(column, "TAKE", isVip ? Role::Special : Role::Go, {240, 76});
+    if (isVip)
+        AddVipButtons(column, static_cast<Map_PremiumShop_SpecialOffer_VIP&>(offer));
+    else
+        offer.But = TextButton(column, "TAKE", Role::Go, {240, 76});
     offer.But_Info =
         IconButton(card, "glyph/information-variant", Role::Navigate, {48, 48}).At(anchor::kTopRight, -8, -8);
     const ItemElement sale = Tag(card, "", Role::Close, 18);
@@ -41,8 +87,8 @@ void BuildTile(Node& root, bool isVip) {
     saved.Astride(anchor::kBottomRight, -20, 110);
     offer.savedGO = saved;
     offer.txtSaved = saved.Value;
-    const ItemElement popular = Tag(card, "POPULAR", Role::Selected, 20);
-    popular.Loose().At(anchor::kTop, 0, -226).Turned(-4).Hidden();
+    const ItemElement popular = Tag(picture, "POPULAR", Role::Selected, 20);
+    popular.Loose().Astride(anchor::kBottomLeft, 56, 6).Turned(6).Hidden();
     offer.markerPopularGO = popular;
 }
 

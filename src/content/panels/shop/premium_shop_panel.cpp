@@ -8,6 +8,7 @@
 #include "gameplay/shop/map_premium_shop.h"
 #include "gameplay/shop/offers/panel_new_spec_offer.h"
 #include "gameplay/shop/offers/special_offers_manager.h"
+#include "gameplay/shop/vip/ui_vip_visuals.h"
 
 namespace gm::shop_panels {
 
@@ -76,7 +77,10 @@ void BuildPremiumShop(Node& root) {
     shop.ShowAnimator = root.Get<Animator>();
     Backdrop(page, Color::Hex(0x4A43A8), Color::Hex(0x261C5C));
     // Below the counters, which stay over the window while it is open.
-    Ribbon(page, "SHOP", 300, Role::Special).Scaled(0.72f).At(anchor::kTop, 0, -kTopPaneHeight - 2);
+    const Element ribbon =
+        Ribbon(page, "SHOP", 300, Role::Special).Scaled(0.72f).At(anchor::kTop, 0, -kTopPaneHeight - 2);
+    // A crown on the title while VIP runs.
+    Icon(ribbon, "menu/crown", 84).At(anchor::kLeft, -6, 30).Turned(18).Add<UI_VIP_ChangerGO>();
     CloseButton(page).At(anchor::kTopRight, -16, -kTopPaneHeight - 12).Calling(shop, [&shop] { shop.Hide(true); });
 
     const ScrollElement scroll = ScrollRow(page, {1240, kPageHeight}, 18).FillWidth(10, 10).At(0, -34);
@@ -88,6 +92,7 @@ void BuildPremiumShop(Node& root) {
     AddTabs(page, shop);
     AddNoRubies(page, shop);
     AddNewOfferPopUp(root, manager);
+    AddOfferInfoPopUp(root, shop);
 }
 
 } // namespace gm::shop_panels

@@ -3,11 +3,13 @@
 #include "content/panels/shop/shop_parts.h"
 #include "engine/scene/template.h"
 #include "gameplay/shop/gift_boxes/map_ui_gift_box_presentation.h"
+#include "gameplay/shop/vip/ui_vip_visuals.h"
 
 namespace gm {
 
 void RegisterShopPanels() {
     shop_panels::RegisterOfferTiles();
+    shop_panels::RegisterOfferPictures();
     shop_panels::RegisterRewardModels();
     Templates::Register(kPremiumShopTemplate, shop_panels::BuildPremiumShop);
     Templates::Register(kRewardPresenterTemplate, shop_panels::BuildRewardPresenter);
@@ -20,6 +22,8 @@ void AddShopHost(Node& sceneRoot) {
     Templates::Load(kRewardPresenterTemplate).Instantiate(sceneRoot);
     Templates::Load(kPremiumShopTemplate).Instantiate(sceneRoot);
     Templates::Load(kGiftBoxPresentationTemplate).Instantiate(sceneRoot);
+    // Gives the VIP look to every switch of the scene.
+    sceneRoot.AddChild("vip looks").Add<UI_VIP_VisualManager>();
 }
 
 } // namespace gm

@@ -17,6 +17,7 @@ class Map_PremiumShop_Equipments_Equip;
 namespace gm::shop_panels {
 
 void RegisterOfferTiles();
+void RegisterOfferPictures();
 void RegisterRewardModels();
 void BuildPremiumShop(Node& root);
 void BuildRewardPresenter(Node& root);
@@ -26,6 +27,7 @@ void BuildGiftBoxPresentation(Node& root);
 
 // The sections of the shop's page, each with its rules on its panel.
 void AddShopSections(Node& content, Map_PremiumShop& shop, float pageHeight);
+void AddOfferInfoPopUp(Node& root, Map_PremiumShop& shop);
 
 Map_PremiumShop_Common_Item& CommonTile(Node& parent, Vec2 size, bool named);
 Map_PremiumShop_Premium_Item& PremiumTile(Node& parent, Vec2 size, Sprite icon, bool named);
