@@ -3,6 +3,7 @@
 #include "engine/scene/template.h"
 #include "engine/text/localization.h"
 #include "engine/ui/inspection.h"
+#include "gameplay/config/game_constants.h"
 #include "gameplay/game/splash_controller.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_premium_shop.h"
@@ -10,6 +11,7 @@
 #include "gameplay/shop/gift_boxes/map_ui_gift_box_presentation.h"
 #include "gameplay/shop/map_premium_shop.h"
 #include "gameplay/shop/offers/offer_info_panels.h"
+#include "gameplay/shop/offers/spec_offer_small_controller.h"
 #include "gameplay/shop/offers/special_offers_manager.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
 #include "gameplay/shop/shop_catalog.h"
@@ -69,6 +71,25 @@ void ShowShop(Studio& studio, std::string_view folder) {
     host.DestroyNow();
 }
 
+// The map's badge of the offers, as the map shows it.
+void ShowBadge(Studio& studio, std::string_view folder) {
+    const Game::Scenes scene = Game::currentGameScene;
+    Game::currentGameScene = Game::Scenes::Map;
+    Game::currentState = Game::GameState::Map;
+    Progress::game().Stars = GameConstants::instance().needStarsToCanShowSpecOffers;
+    for (ShopItemType offer : {ShopItemType::weevil_Pack, ShopItemType::megalodon_carpack})
+        Progress::premShop().TryAddProgressSpecOffer(offer);
+    Node& host = Node::Create("badge host");
+    AddShopHost(host);
+    studio.RunFrames(2);
+    Map_UI_SpecOffer_Small_Controller::Instance()->ReInit();
+    if (Map_UI_SpecOffer_Small_Controller::Instance()->Offers().empty())
+        Log::Error("No offer for the badge");
+    Photograph(studio, folder, "offer_badge", 1.6f);
+    host.DestroyNow();
+    Game::currentGameScene = scene;
+}
+
 void ShowUnboxing(Studio& studio, std::string_view folder) {
     Node& host = Node::Create("presenter host");
     AddShopHost(host);
@@ -110,6 +131,7 @@ void ShowAll(Studio& studio, std::string_view folder, std::string_view language)
     Localization::LoadLanguage(language);
     Node& scenery = PanelBackdrop();
     ShowShop(studio, folder);
+    ShowBadge(studio, folder);
     ShowUnboxing(studio, folder);
     ShowPanels(studio, folder);
     scenery.DestroyNow();

@@ -5,6 +5,7 @@
 #include "engine/scene/find.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widget.h"
 #include "gameplay/config/cars_data.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/config/premium_shop_config.h"
@@ -182,6 +183,29 @@ Routine Map_PremiumShop::Redraw() {
     co_await Seconds(kRedrawPause);
     Init();
     Show(Sections::special_offers);
+}
+
+void Map_PremiumShop::ScrollToSpecOfferByType(ShopItemType type) {
+    StopRoutine(_scrolling);
+    _scrolling = StartRoutine(ScrollToOffer(type));
+}
+
+Routine Map_PremiumShop::ScrollToOffer(ShopItemType type) {
+    co_await NextFrame(); // the column is rebuilt at the end of the frame it was asked in
+    co_await NextFrame();
+    if (!Page || !specialOffersManager)
+        co_return;
+    const Ref<Widget> page = Page->node().Get<Widget>();
+    const float travel = Page->Travel(0);
+    for (const auto& tile : specialOffersManager->Tiles()) {
+        const Ref<Widget> widget = tile->node().Get<Widget>();
+        if (tile->Type() != type || !widget || !page || travel <= 0 || page->ScreenRect().Width() <= 0)
+            continue;
+        const float unitsPerPixel = page->Size().x / page->ScreenRect().Width();
+        const float offset = (widget->ScreenRect().Min.x - page->ScreenRect().Min.x) * unitsPerPixel;
+        Page->SetHorizontalPosition(Clamp01(Page->HorizontalPosition() + offset / travel));
+        co_return;
+    }
 }
 
 void Map_PremiumShop::CheckSpecialOffers() {

@@ -46,6 +46,8 @@ public:
     bool IsShown() const { return _isShown; }
     Sections CurrentSection() const { return _section; }
     void CheckSpecialOffers();
+    // Brings that offer's tile to the start of the page, once the column is built.
+    void ScrollToSpecOfferByType(ShopItemType type);
     // Offers the keys pack when boxes pile up with no key to open the head one.
     void CheckSpecialOffers_KeysPack();
     void OnUpgradeCar(int carId);
@@ -76,6 +78,7 @@ private:
     Routine Countdown();
     Routine Redraw();
     Routine NoRubies();
+    Routine ScrollToOffer(ShopItemType type);
     void InitSections();
     void ReInitSections();
     void AfterCommonBuy();
@@ -85,7 +88,7 @@ private:
     Game::GameState _lastState = Game::GameState::Map;
     Sections _section = Sections::special_offers;
     bool _isShown = false;
-    RoutineHandle _countdown, _noRubies;
+    RoutineHandle _countdown, _noRubies, _scrolling;
 };
 
 } // namespace gm

@@ -5,6 +5,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/label.h"
 #include "gameplay/shop/map_ui_unclock_level_offer.h"
+#include "gameplay/shop/offers/spec_offer_small_controller.h"
 #include "gameplay/shop/offers/special_offer_kinds.h"
 
 namespace gm::shop_panels {
@@ -101,12 +102,33 @@ void BuildUnlockLevelOffer(Node& root) {
     Templates::Load("Shop/offer_tile").Instantiate(holder.node()).SetLocalPosition({0, -30, 0});
 }
 
+// The map's badge of the player's offers, under the counters on the left.
+void BuildSpecOfferBadge(Node& root) {
+    const Element screen = Screen(root, order::kScreen);
+    auto& badge = root.Add<Map_UI_SpecOffer_Small_Controller>();
+    badge.animator = root.GetOrAdd<Animator>();
+    const Element holder = Group(screen, "badge").Size(150, 150).At(anchor::kTopLeft, 140, -74);
+    holder.ShownBy(root, "is_ON", Entrance::Pop);
+    const ButtonElement button = BareButton(holder, {150, 150});
+    badge.btnPress = button;
+    Box(button.Face, box::Button(Role::Special, 26)).Fill({10, 10, 10, 26});
+    const Element picture = Group(button.Face, "picture").Size(110, 80).At(0, 12);
+    picture.CuedBy(root, "trigger_SWAP");
+    badge.offerPlaceHolder = picture;
+    Tag(button.Face, "OFFER", Role::Selected, 16).Loose().Astride(anchor::kTop, 0, -12).Turned(-6);
+    const Element timer = Row(button.Face, 4).Named("timer").At(anchor::kBottom, 0, 6);
+    Box(timer, box::Button(Role::Idle, 12)).Fill({-8, -3, -8, -3}).Loose();
+    Icon(timer, "glyph/timer", 20, text::White(0));
+    badge.txtTimer = Value(timer, "", text::White(18));
+}
+
 } // namespace
 
 void RegisterOfferTiles() {
     Templates::Register("Shop/offer_tile", [](Node& root) { BuildTile(root, false); });
     Templates::Register("Shop/offer_tile_vip", [](Node& root) { BuildTile(root, true); });
     Templates::Register(kUnlockLevelOfferTemplate, BuildUnlockLevelOffer);
+    Templates::Register(kSpecOfferBadgeTemplate, BuildSpecOfferBadge);
     Templates::Register("Shop/offer_separator", [](Node& root) { Element(root).Size(6, 380); });
 }
 
