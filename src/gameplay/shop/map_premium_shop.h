@@ -79,6 +79,7 @@ private:
     Routine Redraw();
     Routine NoRubies();
     Routine ScrollToOffer(ShopItemType type);
+    Routine PresentWaitingOffer();
     void InitSections();
     void ReInitSections();
     void AfterCommonBuy();

@@ -72,9 +72,11 @@ void AddNewOfferPopUp(Node& root, Map_PremiumShop_SpecialOffers_Manager& manager
 } // namespace
 
 void BuildPremiumShop(Node& root) {
-    const Element page = Page(root);
+    // The pop-ups stand beside the window, as the new-offer one shows on the map with the shop closed.
+    Node& window = root.AddChild("window");
+    const Element page = Page(window);
     auto& shop = root.Add<Map_PremiumShop>();
-    shop.ShowAnimator = root.Get<Animator>();
+    shop.ShowAnimator = window.Get<Animator>();
     Backdrop(page, Color::Hex(0x4A43A8), Color::Hex(0x261C5C));
     // Below the counters, which stay over the window while it is open.
     const Element ribbon =
