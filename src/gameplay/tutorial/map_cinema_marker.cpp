@@ -1,6 +1,7 @@
 #include "gameplay/tutorial/map_cinema_marker.h"
 
-#include "engine/core/log.h"
+#include "gameplay/map/map_controller.h"
+#include "gameplay/map/panels/map_ui_markers_controller.h"
 #include "gameplay/save/progress_cinema.h"
 #include "gameplay/save/progress_levels.h"
 
@@ -52,7 +53,9 @@ void Map_Cinema_Marker::SetMarkerState(bool state) {
     _isHaveMarker = state;
     if (Marker)
         Marker->SetActive(state);
-    Unbuilt("Map_UI_MarkersController::ReInit");
+    const Ref<Map_Controller> map = Map_Controller::Instance();
+    if (map && map->markersController)
+        map->markersController->SetMarkerStateCinemaInLocation(state);
 }
 
 void Map_Cinema_Marker::SetTutorial() {

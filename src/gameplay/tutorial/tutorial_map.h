@@ -36,6 +36,7 @@ public:
 private:
     void OnEnable() override;
     void SetState();
+    void ClaimCinema();
     void Next();
     Routine SetUpAfterTwoFrames(const State* state);
 

@@ -16,6 +16,7 @@
 #include "gameplay/map/input/map_click_manager.h"
 #include "gameplay/map/planet/map_planet.h"
 #include "gameplay/map/rocket/map_rocket.h"
+#include "gameplay/tutorial/map_cinema_marker.h"
 
 namespace gm {
 namespace {
@@ -224,6 +225,23 @@ void Cinema(models::Builder& m) {
     m.Mirror([&] { m.Sphere(0.16f, kYellow).At(1.4f, 1.5f, 1.13f).Glow(); });
 }
 
+// The cinema opens with the level that unlocks it; until then neither the building nor its tap target is there. The
+// "!" over it says that a reward panel waits.
+void AddCinema(Node& planetNode, Map_Planet& rules) {
+    Node& cinema = PlaceOnGround(planetNode, "cinema", Beside(planet::kCinemaSpot));
+    auto& marker = cinema.Add<Map_Cinema_Marker>();
+    Node& building = cinema.AddChild("building");
+    models::Add(Leaning(building, "stand"), "art", Cinema).SetLocalScale(1.1f);
+    AddTapTarget(building, Map_ClickManager::kCinemaTag, 1.6f, Above(1.2f));
+    const Element badge = WorldScreen(building.AddChild("marker", Above(4.2f, {0, 1.6f, 0})), {40, 40}, 1.2f);
+    Badge(badge, "!");
+    badge.node().SetActive(false);
+    marker.Marker = badge;
+    marker.CinemaOnGO = building;
+    marker.PointToRotate = cinema;
+    rules.mapCinemaMarker = cinema;
+}
+
 // The launch pad after the crash: a scorched pad, its tower bent over, a striped beam and hull plates strewn round.
 void WreckedPad(models::Builder& m) {
     using namespace palette;
@@ -273,10 +291,7 @@ void AddRocket(Node& planetNode, Map_Planet& rules) {
 }
 
 void AddLandmarks(Node& planetNode, Map_Planet& rules) {
-    Node& cinema = PlaceOnGround(planetNode, "cinema", Beside(planet::kCinemaSpot));
-    models::Add(Leaning(cinema, "stand"), "art", Cinema).SetLocalScale(1.1f);
-    AddTapTarget(cinema, Map_ClickManager::kCinemaTag, 1.6f, Above(1.2f));
-    rules.mapCinemaMarker = cinema;
+    AddCinema(planetNode, rules);
 
     AddRocket(planetNode, rules);
 
