@@ -63,9 +63,10 @@ void Map_Cinema_Marker::SetTutorial() {
     _tutorial = true;
 }
 
+// A building that is not open yet has nothing to offer, whatever the cinema's line says.
 bool Map_Cinema_Marker::IsHaveMarker() {
     ReInitMarket();
-    return _isHaveMarker;
+    return _isUnlocked && _isHaveMarker;
 }
 
 } // namespace gm
