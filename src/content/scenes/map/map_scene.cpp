@@ -89,7 +89,7 @@ MapCameraRotator& AddCameraRig(Node& root, PlanetCamerasManager& cameras) {
     soft.SetActive(false);
     cameras._bluringCamera = soft;
     Node& sun = rig.AddChild("sun");
-    sun.SetLocalEuler({32, 30, 0});
+    sun.SetLocalEuler({38, 48, 0});
     sun.Add<Light>().Shadows = LightShadows::Hard;
     AddClouds(rig);
     AddHalo(rig);

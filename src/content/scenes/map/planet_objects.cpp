@@ -36,7 +36,7 @@ constexpr int kStarSlots = 5;            // the most stages a level has
 constexpr float kSaucerHeight = 6;       // over the level it holds
 constexpr float kRocketScale = 2.0f;     // a landmark that reads from across the planet
 constexpr float kLandmarkLean = 35;      // degrees
-constexpr float kStarSize = 31;
+constexpr float kStarSize = 24;
 
 // Things beside the road, by the stop they are near.
 struct UfoBlockSpot {
@@ -97,7 +97,7 @@ bool IsBossLevel(const LevelsConfig::LevelClass& level) {
 
 // The stars a level has won, under its badge: a slot for each stage.
 void AddStarRow(LevelBadge& badge, Node& screen) {
-    const Element row = Row(screen, -6).At(0, -kBadgeSize / 2 - 14);
+    const Element row = Row(screen, -3).At(0, -kBadgeSize / 2 - 8);
     badge.StarRow = row;
     for (int slot = 0; slot < kStarSlots; ++slot) {
         const Element spot = Element(row.node().AddChild("star")).Size(kStarSize, kStarSize);
@@ -192,7 +192,10 @@ void AddUfoBlock(Node& planetNode, Map_Planet& rules, const UfoBlockSpot& spot) 
     Node& node = PlaceOnGround(planetNode, "ufo_block_" + std::to_string(spot.Id), StopDirection(spot.Stop));
     Node& saucer = Leaning(node, "saucer", Above(kSaucerHeight));
     Node& look = saucer.AddChild("look");
-    saucer.Add<HiddenOverHorizon>().Look = look;
+    // It stands high over its level, so it would hang off the rim long before the level goes round: it leaves earlier.
+    auto& horizon = saucer.Add<HiddenOverHorizon>();
+    horizon.Look = look;
+    horizon.Below = 0.5f;
     models::Add(look, "art", models::items::Saucer).SetLocalScale(1.1f);
     // The beam hangs from the saucer, so that it leaves with it.
     Node& beam = look.AddChild("beam", {0, -kSaucerHeight, 0});
