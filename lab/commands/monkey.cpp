@@ -1,5 +1,5 @@
-#include "lab/commands/command.h"
 #include "lab/driver/monkey.h"
+#include "lab/commands/command.h"
 #include "platform/user_folders.h"
 
 #include <iostream>
@@ -42,11 +42,12 @@ bool RunMonkey(CommandLine& arguments) {
     return problems.empty();
 }
 
-const Registered<Command> kCommand(
-    "monkey", {"[--seed N] [--frames N] [--save new|mid|finished]",
-               "plays at random through taps, drags, keys, focus losses, clock jumps and restarts, and reports what "
-               "must never happen",
-               RunMonkey});
+const Registered<Command>
+    kCommand("monkey",
+             {"[--seed N] [--frames N] [--save new|mid|finished]",
+              "plays at random through taps, drags, keys, focus losses, clock jumps and restarts, and reports what "
+              "must never happen",
+              RunMonkey});
 
 } // namespace
 } // namespace gm::lab

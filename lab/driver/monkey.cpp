@@ -13,9 +13,10 @@ namespace gm {
 namespace {
 
 // Keys that the game listens to, and a few that it does not.
-constexpr std::array kKeys = {Key::W, Key::A, Key::S, Key::D, Key::Left, Key::Right, Key::Up, Key::Down, Key::Space,
-                              Key::Shift, Key::Enter, Key::Q, Key::E, Key::R, Key::F, Key::Digit1, Key::Digit2,
-                              Key::Digit3, Key::Tab, Key::F12, Key::M, Key::P};
+constexpr std::array kKeys = {Key::W,   Key::A,    Key::S,     Key::D,      Key::Left,   Key::Right,
+                              Key::Up,  Key::Down, Key::Space, Key::Shift,  Key::Enter,  Key::Q,
+                              Key::E,   Key::R,    Key::F,     Key::Digit1, Key::Digit2, Key::Digit3,
+                              Key::Tab, Key::F12,  Key::M,     Key::P};
 
 constexpr int kRememberedActions = 8;
 constexpr int kMostProblems = 10;
@@ -37,9 +38,14 @@ bool CanPressSomething() {
 // The balances that must never drop below zero, by name.
 std::vector<std::pair<const char*, int>> Balances() {
     const Progress::Game& game = Progress::game();
-    return {{"rubies", game.Currency},      {"alloy", game.Alloy},           {"chems", game.Chems},
-            {"electronics", game.Electronics}, {"energy cells", game.Energycell}, {"stars", game.Stars},
-            {"golden keys", game.GoldenKeys}, {"silver keys", game.SilverKeys}};
+    return {{"rubies", game.Currency},
+            {"alloy", game.Alloy},
+            {"chems", game.Chems},
+            {"electronics", game.Electronics},
+            {"energy cells", game.Energycell},
+            {"stars", game.Stars},
+            {"golden keys", game.GoldenKeys},
+            {"silver keys", game.SilverKeys}};
 }
 
 } // namespace
@@ -80,11 +86,16 @@ std::vector<std::string> Monkey::Run() {
 
 void Monkey::Act() {
     static const Action kActions[] = {
-        {"tap a widget", 40, &Monkey::TapWidget},  {"tap anywhere", 10, &Monkey::TapAnywhere},
-        {"drag", 10, &Monkey::DragAnywhere},       {"press a key", 14, &Monkey::PressKey},
-        {"back", 7, &Monkey::PressBack},           {"lose focus", 2, &Monkey::LoseFocus},
-        {"pause", 2, &Monkey::Pause},              {"jump the clock", 2, &Monkey::JumpClock},
-        {"restart", 0.5f, &Monkey::RestartGame},   {"wait", 12, &Monkey::Idle},
+        {"tap a widget", 40, &Monkey::TapWidget},
+        {"tap anywhere", 10, &Monkey::TapAnywhere},
+        {"drag", 10, &Monkey::DragAnywhere},
+        {"press a key", 14, &Monkey::PressKey},
+        {"back", 7, &Monkey::PressBack},
+        {"lose focus", 2, &Monkey::LoseFocus},
+        {"pause", 2, &Monkey::Pause},
+        {"jump the clock", 2, &Monkey::JumpClock},
+        {"restart", 0.5f, &Monkey::RestartGame},
+        {"wait", 12, &Monkey::Idle},
     };
     float total = 0;
     for (const Action& action : kActions)
