@@ -23,6 +23,7 @@ bool RunMonkey(CommandLine& arguments) {
     monkey.Seed = static_cast<uint64_t>(arguments.TakeNumber("--seed").value_or(1));
     monkey.Frames = arguments.TakeNumber("--frames").value_or(10'000);
     monkey.Start = ReadStart(arguments.TakeValue("--save"), monkey.Seed);
+    monkey.Trace = arguments.TakeFlag("--trace");
     options.Seed = monkey.Seed;
     arguments.TakeEngineOptions(options);
     arguments.RejectLeftovers();
@@ -44,7 +45,7 @@ bool RunMonkey(CommandLine& arguments) {
 
 const Registered<Command>
     kCommand("monkey",
-             {"[--seed N] [--frames N] [--save new|mid|finished]",
+             {"[--seed N] [--frames N] [--save new|mid|finished] [--trace]",
               "plays at random through taps, drags, keys, focus losses, clock jumps and restarts, and reports what "
               "must never happen",
               RunMonkey});

@@ -3,10 +3,15 @@
 #include "app/launch.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/scene/find.h"
 #include "engine/scene/world.h"
 #include "engine/ui/interface.h"
+#include "gameplay/map/input/map_click_manager.h"
 #include "gameplay/save/progress_game.h"
 
+#include <algorithm>
 #include <array>
 
 namespace gm {
@@ -86,8 +91,10 @@ std::vector<std::string> Monkey::Run() {
 
 void Monkey::Act() {
     static const Action kActions[] = {
-        {"tap a widget", 40, &Monkey::TapWidget},
-        {"tap anywhere", 10, &Monkey::TapAnywhere},
+        {"tap a widget", 34, &Monkey::TapWidget},
+        {"tap anywhere", 8, &Monkey::TapAnywhere},
+        {"tap on the map", 8, &Monkey::TapMapThing},
+        {"tap to go on", 12, &Monkey::TapGoButton},
         {"drag", 10, &Monkey::DragAnywhere},
         {"press a key", 14, &Monkey::PressKey},
         {"back", 7, &Monkey::PressBack},
@@ -108,7 +115,9 @@ void Monkey::Act() {
             ++_scenes[ScreenName()];
             (this->*action.Do)();
             ++_actions;
-            Look(fmt::format("{} at frame {} on {}", action.Name, before, ScreenName()));
+            // A hand takes a moment between two things, and a screen its time to answer.
+            _session.RunFrames(_random.Range(4, 40));
+            Look(fmt::format("{} {}at frame {} on {}", action.Name, std::exchange(_target, {}), before, ScreenName()));
             return;
         }
     }
@@ -116,6 +125,8 @@ void Monkey::Act() {
 
 // What must never happen, looked for after every action.
 void Monkey::Look(std::string_view action) {
+    if (_options.Trace)
+        fmt::print("{}\n", action);
     _lastActions.emplace_back(action);
     if (_lastActions.size() > kRememberedActions)
         _lastActions.pop_front();
@@ -159,22 +170,72 @@ Vec2 Monkey::AnyPoint() {
     return {_random.Range(0.f, screen.x), _random.Range(0.f, screen.y)};
 }
 
+// Favours what it has pressed least, so that it wanders on into briefings, levels and shops instead of tapping the
+// same big buttons of the map for ever.
 void Monkey::TapWidget() {
     std::vector<Pressable> open;
+    std::vector<float> weights;
+    float total = 0;
     for (Pressable& pressable : FindPressables()) {
-        if (!pressable.Covered && pressable.Interactable)
-            open.push_back(std::move(pressable));
+        if (pressable.Covered || !pressable.Interactable)
+            continue;
+        const float weight = 1.f / static_cast<float>(1 + _pressed[pressable.Name + pressable.Text]);
+        weights.push_back(weight);
+        total += weight;
+        open.push_back(std::move(pressable));
     }
     if (open.empty()) {
         Idle();
         return;
     }
-    const Pressable& chosen = open[static_cast<size_t>(_random.Range(0, static_cast<int>(open.size())))];
-    _player.TapAt(chosen.TapPoint);
+    float pick = _random.Range(0.f, total);
+    size_t chosen = 0;
+    while (chosen + 1 < open.size() && (pick -= weights[chosen]) > 0)
+        ++chosen;
+    ++_pressed[open[chosen].Name + open[chosen].Text];
+    _target = fmt::format("\"{}\" {} ", open[chosen].Text, open[chosen].Name);
+    _player.TapAt(open[chosen].TapPoint);
+}
+
+// A player heads for the buttons that lead on more often than for the others.
+void Monkey::TapGoButton() {
+    static constexpr std::array<std::string_view, 6> kGoTexts = {"PLAY", "GO", "GO!", "START", "NEXT", "CONTINUE"};
+    for (const Pressable& pressable : FindPressables()) {
+        if (!pressable.Covered && pressable.Interactable &&
+            std::ranges::find(kGoTexts, pressable.Text) != kGoTexts.end()) {
+            _target = pressable.Text + " ";
+            return _player.TapAt(pressable.TapPoint);
+        }
+    }
+    TapMapThing();
+}
+
+// The map's levels, cinema and rocket are things in the world, not widgets: a finger finds them where they are drawn.
+void Monkey::TapMapThing() {
+    const Camera* camera = Camera::Main();
+    std::vector<Vec2> targets;
+    for (const Ref<Collider>& collider : FindComponents<Collider>()) {
+        const Node& node = collider->node();
+        const bool isMapThing = node.HasTag(Map_ClickManager::kLevelTag) || node.HasTag(Map_ClickManager::kCinemaTag) ||
+                                node.HasTag(Map_ClickManager::kRocketTag);
+        const Bounds bounds = collider->WorldBounds();
+        if (!camera || !isMapThing || bounds.IsEmpty())
+            continue;
+        const Vec3 onScreen = camera->WorldToScreen(bounds.Center());
+        if (onScreen.z > 0)
+            targets.push_back({onScreen.x, onScreen.y});
+    }
+    if (targets.empty())
+        return TapAnywhere();
+    const Vec2 target = targets[static_cast<size_t>(_random.Range(0, static_cast<int>(targets.size())))];
+    _target = fmt::format("({:.0f}, {:.0f}) ", target.x, target.y);
+    _player.TapAt(target);
 }
 
 void Monkey::TapAnywhere() {
-    _player.TapAt(AnyPoint());
+    const Vec2 point = AnyPoint();
+    _target = fmt::format("({:.0f}, {:.0f}) ", point.x, point.y);
+    _player.TapAt(point);
 }
 
 void Monkey::DragAnywhere() {

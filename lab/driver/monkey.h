@@ -20,6 +20,7 @@ public:
         uint64_t Seed = 1;
         int Frames = 10'000;
         SaveStart Start = SaveStart::New;
+        bool Trace = false; // prints each action
     };
 
     // Starts the game in `session`, on the save that `options` asks for.
@@ -42,6 +43,8 @@ private:
     std::string ScreenName() const;
 
     void TapWidget();
+    void TapGoButton();
+    void TapMapThing();
     void TapAnywhere();
     void DragAnywhere();
     void PressKey();
@@ -64,10 +67,12 @@ private:
     int _actions = 0;
     int _restarts = 0;
     std::optional<int> _nothingToPressSince; // the frame
+    std::string _target;                     // of the action being taken, for the trace
     std::deque<std::string> _lastActions;
     std::vector<std::string> _problems;
     std::set<std::string> _seen;
     std::map<std::string, int> _scenes;
+    std::map<std::string, int> _pressed; // times, by the widget's name and text
 };
 
 } // namespace gm
