@@ -137,13 +137,14 @@ Routine Map_Controller::Init_Cor() {
             co_await NextFrame();
     }
     UI->Init(Bind(this, &Map_Controller::CategoryPress));
+    // A level may be tapped at once, and its Play must then start it.
+    UI->Brieffing->Init(Bind(this, &Map_Controller::LoadLevel));
     co_await Seconds(0.5f);
     CheckIsNewUnlockedEquipments();
     _currentPlanetIndex = 0;
     GetCurrentPlanet()->mapCameraRotator->EventOnRotate.Add(this, &Map_Controller::OnRotatePlanet);
     if (RewardUnboxing_Obj)
         RewardUnboxing_Obj->SetActive(true);
-    UI->Brieffing->Init(Bind(this, &Map_Controller::LoadLevel));
     CategoryPress(Types::none);
     Progress::levels().TryGenerateGiftBoxOnLevel();
     RefreshMarkers();

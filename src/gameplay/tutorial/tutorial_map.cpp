@@ -110,14 +110,17 @@ void Tutorial_Map::SetState() {
     const State* state = FindStep(States, _currentStateID);
     if (!state)
         return;
-    ClaimCinema();
+    if (Cinema_Marker) {
+        Cinema_Marker->SetTutorial();
+        Cinema_Marker->SetEnabled(false);
+    }
     _stateCurrent = state;
     ShowHint(*state);
     ListenTo(*state);
     const Ref<Map_Controller> map = Map_Controller::Instance();
     if (state->LevelToNext.x != -1 && map && map->ClickManager)
         map->ClickManager->SetListenerByTutorial(Bind(this, &Tutorial_Map::OnLevelPress));
-    if (state->NewContent_NextStage && map && map->UI->ContetUnlocked)
+    if (state->NewContent_NextStage && map && map->UI && map->UI->ContetUnlocked)
         map->UI->ContetUnlocked->SetTutorialEnd(Bind(this, &Tutorial_Map::OnContemtUnlokedEnd));
     if (map)
         map->SetEnabledCarOnLevels(state->MapOnLevels_Enabled);
@@ -144,18 +147,6 @@ Routine Tutorial_Map::SetUpAfterTwoFrames(const State* state) {
         if (map && map->UI && map->UI->DailyBonus)
             map->UI->DailyBonus->Hide(true);
     }
-}
-
-// The cinema's mark stays off for the rest of the visit, and the building stops checking for it.
-void Tutorial_Map::ClaimCinema() {
-    const Ref<Map_Controller> map = Map_Controller::Instance();
-    const Ref<Map_Planet> planet = map ? map->GetCurrentPlanet() : nullptr;
-    const Ref<Map_Cinema_Marker> cinema =
-        planet && planet->mapCinemaMarker ? planet->mapCinemaMarker->Get<Map_Cinema_Marker>() : nullptr;
-    if (!cinema)
-        return;
-    cinema->SetTutorial();
-    cinema->SetEnabled(false);
 }
 
 void Tutorial_Map::Next() {

@@ -117,6 +117,7 @@ void BuildMap(Node& root) {
     controller.matSkyBox = kCinemaSky;
     controller.markersController = controller.UI->node().Get<Map_UI_MarkersController>();
     controller.RewardUnboxing_Obj = controller.UI->node().FindChild("reward_unboxing");
+    map_panels::GiveTutorialTheCinema(*controller.UI, planet);
 }
 
 } // namespace
