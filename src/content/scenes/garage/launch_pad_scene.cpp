@@ -9,10 +9,12 @@
 #include "content/panels/shop/shop_panels.h"
 #include "content/scenes/garage/garage_views.h"
 #include "content/scenes/start/showroom.h"
+#include "content/sounds/sound_paths.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/scene/scenes.h"
+#include "engine/sound/sound_emitter.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/game/game.h"
 #include "gameplay/garage/launch_pad/launch_pad.h"
@@ -219,7 +221,9 @@ Node& AddScrap(Node& root) {
         part.SetLocalEuler({0, piece.Yaw, piece.Roll});
         part.SetLocalScale(0.42f);
     }
-    effects::SmallFire(scrap.AddChild("fire", Vec3{0.3f, 0.3f, 0.2f}));
+    Node& fire = scrap.AddChild("fire", Vec3{0.3f, 0.3f, 0.2f});
+    effects::SmallFire(fire);
+    fire.Add<SoundEmitter>(std::string(sounds::kBurning));
     scrap.SetActive(false);
     return scrap;
 }
@@ -232,6 +236,7 @@ void BuildCinematic(Node& scene) {
     Node& scrap = AddScrap(root);
     Node& blast = root.AddChild("blast", Vec3{0, 1.5f, 0});
     effects::BigBlast(blast);
+    blast.Add<SoundEmitter>(std::string(sounds::kExplosionDynamite));
     blast.SetActive(false);
     auto& video = root.Add<LaunchPad_Controller_forVideo>();
     video.camera = root.AddChild("camera", Vec3{0, 3.2f, -13});
