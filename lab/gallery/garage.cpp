@@ -79,6 +79,8 @@ void ShowViews(Studio& studio, std::string_view suffix) {
     tour.Tap("slot_Turrets_0", 1).Tap("fold_TURRETS", 0.8f).Shoot("equipment_folded").Tap("fold_TURRETS", 0.5f);
     tour.Tap("turrets_3", 1).Shoot("equipment_info");
     tour.Tap("TEST", 1).Tap("START", 3).Shoot("test_room");
+    tour.Tap("test_exit", 1).Tap("slot_Bombs_0").Tap("bombs_1", 0.5f).Tap("TEST", 1).Tap("START", 2.2f);
+    tour.Shoot("test_room_bombs");
     tour.Tap("test_exit", 1).Tap("categories/LIBRARY").Tap("library_Gadget_2").Shoot("library");
     tour.Tap("categories/GIFTS").Shoot("gifts");
     Progress::game().GiftBoxes.Add(GiftBoxesConfig::GiftBox::GiftBox_Type::Golden);

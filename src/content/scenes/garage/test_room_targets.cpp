@@ -23,9 +23,9 @@ void DummyPost(Builder& m) {
 
 void DummyTorso(Builder& m) {
     m.Sphere({0.62f, 0.72f, 0.48f}, kWood);
-    m.Disc(0.34f, Color::White).At(0, 0.05f, -0.47f).Turn(90, 0, 0);
-    m.Disc(0.22f, kTarget).At(0, 0.05f, -0.49f).Turn(90, 0, 0);
-    m.Disc(0.09f, Color::White).At(0, 0.05f, -0.5f).Turn(90, 0, 0);
+    m.Disc(0.34f, Color::White).At(0, 0.05f, -0.47f).Turn(-90, 0, 0);
+    m.Disc(0.22f, kTarget).At(0, 0.05f, -0.49f).Turn(-90, 0, 0);
+    m.Disc(0.09f, Color::White).At(0, 0.05f, -0.5f).Turn(-90, 0, 0);
     m.Torus(0.5f, 0.05f, kMouth).At(0, -0.48f, 0);
 }
 
