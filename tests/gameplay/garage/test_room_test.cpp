@@ -12,6 +12,7 @@
 #include "gameplay/garage/test_room/actor.h"
 #include "gameplay/garage/test_room/test_room_controller.h"
 #include "gameplay/garage/test_room/test_room_parts.h"
+#include "gameplay/level/level_controller.h"
 #include "gameplay/level/objects/move_rightleft_obj.h"
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_game.h"
@@ -160,6 +161,20 @@ TEST_F(TestRoom, TheViewTurnsByItselfUntilStopped) {
     RunSeconds(1);
     EXPECT_NEAR(Angle(stopped, view.Rotation()), 0, 1e-3f);
     EXPECT_TRUE(person.CanPress("auto_rotate_on"));
+}
+
+TEST_F(TestRoom, TheRoomStandsOnItsOwnAndItsWayOutLeadsToTheGarage) {
+    Game::Instance().TestRoomSelectedGadgetType = Item::Turrets;
+    Game::Instance().TestRoomSelectedDeviceId = 1;
+    Game::LoadScene(Game::Scenes::TestRoom, Game::GameState::TestRoom);
+    ASSERT_TRUE(RunUntil([] { return TestRoomController::Instance() != nullptr; }));
+    RunSeconds(0.5f);
+    person.Tap("START");
+    RunSeconds(1);
+    EXPECT_TRUE(*Level_Controller::IsGamePlay);
+    person.Tap("test_exit");
+    ASSERT_TRUE(RunUntil([] { return Garage_Controller::Instance() != nullptr; }, 20));
+    EXPECT_FALSE(*Level_Controller::IsGamePlay);
 }
 
 } // namespace

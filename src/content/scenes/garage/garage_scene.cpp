@@ -46,16 +46,6 @@ constexpr std::array<GarageCameraViews::View, 5> kViews{{
     kCarView,
 }};
 
-void AddAir(Node& root) {
-    Environment& air = root.AddChild("air").Add<Environment>();
-    air.Sky = {Sky::Kind::Space, Color::Hex(0x4A5590), Color::Hex(0x7686C4), Color::Hex(0, 0)};
-    air.Ambient = Color::Hex(0x9AA0D8);
-    air.ShadowDistance = 24;
-    air.OutlineWidth = 3;
-    air.Pool.InnerRadius = 4;
-    air.Pool.OuterRadius = 9.5f;
-}
-
 Garage_Cameras& AddCameras(Node& root, Garage_Controller& garage) {
     Node& rig = root.AddChild("camera_rig");
     rig.AddChild("camera").Add<Camera>().FieldOfView = kFieldOfView;
@@ -184,7 +174,7 @@ Ref<Node> AddLibraryStand(Node& root) {
 
 void BuildGarage(Node& scene) {
     Node& root = scene.AddChild("garage");
-    AddAir(root);
+    garage_room::AddAir(root);
     garage_room::AddRoom(root);
     auto& garage = root.Add<Garage_Controller>();
     garage.Cameras = AddCameras(root, garage);

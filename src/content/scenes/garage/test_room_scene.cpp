@@ -1,5 +1,8 @@
 #include "content/scenes/garage/test_room_scene.h"
+#include "content/scenes/garage/garage_room.h"
 #include "content/scenes/garage/test_room_targets.h"
+#include "engine/scene/scenes.h"
+#include "gameplay/game/game.h"
 
 #include "content/kit/model/builder.h"
 #include "content/kit/model/model.h"
@@ -130,10 +133,9 @@ void AddInterface(Node& room, TestRoomController& rules) {
     rules.btnStartTest = TextButton(start, "START", Role::Go, {200, 84}, "glyph/play");
 }
 
-} // namespace
-
-void AddTestRoom(Node& garageRoot, Garage_Controller& garage) {
-    Node& room = garageRoot.AddChild("test_room", kRoomAt);
+// The room with its rules; its camera is the returned node's first camera.
+Node& BuildRoom(Node& parent, Vec3 at) {
+    Node& room = parent.AddChild("test_room", at);
     models::Add(room, "yard", models::Yard, models::Detail::Fine);
     Node& ground = room.AddChild("ground");
     ground.Add<BoxCollider>(Vec3{32, 1, 32}, Vec3{0, -0.5f, 0});
@@ -155,9 +157,28 @@ void AddTestRoom(Node& garageRoot, Garage_Controller& garage) {
     AddTestCar(room, rules);
     AddStand(room, rules);
     AddInterface(room, rules);
+    return room;
+}
+
+// The room alone, for trying equipment without the workshop around it; its way out leads to the garage.
+void BuildTestRoomScene(Node& scene) {
+    Node& root = scene.AddChild("test_room_scene");
+    garage_room::AddAir(root);
+    BuildRoom(root, {});
+    AddPool(scene);
+}
+
+} // namespace
+
+void AddTestRoom(Node& garageRoot, Garage_Controller& garage) {
+    Node& room = BuildRoom(garageRoot, kRoomAt);
     garage.TestRoomMainFolderGO = room;
-    garage.testRoomController = rules;
-    garage.TestRoomCamera = camera;
+    garage.testRoomController = room.Get<TestRoomController>();
+    garage.TestRoomCamera = room.FindChild("view")->FindChild("test_camera");
+}
+
+void RegisterTestRoomScene() {
+    Scenes::Register(Game::GetSceneName(Game::Scenes::TestRoom), BuildTestRoomScene);
 }
 
 } // namespace gm

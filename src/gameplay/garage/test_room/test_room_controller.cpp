@@ -124,9 +124,12 @@ void TestRoomController::OnDisable() {
         SetPlay(false);
 }
 
+// Back to the workshop around the room, or to the garage when the room stands on its own.
 void TestRoomController::Exit() {
     if (const Ref<Garage_Controller> garage = Garage_Controller::Instance())
         garage->ShowContent(Garage_Controller::ContentType::Garage);
+    else
+        Game::LoadScene(Game::Scenes::Garage, Game::GameState::Garage, true);
 }
 
 void TestRoomController::OnFrame() {
