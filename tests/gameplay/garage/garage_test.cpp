@@ -2,6 +2,8 @@
 // car then carries into a level.
 
 #include "engine/physics/rigid_body.h"
+#include "engine/sound/sound.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/picture.h"
 #include "gameplay/cars/player/car_player_gadgets.h"
 #include "gameplay/config/cars_upgrades.h"
@@ -11,6 +13,7 @@
 #include "gameplay/garage/garage_rotate_obj_with_touch.h"
 #include "gameplay/garage/garage_ui.h"
 #include "gameplay/garage/panels/garage_ui_library.h"
+#include "gameplay/garage/panels/garage_ui_upgrade.h"
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_equipment.h"
 #include "gameplay/save/progress_game.h"
@@ -120,6 +123,30 @@ TEST_F(Garage, EveryTierIsBoughtWithResourcesAndThePreviewStopsAtTheLast) {
     person.Tap("tier_" + std::to_string(Tiers()));
     RunSeconds(0.3f);
     EXPECT_EQ(Purse(), spent);
+}
+
+// The tier info shrinks, the strip slides on and the info grows back, each with its sound, and the strip scrolls
+// again once it is done.
+TEST_F(Garage, AnUpgradeMovesTheStripOnWithItsThreeSounds) {
+    Fill(1'000'000);
+    Open();
+    Tab("UPGRADE");
+    const Garage_UI_Upgrade& upgrade = *garage().UI->UpgradeTiers;
+    const std::string sounds[] = {upgrade.AudioTierSizeToMinimum, upgrade.AudioChangeTierPosition,
+                                  upgrade.AudioTierSizeToMaximum};
+    int before[3];
+    for (int i = 0; i < 3; ++i)
+        before[i] = Sound::TimesPlayed(sounds[i]);
+    person.Tap("upgrade_resources");
+    RunSeconds(0.15f);
+    EXPECT_LT(upgrade.UpgInfos->Panel->LocalScale().x, 0.9f);
+    RunSeconds(0.3f);
+    EXPECT_FALSE(upgrade.scroll->IsEnabled()) << "the player does not fight the slide";
+    RunSeconds(1);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Sound::TimesPlayed(sounds[i]), before[i] + 1) << sounds[i];
+    EXPECT_FLOAT_EQ(upgrade.UpgInfos->Panel->LocalScale().x, 1);
+    EXPECT_TRUE(upgrade.scroll->IsEnabled());
 }
 
 TEST_F(Garage, CardsThatSufficeAreSpentBeforeResources) {

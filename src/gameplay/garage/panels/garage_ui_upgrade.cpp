@@ -6,6 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/text/localization.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "gameplay/config/cars_data.h"
@@ -416,7 +417,7 @@ void Garage_UI_Upgrade::UpgragePress() {
         ui->Stats->ReInitStatLines(_activeCarID, _currentUpgID);
     RefreshMarkers();
     if (car != nullptr)
-        ScrollToTier(car->ActiveLevel_Upgrade);
+        ScrollToTierByIndex(car->ActiveLevel_Upgrade);
 }
 
 void Garage_UI_Upgrade::UpgrageCardsPress() {
@@ -441,12 +442,16 @@ void Garage_UI_Upgrade::UpgrageUnActive_ByCards_Press() {
 
 // The tier's button comes to the strip's reference place; past the last tier the last one does.
 void Garage_UI_Upgrade::ScrollToTier(int index) {
-    const int count = TierCount();
-    if (count == 0 || !grid)
-        return;
-    const int shown = std::clamp(index, 0, count - 1);
+    if (grid && TierCount() > 0)
+        grid->SetPosition({StripTarget(index), grid->Position().y});
+}
+
+float Garage_UI_Upgrade::StripTarget(int index) const {
+    const int shown = std::clamp(index, 0, TierCount() - 1);
     const Ref<Widget> button = UpgradeButs[static_cast<std::size_t>(shown)]->node().Get<Widget>();
-    grid->SetPosition({std::min(0.f, kReferenceX - button->Position().x), grid->Position().y});
+    // Never so far that the strip's end leaves a gap.
+    const float travel = scroll ? scroll->Travel(0) : 0;
+    return std::clamp(kReferenceX - button->Position().x, -travel, 0.f);
 }
 
 } // namespace gm
