@@ -5,6 +5,7 @@
 #include "gameplay/garage/equipment/garage_ui_equipment.h"
 #include "gameplay/garage/garage_controller.h"
 #include "gameplay/garage/garage_ui.h"
+#include "gameplay/garage/panels/garage_ui_library.h"
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_equipment.h"
 #include "gameplay/save/progress_game.h"
@@ -90,6 +91,34 @@ TEST_F(EquipmentPanel, FittingWithNoSlotPointsAtThatKindsSlotsForAWhile) {
     RunSeconds(3.5f);
     EXPECT_TRUE(panel().arrowToSlotsAnimator->GetBool("is_OFF"));
     EXPECT_FALSE(panel().NoSlots_Window->GetBool("is_ON"));
+}
+
+// The library folds its kinds the same way, and its info stands right under the pressed item's line.
+TEST_F(EquipmentPanel, TheLibraryInfoFollowsThePressedLineAndAFoldForgetsIt) {
+    Open();
+    person.Tap("categories/LIBRARY");
+    RunSeconds(1);
+    const Garage_UI_Library_Equipment_Category& gadgets = *Garage_Controller::Instance()->UI->Library->Categories[0];
+    person.Tap("library_Gadget_3"); // on the second line
+    RunSeconds(0.3f);
+    const Node& info = gadgets.infoPanel->node();
+    ASSERT_TRUE(info.IsActiveSelf());
+    EXPECT_EQ(info.SiblingIndex(), gadgets.lines[1]->SiblingIndex() + 1);
+    person.Tap("library_Gadget_6"); // on the first
+    RunSeconds(0.3f);
+    EXPECT_EQ(info.SiblingIndex(), gadgets.lines[0]->SiblingIndex() + 1);
+
+    person.Drag({1038, 450}, {1038, 150}, 0.3f); // back up to the kind's header
+    RunSeconds(0.8f);
+    person.Tap("fold_GADGETS");
+    RunSeconds(0.3f);
+    EXPECT_FALSE(info.IsActiveSelf());
+    EXPECT_FALSE(person.CanPress("library_Gadget_6"));
+    person.Tap("fold_GADGETS");
+    RunSeconds(0.3f);
+    person.Tap("library_Gadget_6");
+    RunSeconds(0.3f);
+    EXPECT_TRUE(info.IsActiveSelf()) << "the fold forgot the choice, so one press shows it again";
 }
 
 } // namespace

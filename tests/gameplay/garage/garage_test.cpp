@@ -71,12 +71,20 @@ protected:
         person.Tap("slot_" + std::string(EnumName(kind)) + "_0");
         RunSeconds(1);
     }
+    // An open info panel may push the item below the list's edge: the list is dragged up until it shows.
+    void Reveal(const std::string& widget) {
+        for (int i = 0; i < 4 && !person.CanPress(widget); ++i) {
+            person.Drag({242, 250}, {242, 400}, 0.3f);
+            RunSeconds(0.5f);
+        }
+    }
     void BuyAndFit(Item kind, int id) {
         ScrollTo(kind);
         const std::string item = std::string(EnumName(kind)) + "_" + std::to_string(id);
         std::string lower = item;
         std::ranges::transform(lower, lower.begin(),
                                [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        Reveal(lower);
         person.Tap(lower);
         RunSeconds(0.3f);
         if (person.CanPress("BUY"))

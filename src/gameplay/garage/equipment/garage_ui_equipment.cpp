@@ -13,6 +13,7 @@
 #include "gameplay/garage/equipment/garage_equipment_display.h"
 #include "gameplay/garage/equipment/garage_scroll_controller.h"
 #include "gameplay/garage/equipment/garage_ui_slots.h"
+#include "gameplay/garage/equipment/list_layout.h"
 #include "gameplay/garage/garage_car_platform.h"
 #include "gameplay/garage/garage_controller.h"
 #include "gameplay/garage/garage_rotate_obj_with_touch.h"
@@ -357,6 +358,8 @@ void Garage_UI_Equipment_Category::OnPressButton(int id) {
         InfoPanel->Show(_type, id, Bind(this, &Garage_UI_Equipment_Category::OnItemBuy),
                         Bind(this, &Garage_UI_Equipment_Category::OnEquipPress),
                         Bind(this, &Garage_UI_Equipment_Category::OnUnEquipPress));
+        if (const Ref<Node> line = LineOf(id))
+            PlaceAfterLine(InfoPanel->node(), *line);
         _currentId = id;
         if (const Ref<Garage_UI_Equipment> panel = Panel())
             panel->ScrollToInfo(*this);

@@ -120,6 +120,8 @@ public:
     void SetTutorialListener(Action<int> onPress);
     EquipKind Kind() const { return _type; }
     Ref<Garage_UI_Equipment_But> ButtonOf(int id) const;
+    // The line that shows the item, or null.
+    Ref<Node> LineOf(int id) const;
     std::vector<Ref<Garage_UI_Equipment_But>> Buttons() const;
 
 private:

@@ -85,6 +85,17 @@ void Garage_UI_Equipment_Category::ShowFoldState() {
         Roll_Plus->SetActive(!_showed);
 }
 
+Ref<Node> Garage_UI_Equipment_Category::LineOf(int id) const {
+    for (const Ref<Node>& line : Lines) {
+        for (const Ref<Garage_UI_Equipment_But>& button :
+             line->GetAllInChildren<Garage_UI_Equipment_But>(Include::Inactive)) {
+            if (button->ID == id && button->node().IsActiveSelf())
+                return line;
+        }
+    }
+    return nullptr;
+}
+
 void Garage_UI_Equipment_Category::SetTutorialListener(Action<int> onPress) {
     _tutorialActive = true;
     OnPress = std::move(onPress);
