@@ -83,6 +83,7 @@ void ShowViews(Studio& studio, std::string_view suffix) {
     tour.Shoot("test_room_bombs");
     tour.Tap("test_exit", 1).Tap("categories/LIBRARY").Tap("library_Gadget_2").Shoot("library");
     tour.Tap("categories/GIFTS").Shoot("gifts");
+    Progress::game().LevelTimePickLockingGiftBox = 100; // an hour's pick-lock, counting down over the stand
     Progress::game().GiftBoxes.Add(GiftBoxesConfig::GiftBox::GiftBox_Type::Golden);
     tour.Tap("categories/CARS").Tap("categories/GIFTS").Shoot("gifts_box");
     tour.Tap("FORGE", 1).Shoot("forge");
