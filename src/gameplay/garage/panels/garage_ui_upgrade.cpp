@@ -15,6 +15,7 @@
 #include "gameplay/garage/garage_controller.h"
 #include "gameplay/garage/garage_ui.h"
 #include "gameplay/garage/lowercase.h"
+#include "gameplay/garage/panels/garage_ui_boxes.h"
 #include "gameplay/garage/panels/garage_ui_markers_controller.h"
 #include "gameplay/garage/panels/garage_ui_stats.h"
 #include "gameplay/garage/tier_upgrade.h"
@@ -403,6 +404,7 @@ void Garage_UI_Upgrade::UpgragePress() {
                 CardsAnimator->SetTrigger("is_ON");
             }
             tier_upgrade::ApplyNextTier(carId);
+            ShowGiftBoxGains(carId, tier);
             EventsDeficitSurplusManager::OnUpgradeCar(carId);
             if (const Ref<Map_PremiumShop> shop = Map_PremiumShop::Instance())
                 shop->OnUpgradeCar(carId);
@@ -418,6 +420,21 @@ void Garage_UI_Upgrade::UpgragePress() {
     RefreshMarkers();
     if (car != nullptr)
         ScrollToTierByIndex(car->ActiveLevel_Upgrade);
+}
+
+// A tier that gives a box puts it in the gifts' queue at once.
+void Garage_UI_Upgrade::ShowGiftBoxGains(int carId, int tier) {
+    using Type = CarsUpgrades::Type;
+    const CarsUpgrades::Car* line = CarsUpgrades::instance().GetCarUpgrades(carId);
+    if (line == nullptr || tier < 0 || tier >= std::ssize(line->Upgrades))
+        return;
+    for (const Type effect : line->GetUpgrade(tier)) {
+        if (effect != Type::GiftBox_Golden && effect != Type::GiftBox_Silver)
+            continue;
+        Unbuilt("Map_UI_GiftBox_Presentation::Show");
+        if (const Ref<Garage_UI> ui = GarageUI(); ui && ui->Boxes)
+            ui->Boxes->ReInit(0); // the gifts and their unlock panel
+    }
 }
 
 void Garage_UI_Upgrade::UpgrageCardsPress() {
