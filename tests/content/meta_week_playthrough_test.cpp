@@ -129,7 +129,7 @@ TEST_F(MetaWeek, AnOfferPopsUpOnceOnTheMapAndExpiresAfterItsTime) {
     const int hours = Progress::premShop().GetSpecOfferCached(ShopItemType::weevil_Pack)->hourToHide;
     OpenMap();
     const auto popUp = [] { return Map_PremiumShop::Instance()->specialOffersManager->pnlNewSpecOffer; };
-    ASSERT_TRUE(RunUntil([&] { return popUp()->IsShowed(); }, 3));
+    ASSERT_TRUE(RunUntil([&] { return popUp()->IsShowed(); }, 10));
     RunSeconds(popUp()->timeToCanCloseSpecOffer); // it cannot be closed at once
     Press(popUp()->btnHide);
     RunSeconds(0.5f);

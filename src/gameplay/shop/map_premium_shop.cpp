@@ -35,8 +35,7 @@ using RewardType = GiftBoxesConfig::GiftBox::Reward::Type;
 using Res = PremiumShopConfig::ResourcesTypes;
 
 constexpr float kNoRubiesSeconds = 3;
-constexpr float kRedrawPause = 0.3f;  // s, closed while the common items are drawn again
-constexpr float kOfferPopUpDelay = 1; // s, for the map to settle first
+constexpr float kRedrawPause = 0.3f; // s, closed while the common items are drawn again
 
 std::optional<RewardType> ShownKind(Res type) {
     switch (type) {
@@ -79,16 +78,6 @@ float Map_PremiumShop::SectionPosition(Sections section) {
 
 void Map_PremiumShop::OnStart() {
     Init();
-    if (Game::currentGameScene == Game::Scenes::Map)
-        StartRoutine(PresentWaitingOffer());
-}
-
-// An offer that came while the player was away pops up once the map is there.
-Routine Map_PremiumShop::PresentWaitingOffer() {
-    co_await Seconds(kOfferPopUpDelay);
-    CheckSpecialOffers();
-    if (specialOffersManager)
-        specialOffersManager->TryShowNewSpecOffers();
 }
 
 void Map_PremiumShop::Init() {

@@ -79,7 +79,6 @@ private:
     Routine Redraw();
     Routine NoRubies();
     Routine ScrollToOffer(ShopItemType type);
-    Routine PresentWaitingOffer();
     void InitSections();
     void ReInitSections();
     void AfterCommonBuy();

@@ -24,8 +24,9 @@ bool StarterPackDone() {
 
 } // namespace
 
+// Starts hidden, unless the map has shown an offer already in the frame the shop came.
 void Map_PremiumShop_SpecialOffers_Manager::OnStart() {
-    if (pnlNewSpecOffer)
+    if (pnlNewSpecOffer && !pnlNewSpecOffer->IsShowed())
         pnlNewSpecOffer->Hide();
 }
 
