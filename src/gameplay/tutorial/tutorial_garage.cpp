@@ -89,13 +89,27 @@ Routine Tutorial_Garage::SetUpAfterTwoFrames(const State* state) {
 void Tutorial_Garage::ListenToEquipment(const Ref<Garage_ScrollController>& scroll) {
     if (const Ref<UI_TopPane> pane = UI_TopPane::Instance())
         pane->SetTutorial();
-    if (scroll)
+    // The list stands still from now on, with the new gadget in view.
+    if (scroll) {
+        scroll->ScrollToGatgetByEnum(EquipKind::Gadgets);
         scroll->SetTutorial();
-    if (const Ref<Garage_Controller> garage = Garage_Controller::Instance()) {
-        const Ref<Garage_UI_Equipment_But> gadget = garage->UI->Equipment->EquipmentsGadgets->ButtonOf(kTutorialGadget);
-        FocusHintOn(gadget ? Ref<Node>(gadget->node()) : nullptr);
     }
-    Unbuilt("Garage_UI_Equipment_Category::SetTutorialListener");
+    const Ref<Garage_Controller> garage = Garage_Controller::Instance();
+    if (!garage)
+        return;
+    const Garage_UI_Equipment& equipment = *garage->UI->Equipment;
+    for (const Ref<Garage_UI_Equipment_Category>& category :
+         {equipment.EquipmentsGadgets, equipment.EquipmentsRams, equipment.EquipmentsTurrets,
+          equipment.EquipmentsDrones, equipment.EquipmentsBombs}) {
+        if (category)
+            category->SetTutorialListener(Bind(this, &Tutorial_Garage::OnEquipmentItemPress));
+    }
+    const Ref<Garage_UI_Equipment_But> gadget = equipment.EquipmentsGadgets->ButtonOf(kTutorialGadget);
+    FocusHintOn(gadget ? Ref<Node>(gadget->node()) : nullptr);
+}
+
+void Tutorial_Garage::OnEquipmentItemPress(int) {
+    OnEquipmentPress();
 }
 
 void Tutorial_Garage::Next() {

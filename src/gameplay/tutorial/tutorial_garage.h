@@ -34,6 +34,7 @@ private:
     void SetState();
     void Next();
     void ListenToEquipment(const Ref<Garage_ScrollController>& scroll);
+    void OnEquipmentItemPress(int id);
     Routine SetUpAfterTwoFrames(const State* state);
 
     int _currentStateID = 0;

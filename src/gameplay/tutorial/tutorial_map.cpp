@@ -9,6 +9,7 @@
 #include "gameplay/map/map_controller.h"
 #include "gameplay/map/map_ui.h"
 #include "gameplay/map/panels/map_ui_contet_unlocked.h"
+#include "gameplay/map/panels/map_ui_markers_controller.h"
 #include "gameplay/map/planet/map_planet.h"
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_equipment.h"
@@ -148,7 +149,8 @@ Routine Tutorial_Map::SetUpAfterTwoFrames(const State* state) {
         if (const Ref<Map_Planet> planet = map->GetCurrentPlanet(); planet && planet->mapCameraRotator)
             planet->mapCameraRotator->SetLockRotate_bySwipe(!state->RotateMap_Enabled);
     }
-    Unbuilt("Map_UI_MarkersController::OffAll");
+    if (const Ref<Map_Controller> map = Map_Controller::Instance(); map && map->markersController)
+        map->markersController->OffAll();
     SwitchObjects(*state);
     if (_currentStateID == kCloseDailyBonus) {
         co_await Seconds(kDailyBonusCloseSeconds);

@@ -61,7 +61,7 @@ void HintPlacer::Place(Card& card, Rect target) {
     Vec2 wanted = target.Center() + Vec2{0, reach.y};
     float turn = 0; // degrees, of the arrow
     const bool isSideBar =
-        target.Center().x < Screen::Width() * kAtTheLeft && target.Center().y > Screen::Height() * kLowOnScreen;
+        target.Max.x < Screen::Width() * kAtTheLeft && target.Center().y > Screen::Height() * kLowOnScreen;
     if (isSideBar) {
         wanted = target.Center() + Vec2{reach.x, 0};
         turn = -90;
