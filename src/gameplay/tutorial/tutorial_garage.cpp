@@ -1,6 +1,7 @@
 #include "gameplay/tutorial/tutorial_garage.h"
 
 #include "engine/input/input.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "gameplay/game/game.h"
 #include "gameplay/garage/equipment/garage_scroll_controller.h"
@@ -28,6 +29,13 @@ void GarageMarkersToTutorial() {
     if (garage->UI->MarkersController)
         garage->UI->MarkersController->SetTutorial();
     garage->UI->Cars->SetMarkerStateNewByCarId(0, false);
+}
+
+Ref<Node> TutorialGadgetButton() {
+    const Ref<Garage_Controller> garage = Garage_Controller::Instance();
+    const Ref<Garage_UI_Equipment_But> gadget =
+        garage ? garage->UI->Equipment->EquipmentsGadgets->ButtonOf(kTutorialGadget) : nullptr;
+    return gadget && gadget->But ? Ref<Node>(gadget->But->node()) : nullptr;
 }
 
 } // namespace
@@ -83,6 +91,17 @@ Routine Tutorial_Garage::SetUpAfterTwoFrames(const State* state) {
     co_await NextFrame();
     GarageMarkersToTutorial();
     SwitchObjects(*state);
+    if (state->EquipmentPress)
+        StartRoutine(FocusOnTheGadget(state->StateID));
+}
+
+// The equipment's buttons are made as its panel opens, a moment after the press that brought this step.
+Routine Tutorial_Garage::FocusOnTheGadget(int step) {
+    constexpr float kPanelOpensWithin = 3; // s
+    for (float waited = 0; waited < kPanelOpensWithin && !TutorialGadgetButton(); waited += Time::Delta())
+        co_await NextFrame();
+    if (_currentStateID == step)
+        FocusHintOn(TutorialGadgetButton());
 }
 
 // Each kind of equipment reports its own first press, then leaves the tutorial.
@@ -104,8 +123,6 @@ void Tutorial_Garage::ListenToEquipment(const Ref<Garage_ScrollController>& scro
         if (category)
             category->SetTutorialListener(Bind(this, &Tutorial_Garage::OnEquipmentItemPress));
     }
-    const Ref<Garage_UI_Equipment_But> gadget = equipment.EquipmentsGadgets->ButtonOf(kTutorialGadget);
-    FocusHintOn(gadget ? Ref<Node>(gadget->node()) : nullptr);
 }
 
 void Tutorial_Garage::OnEquipmentItemPress(int) {

@@ -35,6 +35,7 @@ private:
     void Next();
     void ListenToEquipment(const Ref<Garage_ScrollController>& scroll);
     void OnEquipmentItemPress(int id);
+    Routine FocusOnTheGadget(int step);
     Routine SetUpAfterTwoFrames(const State* state);
 
     int _currentStateID = 0;
