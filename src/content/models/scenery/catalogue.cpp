@@ -67,6 +67,11 @@ constexpr Piece kPieces[] = {
     {"alien_spire", AlienSpire, Landmark, Block, 2.8f},
     {"saucer_wreck", SaucerWreck, Landmark, Block, 3.2f},
     {"sawmill", Sawmill, Landmark, Block, 4.2f},
+    {"mine_headframe", MineHeadframe, Landmark, Block, 2.6f},
+    {"windpump", Windpump, Landmark, Trunk, 1.8f},
+    {"cliff", Cliff, Landmark, Block, 3.4f},
+    {"mine_cart", MineCart, Prop, None, 1.3f},
+    {"market_stall", MarketStall, Building, Block, 1.6f},
 };
 
 } // namespace

@@ -66,4 +66,11 @@ void AlienSpire(Builder& m);
 void SaucerWreck(Builder& m);
 void Sawmill(Builder& m);
 
+// desert_set.cpp
+void MineHeadframe(Builder& m);
+void Windpump(Builder& m);
+void Cliff(Builder& m);
+void MineCart(Builder& m);
+void MarketStall(Builder& m);
+
 } // namespace gm::models::scenery
