@@ -67,6 +67,14 @@ constexpr Piece kPieces[] = {
     {"alien_spire", AlienSpire, Landmark, Block, 2.8f},
     {"saucer_wreck", SaucerWreck, Landmark, Block, 3.2f},
     {"sawmill", Sawmill, Landmark, Block, 4.2f},
+    {"hive_mound", HiveMound, Landmark, Block, 3.4f},
+    {"honeycomb", Honeycomb, Dressing, None, 1},
+    {"glow_shroom", GlowShroom, Plant, Trunk, 0.9f},
+    {"swamp_reeds", SwampReeds, Dressing, None, 0.4f},
+    {"alien_dome", AlienDome, Building, Block, 2.6f},
+    {"crystal_spire", CrystalSpire, Landmark, Block, 2.8f},
+    {"saucer_hull", SaucerHull, Prop, Block, 1.8f},
+    {"alien_eggs", AlienEggs, Prop, None, 0.8f},
 };
 
 } // namespace
