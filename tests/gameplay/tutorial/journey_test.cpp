@@ -47,7 +47,7 @@ protected:
         if (Level_Controller::Instance())
             return PlayStage();
         if (Scenes::IsLoaded("gator_ufo_cinematic"))
-            return TapAny({"CinematicSkip_But", "Skip_But"});
+            return GetParam() == Way::FilmsSkipped && TapAny({"CinematicSkip_But", "SKIP"});
         if (Scenes::IsLoaded("garage_v5") && Garage_Controller::Instance())
             return ActInGarage();
         if (Scenes::IsLoaded("map_v2") && Map_Controller::Instance())
@@ -83,7 +83,8 @@ protected:
         case 7: return TapAny({"DAILY_open"});
         case 8: return TapAny({"Day_1", "day_1", "DAY 1"});
         case 15: return IsBeforeSecondStage() && (Play() || TapLevel(1, 1));
-        default: return false;
+        // The stars of the last stage count once the map has started: the kidnapping comes at the next visit.
+        default: return Step() >= GameConstants::instance().TutorialStateMax && TapAny({"GARAGE_open"});
         }
     }
 
@@ -108,7 +109,7 @@ protected:
         case 4:
         case 13:
         case 22: return TapAny({"MAP"});
-        default: return false;
+        default: return Step() >= GameConstants::instance().TutorialStateMax && TapAny({"MAP"});
         }
     }
 
@@ -192,6 +193,8 @@ TEST_P(TutorialJourney, ReachesTheEnd) {
     EXPECT_TRUE(game.Tutorial_StartLevel_Compleate);
     EXPECT_EQ(game.isSkippedTutorial, GetParam() == Way::TutorialSkipped);
     if (GetParam() != Way::TutorialSkipped) {
+        EXPECT_TRUE(game.Tutorial_Players_CinematicShowed)
+            << "the friends are kidnapped once the tutorial is over, with " << game.Stars << " stars";
         const auto* gadget = Progress::gadgets().GetGadget(kTutorialGadget);
         EXPECT_TRUE(gadget && gadget->Buyed) << "the tutorial's gadget is bought on the way";
     }
