@@ -253,12 +253,7 @@ void Garage_UI_Library_Equipment_Category::HideButtonPress() {
 }
 
 void Garage_UI_Library_Equipment_Category::ShowFoldState() {
-    for (int line = 0; line < std::ssize(lines); ++line)
-        lines[static_cast<std::size_t>(line)]->SetActive(_showed && line < _usedLines);
-    if (roll_Minus)
-        roll_Minus->SetActive(_showed);
-    if (roll_Plus)
-        roll_Plus->SetActive(!_showed);
+    ShowFold(lines, _usedLines, _showed, roll_Minus, roll_Plus);
 }
 
 void Garage_UI_Library::Show() {

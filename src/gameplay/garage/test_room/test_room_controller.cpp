@@ -456,21 +456,21 @@ void TestRoomController::HideAccelerating() {
 }
 
 void TestRoomController::StartAutoRotate() {
-    if (RotatorAuto)
-        RotatorAuto->SetEnabled(true);
-    if (BtnPlayAutoRotate)
-        BtnPlayAutoRotate->node().SetActive(false);
-    if (BtnStopAutoRotate)
-        BtnStopAutoRotate->node().SetActive(true);
+    SetAutoRotate(true);
 }
 
 void TestRoomController::StopAutoRotate() {
+    SetAutoRotate(false);
+}
+
+// One of the two buttons shows: the one that does the other thing.
+void TestRoomController::SetAutoRotate(bool on) {
     if (RotatorAuto)
-        RotatorAuto->SetEnabled(false);
+        RotatorAuto->SetEnabled(on);
     if (BtnPlayAutoRotate)
-        BtnPlayAutoRotate->node().SetActive(true);
+        BtnPlayAutoRotate->node().SetActive(!on);
     if (BtnStopAutoRotate)
-        BtnStopAutoRotate->node().SetActive(false);
+        BtnStopAutoRotate->node().SetActive(on);
 }
 
 void TestRoomController::ReTargeting_ForTurret() {

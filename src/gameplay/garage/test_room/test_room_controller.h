@@ -87,6 +87,7 @@ private:
     Routine InitBombTargetLater();
     void OnPolymorphTransformed();
     void HideAccelerating();
+    void SetAutoRotate(bool on);
     void DeadCarEnemy(Car& car);
     void ShowAndStartTimer();
     void SpawnDrone(int id);
