@@ -67,6 +67,19 @@ constexpr Piece kPieces[] = {
     {"alien_spire", AlienSpire, Landmark, Block, 2.8f},
     {"saucer_wreck", SaucerWreck, Landmark, Block, 3.2f},
     {"sawmill", Sawmill, Landmark, Block, 4.2f},
+    {"snow_pine", SnowPine, Plant, Trunk, 1.1f},
+    {"frost_tree", FrostTree, Plant, Trunk, 1.3f},
+    {"snow_bank", SnowBank, Dressing, None, 1.2f},
+    {"snow_tuft", SnowTuft, Dressing, None, 0.3f},
+    {"snow_rock", SnowRock, Dressing, None, 0.9f},
+    {"ice_pond", IcePond, Prop, None, 4.4f},
+    {"snowman", Snowman, Prop, None, 0.7f},
+    {"cabin", Cabin, Building, Block, 2.8f},
+    {"igloo", Igloo, Building, Block, 2.2f},
+    {"ski_lodge", SkiLodge, Landmark, Block, 5},
+    {"dam", Dam, Landmark, Block, 8},
+    {"mine_head", MineHead, Landmark, Block, 3.2f},
+    {"observatory", Observatory, Landmark, Block, 3.4f},
 };
 
 } // namespace
