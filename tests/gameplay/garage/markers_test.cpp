@@ -3,6 +3,8 @@
 #include "gameplay/config/cars_upgrades.h"
 #include "gameplay/garage/equipment/garage_ui_equipment.h"
 #include "gameplay/garage/panels/garage_ui_markers_controller.h"
+#include "gameplay/map/map_test.h"
+#include "gameplay/map/panels/map_ui_markers_controller.h"
 #include "gameplay/save/progress_equipment.h"
 #include "tests/gameplay/garage/garage_fixture.h"
 
@@ -125,6 +127,24 @@ TEST_F(Markers, ATutorialKeepsEveryMarkerDark) {
     for (const Ref<Node>& marker : {markers().GO_MarkerCarUpgrade, markers().GO_MarkerCarSelect,
                                     markers().GO_MarkerEquipment, markers().GO_MarkerCars})
         EXPECT_FALSE(Shown(marker));
+}
+
+// The map asks the same rules: something to buy for the garage marks its button there.
+class MapGarageMark : public MapTest {};
+
+TEST_F(MapGarageMark, AnItemThatCanBeBoughtMarksTheGarageButton) {
+    Progress::Game& purse = Progress::game();
+    purse.Currency = purse.Alloy = purse.Chems = purse.Electronics = purse.Energycell = 0;
+    purse.Stars = 1000;
+    Progress::Cars::Car& driven = *Progress::cars().GetCurrentCar();
+    driven.ActiveLevel_Upgrade = static_cast<int>(CarsUpgrades::instance().GetCarUpgrades(driven.ID)->Upgrades.size());
+    OpenMap();
+    Map_UI_MarkersController& marks = *map().markersController;
+    marks.ReInit();
+    ASSERT_FALSE(marks.markerBtnGarageGO->IsActiveSelf());
+    purse.Currency = purse.Alloy = purse.Chems = purse.Electronics = purse.Energycell = 1'000'000;
+    marks.ReInit();
+    EXPECT_TRUE(marks.markerBtnGarageGO->IsActiveSelf()) << "the car has no tier left, but a bomb can be bought";
 }
 
 } // namespace
