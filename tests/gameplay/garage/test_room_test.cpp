@@ -121,7 +121,11 @@ TEST_F(TestRoom, ADummyPartDiesOnceAndARefreshMakesTheDummyWhole) {
     EXPECT_EQ(head.CurrentHP(), 0);
 
     person.Tap("START");
-    RunSeconds(0.3f);
+    const auto hurt = [&] {
+        return std::ranges::any_of(dummy.testRoom_RagDoll_Parts,
+                                   [](const auto& part) { return !part->IsDead() && part->CurrentHP() < part->maxHP; });
+    };
+    EXPECT_TRUE(RunUntil(hurt, 8)) << "the test's bombs reach the dummy";
     person.Tap("REFRESH");
     RunSeconds(0.3f);
     EXPECT_TRUE(head.node().IsActiveSelf());
