@@ -82,6 +82,9 @@ void ShowViews(Studio& studio, std::string_view suffix) {
     tour.Tap("test_exit", 1).Tap("slot_Bombs_0").Tap("bombs_1", 0.5f).Tap("TEST", 1).Tap("START", 2.2f);
     tour.Shoot("test_room_bombs");
     tour.Tap("test_exit", 1).Tap("categories/LIBRARY").Tap("library_Gadget_2").Shoot("library");
+    for (const char* kind : {"GADGETS", "RAMS", "TURRETS", "DRONES", "BOMBS"})
+        tour.Tap(std::string("fold_") + kind, 0.4f);
+    tour.Tap("library_Enemy_1").Shoot("library_alien");
     tour.Tap("categories/GIFTS").Shoot("gifts");
     Progress::game().LevelTimePickLockingGiftBox = 100; // an hour's pick-lock, counting down over the stand
     Progress::game().GiftBoxes.Add(GiftBoxesConfig::GiftBox::GiftBox_Type::Golden);

@@ -1,6 +1,9 @@
 // The equipment list's folding kinds, its new-item highlight, and the window that points at a kind with no slot.
 
 #include "engine/animation/animator.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/widget.h"
+#include "gameplay/garage/equipment/garage_scroll_controller.h"
 #include "gameplay/garage/equipment/garage_ui_equipment.h"
 #include "gameplay/garage/panels/garage_ui_library.h"
 #include "gameplay/save/progress_equipment.h"
@@ -99,6 +102,27 @@ TEST_F(EquipmentPanel, TheLibraryInfoFollowsThePressedLineAndAFoldForgetsIt) {
     person.Tap("library_Gadget_6");
     RunSeconds(0.3f);
     EXPECT_TRUE(info.IsActiveSelf()) << "the fold forgot the choice, so one press shows it again";
+}
+
+// However far down its kind is, and however the kinds above are folded, a chosen item's info comes into view.
+TEST_F(EquipmentPanel, TheChosenItemsInfoIsBroughtIntoView) {
+    Open();
+    person.Tap("slot_Bombs_0");
+    RunSeconds(1.5f);
+    person.Tap("bombs_1");
+    RunSeconds(1.5f);
+    EXPECT_TRUE(person.CanPress("BOMBS/info/column/buttons/TEST"));
+
+    Tab("LIBRARY");
+    for (const char* kind : {"GADGETS", "RAMS", "TURRETS", "DRONES", "BOMBS"}) {
+        person.Tap(std::string("fold_") + kind);
+        RunSeconds(0.4f);
+    }
+    person.Tap("library_Enemy_1");
+    RunSeconds(1.5f);
+    const Widget& info = *garage().UI->Library->Categories[5]->infoPanel->node().Get<Widget>();
+    const Rect view = garage().UI->Library->scrollController->scroll->node().Get<Widget>()->ScreenRect();
+    EXPECT_TRUE(view.Contains(info.ScreenPosition()));
 }
 
 } // namespace
