@@ -80,6 +80,11 @@ constexpr Piece kPieces[] = {
     {"dam", Dam, Landmark, Block, 8},
     {"mine_head", MineHead, Landmark, Block, 3.2f},
     {"observatory", Observatory, Landmark, Block, 3.4f},
+    {"mine_headframe", MineHeadframe, Landmark, Block, 2.6f},
+    {"windpump", Windpump, Landmark, Trunk, 1.8f},
+    {"cliff", Cliff, Landmark, Block, 3.4f},
+    {"mine_cart", MineCart, Prop, None, 1.3f},
+    {"market_stall", MarketStall, Building, Block, 1.6f},
 };
 
 } // namespace

@@ -81,4 +81,11 @@ void Igloo(Builder& m);
 void MineHead(Builder& m);
 void Observatory(Builder& m);
 
+// desert_set.cpp
+void MineHeadframe(Builder& m);
+void Windpump(Builder& m);
+void Cliff(Builder& m);
+void MineCart(Builder& m);
+void MarketStall(Builder& m);
+
 } // namespace gm::models::scenery
