@@ -59,6 +59,25 @@ TEST_F(TestRoom, TheTimeScaleHalvesTwiceThenComesBackAndLeavingRestoresIt) {
     EXPECT_EQ(Scale(), "X0.5");
 }
 
+// Every item of the catalogue sets up and runs in the room; a failing one logs an error, which fails the test.
+TEST_F(TestRoom, EveryItemRunsThere) {
+    for (const Item kind : {Item::Gadgets, Item::Rams, Item::Turrets, Item::Drones, Item::Bombs}) {
+        const Gadgets_GetInfos& catalogue = Gadgets_GetInfos::Instance();
+        for (int index = 0; index < catalogue.GetCount(kind); ++index) {
+            const int id = catalogue.GetID_byIndex(kind, index);
+            Enter(kind, id);
+            if (kind == Item::Gadgets) {
+                EXPECT_FALSE(person.CanPress("START")) << "a gadget only shows on the car";
+                continue;
+            }
+            person.Tap("START");
+            RunSeconds(1.5f);
+            EXPECT_TRUE(room().IsStartedTest()) << EnumName(kind) << " " << id;
+            EXPECT_TRUE(*Level_Controller::IsGamePlay) << EnumName(kind) << " " << id;
+        }
+    }
+}
+
 TEST_F(TestRoom, TheStopwatchReadsMinutesSecondsAndMilliseconds) {
     EXPECT_EQ(TestRoom_UI::Format(0), "00:00:000");
     EXPECT_EQ(TestRoom_UI::Format(65.25f), "01:05:250");
