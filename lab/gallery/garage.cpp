@@ -74,6 +74,10 @@ void ShowViews(Studio& studio, std::string_view suffix) {
     Tour tour(studio, suffix);
     tour.Shoot("cars").Shop("shop");
     tour.Tap("categories/UPGRADE").Shoot("upgrade");
+    Progress::cars().GetCarInfo(1)->UpgradeCards_Count = 5; // more than the fan shows, and enough for a tier
+    Progress::game().Tutorial_CardsUpgrades_Compleate = true;
+    tour.Tap("categories/CARS").Tap("categories/UPGRADE").Shoot("upgrade_cards");
+    Progress::cars().GetCarInfo(1)->UpgradeCards_Count = 0;
     tour.Tap("categories/EQUIP").Shoot("equipment");
     tour.Tap("slot_Turrets_0", 1).Tap("turrets_1", 0.5f).Tap("FIT", 0.8f).Shoot("equipment_no_slot");
     tour.Tap("slot_Turrets_0", 1).Tap("fold_TURRETS", 0.8f).Shoot("equipment_folded").Tap("fold_TURRETS", 0.5f);
