@@ -5,14 +5,18 @@
 #include "engine/ui/widget.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/config/premium_shop_config.h"
+#include "gameplay/config/weekly_missions_config.h"
 #include "gameplay/map/map_controller.h"
 #include "gameplay/map/map_ui.h"
 #include "gameplay/save/progress.h"
+#include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_premium_shop.h"
+#include "gameplay/save/progress_weekly_mission.h"
 #include "gameplay/shop/daily_bonus/daily_bonus_rules.h"
 #include "gameplay/shop/gift_boxes/gift_boxes_ui_take_panel.h"
 #include "gameplay/shop/map_premium_shop.h"
+#include "gameplay/shop/map_ui_weekly_mission.h"
 #include "gameplay/shop/offers/panel_new_spec_offer.h"
 #include "gameplay/shop/offers/spec_offer_small_controller.h"
 #include "gameplay/shop/offers/special_offer_kinds.h"
@@ -21,6 +25,8 @@
 #include "gameplay/shop/premium_shop/shop_tiles.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
 #include "gameplay/shop/ui_daily_bonus.h"
+#include "gameplay/shop/weekly_missions/weekly_reward_line.h"
+#include "gameplay/shop/weekly_missions_manager.h"
 #include "lab/driver/player.h"
 #include "support/game_test.h"
 
@@ -79,6 +85,8 @@ protected:
         const auto presenter = RewardUnboxingController::Instance();
         while (RewardUnboxingController::IsPresenting()) {
             person.Back();
+            if (!presenter)
+                return; // a car taken on the map ends its presentation in the garage
             ASSERT_TRUE(RewardUnboxingController::IsPresenting()) << "the back key left a presentation";
             if (presenter->CurrentReward())
                 Press(presenter->TakePanel->BtnTake);
@@ -121,6 +129,52 @@ TEST_F(MetaWeek, SevenDailyBonusesAreTakenOneADayAndTheCommonItemsAreDrawnAnew) 
         lastDraw.push_back(item.ID);
     EXPECT_EQ(lastDraw.size(), 4u);
     EXPECT_NE(lastDraw, firstDraw) << "a week of days draws the common items anew";
+}
+
+// Each day the missions on show are played, then their points and the line's steps are taken by their buttons.
+TEST_F(MetaWeek, AWeekOfMissionsIsPlayedToItsLastRewardAndEachStepIsTakenOnce) {
+    OpenMap();
+    WeeklyMissions_Manager::Instance().CheckTime();
+    const int boxes = Progress::game().GiftBoxes.Count();
+    const int week = Progress::weeklyMission().WeekCurrent;
+    for (int day = 1; day <= 10 && Progress::weeklyMission().WeekCurrent == week; ++day) {
+        SCOPED_TRACE(day);
+        // A look at the day's missions, which replaces those whose reload is over; then they are played.
+        person.Tap("WEEKLY");
+        RunSeconds(0.6f);
+        person.Back();
+        RunSeconds(0.6f);
+        for (const auto& mission : Progress::weeklyMission().Missions)
+            WeeklyMissions_Manager::Instance().AddMissionAction(mission.Type, float(mission.Target));
+        person.Tap("WEEKLY");
+        RunSeconds(0.6f);
+        const auto& panel = *ui().WeeklyMission;
+        for (std::size_t row = 0; row < panel.Rows.size(); ++row)
+            if (WeeklyMissions_Manager::Instance().CanTakeMission(int(row))) {
+                const int points = Progress::weeklyMission().PointsCurrent;
+                Press(panel.Rows[row].TakeReward_Btn);
+                person.TapAt(panel.Rows[row].TakeReward_Btn->node().Get<Widget>()->ScreenRect().Center());
+                EXPECT_GT(Progress::weeklyMission().PointsCurrent, points);
+                EXPECT_FALSE(WeeklyMissions_Manager::Instance().CanTakeMission(int(row))) << "paid twice";
+            }
+        for (std::size_t step = 0; step < panel.Slots.size(); ++step)
+            if (WeeklyRewardLine::IsExistReward() && panel.Slots[step].Take &&
+                panel.Slots[step].Take->node().IsActive() && panel.Slots[step].Take->CanAct()) {
+                Press(panel.Slots[step].Take);
+                TakeEverything();
+                if (Game::currentGameScene != Game::Scenes::Map)
+                    break; // a car is shown in the garage
+            }
+        NextDay();
+    }
+    EXPECT_NE(Progress::weeklyMission().WeekCurrent, week) << "the week-end reward was never taken";
+    for (const auto& step : Progress::weeklyMission().Rewards)
+        EXPECT_FALSE(step.IsGated) << "a new week starts with its line untaken";
+    // Both silver boxes of the line reached the queue, and no more; the first week-end gives its car.
+    EXPECT_EQ(Progress::game().GiftBoxes.Count(), boxes + 2);
+    const auto& weekEnd = WeeklyMissionsConfig::instance().LastRewardsLine.front();
+    if (weekEnd.Type == WeeklyMissions_Manager::Reward::Car)
+        EXPECT_TRUE(Progress::cars().GetCarInfo(weekEnd.RewardID)->Buyed);
 }
 
 TEST_F(MetaWeek, AnOfferPopsUpOnceOnTheMapAndExpiresAfterItsTime) {
