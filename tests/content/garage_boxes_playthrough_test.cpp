@@ -1,8 +1,6 @@
 // The garage's gift boxes, opened by a finger: by the pick-lock's timer after a time away, by a key and by VIP.
 
 #include "content/meta_playthrough.h"
-#include "gameplay/garage/garage_controller.h"
-#include "gameplay/garage/garage_ui.h"
 #include "gameplay/shop/gift_boxes/gift_box_unlock_panel.h"
 #include "gameplay/shop/gift_boxes/gift_boxes_controller.h"
 #include "gameplay/shop/shop_catalog.h"
@@ -14,13 +12,12 @@ using Box = GiftBoxesConfig::GiftBox::GiftBox_Type;
 
 class GarageBoxes : public MetaWeek {
 protected:
+    // As a player does: waits for the garage's tab of gifts, then taps it.
     void OpenGifts() {
         Game::LoadScene(Game::Scenes::Garage, Game::GameState::Garage);
-        ASSERT_TRUE(RunUntil([] {
-            const Ref<Garage_Controller> garage = Garage_Controller::Instance();
-            return garage && garage->LastOpennedCategory != CategrEnum::Types::none &&
-                   !garage->UI->IsChangingCategory();
-        }));
+        ASSERT_TRUE(RunUntilScene(Game::GetSceneName(Game::Scenes::Garage)));
+        person.WaitFor("categories/GIFTS");
+        RunSeconds(1);
         person.Tap("categories/GIFTS");
         RunSeconds(1);
     }
