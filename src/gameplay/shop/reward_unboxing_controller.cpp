@@ -252,7 +252,13 @@ void RewardUnboxingController::HideUnboxingPanel(bool isRewardCar) {
         _closing = StartRoutine(Close(isRewardCar));
 }
 
+void RewardUnboxingController::SetTutorialEvent(Action onRewardEnd) {
+    _onRewardEnd = std::move(onRewardEnd);
+}
+
 Routine RewardUnboxingController::Close(bool isRewardCar) {
+    if (Action onRewardEnd = std::exchange(_onRewardEnd, nullptr))
+        onRewardEnd();
     co_await Seconds(kCloseDelay);
     DisableAll();
     ReturnObjectsOff();
