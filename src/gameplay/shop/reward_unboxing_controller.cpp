@@ -13,6 +13,7 @@
 #include "gameplay/services/game_center.h"
 #include "gameplay/shop/gift_boxes/gift_boxes_ui_take_panel.h"
 #include "gameplay/shop/gift_boxes/reward_credit.h"
+#include "gameplay/shop/gift_boxes/stand_rewards_cars.h"
 #include "gameplay/shop/reward_presentation_scene.h"
 #include "gameplay/shop/ui_top_pane.h"
 #include "gameplay/shop/weekly_missions_manager.h"
@@ -211,6 +212,9 @@ void RewardUnboxingController::Present(Entry& entry) {
     RemoveCurrentReward();
     if (CountText)
         CountText->SetText(entry.Count > 1 ? std::to_string(entry.Count) : "");
+    // A car of an earlier turn leaves the stage to what comes next.
+    if (CarStand && entry.Type != RewardType::Car)
+        CarStand->SetActive(false);
     reward_scene::PlaceRewardModel(entry.Type, entry.Value, RewardParent, CarStand);
     Log::Info("Reward type: {} - count: {}", EnumName(entry.Type), entry.Count);
 }
@@ -283,8 +287,11 @@ void RewardUnboxingController::RemoveCurrentReward() {
 void RewardUnboxingController::DisableAll() {
     if (Stage)
         Stage->SetActive(false);
-    if (CarStand)
+    if (CarStand) {
         CarStand->SetActive(false);
+        if (const auto stand = CarStand->Get<StandRewardsCarsAndEquipments>())
+            stand->HideAllCars();
+    }
     if (TakePanel)
         TakePanel->Hide();
 }
