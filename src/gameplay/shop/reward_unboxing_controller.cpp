@@ -10,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/save/progress_game.h"
+#include "gameplay/services/analytics_manager.h"
 #include "gameplay/services/game_center.h"
 #include "gameplay/shop/gift_boxes/gift_boxes_ui_take_panel.h"
 #include "gameplay/shop/gift_boxes/reward_credit.h"
@@ -220,6 +221,9 @@ void RewardUnboxingController::Present(Entry& entry) {
 }
 
 void RewardUnboxingController::TakeRewardPress(bool) {
+    if (Progress::game().isSkippedTutorial)
+        AnalyticsManager::TryLogEventIfUnique(EventCategoty::tutorial_flow, EventAction::tutorial_skipped,
+                                              "10_btn_take_reward_from_chest");
     if (RewardAnimator)
         RewardAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, false);
     // Also a second tap of a double tap, and any tap while the next reward is still on its way.
