@@ -69,5 +69,36 @@ TEST_F(GarageBoxes, TheHeadBoxOpensByItsTimerAfterATimeAwayThenByAKeyThenByVip) 
     EXPECT_TRUE(Progress::game().GiftBoxes.empty());
 }
 
+// The game is quit with a box half taken: what was still on its way is credited, once, and the box is gone.
+TEST_F(GarageBoxes, AQuitInTheMiddleOfAnUnboxingLosesNothing) {
+    using Type = GiftBoxesConfig::GiftBox::Reward::Type;
+    auto& golden = const_cast<GiftBoxesConfig::GiftBox&>(*GiftBoxesConfig::instance().GetGiftBoxByType(Box::Golden));
+    golden.MinCountReward = 3;
+    golden.MaxCountReward = 4;
+    golden.Rewards.clear();
+    for (const auto& [type, count] : {std::pair{Type::Ruby, 10}, {Type::Alloy, 5}, {Type::GoldenKeys, 1}}) {
+        auto& reward = golden.Rewards.emplace_back();
+        reward.type = type;
+        reward.MinCount = reward.MaxCount = count;
+        reward.IsAnyWay = true;
+    }
+    Progress::game().GiftBoxes.Add(Box::Golden);
+    Progress::game().SetIsUnlockedCurrentGiftBox(true);
+    const int rubies = Progress::game().Currency, alloy = Progress::game().Alloy;
+    const int keys = Progress::game().GoldenKeys;
+    OpenGifts();
+    Press(GiftBoxUnlockPanel::Instance()->btnOpen);
+    const auto presenter = RewardUnboxingController::Instance();
+    ASSERT_TRUE(RunUntil([&] { return presenter->CurrentReward() != nullptr; }, 5));
+    Press(presenter->TakePanel->BtnTake);
+    person.Back();
+
+    RestartGame();
+    EXPECT_EQ(Progress::game().Currency, rubies + 10);
+    EXPECT_EQ(Progress::game().Alloy, alloy + 5);
+    EXPECT_EQ(Progress::game().GoldenKeys, keys + 1);
+    EXPECT_TRUE(Progress::game().GiftBoxes.empty());
+}
+
 } // namespace
 } // namespace gm
