@@ -69,7 +69,7 @@ public:
     // Opens the box at the head of the queue.
     void ShowUnboxing(Hooks hooks = {});
     void TakeRewardPress(bool pressOnTapZone);
-    // The tutorial waits for the reward on screen to be taken: the next closing tells it, once.
+    // The next presentation to close runs this first, once: a tutorial step waits for it.
     void SetTutorialEvent(Action onRewardEnd);
 
     bool IsBusy() const { return _isPresenting; }
@@ -102,11 +102,11 @@ private:
     bool _hasCurrent = false;
     bool _isPresenting = false;
     std::vector<Action> _onClose;
+    Action _onRewardEnd; // set while a tutorial waits
     std::vector<bool> _wasActive;
     Ref<Node> _topPane;
     Ref<Animator> _giftBoxAnimator;
     RoutineHandle _unboxing, _closing, _reveal;
-    Action _onTutorialRewardEnd;
 };
 
 } // namespace gm
