@@ -4,10 +4,12 @@
 #include "engine/animation/animator.h"
 #include "engine/render/environment.h"
 #include "engine/scene/scenes.h"
+#include "gameplay/config/cinema_config.h"
 #include "gameplay/map/input/map_camera_rotator.h"
 #include "gameplay/map/map_test.h"
 #include "gameplay/map/panels/map_ui_categories.h"
 #include "gameplay/shop/map_premium_shop.h"
+#include "gameplay/tutorial/map_ui_cinema.h"
 
 namespace gm {
 namespace {
@@ -74,6 +76,21 @@ TEST_F(MapCinematics, SkippingTheRocketVisitSetsThePanelsUpAtOnceAndOnlyOnce) {
     RunSeconds(8);
     EXPECT_FALSE(LetterboxShown()) << "the stopped visit does not come back";
     EXPECT_TRUE(ui().Brieffing->OnStartLevel != nullptr) << "the panels were set up";
+}
+
+TEST_F(MapCinematics, ACinemaReplayPlaysUnderItsOwnSkyAndGivesThePlanetBack) {
+    OpenMap();
+    const std::string& film = CinemaConfig::instance().cinematics.at(0).sceneName;
+    ui().Cinema->ShowCinematic(film);
+    RunFrames(3);
+    EXPECT_FALSE(planet().node().IsActiveSelf());
+    EXPECT_EQ(Environment::Current().Sky.Low, map().matSkyBox.Low);
+    ui().Cinema->OnCinematicEnd();
+    RunFrames(2);
+    EXPECT_TRUE(planet().node().IsActiveSelf());
+    EXPECT_TRUE(PlanetCameraOn());
+    EXPECT_EQ(Environment::Current().Sky.Low, Sky::Space().Low);
+    EXPECT_FALSE(Scenes::IsLoaded(film));
 }
 
 TEST_F(MapCinematics, ThePlanetGoesSoftBehindTheShopAndSharpAgainAfter) {
