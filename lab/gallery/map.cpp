@@ -46,6 +46,7 @@ void MakeProgress() {
     auto& current = *Progress::levels().GetLevel(1, 5);
     current.Locked = false;
     current.StageCurrent = 1;
+    current.StarsCurrent = 1; // which opens the cinema
     Progress::levels().LastLoad_Pack = 1;
     Progress::levels().LastLoad_Level = 5;
 }

@@ -234,9 +234,11 @@ void AddCinema(Node& planetNode, Map_Planet& rules) {
     Node& cinema = PlaceOnGround(planetNode, "cinema", Beside(planet::kCinemaSpot));
     auto& marker = cinema.Add<Map_Cinema_Marker>();
     Node& building = cinema.AddChild("building");
-    models::Add(Leaning(building, "stand"), "art", Cinema).SetLocalScale(1.1f);
-    AddTapTarget(building, Map_ClickManager::kCinemaTag, 1.6f, Above(1.2f));
-    const Element badge = WorldScreen(building.AddChild("marker", Above(4.2f, {0, 1.6f, 0})), {40, 40}, 1.2f);
+    Node& art = models::Add(Leaning(building, "stand"), "art", Cinema);
+    art.SetLocalScale(1.4f);
+    art.SetLocalEuler({0, 180, 0}); // its sign and door face the viewer
+    AddTapTarget(building, Map_ClickManager::kCinemaTag, 2, Above(1.5f));
+    const Element badge = WorldScreen(building.AddChild("marker", Above(4.6f, {0, 2.2f, 0})), {40, 40}, 2.2f);
     Badge(badge, "!");
     badge.node().SetActive(false);
     marker.Marker = badge;
