@@ -2,12 +2,10 @@
 
 #include <ranges>
 
-#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/ui/picture.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/config/gift_boxes_config.h"
-#include "gameplay/garage/panels/garage_ui_markers_controller.h"
 #include "gameplay/map/map_controller.h"
 #include "gameplay/map/planet/map_planet.h"
 #include "gameplay/save/progress_game.h"
@@ -37,19 +35,6 @@ Ref<Map_Cinema_Marker> CinemaOnPlanet() {
 }
 
 } // namespace
-
-bool Map_UI_MarkersController::IsCanUnlockGiftBoxByKey() {
-    using Key = GiftBoxesConfig::GiftBox::TypeKeyUnlock;
-    const Progress::Game& game = Progress::game();
-    if (game.GiftBoxes.empty())
-        return false;
-    if (const GiftBoxesConfig::GiftBox* box = GiftBoxesConfig::instance().GetGiftBoxByType(game.GiftBoxes[0])) {
-        if ((box->KeyUnlock == Key::Silver && game.SilverKeys > 0) ||
-            (box->KeyUnlock == Key::Golden && game.GoldenKeys > 0))
-            return true;
-    }
-    return game.IsUnlockedCurrentGiftBox();
-}
 
 void Map_UI_MarkersController::ReInit() {
     if (IsHeldByTutorial())
@@ -101,9 +86,11 @@ void Map_UI_MarkersController::ReInitMarker_WeeklyMissions() {
 // While a gift box can be opened the garage button shows that box instead of its own mark.
 void Map_UI_MarkersController::ReInitMarker_Garage() {
     _isHaveMarkerGiftBox = IsCanUnlockGiftBoxByKey();
-    Unbuilt("MarkerSystem::CheckIsCanBuy_GadgetOrUpgrade");
-    const bool canDo = Garage_UI_MarkersController::IsCanUpgByCardsOrResourcesByCarID(Progress::game().CurrentCarId);
-    Show(markerBtnGarageGO, canDo && !_isHaveMarkerGiftBox);
+    // Every answer is asked, as each may light its own items in the garage's lists.
+    const bool canDo[] = {
+        CheckIsCanBuy_GadgetOrUpgrade(), CheckIsCanBuy_DroneOrUpgrade(), CheckIsCanBuy_TurretOrUpgrade(),
+        CheckIsCanBuy_RamOrUpgrade(),    CheckIsCanBuy_Bomb(),           CheckIsCanUpgradeCurrentSelectCar()};
+    Show(markerBtnGarageGO, std::ranges::any_of(canDo, [](bool can) { return can; }) && !_isHaveMarkerGiftBox);
     ReInitMarkerGiftBox();
 }
 
