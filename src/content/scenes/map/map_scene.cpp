@@ -32,7 +32,8 @@ void AddAir(Node& root) {
     auto& air = root.AddChild("environment").Add<Environment>();
     air.Sky = Sky::Space();
     air.Fog.Density = 0;
-    air.ShadowDistance = 170; // the camera stands 100 to 130 from the planet's middle
+    air.Ambient = Color{0.44f, 0.48f, 0.72f, 1}; // a deeper shade, so that the planet rounds off away from the sun
+    air.ShadowDistance = 170;                    // the camera stands 100 to 130 from the planet's middle
     air.OutlineWidth = 1.8f;
     air.OutlineDistance = 170;
 }
@@ -89,7 +90,7 @@ MapCameraRotator& AddCameraRig(Node& root, PlanetCamerasManager& cameras) {
     soft.SetActive(false);
     cameras._bluringCamera = soft;
     Node& sun = rig.AddChild("sun");
-    sun.SetLocalEuler({38, 48, 0});
+    sun.SetLocalEuler({34, 66, 0});
     sun.Add<Light>().Shadows = LightShadows::Hard;
     AddClouds(rig);
     AddHalo(rig);
