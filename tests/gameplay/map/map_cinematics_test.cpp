@@ -8,7 +8,9 @@
 #include "gameplay/map/input/map_camera_rotator.h"
 #include "gameplay/map/map_test.h"
 #include "gameplay/map/panels/map_ui_categories.h"
+#include "gameplay/save/progress_premium_shop.h"
 #include "gameplay/shop/map_premium_shop.h"
+#include "gameplay/shop/offers/spec_offer_small_controller.h"
 #include "gameplay/tutorial/map_ui_cinema.h"
 
 namespace gm {
@@ -65,6 +67,19 @@ TEST_F(MapCinematics, AfterTheImprisonedCarTheViewVisitsTheRocketAndGivesTheMapB
     RunSeconds(1);
     EXPECT_FALSE(LetterboxShown());
     EXPECT_TRUE(ui().Categories->ShowAnimator->GetBool("is_ON"));
+}
+
+TEST_F(MapCinematics, TheBadgeOfOffersStaysOffUnderAFilmAndComesBackAfter) {
+    GameConstants::instance().needStarsToCanShowSpecOffers = 0;
+    Progress::premShop().TryAddProgressSpecOffer(ShopItemType::weevil_Pack);
+    Progress::premShop().GetItemVisual_SpecOfferByType(ShopItemType::weevil_Pack)->isShowedAsNewSpecOffer = true;
+    Game::Instance().isShowRocketAfterLevelCinematicWithGator = true;
+    OpenMap();
+    const Map_UI_SpecOffer_Small_Controller& badge = *Map_UI_SpecOffer_Small_Controller::Instance();
+    RunSeconds(2);
+    EXPECT_FALSE(badge.IsShown());
+    RunSeconds(6);
+    EXPECT_TRUE(badge.IsShown());
 }
 
 TEST_F(MapCinematics, SkippingTheRocketVisitSetsThePanelsUpAtOnceAndOnlyOnce) {
