@@ -4,6 +4,7 @@
 #include "content/kit/ui/kit.h"
 #include "content/models/planet/planet.h"
 #include "content/panels/map/map_panels.h"
+#include "content/scenes/map/friends_film.h"
 #include "content/scenes/map/planet_framing.h"
 #include "content/scenes/map/planet_objects.h"
 #include "engine/physics/collider.h"
@@ -19,6 +20,7 @@
 #include "gameplay/map/map_ui.h"
 #include "gameplay/map/panels/map_ui_markers_controller.h"
 #include "gameplay/map/planet/map_planet.h"
+#include "gameplay/tutorial/tutorial_map_cinematic.h"
 
 namespace gm {
 namespace {
@@ -76,7 +78,9 @@ void AddHalo(Node& rig) {
 MapCameraRotator& AddCameraRig(Node& root, PlanetCamerasManager& cameras) {
     Node& rig = root.AddChild("camera_rig");
     auto& rotator = rig.Add<MapCameraRotator>();
-    Node& eye = rig.AddChild("main_camera");
+    // The first film brings the view close to the planet by this node, which the framing leaves alone.
+    Node& zoom = rig.AddChild("zoom");
+    Node& eye = zoom.AddChild("main_camera");
     eye.SetTag("MainCamera");
     auto& camera = eye.Add<Camera>();
     camera.FieldOfView = kFieldOfView;
@@ -106,6 +110,7 @@ void BuildMap(Node& root) {
     planet.planetCamerasManager = planetNode.Add<PlanetCamerasManager>();
     planet.mapCameraRotator = AddCameraRig(root, *planet.planetCamerasManager);
     AddPlanetObjects(planetNode, planet);
+    AddFriendsFilm(planetNode, planet, *planet.mapCameraRotator->node().FindChild("zoom"));
 
     Node& services = root.AddChild("map_controller");
     auto& controller = services.Add<Map_Controller>();
@@ -119,6 +124,8 @@ void BuildMap(Node& root) {
     controller.markersController = controller.UI->node().Get<Map_UI_MarkersController>();
     controller.RewardUnboxing_Obj = controller.UI->node().FindChild("reward_unboxing");
     map_panels::GiveTutorialTheCinema(*controller.UI, planet);
+    controller.tutorialMapCinematic_DropFriendAtMap =
+        planetNode.GetInChildren<Tutorial_Map_Cinematic>(Include::Inactive);
 }
 
 } // namespace

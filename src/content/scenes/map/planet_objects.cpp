@@ -6,6 +6,7 @@
 #include "content/models/items/fittings.h"
 #include "content/models/items/items.h"
 #include "content/models/planet/planet.h"
+#include "content/scenes/map/friends_film.h"
 #include "content/scenes/map/level_badge.h"
 #include "content/scenes/start/showroom.h"
 #include "engine/animation/animator.h"
@@ -49,7 +50,8 @@ struct ParkedCar {
     int CarId;
     Spot Where;
 };
-constexpr ParkedCar kParkedCars[] = {{2, {4, 0.09f}}, {3, {12, -0.09f}}, {4, {21, 0.09f}}, {5, {31, -0.09f}}};
+// Far enough from the stop that its badge does not hide them.
+constexpr ParkedCar kParkedCars[] = {{2, {4, 0.17f}}, {3, {12, -0.17f}}, {4, {21, 0.17f}}, {5, {31, -0.17f}}};
 constexpr Spot kDebugLock{0, 0.12f};
 constexpr int kComingSoonId = 3; // the pack still to come
 
@@ -215,7 +217,7 @@ void AddParkedCar(Node& planetNode, Map_Planet& rules, const ParkedCar& parked) 
         return;
     Node& node = PlaceOnGround(planetNode, "parked_car_" + std::to_string(parked.CarId), Beside(parked.Where));
     Node& stand = Upright(node, "stand");
-    model.Instantiate(stand).SetLocalScale(0.6f);
+    model.Instantiate(stand).SetLocalScale(kParkedCarScale);
     rules.CarsOnMap_Staing.push_back({parked.CarId, node});
 }
 
@@ -338,8 +340,10 @@ void AddPlanetObjects(Node& planetNode, Map_Planet& rules) {
         AddUfoBlock(planetNode, rules, spot);
         rules.Levels.at(spot.Stop)->UFOBlockID = spot.Id;
     }
+    // The friends' cars, whom the map's first film drops on the planet.
+    Node& friends = planetNode.AddChild("friends");
     for (const ParkedCar& parked : kParkedCars)
-        AddParkedCar(planetNode, rules, parked);
+        AddParkedCar(friends, rules, parked);
     AddLandmarks(planetNode, rules);
 }
 
