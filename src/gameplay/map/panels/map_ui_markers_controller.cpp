@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/ui/picture.h"
 #include "gameplay/config/game_constants.h"
@@ -86,11 +87,12 @@ void Map_UI_MarkersController::ReInitMarker_WeeklyMissions() {
 // While a gift box can be opened the garage button shows that box instead of its own mark.
 void Map_UI_MarkersController::ReInitMarker_Garage() {
     _isHaveMarkerGiftBox = IsCanUnlockGiftBoxByKey();
-    // Every answer is asked, as each may light its own items in the garage's lists.
-    const bool canDo[] = {
+    // Every rule is asked, though one would do: each may light its own items.
+    const bool answers[] = {
         CheckIsCanBuy_GadgetOrUpgrade(), CheckIsCanBuy_DroneOrUpgrade(), CheckIsCanBuy_TurretOrUpgrade(),
         CheckIsCanBuy_RamOrUpgrade(),    CheckIsCanBuy_Bomb(),           CheckIsCanUpgradeCurrentSelectCar()};
-    Show(markerBtnGarageGO, std::ranges::any_of(canDo, [](bool can) { return can; }) && !_isHaveMarkerGiftBox);
+    const bool canDo = std::ranges::any_of(answers, [](bool answer) { return answer; });
+    Show(markerBtnGarageGO, canDo && !_isHaveMarkerGiftBox);
     ReInitMarkerGiftBox();
 }
 
