@@ -1,5 +1,4 @@
 #include "gameplay/map/panels/map_ui_categories.h"
-#include "gameplay/shop/offers/spec_offer_small_controller.h"
 
 #include "engine/animation/animator.h"
 #include "engine/app/engine.h"
@@ -13,6 +12,7 @@
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
 #include "gameplay/services/analytics_manager.h"
+#include "gameplay/shop/offers/spec_offer_small_controller.h"
 
 namespace gm {
 namespace {
