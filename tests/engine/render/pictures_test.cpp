@@ -67,6 +67,29 @@ TEST_F(Pictures, ATextureShowsItsChangesAndOutlivesTheWindow) {
     EXPECT_EQ(Graphics::Current().Capture().At(100, 80), Pixel::From(kGreen));
 }
 
+// Once drawn it keeps no copy of its own, yet it can still be read and drawn after the window has gone.
+TEST_F(Pictures, ALazyTextureLetsGoOfItsPixelsAndProducesThemAgain) {
+    int produced = 0;
+    const TexturePtr texture = Texture::Lazy(2, 2,
+                                             [&produced] {
+                                                 ++produced;
+                                                 return Image(2, 2, Pixel::From(kGreen));
+                                             },
+                                             {.Smooth = false});
+    PutSquare({}, Material::Unlit(Color::White, Blend::Opaque, texture));
+    Draw();
+    Draw();
+    EXPECT_EQ(produced, 1);
+    EXPECT_THAT(At({}), IsColor(kGreen));
+    EXPECT_EQ(texture->Pixels().At(1, 1), Pixel::From(kGreen));
+    EXPECT_EQ(produced, 2);
+
+    Restart();
+    Node::Create("camera").Add<Camera>();
+    PutSquare({0, 0, 1}, Material::Unlit(Color::White, Blend::Opaque, texture));
+    EXPECT_EQ(Graphics::Current().Capture().At(100, 80), Pixel::From(kGreen));
+}
+
 TEST_F(Pictures, ACameraDrawsItsLayersIntoATarget) {
     constexpr int kLayer = 5;
     Node& subject = Node::Create("subject");

@@ -217,12 +217,17 @@ void Batcher::EmitVertices(const ClusteredMesh::Cluster& cluster, const Instance
     const Affine normalToWorld = instance.NormalToWorld;
     const std::span<StreamVertex> emitted(_vertices.Room(cluster.Vertices.size()), cluster.Vertices.size());
     _vertices.Commit(emitted.size());
-    std::ranges::copy(cluster.Vertices, emitted.begin());
-    for (StreamVertex& vertex : emitted) {
-        vertex.Position = ToVec3(toWorld.Point(vertex.Position));
-        vertex.Normal = ToVec3(normalToWorld.Direction(vertex.Normal));
-        vertex.OutlineNormal = ToVec3(normalToWorld.Direction(vertex.OutlineNormal));
-    }
+    std::ranges::transform(cluster.Vertices, emitted.begin(), [&](const ClusterVertex& kept) {
+        return StreamVertex{.Position = ToVec3(toWorld.Point(kept.Position)),
+                            .Normal = ToVec3(normalToWorld.Direction(UnpackDirection(kept.Normal))),
+                            .OutlineNormal = ToVec3(normalToWorld.Direction(UnpackDirection(kept.OutlineNormal))),
+                            .Color = kept.Color,
+                            .HalfOutline = kept.HalfOutline,
+                            .Glow = kept.Glow,
+                            .Gloss = kept.Gloss,
+                            .Additive = kept.Additive,
+                            .Uv = kept.Uv};
+    });
 
     const Material& material = *instance.Surface;
     const InstanceLook& look = instance.Look;

@@ -25,6 +25,25 @@ struct StreamVertex {
     Vec2 Uv;
 };
 
+// A unit direction in 32 bits, 10 signed bits an axis: a step of 1/511, well below what the bands of light show.
+using PackedDirection = uint32_t;
+PackedDirection PackDirection(Vec3 direction);
+Vec3 UnpackDirection(PackedDirection packed);
+
+// A vertex as a cluster keeps it: a stream vertex with its directions packed, which is a third smaller. Meshes are
+// kept in this form for as long as they may be drawn.
+struct ClusterVertex {
+    Vec3 Position;
+    PackedDirection Normal = 0;
+    PackedDirection OutlineNormal = 0;
+    Pixel Color;
+    uint8_t HalfOutline = 0;
+    uint8_t Glow = 0;
+    uint8_t Gloss = 0;
+    uint8_t Additive = 0;
+    Vec2 Uv;
+};
+
 // A mesh cut into small clusters of nearby triangles, which are culled one by one.
 class ClusteredMesh {
 public:
@@ -41,7 +60,7 @@ public:
 
     struct Cluster {
         Box Bounds;
-        std::vector<StreamVertex> Vertices;
+        std::vector<ClusterVertex> Vertices;
         std::vector<Face> Faces;
         bool Matte = false; // has neither rim nor glint
     };
