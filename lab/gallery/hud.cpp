@@ -18,6 +18,7 @@
 #include "gameplay/level/level_controller.h"
 #include "gameplay/level/missions_level.h"
 #include "gameplay/save/progress_game.h"
+#include "gameplay/save/progress_levels.h"
 #include "gameplay/save/progress_settings.h"
 #include "lab/driver/flat_level.h"
 #include "lab/gallery/exhibit.h"
@@ -151,7 +152,8 @@ void ShowResults(Studio& studio, std::string_view folder) {
     Enter(studio);
     studio.RunSeconds(1.5f);
     Gather(186);
-    facade().Result(true, 0.1f, true);
+    Progress::levels().CurentLevelComplete(); // the stage before
+    facade().Result(true, 0.1f, Progress::levels().CurentLevelComplete());
     studio.Strip(fmt::format("{}/results_count", folder), 9, 20);
     studio.RunSeconds(4);
     studio.Shot(fmt::format("{}/results", folder));

@@ -17,7 +17,9 @@ public:
 
     Ref<Animator> ShowAnimator;
     Ref<Animator> Victory_Animator;
-    Ref<Animator> Start_Animator; // the star
+    Ref<Animator> Start_Animator; // the burst behind the star that this win gave
+    // One star a stage of the level, in order, more than any level has; "is_ON" fills one in.
+    RefList<Animator> StageStars;
     Ref<Node> Defeat_Caption;
     Ref<Label> LevelNum, TimeSpent_Text, AliansKilled_Text;
     Ref<HUD_SetResources_Result> Resources;
@@ -48,7 +50,9 @@ private:
 
     void OfferCloudCopy();
     void ResetButtons();
-    Routine CountUp(float time, bool starOnLevel);
+    // Fills in the stars of the stages won, all but the one this win gave; gives the number of that star.
+    int ShowStageStars(bool starOnLevel);
+    Routine CountUp(float time, int newStar); // -1 when no star was given
     Routine CountTimeAndKills(float time, int kills);
     void OfferButtons();
     void Recount();
