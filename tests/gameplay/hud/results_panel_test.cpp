@@ -3,6 +3,7 @@
 #include "engine/ui/label.h"
 #include "gameplay/game/game.h"
 #include "gameplay/hud/hud_facade.h"
+#include "gameplay/hud/hud_unboxing.h"
 #include "gameplay/hud/loaded_level.h"
 #include "gameplay/hud/results/hud_results.h"
 #include "gameplay/hud/results/hud_set_resources_result.h"
@@ -104,6 +105,23 @@ TEST_F(ResultsPanelTest, TheStarsShowTheStagesWonAndFillInTheNewOne) {
     EXPECT_EQ(Stars(results), "*-" + empty);
     ASSERT_TRUE(RunUntil([&results] { return results.Start_Animator->GetBool("is_ON"); }));
     EXPECT_EQ(Stars(results), "**" + empty);
+}
+
+// The gift box that the run found is held up once the bonuses have counted it, in its own kind; a run without one
+// shows no card.
+TEST_F(ResultsPanelTest, AFoundGiftBoxIsHeldUpBesideTheResults) {
+    for (const bool found : {false, true}) {
+        StartLevel();
+        level().BoxOnLevel_Collect = found;
+        Progress::levels().BoxOnLevel_Type = GiftBoxesConfig::GiftBox::GiftBox_Type::Silver;
+        level().HUD->Result(true, 0.1f, false);
+        const HUD_Unboxing& card = *level().HUD->Unboxing;
+        ASSERT_FALSE(card.Panel->IsActive());
+        ASSERT_TRUE(RunUntil([] { return IsTakeIn(*level().HUD->Results); }));
+        EXPECT_EQ(card.Panel->IsActive(), found);
+        EXPECT_EQ(card.BoxSilver->IsActive(), found);
+        EXPECT_FALSE(card.BoxGold->IsActive());
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "gameplay/game/game_funcs.h"
+#include "gameplay/hud/hud_unboxing.h"
 #include "gameplay/hud/loaded_level.h"
 #include "gameplay/hud/results/hud_set_resources_result.h"
 #include "gameplay/hud/results/level_reward.h"
@@ -131,6 +132,8 @@ Routine HUD_Results::CountUp(float time, int newStar) {
     StartRoutine(CountTimeAndKills(time, Level_Controller::Instance()->GetEnemyDeathCount()));
     co_await Seconds(kSectionSeconds);
     co_await Resources->SetBonuses();
+    if (FoundBox && Level_Controller::Instance()->BoxOnLevel_Collect)
+        FoundBox->ShowGiftBox(Progress::levels().BoxOnLevel_Type);
     co_await Seconds(kSectionSeconds);
     Resources->SetCurrency(_rewardCurrency, 0);
     co_await Resources->SetResources();

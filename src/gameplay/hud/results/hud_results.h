@@ -8,6 +8,7 @@ namespace gm {
 class Animator;
 class Button;
 class HUD_SetResources_Result;
+class HUD_Unboxing;
 class Label;
 
 // Counts up what a run has earned, then offers to take it, to multiply it, or to try again.
@@ -23,6 +24,7 @@ public:
     Ref<Node> Defeat_Caption;
     Ref<Label> LevelNum, TimeSpent_Text, AliansKilled_Text;
     Ref<HUD_SetResources_Result> Resources;
+    Ref<HUD_Unboxing> FoundBox; // the level's gift box, held up once the bonuses have counted it
 
     Ref<Animator> Take_Animator; // the take button must be out of reach until its "is_ON"
     Ref<Button> TakeReward_But, Restart_But;
