@@ -64,7 +64,7 @@ bool DrawState::Matches(const DrawState& other) const {
     const Material& a = *Surface;
     const Material& b = *other.Surface;
     return &a == &b || (a.Texture == b.Texture && a.DepthTest == b.DepthTest && a.Fog == b.Fog && a.Order == b.Order &&
-                        a.Shader == b.Shader && a.Floats == b.Floats);
+                        a.SeeThrough == b.SeeThrough && a.Shader == b.Shader && a.Floats == b.Floats);
 }
 
 Batcher::Batcher()
