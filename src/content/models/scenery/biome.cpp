@@ -19,6 +19,12 @@ constexpr Biome kBiomes[] = {
      Color::Hex(0xC6ECFF), Color::Hex(0x2F9CF4), Color::Hex(0xDDF6FF)},
     {"alien", Color::Hex(0x9B5BE6), Color::Hex(0xBC86F2), Color::Hex(0xFFD0EC), Color::Hex(0x7A72A8),
      Color::Hex(0xE0CCFF), Color::Hex(0x6A7CF0), Color::Hex(0xF2E2FF)},
+    {"snow", Color::Hex(0xE3EDFC), Color::Hex(0xF8FBFF), Color::Hex(0xB9C8EE), Color::Hex(0x6F78A6),
+     Color::Hex(0xE6EEFF), Color::Hex(0x6FB2F2), Color::Hex(0xF0F6FF)},
+    {"canyon", Color::Hex(0xD9774A), Color::Hex(0xEC9A62), Color::Hex(0xF8D6A8), Color::Hex(0x857C9C),
+     Color::Hex(0xFFE0C4), Color::Hex(0x4AA6F0), Color::Hex(0xFFEAD4)},
+    {"salt", Color::Hex(0xE9DCC8), Color::Hex(0xF7F1E6), Color::Hex(0xFFF8EC), Color::Hex(0x7E78A0),
+     Color::Hex(0xFFF6EA), Color::Hex(0x3FA6F4), Color::Hex(0xF4FAFF)},
 };
 
 } // namespace
@@ -32,7 +38,7 @@ const Biome& BiomeNamed(std::string_view name) {
 }
 
 std::string_view BiomeNames() {
-    return "farm, town, desert, harbour, alien";
+    return "farm, town, desert, harbour, alien, snow, canyon, salt";
 }
 
 } // namespace gm::models::scenery
