@@ -12,30 +12,16 @@
 
 namespace gm {
 
-// A vertex as the shaders read it (vertex.glsl).
-struct StreamVertex {
-    Vec3 Position;
-    Vec3 Normal;
-    Vec3 OutlineNormal;
-    Pixel Color;
-    uint8_t HalfOutline = 0;
-    uint8_t Glow = 0;
-    uint8_t Gloss = 0;
-    uint8_t Additive = 0;
-    Vec2 Uv;
-};
-
 // A unit direction in 32 bits, 10 signed bits an axis: a step of 1/511, well below what the bands of light show.
 using PackedDirection = uint32_t;
 PackedDirection PackDirection(Vec3 direction);
 Vec3 UnpackDirection(PackedDirection packed);
 
-// A vertex as a cluster keeps it: a stream vertex with its directions packed, which is a third smaller. Meshes are
-// kept in this form for as long as they may be drawn.
-struct ClusterVertex {
+template <class Direction>
+struct VertexWith {
     Vec3 Position;
-    PackedDirection Normal = 0;
-    PackedDirection OutlineNormal = 0;
+    Direction Normal{};
+    Direction OutlineNormal{};
     Pixel Color;
     uint8_t HalfOutline = 0;
     uint8_t Glow = 0;
@@ -43,6 +29,12 @@ struct ClusterVertex {
     uint8_t Additive = 0;
     Vec2 Uv;
 };
+
+// A vertex as the shaders read it (vertex.glsl).
+using StreamVertex = VertexWith<Vec3>;
+// As a cluster keeps it, its directions packed, which is a third smaller. Meshes are kept in this form for as long as
+// they may be drawn.
+using ClusterVertex = VertexWith<PackedDirection>;
 
 // A mesh cut into small clusters of nearby triangles, which are culled one by one.
 class ClusteredMesh {
