@@ -28,6 +28,12 @@ Pixel Narrow(Float4 bytes) {
     return std::bit_cast<Pixel>(__builtin_convertvector(clamped + 0.5f, Byte4));
 }
 
+// Merged scenery and the ground are built in the world's own space.
+bool IsUnmoved(const Affine& toWorld) {
+    const Affine identity;
+    return std::bit_cast<std::array<float, 16>>(toWorld) == std::bit_cast<std::array<float, 16>>(identity);
+}
+
 Vec2 PlaceUv(Vec2 uv, const Material& material) {
     return {uv.x * material.TextureScale.x + material.TextureOffset.x,
             uv.y * material.TextureScale.y + material.TextureOffset.y};
@@ -112,8 +118,8 @@ void Batcher::AddPart(const ClusteredMesh::Part& part, const Affine& toWorld, co
     }
     DrawState state{&material, KindOf(material, look.Tint.a), false, look.ReceiveShadows};
     const bool opaque = state.Type == DrawState::Kind::Opaque;
-    Instance& instance = _instances.emplace_back(
-        Instance{toWorld, toWorld.ForNormals(), toWorld.Undo(_eye), &material, look, toWorld.Determinant() < 0});
+    Instance& instance = _instances.emplace_back(Instance{toWorld, toWorld.ForNormals(), toWorld.Undo(_eye), &material,
+                                                          look, toWorld.Determinant() < 0, IsUnmoved(toWorld)});
     instance.Look.Outlined = look.Outlined && state.Type != DrawState::Kind::Blended;
 
     for (const ClusteredMesh::Cluster& cluster : part.Clusters) {
@@ -217,17 +223,31 @@ void Batcher::EmitVertices(const ClusteredMesh::Cluster& cluster, const Instance
     const Affine normalToWorld = instance.NormalToWorld;
     const std::span<StreamVertex> emitted(_vertices.Room(cluster.Vertices.size()), cluster.Vertices.size());
     _vertices.Commit(emitted.size());
-    std::ranges::transform(cluster.Vertices, emitted.begin(), [&](const ClusterVertex& kept) {
-        return StreamVertex{.Position = ToVec3(toWorld.Point(kept.Position)),
-                            .Normal = ToVec3(normalToWorld.Direction(UnpackDirection(kept.Normal))),
-                            .OutlineNormal = ToVec3(normalToWorld.Direction(UnpackDirection(kept.OutlineNormal))),
-                            .Color = kept.Color,
-                            .HalfOutline = kept.HalfOutline,
-                            .Glow = kept.Glow,
-                            .Gloss = kept.Gloss,
-                            .Additive = kept.Additive,
-                            .Uv = kept.Uv};
-    });
+    if (instance.Unmoved) {
+        std::ranges::transform(cluster.Vertices, emitted.begin(), [](const ClusterVertex& kept) {
+            return StreamVertex{.Position = kept.Position,
+                                .Normal = UnpackDirection(kept.Normal),
+                                .OutlineNormal = UnpackDirection(kept.OutlineNormal),
+                                .Color = kept.Color,
+                                .HalfOutline = kept.HalfOutline,
+                                .Glow = kept.Glow,
+                                .Gloss = kept.Gloss,
+                                .Additive = kept.Additive,
+                                .Uv = kept.Uv};
+        });
+    } else {
+        std::ranges::transform(cluster.Vertices, emitted.begin(), [&](const ClusterVertex& kept) {
+            return StreamVertex{.Position = ToVec3(toWorld.Point(kept.Position)),
+                                .Normal = ToVec3(normalToWorld.Direction(UnpackDirection(kept.Normal))),
+                                .OutlineNormal = ToVec3(normalToWorld.Direction(UnpackDirection(kept.OutlineNormal))),
+                                .Color = kept.Color,
+                                .HalfOutline = kept.HalfOutline,
+                                .Glow = kept.Glow,
+                                .Gloss = kept.Gloss,
+                                .Additive = kept.Additive,
+                                .Uv = kept.Uv};
+        });
+    }
 
     const Material& material = *instance.Surface;
     const InstanceLook& look = instance.Look;

@@ -34,11 +34,6 @@ uint32_t PackAxis(float value, int shift) {
     return (static_cast<uint32_t>(steps) & 0x3FF) << shift;
 }
 
-float UnpackAxis(PackedDirection packed, int shift) {
-    const auto steps = static_cast<int32_t>(packed << (22 - shift)) >> 22; // the sign comes down with the bits
-    return static_cast<float>(steps) / kDirectionSteps;
-}
-
 ClusterVertex Pack(const Vertex& vertex) {
     const Pixel look = Pixel::From({vertex.Outline / 2, vertex.Glow, vertex.Gloss, 0});
     const bool hasOutlineNormal = Dot(vertex.OutlineNormal, vertex.OutlineNormal) > 0;
@@ -158,10 +153,6 @@ PackedDirection PackDirection(Vec3 direction) {
     if (const float length = std::sqrt(Dot(direction, direction)); length > 0)
         direction = direction * (1 / length);
     return PackAxis(direction.x, 0) | PackAxis(direction.y, 10) | PackAxis(direction.z, 20);
-}
-
-Vec3 UnpackDirection(PackedDirection packed) {
-    return {UnpackAxis(packed, 0), UnpackAxis(packed, 10), UnpackAxis(packed, 20)};
 }
 
 ClusteredMesh::ClusteredMesh(const Mesh& mesh) {

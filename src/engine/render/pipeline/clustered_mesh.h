@@ -15,7 +15,14 @@ namespace gm {
 // A unit direction in 32 bits, 10 signed bits an axis: a step of 1/511, well below what the bands of light show.
 using PackedDirection = uint32_t;
 PackedDirection PackDirection(Vec3 direction);
-Vec3 UnpackDirection(PackedDirection packed);
+// Drawing unpacks every vertex it sends, so this is kept where the batcher can inline it.
+inline Vec3 UnpackDirection(PackedDirection packed) {
+    constexpr float kStep = 1.0f / 511;
+    const auto axis = [packed](int shift) {
+        return static_cast<float>(static_cast<int32_t>(packed << (22 - shift)) >> 22) * kStep; // the sign comes down
+    };
+    return {axis(0), axis(10), axis(20)};
+}
 
 template <class Direction>
 struct VertexWith {
