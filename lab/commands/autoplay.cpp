@@ -8,6 +8,7 @@
 #include "lab/driver/autopilot.h"
 #include "lab/driver/campaign_outfit.h"
 #include "lab/driver/fixture_levels.h"
+#include "lab/driver/player_kit.h"
 #include "lab/driver/stand_in_scenes.h"
 #include "lab/driver/x_input.h"
 #include "platform/user_folders.h"
@@ -18,6 +19,7 @@ namespace {
 struct Wanted {
     std::string Level;
     int Stage = 0;
+    std::optional<PlayerKit> Kit;
 };
 
 Wanted ReadLevel(std::string_view word) {
@@ -54,6 +56,8 @@ void LaunchCampaignLevel(const Wanted& wanted, bool asCampaign) {
     }
     if (auto* saved = Progress::levels().GetLevel(pack, level))
         saved->StageCurrent = wanted.Stage;
+    if (wanted.Kit)
+        GivePlayerKit(*wanted.Kit);
 }
 
 // As after "Splash", on a player who is past the tutorial.
@@ -84,12 +88,15 @@ bool Autoplay(CommandLine& arguments) {
     EngineOptions options = RepeatableOptions(inWindow ? Display::Window : Display::None);
     options.DataFolder = newPlayer.Path();
     options.Seed = arguments.TakeNumber("--seed").value_or(1);
+    const std::optional<std::string> kit = arguments.TakeValue("--kit");
     arguments.TakeEngineOptions(options);
     const std::optional<std::string> word = arguments.TakeWord();
     arguments.RejectLeftovers();
     if (!word)
         throw StartupError("autoplay needs a level: a campaign level such as 1_2, or one of" + FixtureNames());
-    const Wanted wanted = ReadLevel(*word);
+    Wanted wanted = ReadLevel(*word);
+    if (kit)
+        wanted.Kit = ReadPlayerKit(*kit);
 
     Session session(options);
     // In a window every key and click goes out to the display and comes back as the window's own events.
@@ -122,12 +129,14 @@ bool Autoplay(CommandLine& arguments) {
     return isGood;
 }
 
-const Registered<Command> kCommand("autoplay", {"LEVEL[:STAGE] [--seed N] [--window] [--as-campaign] | all [--jobs N]",
-                                                "plays a stage through keys and taps, as a person would, and takes "
-                                                "the reward; --window plays it in a real window, through X events; "
-                                                "--as-campaign with what a player has by then; all plays every stage "
-                                                "of the campaign so, several at once",
-                                                Autoplay});
+const Registered<Command>
+    kCommand("autoplay", {"LEVEL[:STAGE] [--seed N] [--window] [--kit CAR:TIERS:GUN:DRONE:RAM] [--as-campaign] "
+                          "| all [--jobs N]",
+                          "plays a stage through keys and taps, as a person would, and takes the reward; "
+                          "--window plays it in a real window, through X events; --kit drives a campaign "
+                          "level with that car, upgraded and armed; --as-campaign with what a player has by "
+                          "then; all plays every stage of the campaign so, several at once",
+                          Autoplay});
 
 } // namespace
 } // namespace gm::lab

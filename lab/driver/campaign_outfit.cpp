@@ -10,6 +10,7 @@
 #include "gameplay/save/progress_equipment.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
+#include "lab/driver/player_kit.h"
 #include "lab/driver/save_presets.h"
 
 namespace gm::lab {
@@ -51,25 +52,25 @@ void Own(Progress::AbstractGadget* item) {
     item->Locked = false;
 }
 
-void Outfit(Progress::Cars::Car& car, const CarsData::Car& configured, int stars) {
+// Bought, and fitted to whatever slots the car has open: a player who has bought no upgrade yet.
+void Outfit(int carId, int stars) {
+    PlayerKit kit{.Car = carId};
+    if (const auto* gun = LastUnlocked(Gadgets_GunsConfig::Instance().Guns, stars)) {
+        Own(Progress::gadgets().GetGun(gun->ID));
+        kit.Gun = gun->ID;
+    }
+    if (const auto* drone = LastUnlocked(DronsConfig::Instance().Drones, stars)) {
+        Own(Progress::drones().GetDron(drone->ID));
+        kit.Drone = drone->ID;
+    }
+    if (const auto* ram = LastUnlocked(Gadgets_RamsConfig::Instance().Rams, stars)) {
+        Own(Progress::gadgets().GetRam(ram->ID));
+        kit.Ram = ram->ID;
+    }
+    GivePlayerKit(kit);
     if (const auto* bomb = LastUnlocked(Bombs_Config::Instance().Bombs, stars)) {
         Own(Progress::bombs().GetBomb(bomb->ID));
-        car.SetBomb(bomb->ID);
-    }
-    const auto* gun = LastUnlocked(Gadgets_GunsConfig::Instance().Guns, stars);
-    if (gun && configured.TurretsSlotsNum > 0) {
-        Own(Progress::gadgets().GetGun(gun->ID));
-        car.SetGun(0, gun->ID);
-    }
-    const auto* ram = LastUnlocked(Gadgets_RamsConfig::Instance().Rams, stars);
-    if (ram && configured.RamsSlotsNum > 0) {
-        Own(Progress::gadgets().GetRam(ram->ID));
-        car.SetRam(0, ram->ID);
-    }
-    const auto* drone = LastUnlocked(DronsConfig::Instance().Drones, stars);
-    if (drone && configured.DronesSlotsNum > 0) {
-        Own(Progress::drones().GetDron(drone->ID));
-        car.SetDrone(0, drone->ID);
+        Progress::cars().GetCarInfo(carId)->SetBomb(bomb->ID);
     }
 }
 
@@ -114,12 +115,8 @@ void PrepareSaveAtStage(const CampaignStage& stage) {
     SkipTutorial(game);
     WinStagesBefore(stage);
     game.Stars = std::max(game.Stars, stage.StarsBefore);
-    if (const CarsData::Car* configured = LastUnlockedCar(game.Stars)) {
-        Progress::Cars::Car& car = *Progress::cars().GetCarInfo(configured->ID);
-        car.Buyed = true;
-        game.CurrentCarId = configured->ID;
-        Outfit(car, *configured, game.Stars);
-    }
+    const CarsData::Car* car = LastUnlockedCar(game.Stars);
+    Outfit(car ? car->ID : game.CurrentCarId, game.Stars); // else the starter car
     Progress::instance().Save();
 }
 

@@ -85,6 +85,14 @@ constexpr Piece kPieces[] = {
     {"cliff", Cliff, Landmark, Block, 3.4f},
     {"mine_cart", MineCart, Prop, None, 1.3f},
     {"market_stall", MarketStall, Building, Block, 1.6f},
+    {"hive_mound", HiveMound, Landmark, Block, 3.4f},
+    {"honeycomb", Honeycomb, Prop, None, 1},
+    {"glow_shroom", GlowShroom, Plant, Trunk, 0.9f},
+    {"swamp_reeds", SwampReeds, Dressing, None, 0.4f},
+    {"alien_dome", AlienDome, Building, Block, 2.6f},
+    {"crystal_spire", CrystalSpire, Landmark, Block, 2.8f},
+    {"saucer_hull", SaucerHull, Prop, Block, 1.8f},
+    {"alien_eggs", AlienEggs, Prop, None, 0.8f},
 };
 
 } // namespace

@@ -65,6 +65,15 @@ void Mesa(Builder& m);
 void AlienSpire(Builder& m);
 void SaucerWreck(Builder& m);
 void Sawmill(Builder& m);
+// alien_land.cpp
+void HiveMound(Builder& m);
+void Honeycomb(Builder& m);
+void GlowShroom(Builder& m);
+void SwampReeds(Builder& m);
+void AlienDome(Builder& m);
+void CrystalSpire(Builder& m);
+void SaucerHull(Builder& m);
+void AlienEggs(Builder& m);
 
 // snow.cpp
 void SnowPine(Builder& m);
