@@ -28,6 +28,19 @@ Pixel Narrow(Float4 bytes) {
     return std::bit_cast<Pixel>(__builtin_convertvector(clamped + 0.5f, Byte4));
 }
 
+// A kept vertex as it is sent, placed and turned.
+StreamVertex Unpacked(const ClusterVertex& kept, Vec3 position, Vec3 normal, Vec3 outlineNormal) {
+    return {.Position = position,
+            .Normal = normal,
+            .OutlineNormal = outlineNormal,
+            .Color = kept.Color,
+            .HalfOutline = kept.HalfOutline,
+            .Glow = kept.Glow,
+            .Gloss = kept.Gloss,
+            .Additive = kept.Additive,
+            .Uv = kept.Uv};
+}
+
 // Merged scenery and the ground are built in the world's own space.
 bool IsUnmoved(const Affine& toWorld) {
     const Affine identity;
@@ -225,27 +238,13 @@ void Batcher::EmitVertices(const ClusteredMesh::Cluster& cluster, const Instance
     _vertices.Commit(emitted.size());
     if (instance.Unmoved) {
         std::ranges::transform(cluster.Vertices, emitted.begin(), [](const ClusterVertex& kept) {
-            return StreamVertex{.Position = kept.Position,
-                                .Normal = UnpackDirection(kept.Normal),
-                                .OutlineNormal = UnpackDirection(kept.OutlineNormal),
-                                .Color = kept.Color,
-                                .HalfOutline = kept.HalfOutline,
-                                .Glow = kept.Glow,
-                                .Gloss = kept.Gloss,
-                                .Additive = kept.Additive,
-                                .Uv = kept.Uv};
+            return Unpacked(kept, kept.Position, UnpackDirection(kept.Normal), UnpackDirection(kept.OutlineNormal));
         });
     } else {
         std::ranges::transform(cluster.Vertices, emitted.begin(), [&](const ClusterVertex& kept) {
-            return StreamVertex{.Position = ToVec3(toWorld.Point(kept.Position)),
-                                .Normal = ToVec3(normalToWorld.Direction(UnpackDirection(kept.Normal))),
-                                .OutlineNormal = ToVec3(normalToWorld.Direction(UnpackDirection(kept.OutlineNormal))),
-                                .Color = kept.Color,
-                                .HalfOutline = kept.HalfOutline,
-                                .Glow = kept.Glow,
-                                .Gloss = kept.Gloss,
-                                .Additive = kept.Additive,
-                                .Uv = kept.Uv};
+            return Unpacked(kept, ToVec3(toWorld.Point(kept.Position)),
+                            ToVec3(normalToWorld.Direction(UnpackDirection(kept.Normal))),
+                            ToVec3(normalToWorld.Direction(UnpackDirection(kept.OutlineNormal))));
         });
     }
 
