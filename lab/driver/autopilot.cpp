@@ -213,13 +213,17 @@ void Autopilot::Steer() {
         return;
     }
     const float bearing = BearingTo(car, target->Position());
-    // Inside its turning circle a car only goes round what stands still: it drives on, to come back straight at it.
-    const bool isTooTight = !target->Get<Car>() && Distance(car.Position(), target->Position()) < kTurningCircle &&
-                            std::abs(bearing) > kTightBearing;
-    const bool left = bearing < -kAimDegrees && !isTooTight;
-    const bool right = bearing > kAimDegrees && !isTooTight;
-    const bool turbo =
-        std::abs(bearing) < 3 * kAimDegrees && Distance(car.Position(), target->Position()) > kTurboDistance;
+    const float distance = Distance(car.Position(), target->Position());
+    // Inside its turning circle a car only goes round what stands still: it drives on until it is out of the circle,
+    // to come back straight at it. Turning again any sooner keeps a fast car circling the thing for good.
+    const bool isStill = !target->Get<Car>();
+    if (isStill && distance < kTurningCircle && std::abs(bearing) > kTightBearing)
+        _isRunningOut = true;
+    else if (!isStill || distance > kTurningCircle)
+        _isRunningOut = false;
+    const bool left = bearing < -kAimDegrees && !_isRunningOut;
+    const bool right = bearing > kAimDegrees && !_isRunningOut;
+    const bool turbo = std::abs(bearing) < 3 * kAimDegrees && distance > kTurboDistance;
     if (left != _left)
         _sink.SendKey(Key::Left, _left = left);
     if (right != _right)

@@ -65,6 +65,30 @@ void Mesa(Builder& m);
 void AlienSpire(Builder& m);
 void SaucerWreck(Builder& m);
 void Sawmill(Builder& m);
+// alien_land.cpp
+void HiveMound(Builder& m);
+void Honeycomb(Builder& m);
+void GlowShroom(Builder& m);
+void SwampReeds(Builder& m);
+void AlienDome(Builder& m);
+void CrystalSpire(Builder& m);
+void SaucerHull(Builder& m);
+void AlienEggs(Builder& m);
+
+// snow.cpp
+void SnowPine(Builder& m);
+void FrostTree(Builder& m);
+void SnowBank(Builder& m);
+void SnowTuft(Builder& m);
+void SnowRock(Builder& m);
+void IcePond(Builder& m);
+void Snowman(Builder& m);
+void Cabin(Builder& m);
+void SkiLodge(Builder& m);
+void Dam(Builder& m);
+void Igloo(Builder& m);
+void MineHead(Builder& m);
+void Observatory(Builder& m);
 
 // desert_set.cpp
 void MineHeadframe(Builder& m);

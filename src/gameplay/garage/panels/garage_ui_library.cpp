@@ -6,6 +6,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
+#include "engine/ui/widget.h"
 #include "gameplay/config/enemies_config.h"
 #include "gameplay/config/equipment_config.h"
 #include "gameplay/config/gadgets_config.h"
@@ -13,6 +14,8 @@
 #include "gameplay/game/game.h"
 #include "gameplay/game/game_funcs.h"
 #include "gameplay/game/pool.h"
+#include "gameplay/garage/equipment/garage_scroll_controller.h"
+#include "gameplay/garage/equipment/list_layout.h"
 #include "gameplay/garage/gadgets_get_infos.h"
 #include "gameplay/garage/garage_car_platform.h"
 #include "gameplay/garage/garage_controller.h"
@@ -21,6 +24,9 @@
 
 namespace gm {
 namespace {
+
+constexpr float kInfoLead = 250; // units from the view's top to the middle of the info shown
+constexpr const char* kRestingPoint = "point_OR";
 
 using Visual = Garage_UI_Library::GarageLibraryVisualizeType;
 using Kind = Gadgets_GetInfos::Types;
@@ -173,6 +179,7 @@ void Garage_UI_Library_Equipment_Category::Init(int kind, Action<int, int> onPre
     _onPress = std::move(onPress);
     const int count = Garage_UI_Library::CountOf(kind);
     const int shown = (count + kPerLine - 1) / kPerLine;
+    _usedLines = shown;
     for (int line = 0; line < shown; ++line) {
         if (std::ssize(lines) < line + 1) {
             Node& made = Clone(*lines.front(), lines.front()->Parent());
@@ -180,7 +187,7 @@ void Garage_UI_Library_Equipment_Category::Init(int kind, Action<int, int> onPre
             lines.push_back(made);
         }
         Node& row = *lines[static_cast<std::size_t>(line)];
-        row.SetActive(true);
+        row.SetActive(_showed);
         const auto buttons = row.GetAllInChildren<Garage_UI_Library_Equipment_But>(Include::Inactive);
         for (std::size_t i = 0; i < buttons.size(); ++i) {
             const int index = line * kPerLine + static_cast<int>(i);
@@ -204,9 +211,50 @@ void Garage_UI_Library_Equipment_Category::OnPressButton(int id) {
         return;
     }
     infoPanel->Show(_kind, id);
+    if (const Ref<Node> line = LineOf(id))
+        PlaceAfterLine(infoPanel->node(), *line);
     _currentId = id;
     if (_onPress)
         _onPress(_kind, id);
+}
+
+Ref<Node> Garage_UI_Library_Equipment_Category::LineOf(int id) const {
+    for (const Ref<Node>& line : lines) {
+        for (const Ref<Garage_UI_Library_Equipment_But>& button :
+             line->GetAllInChildren<Garage_UI_Library_Equipment_But>(Include::Inactive)) {
+            if (button->ID == id && button->node().IsActiveSelf())
+                return line;
+        }
+    }
+    return nullptr;
+}
+
+void Garage_UI_Library_Equipment_Category::OnEnable() {
+    if (Header)
+        Header->OnClick.Add(this, &Garage_UI_Library_Equipment_Category::HideButtonPress);
+    ShowFoldState();
+}
+
+void Garage_UI_Library_Equipment_Category::OnDisable() {
+    if (Header)
+        Header->OnClick.Remove(this, &Garage_UI_Library_Equipment_Category::HideButtonPress);
+}
+
+// Folding forgets the choice; unfolding shows every item unlit.
+void Garage_UI_Library_Equipment_Category::HideButtonPress() {
+    _showed = !_showed;
+    ShowFoldState();
+    if (_showed) {
+        for (const Ref<Garage_UI_Library_Equipment_But>& button : Buttons())
+            button->SetActive(false);
+    } else {
+        infoPanel->Hide();
+        _currentId = -1;
+    }
+}
+
+void Garage_UI_Library_Equipment_Category::ShowFoldState() {
+    ShowFold(lines, _usedLines, _showed, roll_Minus, roll_Plus);
 }
 
 void Garage_UI_Library::Show() {
@@ -226,6 +274,18 @@ void Garage_UI_Library::Hide() {
 void Garage_UI_Library::ItemPress(int kind, int id) {
     if (const Ref<Garage_Library> stand = Stand())
         stand->Show(kind, id);
+    if (kind >= 1 && kind <= std::ssize(Categories) && scrollController)
+        StartRoutine(ScrollToInfoPanel_Cor(Categories[static_cast<std::size_t>(kind - 1)]));
+}
+
+// A frame later, once the info stands in its new place, the list brings it into view.
+Routine Garage_UI_Library::ScrollToInfoPanel_Cor(Ref<Garage_UI_Library_Equipment_Category> category) {
+    co_await Frames(2); // the lists lay out again at the end of a frame
+    if (!category)
+        co_return;
+    const Ref<Widget> info = category->infoPanel->node().Get<Widget>();
+    if (info)
+        scrollController->CenterToChild(*info, kInfoLead);
 }
 
 void Garage_Library::Show(int kind, int id) {
@@ -234,18 +294,38 @@ void Garage_Library::Show(int kind, int id) {
     animator->SetTrigger("trigger_Change");
 }
 
+Ref<Node> Garage_Library::PlaceHolderOf(int kind, int id) const {
+    switch (CatalogueKind(kind)) {
+    case Kind::Gadgets: return id == 1 || id == 4 || id == 6 ? gadget_2_PlaceHolder : gadget_1_PlaceHolder;
+    case Kind::Rams: return ramPlaceHolder;
+    case Kind::Turrets: return turretPlaceHolder;
+    case Kind::Drones: return dronePlaceHolder;
+    case Kind::Bombs: return bombPlaceHolder;
+    default: return kind == kEnemy ? carsPlaceHolder : nullptr;
+    }
+}
+
 void Garage_Library::AnimAction_ChangeToNext() {
-    if (_tmpGO)
-        _tmpGO->DestroyNow();
+    for (const Ref<Node>& holder : {gadget_1_PlaceHolder, gadget_2_PlaceHolder, turretPlaceHolder, ramPlaceHolder,
+                                    dronePlaceHolder, bombPlaceHolder, carsPlaceHolder}) {
+        if (holder)
+            GameFuncs::DestroyAllChilds(*holder);
+    }
     _tmpGO = nullptr;
+    const Ref<Node> holder = PlaceHolderOf(_kind, _id);
     const std::string path = ModelPath(_kind, _id);
     const Template model = Templates::Load(path);
-    if (!model) {
+    if (!model || !holder) {
         Log::Error("Garage_Library: no model {}", path);
         return;
     }
-    _tmpGO = model.InstantiateWith([](Node& made) { MakeStill(made); }, placeHolder);
+    _tmpGO = model.InstantiateWith([](Node& made) { MakeStill(made); }, holder);
     _tmpGO->SetLocalPosition({});
+    _tmpGO->SetLocalRotation({});
+    _tmpGO->SetLocalScale(1);
+    // A model may name the point that should rest on the holder.
+    if (const Ref<Node> point = _tmpGO->FindChild(kRestingPoint))
+        _tmpGO->SetLocalPosition(-point->LocalPosition());
     // Items come folded away until fitted: the stand shows them out, at rest.
     for (const Ref<Animator>& look : _tmpGO->GetAllInChildren<Animator>()) {
         look->SetBool(GameConstants::instance().AnimatorParam_IsOn, true);
@@ -254,6 +334,16 @@ void Garage_Library::AnimAction_ChangeToNext() {
     }
     _shownKind = _kind;
     _shownId = _id;
+}
+
+void Garage_Library::TurnOn_SpotLight() {
+    if (spotLightGO)
+        spotLightGO->SetActive(true);
+}
+
+void Garage_Library::TurnOff_SpotLight() {
+    if (spotLightGO)
+        spotLightGO->SetActive(false);
 }
 
 } // namespace gm

@@ -56,14 +56,25 @@ class Garage_UI_Library_Equipment_Category : public Component {
 public:
     std::vector<Ref<Node>> lines; // the first is the template of more
     Ref<Garage_UI_Library_InfoPanel> infoPanel;
+    Ref<Button> Header;              // folds and unfolds the kind
+    Ref<Node> roll_Minus, roll_Plus; // shown while unfolded, and while folded
 
     void Init(int kind, Action<int, int> onPress);
     void OnPressButton(int id);
+    void HideButtonPress();
+    bool IsShowed() const { return _showed; }
     std::vector<Ref<Garage_UI_Library_Equipment_But>> Buttons() const;
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void ShowFoldState();
+    Ref<Node> LineOf(int id) const;
+
     int _kind = 0;
     int _currentId = -1;
+    int _usedLines = 0;
+    bool _showed = true;
     Action<int, int> _onPress;
 };
 
@@ -82,6 +93,9 @@ public:
 
     static int CountOf(int kind);
     static int IdAt(int kind, int index);
+
+private:
+    Routine ScrollToInfoPanel_Cor(Ref<Garage_UI_Library_Equipment_Category> category);
 };
 
 // The stand that shows the chosen item's model under a spotlight.
@@ -89,11 +103,16 @@ class Garage_Library : public Component {
 public:
     Ref<Animator> animator; // "trigger_Change" swaps the model at its clip's event
     Ref<Node> spotLightGO;
-    Ref<Node> placeHolder;
+    // Where each kind's model stands; gadgets 1, 4 and 6 take the second gadget place.
+    Ref<Node> gadget_1_PlaceHolder, gadget_2_PlaceHolder, turretPlaceHolder, ramPlaceHolder, dronePlaceHolder,
+        bombPlaceHolder, carsPlaceHolder;
 
     void Show(int kind, int id);
-    // The clip's event: the old model goes, the chosen one comes.
+    // The clip's events: the old model goes and the chosen one comes; the light dims around the change.
     void AnimAction_ChangeToNext();
+    void TurnOn_SpotLight();
+    void TurnOff_SpotLight();
+    Ref<Node> PlaceHolderOf(int kind, int id) const;
     int ShownKind() const { return _shownKind; }
     // The template of the model that stands for an item or an enemy.
     static std::string ModelPath(int kind, int id);

@@ -6,6 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/text/localization.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "gameplay/config/cars_data.h"
@@ -14,6 +15,7 @@
 #include "gameplay/garage/garage_controller.h"
 #include "gameplay/garage/garage_ui.h"
 #include "gameplay/garage/lowercase.h"
+#include "gameplay/garage/panels/garage_ui_boxes.h"
 #include "gameplay/garage/panels/garage_ui_markers_controller.h"
 #include "gameplay/garage/panels/garage_ui_stats.h"
 #include "gameplay/garage/tier_upgrade.h"
@@ -209,16 +211,31 @@ void Garage_UI_Upgrade_CardsUpg::Init(int carId, bool isPressed) {
     if (tier_upgrade::HasTierLeft(carId) && held > 0) {
         Panel->SetActive(true);
         Arrow_Obj->SetActive(held >= price);
-        Face->SetSprite(data->CardUpgIco);
-        if (SliderFill)
-            SliderFill->SetSize(
-                {120.f * std::min(1.f, static_cast<float>(held) / static_cast<float>(price)), SliderFill->Size().y});
-        CutentCards_Bottom->SetText(ToText(held) + "/" + ToText(price));
+        ShowCards(data->CardUpgIco, held);
+        if (SliderBar)
+            SliderBar->SetFillAmount(static_cast<float>(held) / static_cast<float>(price));
+        for (const Ref<Label>& text : {CutentCards_Bottom, CutentCards_Top}) {
+            if (text)
+                text->SetText(ToText(held) + _slash + ToText(price));
+        }
     } else if (isPressed) {
         StartRoutine(HideLater(static_cast<float>(std::min(price, 4)) * 0.3f));
     } else {
         Panel->SetActive(false);
     }
+}
+
+void Garage_UI_Upgrade_CardsUpg::ShowCards(const std::string& card, int held) {
+    if (Face)
+        Face->SetSprite(card);
+    for (std::size_t i = 0; i < Cards.size(); ++i) {
+        Cards[i]->node().SetActive(static_cast<int>(i) < held);
+        Cards[i]->SetSprite(card);
+    }
+    for (const Ref<Picture>& face : CardsLoaderFaces)
+        face->SetSprite(card);
+    if (Card4plas)
+        Card4plas->SetActive(held > std::ssize(Cards));
 }
 
 Routine Garage_UI_Upgrade_CardsUpg::HideLater(float seconds) {
@@ -402,6 +419,7 @@ void Garage_UI_Upgrade::UpgragePress() {
                 CardsAnimator->SetTrigger("is_ON");
             }
             tier_upgrade::ApplyNextTier(carId);
+            ShowGiftBoxGains(carId, tier);
             EventsDeficitSurplusManager::OnUpgradeCar(carId);
             if (const Ref<Map_PremiumShop> shop = Map_PremiumShop::Instance())
                 shop->OnUpgradeCar(carId);
@@ -416,7 +434,22 @@ void Garage_UI_Upgrade::UpgragePress() {
         ui->Stats->ReInitStatLines(_activeCarID, _currentUpgID);
     RefreshMarkers();
     if (car != nullptr)
-        ScrollToTier(car->ActiveLevel_Upgrade);
+        ScrollToTierByIndex(car->ActiveLevel_Upgrade);
+}
+
+// A tier that gives a box puts it in the gifts' queue at once.
+void Garage_UI_Upgrade::ShowGiftBoxGains(int carId, int tier) {
+    using Type = CarsUpgrades::Type;
+    const CarsUpgrades::Car* line = CarsUpgrades::instance().GetCarUpgrades(carId);
+    if (line == nullptr || tier < 0 || tier >= std::ssize(line->Upgrades))
+        return;
+    for (const Type effect : line->GetUpgrade(tier)) {
+        if (effect != Type::GiftBox_Golden && effect != Type::GiftBox_Silver)
+            continue;
+        Unbuilt("Map_UI_GiftBox_Presentation::Show");
+        if (const Ref<Garage_UI> ui = GarageUI(); ui && ui->Boxes)
+            ui->Boxes->ReInit(0); // the gifts and their unlock panel
+    }
 }
 
 void Garage_UI_Upgrade::UpgrageCardsPress() {
@@ -441,12 +474,16 @@ void Garage_UI_Upgrade::UpgrageUnActive_ByCards_Press() {
 
 // The tier's button comes to the strip's reference place; past the last tier the last one does.
 void Garage_UI_Upgrade::ScrollToTier(int index) {
-    const int count = TierCount();
-    if (count == 0 || !grid)
-        return;
-    const int shown = std::clamp(index, 0, count - 1);
+    if (grid && TierCount() > 0)
+        grid->SetPosition({StripTarget(index), grid->Position().y});
+}
+
+float Garage_UI_Upgrade::StripTarget(int index) const {
+    const int shown = std::clamp(index, 0, TierCount() - 1);
     const Ref<Widget> button = UpgradeButs[static_cast<std::size_t>(shown)]->node().Get<Widget>();
-    grid->SetPosition({std::min(0.f, kReferenceX - button->Position().x), grid->Position().y});
+    // Never so far that the strip's end leaves a gap.
+    const float travel = scroll ? scroll->Travel(0) : 0;
+    return std::clamp(kReferenceX - button->Position().x, -travel, 0.f);
 }
 
 } // namespace gm

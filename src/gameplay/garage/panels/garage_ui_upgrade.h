@@ -14,6 +14,7 @@ class Animator;
 class Button;
 class Label;
 class Picture;
+class ScrollView;
 class Widget;
 
 // One tier of the strip.
@@ -49,6 +50,7 @@ public:
         Ref<Label> PointsText;
     };
 
+    Ref<Node> Panel;               // shrinks away while the strip moves on, and grows back
     Ref<Animator> PointerAnimator; // "is_UNLOCKED", "is_DONE"
     Ref<Label> Level_Text;
     std::vector<StatsInfo> StatsInfos;
@@ -83,14 +85,20 @@ public:
 class Garage_UI_Upgrade_CardsUpg : public Component {
 public:
     Ref<Node> Panel, Arrow_Obj;
-    Ref<Picture> Face;
-    Ref<Widget> SliderFill; // its fill amount is the share of the price held
-    Ref<Label> CutentCards_Bottom;
+    Ref<Picture> Face;                          // the car's card, on the counter itself
+    std::vector<Ref<Picture>> Cards;            // a fan of the cards held, up to its size
+    std::vector<Ref<Picture>> CardsLoaderFaces; // the cards that fly when they are spent
+    Ref<Node> Card4plas;                        // more cards than the fan shows
+    Ref<Picture> SliderBar;                     // its fill amount is the share of the price held
+    Ref<Label> CutentCards_Bottom, CutentCards_Top;
 
     void Init(int carId, bool isPressed);
 
 private:
+    void ShowCards(const std::string& card, int held);
     Routine HideLater(float seconds);
+
+    std::string _slash = "/";
 };
 
 // The upgrades category: the tier strip, the gains, the price and the buttons that pay for the next tier.
@@ -103,7 +111,9 @@ public:
     Ref<Animator> ShowAnimator;
     Ref<Button> Equipment_But, Upgrade_But, Upgrade_Gray_But, BtnUpgradeByCards, BtnUpgradeByCards_UnActive;
     Ref<Widget> grid; // the strip's content
+    Ref<ScrollView> scroll;
     Ref<Animator> CardsAnimator;
+    std::string AudioTierSizeToMinimum, AudioTierSizeToMaximum, AudioChangeTierPosition;
 
     static constexpr float kReferenceX = 90; // where the next tier stands in the strip
 
@@ -131,13 +141,23 @@ private:
     void SetUpgradeButState();
     void ReInitUpgradeButton();
     void ShowTier(int tier);
+    void ShowGiftBoxGains(int carId, int tier);
     void ScrollToTier(int index);
+    // After an upgrade: the tier info shrinks, the strip slides on to the next tier, and the info grows back.
+    void ScrollToTierByIndex(int index);
+    Routine TierSizeToMinimum_Cor();
+    Routine ChangeTierInfoPosition_Cor(int index);
+    Routine TierSizeToMaximum_Cor();
+    Routine Resize(float from, float to);
+    float StripTarget(int index) const;
     int TierCount() const;
 
     Action<CategrEnum::Types> OnCategory;
     Action<int> OnCarBuyPress, OnUpgradeTierPress;
     int _activeCarID = 0;
     int _currentUpgID = 0;
+    float _timeToChangeSizeTierInfo = 0.25f; // seconds
+    RoutineHandle _tierSizeToMinimum, _tierSizeToMaximum, _changeTierInfoPosition;
 };
 
 } // namespace gm

@@ -1,0 +1,129 @@
+// The equipment list's folding kinds, its new-item highlight, and the window that points at a kind with no slot.
+
+#include "engine/animation/animator.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/widget.h"
+#include "gameplay/garage/equipment/garage_scroll_controller.h"
+#include "gameplay/garage/equipment/garage_ui_equipment.h"
+#include "gameplay/garage/panels/garage_ui_library.h"
+#include "gameplay/save/progress_equipment.h"
+#include "tests/gameplay/garage/garage_fixture.h"
+
+namespace gm {
+namespace {
+
+using Item = Gadgets_GetInfos::Types;
+
+class EquipmentPanel : public GarageFixture {
+protected:
+    void Open() {
+        OpenGarage();
+        Tab("EQUIP");
+    }
+    static Garage_UI_Equipment& panel() { return *garage().UI->Equipment; }
+    static Garage_UI_Equipment_Category& turrets() { return *panel().EquipmentsTurrets; }
+};
+
+TEST_F(EquipmentPanel, AFoldedKindHidesItsItemsAndASlotPressUnfoldsIt) {
+    Open();
+    person.Tap("fold_TURRETS");
+    RunSeconds(0.3f);
+    EXPECT_FALSE(turrets().IsShowed());
+    EXPECT_FALSE(person.CanPress("turrets_1"));
+    EXPECT_TRUE(turrets().Roll_Plus->IsActiveSelf());
+
+    person.Tap("slot_Turrets_0");
+    RunSeconds(1);
+    EXPECT_TRUE(turrets().IsShowed());
+    person.Tap("turrets_1");
+    RunSeconds(0.5f);
+    ASSERT_TRUE(turrets().InfoPanel->node().IsActiveSelf());
+
+    person.Tap("slot_Turrets_0"); // brings the kind's header back into view
+    RunSeconds(1);
+    person.Tap("fold_TURRETS");
+    RunSeconds(0.3f);
+    EXPECT_FALSE(turrets().InfoPanel->node().IsActiveSelf()) << "folding closes the info";
+    person.Tap("fold_TURRETS");
+    RunSeconds(0.3f);
+    person.Tap("turrets_1");
+    RunSeconds(0.3f);
+    EXPECT_TRUE(turrets().InfoPanel->node().IsActiveSelf()) << "the fold forgot the selection";
+}
+
+TEST_F(EquipmentPanel, AnUnlockedItemIsHighlightedOnTheFirstOpeningOnly) {
+    Progress::gadgets().GetGun(2)->Locked = false;
+    Open();
+    const Ref<Garage_UI_Equipment_But> shotgun = turrets().ButtonOf(2);
+    EXPECT_TRUE(shotgun->Marker_New_HighLightGO->IsActiveSelf());
+    EXPECT_FALSE(turrets().ButtonOf(3)->Marker_New_HighLightGO->IsActiveSelf()) << "still locked";
+    Tab("UPGRADE");
+    Tab("EQUIP");
+    EXPECT_FALSE(shotgun->Marker_New_HighLightGO->IsActiveSelf());
+}
+
+TEST_F(EquipmentPanel, FittingWithNoSlotPointsAtThatKindsSlotsForAWhile) {
+    Progress::gadgets().GetGun(1)->Buyed = true;
+    Open();
+    person.Tap("turrets_1");
+    RunSeconds(0.3f);
+    person.Tap("FIT");
+    RunSeconds(0.3f);
+    EXPECT_TRUE(panel().NoSlots_Window->GetBool("is_ON"));
+    EXPECT_TRUE(panel().arrowToSlotsAnimator->GetBool("is_TURRETS"));
+    EXPECT_FALSE(panel().arrowToSlotsAnimator->GetBool("is_RAMS"));
+    RunSeconds(3.5f);
+    EXPECT_TRUE(panel().arrowToSlotsAnimator->GetBool("is_OFF"));
+    EXPECT_FALSE(panel().NoSlots_Window->GetBool("is_ON"));
+}
+
+// The library folds its kinds the same way, and its info stands right under the pressed item's line.
+TEST_F(EquipmentPanel, TheLibraryInfoFollowsThePressedLineAndAFoldForgetsIt) {
+    Open();
+    Tab("LIBRARY");
+    const Garage_UI_Library_Equipment_Category& gadgets = *garage().UI->Library->Categories[0];
+    person.Tap("library_Gadget_3"); // on the second line
+    RunSeconds(0.3f);
+    const Node& info = gadgets.infoPanel->node();
+    ASSERT_TRUE(info.IsActiveSelf());
+    EXPECT_EQ(info.SiblingIndex(), gadgets.lines[1]->SiblingIndex() + 1);
+    person.Tap("library_Gadget_6"); // on the first
+    RunSeconds(0.3f);
+    EXPECT_EQ(info.SiblingIndex(), gadgets.lines[0]->SiblingIndex() + 1);
+
+    person.Drag({1038, 450}, {1038, 150}, 0.3f); // back up to the kind's header
+    RunSeconds(0.8f);
+    person.Tap("fold_GADGETS");
+    RunSeconds(0.3f);
+    EXPECT_FALSE(info.IsActiveSelf());
+    EXPECT_FALSE(person.CanPress("library_Gadget_6"));
+    person.Tap("fold_GADGETS");
+    RunSeconds(0.3f);
+    person.Tap("library_Gadget_6");
+    RunSeconds(0.3f);
+    EXPECT_TRUE(info.IsActiveSelf()) << "the fold forgot the choice, so one press shows it again";
+}
+
+// However far down its kind is, and however the kinds above are folded, a chosen item's info comes into view.
+TEST_F(EquipmentPanel, TheChosenItemsInfoIsBroughtIntoView) {
+    Open();
+    person.Tap("slot_Bombs_0");
+    RunSeconds(1.5f);
+    person.Tap("bombs_1");
+    RunSeconds(1.5f);
+    EXPECT_TRUE(person.CanPress("BOMBS/info/column/buttons/TEST"));
+
+    Tab("LIBRARY");
+    for (const char* kind : {"GADGETS", "RAMS", "TURRETS", "DRONES", "BOMBS"}) {
+        person.Tap(std::string("fold_") + kind);
+        RunSeconds(0.4f);
+    }
+    person.Tap("library_Enemy_1");
+    RunSeconds(1.5f);
+    const Widget& info = *garage().UI->Library->Categories[5]->infoPanel->node().Get<Widget>();
+    const Rect view = garage().UI->Library->scrollController->scroll->node().Get<Widget>()->ScreenRect();
+    EXPECT_TRUE(view.Contains(info.ScreenPosition()));
+}
+
+} // namespace
+} // namespace gm
