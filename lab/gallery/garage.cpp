@@ -92,6 +92,9 @@ void ShowViews(Studio& studio, std::string_view suffix) {
     tour.Tap("categories/GIFTS").Shoot("gifts");
     Progress::game().LevelTimePickLockingGiftBox = 100; // an hour's pick-lock, counting down over the stand
     Progress::game().GiftBoxes.Add(GiftBoxesConfig::GiftBox::GiftBox_Type::Golden);
+    for (const auto box :
+         {GiftBoxesConfig::GiftBox::GiftBox_Type::Silver, GiftBoxesConfig::GiftBox::GiftBox_Type::Silver})
+        Progress::game().GiftBoxes.Add(box); // a row of them on the stand
     tour.Tap("categories/CARS").Tap("categories/GIFTS").Shoot("gifts_box");
     tour.Tap("FORGE", 1).Shoot("forge");
 }

@@ -234,6 +234,7 @@ void BuildGarage(Node& scene) {
     garage.LibrarySpotLight = AddLibraryStand(root);
     garage.UI = garage_panels::BuildInterface(root, garage);
     AddGiftTimer(root, *garage.UI->Boxes);
+    shop_panels::AddGiftBoxStand(root, {11, 0.94f, 1});
     AddTestRoom(root, garage);
     AddShopHost(root);
     AddPool(scene);
