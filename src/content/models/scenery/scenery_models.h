@@ -80,5 +80,6 @@ void Dam(Builder& m);
 void Igloo(Builder& m);
 void MineHead(Builder& m);
 void Observatory(Builder& m);
+void SkiJump(Builder& m);
 
 } // namespace gm::models::scenery
