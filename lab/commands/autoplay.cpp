@@ -6,6 +6,7 @@
 #include "lab/commands/command.h"
 #include "lab/driver/autopilot.h"
 #include "lab/driver/fixture_levels.h"
+#include "lab/driver/player_kit.h"
 #include "lab/driver/stand_in_scenes.h"
 #include "lab/driver/x_input.h"
 #include "platform/user_folders.h"
@@ -16,6 +17,7 @@ namespace {
 struct Wanted {
     std::string Level;
     int Stage = 0;
+    std::optional<PlayerKit> Kit;
 };
 
 Wanted ReadLevel(std::string_view word) {
@@ -41,6 +43,8 @@ void LaunchCampaignLevel(const Wanted& wanted) {
     const std::vector<std::string_view> numbers = Split(wanted.Level, '_');
     if (auto* saved = Progress::levels().GetLevel(*ParseInt(numbers.front()), *ParseInt(numbers.back())))
         saved->StageCurrent = wanted.Stage;
+    if (wanted.Kit)
+        GivePlayerKit(*wanted.Kit);
 }
 
 // As after "Splash", on a player who is past the tutorial.
@@ -66,12 +70,15 @@ bool Autoplay(CommandLine& arguments) {
     EngineOptions options = RepeatableOptions(inWindow ? Display::Window : Display::None);
     options.DataFolder = newPlayer.Path();
     options.Seed = arguments.TakeNumber("--seed").value_or(1);
+    const std::optional<std::string> kit = arguments.TakeValue("--kit");
     arguments.TakeEngineOptions(options);
     const std::optional<std::string> word = arguments.TakeWord();
     arguments.RejectLeftovers();
     if (!word)
         throw StartupError("autoplay needs a level: a campaign level such as 1_2, or one of" + FixtureNames());
-    const Wanted wanted = ReadLevel(*word);
+    Wanted wanted = ReadLevel(*word);
+    if (kit)
+        wanted.Kit = ReadPlayerKit(*kit);
 
     Session session(options);
     // In a window every key and click goes out to the display and comes back as the window's own events.
@@ -104,9 +111,10 @@ bool Autoplay(CommandLine& arguments) {
     return isGood;
 }
 
-const Registered<Command> kCommand("autoplay", {"LEVEL[:STAGE] [--seed N] [--window]",
+const Registered<Command> kCommand("autoplay", {"LEVEL[:STAGE] [--seed N] [--window] [--kit CAR:TIERS:GUN:DRONE:RAM]",
                                                 "plays a stage through keys and taps, as a person would, and takes "
-                                                "the reward; --window plays it in a real window, through X events",
+                                                "the reward; --window plays it in a real window, through X events; "
+                                                "--kit drives a campaign level with that car, upgraded and armed",
                                                 Autoplay});
 
 } // namespace

@@ -52,12 +52,23 @@ Ref<Node> Nearest(const RefList<T>& cars, Vec3 from) {
     return best;
 }
 
+// While the stage asks for civil cars, a person goes after them before the aliens.
+bool IsHuntingCivils(Level_Controller& level) {
+    const Missions_Level::Mission* hunt =
+        level.Missions ? level.Missions->GetMission(Missions_Level::Type::CivilKilled) : nullptr;
+    return hunt && hunt->IsActive && hunt->Counter < hunt->TargetCount;
+}
+
 // Where a person would drive: where the arrow points, or else at whoever can be eaten.
 Ref<Node> ChooseTarget(Level_Controller& level) {
     const Vec3 from = level.Player->node().Position();
     if (const Ref<ArrowToTarget> arrow = ArrowToTarget::Instance()) {
         if (const Ref<Node> target = arrow->Target(); target && target->IsActive())
             return target;
+    }
+    if (IsHuntingCivils(level) && level.Civil_Generator) {
+        if (const Ref<Node> civil = Nearest(level.Civil_Generator->GetAllCivils(), from))
+            return civil;
     }
     if (const Ref<Node> enemy = level.Enemy_Generator ? Nearest(level.Enemy_Generator->GetAllEnemies(), from) : nullptr)
         return enemy;
@@ -202,13 +213,17 @@ void Autopilot::Steer() {
         return;
     }
     const float bearing = BearingTo(car, target->Position());
-    // Inside its turning circle a car only goes round what stands still: it drives on, to come back straight at it.
-    const bool isTooTight = !target->Get<Car>() && Distance(car.Position(), target->Position()) < kTurningCircle &&
-                            std::abs(bearing) > kTightBearing;
-    const bool left = bearing < -kAimDegrees && !isTooTight;
-    const bool right = bearing > kAimDegrees && !isTooTight;
-    const bool turbo =
-        std::abs(bearing) < 3 * kAimDegrees && Distance(car.Position(), target->Position()) > kTurboDistance;
+    const float distance = Distance(car.Position(), target->Position());
+    // Inside its turning circle a car only goes round what stands still: it drives on until it is out of the circle,
+    // to come back straight at it. Turning again any sooner keeps a fast car circling the thing for good.
+    const bool isStill = !target->Get<Car>();
+    if (isStill && distance < kTurningCircle && std::abs(bearing) > kTightBearing)
+        _isRunningOut = true;
+    else if (!isStill || distance > kTurningCircle)
+        _isRunningOut = false;
+    const bool left = bearing < -kAimDegrees && !_isRunningOut;
+    const bool right = bearing > kAimDegrees && !_isRunningOut;
+    const bool turbo = std::abs(bearing) < 3 * kAimDegrees && distance > kTurboDistance;
     if (left != _left)
         _sink.SendKey(Key::Left, _left = left);
     if (right != _right)

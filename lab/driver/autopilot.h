@@ -47,6 +47,7 @@ private:
     Player _person;
     bool _left = false, _right = false, _turbo = false;
     float _stuck = 0, _unstick = 0; // seconds
+    bool _isRunningOut = false;     // too close to turn onto a target: driving on until there is room
     bool _hasSeenCountdown = false, _hasSeenPlay = false;
 };
 

@@ -60,6 +60,12 @@ constexpr BiomeShow kBiomes[] = {
      "alien_spire"},
     {"snow", R"("snow_pine", "frost_tree", "snow_bank")", R"("cabin", "igloo")",
      R"("snowman", "log_pile", "snow_rock")", "ski_lodge"},
+    {"hive", R"("alien_pod", "alien_eggs", "honeycomb")", R"("alien_dome", "adobe")", R"("crates", "barrels", "tyres")",
+     "hive_mound"},
+    {"crystal", R"("crystals", "tree_lime", "rock")", R"("alien_dome", "warehouse")",
+     R"("boulder", "barrier", "cones")", "crystal_spire"},
+    {"swamp", R"("glow_shroom", "swamp_reeds", "alien_pod")", R"("alien_dome", "garage")",
+     R"("saucer_hull", "barrels", "tyres")", "saucer_wreck"},
 };
 
 std::string BiomeLevel(const BiomeShow& show) {

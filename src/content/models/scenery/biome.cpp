@@ -21,6 +21,16 @@ constexpr Biome kBiomes[] = {
      Color::Hex(0xE0CCFF), Color::Hex(0x6A7CF0), Color::Hex(0xF2E2FF)},
     {"snow", Color::Hex(0xE3EDFC), Color::Hex(0xF8FBFF), Color::Hex(0xB9C8EE), Color::Hex(0x6F78A6),
      Color::Hex(0xE6EEFF), Color::Hex(0x6FB2F2), Color::Hex(0xF0F6FF)},
+    {"canyon", Color::Hex(0xD9774A), Color::Hex(0xEC9A62), Color::Hex(0xF8D6A8), Color::Hex(0x857C9C),
+     Color::Hex(0xFFE0C4), Color::Hex(0x4AA6F0), Color::Hex(0xFFEAD4)},
+    {"salt", Color::Hex(0xE9DCC8), Color::Hex(0xF7F1E6), Color::Hex(0xFFF8EC), Color::Hex(0x7E78A0),
+     Color::Hex(0xFFF6EA), Color::Hex(0x3FA6F4), Color::Hex(0xF4FAFF)},
+    {"hive", Color::Hex(0xC7833A), Color::Hex(0xE8B04A), Color::Hex(0xFFE2A8), Color::Hex(0x7A6A98),
+     Color::Hex(0xFFDCB0), Color::Hex(0x8A6CE8), Color::Hex(0xFFE8CC)},
+    {"crystal", Color::Hex(0x6F7FE8), Color::Hex(0x9AB4F6), Color::Hex(0xE2F0FF), Color::Hex(0x6A6FA8),
+     Color::Hex(0xD4E4FF), Color::Hex(0x4A8CF4), Color::Hex(0xEAF4FF)},
+    {"swamp", Color::Hex(0x3E9C7A), Color::Hex(0x62C48C), Color::Hex(0xC8F0B0), Color::Hex(0x5E6A94),
+     Color::Hex(0xB8E8D0), Color::Hex(0x5A78D8), Color::Hex(0xD8F6E6)},
 };
 
 } // namespace
@@ -34,7 +44,14 @@ const Biome& BiomeNamed(std::string_view name) {
 }
 
 std::string_view BiomeNames() {
-    return "farm, town, desert, harbour, alien, snow";
+    // Read from the table, so that a biome added to it is offered at once.
+    static const std::string names = [] {
+        std::string list;
+        for (const Biome& biome : kBiomes)
+            list += list.empty() ? std::string(biome.Name) : fmt::format(", {}", biome.Name);
+        return list;
+    }();
+    return names;
 }
 
 } // namespace gm::models::scenery

@@ -16,7 +16,7 @@ struct Biome {
     Color SkyHigh, SkyLow;
 };
 
-// Throws StartupError for a name that is not one of "farm", "town", "desert", "harbour", "alien" or "snow".
+// Throws StartupError for a name that is not in the table of biomes.
 const Biome& BiomeNamed(std::string_view name);
 std::string_view BiomeNames(); // for messages
 

@@ -81,6 +81,19 @@ constexpr Piece kPieces[] = {
     {"mine_head", MineHead, Landmark, Block, 3.2f},
     {"observatory", Observatory, Landmark, Block, 3.4f},
     {"ski_jump", SkiJump, Landmark, Block, 5},
+    {"mine_headframe", MineHeadframe, Landmark, Block, 2.6f},
+    {"windpump", Windpump, Landmark, Trunk, 1.8f},
+    {"cliff", Cliff, Landmark, Block, 3.4f},
+    {"mine_cart", MineCart, Prop, None, 1.3f},
+    {"market_stall", MarketStall, Building, Block, 1.6f},
+    {"hive_mound", HiveMound, Landmark, Block, 3.4f},
+    {"honeycomb", Honeycomb, Dressing, None, 1},
+    {"glow_shroom", GlowShroom, Plant, Trunk, 0.9f},
+    {"swamp_reeds", SwampReeds, Dressing, None, 0.4f},
+    {"alien_dome", AlienDome, Building, Block, 2.6f},
+    {"crystal_spire", CrystalSpire, Landmark, Block, 2.8f},
+    {"saucer_hull", SaucerHull, Prop, Block, 1.8f},
+    {"alien_eggs", AlienEggs, Prop, None, 0.8f},
 };
 
 } // namespace

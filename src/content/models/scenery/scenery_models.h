@@ -65,6 +65,15 @@ void Mesa(Builder& m);
 void AlienSpire(Builder& m);
 void SaucerWreck(Builder& m);
 void Sawmill(Builder& m);
+// alien_land.cpp
+void HiveMound(Builder& m);
+void Honeycomb(Builder& m);
+void GlowShroom(Builder& m);
+void SwampReeds(Builder& m);
+void AlienDome(Builder& m);
+void CrystalSpire(Builder& m);
+void SaucerHull(Builder& m);
+void AlienEggs(Builder& m);
 
 // snow.cpp
 void SnowPine(Builder& m);
@@ -81,5 +90,12 @@ void Igloo(Builder& m);
 void MineHead(Builder& m);
 void Observatory(Builder& m);
 void SkiJump(Builder& m);
+
+// desert_set.cpp
+void MineHeadframe(Builder& m);
+void Windpump(Builder& m);
+void Cliff(Builder& m);
+void MineCart(Builder& m);
+void MarketStall(Builder& m);
 
 } // namespace gm::models::scenery

@@ -154,6 +154,8 @@ void BuildHeliport(Node& root, const levels::Placement& placement) {
     root.Add<FinishSystem>().levelFinishAfterMission = finish;
 }
 
+constexpr float kCargoFoot = 0.6f; // the radius of the ball it rests on
+
 // What a mission has the player fetch, on its own body, spinning where it lies.
 template <class T>
 T& BuildCargo(Node& root, models::ModelFunction model, Color shine, float size) {
@@ -164,7 +166,7 @@ T& BuildCargo(Node& root, models::ModelFunction model, Color shine, float size) 
     // Its foot rests on the ground, and no car bumps into it.
     Node& foot = root.AddChild("foot");
     foot.SetLayer(Layers::kScrap);
-    cargo.collider = foot.Add<SphereCollider>(0.6f);
+    cargo.collider = foot.Add<SphereCollider>(kCargoFoot);
     cargo.colliderTrigger = AddTrigger<SphereCollider>(root, 1.8f);
     Node& spin = root.AddChild("spin");
     models::Add(spin, "art", model).SetLocalScale(size);
@@ -183,6 +185,8 @@ void BuildCardKey(Node& root) {
 void BuildCanister(Node& root, const levels::Placement&) {
     root.SetTag(Tags::kCanister);
     auto& canister = BuildCargo<Canister>(root, models::items::Canister, kOrange, 2.4f);
+    // It starts resting on its foot: half sunk in the ground, the ground's collider could swallow it for good.
+    root.Translate(Vec3::Up * kCargoFoot, Space::World);
     canister.Taken.Add(&canister, [&root] { Sound::PlayOneShot(sounds::kPickupFuel, root.Position()); });
 }
 
