@@ -87,7 +87,7 @@ constexpr Piece kPieces[] = {
     {"mine_cart", MineCart, Prop, None, 1.3f},
     {"market_stall", MarketStall, Building, Block, 1.6f},
     {"hive_mound", HiveMound, Landmark, Block, 3.4f},
-    {"honeycomb", Honeycomb, Dressing, None, 1},
+    {"honeycomb", Honeycomb, Prop, None, 1},
     {"glow_shroom", GlowShroom, Plant, Trunk, 0.9f},
     {"swamp_reeds", SwampReeds, Dressing, None, 0.4f},
     {"alien_dome", AlienDome, Building, Block, 2.6f},
