@@ -52,12 +52,23 @@ Ref<Node> Nearest(const RefList<T>& cars, Vec3 from) {
     return best;
 }
 
+// While the stage asks for civil cars, a person goes after them before the aliens.
+bool IsHuntingCivils(Level_Controller& level) {
+    const Missions_Level::Mission* hunt =
+        level.Missions ? level.Missions->GetMission(Missions_Level::Type::CivilKilled) : nullptr;
+    return hunt && hunt->IsActive && hunt->Counter < hunt->TargetCount;
+}
+
 // Where a person would drive: where the arrow points, or else at whoever can be eaten.
 Ref<Node> ChooseTarget(Level_Controller& level) {
     const Vec3 from = level.Player->node().Position();
     if (const Ref<ArrowToTarget> arrow = ArrowToTarget::Instance()) {
         if (const Ref<Node> target = arrow->Target(); target && target->IsActive())
             return target;
+    }
+    if (IsHuntingCivils(level) && level.Civil_Generator) {
+        if (const Ref<Node> civil = Nearest(level.Civil_Generator->GetAllCivils(), from))
+            return civil;
     }
     if (const Ref<Node> enemy = level.Enemy_Generator ? Nearest(level.Enemy_Generator->GetAllEnemies(), from) : nullptr)
         return enemy;

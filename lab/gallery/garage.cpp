@@ -7,6 +7,7 @@
 #include "gameplay/garage/garage_controller.h"
 #include "gameplay/garage/garage_ui.h"
 #include "gameplay/save/progress_cars.h"
+#include "gameplay/save/progress_equipment.h"
 #include "gameplay/save/progress_game.h"
 #include "lab/driver/player.h"
 #include "lab/gallery/exhibit.h"
@@ -25,6 +26,8 @@ void Enter(Studio& studio) {
     game.Electronics = 54;
     game.CurrentCarId = 1;
     Progress::cars().GetCarInfo(1)->Buyed = true;
+    Progress::gadgets().GetGun(1)->Buyed = true;
+    Progress::gadgets().GetGun(2)->Locked = false; // shows off as new
     Game::LoadScene(Game::Scenes::Garage, Game::GameState::Garage);
     if (!studio.RunUntil(
             [] {
@@ -72,10 +75,15 @@ void ShowViews(Studio& studio, std::string_view suffix) {
     tour.Shoot("cars").Shop("shop");
     tour.Tap("categories/UPGRADE").Shoot("upgrade");
     tour.Tap("categories/EQUIP").Shoot("equipment");
+    tour.Tap("slot_Turrets_0", 1).Tap("turrets_1", 0.5f).Tap("FIT", 0.8f).Shoot("equipment_no_slot");
+    tour.Tap("slot_Turrets_0", 1).Tap("fold_TURRETS", 0.8f).Shoot("equipment_folded").Tap("fold_TURRETS", 0.5f);
     tour.Tap("turrets_3", 1).Shoot("equipment_info");
     tour.Tap("TEST", 1).Tap("START", 3).Shoot("test_room");
+    tour.Tap("test_exit", 1).Tap("slot_Bombs_0").Tap("bombs_1", 0.5f).Tap("TEST", 1).Tap("START", 2.2f);
+    tour.Shoot("test_room_bombs");
     tour.Tap("test_exit", 1).Tap("categories/LIBRARY").Tap("library_Gadget_2").Shoot("library");
     tour.Tap("categories/GIFTS").Shoot("gifts");
+    Progress::game().LevelTimePickLockingGiftBox = 100; // an hour's pick-lock, counting down over the stand
     Progress::game().GiftBoxes.Add(GiftBoxesConfig::GiftBox::GiftBox_Type::Golden);
     tour.Tap("categories/CARS").Tap("categories/GIFTS").Shoot("gifts_box");
     tour.Tap("FORGE", 1).Shoot("forge");

@@ -138,7 +138,24 @@ void ShowTutorial(Studio& studio) {
     Photograph(studio, "map/tutorial_daily_bonus");
 }
 
+// The rocket's destruction, as a player sees it once a stage of its level is won: the pad under the film's sky, a
+// part falling on the planet, and the scrap.
+void ShowRocketDestruction(Studio& studio) {
+    Splash_Controller::InitGame();
+    MakeProgress();
+    Progress::game().Tutorial_RocketDestroy_Cinematic_Compleate = false;
+    Progress::levels().GetLevel(2, 4)->StageCurrent = 1;
+    Game::LoadScene(Game::Scenes::Map, State::Map);
+    studio.RunSeconds(2);
+    studio.Shot("map/rocket_destruction_pad");
+    studio.RunSeconds(2.6f);
+    studio.Shot("map/rocket_destruction_fall");
+    studio.RunSeconds(9.0f);
+    studio.Shot("map/rocket_destruction_scrap");
+}
+
 const Registered<Exhibit> kTutorial("map/tutorial", {ShowTutorial});
+const Registered<Exhibit> kRocket("map/rocket", {ShowRocketDestruction});
 const Registered<Exhibit> kWide("map/wide", {ShowMap});
 const Registered<Exhibit> kNarrow("map/narrow", {[](Studio& studio) {
                                                      OpenMap(studio);

@@ -58,6 +58,8 @@ constexpr BiomeShow kBiomes[] = {
      "lighthouse"},
     {"alien", R"("crystals", "alien_pod", "bush")", R"("house_cream", "garage")", R"("barrier", "tyres", "cones")",
      "alien_spire"},
+    {"snow", R"("snow_pine", "frost_tree", "snow_bank")", R"("cabin", "igloo")",
+     R"("snowman", "log_pile", "snow_rock")", "ski_lodge"},
     {"hive", R"("alien_pod", "alien_eggs", "honeycomb")", R"("alien_dome", "adobe")", R"("crates", "barrels", "tyres")",
      "hive_mound"},
     {"crystal", R"("crystals", "tree_lime", "rock")", R"("alien_dome", "warehouse")",

@@ -3,13 +3,18 @@
 #include "engine/scene/template.h"
 #include "engine/text/localization.h"
 #include "engine/ui/inspection.h"
+#include "gameplay/config/game_constants.h"
 #include "gameplay/game/splash_controller.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_premium_shop.h"
 #include "gameplay/shop/gift_boxes/gift_box_unlock_panel.h"
+#include "gameplay/shop/gift_boxes/map_ui_gift_box_presentation.h"
 #include "gameplay/shop/map_premium_shop.h"
+#include "gameplay/shop/offers/offer_info_panels.h"
+#include "gameplay/shop/offers/spec_offer_small_controller.h"
 #include "gameplay/shop/offers/special_offers_manager.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
+#include "gameplay/shop/shop_catalog.h"
 #include "gameplay/shop/ui_daily_bonus.h"
 #include "lab/gallery/exhibit.h"
 
@@ -43,11 +48,46 @@ void ShowShop(Studio& studio, std::string_view folder) {
         shop->Show(section.Shown);
         Photograph(studio, folder, section.Name);
     }
+    constexpr struct {
+        ShopItemType Offer;
+        const char* Name;
+    } kInfos[] = {{ShopItemType::VIP, "info_vip"},
+                  {ShopItemType::Mega_Pack, "info_pack"},
+                  {ShopItemType::megalodon_carpack, "info_premium_car"},
+                  {ShopItemType::gadgets_pack, "info_equipment"}};
+    for (const auto& info : kInfos) {
+        shop->OnSpecialOffer_InfoPress(info.Offer);
+        Photograph(studio, folder, info.Name, 0.8f);
+        shop->infoPopupManager->Hide();
+    }
+    ShopCatalog::EnrollmentItemToProgress(ShopItemType::VIP);
+    shop->OnPremiumBuy(ShopItemType::VIP);
+    shop->Show(Section::special_offers);
+    Photograph(studio, folder, "shop_offers_vip");
     shop->specialOffersManager->ShowNewSpecOffer(ShopItemType::megalodon_carpack);
     Photograph(studio, folder, "new_offer");
     shop->HideNewOfferPopUp();
     shop->Hide(true);
     host.DestroyNow();
+}
+
+// The map's badge of the offers, as the map shows it.
+void ShowBadge(Studio& studio, std::string_view folder) {
+    const Game::Scenes scene = Game::currentGameScene;
+    Game::currentGameScene = Game::Scenes::Map;
+    Game::currentState = Game::GameState::Map;
+    Progress::game().Stars = GameConstants::instance().needStarsToCanShowSpecOffers;
+    for (ShopItemType offer : {ShopItemType::weevil_Pack, ShopItemType::megalodon_carpack})
+        Progress::premShop().TryAddProgressSpecOffer(offer);
+    Node& host = Node::Create("badge host");
+    AddShopHost(host);
+    studio.RunFrames(2);
+    Map_UI_SpecOffer_Small_Controller::Instance()->ReInit();
+    if (Map_UI_SpecOffer_Small_Controller::Instance()->Offers().empty())
+        Log::Error("No offer for the badge");
+    Photograph(studio, folder, "offer_badge", 1.6f);
+    host.DestroyNow();
+    Game::currentGameScene = scene;
 }
 
 void ShowUnboxing(Studio& studio, std::string_view folder) {
@@ -72,6 +112,12 @@ void ShowPanels(Studio& studio, std::string_view folder) {
     Photograph(studio, folder, "daily_bonus");
     bonus.DestroyNow();
 
+    Node& popUp = Templates::Load(kGiftBoxPresentationTemplate).Instantiate();
+    studio.RunFrames(1);
+    popUp.Get<Map_UI_GiftBox_Presentation>()->Show(Box::Golden);
+    Photograph(studio, folder, "won_gift_box", 0.8f);
+    popUp.DestroyNow();
+
     Progress::game().GiftBoxes.Add(Box::Silver);
     Node& unlock = Templates::Load(kGiftBoxUnlockTemplate).Instantiate();
     studio.RunFrames(1);
@@ -85,6 +131,7 @@ void ShowAll(Studio& studio, std::string_view folder, std::string_view language)
     Localization::LoadLanguage(language);
     Node& scenery = PanelBackdrop();
     ShowShop(studio, folder);
+    ShowBadge(studio, folder);
     ShowUnboxing(studio, folder);
     ShowPanels(studio, folder);
     scenery.DestroyNow();

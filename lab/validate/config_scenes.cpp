@@ -1,5 +1,7 @@
 // Every scene the game asks for by name exists, and the start-up scenes are wired so that the game gets past them.
 
+#include <array>
+
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "gameplay/game/pre_splash_controller.h"
@@ -13,7 +15,7 @@ namespace gm::lab {
 namespace {
 
 // Scenes that are not made yet: their absence is a warning. Take a scene off when it is made.
-constexpr std::string_view kUnmade[] = {"testRoom_v2"};
+constexpr std::array<std::string_view, 0> kUnmade{};
 // The same for the scenes of the levels, which come one by one. Make it true when the last is made.
 constexpr bool kLevelScenesAreMade = false;
 

@@ -25,6 +25,7 @@
 #include "gameplay/map/settings/map_ui_settings_controlls.h"
 #include "gameplay/map/settings/map_ui_settings_quality.h"
 #include "gameplay/map/settings/switch_states.h"
+#include "gameplay/tutorial/map_cinema_marker.h"
 #include "lab/validate/config_rules.h"
 
 namespace gm::lab {
@@ -115,6 +116,8 @@ void CheckLandmarks(Session& session) {
     }
     Require(bool(planet.node().FindDescendant(Map_ClickManager::kDebugLockName)), "the debug lock is missing");
     Require(planet.mapCinemaMarker && planet.mapRocketButton, "the cinema and the rocket need turning targets");
+    Require(planet.mapCinemaMarker && planet.mapCinemaMarker->Get<Map_Cinema_Marker>(),
+            "the cinema needs its building's rules, or it never opens");
     for (const Map_Planet::ComingSoon& spot : planet.ComingSoons) {
         Require(spot.ID != Map_UI_Locations::kCinemaID && spot.ID != Map_UI_Locations::kRocketID &&
                     LevelsConfig::Instance().GetPack(spot.ID)->Levels.empty(),

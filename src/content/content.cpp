@@ -14,6 +14,7 @@
 #include "content/panels/tutorial/tutorial_hud.h"
 #include "content/scenes/garage/garage_scene.h"
 #include "content/scenes/garage/launch_pad_scene.h"
+#include "content/scenes/garage/test_room_scene.h"
 #include "content/scenes/level/level_system.h"
 #include "content/scenes/lobby/lobby_scene.h"
 #include "content/scenes/map/map_scene.h"
@@ -60,6 +61,7 @@ void RegisterContent() {
     proving_ground::RegisterScene();
     RegisterHudScene();
     RegisterGarageScenes();
+    RegisterTestRoomScene();
     RegisterLaunchPadScenes();
     RegisterWindowTest();
     levels::RegisterLevelScenes();

@@ -174,8 +174,6 @@ void OpenCinema() {
         return;
     if (const Ref<Map_Cinema_Marker> marker = planet->mapCinemaMarker->Get<Map_Cinema_Marker>())
         marker->TryEnableCinema();
-    else
-        Unbuilt("the cinema marker's rules on the map");
 }
 
 void BoxesAndKeys() {

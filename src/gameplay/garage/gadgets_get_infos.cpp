@@ -10,10 +10,8 @@ namespace {
 
 using Types = Gadgets_GetInfos::Types;
 
-const Prices* FirstLevel(const auto* item) {
-    if (item == nullptr || item->Upgrades.empty())
-        return nullptr;
-    return &item->Upgrades.front();
+const Prices* LevelOf(const auto* item, int level) {
+    return item != nullptr ? item->GetUpgrage(level) : nullptr;
 }
 
 // The record of an item that the configuration knows, or null.
@@ -39,6 +37,24 @@ int IdAt(const std::vector<Item>& items, int index) {
 }
 
 } // namespace
+
+Progress::AbstractGadget* Gadgets_GetInfos::GetRecord(Types type, int id) {
+    return RecordOf(type, id);
+}
+
+const Prices* Gadgets_GetInfos::GetLevelPrice(Types type, int id, int level) {
+    switch (type) {
+    case Types::Gadgets: {
+        const Gadgets_Config::Gadget* gadget = Gadgets_Config::Instance().GetGadgetByID(id);
+        return gadget != nullptr ? gadget->GetUpgradeByLevel(level) : nullptr;
+    }
+    case Types::Rams: return LevelOf(Gadgets_RamsConfig::Instance().GetRam_ID(id), level);
+    case Types::Turrets: return LevelOf(Gadgets_GunsConfig::Instance().GetGun_ID(id), level);
+    case Types::Drones: return LevelOf(DronsConfig::Instance().GetDron_ID(id), level);
+    case Types::Bombs: return level == 0 ? Bombs_Config::Instance().GetBomb_ID(id) : nullptr;
+    default: return nullptr;
+    }
+}
 
 Gadgets_GetInfos& Gadgets_GetInfos::Instance() {
     return PersistentInstance<Gadgets_GetInfos>("Gadgets_Infos");
@@ -101,9 +117,9 @@ const Prices* Gadgets_GetInfos::GetBuyPrice(Types type, int id) const {
         const Gadgets_Config::Gadget* gadget = Gadgets_Config::Instance().GetGadgetByID(id);
         return gadget != nullptr ? gadget->GetUpgradeByLevel(0) : nullptr;
     }
-    case Types::Rams: return FirstLevel(Gadgets_RamsConfig::Instance().GetRam_ID(id));
-    case Types::Turrets: return FirstLevel(Gadgets_GunsConfig::Instance().GetGun_ID(id));
-    case Types::Drones: return FirstLevel(DronsConfig::Instance().GetDron_ID(id));
+    case Types::Rams: return LevelOf(Gadgets_RamsConfig::Instance().GetRam_ID(id), 0);
+    case Types::Turrets: return LevelOf(Gadgets_GunsConfig::Instance().GetGun_ID(id), 0);
+    case Types::Drones: return LevelOf(DronsConfig::Instance().GetDron_ID(id), 0);
     case Types::Bombs: return Bombs_Config::Instance().GetBomb_ID(id);
     default: return nullptr;
     }

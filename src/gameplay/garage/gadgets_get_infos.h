@@ -4,6 +4,7 @@
 
 #include "engine/core/record.h"
 #include "engine/scene/component.h"
+#include "gameplay/save/progress.h"
 
 namespace gm {
 
@@ -41,6 +42,10 @@ public:
 
     // The catalogue entry, or null.
     static const EquipmentItem* GetItem(Types type, int id);
+    // The player's record of an item the catalogue knows, or null.
+    static Progress::AbstractGadget* GetRecord(Types type, int id);
+    // The price of the item's level, or null past its last level; a bomb has only level 0.
+    static const Prices* GetLevelPrice(Types type, int id, int level);
 };
 
 } // namespace gm

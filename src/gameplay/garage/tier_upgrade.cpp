@@ -28,10 +28,23 @@ void ApplyEffect(Progress::Cars::Car& car, Type effect) {
     case Type::Turbo: ++car.Turbo_Level; break;
     case Type::Turn: ++car.Turn_Level; break;
     case Type::Stabilize: ++car.Stabilize_Level; break;
-    case Type::GadgetSlotUnlock: UnlockFirstSlot(car.GetGadgets()); break;
-    case Type::RamSlotUnlock: UnlockFirstSlot(car.GetRams()); break;
-    case Type::TurretSlotUnlock: UnlockFirstSlot(car.GetGuns()); break;
-    case Type::DronSlotUnlock: UnlockFirstSlot(car.GetDrones()); break;
+    case Type::GadgetSlotUnlock:
+        Log::Info("UnlockSlotGadget");
+        UnlockFirstSlot(car.GetGadgets());
+        break;
+    case Type::RamSlotUnlock:
+        Log::Info("UnlockSlotRam");
+        UnlockFirstSlot(car.GetRams());
+        break;
+    case Type::TurretSlotUnlock:
+        Log::Info("UnlockSlotTurret");
+        UnlockFirstSlot(car.GetGuns());
+        break;
+    case Type::DronSlotUnlock:
+        Log::Info("UnlockSlotDron");
+        UnlockFirstSlot(car.GetDrones());
+        break;
+    case Type::BombSlotUnlock: Log::Info("UnlockSlotBomb"); break;
     case Type::GiftBox_Golden: Progress::game().GiftBoxes.Add(Progress::Game::GiftBoxesCustomList::Box::Golden); break;
     case Type::GiftBox_Silver: Progress::game().GiftBoxes.Add(Progress::Game::GiftBoxesCustomList::Box::Silver); break;
     default: break; // a car carries one bomb and has no bomb slots to open

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/math/random.h"
+#include "engine/render/environment.h"
 #include "engine/scene/find.h"
 #include "engine/scene/template.h"
 #include "engine/ui/controls/button.h"
@@ -15,6 +16,7 @@
 #include "gameplay/map/input/map_camera_rotator.h"
 #include "gameplay/map/map_ui.h"
 #include "gameplay/map/panels/map_ui_categories.h"
+#include "gameplay/map/panels/map_ui_markers_controller.h"
 #include "gameplay/map/planet/map_planet.h"
 #include "gameplay/map/rocket/map_rocket.h"
 #include "gameplay/save/progress_cars.h"
@@ -24,6 +26,7 @@
 #include "gameplay/services/game_center.h"
 #include "gameplay/services/wrapper_for_new_android_rate_us.h"
 #include "gameplay/shop/map_premium_shop.h"
+#include "gameplay/shop/offers/panel_new_spec_offer.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
 #include "gameplay/shop/ui_top_pane.h"
 
@@ -82,13 +85,24 @@ Ref<Map_CarOnMap> Map_Controller::GetCarOnMap() const {
 }
 
 Routine Map_Controller::StartSequence() {
-    co_await Until([] { return UI_TopPane::Instance() && Instance(); });
+    const Atmosphere& air = Environment::Current();
+    _prevSkyBox = air.Sky;
+    _prevAmbientMode = air.AmbientMode;
+    co_await Until([] { return UI_TopPane::Instance() && Map_PremiumShop::Instance() && Instance(); });
+    const Ref<Map_PremiumShop> shop = Map_PremiumShop::Instance();
+    shop->onShow.Add(this, &Map_Controller::OnShowPremiumShop);
+    shop->onHide.Add(this, &Map_Controller::OnHidePremiumShop);
     CreatePlayerCarOnMap();
+    bool ufoShown = false;
+    if (Game::Instance().isShowRocketAfterLevelCinematicWithGator) {
+        ufoShown = CheckShowUFOBlockLevelAway();
+        co_await ShowRocketAfterLevel();
+    }
     const Progress::Levels::PackClass::LevelClass* trigger =
         Progress::levels().GetLevel(kRocketTrigger.Pack, kRocketTrigger.Level);
     if (trigger && trigger->StageCurrent > 0 && !Progress::game().Tutorial_RocketDestroy_Cinematic_Compleate)
         co_await DestroyRocket();
-    if (CheckShowUFOBlockLevelAway()) {
+    if (!ufoShown && CheckShowUFOBlockLevelAway()) {
         GetCurrentPlanet()->RotateToCurrentSelectedPackAndLevel();
         co_await Seconds(0.5f);
         _starPlayCinema_UFOBlockOff_Cor = StartRoutine(UFOBlockOff());
@@ -114,16 +128,23 @@ void Map_Controller::CreatePlayerCarOnMap() {
 }
 
 Routine Map_Controller::Init_Cor() {
-    if (UI->PremiumShop)
-        UI->PremiumShop->CheckSpecialOffers();
+    co_await Until([] { return bool(Map_PremiumShop::Instance()); });
+    const Ref<Map_PremiumShop> shop = Map_PremiumShop::Instance();
+    shop->CheckSpecialOffers();
+    if (shop->specialOffersManager && shop->specialOffersManager->TryShowNewSpecOffers()) {
+        const Ref<PanelNewSpecOffer> offer = shop->specialOffersManager->pnlNewSpecOffer;
+        while (offer && offer->IsShowed())
+            co_await NextFrame();
+    }
     UI->Init(Bind(this, &Map_Controller::CategoryPress));
+    // A level may be tapped at once, and its Play must then start it.
+    UI->Brieffing->Init(Bind(this, &Map_Controller::LoadLevel));
     co_await Seconds(0.5f);
     CheckIsNewUnlockedEquipments();
     _currentPlanetIndex = 0;
     GetCurrentPlanet()->mapCameraRotator->EventOnRotate.Add(this, &Map_Controller::OnRotatePlanet);
     if (RewardUnboxing_Obj)
         RewardUnboxing_Obj->SetActive(true);
-    UI->Brieffing->Init(Bind(this, &Map_Controller::LoadLevel));
     CategoryPress(Types::none);
     Progress::levels().TryGenerateGiftBoxOnLevel();
     RefreshMarkers();
@@ -223,6 +244,8 @@ Routine Map_Controller::NextLevel_Animation(int pack, int level) {
 }
 
 void Map_Controller::RefreshMarkers() {
+    if (markersController)
+        markersController->ReInit();
     const Ref<Map_Planet> planet = GetCurrentPlanet();
     const Ref<Map_RocketButton> rocket =
         planet && planet->mapRocketButton ? planet->mapRocketButton->GetInChildren<Map_RocketButton>(Include::Inactive)
@@ -290,81 +313,6 @@ bool Map_Controller::CheckShowUFOBlockLevelAway() const {
     const Ref<Map_Planet> planet = GetCurrentPlanet();
     return planet && planet->UFOLevelBlockShowAnimID() >= 0 &&
            !Progress::levels().GetUFOInMapByID(planet->UFOLevelBlockShowAnimID())->isAnimaited;
-}
-
-void Map_Controller::HideInterfaceForCinema(CinemaType type) {
-    _curPlayingCinema = type;
-    GetCurrentPlanet()->mapCameraRotator->SetLockRotate_bySwipe(true);
-    if (const Ref<UI_TopPane> pane = UI_TopPane::Instance())
-        pane->Hide();
-    UI->Categories->Hide();
-    if (UI->CentringOnMap)
-        UI->CentringOnMap->SetActive(false);
-    UI->SetCinematicLines(true, Bind(this, &Map_Controller::PressSkipBtn));
-}
-
-Routine Map_Controller::UFOBlockOff() {
-    const Ref<Map_Planet> planet = GetCurrentPlanet();
-    const int id = planet->UFOLevelBlockShowAnimID();
-    HideInterfaceForCinema(CinemaType::showUFOBlockOff);
-    if (const Ref<Map_Level_Item> item = planet->GetLevelByUFOBlockID(id))
-        planet->mapCameraRotator->RotateToLevel(*item);
-    if (const Map_Planet::UFOLevelBlock* block = planet->GetUFOBlockLevelByID(id))
-        planet->StartAnim_UFOBlockLevelAway(*block);
-    co_await Seconds(1.5f);
-    planet->RotateToCurrentSelectedPackAndLevel();
-    co_await Seconds(0.5f);
-    _curPlayingCinema = CinemaType::none;
-    EndCinema_UFOBlockAnimated();
-}
-
-void Map_Controller::EndCinema_UFOBlockAnimated() {
-    StopRoutine(_starPlayCinema_UFOBlockOff_Cor);
-    const Ref<Map_Planet> planet = GetCurrentPlanet();
-    const int id = planet->UFOLevelBlockShowAnimID();
-    if (const Map_Planet::UFOLevelBlock* block = planet->GetUFOBlockLevelByID(id))
-        planet->SkipAnim_UFOBlockLevelAway(*block);
-    Progress::levels().GetUFOInMapByID(id)->isAnimaited = true;
-    planet->mapCameraRotator->SetLockRotate_bySwipe(false);
-    UI->Show_UI_Hide_CinematicLines();
-}
-
-// The launch pad's own cinematic is not in the game yet, so the fall of the parts is all that plays here.
-Routine Map_Controller::DestroyRocket() {
-    HideInterfaceForCinema(CinemaType::destroyRocket);
-    const Ref<Map_Planet> planet = GetCurrentPlanet();
-    using Fall = Map_Level_Item::AnimFallRocketPartType;
-    static constexpr Fall kFalls[] = {Fall::fall_02, Fall::fall_01, Fall::fall_01, Fall::fall_03};
-    for (int i = 0; i < 4; ++i) {
-        const Ref<Map_Level_Item> item =
-            planet->GetLevel_ItemByPackAndLevel(kRocketPartFalls[i].Pack, kRocketPartFalls[i].Level);
-        if (!item)
-            continue;
-        planet->RotateTo(*item);
-        co_await Seconds(0.3f);
-        item->PlayAnimFallRocketPart(kFalls[i]);
-        co_await Seconds(2);
-    }
-    co_await Seconds(1);
-    EndRocketDestroy_Cinematic();
-}
-
-void Map_Controller::EndRocketDestroy_Cinematic() {
-    if (Progress::Game::RocketPart* part = Progress::game().GetRocketPart(1, false)) {
-        part->IsFound = true;
-        part->IsInstalled = false;
-    }
-    Progress::game().Tutorial_RocketDestroy_Cinematic_Compleate = true;
-    Game::LoadScene(Game::Scenes::launchPad_v1, Game::GameState::LaunchPad, true);
-}
-
-void Map_Controller::PressSkipBtn() {
-    switch (_curPlayingCinema) {
-    case CinemaType::showUFOBlockOff: EndCinema_UFOBlockAnimated(); break;
-    case CinemaType::destroyRocket: EndRocketDestroy_Cinematic(); break;
-    default: break;
-    }
-    _curPlayingCinema = CinemaType::none;
 }
 
 // The item records' own unlock kind is not consulted: enough stars open any of them.

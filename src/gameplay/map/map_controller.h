@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/environment.h"
 #include "engine/scene/component.h"
 #include "gameplay/config/levels_config.h"
 #include "gameplay/game/game.h"
@@ -11,6 +12,8 @@ class Map_CarOnMap;
 class Map_Planet;
 class Map_UI;
 class Map_ClickManager;
+class Map_UI_MarkersController;
+class LaunchPad_Controller_forVideo;
 
 // Carries the map's categories.
 class Map_CateroriesEnum : public Component {
@@ -30,10 +33,12 @@ public:
 
     Ref<Map_UI> UI;
     Ref<Map_ClickManager> ClickManager;
+    Ref<Map_UI_MarkersController> markersController;
     Ref<Node> RewardUnboxing_Obj;
     RefList<Map_Planet> Planets;
     float _timeDelayToEnableBluringCamera = 0.5f;
     Map_CateroriesEnum::Types lastOpenned = Map_CateroriesEnum::Types::none;
+    Sky matSkyBox = Sky::Day(); // behind a cinema view, where the planet is not
 
     // Empty outside the map scene.
     static Ref<Map_Controller> Instance();
@@ -52,6 +57,15 @@ public:
     void PressSkipBtn();
     void OnRotatePlanet();
     bool CheckShowUFOBlockLevelAway() const;
+    // A cinema view hides the planet and its camera and puts up its own sky; the planet's view comes back as it was.
+    void SwitchToCinema();
+    void SwitchToPlanet();
+    // The planet goes soft behind the premium shop, a moment after the shop opens.
+    void OnShowPremiumShop();
+    void OnHidePremiumShop();
+    void AddScene_LaunchPadForVideo();
+    void SkipShowRocketAfterLevelCinematicWithGator();
+    void EndShowRocketAfterLevelCinematicWithGator();
 
     void EndCinema_UFOBlockAnimated();
     void EndRocketDestroy_Cinematic();
@@ -61,12 +75,12 @@ public:
     void DestoyConfeti();
     void CreatePlayerCarOnMap();
     void InitPlanet();
-    // The markers of what waits on the map: for now the rocket's.
+    // The marks of what waits on the map: the category buttons', the places', the gift box's and the rocket's.
     void RefreshMarkers();
 
 private:
     void OnCreate() override;
-    void OnStart() override { StartRoutine(StartSequence()); }
+    void OnStart() override { _startRoutine = StartRoutine(StartSequence()); }
     void OnDestroy() override;
 
     Routine StartSequence();
@@ -74,6 +88,9 @@ private:
     Routine NextLevel_Animation(int pack, int level);
     Routine UFOBlockOff();
     Routine DestroyRocket();
+    Routine RocketPartFalls();
+    Routine ShowRocketAfterLevel();
+    Routine BlurLater();
     Routine LoadGarageNextFrame();
     void HideInterfaceForCinema(CinemaType type);
     void OpenAfterLoad(int pack, int level);
@@ -87,6 +104,11 @@ private:
     bool _levelLoaded = false;
     CinemaType _curPlayingCinema = CinemaType::none;
     RoutineHandle _starPlayCinema_UFOBlockOff_Cor;
+    RoutineHandle _startRoutine;
+    RoutineHandle _onShowPremiumShopCor;
+    Ref<LaunchPad_Controller_forVideo> _launchPad_Controller_ForVideo;
+    Sky _prevSkyBox;
+    AmbientMode _prevAmbientMode = AmbientMode::Sky;
 };
 
 // The player's car standing on the level last chosen; it hops from level to level.

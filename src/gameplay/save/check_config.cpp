@@ -122,9 +122,18 @@ void FitWeights(WeightedProbability& weights) {
         weights.SetDynamicByStatic();
 }
 
+// An edited or damaged save may hold a debt, which no price check expects.
+void FitBalances(Progress::Game& game) {
+    for (int* balance : {&game.Currency, &game.Alloy, &game.Chems, &game.Electronics, &game.Energycell, &game.Stars,
+                         &game.GoldenKeys, &game.SilverKeys}) {
+        *balance = std::max(*balance, 0);
+    }
+}
+
 } // namespace
 
 void Progress::Game::CheckConfig() {
+    FitBalances(*this);
     FitCars(*this);
     GiveStarterBomb();
     FitLevels(levels());

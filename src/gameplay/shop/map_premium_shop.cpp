@@ -5,6 +5,7 @@
 #include "engine/scene/find.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widget.h"
 #include "gameplay/config/cars_data.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/config/premium_shop_config.h"
@@ -14,10 +15,14 @@
 #include "gameplay/save/progress_premium_shop.h"
 #include "gameplay/services/ads_wrapper.h"
 #include "gameplay/services/analytics_manager.h"
+#include "gameplay/shop/catalogue/scene_refresh.h"
 #include "gameplay/shop/offers/offer_events_check.h"
+#include "gameplay/shop/offers/offer_info_panels.h"
 #include "gameplay/shop/offers/panel_new_spec_offer.h"
 #include "gameplay/shop/offers/special_offers_manager.h"
 #include "gameplay/shop/premium_shop/common_items.h"
+#include "gameplay/shop/premium_shop/shop_sections.h"
+#include "gameplay/shop/premium_shop/shop_stands.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
 #include "gameplay/shop/shop_catalog.h"
 #include "gameplay/shop/ui_top_pane.h"
@@ -51,6 +56,11 @@ void RefreshTopPane() {
         pane->Show(slots, false);
 }
 
+void RefreshCounters() {
+    if (const Ref<UI_TopPane> pane = FindComponent<UI_TopPane>())
+        pane->ReInitResources(false);
+}
+
 } // namespace
 
 Ref<Map_PremiumShop> Map_PremiumShop::Instance() {
@@ -75,8 +85,38 @@ void Map_PremiumShop::Init() {
     DropUnsoundOfferEvents();
     if (specialOffersManager) {
         const Ref<Map_PremiumShop> self(this);
-        specialOffersManager->Init([self](ShopItemType type) { self->OnPremiumBuy(type); }, nullptr);
+        specialOffersManager->Init([self](ShopItemType type) { self->OnPremiumBuy(type); },
+                                   [self](ShopItemType type) { self->OnSpecialOffer_InfoPress(type); });
     }
+    InitSections();
+}
+
+void Map_PremiumShop::InitSections() {
+    const Ref<Map_PremiumShop> self(this);
+    auto onPremiumBuy = [self](ShopItemType type) { self->OnPremiumBuy(type); };
+    if (sectionResources) {
+        sectionResources->Init(
+            onPremiumBuy, [self] { self->OnVideoPress(); }, [self] { self->OnVideoRubyPress(); },
+            [self](int id) { self->OnCommonResourcesBuy(id); });
+        sectionResources->ReInit();
+    }
+    if (sectionCards)
+        sectionCards->Init(onPremiumBuy, [self](int id) { self->OnCommonCardBuy(id); });
+    if (sectionEquipments)
+        sectionEquipments->Init(onPremiumBuy);
+    if (sectionCars)
+        sectionCars->Init(onPremiumBuy);
+}
+
+void Map_PremiumShop::ReInitSections() {
+    if (sectionEquipments)
+        sectionEquipments->ReInit();
+    if (sectionCars)
+        sectionCars->ReInit();
+    if (sectionCards)
+        sectionCards->ReInitNames();
+    if (sectionResources)
+        sectionResources->ReInit();
 }
 
 void Map_PremiumShop::Show(Sections section) {
@@ -93,6 +133,7 @@ void Map_PremiumShop::Show(Sections section) {
     StopRoutine(_countdown);
     _countdown = StartRoutine(Countdown());
     Section_OnPress(Game::isActiveTutorial_CardsUpgrades ? Sections::cards : section);
+    ReInitSections();
     if (specialOffersManager)
         specialOffersManager->ReInit();
 }
@@ -100,6 +141,8 @@ void Map_PremiumShop::Show(Sections section) {
 void Map_PremiumShop::Hide(bool changeState) {
     onHide.Fire();
     _isShown = false;
+    if (infoPopupManager)
+        infoPopupManager->Hide();
     if (ShowAnimator)
         ShowAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, false);
     if (changeState) {
@@ -140,6 +183,29 @@ Routine Map_PremiumShop::Redraw() {
     co_await Seconds(kRedrawPause);
     Init();
     Show(Sections::special_offers);
+}
+
+void Map_PremiumShop::ScrollToSpecOfferByType(ShopItemType type) {
+    StopRoutine(_scrolling);
+    _scrolling = StartRoutine(ScrollToOffer(type));
+}
+
+Routine Map_PremiumShop::ScrollToOffer(ShopItemType type) {
+    co_await NextFrame(); // the column is rebuilt at the end of the frame it was asked in
+    co_await NextFrame();
+    if (!Page || !specialOffersManager)
+        co_return;
+    const Ref<Widget> page = Page->node().Get<Widget>();
+    const float travel = Page->Travel(0);
+    for (const auto& tile : specialOffersManager->Tiles()) {
+        const Ref<Widget> widget = tile->node().Get<Widget>();
+        if (tile->Type() != type || !widget || !page || travel <= 0 || page->ScreenRect().Width() <= 0)
+            continue;
+        const float unitsPerPixel = page->Size().x / page->ScreenRect().Width();
+        const float offset = (widget->ScreenRect().Min.x - page->ScreenRect().Min.x) * unitsPerPixel;
+        Page->SetHorizontalPosition(Clamp01(Page->HorizontalPosition() + offset / travel));
+        co_return;
+    }
 }
 
 void Map_PremiumShop::CheckSpecialOffers() {
@@ -210,8 +276,17 @@ void Map_PremiumShop::OnPremiumBuy(ShopItemType type) {
         presenter->GiveAndShowRewards(
             {{.Type = RewardType::Car, .Count = 1, .Value = ShopCatalog::GetCarID_byTypeSKU(type), .IsGive = false}});
     }
+    if (type == VIP || type == VIP_discount)
+        if (sectionResources)
+            sectionResources->ReInit();
+    RefreshCounters();
+    shop_refresh::GaragePanels();
     if (specialOffersManager)
         specialOffersManager->ReInit();
+    if (sectionCars)
+        sectionCars->ReInit();
+    if (sectionEquipments)
+        sectionEquipments->ReInit();
 }
 
 void Map_PremiumShop::OnBuyCar(int) {
@@ -225,10 +300,30 @@ void Map_PremiumShop::HideNewOfferPopUp() {
         specialOffersManager->pnlNewSpecOffer->Hide();
 }
 
+void Map_PremiumShop::OnSpecialOffer_InfoPress(ShopItemType type) {
+    if (infoPopupManager)
+        infoPopupManager->Show(type);
+}
+
 void Map_PremiumShop::OnCommonResourcesBuy(int id) {
     const auto* item = Progress::premShop().GetResources_CommonByID(id);
-    if (item && !item->Buyed && !CommonItems::BuyResource(id))
+    if (!item || item->Buyed)
+        return;
+    if (!CommonItems::BuyResource(id)) {
         OnNoRubies();
+        return;
+    }
+    AfterCommonBuy();
+}
+
+// What a ruby purchase changes: the counters, the garage's prices and what the tiles show as bought.
+void Map_PremiumShop::AfterCommonBuy() {
+    RefreshCounters();
+    shop_refresh::GaragePanels();
+    if (sectionResources)
+        sectionResources->ReInit();
+    if (sectionCards)
+        sectionCards->ReInitNames();
 }
 
 void Map_PremiumShop::OnCommonCardBuy(int id) {
@@ -239,6 +334,7 @@ void Map_PremiumShop::OnCommonCardBuy(int id) {
         OnNoRubies();
         return;
     }
+    AfterCommonBuy();
     const auto& entry = PremiumShopConfig::instance().CardsCommon[std::size_t(id)];
     if (auto presenter = RewardUnboxingController::Instance()) {
         const Ref<Map_PremiumShop> self(this);

@@ -13,6 +13,11 @@ namespace gm {
 class Animator;
 class Label;
 class ScrollView;
+class Map_PremiumShop_Resources;
+class Map_PremiumShop_Cards;
+class Map_PremiumShop_Category_Cars;
+class Map_PremiumShop_Equipments;
+class Map_PremiumShop_InfoPopUp_Manager;
 
 // The premium shop window of the scene: one horizontal page of offers, resources, cards and cars, with the countdown
 // to the next draw of the common items. A premium press grants at once: the game takes no payments.
@@ -25,6 +30,11 @@ public:
     Ref<Label> RefreshTimer;
     Ref<Animator> NoRubiesWindow;
     Ref<Map_PremiumShop_SpecialOffers_Manager> specialOffersManager;
+    Ref<Map_PremiumShop_Resources> sectionResources;
+    Ref<Map_PremiumShop_Cards> sectionCards;
+    Ref<Map_PremiumShop_Category_Cars> sectionCars;
+    Ref<Map_PremiumShop_Equipments> sectionEquipments;
+    Ref<Map_PremiumShop_InfoPopUp_Manager> infoPopupManager;
     Event<> onShow, onHide;
 
     static Ref<Map_PremiumShop> Instance();
@@ -36,6 +46,8 @@ public:
     bool IsShown() const { return _isShown; }
     Sections CurrentSection() const { return _section; }
     void CheckSpecialOffers();
+    // Brings that offer's tile to the start of the page, once the column is built.
+    void ScrollToSpecOfferByType(ShopItemType type);
     // Offers the keys pack when boxes pile up with no key to open the head one.
     void CheckSpecialOffers_KeysPack();
     void OnUpgradeCar(int carId);
@@ -45,6 +57,8 @@ public:
     // After a car became owned: offers of that car may no longer show.
     void OnBuyCar(int carId);
     void HideNewOfferPopUp();
+    // What an offer holds, asked for by its info button.
+    void OnSpecialOffer_InfoPress(ShopItemType type);
     void OnAddSpecialOffer(ShopItemType type);
     void OnNoRubies();
     // The common items, bought with rubies by their configuration index.
@@ -64,13 +78,17 @@ private:
     Routine Countdown();
     Routine Redraw();
     Routine NoRubies();
+    Routine ScrollToOffer(ShopItemType type);
+    void InitSections();
+    void ReInitSections();
+    void AfterCommonBuy();
     void AskForVideo(bool isRuby);
     void PresentVideoReward(bool isRuby);
 
     Game::GameState _lastState = Game::GameState::Map;
     Sections _section = Sections::special_offers;
     bool _isShown = false;
-    RoutineHandle _countdown, _noRubies;
+    RoutineHandle _countdown, _noRubies, _scrolling;
 };
 
 } // namespace gm

@@ -12,6 +12,7 @@
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/shop/catalogue/scene_refresh.h"
+#include "gameplay/shop/gift_boxes/map_ui_gift_box_presentation.h"
 #include "gameplay/shop/map_premium_shop.h"
 
 namespace gm::reward_scene {
@@ -48,8 +49,8 @@ void BoxWon(BoxType type) {
     if (InScene(Game::Scenes::Garage))
         Log::Error("Garage!");
     else if (InScene(Game::Scenes::Map))
-        Unbuilt("Map_UI_GiftBox_Presentation::Show");
-    (void)type;
+        if (const auto popUp = Map_UI_GiftBox_Presentation::Instance())
+            popUp->Show(type);
 }
 
 void PlaceRewardModel(RewardType type, int value, Ref<Node> parent, Ref<Node> carStand) {

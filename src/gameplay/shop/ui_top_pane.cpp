@@ -256,7 +256,7 @@ void UI_TopPane::ShowShop(Map_PremiumShop::Sections section) {
     if (const Ref<Map_PremiumShop> shop = Map_PremiumShop::Instance())
         shop->Show(section);
     else
-        Unbuilt("Map_PremiumShop::Show");
+        Log::Error("UI_TopPane: this scene has no premium shop to open");
     AnalyticsManager::LogEvent(EventCategoty::lobby, EventAction::clicks, "prem_shop");
 }
 

@@ -1,6 +1,7 @@
 #include "gameplay/tutorial/map_cinema_marker.h"
 
-#include "engine/core/log.h"
+#include "gameplay/map/map_controller.h"
+#include "gameplay/map/panels/map_ui_markers_controller.h"
 #include "gameplay/save/progress_cinema.h"
 #include "gameplay/save/progress_levels.h"
 
@@ -52,7 +53,9 @@ void Map_Cinema_Marker::SetMarkerState(bool state) {
     _isHaveMarker = state;
     if (Marker)
         Marker->SetActive(state);
-    Unbuilt("Map_UI_MarkersController::ReInit");
+    const Ref<Map_Controller> map = Map_Controller::Instance();
+    if (map && map->markersController)
+        map->markersController->SetMarkerStateCinemaInLocation(state);
 }
 
 void Map_Cinema_Marker::SetTutorial() {
@@ -60,9 +63,10 @@ void Map_Cinema_Marker::SetTutorial() {
     _tutorial = true;
 }
 
+// A building that is not open yet has nothing to offer, whatever the cinema's line says.
 bool Map_Cinema_Marker::IsHaveMarker() {
     ReInitMarket();
-    return _isHaveMarker;
+    return _isUnlocked && _isHaveMarker;
 }
 
 } // namespace gm

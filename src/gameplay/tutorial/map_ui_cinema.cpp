@@ -164,6 +164,8 @@ Routine Map_UI_Cinema::StartReplay(std::string nameScene) {
     co_await NextFrame();
     if (!_isShowCinematic || _lastCinematicSceneName != nameScene)
         co_return;
+    if (const Ref<Map_Controller> map = Map_Controller::Instance())
+        map->SwitchToCinema();
     if (const Ref<CinematicForCinema> film = FindComponent<CinematicForCinema>())
         film->Init(Bind(this, &Map_UI_Cinema::OnCinematicEnd));
 }
@@ -174,6 +176,8 @@ void Map_UI_Cinema::OnCinematicEnd() {
         return;
     _isShowCinematic = false;
     SetCinematicLines(false, nullptr);
+    if (const Ref<Map_Controller> map = Map_Controller::Instance())
+        map->SwitchToPlanet();
     Show();
     ShowCinematicsPanel();
     StartRoutine(EndReplay(_lastCinematicSceneName));

@@ -8,6 +8,8 @@
 #include "gameplay/map/input/map_click_manager.h"
 #include "gameplay/map/map_controller.h"
 #include "gameplay/map/map_ui.h"
+#include "gameplay/map/panels/map_ui_contet_unlocked.h"
+#include "gameplay/map/panels/map_ui_markers_controller.h"
 #include "gameplay/map/planet/map_planet.h"
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_equipment.h"
@@ -15,6 +17,7 @@
 #include "gameplay/save/progress_levels.h"
 #include "gameplay/services/analytics_manager.h"
 #include "gameplay/shop/ui_daily_bonus.h"
+#include "gameplay/tutorial/map_cinema_marker.h"
 
 namespace gm {
 namespace {
@@ -107,15 +110,18 @@ void Tutorial_Map::SetState() {
     const State* state = FindStep(States, _currentStateID);
     if (!state)
         return;
-    Unbuilt("Map_Cinema_Marker::SetTutorial");
+    if (Cinema_Marker) {
+        Cinema_Marker->SetTutorial();
+        Cinema_Marker->SetEnabled(false);
+    }
     _stateCurrent = state;
     ShowHint(*state);
     ListenTo(*state);
     const Ref<Map_Controller> map = Map_Controller::Instance();
     if (state->LevelToNext.x != -1 && map && map->ClickManager)
         map->ClickManager->SetListenerByTutorial(Bind(this, &Tutorial_Map::OnLevelPress));
-    if (state->NewContent_NextStage)
-        Unbuilt("Map_UI_ContetUnlocked::SetTutorialEnd");
+    if (state->NewContent_NextStage && map && map->UI && map->UI->ContetUnlocked)
+        map->UI->ContetUnlocked->SetTutorialEnd(Bind(this, &Tutorial_Map::OnContemtUnlokedEnd));
     if (map)
         map->SetEnabledCarOnLevels(state->MapOnLevels_Enabled);
     StartRoutine(SetUpAfterTwoFrames(state));
@@ -132,7 +138,8 @@ Routine Tutorial_Map::SetUpAfterTwoFrames(const State* state) {
         if (const Ref<Map_Planet> planet = map->GetCurrentPlanet(); planet && planet->mapCameraRotator)
             planet->mapCameraRotator->SetLockRotate_bySwipe(!state->RotateMap_Enabled);
     }
-    Unbuilt("Map_UI_MarkersController::OffAll");
+    if (const Ref<Map_Controller> map = Map_Controller::Instance(); map && map->markersController)
+        map->markersController->OffAll();
     SwitchObjects(*state);
     if (_currentStateID == kCloseDailyBonus) {
         co_await Seconds(kDailyBonusCloseSeconds);

@@ -7,6 +7,8 @@
 
 namespace gm {
 
+class Map_Cinema_Marker;
+
 // The map's part of the tutorial. When the map starts it stores the run's step when that is ahead of the saved one,
 // applies the set-ups of that step and shows it.
 class Tutorial_Map : public TutorialSteps {
@@ -20,6 +22,7 @@ public:
     };
 
     std::vector<State> States;
+    Ref<Map_Cinema_Marker> Cinema_Marker; // kept quiet while a step shows
 
     int CurrentStateID() const { return _currentStateID; }
     const State* CurrentState() const { return _stateCurrent; }

@@ -47,7 +47,7 @@ TEST_F(SceneryTest, EveryPieceIsLightEnoughSolidAndColoured) {
 }
 
 TEST_F(SceneryTest, ABiomeIsFoundByNameAndAWrongNameListsTheOthers) {
-    for (const std::string_view name : {"farm", "town", "desert", "harbour", "alien"})
+    for (const std::string_view name : {"farm", "town", "desert", "harbour", "alien", "snow"})
         EXPECT_EQ(BiomeNamed(name).Name, name);
     try {
         BiomeNamed("moon");

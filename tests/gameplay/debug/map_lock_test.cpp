@@ -6,6 +6,7 @@
 #include "gameplay/map/input/map_click_manager.h"
 #include "gameplay/map/map_test.h"
 #include "gameplay/save/progress_cinema.h"
+#include "gameplay/tutorial/map_cinema_marker.h"
 
 namespace gm {
 namespace {
@@ -37,12 +38,15 @@ TEST_F(MapLock, TheLocksTapsOnTheMapOpenThePanelAndItsCheatsWorkThere) {
     PressF12();
     EXPECT_TRUE(DebugFacade::isDebug());
 
+    const Node& building = *planet().mapCinemaMarker->Get<Map_Cinema_Marker>()->CinemaOnGO;
+    EXPECT_FALSE(building.IsActiveSelf());
     DebugFacade::instance().OnCustom();
     RunFrames();
     person.Tap("Open Cinema");
     RunFrames();
     for (const auto& cinematic : Progress::cinema().cinematics)
         EXPECT_TRUE(cinematic.isUnlocked);
+    EXPECT_TRUE(building.IsActiveSelf()) << "the cinema stands on the planet";
 
     const bool outlines = Quality::Current().Outlines;
     DebugFacade::instance().OnCustom();

@@ -44,8 +44,12 @@ TEST_F(SaveRepair, WhatPointsOutsideTheConfigurationIsBroughtBack) {
     game.DaysCollected_DailyBonus = 99;
     game.GetProgressDailyBonusArrByDayNumber(1)->CurrentIndexBonus = -1;
     game.weightedProbability.weightedProbabilitiesDatas[0]._dynamicWeightedProbability = NAN;
+    game.Currency = -1;
+    game.Electronics = -50;
 
     Splash_Controller::InitGame();
+    EXPECT_EQ(game.Currency, 0);
+    EXPECT_EQ(game.Electronics, 0);
     EXPECT_EQ(game.CurrentCarId, 0);
     EXPECT_EQ(cars.GetCarInfo(0)->GetTurretBySlotID(9), nullptr);
     EXPECT_EQ(Progress::levels().GetLevel(1, 1)->StageCurrent + 1,

@@ -1,6 +1,7 @@
 // The garage's ways out by the top pane and the back key, the shop that the garage and the launch pad host, and the
 // cards tutorial.
 
+#include "engine/ui/label.h"
 #include "gameplay/config/cars_data.h"
 #include "gameplay/config/premium_shop_config.h"
 #include "gameplay/game/game.h"
@@ -9,6 +10,7 @@
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_premium_shop.h"
+#include "gameplay/shop/gift_boxes/gift_box_timer_3d.h"
 #include "gameplay/shop/gift_boxes/gift_box_unlock_panel.h"
 #include "gameplay/shop/map_premium_shop.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
@@ -159,6 +161,24 @@ TEST_F(GarageExits, TheCardsTutorialLeadsToTheCardsButtonOnceASave) {
 
 // A box at the head of the queue brings the shop's unlock panel with the gifts, and only with them. Opening it puts
 // the garage's panels away for the presenter, and once every reward is taken the gifts come back with no box left.
+// While the box is picked, its countdown floats over the stand too, and it goes when the box opens.
+TEST_F(GarageExits, ThePickLockCountsDownOverTheGiftStand) {
+    Progress::game().LevelTimePickLockingGiftBox = 100; // past the quick first boxes: an hour's pick-lock
+    Progress::game().GiftBoxes.Add(GiftBoxesConfig::GiftBox::GiftBox_Type::Golden);
+    Open();
+    Tab("GIFTS");
+    const Ref<GiftBoxUnlockPanel> unlock = GiftBoxUnlockPanel::Instance();
+    ASSERT_TRUE(unlock->Timer3D);
+    ASSERT_FALSE(Progress::game().IsUnlockedCurrentGiftBox());
+    RunSeconds(1.2f);
+    EXPECT_TRUE(unlock->Timer3D->Root->IsActive());
+    EXPECT_EQ(unlock->Timer3D->Text->Text(), unlock->TxtTimer->Text());
+    Progress::game().Time_EndPickLockGiftBox = Game::timeNow();
+    ASSERT_TRUE(RunUntil([] { return Progress::game().IsUnlockedCurrentGiftBox(); }, 5));
+    RunSeconds(1.2f);
+    EXPECT_FALSE(unlock->Timer3D->Root->IsActive());
+}
+
 TEST_F(GarageExits, TheGiftsShowTheUnlockPanelAndOpenTheBoxAtTheHeadOfTheQueue) {
     Progress::game().GiftBoxes.Add(GiftBoxesConfig::GiftBox::GiftBox_Type::Golden);
     Open();

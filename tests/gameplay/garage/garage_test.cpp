@@ -2,6 +2,8 @@
 // car then carries into a level.
 
 #include "engine/physics/rigid_body.h"
+#include "engine/sound/sound.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/picture.h"
 #include "gameplay/cars/player/car_player_gadgets.h"
 #include "gameplay/config/cars_upgrades.h"
@@ -11,6 +13,7 @@
 #include "gameplay/garage/garage_rotate_obj_with_touch.h"
 #include "gameplay/garage/garage_ui.h"
 #include "gameplay/garage/panels/garage_ui_library.h"
+#include "gameplay/garage/panels/garage_ui_upgrade.h"
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_equipment.h"
 #include "gameplay/save/progress_game.h"
@@ -68,12 +71,20 @@ protected:
         person.Tap("slot_" + std::string(EnumName(kind)) + "_0");
         RunSeconds(1);
     }
+    // An open info panel may push the item below the list's edge: the list is dragged up until it shows.
+    void Reveal(const std::string& widget) {
+        for (int i = 0; i < 4 && !person.CanPress(widget); ++i) {
+            person.Drag({242, 250}, {242, 400}, 0.3f);
+            RunSeconds(0.5f);
+        }
+    }
     void BuyAndFit(Item kind, int id) {
         ScrollTo(kind);
         const std::string item = std::string(EnumName(kind)) + "_" + std::to_string(id);
         std::string lower = item;
         std::ranges::transform(lower, lower.begin(),
                                [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        Reveal(lower);
         person.Tap(lower);
         RunSeconds(0.3f);
         if (person.CanPress("BUY"))
@@ -120,6 +131,30 @@ TEST_F(Garage, EveryTierIsBoughtWithResourcesAndThePreviewStopsAtTheLast) {
     person.Tap("tier_" + std::to_string(Tiers()));
     RunSeconds(0.3f);
     EXPECT_EQ(Purse(), spent);
+}
+
+// The tier info shrinks, the strip slides on and the info grows back, each with its sound, and the strip scrolls
+// again once it is done.
+TEST_F(Garage, AnUpgradeMovesTheStripOnWithItsThreeSounds) {
+    Fill(1'000'000);
+    Open();
+    Tab("UPGRADE");
+    const Garage_UI_Upgrade& upgrade = *garage().UI->UpgradeTiers;
+    const std::string sounds[] = {upgrade.AudioTierSizeToMinimum, upgrade.AudioChangeTierPosition,
+                                  upgrade.AudioTierSizeToMaximum};
+    int before[3];
+    for (int i = 0; i < 3; ++i)
+        before[i] = Sound::TimesPlayed(sounds[i]);
+    person.Tap("upgrade_resources");
+    RunSeconds(0.15f);
+    EXPECT_LT(upgrade.UpgInfos->Panel->LocalScale().x, 0.9f);
+    RunSeconds(0.3f);
+    EXPECT_FALSE(upgrade.scroll->IsEnabled()) << "the player does not fight the slide";
+    RunSeconds(1);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Sound::TimesPlayed(sounds[i]), before[i] + 1) << sounds[i];
+    EXPECT_FLOAT_EQ(upgrade.UpgInfos->Panel->LocalScale().x, 1);
+    EXPECT_TRUE(upgrade.scroll->IsEnabled());
 }
 
 TEST_F(Garage, CardsThatSufficeAreSpentBeforeResources) {

@@ -1,6 +1,7 @@
 // What a level's objects leave in the save once the reward is taken, and the hazards the car meets.
 
 #include "content/templates/cars/car_chassis.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "gameplay/game/layers.h"
@@ -62,6 +63,22 @@ TEST_F(LevelObjects, AFoundSecretPlaceIsSavedAndLockedOnTheNextRun) {
     const auto& secret = *FindComponent<SecretPlace_Controller>();
     EXPECT_EQ(secret.EnterLocks_Obj.front()->Layer(), Layers::kWall);
     EXPECT_FALSE(secret.Content_Obj->IsActiveSelf());
+}
+
+// The yard is fenced on three sides: a car coming from behind it must go round to the hedge on its south side.
+TEST_F(LevelObjects, TheSecretYardIsDrivenIntoOnlyThroughItsHedge) {
+    StartWith([](Node& field) { lab::PlaceObject(field, "secret_place", kYard); });
+    const Vec3 yard{kYard.x, 0, kYard.y};
+    constexpr float kHedgeLine = 5; // half the yard's side, south of its middle
+    for (const Vec3 from : {Vec3{0, 0, 14}, Vec3{0, 0, -14}, Vec3{14, 0, 0}}) {
+        NavPath path;
+        ASSERT_TRUE(NavMesh::CalculatePath(yard + from, yard, path));
+        EXPECT_TRUE(path.IsComplete) << "from " << from.x << ", " << from.z;
+        const bool passesHedge = std::ranges::any_of(path.Corners, [&](Vec3 corner) {
+            return corner.z < yard.z - kHedgeLine && std::abs(corner.x - yard.x) < 2;
+        });
+        EXPECT_TRUE(passesHedge || from.z < 0) << "from " << from.x << ", " << from.z;
+    }
 }
 
 TEST_F(LevelObjects, ARocketPartTakenOnTheLevelIsFoundOnceTheRewardIsTaken) {

@@ -18,7 +18,7 @@ constexpr float kLastLatitude = 76;
 constexpr int kSamplesPerStop = 8;
 constexpr float kRoadWidth = 1.25f;
 constexpr float kVergeWidth = 1.9f;
-constexpr int kGridCells = 96; // per face of the cube the ground is cut from
+constexpr int kGridCells = 128; // per face of the cube the ground is cut from
 constexpr int kLakeCount = 18;
 constexpr float kLean = 0.85f; // tangent of the lean, where north lies flat along the ground
 
@@ -85,7 +85,7 @@ Color LandColor(Land land, float patch) {
         {Color::Hex(0x7434D0), Color::Hex(0xA456F0)},
     };
     const Shades& shades = kShades[static_cast<int>(land)];
-    return Lerp(shades.Low, shades.High, patch > 0.15f ? 0.42f : patch < -0.35f ? 0.f : 0.21f);
+    return Lerp(shades.Low, shades.High, patch > 0.2f ? 0.75f : patch < -0.3f ? 0.f : 0.38f);
 }
 
 Color GroundColor(Vec3 point) {
@@ -214,7 +214,7 @@ float GroundHeight(Vec3 direction) {
     const float dry = Dryness(direction);
     // The land rolls a little away from the road, where nothing stands on the road's own level.
     const float away = SmoothStep(0.18f, 0.3f, NearestOnRoad(direction).Distance);
-    const float hills = 0.35f * std::max(0.f, Wobble(direction, 7)) * away * SmoothStep(0.03f, 0.12f, dry);
+    const float hills = 0.7f * std::max(0.f, Wobble(direction, 7)) * away * SmoothStep(0.03f, 0.12f, dry);
     return kRadius - 0.55f + 0.55f * SmoothStep(-0.03f, 0.02f, dry) + hills;
 }
 
@@ -253,7 +253,7 @@ Pose OnGround(Vec3 direction, float lift, float yaw) {
 }
 
 void Planet(Builder& m) {
-    m.Custom([](const Cut&) { return GroundSurface(); }, Paint::ByFace(GroundColor)).Ink(0.5f).FootShade(0);
+    m.Custom([](const Cut&) { return GroundSurface(); }, Paint::ByPoint(GroundColor)).Ink(0.5f).FootShade(0);
     Roads(m);
     Dress(m);
 }

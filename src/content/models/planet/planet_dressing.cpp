@@ -113,8 +113,11 @@ void Scatter(Builder& m, const Clearings& clearings) {
             Dryness(direction) < 0.04f || !IsClear(clearings, direction, 0.03f))
             continue;
         const Land land = LandAt(direction);
-        // The meadows are woods; the other lands are open.
+        // The meadows grow groves with open glades between them, where a lone tree or a house stands; the other
+        // lands are open.
         if (land != Land::Meadow && pick > 0.55f)
+            continue;
+        if (land == Land::Meadow && Wobble(direction, 6) < 0 && pick > 0.12f)
             continue;
         const float lift = GroundHeight(direction) - kRadius;
         m.Group(OnGround(direction, lift, yaw).Scale(scale), [&] {

@@ -75,4 +75,26 @@ void CrystalSpire(Builder& m);
 void SaucerHull(Builder& m);
 void AlienEggs(Builder& m);
 
+// snow.cpp
+void SnowPine(Builder& m);
+void FrostTree(Builder& m);
+void SnowBank(Builder& m);
+void SnowTuft(Builder& m);
+void SnowRock(Builder& m);
+void IcePond(Builder& m);
+void Snowman(Builder& m);
+void Cabin(Builder& m);
+void SkiLodge(Builder& m);
+void Dam(Builder& m);
+void Igloo(Builder& m);
+void MineHead(Builder& m);
+void Observatory(Builder& m);
+
+// desert_set.cpp
+void MineHeadframe(Builder& m);
+void Windpump(Builder& m);
+void Cliff(Builder& m);
+void MineCart(Builder& m);
+void MarketStall(Builder& m);
+
 } // namespace gm::models::scenery

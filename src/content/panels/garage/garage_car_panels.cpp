@@ -3,6 +3,7 @@
 
 #include "content/kit/ui/kit.h"
 #include "content/panels/garage/garage_panels.h"
+#include "content/sounds/sound_paths.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/picture.h"
@@ -115,6 +116,11 @@ void BuildStrip(Garage_UI_Upgrade& upgrade, Node& panel) {
     gains.Level_Text = Value(head, "1", text::Gold(34));
     const ScrollElement strip = ScrollRow(plate, {kRightWidth - 124, 80}, 4, {6, 4}).At(anchor::kRight, -8, 0);
     upgrade.grid = strip.Content;
+    upgrade.scroll = strip.node().Get<ScrollView>();
+    gains.Panel = head;
+    upgrade.AudioTierSizeToMinimum = sounds::kTierShrink;
+    upgrade.AudioChangeTierPosition = sounds::kTierSlide;
+    upgrade.AudioTierSizeToMaximum = sounds::kTierWiden;
     Node& first = strip.Content.node().AddChild("tier", BuildTier);
     upgrade.UpgradeButs.push_back(first.Get<Garage_UI_Upgrade_LevelsBut>());
     upgrade.UpgInfos = gains;

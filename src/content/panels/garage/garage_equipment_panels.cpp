@@ -18,6 +18,12 @@ constexpr Vec2 kListSize{456, 510};
 constexpr Vec2 kItem{124, 116};
 constexpr Vec2 kSlot{80, 92};
 constexpr float kInfoWidth = 410;
+constexpr float kSlotBoardWidth = 282;
+constexpr float kSlotBoardHeight = 420;
+constexpr float kSlotBoardTop = -84;
+constexpr float kSlotGridMargin = 16;
+constexpr float kSlotGap = 8; // the grid's own spacing
+constexpr float kArrow = 64;
 
 void BuildItem(Node& node) {
     const Element holder = Element(node).Size(kItem.x, kItem.y);
@@ -38,6 +44,9 @@ void BuildItem(Node& node) {
     item.Marker_Equiped =
         Icon(button.Face, "glyph/check-circle", 28, text::Colored(24, color::kLime)).At(anchor::kTopLeft, 6, -6);
     item.Marker_New = Badge(button.Face, "!").Hidden();
+    item.Marker_New_HighLightGO = Box(holder, box::Glow(Role::Selected, 20)).Fill(-6).Named("new").Hidden();
+    item.Marker_New_HighLightGO->SetAsFirstSibling();
+    Tag(*item.Marker_New_HighLightGO, "NEW", Role::Go, 16).Astride(anchor::kTopLeft).Moving(Idle::Pulse);
 }
 
 void BuildLine(Node& node) {
@@ -91,10 +100,35 @@ constexpr KindInfo kKinds[] = {
 Garage_UI_Equipment_Category& BuildCategory(Node& column, const KindInfo& kind) {
     const Element group = Column(column, 8).Named(kind.Key);
     auto& category = group.Add<Garage_UI_Equipment_Category>();
-    Text(group, kind.Key, text::Gold(28)).Width(kListSize.x - 40);
+    const ButtonElement header = BareButton(group, {kListSize.x - 40, 40}).Named(std::string("fold_") + kind.Key);
+    category.Header = header;
+    Text(header.Face, kind.Key, text::Gold(28)).Width(kListSize.x - 130);
+    const TextStyle roll = text::Colored(26, color::kIce);
+    category.Roll_Minus = Icon(header.Face, "glyph/arrow-up-bold", 30, roll).At(anchor::kRight, -14, 0);
+    category.Roll_Plus = Icon(header.Face, "glyph/arrow-down-bold", 30, roll).At(anchor::kRight, -14, 0).Hidden();
     category.Lines.push_back(group.node().AddChild("line", BuildLine));
     category.InfoPanel = BuildInfo(group);
     return category;
+}
+
+// Rows of the slot board, from its top: turrets, rams and the bomb; drones; gadgets.
+constexpr std::pair<Kind, int> kSlotRows[] = {
+    {Kind::Turrets, 0}, {Kind::Rams, 0}, {Kind::Bombs, 0}, {Kind::Drones, 1}, {Kind::Gadgets, 2}};
+constexpr const char* kArrowParameter[] = {"", "is_GADGETS", "is_RAMS", "is_TURRETS", "is_DRONES", "is_BOMBS"};
+
+// An arrow beside the slot board, at the row of the kind that has no slot open.
+void BuildArrowToSlots(Node& screen, Garage_UI_Equipment& equipment) {
+    const Element arrows = Group(screen, "arrow_to_slots").Fill();
+    equipment.arrowToSlotsAnimator = arrows.node().GetOrAdd<Animator>();
+    for (const auto& [kind, row] : kSlotRows) {
+        const float centre = kSlotBoardTop - kSlotBoardHeight + kSlotGridMargin + kSlot.y / 2 +
+                             static_cast<float>(2 - row) * (kSlot.y + kSlotGap);
+        Icon(arrows, "shape/arrow-right", kArrow)
+            .At(anchor::kTopRight, -kMargin - kSlotBoardWidth - 6, centre + kArrow / 2)
+            .Moving(Idle::Wiggle)
+            .ShownBy(arrows, kArrowParameter[static_cast<int>(kind)], Entrance::Pop)
+            .HiddenBy(arrows, "is_OFF");
+    }
 }
 
 void BuildNoSlots(Node& screen, Garage_UI_Equipment& equipment) {
@@ -102,6 +136,7 @@ void BuildNoSlots(Node& screen, Garage_UI_Equipment& equipment) {
     Text(window, "NO FREE SLOT", text::Gold(34)).Width(390).At(0, 20);
     Text(window, "Upgrade the car to open one", text::White(20)).Width(390).At(0, -26);
     equipment.NoSlots_Window = window.Get<Animator>();
+    BuildArrowToSlots(screen, equipment);
 }
 
 // `kind` is the small sign of what the slot holds.
@@ -155,10 +190,12 @@ Garage_UI_Slots& BuildSlots(Node& screen) {
     const Element root = Group(screen, "slots").Fill();
     auto& slots = root.Add<Garage_UI_Slots>();
     slots.ShowAnimator = root.node().GetOrAdd<Animator>();
-    const Element plate = Plate(root, {282, 420}).At(anchor::kTopRight, -kMargin, -84).Named("slot_board");
+    const Element plate = Plate(root, {kSlotBoardWidth, kSlotBoardHeight})
+                              .At(anchor::kTopRight, -kMargin, kSlotBoardTop)
+                              .Named("slot_board");
     plate.ShownBy(root, "is_ON", Entrance::FromRight);
     Text(plate, "EQUIPMENT", text::White(24)).Width(250).At(anchor::kTop, 0, -14);
-    const Element grid = Grid(plate, 3, kSlot).At(anchor::kBottom, 0, 16);
+    const Element grid = Grid(plate, 3, kSlot).At(anchor::kBottom, 0, kSlotGridMargin);
     slots.Turrets.push_back(AddSlot(grid, "gun/1", "gun/1"));
     slots.Rams.push_back(AddSlot(grid, "ram/1", "ram/1"));
     slots.Bombs.push_back(AddSlot(grid, "bomb/1", "bomb/1"));

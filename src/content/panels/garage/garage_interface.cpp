@@ -46,6 +46,18 @@ constexpr TabInfo kTabs[] = {
     {"LIBRARY", "menu/trophy", Types::library},
 };
 
+// The marker each tab carries, if any.
+Ref<Node> Garage_UI_MarkersController::* TabMarker(Types type) {
+    switch (type) {
+    case Types::cars: return &Garage_UI_MarkersController::GO_MarkerCars;
+    case Types::upgrades: return &Garage_UI_MarkersController::GO_MarkerCarUpgrade;
+    case Types::slots: return &Garage_UI_MarkersController::GO_MarkerEquipment;
+    case Types::giftboxes: return &Garage_UI_MarkersController::GO_MarkerGiftBoxes;
+    case Types::library: return &Garage_UI_MarkersController::GO_MarkerLibrary;
+    default: return nullptr;
+    }
+}
+
 Garage_UI_Categories_Button& AddTab(Node& row, const TabInfo& info) {
     const ButtonElement tab = Tab(row, info.Key, info.Icon, kTabSize);
     auto& button = tab.node().Add<Garage_UI_Categories_Button>();
@@ -69,10 +81,8 @@ Garage_UI_Categories& BuildCategories(Node& screen, Garage_UI_MarkersController&
     for (const TabInfo& info : kTabs) {
         Garage_UI_Categories_Button& button = AddTab(row, info);
         categories.Buts.push_back(button);
-        if (info.Type == Types::cars)
-            markers.GO_MarkerCars = Badge(button.node(), "!").Hidden();
-        if (info.Type == Types::upgrades)
-            markers.GO_MarkerCarUpgrade = Badge(button.node(), "!").Hidden();
+        if (Ref<Node> Garage_UI_MarkersController::* marker = TabMarker(info.Type))
+            markers.*marker = Badge(button.node(), "!").Hidden();
     }
     AddMapTab(row, categories);
     return categories;
@@ -112,15 +122,18 @@ void AddCardsTutorial(Node& root, Node& screen, Garage_UI_Upgrade& upgrade, Gara
 }
 
 // The shop's unlock panel for the box at the head of the queue, on a canvas of its own; the gifts show it.
-void AddGiftBoxUnlock(Node& root, Garage_UI_Boxes& boxes) {
+void AddGiftBoxUnlock(Node& root, Garage_UI_Boxes& boxes, Garage_UI_MarkersController& markers) {
     Node& host = root.AddChild("gift_unlock");
     Node& panel = Templates::Load(kGiftBoxUnlockTemplate).Instantiate(host);
     // Above the category tabs and left of the gifts' plate, under the box on its stand.
     if (const Ref<Node> plate = panel.FindChild("plate"))
         Element(*plate).At(anchor::kBottom, kUnlockOffset.x, kUnlockOffset.y);
     boxes.UnlockPanel = host.GetInChildren<GiftBoxUnlockPanel>(Include::Inactive);
-    if (boxes.UnlockPanel)
-        boxes.UnlockPanel->node().SetActive(false);
+    if (!boxes.UnlockPanel)
+        return;
+    boxes.UnlockPanel->node().SetActive(false);
+    markers.GO_MarkerGiftBoxes_BtnUnlockByKey = Badge(boxes.UnlockPanel->btnUnlockByKey->node(), "!").Hidden();
+    markers.GO_MarkerGiftBoxes_BtnOpen = Badge(boxes.UnlockPanel->btnOpen->node(), "!").Hidden();
 }
 
 } // namespace
@@ -144,9 +157,11 @@ Ref<Garage_UI> BuildInterface(Node& root, Garage_Controller& garage) {
     ui.Boxes = BuildGifts(screen);
     ui.Library = BuildLibrary(screen);
     ui.Minigames = BuildPlaceholder(screen, "minigames", "MINI-GAMES");
+    markers.GO_MarkerMinigames = Badge(ui.Minigames->node(), "!").Hidden();
+    markers.GO_MarkerCarSelect = Badge(ui.Cars->btnTuning->node(), "!").Hidden();
     map_panels::BuildTopPane(Screen(root.AddChild("top"), order::kTopPane));
     AddCardsTutorial(root, screen, *ui.UpgradeTiers, garage);
-    AddGiftBoxUnlock(root, *ui.Boxes);
+    AddGiftBoxUnlock(root, *ui.Boxes, markers);
     return ui;
 }
 

@@ -36,7 +36,12 @@ void BuildLine(Node& node) {
 Garage_UI_Library_Equipment_Category& BuildCategory(Node& column, const char* key) {
     const Element group = Column(column, 8).Named(key);
     auto& category = group.Add<Garage_UI_Library_Equipment_Category>();
-    Text(group, key, text::Gold(28)).Width(kListSize.x - 40);
+    const ButtonElement header = BareButton(group, {kListSize.x - 40, 40}).Named(std::string("fold_") + key);
+    category.Header = header;
+    Text(header.Face, key, text::Gold(28)).Width(kListSize.x - 130);
+    const TextStyle roll = text::Colored(26, color::kIce);
+    category.roll_Minus = Icon(header.Face, "glyph/arrow-up-bold", 30, roll).At(anchor::kRight, -14, 0);
+    category.roll_Plus = Icon(header.Face, "glyph/arrow-down-bold", 30, roll).At(anchor::kRight, -14, 0).Hidden();
     category.lines.push_back(group.node().AddChild("line", BuildLine));
     const Element panel = Panel(group, {kInfoWidth, 190}).Named("info");
     auto& info = panel.Add<Garage_UI_Library_InfoPanel>();

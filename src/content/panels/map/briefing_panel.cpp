@@ -170,6 +170,8 @@ Map_UI_Brieffing_LockedPanel& BuildLockedPanel(Node& body) {
     const Element panel = Column(body, 8, anchor::kTop).Named("locked").Width(kInner);
     auto& rules = panel.Add<Map_UI_Brieffing_LockedPanel>();
     rules.Panel = panel;
+    Icon(panel, "glyph/lock", 84, text::Gold(0)).Named("padlock");
+    Text(panel, "LOCKED", text::Dark(30)).Width(kInner);
     BuildLevelsToWin(panel, rules);
     BuildStarsRow(panel, rules);
     BuildKeysRow(panel, rules);

@@ -8,10 +8,12 @@
 #include "gameplay/map/briefing/map_ui_brieffing.h"
 #include "gameplay/map/map_ui.h"
 #include "gameplay/map/panels/map_ui_categories.h"
+#include "gameplay/map/planet/map_planet.h"
 #include "gameplay/shop/map_premium_shop.h"
 #include "gameplay/shop/map_ui_weekly_mission.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
 #include "gameplay/shop/ui_daily_bonus.h"
+#include "gameplay/tutorial/map_cinema_marker.h"
 #include "gameplay/tutorial/map_ui_cinema.h"
 #include "gameplay/tutorial/tutorial_step_records.h"
 
@@ -93,6 +95,12 @@ void AddMapTutorial(Node& root, const Map_UI& ui) {
     tutorial.PanelToInsert_Transform = root;
     tutorial.States = MapTutorialSteps();
     WireSteps(tutorial.States, ui);
+}
+
+void GiveTutorialTheCinema(Map_UI& ui, const Map_Planet& planet) {
+    const Ref<Tutorial_Map> tutorial = ui.node().GetInChildren<Tutorial_Map>(Include::Inactive);
+    if (tutorial && planet.mapCinemaMarker)
+        tutorial->Cinema_Marker = planet.mapCinemaMarker->Get<Map_Cinema_Marker>();
 }
 
 } // namespace gm::map_panels

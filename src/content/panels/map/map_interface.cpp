@@ -6,11 +6,13 @@
 #include "content/panels/map/map_panels.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/template.h"
+#include "engine/ui/picture.h"
 #include "gameplay/game/widgets/item_button.h"
 #include "gameplay/map/briefing/map_ui_brieffing.h"
 #include "gameplay/map/map_ui.h"
 #include "gameplay/map/panels/map_ui_categories.h"
 #include "gameplay/map/panels/map_ui_contet_unlocked.h"
+#include "gameplay/map/panels/map_ui_markers_controller.h"
 #include "gameplay/map/rocket/map_rocket.h"
 #include "gameplay/map/settings/map_ui_settings.h"
 #include "gameplay/shop/map_ui_unclock_level_offer.h"
@@ -54,6 +56,25 @@ void AddCategoryButton(Node& column, Map_UI_Categories& bar, const Category& cat
     bar.Buts.push_back(button);
 }
 
+// The category buttons carry their own marks; the garage's also has the gift box that can be opened, in the same spot.
+void WireCategoryMarkers(const Map_UI_Categories& bar, Map_UI_MarkersController& markers) {
+    for (const Ref<Map_UI_Categories_Button>& button : bar.Buts) {
+        switch (button->Type) {
+        case Types::locations: markers.markerBtnLocationGO = button->Marker; break;
+        case Types::daily_bonus: markers.markerBtnDailyBonusGO = button->Marker; break;
+        case Types::missions: markers.markerBtnWeeklyMissionGO = button->Marker; break;
+        case Types::garage: {
+            markers.markerBtnGarageGO = button->Marker;
+            const Element box = Icon(button->node(), "box/golden", 44).Astride(anchor::kTopRight, -10, -10).Hidden();
+            markers.markerGiftBoxGO = box;
+            markers.imgGiftBox = box.Get<Picture>();
+            break;
+        }
+        default: break;
+        }
+    }
+}
+
 void BuildSideBar(Node& screen, Map_UI& ui, UI_TopPane& pane) {
     const Element column = Column(screen, 8).Named("categories").At(anchor::kBottomLeft, kMargin, kMargin);
     column.Animated(Entrance::FromLeft);
@@ -66,6 +87,7 @@ void BuildSideBar(Node& screen, Map_UI& ui, UI_TopPane& pane) {
     MenuButton(column, "CINEMA", "menu/clapperboard", Role::Idle, kSideButton)
         .Calling(*ui.Cinema, &Map_UI_Cinema::Show);
     ui.Categories = bar;
+    WireCategoryMarkers(bar, *ui.node().Get<Map_UI_MarkersController>());
 }
 
 struct Place {
@@ -85,6 +107,7 @@ void BuildPlaces(Node& screen, Map_UI& ui) {
     const Element strip = Plate(screen, {760, 118}).Named("locations").At(anchor::kBottom, 60, kMargin);
     strip.Animated(Entrance::FromBottom);
     auto& places = strip.Add<Map_UI_Locations>();
+    Map_UI_MarkersController& markers = *ui.node().Get<Map_UI_MarkersController>();
     places.ShowAnimator = strip.Get<Animator>();
     const Element row = Row(strip, 8);
     for (const Place& place : kPlaces) {
@@ -100,6 +123,10 @@ void BuildPlaces(Node& screen, Map_UI& ui) {
         Box(button.Face, frame).Fill(-3).ShownBy(button, "is_ON", Entrance::Cut);
         rules.Lock_Obj = Icon(button.Face, "glyph/lock", 30, text::Gold(0)).At(anchor::kTopRight, -6, -6);
         places.Buttons.push_back(rules);
+        if (place.Id == Map_UI_Locations::kCinemaID)
+            markers.markerCinemaGO = Badge(button, "!").Astride(anchor::kTopRight, -8, -8).Hidden();
+        else if (place.Id == Map_UI_Locations::kRocketID)
+            markers.markerRocketGO = Badge(button, "!").Astride(anchor::kTopRight, -8, -8).Hidden();
     }
     ui.Locations = places;
 }
@@ -239,8 +266,14 @@ void BuildRocketPart(Node& root, int id) {
 
 Map_UI& BuildMapInterface(Node& root) {
     auto& ui = root.Add<Map_UI>();
+    root.Add<Map_UI_MarkersController>();
     HostMapWindows(root, ui);
     ui.specOfferUnlockLevel = root.AddChild("road_repair_offer").Add<Map_UI_UnclockLevelOffer>();
+    // A shade over the softened planet, under the premium shop.
+    const Element shade = Screen(root.AddChild("blured_bg"), order::kWindow - 1);
+    Dim(shade, 0.3f);
+    ui._bluredBgGO = shade.node();
+    shade.node().SetActive(false);
 
     const Element screen = Screen(root.AddChild("screen"));
     UI_TopPane& pane = BuildTopPane(Screen(root.AddChild("top"), order::kTopPane));

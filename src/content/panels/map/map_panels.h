@@ -5,6 +5,7 @@
 namespace gm {
 
 class Map_UI;
+class Map_Planet;
 class Map_UI_Brieffing;
 class Map_UI_Settings;
 class UI_TopPane;
@@ -25,6 +26,8 @@ void HostMapWindows(Node& root, Map_UI& ui);
 void CloseWindowsByTheirCross(Map_UI& ui);
 // The map's tutorial steps, each waiting for its button on the map.
 void AddMapTutorial(Node& root, const Map_UI& ui);
+// The tutorial keeps the cinema's marker quiet, once the planet has its building.
+void GiveTutorialTheCinema(Map_UI& ui, const Map_Planet& planet);
 // "GFX_confeti" and the rocket parts that lie on levels.
 void RegisterMapTemplates();
 

@@ -1,9 +1,10 @@
-// The garage's gift-box unlock panel and the map's daily bonus window.
+// The garage's gift-box unlock panel, the pop-up of a won box and the map's daily bonus window.
 
 #include "content/kit/ui/kit.h"
 #include "content/panels/shop/shop_parts.h"
 #include "engine/animation/animator.h"
 #include "gameplay/shop/gift_boxes/gift_box_unlock_panel.h"
+#include "gameplay/shop/gift_boxes/map_ui_gift_box_presentation.h"
 #include "gameplay/shop/ui_daily_bonus.h"
 
 namespace gm::shop_panels {
@@ -36,6 +37,22 @@ void BuildGiftBoxUnlock(Node& root) {
     // The open button is bound here, so that it opens the box also while the tutorial hides the other one.
     panel.btnOpen = TextButton(buttons, "OPEN", Role::Go, {190, 76}).Calling(panel, &GiftBoxUnlockPanel::OpenGiftBox);
     panel.btnCenterScreenOpen = TextButton(screen, "OPEN", Role::Go, {300, 100}).At(0, 40).Hidden();
+}
+
+// A won box drops in at the top for a moment, on its way to the garage.
+void BuildGiftBoxPresentation(Node& root) {
+    const Element screen = Screen(root, order::kDialog);
+    auto& popUp = root.Add<Map_UI_GiftBox_Presentation>();
+    const Element plate = Plate(screen, {420, 150}).At(anchor::kTop, 0, -90).Named("won box");
+    plate.ShownBy(root, "is_ON", Entrance::FromTop);
+    popUp.GiftBox_Presentation = root.Get<Animator>();
+    const Element row = Row(plate, 14).Fill();
+    const Element picture = Group(row, "picture").Size(130, 130);
+    Sunburst(picture, 130).Loose().Moving(Idle::Spin, 0.4f);
+    popUp.Ico = Icon(picture, "box/golden", 110).Moving(Idle::Bob).Get<Picture>();
+    const Element words = Column(row, 4);
+    Text(words, "NEW GIFT BOX!", text::Gold(30)).Width(250);
+    Text(words, "OPEN IT IN THE GARAGE", text::White(19)).Width(250);
 }
 
 void BuildDailyBonus(Node& root) {

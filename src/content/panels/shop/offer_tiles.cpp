@@ -4,7 +4,9 @@
 #include "content/panels/shop/shop_parts.h"
 #include "engine/scene/template.h"
 #include "engine/ui/label.h"
-#include "gameplay/shop/offers/special_offer_tile.h"
+#include "gameplay/shop/map_ui_unclock_level_offer.h"
+#include "gameplay/shop/offers/spec_offer_small_controller.h"
+#include "gameplay/shop/offers/special_offer_kinds.h"
 
 namespace gm::shop_panels {
 
@@ -13,23 +15,69 @@ using namespace ui;
 namespace {
 
 constexpr Vec2 kTileSize{300, 430};
+constexpr Vec2 kChip{50, 48};
+
+Ref<PremiumShop_Offer_RewardValue> RewardChip(Node& row, Sprite icon) {
+    const ItemElement chip = Chip(row, std::move(icon), "0", kChip);
+    auto& value = chip.Add<PremiumShop_Offer_RewardValue>();
+    value.txtValue = chip.Value;
+    return value;
+}
+
+// What the pack holds, in a row of chips; those of kinds it lacks hide.
+void AddRewards(Node& column, OfferRewardWidgets& rewards) {
+    const Element row = Grid(column, 5, kChip, {4, 4}).Named("contents");
+    rewards.rewardRuby = RewardChip(row, "resource/ruby");
+    rewards.rewardAlloy = RewardChip(row, "resource/alloy");
+    rewards.rewardChems = RewardChip(row, "resource/chems");
+    rewards.rewardElectronics = RewardChip(row, "resource/electronics");
+    rewards.rewardEnergycell = RewardChip(row, "resource/energycell");
+    rewards.rewardKeySilver = RewardChip(row, "key/silver");
+    rewards.rewardKeyGolden = RewardChip(row, "key/golden");
+    const ItemElement card = Chip(row, "card/gator", "0", kChip);
+    auto& cards = card.Add<PremiumShop_Offer_CardRewardValue>();
+    cards.txtValue = card.Value;
+    cards.cardIco = card.Icon;
+    rewards.rewardCard = cards;
+}
+
+// While VIP runs the tile says so, and its second button extends it.
+void AddVipButtons(Node& column, Map_PremiumShop_SpecialOffer_VIP& offer) {
+    const Element inactive = Column(column, 4).Named("inactive");
+    offer.inActiveGO = inactive;
+    offer.But = TextButton(inactive, "TAKE", Role::Special, {240, 76});
+    const Element active = Column(column, 4).Named("active");
+    offer.activeGO = active;
+    Tag(active, "VIP IS ON", Role::Go, 20);
+    offer.btnBuy_WhenActive = TextButton(active, "EXTEND", Role::Special, {240, 64});
+}
 
 void BuildTile(Node& root, bool isVip) {
     const Element tile = Element(root).Size(kTileSize.x, kTileSize.y);
-    auto& offer = tile.Add<Map_PremiumShop_SpecialOffer>();
+    Map_PremiumShop_SpecialOffer& offer =
+        isVip ? static_cast<Map_PremiumShop_SpecialOffer&>(tile.Add<Map_PremiumShop_SpecialOffer_VIP>())
+              : tile.Add<Map_PremiumShop_SpecialOffer_Resources>();
     const Element card = Panel(tile, kTileSize).Fill();
     const Element column = Column(card, 6, anchor::kTop, {12, 14, 12, 12}).Fill();
-    offer.txtCaption = Value(column, "", text::Dark(26)).Width(260);
-    const Element picture = Box(column, box::Well()).Size(260, 190);
-    offer.offerPlaceHolder = Group(picture, "visual").Fill();
-    Sunburst(picture, 180, isVip ? Color::Hex(0xFF6FD8) : Color::Hex(0xFFC23A)).Loose();
-    Icon(picture, isVip ? "glyph/crown" : "glyph/gift", 110, text::White(0)).Moving(Idle::Bob);
-    const Element timer = Row(column, 6).Named("timer");
-    Icon(timer, "glyph/timer", 26, text::Dark(0));
-    offer.Time_Text = Value(timer, "", text::Dark(22));
+    offer.txtCaption = Value(column, "", text::Dark(22)).Width(206);
+    const Element picture = Box(column, box::Well()).Size(260, 160);
+    Sunburst(picture, 170, isVip ? Color::Hex(0xFF6FD8) : Color::Hex(0xFFC23A)).Loose();
+    const Element visual = Group(picture, "visual").Fill();
+    offer.offerPlaceHolder = visual;
+    // Until the offer's own picture replaces it.
+    Icon(visual, isVip ? "glyph/crown" : "glyph/gift", 110, text::White(0)).Moving(Idle::Bob);
+    const Element timer = Row(picture, 6).Named("timer").Loose().Astride(anchor::kBottom, 0, 0);
+    Box(timer, box::Button(Role::Idle, 14)).Fill({-10, -4, -10, -4}).Loose();
+    Icon(timer, "glyph/timer", 24, text::White(0));
+    offer.Time_Text = Value(timer, "", text::White(20));
     offer.timerGO = timer;
+    if (!isVip)
+        AddRewards(column, static_cast<Map_PremiumShop_SpecialOffer_Resources&>(offer).rewards);
     Spacer(column);
-    offer.But = TextButton(column, "TAKE", isVip ? Role::Special : Role::Go, {240, 76});
+    if (isVip)
+        AddVipButtons(column, static_cast<Map_PremiumShop_SpecialOffer_VIP&>(offer));
+    else
+        offer.But = TextButton(column, "TAKE", Role::Go, {240, 76});
     offer.But_Info =
         IconButton(card, "glyph/information-variant", Role::Navigate, {48, 48}).At(anchor::kTopRight, -8, -8);
     const ItemElement sale = Tag(card, "", Role::Close, 18);
@@ -40,9 +88,38 @@ void BuildTile(Node& root, bool isVip) {
     saved.Astride(anchor::kBottomRight, -20, 110);
     offer.savedGO = saved;
     offer.txtSaved = saved.Value;
-    const ItemElement popular = Tag(card, "POPULAR", Role::Selected, 20);
-    popular.Loose().At(anchor::kTop, 0, -226).Turned(-4).Hidden();
+    const ItemElement popular = Tag(picture, "POPULAR", Role::Selected, 20);
+    popular.Loose().Astride(anchor::kBottomLeft, 56, 6).Turned(6).Hidden();
     offer.markerPopularGO = popular;
+}
+
+// Beside the briefing of a level behind a closed road, which sits on the right of the map.
+void BuildUnlockLevelOffer(Node& root) {
+    const Element screen = Screen(root, order::kScreen + 1);
+    const Element holder = Group(screen, "offer").Size(kTileSize.x, kTileSize.y + 60).At(anchor::kRight, -420, -20);
+    holder.ShownBy(root, "is_ON", Entrance::FromRight);
+    Ribbon(holder, "REPAIR THE ROAD", 420, Role::Go).Scaled(0.6f).At(anchor::kTop, 0, 0);
+    Templates::Load("Shop/offer_tile").Instantiate(holder.node()).SetLocalPosition({0, -30, 0});
+}
+
+// The map's badge of the player's offers, under the counters on the left.
+void BuildSpecOfferBadge(Node& root) {
+    const Element screen = Screen(root, order::kScreen);
+    auto& badge = root.Add<Map_UI_SpecOffer_Small_Controller>();
+    badge.animator = root.GetOrAdd<Animator>();
+    const Element holder = Group(screen, "badge").Size(150, 150).At(anchor::kTopLeft, 140, -74);
+    holder.ShownBy(root, "is_ON", Entrance::Pop);
+    const ButtonElement button = BareButton(holder, {150, 150});
+    badge.btnPress = button;
+    Box(button.Face, box::Button(Role::Special, 26)).Fill({10, 10, 10, 26});
+    const Element picture = Group(button.Face, "picture").Size(110, 80).At(0, 12);
+    picture.CuedBy(root, "trigger_SWAP");
+    badge.offerPlaceHolder = picture;
+    Tag(button.Face, "OFFER", Role::Selected, 16).Loose().Astride(anchor::kTop, 0, -12).Turned(-6);
+    const Element timer = Row(button.Face, 4).Named("timer").At(anchor::kBottom, 0, 6);
+    Box(timer, box::Button(Role::Idle, 12)).Fill({-8, -3, -8, -3}).Loose();
+    Icon(timer, "glyph/timer", 20, text::White(0));
+    badge.txtTimer = Value(timer, "", text::White(18));
 }
 
 } // namespace
@@ -50,6 +127,8 @@ void BuildTile(Node& root, bool isVip) {
 void RegisterOfferTiles() {
     Templates::Register("Shop/offer_tile", [](Node& root) { BuildTile(root, false); });
     Templates::Register("Shop/offer_tile_vip", [](Node& root) { BuildTile(root, true); });
+    Templates::Register(kUnlockLevelOfferTemplate, BuildUnlockLevelOffer);
+    Templates::Register(kSpecOfferBadgeTemplate, BuildSpecOfferBadge);
     Templates::Register("Shop/offer_separator", [](Node& root) { Element(root).Size(6, 380); });
 }
 

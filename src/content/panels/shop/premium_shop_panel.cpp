@@ -5,12 +5,10 @@
 #include "content/panels/shop/shop_parts.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/controls/scroll_view.h"
-#include "gameplay/config/cars_data.h"
-#include "gameplay/config/icons_resources.h"
-#include "gameplay/config/premium_shop_config.h"
 #include "gameplay/shop/map_premium_shop.h"
 #include "gameplay/shop/offers/panel_new_spec_offer.h"
 #include "gameplay/shop/offers/special_offers_manager.h"
+#include "gameplay/shop/vip/ui_vip_visuals.h"
 
 namespace gm::shop_panels {
 
@@ -20,20 +18,8 @@ namespace {
 
 using Section = Map_PremiumShop::Sections;
 
-constexpr float kPageHeight = 450;
-constexpr Vec2 kItem{118, 150};
-
-// Premium items have no price: they are taken for nothing.
-void FreeTag(const ItemElement& tile) {
-    Tag(tile, "FREE", Role::Go, 16).Loose().Astride(anchor::kTop, 0, -2);
-}
-
-Element SectionPanel(Node& content, const char* titleKey, float width) {
-    const Element panel = Panel(content, {width, kPageHeight - 30});
-    const Element column = Column(panel, 10, anchor::kTop, {14, 12, 14, 12}).Fill();
-    Tag(column, titleKey, Role::Navigate, 22);
-    return column;
-}
+constexpr float kPageHeight = 440;
+constexpr float kTopPaneHeight = 64; // the scene's counters above the window
 
 void AddOffers(Node& content, Map_PremiumShop_SpecialOffers_Manager& manager) {
     const Element column = Row(content, 14).Named("offers");
@@ -41,52 +27,6 @@ void AddOffers(Node& content, Map_PremiumShop_SpecialOffers_Manager& manager) {
     const Element header = Element(column.node().AddChild("header")).Size(64, 380);
     Tag(header, "SPECIAL OFFERS", Role::Special, 24).Turned(90);
     manager.headerGO = header;
-}
-
-void AddResources(Node& content, Map_PremiumShop& shop) {
-    const auto& config = PremiumShopConfig::instance();
-    const Element column = SectionPanel(content, "RESOURCES", 640);
-    const Element timer = Row(column, 6);
-    Text(timer, "NEW ITEMS IN", text::Dark(20)).Width(200);
-    shop.RefreshTimer = Value(timer, "", text::Dark(22));
-    const Element common = Row(column, 10);
-    Tile(common, "glyph/play-circle", "FREE", Role::Selected, kItem);
-    for (int i = 0; i < 4 && i < int(config.ResourcesCommon.size()); ++i) {
-        const auto& item = config.ResourcesCommon[std::size_t(i)];
-        const Element bought = Column(common, 2);
-        Tile(bought, IconsResources::instance().GetIco(item.Type), "x" + std::to_string(item.Quantity), Role::Navigate,
-             {kItem.x, kItem.y - 30});
-        Amount(bought, "resource/ruby", std::to_string(item.Price), text::Dark(22));
-    }
-    const Element premium = Row(column, 10);
-    for (const auto& item : config.ResourcesPremium)
-        FreeTag(Tile(premium, IconsResources::instance().GetIco(item.Type), "x" + std::to_string(item.Quantity),
-                     Role::Special, kItem));
-    FreeTag(Tile(premium, "key/silver", "x" + std::to_string(config.SilverKey), Role::Special, kItem));
-}
-
-void AddCards(Node& content) {
-    const auto& config = PremiumShopConfig::instance();
-    const Element column = SectionPanel(content, "CARDS", 560);
-    const Element rows = Grid(column, 4, kItem, {10, 10});
-    for (std::size_t i = 0; i < 8 && i < config.CardsPremium.size(); ++i) {
-        const auto* car = CarsData::Instance().GetCarData(config.CardsPremium[i].CarId);
-        FreeTag(Tile(rows, car ? car->CardUpgIco : "glyph/cards", "x" + std::to_string(config.CardsPremium[i].Quantity),
-                     Role::Special, kItem));
-    }
-}
-
-void AddCars(Node& content) {
-    const Element column = SectionPanel(content, "CARS", 660);
-    const Element row = Row(column, 14);
-    for (const auto& premium : PremiumShopConfig::instance().CarsPremium) {
-        const auto* car = CarsData::Instance().GetCarData(premium.ID);
-        if (!car)
-            continue;
-        const Element stand = Column(row, 8);
-        Tile(stand, car->Ico, car->Name, Role::Special, {190, 240});
-        TextButton(stand, "TAKE", Role::Go, {170, 64});
-    }
 }
 
 void AddTabs(Node& root, Map_PremiumShop& shop) {
@@ -108,6 +48,16 @@ void AddTabs(Node& root, Map_PremiumShop& shop) {
     }
 }
 
+// Shown for a few seconds when the rubies are short for a common item.
+void AddNoRubies(Node& root, Map_PremiumShop& shop) {
+    const Element plate = Plate(root, {460, 96}).Named("no rubies").At(0, 40);
+    plate.Animated(Entrance::Pop);
+    shop.NoRubiesWindow = plate.Get<Animator>();
+    const Element row = Row(plate, 12).Fill();
+    Icon(row, "resource/ruby", 54);
+    Text(row, "NOT ENOUGH RUBIES", text::White(28)).Width(340);
+}
+
 void AddNewOfferPopUp(Node& root, Map_PremiumShop_SpecialOffers_Manager& manager) {
     Node& node = root.AddChild("new offer");
     const DialogElement dialog = Dialog(node, "NEW OFFER!", {.Size = {420, 620}, .Header = Role::Special});
@@ -122,23 +72,29 @@ void AddNewOfferPopUp(Node& root, Map_PremiumShop_SpecialOffers_Manager& manager
 } // namespace
 
 void BuildPremiumShop(Node& root) {
-    const Element page = Page(root);
+    // The pop-ups stand beside the window, as the new-offer one shows on the map with the shop closed.
+    Node& window = root.AddChild("window");
+    const Element page = Page(window);
     auto& shop = root.Add<Map_PremiumShop>();
-    shop.ShowAnimator = root.Get<Animator>();
+    shop.ShowAnimator = window.Get<Animator>();
     Backdrop(page, Color::Hex(0x4A43A8), Color::Hex(0x261C5C));
-    Ribbon(page, "SHOP", 360, Role::Special).At(anchor::kTop, 0, -8);
-    CloseButton(page).At(anchor::kTopRight, -14, -14).Calling(shop, [&shop] { shop.Hide(true); });
+    // Below the counters, which stay over the window while it is open.
+    const Element ribbon =
+        Ribbon(page, "SHOP", 300, Role::Special).Scaled(0.72f).At(anchor::kTop, 0, -kTopPaneHeight - 2);
+    // A crown on the title while VIP runs.
+    Icon(ribbon, "menu/crown", 84).At(anchor::kLeft, -6, 30).Turned(18).Add<UI_VIP_ChangerGO>();
+    CloseButton(page).At(anchor::kTopRight, -16, -kTopPaneHeight - 12).Calling(shop, [&shop] { shop.Hide(true); });
 
-    const ScrollElement scroll = ScrollRow(page, {1240, kPageHeight}, 18).FillWidth(10, 10).At(0, -10);
+    const ScrollElement scroll = ScrollRow(page, {1240, kPageHeight}, 18).FillWidth(10, 10).At(0, -34);
     shop.Page = scroll.node().Get<ScrollView>();
     auto& manager = root.AddChild("offers manager").Add<Map_PremiumShop_SpecialOffers_Manager>();
     shop.specialOffersManager = manager;
     AddOffers(scroll.Content, manager);
-    AddResources(scroll.Content, shop);
-    AddCards(scroll.Content);
-    AddCars(scroll.Content);
+    AddShopSections(scroll.Content, shop, kPageHeight);
     AddTabs(page, shop);
+    AddNoRubies(page, shop);
     AddNewOfferPopUp(root, manager);
+    AddOfferInfoPopUp(root, shop);
 }
 
 } // namespace gm::shop_panels

@@ -1,15 +1,39 @@
 #pragma once
 
+#include "engine/math/vec.h"
 #include "engine/scene/node.h"
+#include "engine/ui/sprite.h"
+
+namespace gm {
+class Map_PremiumShop;
+class Map_PremiumShop_Common_Item;
+class Map_PremiumShop_Premium_Item;
+class Map_PremiumShop_Video_Item;
+class Map_PremiumShop_Equipments_Car;
+class Map_PremiumShop_Equipments_Equip;
+} // namespace gm
 
 // The pieces that the shop's templates are made of.
 namespace gm::shop_panels {
 
 void RegisterOfferTiles();
+void RegisterOfferPictures();
 void RegisterRewardModels();
 void BuildPremiumShop(Node& root);
 void BuildRewardPresenter(Node& root);
 void BuildGiftBoxUnlock(Node& root);
 void BuildDailyBonus(Node& root);
+void BuildGiftBoxPresentation(Node& root);
+
+// The sections of the shop's page, each with its rules on its panel.
+void AddShopSections(Node& content, Map_PremiumShop& shop, float pageHeight);
+void AddOfferInfoPopUp(Node& root, Map_PremiumShop& shop);
+
+Map_PremiumShop_Common_Item& CommonTile(Node& parent, Vec2 size, bool named);
+Map_PremiumShop_Premium_Item& PremiumTile(Node& parent, Vec2 size, Sprite icon, bool named);
+Map_PremiumShop_Video_Item& VideoTile(Node& parent, Vec2 size, Sprite reward);
+Map_PremiumShop_Equipments_Car& CarStand(Node& parent);
+Map_PremiumShop_Equipments_Equip& EquipStand(Node& parent);
+Node& OwnedPlaceholder(Node& parent, Vec2 size);
 
 } // namespace gm::shop_panels

@@ -6,6 +6,7 @@
 #include "content/kit/ui/kit.h"
 #include "content/models/items/items.h"
 #include "content/models/scenery/scenery_models.h"
+#include "engine/render/environment.h"
 #include "engine/render/light.h"
 
 namespace gm::models {
@@ -169,6 +170,16 @@ Node& AddTurntableBase(Node& root) {
     Node& top = root.AddChild("top", Vec3{0, 0.52f, 0});
     models::Add(top, "plate", models::TurntableTop, models::Detail::Fine);
     return top;
+}
+
+void AddAir(Node& root) {
+    Environment& air = root.AddChild("air").Add<Environment>();
+    air.Sky = {Sky::Kind::Space, Color::Hex(0x4A5590), Color::Hex(0x7686C4), Color::Hex(0, 0)};
+    air.Ambient = Color::Hex(0x9AA0D8);
+    air.ShadowDistance = 24;
+    air.OutlineWidth = 3;
+    air.Pool.InnerRadius = 4;
+    air.Pool.OuterRadius = 9.5f;
 }
 
 } // namespace gm::garage_room

@@ -6,6 +6,8 @@
 namespace gm::garage_room {
 
 void AddRoom(Node& root);
+// The sky, light and outlines indoors.
+void AddAir(Node& root);
 // The turntable's base; returns the spinning top, to stand the car on.
 Node& AddTurntableBase(Node& root);
 

@@ -23,7 +23,10 @@
 #include "gameplay/garage/garage_controller.h"
 #include "gameplay/garage/garage_rotate_obj_with_touch.h"
 #include "gameplay/garage/garage_ui.h"
+#include "gameplay/garage/panels/garage_ui_boxes.h"
 #include "gameplay/garage/panels/garage_ui_library.h"
+#include "gameplay/shop/gift_boxes/gift_box_timer_3d.h"
+#include "gameplay/shop/gift_boxes/gift_box_unlock_panel.h"
 
 namespace gm {
 namespace {
@@ -35,6 +38,7 @@ constexpr int kDronePlaces = 3; // as many as the car with most drone slots
 constexpr float kChangeSeconds = 0.45f;
 
 // Where each view puts the camera, looking at the car from the front-left.
+constexpr Vec3 kGiftTimerAt{11, 2.75f, 0}; // over the gift stand
 constexpr GarageCameraViews::View kCarView{"is_UPGRADE", {0, 4.4f, -11.8f}, {13, 0, 0}};
 constexpr float kCarScale = 1.5f; // the car is shown larger than life, as in a showroom
 constexpr float kFacingYaw = 215; // its jaws toward the camera's left
@@ -45,16 +49,6 @@ constexpr std::array<GarageCameraViews::View, 5> kViews{{
     {"is_MINIGAME", {0, 7, -9}, {30, 0, 0}},
     kCarView,
 }};
-
-void AddAir(Node& root) {
-    Environment& air = root.AddChild("air").Add<Environment>();
-    air.Sky = {Sky::Kind::Space, Color::Hex(0x4A5590), Color::Hex(0x7686C4), Color::Hex(0, 0)};
-    air.Ambient = Color::Hex(0x9AA0D8);
-    air.ShadowDistance = 24;
-    air.OutlineWidth = 3;
-    air.Pool.InnerRadius = 4;
-    air.Pool.OuterRadius = 9.5f;
-}
 
 Garage_Cameras& AddCameras(Node& root, Garage_Controller& garage) {
     Node& rig = root.AddChild("camera_rig");
@@ -182,9 +176,25 @@ Ref<Node> AddLibraryStand(Node& root) {
     return spot.node();
 }
 
+// The pick-lock's countdown, floating over the gift stand while a box is being opened.
+void AddGiftTimer(Node& root, Garage_UI_Boxes& boxes) {
+    if (!boxes.UnlockPanel)
+        return;
+    Node& timer = root.AddChild("gift_timer", kGiftTimerAt);
+    const Element sign = WorldScreen(timer, {300, 86}, 2.4f);
+    const Element plate = Plate(sign, {290, 76});
+    const Element row = Row(plate, 8).Fill({12, 6, 12, 6});
+    Icon(row, "glyph/timer", 44, text::White(40));
+    auto& countdown = timer.Add<GiftBoxTimer3D>();
+    countdown.Root = timer;
+    countdown.Text = Value(row, "00:00:00", text::Gold(40));
+    boxes.UnlockPanel->Timer3D = countdown;
+    timer.SetActive(false);
+}
+
 void BuildGarage(Node& scene) {
     Node& root = scene.AddChild("garage");
-    AddAir(root);
+    garage_room::AddAir(root);
     garage_room::AddRoom(root);
     auto& garage = root.Add<Garage_Controller>();
     garage.Cameras = AddCameras(root, garage);
@@ -193,6 +203,7 @@ void BuildGarage(Node& scene) {
     garage.MiniGameLight = root.AddChild("minigame_light");
     garage.LibrarySpotLight = AddLibraryStand(root);
     garage.UI = garage_panels::BuildInterface(root, garage);
+    AddGiftTimer(root, *garage.UI->Boxes);
     AddTestRoom(root, garage);
     AddShopHost(root);
     AddPool(scene);

@@ -1,16 +1,20 @@
 #include "content/scenes/garage/launch_pad_scene.h"
 
+#include "content/effects/effects.h"
 #include "content/kit/model/model.h"
+#include "content/kit/model/palette.h"
 #include "content/kit/ui/kit.h"
 #include "content/models/items/items.h"
 #include "content/panels/map/map_panels.h"
 #include "content/panels/shop/shop_panels.h"
 #include "content/scenes/garage/garage_views.h"
 #include "content/scenes/start/showroom.h"
+#include "content/sounds/sound_paths.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/scene/scenes.h"
+#include "engine/sound/sound_emitter.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/game/game.h"
 #include "gameplay/garage/launch_pad/launch_pad.h"
@@ -190,25 +194,73 @@ void BuildLaunchPad(Node& scene) {
     AddShopHost(root);
 }
 
-// The rocket stands, then bursts; the scrap clip shows it in pieces. Each clip ends with its event.
+// The pad as the map's film shows it, in a clearing of its own: the rocket sways on its pad, bursts and topples; the
+// scrap clip finds its parts strewn round the scorched pad, still burning. Each clip ends with its event.
+void FilmedPad(models::Builder& m) {
+    m.Cylinder(60, 0.4f, Color::Hex(0x7BCB3C)).At(0, -0.2f, 0);
+    m.Cylinder(5, 0.42f, Color::Hex(0x9CE044)).At(0, -0.19f, 0);
+    m.Cylinder(2.4f, 0.3f, palette::kIron).At(0, 0.05f, 0).Ink(0.8f);
+    m.Cylinder(1.9f, 0.32f, palette::kYellow).At(0, 0.07f, 0).Ink(0.6f);
+}
+
+Node& AddScrap(Node& root) {
+    struct Piece {
+        Vec3 At;
+        float Yaw, Roll;
+    };
+    static constexpr Piece kPieces[] = {{{-2.2f, 0.2f, 0.6f}, 30, 80},
+                                        {{1.8f, 0.2f, -0.4f}, -40, 95},
+                                        {{0.6f, 0.2f, 1.9f}, 70, 20},
+                                        {{-0.9f, 0.2f, -1.7f}, 10, 100},
+                                        {{2.6f, 0.2f, 1.5f}, -80, 60}};
+    Node& scrap = root.AddChild("scrap");
+    for (int id = 1; id <= 5; ++id) {
+        const Piece& piece = kPieces[id - 1];
+        Node& part = models::Add(scrap, "part_" + std::to_string(id), models::items::RocketPart(id));
+        part.SetLocalPosition(piece.At);
+        part.SetLocalEuler({0, piece.Yaw, piece.Roll});
+        part.SetLocalScale(0.42f);
+    }
+    Node& fire = scrap.AddChild("fire", Vec3{0.3f, 0.3f, 0.2f});
+    effects::SmallFire(fire);
+    fire.Add<SoundEmitter>(std::string(sounds::kBurning));
+    scrap.SetActive(false);
+    return scrap;
+}
+
 void BuildCinematic(Node& scene) {
     Node& root = scene.AddChild("launch_pad_cinematic", Vec3{0, 0, 200});
+    models::Add(root, "ground", FilmedPad);
     Node& rocket = models::Add(root, "rocket", models::items::Rocket, models::Detail::Fine);
     rocket.SetLocalScale(0.42f);
+    Node& scrap = AddScrap(root);
+    Node& blast = root.AddChild("blast", Vec3{0, 1.5f, 0});
+    effects::BigBlast(blast);
+    blast.Add<SoundEmitter>(std::string(sounds::kExplosionDynamite));
+    blast.SetActive(false);
     auto& video = root.Add<LaunchPad_Controller_forVideo>();
-    video.camera = root.AddChild("camera", Vec3{0, 2, -9});
+    video.camera = root.AddChild("camera", Vec3{0, 3.2f, -13});
+    video.camera->SetLocalEuler({7, 0, 0});
     video.camera->Add<Camera>().FieldOfView = 35;
     video.camera->SetActive(false);
-    video.placeForPlayerCar = root.AddChild("car_place", Vec3{-3, 0, -1});
+    video.placeForPlayerCar = root.AddChild("car_place", Vec3{-4.6f, 0, 0.8f});
+    video.placeForPlayerCar->SetLocalEuler({0, 75, 0}); // looking at the rocket
     auto& animator = root.Add<Animator>();
     animator.AddState("rest");
     animator.AddState("rocket")
-        .Turn(rocket, {{0, Vec3{}}, {1.5f, Vec3{0, 0, 30}}, {2.5f, Vec3{0, 0, 90}, Ease::In}})
-        .At(2.5f, Bind(&video, &LaunchPad_Controller_forVideo::AnimEvent_EndCinema_RocketDestroy))
+        .Turn(rocket, {{0, Vec3{}},
+                       {0.4f, Vec3{0, 0, 4}},
+                       {0.8f, Vec3{0, 0, -4}},
+                       {1.2f, Vec3{0, 0, 6}},
+                       {1.6f, Vec3{0, 0, 30}},
+                       {2.5f, Vec3{0, 0, 90}, Ease::In}})
+        .Switch(blast, {{0, false}, {1.4f, true}})
+        .At(3.2f, Bind(&video, &LaunchPad_Controller_forVideo::AnimEvent_EndCinema_RocketDestroy))
         .KeepPose();
     animator.AddState("scrap")
-        .Scale(rocket, {{0, 1.f}, {0.6f, 0.01f, Ease::In}})
-        .At(1, Bind(&video, &LaunchPad_Controller_forVideo::AnimEvent_EndCinema_RocketDestroy_Scrap))
+        .Scale(rocket, {{0, 0.01f}})
+        .Show(scrap)
+        .At(2, Bind(&video, &LaunchPad_Controller_forVideo::AnimEvent_EndCinema_RocketDestroy_Scrap))
         .KeepPose();
     animator.AddTransition("rest", "rocket").When("is_ROCKET");
     animator.AddTransition("rocket", "scrap").When("is_SCRAP");

@@ -1,4 +1,8 @@
 #include "content/scenes/garage/test_room_scene.h"
+#include "content/scenes/garage/garage_room.h"
+#include "content/scenes/garage/test_room_targets.h"
+#include "engine/scene/scenes.h"
+#include "gameplay/game/game.h"
 
 #include "content/kit/model/builder.h"
 #include "content/kit/model/model.h"
@@ -14,6 +18,7 @@
 #include "engine/scene/template.h"
 #include "gameplay/cars/enemies/car_enemy.h"
 #include "gameplay/game/layers.h"
+#include "gameplay/game/widgets/rotator.h"
 #include "gameplay/garage/garage_controller.h"
 #include "gameplay/garage/test_room/test_room_controller.h"
 #include "gameplay/garage/test_room/test_room_parts.h"
@@ -48,6 +53,7 @@ using namespace ui;
 
 constexpr Vec3 kRoomAt{0, 0, 90}; // far from the workshop, out of its cameras' sight
 constexpr Vec3 kStand{0, 0, -4};
+constexpr float kAutoTurn = 0.04f; // degrees a physics step
 
 Ref<Car_Enemy> AddTarget(Node& group, Vec3 foot) {
     Node& node = Templates::Load(PoolTemplatePath(Pool::Enemy::enemy_01_01))
@@ -61,9 +67,13 @@ void AddTargets(Node& room, TestRoomController& rules) {
     rules.ForTurretsAndDrones = room.AddChild("turret_targets");
     for (const float x : {-5.f, 0.f, 5.f})
         rules.GameObjectsForTurrets.push_back(AddTarget(*rules.ForTurretsAndDrones, {x, 0, 8})->node());
+    if (const Ref<Node> board = AddSlidingTarget(*rules.ForTurretsAndDrones, {0, 0, 12.5f}))
+        rules.GameObjectsForTurrets.push_back(board);
     rules.ForBombs = room.AddChild("bomb_targets");
-    for (const float x : {-2.5f, 2.5f})
+    for (const float x : {-3.5f, 3.5f})
         rules.GameObjectsForBomb.push_back(AddTarget(*rules.ForBombs, {x, 0, 3})->node());
+    rules.targetForTestBombs = rules.GameObjectsForBomb.back()->Get<Car_Enemy>();
+    AddTestDummy(*rules.ForBombs, {0, 0, 4.5f}, rules);
     rules.ForRams = room.AddChild("ram_targets");
     rules.targetForTestRams = AddTarget(*rules.ForRams, {0, 0, 9});
 }
@@ -116,30 +126,59 @@ void AddInterface(Node& room, TestRoomController& rules) {
     rules.TextTimeScale = scale.Caption;
     rules.BtnRefresh = TextButton(buttons, "REFRESH", Role::Navigate, {200, 84});
     rules.BtnStopVisual = TextButton(buttons, "STOP", Role::Close, {170, 84});
+    const Element view = Row(panel, 10).At(anchor::kBottomLeft, kMargin, kMargin).Named("view_buttons");
+    rules.BtnPlayAutoRotate = IconButton(view, "glyph/autorenew", Role::Navigate, {84, 84}).Named("auto_rotate_on");
+    rules.BtnStopAutoRotate = IconButton(view, "glyph/pause", Role::Idle, {84, 84}).Named("auto_rotate_off");
     const Element start = Group(buttons, "start").Size(200, 84);
     rules.btnStartTest = TextButton(start, "START", Role::Go, {200, 84}, "glyph/play");
 }
 
-} // namespace
-
-void AddTestRoom(Node& garageRoot, Garage_Controller& garage) {
-    Node& room = garageRoot.AddChild("test_room", kRoomAt);
+// The room with its rules; its camera is the returned node's first camera.
+Node& BuildRoom(Node& parent, Vec3 at) {
+    Node& room = parent.AddChild("test_room", at);
     models::Add(room, "yard", models::Yard, models::Detail::Fine);
     Node& ground = room.AddChild("ground");
     ground.Add<BoxCollider>(Vec3{32, 1, 32}, Vec3{0, -0.5f, 0});
     ground.SetLayer(Layers::kGround);
     ground.SetTag(Tags::kGround);
-    Node& camera = room.AddChild("test_camera", Vec3{0, 9, -16});
+    // The view turns slowly about the room's middle until the player stops it.
+    Node& pivot = room.AddChild("view", Vec3{0, 0, 2});
+    Node& camera = pivot.AddChild("test_camera", Vec3{0, 9, -18});
     camera.SetLocalEuler({26, 0, 0});
     camera.Add<Camera>().FieldOfView = 40;
     auto& rules = room.Add<TestRoomController>();
+    auto& turning = pivot.Add<Rotator>();
+    turning.RotateY = true;
+    turning.SpeedMin = turning.SpeedMax = kAutoTurn;
+    turning.StartOffsetMin = turning.StartOffsetMax = 0;
+    turning.SetEnabled(false);
+    rules.RotatorAuto = turning;
     AddTargets(room, rules);
     AddTestCar(room, rules);
     AddStand(room, rules);
     AddInterface(room, rules);
+    return room;
+}
+
+// The room alone, for trying equipment without the workshop around it; its way out leads to the garage.
+void BuildTestRoomScene(Node& scene) {
+    Node& root = scene.AddChild("test_room_scene");
+    garage_room::AddAir(root);
+    BuildRoom(root, {});
+    AddPool(scene);
+}
+
+} // namespace
+
+void AddTestRoom(Node& garageRoot, Garage_Controller& garage) {
+    Node& room = BuildRoom(garageRoot, kRoomAt);
     garage.TestRoomMainFolderGO = room;
-    garage.testRoomController = rules;
-    garage.TestRoomCamera = camera;
+    garage.testRoomController = room.Get<TestRoomController>();
+    garage.TestRoomCamera = room.FindChild("view")->FindChild("test_camera");
+}
+
+void RegisterTestRoomScene() {
+    Scenes::Register(Game::GetSceneName(Game::Scenes::TestRoom), BuildTestRoomScene);
 }
 
 } // namespace gm

@@ -10,12 +10,14 @@
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
+#include "engine/render/screen_effect.h"
 #include "engine/scene/scenes.h"
 #include "gameplay/game/game.h"
 #include "gameplay/map/input/map_camera_rotator.h"
 #include "gameplay/map/input/map_click_manager.h"
 #include "gameplay/map/map_controller.h"
 #include "gameplay/map/map_ui.h"
+#include "gameplay/map/panels/map_ui_markers_controller.h"
 #include "gameplay/map/planet/map_planet.h"
 
 namespace gm {
@@ -23,6 +25,8 @@ namespace {
 
 constexpr float kFieldOfView = 30;
 constexpr float kCloudRing = 20.5f; // from the planet's middle, across the view
+// A dusky sky for the films that play away from the planet.
+constexpr Sky kCinemaSky{Sky::Kind::Day, Color::Hex(0x2B2F7A), Color::Hex(0xF2A46B), Color::Hex(0xFFD9C2, 0.35f)};
 
 void AddAir(Node& root) {
     auto& air = root.AddChild("environment").Add<Environment>();
@@ -77,8 +81,15 @@ MapCameraRotator& AddCameraRig(Node& root, PlanetCamerasManager& cameras) {
     camera.FieldOfView = kFieldOfView;
     eye.Add<PlanetFraming>().PlanetRadius = models::planet::kRadius;
     cameras._mainCamera = eye;
+    // Behind the premium shop the planet is drawn again, softened, by a camera of its own.
+    Node& soft = rig.AddChild("bluring_camera");
+    soft.Add<Camera>().FieldOfView = kFieldOfView;
+    soft.Add<PlanetFraming>().PlanetRadius = models::planet::kRadius;
+    soft.Add<BlurEffect>().Radius = 3;
+    soft.SetActive(false);
+    cameras._bluringCamera = soft;
     Node& sun = rig.AddChild("sun");
-    sun.SetLocalEuler({32, 30, 0});
+    sun.SetLocalEuler({38, 48, 0});
     sun.Add<Light>().Shadows = LightShadows::Hard;
     AddClouds(rig);
     AddHalo(rig);
@@ -103,7 +114,10 @@ void BuildMap(Node& root) {
     clicks._minDistToRotateEvent = 12; // pixels: a finger wobbles more than that only when it means to drag
     controller.ClickManager = clicks;
     controller.UI = map_panels::BuildMapInterface(root.AddChild("interface"));
+    controller.matSkyBox = kCinemaSky;
+    controller.markersController = controller.UI->node().Get<Map_UI_MarkersController>();
     controller.RewardUnboxing_Obj = controller.UI->node().FindChild("reward_unboxing");
+    map_panels::GiveTutorialTheCinema(*controller.UI, planet);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "gameplay/map/input/map_click_manager.h"
 #include "gameplay/map/planet/map_planet.h"
 #include "gameplay/map/rocket/map_rocket.h"
+#include "gameplay/tutorial/map_cinema_marker.h"
 
 namespace gm {
 namespace {
@@ -35,7 +36,7 @@ constexpr int kStarSlots = 5;            // the most stages a level has
 constexpr float kSaucerHeight = 6;       // over the level it holds
 constexpr float kRocketScale = 2.0f;     // a landmark that reads from across the planet
 constexpr float kLandmarkLean = 35;      // degrees
-constexpr float kStarSize = 31;
+constexpr float kStarSize = 24;
 
 // Things beside the road, by the stop they are near.
 struct UfoBlockSpot {
@@ -96,7 +97,7 @@ bool IsBossLevel(const LevelsConfig::LevelClass& level) {
 
 // The stars a level has won, under its badge: a slot for each stage.
 void AddStarRow(LevelBadge& badge, Node& screen) {
-    const Element row = Row(screen, -6).At(0, -kBadgeSize / 2 - 14);
+    const Element row = Row(screen, -3).At(0, -kBadgeSize / 2 - 8);
     badge.StarRow = row;
     for (int slot = 0; slot < kStarSlots; ++slot) {
         const Element spot = Element(row.node().AddChild("star")).Size(kStarSize, kStarSize);
@@ -191,7 +192,10 @@ void AddUfoBlock(Node& planetNode, Map_Planet& rules, const UfoBlockSpot& spot) 
     Node& node = PlaceOnGround(planetNode, "ufo_block_" + std::to_string(spot.Id), StopDirection(spot.Stop));
     Node& saucer = Leaning(node, "saucer", Above(kSaucerHeight));
     Node& look = saucer.AddChild("look");
-    saucer.Add<HiddenOverHorizon>().Look = look;
+    // It stands high over its level, so it would hang off the rim long before the level goes round: it leaves earlier.
+    auto& horizon = saucer.Add<HiddenOverHorizon>();
+    horizon.Look = look;
+    horizon.Below = 0.5f;
     models::Add(look, "art", models::items::Saucer).SetLocalScale(1.1f);
     // The beam hangs from the saucer, so that it leaves with it.
     Node& beam = look.AddChild("beam", {0, -kSaucerHeight, 0});
@@ -222,6 +226,23 @@ void Cinema(models::Builder& m) {
     m.Box({2.4f, 0.8f, 0.2f}, kYellow, 0.08f).At(0, 2.55f, 0.9f).Glow(0.4f).Ink(0.8f);
     m.Box({1.0f, 1.1f, 0.1f}, kGlass, 0.05f).At(0, 0.55f, 1.12f).Ink(0.6f);
     m.Mirror([&] { m.Sphere(0.16f, kYellow).At(1.4f, 1.5f, 1.13f).Glow(); });
+}
+
+// The cinema opens with the level that unlocks it; until then neither the building nor its tap target is there. The
+// "!" over it says that a reward panel waits.
+void AddCinema(Node& planetNode, Map_Planet& rules) {
+    Node& cinema = PlaceOnGround(planetNode, "cinema", Beside(planet::kCinemaSpot));
+    auto& marker = cinema.Add<Map_Cinema_Marker>();
+    Node& building = cinema.AddChild("building");
+    models::Add(Leaning(building, "stand"), "art", Cinema).SetLocalScale(1.1f);
+    AddTapTarget(building, Map_ClickManager::kCinemaTag, 1.6f, Above(1.2f));
+    const Element badge = WorldScreen(building.AddChild("marker", Above(4.2f, {0, 1.6f, 0})), {40, 40}, 1.2f);
+    Badge(badge, "!");
+    badge.node().SetActive(false);
+    marker.Marker = badge;
+    marker.CinemaOnGO = building;
+    marker.PointToRotate = cinema;
+    rules.mapCinemaMarker = cinema;
 }
 
 // The launch pad after the crash: a scorched pad, its tower bent over, a striped beam and hull plates strewn round.
@@ -273,10 +294,7 @@ void AddRocket(Node& planetNode, Map_Planet& rules) {
 }
 
 void AddLandmarks(Node& planetNode, Map_Planet& rules) {
-    Node& cinema = PlaceOnGround(planetNode, "cinema", Beside(planet::kCinemaSpot));
-    models::Add(Leaning(cinema, "stand"), "art", Cinema).SetLocalScale(1.1f);
-    AddTapTarget(cinema, Map_ClickManager::kCinemaTag, 1.6f, Above(1.2f));
-    rules.mapCinemaMarker = cinema;
+    AddCinema(planetNode, rules);
 
     AddRocket(planetNode, rules);
 

@@ -283,36 +283,38 @@ void BuildKillZone(Node& root, const levels::Placement& placement) {
     zone.PointPosPlayerAfterRevive->SetPosition(back + Vec3::Up * 0.6f);
 }
 
+constexpr float kYardSide = 10;
+constexpr float kYardGap = 4;
+
 void BuildSecretPlace(Node& root, const levels::Placement& placement) {
-    constexpr float kSide = 10;
-    constexpr float kGap = 4;
     auto& secret = root.Add<SecretPlace_Controller>();
-    for (const float yaw : {90.f, 180.f, 270.f}) {
-        Node& side = root.AddChild("fence", Quat::Euler(0, yaw, 0) * Vec3::Forward * (kSide / 2));
+    for (const float yaw : {0.f, 90.f, 270.f}) {
+        Node& side = root.AddChild("fence", Quat::Euler(0, yaw, 0) * Vec3::Forward * (kYardSide / 2));
         side.SetLocalEuler({0, yaw, 0});
         models::Add(side, "art",
-                    models::Model::Named("level/fence/long", [](models::Builder& m) { models::Fence(m, kSide); }));
+                    models::Model::Named("level/fence/long", [](models::Builder& m) { models::Fence(m, kYardSide); }));
         side.SetLayer(Layers::kWall);
-        side.Add<BoxCollider>(Vec3{kSide, 1.2f, 0.3f}, Vec3::Up * 0.6f);
+        side.Add<BoxCollider>(Vec3{kYardSide, 1.2f, 0.3f}, Vec3::Up * 0.6f);
     }
     // The near side: fence either side of a hedge that cars push through until the yard is found.
     for (const float x : {-1.f, 1.f}) {
-        Node& side = root.AddChild("fence", Vec3{x * (kSide + kGap) / 4, 0, -kSide / 2});
+        Node& side = root.AddChild("fence", Vec3{x * (kYardSide + kYardGap) / 4, 0, -kYardSide / 2});
         models::Add(side, "art", models::Model::Named("level/fence/short", [](models::Builder& m) {
-                        models::Fence(m, (kSide - kGap) / 2);
+                        models::Fence(m, (kYardSide - kYardGap) / 2);
                     }));
         side.SetLayer(Layers::kWall);
-        side.Add<BoxCollider>(Vec3{(kSide - kGap) / 2, 1.2f, 0.3f}, Vec3::Up * 0.6f);
+        side.Add<BoxCollider>(Vec3{(kYardSide - kYardGap) / 2, 1.2f, 0.3f}, Vec3::Up * 0.6f);
     }
-    Node& lock = root.AddChild("lock", Vec3::Back * (kSide / 2));
-    models::Add(lock, "art", models::Model::Named("level/hedge", [](models::Builder& m) { models::Hedge(m, kGap); }));
-    lock.Add<BoxCollider>(Vec3{kGap, 1.4f, 1}, Vec3::Up * 0.7f);
+    Node& lock = root.AddChild("lock", Vec3::Back * (kYardSide / 2));
+    models::Add(lock, "art",
+                models::Model::Named("level/hedge", [](models::Builder& m) { models::Hedge(m, kYardGap); }));
+    lock.Add<BoxCollider>(Vec3{kYardGap, 1.4f, 1}, Vec3::Up * 0.7f);
     secret.EnterLocks_Obj.push_back(lock);
     secret.ArtToLock_Obj = root.AddChild("found_sign");
-    models::Add(*secret.ArtToLock_Obj, "art", models::items::Padlock).SetLocalPosition({0, 2, -kSide / 2});
+    models::Add(*secret.ArtToLock_Obj, "art", models::items::Padlock).SetLocalPosition({0, 2, -kYardSide / 2});
 
     Node& trigger = root.AddChild("enter");
-    AddTrigger<BoxCollider>(trigger, Vec3{kSide - 2, 2, kSide - 2}, Vec3::Up);
+    AddTrigger<BoxCollider>(trigger, Vec3{kYardSide - 2, 2, kYardSide - 2}, Vec3::Up);
     trigger.SetLayer(Layers::kZone);
     secret.EnterTrigger = trigger.Add<SecretPlace_Trigger>();
     secret.Content_Obj = root.AddChild("contents");
@@ -405,7 +407,8 @@ void RegisterLevelTargets() {
                        {.Build = BuildCheckpoint, .Radius = 5, .Options = {"index", "width"}, .MustBeReachable = true});
     RegisterObjectKind("finish_button", {.Build = BuildFinishButton, .Radius = 2.5f, .MustBeReachable = true});
     RegisterObjectKind("kill_zone", {.Build = BuildKillZone, .Radius = 5, .Options = {"size", "revive_at"}});
-    RegisterObjectKind("secret_place", {.Build = BuildSecretPlace, .Radius = 7, .MustBeReachable = true});
+    // Scattered things keep clear of the fence's corners, and of the way up to the gap.
+    RegisterObjectKind("secret_place", {.Build = BuildSecretPlace, .Radius = kYardSide, .MustBeReachable = true});
 }
 
 } // namespace gm

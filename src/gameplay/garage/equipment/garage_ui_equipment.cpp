@@ -13,6 +13,7 @@
 #include "gameplay/garage/equipment/garage_equipment_display.h"
 #include "gameplay/garage/equipment/garage_scroll_controller.h"
 #include "gameplay/garage/equipment/garage_ui_slots.h"
+#include "gameplay/garage/equipment/list_layout.h"
 #include "gameplay/garage/garage_car_platform.h"
 #include "gameplay/garage/garage_controller.h"
 #include "gameplay/garage/garage_rotate_obj_with_touch.h"
@@ -324,7 +325,7 @@ void Garage_UI_Equipment_Category::Init(EquipKind type) {
             Lines.push_back(made);
         }
         Node& row = *Lines[static_cast<std::size_t>(line)];
-        row.SetActive(true);
+        row.SetActive(_showed);
         const RefList<Garage_UI_Equipment_But> buttons =
             row.GetAllInChildren<Garage_UI_Equipment_But>(Include::Inactive);
         for (std::size_t i = 0; i < buttons.size(); ++i) {
@@ -343,6 +344,11 @@ void Garage_UI_Equipment_Category::Init(EquipKind type) {
 
 // A press selects the item and opens its info; a second press on it closes both.
 void Garage_UI_Equipment_Category::OnPressButton(int id) {
+    if (_tutorialActive) {
+        _tutorialActive = false;
+        if (OnPress)
+            OnPress(id);
+    }
     for (const Ref<Garage_UI_Equipment_But>& button : Buttons())
         button->SetSelected(button->ID == id && id != _currentId);
     if (id == _currentId) {
@@ -352,6 +358,8 @@ void Garage_UI_Equipment_Category::OnPressButton(int id) {
         InfoPanel->Show(_type, id, Bind(this, &Garage_UI_Equipment_Category::OnItemBuy),
                         Bind(this, &Garage_UI_Equipment_Category::OnEquipPress),
                         Bind(this, &Garage_UI_Equipment_Category::OnUnEquipPress));
+        if (const Ref<Node> line = LineOf(id))
+            PlaceAfterLine(InfoPanel->node(), *line);
         _currentId = id;
         if (const Ref<Garage_UI_Equipment> panel = Panel())
             panel->ScrollToInfo(*this);
@@ -498,6 +506,7 @@ void Garage_UI_Equipment::Show() {
         txtCurrentCarTier->SetText(ToText(car->ActiveLevel_Upgrade));
     ShowAnimator->SetBool("is_ON", true);
     Init();
+    OnOpenEquipments();
 }
 
 void Garage_UI_Equipment::Hide() {
@@ -511,6 +520,8 @@ void Garage_UI_Equipment::Init() {
 }
 
 void Garage_UI_Equipment::OnSlotPress(EquipKind type) {
+    if (const Ref<Garage_UI_Equipment_Category> category = CategoryOf(type))
+        category->ShowEquipments();
     ScrollToGadgetsByEnub(type);
 }
 
@@ -547,17 +558,6 @@ bool Garage_UI_Equipment::IsSlotUnloked(EquipKind type) {
     Progress::Cars::Car* car = Progress::cars().GetCurrentCar();
     const Progress::Cars::Car::Slots* slots = car != nullptr ? equip_slots::ListOf(*car, type) : nullptr;
     return slots != nullptr && std::ranges::any_of(*slots, [](const auto& slot) { return slot.IsActive; });
-}
-
-void Garage_UI_Equipment::NoSlotsWindow_Show(EquipKind) {
-    StopRoutine(_noSlotsCoroutine);
-    _noSlotsCoroutine = StartRoutine(NoSlots());
-}
-
-Routine Garage_UI_Equipment::NoSlots() {
-    NoSlots_Window->SetBool("is_ON", true);
-    co_await Seconds(3);
-    NoSlots_Window->SetBool("is_ON", false);
 }
 
 void Garage_UI_Equipment::ReInitEqupmentsMarkers() {

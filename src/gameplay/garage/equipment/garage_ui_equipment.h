@@ -42,6 +42,7 @@ public:
     Ref<Picture> Ico;
     Ref<Button> But;
     Ref<Node> Marker_Equiped, Marker_New, LockStateByStarsGO;
+    Ref<Node> Marker_New_HighLightGO; // once, on the first opening of the list after the item unlocked
     Ref<Label> TxtNeedCountStarsToUnlock;
     bool IsEquiped = false;
 
@@ -50,6 +51,7 @@ public:
     void UpdateMarkerEquiped();
     void SetSelected(bool selected);
     void SetStatusMarkerNew(bool state);
+    void OnOpenEquipments();
 
 private:
     void OnEnable() override;
@@ -96,6 +98,8 @@ class Garage_UI_Equipment_Category : public Component {
 public:
     std::vector<Ref<Node>> Lines; // each holds three buttons; the first line is the template of more
     Ref<Garage_UI_Equipment_Info> InfoPanel;
+    Ref<Button> Header;              // folds and unfolds the kind
+    Ref<Node> Roll_Minus, Roll_Plus; // shown while unfolded, and while folded
 
     static constexpr int kPerLine = 3;
 
@@ -108,15 +112,29 @@ public:
     void OnEquipPress(int itemId);
     void OnUnEquipPress(int itemId);
     void OnSwap(int itemId, int position);
+    void OnOpenEquipments();
+    void HideButtonPress();
+    void ShowEquipments();
+    bool IsShowed() const { return _showed; }
+    // The next item press of this kind also goes to the tutorial, once.
+    void SetTutorialListener(Action<int> onPress);
     EquipKind Kind() const { return _type; }
     Ref<Garage_UI_Equipment_But> ButtonOf(int id) const;
+    // The line that shows the item, or null.
+    Ref<Node> LineOf(int id) const;
     std::vector<Ref<Garage_UI_Equipment_But>> Buttons() const;
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     Routine EnterSwap(int itemId);
+    void ShowFoldState();
 
     EquipKind _type = EquipKind::none;
     int _currentId = -1;
+    bool _showed = true;
+    bool _tutorialActive = false;
+    Action<int> OnPress;
 };
 
 // The equipment screen: the five kinds, the no-slot window and the one writer of slots.
@@ -124,6 +142,7 @@ class Garage_UI_Equipment : public Component {
 public:
     Ref<Animator> ShowAnimator;
     Ref<Animator> NoSlots_Window;
+    Ref<Animator> arrowToSlotsAnimator; // points at the slots of a kind: "is_GADGETS" ... "is_BOMBS", "is_OFF"
     Ref<Label> txtCurrentCarTier;
     Ref<DelayerEquipmantPress> Delayer;
     Ref<Garage_ScrollController> ScrollController;
@@ -140,12 +159,14 @@ public:
     static bool IsSlotUnloked(EquipKind type);
     void NoSlotsWindow_Show(EquipKind type);
     void ReInitEqupmentsMarkers();
+    void ReInitAllEquipmentsInfo();
     void EquipGadget(EquipKind type, int slotId, int itemId);
     void UnEquipGadget(EquipKind type, int slotId);
     Ref<Garage_UI_Equipment_Category> CategoryOf(EquipKind type) const;
 
 private:
-    Routine NoSlots();
+    Routine NoSlots(EquipKind type);
+    void OnOpenEquipments();
     Routine ScrollAgain(EquipKind type);
     Routine ScrollToInfoLater(Ref<Garage_UI_Equipment_Category> category);
 

@@ -6,6 +6,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
+#include "engine/ui/widget.h"
 #include "gameplay/config/enemies_config.h"
 #include "gameplay/config/equipment_config.h"
 #include "gameplay/config/gadgets_config.h"
@@ -13,6 +14,8 @@
 #include "gameplay/game/game.h"
 #include "gameplay/game/game_funcs.h"
 #include "gameplay/game/pool.h"
+#include "gameplay/garage/equipment/garage_scroll_controller.h"
+#include "gameplay/garage/equipment/list_layout.h"
 #include "gameplay/garage/gadgets_get_infos.h"
 #include "gameplay/garage/garage_car_platform.h"
 #include "gameplay/garage/garage_controller.h"
@@ -21,6 +24,8 @@
 
 namespace gm {
 namespace {
+
+constexpr float kInfoLead = 350; // units of the list above the info panel that stay in view
 
 using Visual = Garage_UI_Library::GarageLibraryVisualizeType;
 using Kind = Gadgets_GetInfos::Types;
@@ -173,6 +178,7 @@ void Garage_UI_Library_Equipment_Category::Init(int kind, Action<int, int> onPre
     _onPress = std::move(onPress);
     const int count = Garage_UI_Library::CountOf(kind);
     const int shown = (count + kPerLine - 1) / kPerLine;
+    _usedLines = shown;
     for (int line = 0; line < shown; ++line) {
         if (std::ssize(lines) < line + 1) {
             Node& made = Clone(*lines.front(), lines.front()->Parent());
@@ -180,7 +186,7 @@ void Garage_UI_Library_Equipment_Category::Init(int kind, Action<int, int> onPre
             lines.push_back(made);
         }
         Node& row = *lines[static_cast<std::size_t>(line)];
-        row.SetActive(true);
+        row.SetActive(_showed);
         const auto buttons = row.GetAllInChildren<Garage_UI_Library_Equipment_But>(Include::Inactive);
         for (std::size_t i = 0; i < buttons.size(); ++i) {
             const int index = line * kPerLine + static_cast<int>(i);
@@ -204,9 +210,55 @@ void Garage_UI_Library_Equipment_Category::OnPressButton(int id) {
         return;
     }
     infoPanel->Show(_kind, id);
+    if (const Ref<Node> line = LineOf(id))
+        PlaceAfterLine(infoPanel->node(), *line);
     _currentId = id;
     if (_onPress)
         _onPress(_kind, id);
+}
+
+Ref<Node> Garage_UI_Library_Equipment_Category::LineOf(int id) const {
+    for (const Ref<Node>& line : lines) {
+        for (const Ref<Garage_UI_Library_Equipment_But>& button :
+             line->GetAllInChildren<Garage_UI_Library_Equipment_But>(Include::Inactive)) {
+            if (button->ID == id && button->node().IsActiveSelf())
+                return line;
+        }
+    }
+    return nullptr;
+}
+
+void Garage_UI_Library_Equipment_Category::OnEnable() {
+    if (Header)
+        Header->OnClick.Add(this, &Garage_UI_Library_Equipment_Category::HideButtonPress);
+    ShowFoldState();
+}
+
+void Garage_UI_Library_Equipment_Category::OnDisable() {
+    if (Header)
+        Header->OnClick.Remove(this, &Garage_UI_Library_Equipment_Category::HideButtonPress);
+}
+
+// Folding forgets the choice; unfolding shows every item unlit.
+void Garage_UI_Library_Equipment_Category::HideButtonPress() {
+    _showed = !_showed;
+    ShowFoldState();
+    if (_showed) {
+        for (const Ref<Garage_UI_Library_Equipment_But>& button : Buttons())
+            button->SetActive(false);
+    } else {
+        infoPanel->Hide();
+        _currentId = -1;
+    }
+}
+
+void Garage_UI_Library_Equipment_Category::ShowFoldState() {
+    for (int line = 0; line < std::ssize(lines); ++line)
+        lines[static_cast<std::size_t>(line)]->SetActive(_showed && line < _usedLines);
+    if (roll_Minus)
+        roll_Minus->SetActive(_showed);
+    if (roll_Plus)
+        roll_Plus->SetActive(!_showed);
 }
 
 void Garage_UI_Library::Show() {
@@ -226,6 +278,19 @@ void Garage_UI_Library::Hide() {
 void Garage_UI_Library::ItemPress(int kind, int id) {
     if (const Ref<Garage_Library> stand = Stand())
         stand->Show(kind, id);
+    if (kind >= 1 && kind <= std::ssize(Categories) && scrollController)
+        StartRoutine(ScrollToInfoPanel_Cor(Categories[static_cast<std::size_t>(kind - 1)]));
+}
+
+// A frame later, once the info stands in its new place, the list brings it into view.
+Routine Garage_UI_Library::ScrollToInfoPanel_Cor(Ref<Garage_UI_Library_Equipment_Category> category) {
+    co_await NextFrame();
+    if (!category)
+        co_return;
+    const Ref<Widget> group = category->node().Get<Widget>();
+    const Ref<Widget> info = category->infoPanel->node().Get<Widget>();
+    if (group && info)
+        scrollController->CenterToItem(group->Position().y + info->Position().y + kInfoLead);
 }
 
 void Garage_Library::Show(int kind, int id) {

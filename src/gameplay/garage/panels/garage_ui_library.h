@@ -56,14 +56,25 @@ class Garage_UI_Library_Equipment_Category : public Component {
 public:
     std::vector<Ref<Node>> lines; // the first is the template of more
     Ref<Garage_UI_Library_InfoPanel> infoPanel;
+    Ref<Button> Header;              // folds and unfolds the kind
+    Ref<Node> roll_Minus, roll_Plus; // shown while unfolded, and while folded
 
     void Init(int kind, Action<int, int> onPress);
     void OnPressButton(int id);
+    void HideButtonPress();
+    bool IsShowed() const { return _showed; }
     std::vector<Ref<Garage_UI_Library_Equipment_But>> Buttons() const;
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void ShowFoldState();
+    Ref<Node> LineOf(int id) const;
+
     int _kind = 0;
     int _currentId = -1;
+    int _usedLines = 0;
+    bool _showed = true;
     Action<int, int> _onPress;
 };
 
@@ -82,6 +93,9 @@ public:
 
     static int CountOf(int kind);
     static int IdAt(int kind, int index);
+
+private:
+    Routine ScrollToInfoPanel_Cor(Ref<Garage_UI_Library_Equipment_Category> category);
 };
 
 // The stand that shows the chosen item's model under a spotlight.

@@ -6,6 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/text/localization.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "gameplay/config/cars_data.h"
@@ -14,6 +15,7 @@
 #include "gameplay/garage/garage_controller.h"
 #include "gameplay/garage/garage_ui.h"
 #include "gameplay/garage/lowercase.h"
+#include "gameplay/garage/panels/garage_ui_boxes.h"
 #include "gameplay/garage/panels/garage_ui_markers_controller.h"
 #include "gameplay/garage/panels/garage_ui_stats.h"
 #include "gameplay/garage/tier_upgrade.h"
@@ -402,6 +404,7 @@ void Garage_UI_Upgrade::UpgragePress() {
                 CardsAnimator->SetTrigger("is_ON");
             }
             tier_upgrade::ApplyNextTier(carId);
+            ShowGiftBoxGains(carId, tier);
             EventsDeficitSurplusManager::OnUpgradeCar(carId);
             if (const Ref<Map_PremiumShop> shop = Map_PremiumShop::Instance())
                 shop->OnUpgradeCar(carId);
@@ -416,7 +419,22 @@ void Garage_UI_Upgrade::UpgragePress() {
         ui->Stats->ReInitStatLines(_activeCarID, _currentUpgID);
     RefreshMarkers();
     if (car != nullptr)
-        ScrollToTier(car->ActiveLevel_Upgrade);
+        ScrollToTierByIndex(car->ActiveLevel_Upgrade);
+}
+
+// A tier that gives a box puts it in the gifts' queue at once.
+void Garage_UI_Upgrade::ShowGiftBoxGains(int carId, int tier) {
+    using Type = CarsUpgrades::Type;
+    const CarsUpgrades::Car* line = CarsUpgrades::instance().GetCarUpgrades(carId);
+    if (line == nullptr || tier < 0 || tier >= std::ssize(line->Upgrades))
+        return;
+    for (const Type effect : line->GetUpgrade(tier)) {
+        if (effect != Type::GiftBox_Golden && effect != Type::GiftBox_Silver)
+            continue;
+        Unbuilt("Map_UI_GiftBox_Presentation::Show");
+        if (const Ref<Garage_UI> ui = GarageUI(); ui && ui->Boxes)
+            ui->Boxes->ReInit(0); // the gifts and their unlock panel
+    }
 }
 
 void Garage_UI_Upgrade::UpgrageCardsPress() {
@@ -441,12 +459,16 @@ void Garage_UI_Upgrade::UpgrageUnActive_ByCards_Press() {
 
 // The tier's button comes to the strip's reference place; past the last tier the last one does.
 void Garage_UI_Upgrade::ScrollToTier(int index) {
-    const int count = TierCount();
-    if (count == 0 || !grid)
-        return;
-    const int shown = std::clamp(index, 0, count - 1);
+    if (grid && TierCount() > 0)
+        grid->SetPosition({StripTarget(index), grid->Position().y});
+}
+
+float Garage_UI_Upgrade::StripTarget(int index) const {
+    const int shown = std::clamp(index, 0, TierCount() - 1);
     const Ref<Widget> button = UpgradeButs[static_cast<std::size_t>(shown)]->node().Get<Widget>();
-    grid->SetPosition({std::min(0.f, kReferenceX - button->Position().x), grid->Position().y});
+    // Never so far that the strip's end leaves a gap.
+    const float travel = scroll ? scroll->Travel(0) : 0;
+    return std::clamp(kReferenceX - button->Position().x, -travel, 0.f);
 }
 
 } // namespace gm

@@ -14,6 +14,7 @@ class Animator;
 class Button;
 class Label;
 class Picture;
+class ScrollView;
 class Widget;
 
 // One tier of the strip.
@@ -49,6 +50,7 @@ public:
         Ref<Label> PointsText;
     };
 
+    Ref<Node> Panel;               // shrinks away while the strip moves on, and grows back
     Ref<Animator> PointerAnimator; // "is_UNLOCKED", "is_DONE"
     Ref<Label> Level_Text;
     std::vector<StatsInfo> StatsInfos;
@@ -103,7 +105,9 @@ public:
     Ref<Animator> ShowAnimator;
     Ref<Button> Equipment_But, Upgrade_But, Upgrade_Gray_But, BtnUpgradeByCards, BtnUpgradeByCards_UnActive;
     Ref<Widget> grid; // the strip's content
+    Ref<ScrollView> scroll;
     Ref<Animator> CardsAnimator;
+    std::string AudioTierSizeToMinimum, AudioTierSizeToMaximum, AudioChangeTierPosition;
 
     static constexpr float kReferenceX = 90; // where the next tier stands in the strip
 
@@ -131,13 +135,23 @@ private:
     void SetUpgradeButState();
     void ReInitUpgradeButton();
     void ShowTier(int tier);
+    void ShowGiftBoxGains(int carId, int tier);
     void ScrollToTier(int index);
+    // After an upgrade: the tier info shrinks, the strip slides on to the next tier, and the info grows back.
+    void ScrollToTierByIndex(int index);
+    Routine TierSizeToMinimum_Cor();
+    Routine ChangeTierInfoPosition_Cor(int index);
+    Routine TierSizeToMaximum_Cor();
+    Routine Resize(float from, float to);
+    float StripTarget(int index) const;
     int TierCount() const;
 
     Action<CategrEnum::Types> OnCategory;
     Action<int> OnCarBuyPress, OnUpgradeTierPress;
     int _activeCarID = 0;
     int _currentUpgID = 0;
+    float _timeToChangeSizeTierInfo = 0.25f; // seconds
+    RoutineHandle _tierSizeToMinimum, _tierSizeToMaximum, _changeTierInfoPosition;
 };
 
 } // namespace gm

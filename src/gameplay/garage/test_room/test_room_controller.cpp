@@ -10,14 +10,18 @@
 #include "gameplay/game/game.h"
 #include "gameplay/game/game_funcs.h"
 #include "gameplay/game/pool.h"
+#include "gameplay/game/widgets/rotator.h"
 #include "gameplay/garage/garage_controller.h"
 #include "gameplay/garage/lowercase.h"
+#include "gameplay/garage/test_room/actor.h"
 #include "gameplay/garage/test_room/test_room_parts.h"
 #include "gameplay/level/level_controller.h"
+#include "gameplay/level/objects/move_rightleft_obj.h"
 #include "gameplay/save/progress_equipment.h"
 #include "gameplay/services/analytics_manager.h"
 #include "gameplay/weapons/bombs/spider_bomb.h"
 #include "gameplay/weapons/drones/dron.h"
+#include "gameplay/weapons/drones/dron_polymorph.h"
 #include "gameplay/weapons/guns/gun_controller.h"
 #include "gameplay/weapons/guns/gun_rotate_platform.h"
 
@@ -28,6 +32,23 @@ using Kind = Gadgets_GetInfos::Types;
 
 constexpr int kSpiderMine = 5; // the bomb that is sent at a target
 constexpr float kRamReloadSeconds = 4;
+constexpr int kReloadingRam = 6;     // waits its own reload between runs
+constexpr int kRetargetingDrone = 2; // looks for a target again and again
+constexpr float kRetargetSeconds = 1.5f;
+constexpr int kBombTargetInitFrames = 5;
+
+// These drones fly on their own bodies in the room; the others are carried along kinematically.
+float RamReloadSeconds(int ramId) {
+    if (ramId != kReloadingRam)
+        return kRamReloadSeconds;
+    const Gadgets_RamsConfig::Ram* ram = Gadgets_RamsConfig::Instance().GetRam_ID(ramId);
+    const Gadgets_RamsConfig::Ram::Upgrade* first = ram != nullptr ? ram->GetUpgrage(0) : nullptr;
+    return first != nullptr ? first->TimeReload : kRamReloadSeconds;
+}
+
+bool KeepsDynamicBody(int droneId) {
+    return droneId == 1 || droneId == 2 || droneId == 4 || droneId == 8;
+}
 
 Kind Selected() {
     return Game::Instance().TestRoomSelectedGadgetType;
@@ -56,7 +77,7 @@ void Still(Node& object) {
 void TestRoomController::OnEnable() {
     testRoomUI->ResetTimer();
     testRoomUI->HideTimer();
-    testRoomUI->pnlFailGO->SetActive(false);
+    testRoomUI->HideFailText();
     Gun_RotatePlatform->Target = nullptr;
     ChangeTimeScaleTo(1);
     _timeScaleCount = 1;
@@ -69,6 +90,7 @@ void TestRoomController::OnEnable() {
     BtnRefresh->node().SetActive(false);
     BtnStopVisual->node().SetActive(false);
     RecordPoses();
+    StartAutoRotate();
     if (Game::currentState != Game::GameState::TestRoom)
         Game::OnStateChange(Game::GameState::TestRoom);
     AnimatorUI->SetBool("is_ON", true);
@@ -77,13 +99,20 @@ void TestRoomController::OnEnable() {
     BtnRefresh->OnClick.Add(this, &TestRoomController::OnPressRefresh);
     BtnTimeScale->OnClick.Add(this, &TestRoomController::ChangeTimeScale);
     BtnExit->OnClick.Add(this, &TestRoomController::Exit);
+    if (BtnPlayAutoRotate)
+        BtnPlayAutoRotate->OnClick.Add(this, &TestRoomController::StartAutoRotate);
+    if (BtnStopAutoRotate)
+        BtnStopAutoRotate->OnClick.Add(this, &TestRoomController::StopAutoRotate);
     StartRoutine(SpawnLater());
 }
 
 // Leaving ends any test: the next level must not begin with its timers already running.
 void TestRoomController::OnDisable() {
-    for (const Ref<Button>& button : {btnStartTest, BtnStopVisual, BtnRefresh, BtnTimeScale, BtnExit})
-        button->OnClick.Clear();
+    for (const Ref<Button>& button :
+         {btnStartTest, BtnStopVisual, BtnPlayAutoRotate, BtnStopAutoRotate, BtnRefresh, BtnTimeScale, BtnExit}) {
+        if (button)
+            button->OnClick.Clear();
+    }
     const bool wasTesting = _isStartedTest;
     _isStartedTest = false;
     if (const Ref<Pool> pool = Pool::Instance())
@@ -95,9 +124,12 @@ void TestRoomController::OnDisable() {
         SetPlay(false);
 }
 
+// Back to the workshop around the room, or to the garage when the room stands on its own.
 void TestRoomController::Exit() {
     if (const Ref<Garage_Controller> garage = Garage_Controller::Instance())
         garage->ShowContent(Garage_Controller::ContentType::Garage);
+    else
+        Game::LoadScene(Game::Scenes::Garage, Game::GameState::Garage, true);
 }
 
 void TestRoomController::OnFrame() {
@@ -153,6 +185,7 @@ void TestRoomController::Spawn() {
         break;
     case Kind::Rams:
         ForRams->SetActive(true);
+        ReInitTargetForTestRams();
         testRoomCar->node().SetPosition(pointCarForTestRam_Start->Position());
         testRoomCar->node().SetActive(true);
         testRoomCar->GenerateRam(id);
@@ -168,24 +201,52 @@ void TestRoomController::Spawn() {
         break;
     }
     case Kind::Drones: SpawnDrone(id); break;
-    case Kind::Bombs: ForBombs->SetActive(true); break;
+    case Kind::Bombs:
+        ForBombs->SetActive(true);
+        ReInitTargetForTestBombs();
+        break;
     default: break;
     }
 }
 
 void TestRoomController::SpawnDrone(int id) {
     ForTurretsAndDrones->SetActive(true);
+    _scriptDrone = nullptr;
+    _droneGO = nullptr;
     const DronsConfig::Dron* data = DronsConfig::Instance().GetDron_ID(id);
     const Template recipe = data != nullptr ? Templates::Load(data->Path) : Template{};
     if (!recipe)
         return;
     Node& drone = recipe.Instantiate(pointPlaceDrone);
     drone.SetLocalPosition({});
+    _droneGO = drone;
     _scriptDrone = drone.Get<Dron>();
     const Progress::Drones::Dron* record = Progress::drones().GetDron(id);
     if (const DronsConfig::Dron::Upgrade* upgrade = data->GetUpgrage(record ? record->CurrentLevel : 0);
         upgrade && _scriptDrone)
         _scriptDrone->Init(*upgrade);
+    if (id != Dron_Polymorph::kId) {
+        // A drone that flies by pushing its own body must keep it moving, whatever its id.
+        const Ref<RigidBody> body = drone.Get<RigidBody>();
+        const bool fliesByIt = _scriptDrone && body && _scriptDrone->Rigidbody_RB == body;
+        if (body && !KeepsDynamicBody(id) && !fliesByIt)
+            body->SetKinematic(true);
+        return;
+    }
+    // Never into itself, nor past the last drone of the list.
+    const int count = static_cast<int>(DronsConfig::Instance().Drones.size());
+    const int into = GameFuncs::RandomIntWithoutVal(1, count, Dron_Polymorph::kId);
+    if (const Ref<Dron_Polymorph> polymorph = drone.Get<Dron_Polymorph>())
+        polymorph->TransformDrone(into, Bind(this, &TestRoomController::OnPolymorphTransformed));
+}
+
+// The copy the polymorph made is what the test runs from now on.
+void TestRoomController::OnPolymorphTransformed() {
+    if (pointPlaceDroneForClonedDrone->ChildCount() == 0)
+        return;
+    Node& copy = pointPlaceDroneForClonedDrone->Child(0);
+    _droneGO = copy;
+    _scriptDrone = copy.Get<Dron>();
 }
 
 void TestRoomController::ReInitObjs(const std::vector<Ref<Node>>& row) {
@@ -193,7 +254,9 @@ void TestRoomController::ReInitObjs(const std::vector<Ref<Node>>& row) {
         Node& object = *row[i];
         object.SetActive(false); // so that it wakes as a target of the room, whole again
         Still(object);
-        if (const Ref<Car_Enemy> car = object.Get<Car_Enemy>())
+        if (const Ref<MoveRightleftObj> obstacle = object.Get<MoveRightleftObj>())
+            obstacle->ReInit(Bind(this, &TestRoomController::ReTargeting));
+        else if (const Ref<Car_Enemy> car = object.Get<Car_Enemy>())
             car->Init(Bind(this, &TestRoomController::DeadCarEnemy), false);
         if (i < _posGameObjects.size()) {
             object.SetPosition(_posGameObjects[i]);
@@ -209,15 +272,41 @@ void TestRoomController::Refresh() {
     if (const std::vector<Ref<Node>>* row = SelectedRow())
         ReInitObjs(*row);
     if (Selected() == Kind::Rams) {
+        ReInitTargetForTestRams();
         testRoomCar->node().SetPosition(pointCarForTestRam_Start->Position());
-        if (targetForTestRams) {
-            targetForTestRams->node().SetActive(false);
-            targetForTestRams->node().SetActive(true);
-            targetForTestRams->Init(Bind(this, &TestRoomController::DeadCarEnemy));
-        }
     }
-    if (Selected() == Kind::Drones && _scriptDrone)
-        _scriptDrone->node().SetLocalPosition({});
+    if (Selected() == Kind::Drones && _droneGO)
+        _droneGO->SetLocalPosition({});
+    if (Selected() == Kind::Bombs) {
+        ForBombs->SetActive(false);
+        ForBombs->SetActive(true);
+        ReInitTargetForTestBombs();
+    }
+}
+
+void TestRoomController::ReInitTargetForTestRams() {
+    if (!targetForTestRams)
+        return;
+    targetForTestRams->node().SetActive(false);
+    targetForTestRams->node().SetActive(true);
+    targetForTestRams->Init(Bind(this, &TestRoomController::DeadCarEnemy));
+}
+
+void TestRoomController::ReInitTargetForTestBombs() {
+    if (targetForTestBombs) {
+        targetForTestBombs->node().SetActive(false);
+        targetForTestBombs->node().SetActive(true);
+    }
+    if (targetRagDollForTestBombs)
+        targetRagDollForTestBombs->DoReset();
+    StartRoutine(InitBombTargetLater());
+}
+
+// The car wakes over a few frames before it can be made a target.
+Routine TestRoomController::InitBombTargetLater() {
+    co_await Frames(kBombTargetInitFrames);
+    if (targetForTestBombs)
+        targetForTestBombs->Init(Bind(this, &TestRoomController::DeadCarEnemy));
 }
 
 void TestRoomController::OnPressRefresh() {
@@ -303,9 +392,14 @@ Routine TestRoomController::TuretVisual() {
 
 Routine TestRoomController::DroneVisual() {
     co_await NextFrame();
+    ReTargeting_ForDrone();
     SetPlay(true);
     if (_scriptDrone)
         _scriptDrone->SetTarget(GetTargetForTurret(_scriptDrone->node().Position()));
+    while (SelectedId() == kRetargetingDrone) {
+        co_await Seconds(kRetargetSeconds);
+        ReTargeting_ForDrone();
+    }
 }
 
 // The car runs at the target, backs off, waits for its rams to reload, and goes again while the target lives.
@@ -315,12 +409,18 @@ Routine TestRoomController::RamsVisual() {
         while (targetForTestRams && targetForTestRams->IsDeath)
             co_await NextFrame();
         const Vec3 end = pointCarForTestRam_End_NearTarget->Position();
+        onStartMoveTestCar.Fire();
+        if (ae_acceleratingGO)
+            ae_acceleratingGO->SetActive(true);
         testRoomCar->DriveToPoint(end);
         while ((testRoomCar->node().Position() - end).Length() >= 0.01f)
             co_await NextFrame();
+        onEndMoveTestCar.Fire();
+        GameFuncs::Instance().DoActionAfterTime(timeToDisableAccelerating,
+                                                Bind(this, &TestRoomController::HideAccelerating));
         co_await Seconds(0.5f);
         testRoomCar->DriveToPoint(pointCarForTestRam_Start->Position());
-        co_await Seconds(kRamReloadSeconds);
+        co_await Seconds(RamReloadSeconds(SelectedId()));
     }
 }
 
@@ -331,20 +431,46 @@ void TestRoomController::ReTargeting() {
             testRoomUI->StopTimer();
         break;
     case Kind::Turrets: ReTargeting_ForTurret(); break;
-    case Kind::Drones:
-        if (!_scriptDrone)
-            break;
-        if (const std::optional<TargetData> target = GetTargetForTurret(_scriptDrone->node().Position()); !target) {
-            _scriptDrone->BackToDronePoint(pointPlaceDrone);
-            testRoomUI->StopTimer();
-        }
-        break;
+    case Kind::Drones: ReTargeting_ForDrone(); break;
     case Kind::Bombs:
         if (!GetTargetForBomb(ParrentBombs->Position()))
             testRoomUI->StopTimer();
         break;
     default: break;
     }
+}
+
+// The drone finds the target by itself; with none left it goes home.
+void TestRoomController::ReTargeting_ForDrone() {
+    if (!_scriptDrone)
+        return;
+    if (!GetTargetForTurret(_scriptDrone->node().Position())) {
+        _scriptDrone->BackToDronePoint(pointPlaceDrone);
+        testRoomUI->StopTimer();
+    }
+}
+
+void TestRoomController::HideAccelerating() {
+    if (ae_acceleratingGO)
+        ae_acceleratingGO->SetActive(false);
+}
+
+void TestRoomController::StartAutoRotate() {
+    if (RotatorAuto)
+        RotatorAuto->SetEnabled(true);
+    if (BtnPlayAutoRotate)
+        BtnPlayAutoRotate->node().SetActive(false);
+    if (BtnStopAutoRotate)
+        BtnStopAutoRotate->node().SetActive(true);
+}
+
+void TestRoomController::StopAutoRotate() {
+    if (RotatorAuto)
+        RotatorAuto->SetEnabled(false);
+    if (BtnPlayAutoRotate)
+        BtnPlayAutoRotate->node().SetActive(true);
+    if (BtnStopAutoRotate)
+        BtnStopAutoRotate->node().SetActive(false);
 }
 
 void TestRoomController::ReTargeting_ForTurret() {
@@ -374,6 +500,16 @@ std::optional<TargetData> FirstLiveTarget(const std::vector<Ref<Node>>& row, Vec
         const float distance = (object->Position() - point).Length();
         if (distance >= kOutOfReach || !object->IsActiveSelf())
             continue;
+        if (const Ref<MoveRightleftObj> obstacle = object->Get<MoveRightleftObj>()) {
+            if (obstacle->GetDustructedStatus())
+                continue;
+            // Aimed at the part that slides, not at its rail.
+            const Ref<Node> aim = obstacle->MoveObj ? obstacle->MoveObj : object;
+            return TargetData{.target = aim,
+                              .distanceToTarget = distance,
+                              .type = TargetData::Type::MoveRightleftObj,
+                              .moveRightleftObj = obstacle};
+        }
         if (const Ref<Car_Enemy> car = object->Get<Car_Enemy>(); car && !car->IsDeath)
             return TargetData{
                 .target = object, .distanceToTarget = distance, .type = TargetData::Type::Car, .car = car};

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "engine/scene/find.h"
 #include "gameplay/garage/gadgets_get_infos.h"
@@ -20,6 +21,8 @@ class Gun_RotatePlatform;
 class Label;
 class TestRoomCar;
 class TestRoom_UI;
+class TestRoom_RagDollObj;
+class Rotator;
 
 // The garage's test room, where one item is tried on targets with a stopwatch. While a test runs the level's play
 // flag is set, so that weapons and drones act as in a level.
@@ -27,9 +30,11 @@ class TestRoomController : public Component {
 public:
     std::vector<Ref<Node>> GameObjectsForRams, GameObjectsForBomb, GameObjectsForTurrets; // target rows
     Ref<Car_Enemy> targetForTestRams;
-    Ref<Node> ForRams, ForBombs, ForTurretsAndDrones; // the groups of each test's targets
-    Ref<Node> ParrentBombs;                           // where each test bomb appears
-    Ref<Node> ParrentTurel;                           // the turret stand
+    Ref<Car_Enemy> targetForTestBombs;
+    Ref<TestRoom_RagDollObj> targetRagDollForTestBombs; // the dummy that blasts break
+    Ref<Node> ForRams, ForBombs, ForTurretsAndDrones;   // the groups of each test's targets
+    Ref<Node> ParrentBombs;                             // where each test bomb appears
+    Ref<Node> ParrentTurel;                             // the turret stand
     Ref<class Gun_RotatePlatform> Gun_RotatePlatform;
     Ref<TestRoomCar> testRoomCar;
     Ref<Node> pointCarForTestGadget, pointCarForTestRam_Start, pointCarForTestRam_End_NearTarget;
@@ -38,9 +43,13 @@ public:
     Ref<TestRoom_UI> testRoomUI;
     Ref<Label> TextTimeScale;
     Ref<Animator> AnimatorUI;
-    Ref<Button> btnStartTest, BtnStopVisual, BtnRefresh, BtnTimeScale, BtnExit;
-    float maxTimeTesting_Bomb = 120; // stopwatch seconds at which a test fails
-    float TimeToSpawnBomb = 2;       // seconds between a blast and the next bomb
+    Ref<Button> btnStartTest, BtnStopVisual, BtnPlayAutoRotate, BtnStopAutoRotate, BtnRefresh, BtnTimeScale, BtnExit;
+    Ref<Rotator> RotatorAuto;    // turns the room's view by itself while on
+    Ref<Node> ae_acceleratingGO; // shown while the test car runs at the ram target
+    Event<> onStartMoveTestCar, onEndMoveTestCar;
+    float maxTimeTesting_Bomb = 120;         // stopwatch seconds at which a test fails
+    float TimeToSpawnBomb = 2;               // seconds between a blast and the next bomb
+    float timeToDisableAccelerating = 0.25f; // seconds after arrival
 
     // Null outside the garage.
     static Ref<TestRoomController> Instance() { return FindComponent<TestRoomController>(Include::Inactive); }
@@ -51,7 +60,11 @@ public:
     void OnPressRefresh();
     void ChangeTimeScale();
     void ChangeTimeScaleTo(float value);
+    void StartAutoRotate();
+    void StopAutoRotate();
     void Exit();
+    // The drone under test, once it exists: for the polymorph, the drone it turned into.
+    Ref<Dron> TestedDrone() const { return _scriptDrone; }
 
     // The first live target of a row in row order, as seen from `point`; the nearest is not preferred.
     std::optional<TargetData> GetTargetForTurret(Vec3 point) const;
@@ -68,6 +81,12 @@ private:
     void ReInitObjs(const std::vector<Ref<Node>>& row);
     void ReTargeting();
     void ReTargeting_ForTurret();
+    void ReTargeting_ForDrone();
+    void ReInitTargetForTestRams();
+    void ReInitTargetForTestBombs();
+    Routine InitBombTargetLater();
+    void OnPolymorphTransformed();
+    void HideAccelerating();
     void DeadCarEnemy(Car& car);
     void ShowAndStartTimer();
     void SpawnDrone(int id);
@@ -85,6 +104,7 @@ private:
     RoutineHandle _bombsCor, _turetCor, _droneCor;
     Ref<Node> _bomb;
     Ref<Dron> _scriptDrone;
+    Ref<Node> _droneGO;
 };
 
 } // namespace gm

@@ -16,12 +16,20 @@ std::string TestRoom_UI::Format(float seconds) {
 
 void TestRoom_UI::ResetTimer() {
     _time = 0;
+    UpdateTextTimer();
+}
+
+void TestRoom_UI::UpdateTextTimer() {
     txtTimer->SetText(Format(_time));
+}
+
+void TestRoom_UI::HideFailText() {
+    pnlFailGO->SetActive(false);
 }
 
 void TestRoom_UI::ShowTimer() {
     pnlTimerGO->SetActive(true);
-    pnlFailGO->SetActive(false);
+    HideFailText();
 }
 
 void TestRoom_UI::HideTimer() {
@@ -47,7 +55,7 @@ void TestRoom_UI::StopTimer() {
 Routine TestRoom_UI::Timer_Cor() {
     while (true) {
         _time += Time::Delta();
-        txtTimer->SetText(Format(_time));
+        UpdateTextTimer();
         co_await NextFrame();
     }
 }

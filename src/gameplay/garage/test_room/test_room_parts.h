@@ -16,6 +16,8 @@ public:
     void ShowTimer();
     void HideTimer();
     void ShowFailText();
+    void HideFailText();
+    void UpdateTextTimer();
     void StartTimer();
     void StopTimer();
     float CurTime() const { return _time; }

@@ -160,7 +160,9 @@ void Map_UI_Settings_ResetGame::Reset_Press() {
 }
 
 void Map_UI_Settings_ResetGame::Yes_Press() {
-    for (const auto& notification : Progress::game().LocalNotifications) {
+    // A copy, as clearing a notification removes its record from the save's list.
+    const auto notifications = Progress::game().LocalNotifications;
+    for (const auto& notification : notifications) {
         Log::Info("{}", notification.LogLine());
         NotificationWrapper::Clear(notification.id);
     }

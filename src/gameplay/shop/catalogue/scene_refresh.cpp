@@ -3,13 +3,21 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/scene/find.h"
 #include "gameplay/config/cars_data.h"
+#include "gameplay/config/levels_config.h"
 #include "gameplay/game/game.h"
+#include "gameplay/garage/panels/garage_ui_stats.h"
+#include "gameplay/garage/panels/garage_ui_upgrade.h"
+#include "gameplay/map/briefing/map_ui_brieffing.h"
 #include "gameplay/map/map_controller.h"
+#include "gameplay/map/map_ui.h"
 #include "gameplay/map/planet/map_planet.h"
+#include "gameplay/save/progress_game.h"
 #include "gameplay/services/analytics_manager.h"
 #include "gameplay/shop/gift_boxes/gift_box_unlock_panel.h"
 #include "gameplay/shop/map_premium_shop.h"
+#include "gameplay/shop/map_ui_unclock_level_offer.h"
 #include "gameplay/shop/ui_top_pane.h"
 
 namespace gm::shop_refresh {
@@ -57,9 +65,29 @@ void RoadBlockOpened(int blockId) {
     if (Game::currentGameScene != Game::Scenes::Map)
         return;
     const Ref<Map_Controller> map = Map_Controller::Instance();
-    const Ref<Map_Planet> planet = map ? map->GetCurrentPlanet() : nullptr;
-    if (const Ref<Map_Level_Block> block = planet ? planet->GetBlockLevelByID(blockId) : nullptr)
+    if (!map)
+        return;
+    if (map->UI && map->UI->Brieffing)
+        map->UI->Brieffing->TryReShow();
+    if (map->UI && map->UI->specOfferUnlockLevel)
+        map->UI->specOfferUnlockLevel->Hide();
+    const Ref<Map_Planet> planet = map->GetCurrentPlanet();
+    if (!planet)
+        return;
+    const auto level = LevelsConfig::Instance().GetPackAndLevelByBlockedId(blockId);
+    if (const Ref<Map_Level_Item> item = planet->GetLevel_ItemByPackAndLevel(level.Pack, level.Level))
+        item->ReInit();
+    if (const Ref<Map_Level_Block> block = planet->GetBlockLevelByID(blockId))
         block->PlayAnimationUnlockBlockLevel();
+}
+
+void GaragePanels() {
+    if (Game::currentGameScene != Game::Scenes::Garage)
+        return;
+    if (const Ref<Garage_UI_Stats> stats = FindComponent<Garage_UI_Stats>())
+        stats->ReInitCardsCount(Progress::game().CurrentCarId);
+    if (const Ref<Garage_UI_Upgrade> upgrade = FindComponent<Garage_UI_Upgrade>())
+        upgrade->ReInit();
 }
 
 } // namespace gm::shop_refresh

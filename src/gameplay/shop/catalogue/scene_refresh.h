@@ -9,5 +9,7 @@ void CarOwned(int carId);
 void EndPickLockInGarage();
 void VipChanged();
 void RoadBlockOpened(int blockId);
+// The garage's card count and upgrade prices, after a grant or a purchase changed what the player holds.
+void GaragePanels();
 
 } // namespace gm::shop_refresh

@@ -225,10 +225,16 @@ void GiftBoxUnlockPanel::StopTimer() {
     _timerCor = nullptr;
 }
 
+// Asking the save whether the box is open may end the pick-lock there first; the panel then still shows the open box.
 Routine GiftBoxUnlockPanel::TimerLoop() {
     co_await NextFrame();
-    while (Progress::game().IsPickLockingCurrentGiftBox && TimerUpdate())
+    while (Progress::game().IsPickLockingCurrentGiftBox) {
+        if (!TimerUpdate())
+            co_return; // it ended the pick-lock itself
         co_await Seconds(1);
+    }
+    if (Progress::game().IsUnlockedCurrentGiftBox())
+        EndPickLock_And_UnlockGiftBox();
 }
 
 bool GiftBoxUnlockPanel::TimerUpdate() {

@@ -8,6 +8,7 @@
 #include "gameplay/game/game.h"
 #include "gameplay/game/game_funcs.h"
 #include "gameplay/save/progress_premium_shop.h"
+#include "gameplay/shop/offers/spec_offer_small.h"
 #include "gameplay/shop/premium_shop/pack_names.h"
 #include "gameplay/shop/reward_presentation_scene.h"
 
@@ -56,6 +57,7 @@ void Map_PremiumShop_SpecialOffer::ReInit(ShopItemType type) {
     ReInit_Badges();
     ReInit_Timer();
     ReInit_OfferPlaceHolder();
+    ReInitContents(*offer);
 }
 
 void Map_PremiumShop_SpecialOffer::ReInit_Badges() {
@@ -110,8 +112,12 @@ void Map_PremiumShop_SpecialOffer::ReInit_OfferPlaceHolder() {
     if (!offerPlaceHolder || !offer)
         return;
     reward_scene::DestroyChildren(offerPlaceHolder);
-    if (const Template visual = Templates::Load(isLarge ? offer->pathToLargeVisual : offer->pathToMediumVisual))
-        visual.Instantiate(offerPlaceHolder);
+    const Template visual = Templates::Load(isLarge ? offer->pathToLargeVisual : offer->pathToMediumVisual);
+    if (!visual)
+        return;
+    // A car pack's picture shows its own car.
+    if (const auto picture = visual.Instantiate(offerPlaceHolder).Get<Map_UI_SpecOffer_Small>())
+        picture->ReInit(_type);
 }
 
 void Map_PremiumShop_SpecialOffer::OnPress_Buy() {

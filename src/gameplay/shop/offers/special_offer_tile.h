@@ -5,6 +5,7 @@
 #include "engine/core/date_time.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
+#include "gameplay/config/premium_shop_config.h"
 #include "gameplay/config/shop_item_type.h"
 
 namespace gm {
@@ -31,13 +32,15 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    // What a kind of tile shows of the offer's contents, after the rest is filled.
+    virtual void ReInitContents(const PremiumShopConfig::SpecOffer& /*offer*/) {}
+    void OnPress_Buy();
 
 private:
     void ReInit_Timer();
     void ReInit_Badges();
     void ReInit_OfferPlaceHolder();
     Routine TimerLoop();
-    void OnPress_Buy();
     void OnPress_Info();
 
     OnType _onBuy, _onInfo, _onTimeIsUp;

@@ -3,9 +3,11 @@
 #include "engine/core/log.h"
 #include "engine/scene/template.h"
 #include "gameplay/config/game_constants.h"
+#include "gameplay/game/game.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_premium_shop.h"
 #include "gameplay/shop/offers/panel_new_spec_offer.h"
+#include "gameplay/shop/offers/spec_offer_small_controller.h"
 #include "gameplay/shop/reward_presentation_scene.h"
 #include "gameplay/shop/shop_catalog.h"
 
@@ -22,8 +24,9 @@ bool StarterPackDone() {
 
 } // namespace
 
+// Starts hidden, unless the map has shown an offer already in the frame the shop came.
 void Map_PremiumShop_SpecialOffers_Manager::OnStart() {
-    if (pnlNewSpecOffer)
+    if (pnlNewSpecOffer && !pnlNewSpecOffer->IsShowed())
         pnlNewSpecOffer->Hide();
 }
 
@@ -97,6 +100,9 @@ void Map_PremiumShop_SpecialOffers_Manager::Rebuild() {
                         [self](ShopItemType type) { self->OnSpecOfferTimeIsUp(type); });
         offerTile->ReInit(offer->TypeSku);
     }
+    if (Game::currentGameScene == Game::Scenes::Map)
+        if (const auto badge = Map_UI_SpecOffer_Small_Controller::Instance())
+            badge->ReInit();
 }
 
 RefList<Map_PremiumShop_SpecialOffer> Map_PremiumShop_SpecialOffers_Manager::Tiles() const {

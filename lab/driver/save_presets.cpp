@@ -1,0 +1,88 @@
+#include "lab/driver/save_presets.h"
+
+#include "gameplay/config/game_constants.h"
+#include "gameplay/config/levels_config.h"
+#include "gameplay/save/progress_game.h"
+#include "gameplay/save/progress_levels.h"
+
+#include <array>
+
+namespace gm {
+namespace {
+
+using SavedLevel = Progress::Levels::PackClass::LevelClass;
+
+constexpr std::array<std::string_view, 3> kNames = {"new", "mid", "finished"};
+
+void SkipTutorial(Progress::Game& game) {
+    game.Tutorial_StateID = GameConstants::instance().TutorialStateMax;
+    game.Tutorial_StartLevel_Compleate = true;
+    game.Tutorial_Cocoon_Cinematic_Compleate = true;
+    game.Tutorial_Players_CinematicShowed = true;
+}
+
+// Every stage won once with all its stars, as the map leaves a level once it has shown the completion.
+void Complete(SavedLevel& saved, int stages) {
+    saved.Locked = false;
+    saved.Complate = true;
+    saved.StageCurrent = 0;
+    saved.StageMax = stages;
+    saved.StarsCurrent = stages;
+    saved.IsKilledBoss = true;
+}
+
+// Completes the campaign's levels in order until `share` of them are done, and opens the next one.
+void CompleteLevels(float share) {
+    std::vector<std::pair<SavedLevel*, int>> campaign;
+    for (const LevelsConfig::LevelsPack& pack : LevelsConfig::Instance().Packs) {
+        if (pack.Pack == 0)
+            continue;
+        for (const LevelsConfig::LevelClass& level : pack.Levels) {
+            if (SavedLevel* saved = Progress::levels().GetLevel(pack.Pack, level.Level))
+                campaign.emplace_back(saved, static_cast<int>(level.Stages.size()));
+        }
+    }
+    const size_t done = static_cast<size_t>(share * static_cast<float>(campaign.size()));
+    int stars = 0;
+    for (size_t i = 0; i < campaign.size(); ++i) {
+        auto [saved, stages] = campaign[i];
+        if (i < done) {
+            Complete(*saved, stages);
+            stars += stages;
+        } else if (i == done) {
+            saved->Locked = false;
+        }
+    }
+    Progress::game().Stars = std::max(Progress::game().Stars, stars);
+}
+
+} // namespace
+
+std::optional<SaveStart> SaveStartNamed(std::string_view name) {
+    for (size_t i = 0; i < kNames.size(); ++i) {
+        if (kNames[i] == name)
+            return static_cast<SaveStart>(i);
+    }
+    return std::nullopt;
+}
+
+std::string_view NameOf(SaveStart start) {
+    return kNames.at(static_cast<size_t>(start));
+}
+
+void PrepareSave(SaveStart start) {
+    if (start == SaveStart::New)
+        return;
+    Progress::Game& game = Progress::game();
+    SkipTutorial(game);
+    const bool finished = start == SaveStart::Finished;
+    CompleteLevels(finished ? 1.f : 0.5f);
+    // Roughly what a player would have earned by then, in rubies and each resource.
+    const int earned = finished ? 40000 : 6000;
+    game.Currency += earned;
+    for (int* resource : {&game.Alloy, &game.Chems, &game.Electronics, &game.Energycell})
+        *resource += earned / 100;
+    Progress::instance().Save();
+}
+
+} // namespace gm

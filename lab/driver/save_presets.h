@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace gm {
+
+// Where a run's save begins: a new player, one halfway through the campaign, or one who has finished it.
+enum class SaveStart { New, MidGame, Finished };
+
+// "new", "mid" or "finished"; none for another word.
+std::optional<SaveStart> SaveStartNamed(std::string_view name);
+std::string_view NameOf(SaveStart start);
+
+// Changes the loaded progress into that start and saves it. Call it once the records are complete, after the game's
+// start-up; a new start changes nothing.
+void PrepareSave(SaveStart start);
+
+} // namespace gm

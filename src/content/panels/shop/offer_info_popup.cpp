@@ -1,0 +1,94 @@
+// The pop-up that tells what an offer holds: a page for packs of resources and cards, for a premium car, for the
+// equipment pack and for VIP.
+
+#include "content/kit/ui/kit.h"
+#include "content/panels/shop/shop_parts.h"
+#include "engine/animation/animator.h"
+#include "gameplay/shop/map_premium_shop.h"
+#include "gameplay/shop/offers/offer_info_panels.h"
+
+namespace gm::shop_panels {
+
+using namespace ui;
+
+namespace {
+
+constexpr float kPageWidth = 520;
+
+template <class Page>
+Page& AddPage(Node& body, const char* name) {
+    const Element page = Column(body, 12).Named(name).Width(kPageWidth);
+    auto& panel = page.Add<Page>();
+    panel.txtCaptionNameOffer = Value(page, "", text::Dark(30)).Width(kPageWidth);
+    return panel;
+}
+
+Ref<PremiumShop_Offer_RewardValue> RewardLine(Node& grid, Sprite icon) {
+    const ItemElement chip = Chip(grid, std::move(icon), "0", {110, 100});
+    auto& value = chip.Add<PremiumShop_Offer_RewardValue>();
+    value.txtValue = chip.Value;
+    return value;
+}
+
+Ref<PremiumShop_Offer_CardRewardValue> CardLine(Node& parent) {
+    const ItemElement chip = Chip(parent, "card/gator", "0", {110, 100});
+    auto& value = chip.Add<PremiumShop_Offer_CardRewardValue>();
+    value.txtValue = chip.Value;
+    value.cardIco = chip.Icon;
+    return value;
+}
+
+void AddResourcesPage(Node& body, Map_PremiumShop_InfoPopUp_Manager& manager) {
+    auto& panel = AddPage<PremiumShop_Info_Panel_Resources>(body, "resources");
+    const Element row = Grid(panel.node(), 4, {110, 100}, {12, 12});
+    auto& rewards = panel.rewards;
+    rewards.rewardRuby = RewardLine(row, "resource/ruby");
+    rewards.rewardAlloy = RewardLine(row, "resource/alloy");
+    rewards.rewardChems = RewardLine(row, "resource/chems");
+    rewards.rewardElectronics = RewardLine(row, "resource/electronics");
+    rewards.rewardEnergycell = RewardLine(row, "resource/energycell");
+    rewards.rewardKeySilver = RewardLine(row, "key/silver");
+    rewards.rewardKeyGolden = RewardLine(row, "key/golden");
+    rewards.rewardCard = CardLine(row);
+    manager.pnlInfo_AbstractSpecOffer_Resources = panel;
+}
+
+void AddPremiumCarPage(Node& body, Map_PremiumShop_InfoPopUp_Manager& manager) {
+    auto& panel = AddPage<PremiumShop_Info_Panel_PremiumCar>(body, "premium car");
+    const Element row = Row(panel.node(), 14);
+    Icon(row, "reward/car", 100);
+    panel.txtCarName = Value(row, "", text::Dark(28)).Width(220);
+    panel.rewardCard = CardLine(row);
+    manager.pnlInfo_PremiumCarPack = panel;
+}
+
+void AddEquipmentPage(Node& body, Map_PremiumShop_InfoPopUp_Manager& manager) {
+    auto& panel = AddPage<PremiumShop_Info_Panel_Equipmets>(body, "equipment");
+    panel.txtContains = Paragraph(panel.node(), "", kPageWidth - 40, text::Dark(24), anchor::kLeft);
+    manager.pnlInfo_EquipmentsPack = panel;
+}
+
+void AddVipPage(Node& body, Map_PremiumShop_InfoPopUp_Manager& manager) {
+    auto& panel = AddPage<PremiumShop_InfoPanel_VIP>(body, "vip");
+    Icon(panel.node(), "menu/crown", 110).Moving(Idle::Bob);
+    panel.txtDurationVIP = Paragraph(panel.node(), "", kPageWidth - 40, text::Dark(24));
+    Paragraph(panel.node(), "NO ADS, FREE VIDEO REWARDS AND GIFT BOXES OPEN AT ONCE", kPageWidth - 40, text::Dark(20));
+    manager.pnlInfo_SpecOffer_VIP = panel;
+}
+
+} // namespace
+
+void AddOfferInfoPopUp(Node& root, Map_PremiumShop& shop) {
+    Node& node = root.AddChild("offer info");
+    const DialogElement dialog = Dialog(node, "WHAT IS INSIDE", {.Size = {640, 460}, .Header = Role::Special});
+    auto& manager = node.Add<Map_PremiumShop_InfoPopUp_Manager>();
+    manager.ShowAnimator = dialog.Animator;
+    dialog.Close.Calling(manager, &Map_PremiumShop_InfoPopUp_Manager::Hide);
+    AddResourcesPage(dialog.Body, manager);
+    AddPremiumCarPage(dialog.Body, manager);
+    AddEquipmentPage(dialog.Body, manager);
+    AddVipPage(dialog.Body, manager);
+    shop.infoPopupManager = manager;
+}
+
+} // namespace gm::shop_panels

@@ -1,0 +1,93 @@
+// The offers' pictures, at the paths the offers name: a large and a medium one for the shop's tiles and a small one
+// for the map's badge. Each is a few item icons laid out on the tile's picture; the car packs show their own car.
+
+#include <string>
+
+#include "content/kit/ui/kit.h"
+#include "content/panels/shop/shop_parts.h"
+#include "engine/scene/template.h"
+#include "engine/ui/picture.h"
+#include "gameplay/shop/offers/spec_offer_small.h"
+
+namespace gm::shop_panels {
+
+using namespace ui;
+
+namespace {
+
+// An icon's place on a large picture, which is 260 x 190.
+struct Layer {
+    const char* Sprite;
+    float X, Y, Size, Turn = 0;
+};
+
+enum class Own { None, Card, Car };
+
+struct OfferArt {
+    const char* Name;
+    Own Owns;
+    std::initializer_list<Layer> Layers;
+};
+
+const OfferArt kArts[] = {
+    {"starter",
+     Own::None,
+     {{"box/silver", -50, -5, 130}, {"resource/ruby", 50, 35, 90, -12}, {"resource/alloy", 62, -40, 80, 10}}},
+    {"mega",
+     Own::None,
+     {{"resource/energycell", 20, -45, 70, -8},
+      {"box/golden", -45, 0, 140},
+      {"resource/ruby", 62, 30, 90, -10},
+      {"resource/ruby", 80, -30, 66, 18}}},
+    {"extra",
+     Own::None,
+     {{"resource/chems", -75, -10, 96, 8},
+      {"resource/energycell", 75, -10, 96, -8},
+      {"resource/electronics", 0, 18, 110}}},
+    {"vip", Own::None, {{"menu/crown", 0, 8, 160, -4}}},
+    {"harvester", Own::None, {{"car_offer/harvester", 0, 0, 200}}},
+    {"gadgets",
+     Own::None,
+     {{"gun/9", -62, 38, 92, 8}, {"ram/8", 62, 38, 92, -8}, {"drone/7", -62, -40, 92}, {"bomb/7", 62, -40, 92}}},
+    {"keys", Own::None, {{"key/silver", 40, 0, 130, 18}, {"key/golden", -38, 0, 130, -18}}},
+    {"cards", Own::Card, {{"reward/card", 38, 6, 130, 14}}},
+    {"premium_car", Own::Car, {}},
+    {"road_repair", Own::None, {{"mission/checkpoints", 52, -10, 110, 10}, {"menu/wrench", -50, 5, 120, -14}}},
+};
+
+constexpr struct {
+    const char* Suffix;
+    float Scale;
+} kSizes[] = {{"large", 1}, {"medium", 0.85f}, {"small", 0.42f}};
+
+void PlaceLayer(Node& picture, const Layer& layer, float scale) {
+    Icon(picture, layer.Sprite, layer.Size * scale).At(layer.X * scale, layer.Y * scale).Turned(layer.Turn);
+}
+
+void BuildPicture(Node& root, const OfferArt& art, float scale) {
+    const Element picture = Element(root).Size(260 * scale, 190 * scale);
+    for (const Layer& layer : art.Layers)
+        PlaceLayer(picture, layer, scale);
+    if (art.Owns == Own::Card) {
+        auto& owner = root.Add<Map_UI_SpecOffer_Small_CarPack>();
+        owner.cardIco = Icon(picture, "card/gator", 150 * scale).At(-30 * scale, 0).Turned(-6).Get<Picture>();
+    } else if (art.Owns == Own::Car) {
+        auto& owner = root.Add<Map_UI_SpecOffer_Small_PremiumCarPack>();
+        owner.carIco = Icon(picture, "car_offer/megalodon", 210 * scale).Get<Picture>();
+    }
+    Sparkle(picture, 34 * scale).At(90 * scale, 60 * scale).Moving(Idle::Twinkle);
+}
+
+} // namespace
+
+void RegisterOfferPictures() {
+    for (const OfferArt& art : kArts)
+        for (const auto& size : kSizes) {
+            const OfferArt* drawn = &art;
+            const float scale = size.Scale;
+            Templates::Register(std::string("Offers/") + art.Name + "_" + size.Suffix,
+                                [drawn, scale](Node& root) { BuildPicture(root, *drawn, scale); });
+        }
+}
+
+} // namespace gm::shop_panels

@@ -1,0 +1,74 @@
+// The tier strip's move after an upgrade: the tier info shrinks, the strip slides on, and the info grows back, each
+// step with its own sound.
+
+#include "engine/sound/sound.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/widget.h"
+#include "gameplay/garage/panels/garage_ui_upgrade.h"
+
+namespace gm {
+namespace {
+
+constexpr float kHidden = 0.01f; // the info's scale while the strip moves
+
+void Play(const std::string& path) {
+    if (!path.empty())
+        Sound::PlayOneShot(path);
+}
+
+} // namespace
+
+void Garage_UI_Upgrade::ScrollToTierByIndex(int index) {
+    const int count = TierCount();
+    if (count == 0 || !grid)
+        return;
+    StopRoutine(_tierSizeToMinimum);
+    _tierSizeToMinimum = StartRoutine(TierSizeToMinimum_Cor());
+    StopRoutine(_changeTierInfoPosition);
+    _changeTierInfoPosition = StartRoutine(ChangeTierInfoPosition_Cor(index));
+}
+
+Routine Garage_UI_Upgrade::TierSizeToMinimum_Cor() {
+    Play(AudioTierSizeToMinimum);
+    co_await Resize(1, kHidden);
+}
+
+// The slide eases out: each frame covers the share of the way that the elapsed time is of the whole.
+Routine Garage_UI_Upgrade::ChangeTierInfoPosition_Cor(int index) {
+    co_await Seconds(_timeToChangeSizeTierInfo);
+    if (scroll)
+        scroll->SetEnabled(false);
+    if (_currentUpgID < TierCount()) {
+        Play(AudioChangeTierPosition);
+        const float seconds = 2 * _timeToChangeSizeTierInfo;
+        const float end = StripTarget(index);
+        for (float elapsed = 0; elapsed < seconds; elapsed += Time::Delta()) {
+            const float x = Lerp(grid->Position().x, end, elapsed / seconds);
+            grid->SetPosition({x, grid->Position().y});
+            co_await NextFrame();
+        }
+        grid->SetPosition({end, grid->Position().y});
+    }
+    StopRoutine(_tierSizeToMaximum);
+    _tierSizeToMaximum = StartRoutine(TierSizeToMaximum_Cor());
+}
+
+Routine Garage_UI_Upgrade::TierSizeToMaximum_Cor() {
+    Play(AudioTierSizeToMaximum);
+    co_await Resize(kHidden, 1);
+    if (scroll)
+        scroll->SetEnabled(true);
+}
+
+Routine Garage_UI_Upgrade::Resize(float from, float to) {
+    const Ref<Node> panel = UpgInfos ? UpgInfos->Panel : nullptr;
+    if (!panel)
+        co_return;
+    for (float elapsed = 0; elapsed < _timeToChangeSizeTierInfo; elapsed += Time::Delta()) {
+        panel->SetLocalScale(Lerp(from, to, elapsed / _timeToChangeSizeTierInfo));
+        co_await NextFrame();
+    }
+    panel->SetLocalScale(to);
+}
+
+} // namespace gm

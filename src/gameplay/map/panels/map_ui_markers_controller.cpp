@@ -1,0 +1,129 @@
+#include "gameplay/map/panels/map_ui_markers_controller.h"
+
+#include <ranges>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/ui/picture.h"
+#include "gameplay/config/game_constants.h"
+#include "gameplay/config/gift_boxes_config.h"
+#include "gameplay/garage/panels/garage_ui_markers_controller.h"
+#include "gameplay/map/map_controller.h"
+#include "gameplay/map/planet/map_planet.h"
+#include "gameplay/save/progress_game.h"
+#include "gameplay/save/progress_weekly_mission.h"
+#include "gameplay/shop/daily_bonus/daily_bonus_rules.h"
+#include "gameplay/shop/weekly_missions/weekly_reward_line.h"
+#include "gameplay/tutorial/map_cinema_marker.h"
+
+namespace gm {
+namespace {
+
+void Show(const Ref<Node>& marker, bool shown) {
+    if (marker)
+        marker->SetActive(shown);
+}
+
+// The tutorial keeps the marks as the scene has them, unless the player skipped it.
+bool IsHeldByTutorial() {
+    const Progress::Game& game = Progress::game();
+    return game.Tutorial_StateID < GameConstants::instance().TutorialStateMax && !game.isSkippedTutorial;
+}
+
+Ref<Map_Cinema_Marker> CinemaOnPlanet() {
+    const Ref<Map_Controller> map = Map_Controller::Instance();
+    const Ref<Map_Planet> planet = map ? map->GetCurrentPlanet() : nullptr;
+    return planet && planet->mapCinemaMarker ? planet->mapCinemaMarker->Get<Map_Cinema_Marker>() : nullptr;
+}
+
+} // namespace
+
+bool Map_UI_MarkersController::IsCanUnlockGiftBoxByKey() {
+    using Key = GiftBoxesConfig::GiftBox::TypeKeyUnlock;
+    const Progress::Game& game = Progress::game();
+    if (game.GiftBoxes.empty())
+        return false;
+    if (const GiftBoxesConfig::GiftBox* box = GiftBoxesConfig::instance().GetGiftBoxByType(game.GiftBoxes[0])) {
+        if ((box->KeyUnlock == Key::Silver && game.SilverKeys > 0) ||
+            (box->KeyUnlock == Key::Golden && game.GoldenKeys > 0))
+            return true;
+    }
+    return game.IsUnlockedCurrentGiftBox();
+}
+
+void Map_UI_MarkersController::ReInit() {
+    if (IsHeldByTutorial())
+        return;
+    OffAll();
+    ReInitMarker_CinemaInLocation();
+    ReInitMarker_RocketInLocation();
+    ReInitMarker_DailyBonus();
+    ReInitMarker_WeeklyMissions();
+    ReInitMarker_Garage();
+}
+
+void Map_UI_MarkersController::OffAll() {
+    for (const Ref<Node>& marker :
+         {markerBtnLocationGO, markerBtnDailyBonusGO, markerBtnWeeklyMissionGO, markerBtnGarageGO})
+        Show(marker, false);
+}
+
+void Map_UI_MarkersController::ReInitMarker_CinemaInLocation() {
+    const Ref<Map_Cinema_Marker> cinema = CinemaOnPlanet();
+    SetMarkerStateCinemaInLocation(cinema && cinema->IsHaveMarker());
+}
+
+void Map_UI_MarkersController::SetMarkerStateCinemaInLocation(bool state) {
+    Show(markerCinemaGO, state);
+    Show(markerBtnLocationGO, state);
+}
+
+// Only lights: the cinema's answer may already have lit the places button.
+void Map_UI_MarkersController::ReInitMarker_RocketInLocation() {
+    if (!Progress::game().IsNotInstalletPresent())
+        return;
+    Show(markerRocketGO, true);
+    Show(markerBtnLocationGO, true);
+}
+
+void Map_UI_MarkersController::ReInitMarker_DailyBonus() {
+    Show(markerBtnDailyBonusGO, DailyBonusRules::IsCurrentDayCanGet() || DailyBonusRules::IsMissedReward());
+}
+
+void Map_UI_MarkersController::ReInitMarker_WeeklyMissions() {
+    const auto& missions = Progress::weeklyMission().Missions;
+    const bool missionDone = std::ranges::any_of(missions, [](const Progress::WeeklyMission::Mission& mission) {
+        return mission.Compleate && !mission.RewardTaken;
+    });
+    Show(markerBtnWeeklyMissionGO, missionDone || WeeklyRewardLine::IsExistReward());
+}
+
+// While a gift box can be opened the garage button shows that box instead of its own mark.
+void Map_UI_MarkersController::ReInitMarker_Garage() {
+    _isHaveMarkerGiftBox = IsCanUnlockGiftBoxByKey();
+    Unbuilt("MarkerSystem::CheckIsCanBuy_GadgetOrUpgrade");
+    const bool canDo = Garage_UI_MarkersController::IsCanUpgByCardsOrResourcesByCarID(Progress::game().CurrentCarId);
+    Show(markerBtnGarageGO, canDo && !_isHaveMarkerGiftBox);
+    ReInitMarkerGiftBox();
+}
+
+void Map_UI_MarkersController::ReInitMarkerGiftBox() {
+    const bool can = IsCanUnlockGiftBoxByKey();
+    Show(markerGiftBoxGO, can);
+    if (!can || !imgGiftBox)
+        return;
+    if (const GiftBoxesConfig::GiftBox* box =
+            GiftBoxesConfig::instance().GetGiftBoxByType(Progress::game().GiftBoxes[0]))
+        imgGiftBox->SetSprite(box->Ico);
+}
+
+// Keys and a running pick-lock move the gift box's mark without any event, so it is looked at every second.
+void Map_UI_MarkersController::OnFrame() {
+    _currentTimeToReInitMarkerGiftBox += Time::Delta();
+    if (_currentTimeToReInitMarkerGiftBox <= timeToReInitMarkerGiftBox)
+        return;
+    _currentTimeToReInitMarkerGiftBox = 0;
+    ReInitMarkerGiftBox();
+}
+
+} // namespace gm

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace gm {
+
+class Picture;
+
+// The small "!" marks on the map's buttons that say something waits: a cinema reward, a rocket part to fit, today's
+// bonus, a weekly reward, something to buy in the garage, and the gift box that can be opened now.
+class Map_UI_MarkersController : public Component {
+public:
+    Ref<Node> markerBtnLocationGO, markerBtnDailyBonusGO, markerBtnWeeklyMissionGO, markerBtnGarageGO;
+    Ref<Node> markerCinemaGO, markerRocketGO, markerGiftBoxGO;
+    Ref<Picture> imgGiftBox;
+    float timeToReInitMarkerGiftBox = 1; // seconds
+
+    // Does nothing while the tutorial runs, unless it was skipped.
+    void ReInit();
+    // The category marks only: the cinema's, the rocket's and the gift box's stay.
+    void OffAll();
+    void ReInitMarker_CinemaInLocation();
+    void ReInitMarker_RocketInLocation();
+    void ReInitMarker_DailyBonus();
+    void ReInitMarker_WeeklyMissions();
+    void ReInitMarker_Garage();
+    void ReInitMarkerGiftBox();
+    void SetMarkerStateCinemaInLocation(bool state);
+
+    // The first queued box can be opened now: by a key of its kind, or because its pick-lock has run out.
+    static bool IsCanUnlockGiftBoxByKey();
+
+private:
+    void OnFrame() override;
+
+    float _currentTimeToReInitMarkerGiftBox = 0;
+    bool _isHaveMarkerGiftBox = false;
+};
+
+} // namespace gm

@@ -1,0 +1,48 @@
+#include "gameplay/shop/gift_boxes/map_ui_gift_box_presentation.h"
+
+#include "engine/animation/animator.h"
+#include "engine/scene/find.h"
+#include "engine/ui/picture.h"
+#include "gameplay/config/game_constants.h"
+#include "gameplay/game/game.h"
+#include "gameplay/garage/panels/garage_ui_markers_controller.h"
+
+namespace gm {
+
+namespace {
+
+constexpr float kMarkersDelay = 2; // s, when the box has reached its queue
+constexpr float kShownFor = 2.6f;  // s, on the screen
+
+} // namespace
+
+Ref<Map_UI_GiftBox_Presentation> Map_UI_GiftBox_Presentation::Instance() {
+    return FindComponent<Map_UI_GiftBox_Presentation>(Include::Inactive);
+}
+
+void Map_UI_GiftBox_Presentation::Show(BoxType type) {
+    const auto* config = GiftBoxesConfig::instance().GetGiftBoxByType(type);
+    if (Ico && config)
+        Ico->SetSprite(config->Ico);
+    StopRoutine(_showing);
+    _showing = StartRoutine(ShowFor());
+}
+
+bool Map_UI_GiftBox_Presentation::IsShown() const {
+    return GiftBox_Presentation && GiftBox_Presentation->GetBool(GameConstants::instance().AnimatorParam_IsOn);
+}
+
+Routine Map_UI_GiftBox_Presentation::ShowFor() {
+    const AnimId isOn = GameConstants::instance().AnimatorParam_IsOn;
+    if (GiftBox_Presentation)
+        GiftBox_Presentation->SetBool(isOn, true);
+    co_await Seconds(kMarkersDelay);
+    if (Game::currentGameScene == Game::Scenes::Garage)
+        if (const Ref<Garage_UI_MarkersController> markers = FindComponent<Garage_UI_MarkersController>())
+            markers->ReInit();
+    co_await Seconds(kShownFor - kMarkersDelay);
+    if (GiftBox_Presentation)
+        GiftBox_Presentation->SetBool(isOn, false);
+}
+
+} // namespace gm

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/routine.h"
+#include "gameplay/config/gift_boxes_config.h"
+
+namespace gm {
+
+class Animator;
+class Picture;
+
+// The pop-up that shows a newly won gift box for a moment, on its way to the garage's queue.
+class Map_UI_GiftBox_Presentation : public Component {
+public:
+    using BoxType = GiftBoxesConfig::GiftBox::GiftBox_Type;
+
+    Ref<Animator> GiftBox_Presentation;
+    Ref<Picture> Ico;
+
+    // The scene's pop-up, or null without a message.
+    static Ref<Map_UI_GiftBox_Presentation> Instance();
+
+    void Show(BoxType type);
+    bool IsShown() const;
+
+private:
+    Routine ShowFor();
+
+    RoutineHandle _showing;
+};
+
+inline constexpr const char* kGiftBoxPresentationTemplate = "Shop/GiftBoxPresentation";
+
+} // namespace gm

@@ -1,0 +1,196 @@
+#include "gameplay/shop/offers/spec_offer_small_controller.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/time.h"
+#include "engine/scene/find.h"
+#include "engine/scene/template.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/label.h"
+#include "gameplay/config/game_constants.h"
+#include "gameplay/config/premium_shop_config.h"
+#include "gameplay/game/game.h"
+#include "gameplay/game/game_funcs.h"
+#include "gameplay/map/map_controller.h"
+#include "gameplay/map/map_ui.h"
+#include "gameplay/save/progress_premium_shop.h"
+#include "gameplay/shop/map_premium_shop.h"
+#include "gameplay/shop/offers/spec_offer_small.h"
+#include "gameplay/shop/reward_presentation_scene.h"
+#include "gameplay/shop/reward_unboxing_controller.h"
+
+namespace gm {
+
+namespace {
+
+constexpr float kShowDelay = 1;      // s, after the list is made
+constexpr float kSwapHidden = 0.25f; // s, into the swap, when the old picture is out of sight
+
+AnimId IsOn() {
+    return GameConstants::instance().AnimatorParam_IsOn;
+}
+
+int& SavedIndex() {
+    return Progress::premShop().specOffer_smallIcon_lastIndex;
+}
+
+} // namespace
+
+Ref<Map_UI_SpecOffer_Small_Controller> Map_UI_SpecOffer_Small_Controller::Instance() {
+    return FindComponent<Map_UI_SpecOffer_Small_Controller>(Include::Inactive);
+}
+
+// The badge belongs to the map itself: it keeps out of the way of every window and of a presentation.
+bool Map_UI_SpecOffer_Small_Controller::MayShowNow() {
+    return Game::currentGameScene == Game::Scenes::Map && Game::currentState == Game::GameState::Map &&
+           !RewardUnboxingController::IsPresenting();
+}
+
+void Map_UI_SpecOffer_Small_Controller::OnEnable() {
+    OnDisable();
+    if (btnPress)
+        btnPress->OnClick.Add(this, &Map_UI_SpecOffer_Small_Controller::OnPressBtn);
+}
+
+void Map_UI_SpecOffer_Small_Controller::OnDisable() {
+    if (btnPress)
+        btnPress->OnClick.Clear();
+}
+
+void Map_UI_SpecOffer_Small_Controller::ReInit() {
+    typesSpecOffers.clear();
+    for (const auto& shown : Progress::premShop().GetProgressSpecOffers()) {
+        const TimeSpan left = shown.dateTimeTurnOff - Game::timeNow();
+        if (shown.type != ShopItemType::VIP && !shown.isBuyed && !GameFuncs::IsTimeUp(left))
+            typesSpecOffers.push_back(shown.type);
+    }
+    if (typesSpecOffers.empty()) {
+        Hide();
+        StopRoutine(_cycle);
+        return;
+    }
+    Show();
+    StopRoutine(_cycle);
+    _cycle = StartRoutine(Cycle());
+}
+
+void Map_UI_SpecOffer_Small_Controller::Show() {
+    if (typesSpecOffers.empty())
+        return;
+    StopRoutine(_showing);
+    _showing = StartRoutine(ShowLater());
+}
+
+Routine Map_UI_SpecOffer_Small_Controller::ShowLater() {
+    co_await Seconds(kShowDelay);
+    _wanted = true;
+}
+
+void Map_UI_SpecOffer_Small_Controller::Hide() {
+    StopRoutine(_showing);
+    _wanted = false;
+    if (animator)
+        animator->SetBool(IsOn(), false);
+}
+
+bool Map_UI_SpecOffer_Small_Controller::IsShown() const {
+    return animator && animator->GetBool(IsOn());
+}
+
+ShopItemType Map_UI_SpecOffer_Small_Controller::OfferOnShow() const {
+    const int index = SavedIndex();
+    if (index < 0 || std::size_t(index) >= typesSpecOffers.size())
+        return ShopItemType::none;
+    return typesSpecOffers[std::size_t(index)];
+}
+
+Routine Map_UI_SpecOffer_Small_Controller::Cycle() {
+    ChangeToNextOffer();
+    while (true) {
+        if (typesSpecOffers.size() < 2) {
+            co_await NextFrame();
+            continue;
+        }
+        co_await Seconds(timeToNextOffer);
+        if (animator)
+            animator->SetTrigger(AnimId("trigger_SWAP"));
+        co_await Seconds(kSwapHidden);
+        AnimEvent_ReInitOffer();
+    }
+}
+
+void Map_UI_SpecOffer_Small_Controller::ChangeToNextOffer() {
+    if (typesSpecOffers.empty()) {
+        Hide();
+        return;
+    }
+    int& index = SavedIndex();
+    index = index + 1 >= int(typesSpecOffers.size()) || index < 0 ? 0 : index + 1;
+    ReInit(typesSpecOffers[std::size_t(index)]);
+}
+
+void Map_UI_SpecOffer_Small_Controller::ReInit(ShopItemType typeSku) {
+    const auto* offer = PremiumShopConfig::instance().GetSpecialOffer_TypeSKU(typeSku);
+    if (offerPlaceHolder) {
+        reward_scene::DestroyChildren(offerPlaceHolder);
+        const Template picture = offer ? Templates::Load(offer->pathToSmallVisual) : Template{};
+        if (picture)
+            if (const auto small = picture.Instantiate(offerPlaceHolder).Get<Map_UI_SpecOffer_Small>())
+                small->ReInit(typeSku);
+    }
+    isNeedUpdateTimer = false;
+    if (txtTimer)
+        txtTimer->SetText("");
+    const auto* shown = Progress::premShop().GetItemVisual_SpecOfferByType(typeSku);
+    const auto* cached = Progress::premShop().GetSpecOfferCached(typeSku);
+    if (shown) {
+        dateTimeTurnOff = shown->dateTimeTurnOff;
+        isNeedUpdateTimer = cached && cached->hourToHide > 0;
+        curTimeToReInitTimer = timeToReInitTimer;
+    }
+}
+
+void Map_UI_SpecOffer_Small_Controller::OnFrame() {
+    if (animator) {
+        const bool shown = _wanted && !typesSpecOffers.empty() && MayShowNow();
+        if (animator->GetBool(IsOn()) != shown)
+            animator->SetBool(IsOn(), shown);
+    }
+    if (!isNeedUpdateTimer)
+        return;
+    curTimeToReInitTimer += Time::Delta();
+    if (curTimeToReInitTimer > timeToReInitTimer) {
+        curTimeToReInitTimer = 0;
+        CheckAndUpdateTimer();
+    }
+}
+
+void Map_UI_SpecOffer_Small_Controller::CheckAndUpdateTimer() {
+    const TimeSpan left = dateTimeTurnOff - Game::timeNow();
+    if (GameFuncs::IsTimeUp(left)) {
+        // The expired offer stays listed until the next rebuild.
+        TimeIsUp();
+        return;
+    }
+    if (txtTimer)
+        txtTimer->SetText(GameFuncs::GetStrTimeLeft(left));
+}
+
+void Map_UI_SpecOffer_Small_Controller::OnPressBtn() {
+    const ShopItemType offer = OfferOnShow();
+    if (offer == ShopItemType::none)
+        return;
+    const Game::GameState state = Game::currentState;
+    if (state == Game::GameState::Map || state == Game::GameState::WeeklyMissions ||
+        state == Game::GameState::DailyBonus) {
+        if (const Ref<Map_Controller> map = Map_Controller::Instance(); map && map->UI) {
+            map->UI->CategoryPress(Map_UI::Types::none);
+            map->UI->HideAllPanels();
+        }
+    }
+    if (const auto shop = Map_PremiumShop::Instance()) {
+        shop->Show(Map_PremiumShop::Sections::special_offers);
+        shop->ScrollToSpecOfferByType(offer);
+    }
+}
+
+} // namespace gm

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/date_time.h"
+#include "engine/scene/component.h"
+#include "engine/scene/routine.h"
+#include "gameplay/config/shop_item_type.h"
+
+namespace gm {
+
+class Animator;
+class Button;
+class Label;
+
+// The map's badge of the player's offers: one at a time with its small picture and countdown, the next every few
+// seconds. A press opens the shop at that offer. It keeps its place in the cycle in the save.
+class Map_UI_SpecOffer_Small_Controller : public Component {
+public:
+    Ref<Animator> animator; // "is_ON" shows it, "trigger_SWAP" plays the change of offer
+    Ref<Label> txtTimer;
+    Ref<Node> offerPlaceHolder;
+    Ref<Button> btnPress;
+    float timeToNextOffer = 5; // s
+
+    // The scene's badge, or null without a message.
+    static Ref<Map_UI_SpecOffer_Small_Controller> Instance();
+
+    // Lists the offers anew and starts the cycle from the next one.
+    void ReInit();
+    void Show();
+    void Hide();
+    void ChangeToNextOffer();
+    void ReInit(ShopItemType typeSku);
+    void OnPressBtn();
+    void AnimEvent_ReInitOffer() { ChangeToNextOffer(); }
+    void TimeIsUp() { ChangeToNextOffer(); }
+
+    const std::vector<ShopItemType>& Offers() const { return typesSpecOffers; }
+    ShopItemType OfferOnShow() const;
+    bool IsShown() const;
+
+private:
+    void OnStart() override { ReInit(); }
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnFrame() override;
+    void CheckAndUpdateTimer();
+    Routine Cycle();
+    Routine ShowLater();
+    static bool MayShowNow();
+
+    std::vector<ShopItemType> typesSpecOffers;
+    float timeToReInitTimer = 1; // s, between two refreshes of the countdown
+    float curTimeToReInitTimer = 1;
+    bool isNeedUpdateTimer = false;
+    bool _wanted = false;
+    DateTime dateTimeTurnOff;
+    RoutineHandle _cycle, _showing;
+};
+
+inline constexpr const char* kSpecOfferBadgeTemplate = "Shop/SpecOfferBadge";
+
+} // namespace gm

@@ -1,0 +1,37 @@
+#include "gameplay/shop/offers/special_offer_kinds.h"
+
+#include "engine/ui/controls/button.h"
+#include "gameplay/save/progress_game.h"
+#include "gameplay/shop/vip/ui_vip_visuals.h"
+
+namespace gm {
+
+void Map_PremiumShop_SpecialOffer_Resources::ReInitContents(const PremiumShopConfig::SpecOffer& offer) {
+    rewards.Fill(offer);
+}
+
+void Map_PremiumShop_SpecialOffer_VIP::OnEnable() {
+    Map_PremiumShop_SpecialOffer::OnEnable();
+    if (btnBuy_WhenActive) {
+        btnBuy_WhenActive->OnClick.Clear();
+        btnBuy_WhenActive->OnClick.Add(this, &Map_PremiumShop_SpecialOffer_VIP::OnPress_Buy);
+    }
+}
+
+void Map_PremiumShop_SpecialOffer_VIP::OnDisable() {
+    Map_PremiumShop_SpecialOffer::OnDisable();
+    if (btnBuy_WhenActive)
+        btnBuy_WhenActive->OnClick.Clear();
+}
+
+void Map_PremiumShop_SpecialOffer_VIP::ReInitContents(const PremiumShopConfig::SpecOffer&) {
+    const bool active = Progress::game().VIP_Active;
+    if (activeGO)
+        activeGO->SetActive(active);
+    if (inActiveGO)
+        inActiveGO->SetActive(!active);
+    if (const auto manager = UI_VIP_VisualManager::Instance())
+        manager->ReInit();
+}
+
+} // namespace gm

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "gameplay/shop/offers/offer_reward_values.h"
+#include "gameplay/shop/offers/special_offer_tile.h"
+
+namespace gm {
+
+// An offer tile that lists what the pack holds.
+class Map_PremiumShop_SpecialOffer_Resources : public Map_PremiumShop_SpecialOffer {
+public:
+    OfferRewardWidgets rewards;
+
+protected:
+    void ReInitContents(const PremiumShopConfig::SpecOffer& offer) override;
+};
+
+// The VIP offer: its look while VIP runs, with a second take button that extends it.
+class Map_PremiumShop_SpecialOffer_VIP : public Map_PremiumShop_SpecialOffer {
+public:
+    Ref<Node> activeGO, inActiveGO;
+    Ref<Button> btnBuy_WhenActive;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void ReInitContents(const PremiumShopConfig::SpecOffer& offer) override;
+};
+
+} // namespace gm

@@ -1,0 +1,187 @@
+#include "gameplay/shop/premium_shop/shop_sections.h"
+
+#include "engine/core/log.h"
+#include "engine/text/localization.h"
+#include "gameplay/config/cars_data.h"
+#include "gameplay/config/icons_resources.h"
+#include "gameplay/config/premium_shop_config.h"
+#include "gameplay/save/progress_premium_shop.h"
+#include "gameplay/shop/premium_shop/shop_tiles.h"
+#include "gameplay/shop/shop_catalog.h"
+
+namespace gm {
+
+namespace {
+
+using Saved = StableList<Progress::PremiumShop::CommonItem>;
+
+const PremiumShopConfig& Config() {
+    return PremiumShopConfig::instance();
+}
+
+std::string CarName(int carId) {
+    const auto* car = CarsData::Instance().GetCarData(carId);
+    return car ? Localize(car->Name) : std::string();
+}
+
+std::string CardIco(int carId) {
+    const auto* car = CarsData::Instance().GetCarData(carId);
+    return car ? car->CardUpgIco : std::string();
+}
+
+// The i-th drawn item, when the save holds one that the configuration still has.
+const Progress::PremiumShop::CommonItem* Drawn(const Saved& items, std::size_t i, std::size_t configured) {
+    if (i >= items.size())
+        return nullptr;
+    const auto& item = *std::next(items.begin(), std::ptrdiff_t(i));
+    return item.ID >= 0 && std::size_t(item.ID) < configured ? &item : nullptr;
+}
+
+template <class List>
+bool Inside(const List& list, int index, const char* what) {
+    if (index >= 0 && std::size_t(index) < list.size())
+        return true;
+    Log::Error("No premium {} at {}", what, index);
+    return false;
+}
+
+template <class Tiles, class Bind>
+void ForEachTile(const Tiles& tiles, Bind bind) {
+    for (std::size_t i = 0; i < tiles.size(); ++i)
+        if (tiles[i])
+            bind(*tiles[i], int(i));
+}
+
+} // namespace
+
+void GrantPremiumItem(ShopItemType type, const OnPremiumGranted& onPremiumBuy) {
+    ShopCatalog::EnrollmentItemToProgress(type);
+    if (onPremiumBuy)
+        onPremiumBuy(type);
+}
+
+void Map_PremiumShop_Resources::Init(OnPremiumGranted onPremiumBuy, std::function<void()> onVideoPress,
+                                     std::function<void()> onVideoRubyPress, OnCommonPress onCommonBuy) {
+    _onPremiumBuy = std::move(onPremiumBuy);
+    _onCommonBuy = std::move(onCommonBuy);
+    if (VideoItem_Resources)
+        VideoItem_Resources->Init(std::move(onVideoPress));
+    if (VideoItem_Ruby)
+        VideoItem_Ruby->Init(std::move(onVideoRubyPress));
+}
+
+void Map_PremiumShop_Resources::ReInit() {
+    const auto& shop = Progress::premShop();
+    const auto& config = Config();
+    const auto& icons = IconsResources::instance();
+    if (VideoItem_Resources)
+        VideoItem_Resources->SetState(shop.VideoResources_Buyed);
+    if (VideoItem_Ruby)
+        VideoItem_Ruby->SetState(shop.VideoRuby_Buyed);
+    const Ref<Map_PremiumShop_Resources> self(this);
+    ForEachTile(CommonItems, [&](Map_PremiumShop_Common_Item& tile, int i) {
+        const auto* item = Drawn(shop.Resources_CommonItems, std::size_t(i), config.ResourcesCommon.size());
+        tile.node().SetActive(item != nullptr);
+        if (!item)
+            return;
+        const auto& entry = config.ResourcesCommon[std::size_t(item->ID)];
+        tile.Init(item->ID, item->Buyed, [self](int id) {
+            if (self && self->_onCommonBuy)
+                self->_onCommonBuy(id);
+        });
+        tile.SetInfo(icons.GetIco(entry.Type), entry.Price, entry.Quantity, "");
+    });
+    ForEachTile(PremiumItems, [&](Map_PremiumShop_Premium_Item& tile, int i) {
+        if (std::size_t(i) >= config.ResourcesPremium.size())
+            return tile.node().SetActive(false);
+        const auto& entry = config.ResourcesPremium[std::size_t(i)];
+        tile.Init(i, [self](int index) { self->OnPremiumResourcesBuy(index); });
+        tile.SetInfo(icons.GetIco(entry.Type), entry.Quantity, "");
+    });
+    ForEachTile(PremiumRubyItems, [&](Map_PremiumShop_Premium_Item& tile, int i) {
+        if (std::size_t(i) >= config.ResourcesRubyPremium.size())
+            return tile.node().SetActive(false);
+        tile.Init(i, [self](int index) { self->OnPremiumRubyBuy(index); });
+        tile.SetInfo("", config.ResourcesRubyPremium[std::size_t(i)].Quantity, "");
+    });
+    if (PremiumItem_SilverKey) {
+        PremiumItem_SilverKey->Init(0, [self](int index) { self->OnPremiumKeyBuy(index); });
+        PremiumItem_SilverKey->SetInfo(icons.GetIco(RewardKind::Key_Silver), config.SilverKey, "");
+    }
+    if (PremiumItem_GoldKey) {
+        PremiumItem_GoldKey->Init(1, [self](int index) { self->OnPremiumKeyBuy(index); });
+        PremiumItem_GoldKey->SetInfo(icons.GetIco(RewardKind::Key_Golden), config.GoldKey, "");
+    }
+}
+
+void Map_PremiumShop_Resources::OnPremiumResourcesBuy(int index) {
+    Log::Info("OnPremium Resources BUY index {}", index);
+    if (Inside(Config().ResourcesPremium, index, "resource"))
+        GrantPremiumItem(Config().ResourcesPremium[std::size_t(index)].TypeSku, _onPremiumBuy);
+}
+
+void Map_PremiumShop_Resources::OnPremiumKeyBuy(int index) {
+    Log::Info("OnPremium Key BUY index {}", index);
+    GrantPremiumItem(index == 1 ? ShopItemType::Key_Gold : ShopItemType::Key_Silver, _onPremiumBuy);
+}
+
+void Map_PremiumShop_Resources::OnPremiumRubyBuy(int index) {
+    Log::Info("OnPremiumRubyBuy BUY id {}", index);
+    if (Inside(Config().ResourcesRubyPremium, index, "ruby"))
+        GrantPremiumItem(Config().ResourcesRubyPremium[std::size_t(index)].TypeSku, _onPremiumBuy);
+}
+
+void Map_PremiumShop_Cards::Init(OnPremiumGranted onPremiumBuy, OnCommonPress onCommonBuy) {
+    _onPremiumBuy = std::move(onPremiumBuy);
+    _onCommonBuy = std::move(onCommonBuy);
+    ReInitCommon(true);
+    const auto& config = Config();
+    const Ref<Map_PremiumShop_Cards> self(this);
+    ForEachTile(PremiumItems, [&](Map_PremiumShop_Premium_Item& tile, int i) {
+        if (std::size_t(i) >= config.CardsPremium.size())
+            return tile.node().SetActive(false);
+        const auto& entry = config.CardsPremium[std::size_t(i)];
+        tile.Init(i, [self](int index) { self->OnPremiumCardBuy(index); });
+        tile.SetInfo(CardIco(entry.CarId), entry.Quantity, CarName(entry.CarId));
+    });
+}
+
+void Map_PremiumShop_Cards::ReInitNames() {
+    ReInitCommon(false);
+    const auto& config = Config();
+    ForEachTile(PremiumItems, [&](Map_PremiumShop_Premium_Item& tile, int i) {
+        if (std::size_t(i) < config.CardsPremium.size())
+            tile.SetName(CarName(config.CardsPremium[std::size_t(i)].CarId));
+    });
+}
+
+// A redraw may change which pack a tile sells, so the rebinding also refreshes what the tile shows.
+void Map_PremiumShop_Cards::ReInitCommon(bool withInfo) {
+    const auto& shop = Progress::premShop();
+    const auto& config = Config();
+    const Ref<Map_PremiumShop_Cards> self(this);
+    ForEachTile(CommonItems, [&](Map_PremiumShop_Common_Item& tile, int i) {
+        const auto* item = Drawn(shop.Cards_CommonItems, std::size_t(i), config.CardsCommon.size());
+        tile.node().SetActive(item != nullptr);
+        if (!item)
+            return;
+        const auto& entry = config.CardsCommon[std::size_t(item->ID)];
+        const bool rebound = tile.Index != item->ID;
+        tile.Init(item->ID, item->Buyed, [self](int id) {
+            if (self && self->_onCommonBuy)
+                self->_onCommonBuy(id);
+        });
+        if (withInfo || rebound)
+            tile.SetInfo(CardIco(entry.CarId), entry.Price, entry.Quantity, CarName(entry.CarId));
+        else
+            tile.SetName(CarName(entry.CarId));
+    });
+}
+
+void Map_PremiumShop_Cards::OnPremiumCardBuy(int index) {
+    Log::Info("OnPremium Card BUY id {}", index);
+    if (Inside(Config().CardsPremium, index, "card"))
+        GrantPremiumItem(Config().CardsPremium[std::size_t(index)].TypeSku, _onPremiumBuy);
+}
+
+} // namespace gm

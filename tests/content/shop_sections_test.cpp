@@ -1,0 +1,112 @@
+#include "content/panels/shop/shop_panels.h"
+#include "engine/animation/animator.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/inspection.h"
+#include "gameplay/config/premium_shop_config.h"
+#include "gameplay/garage/gadgets_get_infos.h"
+#include "gameplay/save/progress_game.h"
+#include "gameplay/save/progress_premium_shop.h"
+#include "gameplay/shop/map_premium_shop.h"
+#include "gameplay/shop/premium_shop/shop_sections.h"
+#include "gameplay/shop/premium_shop/shop_stands.h"
+#include "gameplay/shop/premium_shop/shop_tiles.h"
+#include "lab/driver/player.h"
+#include "support/game_test.h"
+
+namespace gm {
+namespace {
+
+// The shop in a scene of its own, pressed by a finger.
+class ShopSections : public GameTest {
+protected:
+    ShopSections() {
+        AddShopHost(Node::Create("host"));
+        RunFrames(2);
+        shop = Map_PremiumShop::Instance();
+    }
+
+    void Open(Map_PremiumShop::Sections section) {
+        shop->Show(section);
+        RunSeconds(0.6f);
+    }
+
+    // A real tap where the player sees the button; fails when it is hidden or covered.
+    void TapOn(const Ref<Button>& button) {
+        ASSERT_TRUE(button);
+        for (const Pressable& widget : FindPressables())
+            if (widget.Target == &button->node() && !widget.Covered && widget.Interactable)
+                return player.TapAt(widget.TapPoint);
+        FAIL() << "not pressable: " << button->node().Name();
+    }
+
+    Ref<Map_PremiumShop> shop;
+    Player player{*this};
+    Progress::Game& game = Progress::game();
+};
+
+TEST_F(ShopSections, ACommonTileSellsItsDrawnItemOnceAndTellsWhenRubiesAreShort) {
+    Open(Map_PremiumShop::Sections::resources);
+    const auto& saved = Progress::premShop().Resources_CommonItems;
+    const auto& tiles = shop->sectionResources->CommonItems;
+    const int id = saved[0].ID;
+    const auto& entry = PremiumShopConfig::instance().ResourcesCommon[std::size_t(id)];
+    ASSERT_EQ(tiles[0]->Index, id);
+
+    game.Currency = entry.Price - 1;
+    TapOn(tiles[0]->But);
+    EXPECT_FALSE(saved[0].Buyed);
+    EXPECT_TRUE(shop->NoRubiesWindow->GetBool(AnimId("is_ON")));
+
+    game.Currency = entry.Price;
+    TapOn(tiles[0]->But);
+    TapOn(tiles[0]->But); // a double tap
+    EXPECT_EQ(game.Currency, 0);
+    EXPECT_TRUE(saved[0].Buyed);
+    EXPECT_TRUE(tiles[0]->IsBuyed());
+    EXPECT_TRUE(tiles[0]->StateAnimator->GetBool(AnimId("is_PURCHASED")));
+}
+
+TEST_F(ShopSections, PremiumTilesGrantForNothingAtEveryTap) {
+    Open(Map_PremiumShop::Sections::resources);
+    const auto& config = PremiumShopConfig::instance();
+    const int keys = game.SilverKeys, rubies = game.Currency;
+    TapOn(shop->sectionResources->PremiumItem_SilverKey->But);
+    TapOn(shop->sectionResources->PremiumItem_SilverKey->But);
+    EXPECT_EQ(game.SilverKeys, keys + 2 * config.SilverKey);
+    EXPECT_EQ(game.Currency, rubies);
+}
+
+TEST_F(ShopSections, TheCommonItemsAreDrawnAnewWhenThePeriodEndsWithTheShopOpen) {
+    auto& saved = Progress::premShop();
+    saved.Resources_CommonItems[0].Buyed = true;
+    saved.VideoResources_Buyed = true;
+    Open(Map_PremiumShop::Sections::resources);
+    ASSERT_TRUE(shop->sectionResources->CommonItems[0]->IsBuyed());
+    ASSERT_TRUE(shop->sectionResources->VideoItem_Resources->IsBuyed());
+
+    AdvanceClock(TimeSpan::FromHours(PremiumShopConfig::instance().HoursToResetCommons));
+    ASSERT_TRUE(RunUntil([&] { return !saved.Resources_CommonItems[0].Buyed && shop->IsShown(); }));
+    RunFrames(2);
+    for (std::size_t i = 0; i < shop->sectionResources->CommonItems.size(); ++i) {
+        const auto& tile = shop->sectionResources->CommonItems[i];
+        EXPECT_EQ(tile->Index, saved.Resources_CommonItems[i].ID);
+        EXPECT_FALSE(tile->IsBuyed());
+    }
+    EXPECT_FALSE(shop->sectionResources->VideoItem_Resources->IsBuyed());
+}
+
+TEST_F(ShopSections, OwnedEquipmentLeavesItsPlaceToAPlaceholder) {
+    Open(Map_PremiumShop::Sections::cars);
+    const auto& section = *shop->sectionEquipments;
+    const auto& tile = section.Equipments[0];
+    const auto item = tile->equipmentData;
+    ASSERT_FALSE(Gadgets_GetInfos::Instance().GetBuyed(item.Type, item.ID));
+    section.Equipments[0]->But->OnClick.Fire();
+    EXPECT_TRUE(Gadgets_GetInfos::Instance().GetBuyed(item.Type, item.ID));
+    EXPECT_FALSE(tile->node().IsActiveSelf());
+    EXPECT_TRUE(section.placeholders[0]->IsActiveSelf());
+    EXPECT_FALSE(section.placeholders[1]->IsActiveSelf());
+}
+
+} // namespace
+} // namespace gm

@@ -1,0 +1,64 @@
+#include "content/panels/shop/shop_panels.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "gameplay/config/game_constants.h"
+#include "gameplay/save/progress_premium_shop.h"
+#include "gameplay/shop/map_premium_shop.h"
+#include "gameplay/shop/offers/spec_offer_small_controller.h"
+#include "support/game_test.h"
+
+namespace gm {
+namespace {
+
+using Item = ShopItemType;
+
+// The offers' badge beside a shop, with three offers on show.
+class SpecOfferBadge : public GameTest {
+protected:
+    SpecOfferBadge() {
+        GameConstants::instance().needStarsToCanShowSpecOffers = 0;
+        for (Item offer : {Item::weevil_Pack, Item::bigfoot_pack, Item::railhog_pack})
+            Progress::premShop().TryAddProgressSpecOffer(offer);
+        AddShopHost(Node::Create("host"));
+        RunFrames(2);
+        badge = Map_UI_SpecOffer_Small_Controller::Instance();
+        shop = Map_PremiumShop::Instance();
+    }
+
+    Ref<Map_UI_SpecOffer_Small_Controller> badge;
+    Ref<Map_PremiumShop> shop;
+    int& index = Progress::premShop().specOffer_smallIcon_lastIndex;
+};
+
+TEST_F(SpecOfferBadge, ItCyclesFromTheSavedPlaceAndWrapsAround) {
+    ASSERT_EQ(badge->Offers().size(), 3u);
+    index = 2;
+    badge->ReInit();
+    EXPECT_EQ(badge->OfferOnShow(), badge->Offers()[0]);
+    RunSeconds(badge->timeToNextOffer + 0.6f);
+    EXPECT_EQ(badge->OfferOnShow(), badge->Offers()[1]);
+}
+
+TEST_F(SpecOfferBadge, APressOpensTheShopAtTheOfferOnTheBadge) {
+    index = 1;
+    badge->ReInit();
+    ASSERT_EQ(badge->OfferOnShow(), badge->Offers()[2]);
+    badge->btnPress->OnClick.Fire();
+    RunFrames(4);
+    EXPECT_TRUE(shop->IsShown());
+    EXPECT_GT(shop->Page->HorizontalPosition(), 0.05f);
+}
+
+TEST_F(SpecOfferBadge, BoughtOrExpiredOffersLeaveItAndASavedPlaceOutsideTheListIsIgnored) {
+    Progress::premShop().GetItemVisual_SpecOfferByType(Item::weevil_Pack)->isBuyed = true;
+    AdvanceClock(TimeSpan::FromHours(24 * 30));
+    badge->ReInit();
+    EXPECT_TRUE(badge->Offers().empty());
+    index = 7;
+    EXPECT_EQ(badge->OfferOnShow(), Item::none);
+    badge->OnPressBtn();
+    EXPECT_FALSE(shop->IsShown());
+}
+
+} // namespace
+} // namespace gm

@@ -1,0 +1,103 @@
+// The map's own films: the rocket's destruction, the rocket shown after the imprisoned car, and the softened planet
+// behind the shop.
+
+#include "engine/animation/animator.h"
+#include "engine/render/environment.h"
+#include "engine/scene/scenes.h"
+#include "gameplay/map/input/map_camera_rotator.h"
+#include "gameplay/map/map_test.h"
+#include "gameplay/map/panels/map_ui_categories.h"
+#include "gameplay/shop/map_premium_shop.h"
+
+namespace gm {
+namespace {
+
+class MapCinematics : public MapTest {
+protected:
+    static bool LetterboxShown() { return ui().CinematicLines->IsActiveSelf(); }
+    static bool PlanetCameraOn() { return planet().planetCamerasManager->_mainCamera->IsActiveSelf(); }
+    static bool BlurCameraOn() { return planet().planetCamerasManager->_bluringCamera->IsActiveSelf(); }
+};
+
+TEST_F(MapCinematics, TheRocketBurstsAtThePadThenItsPartsFallAndTheGameGoesToThePad) {
+    Progress::game().Tutorial_RocketDestroy_Cinematic_Compleate = false;
+    record(2, 4).StageCurrent = 1;
+    OpenMap();
+    EXPECT_EQ(map().CurPlaingCinema(), Map_Controller::CinemaType::destroyRocket);
+    EXPECT_TRUE(Scenes::IsLoaded("launchPad_cinematic"));
+    EXPECT_FALSE(planet().node().IsActiveSelf()) << "the pad is filmed away from the planet";
+    EXPECT_FALSE(PlanetCameraOn());
+    EXPECT_EQ(Environment::Current().Sky.Low, map().matSkyBox.Low);
+
+    RunSeconds(3);
+    EXPECT_TRUE(planet().node().IsActiveSelf()) << "the parts fall on the planet";
+    EXPECT_TRUE(PlanetCameraOn());
+    EXPECT_EQ(Environment::Current().Sky.Low, Sky::Space().Low) << "the planet's own sky is back";
+
+    ASSERT_TRUE(RunUntilScene("launchPad_v1", 30));
+    const Progress::Game::RocketPart& first = *Progress::game().GetRocketPart(1);
+    EXPECT_TRUE(first.IsFound);
+    EXPECT_FALSE(first.IsInstalled);
+    EXPECT_TRUE(Progress::game().Tutorial_RocketDestroy_Cinematic_Compleate);
+}
+
+TEST_F(MapCinematics, SkippingTheRocketsDestructionGoesToThePadAtOnce) {
+    Progress::game().Tutorial_RocketDestroy_Cinematic_Compleate = false;
+    record(2, 4).StageCurrent = 1;
+    OpenMap();
+    person.Tap("CinematicSkip_But");
+    EXPECT_TRUE(Progress::game().Tutorial_RocketDestroy_Cinematic_Compleate);
+    EXPECT_TRUE(RunUntilScene("launchPad_v1", 5));
+}
+
+TEST_F(MapCinematics, AfterTheImprisonedCarTheViewVisitsTheRocketAndGivesTheMapBack) {
+    Game::Instance().isShowRocketAfterLevelCinematicWithGator = true;
+    OpenMap();
+    EXPECT_EQ(map().CurPlaingCinema(), Map_Controller::CinemaType::showLauncpad);
+    EXPECT_TRUE(LetterboxShown());
+    EXPECT_TRUE(planet().mapCameraRotator->IsLockedRotate());
+    RunSeconds(6.5f);
+    EXPECT_EQ(map().CurPlaingCinema(), Map_Controller::CinemaType::none);
+    EXPECT_FALSE(Game::Instance().isShowRocketAfterLevelCinematicWithGator);
+    EXPECT_FALSE(planet().mapCameraRotator->IsLockedRotate());
+    RunSeconds(1);
+    EXPECT_FALSE(LetterboxShown());
+    EXPECT_TRUE(ui().Categories->ShowAnimator->GetBool("is_ON"));
+}
+
+TEST_F(MapCinematics, SkippingTheRocketVisitSetsThePanelsUpAtOnceAndOnlyOnce) {
+    Game::Instance().isShowRocketAfterLevelCinematicWithGator = true;
+    OpenMap();
+    person.Tap("CinematicSkip_But");
+    EXPECT_FALSE(Game::Instance().isShowRocketAfterLevelCinematicWithGator);
+    EXPECT_FALSE(planet().mapCameraRotator->IsLockedRotate());
+    RunSeconds(8);
+    EXPECT_FALSE(LetterboxShown()) << "the stopped visit does not come back";
+    EXPECT_TRUE(ui().Brieffing->OnStartLevel != nullptr) << "the panels were set up";
+}
+
+TEST_F(MapCinematics, ThePlanetGoesSoftBehindTheShopAndSharpAgainAfter) {
+    OpenMap();
+    Map_PremiumShop& shop = *Map_PremiumShop::Instance();
+    shop.Show(Map_PremiumShop::Sections::resources);
+    RunSeconds(0.2f);
+    EXPECT_TRUE(PlanetCameraOn()) << "not at once";
+    RunSeconds(0.5f);
+    EXPECT_TRUE(BlurCameraOn());
+    EXPECT_FALSE(PlanetCameraOn());
+    EXPECT_TRUE(ui()._bluredBgGO->IsActiveSelf());
+
+    shop.Hide(true);
+    EXPECT_TRUE(PlanetCameraOn());
+    EXPECT_FALSE(BlurCameraOn());
+    EXPECT_FALSE(ui()._bluredBgGO->IsActiveSelf());
+
+    // Closed before the blur came: it never comes.
+    shop.Show(Map_PremiumShop::Sections::resources);
+    shop.Hide(true);
+    RunSeconds(1);
+    EXPECT_TRUE(PlanetCameraOn());
+}
+
+} // namespace
+} // namespace gm
