@@ -74,6 +74,10 @@ void ShowViews(Studio& studio, std::string_view suffix) {
     Tour tour(studio, suffix);
     tour.Shoot("cars").Shop("shop");
     tour.Tap("categories/UPGRADE").Shoot("upgrade");
+    Progress::cars().GetCarInfo(1)->UpgradeCards_Count = 5; // more than the fan shows, and enough for a tier
+    Progress::game().Tutorial_CardsUpgrades_Compleate = true;
+    tour.Tap("categories/CARS").Tap("categories/UPGRADE").Shoot("upgrade_cards");
+    Progress::cars().GetCarInfo(1)->UpgradeCards_Count = 0;
     tour.Tap("categories/EQUIP").Shoot("equipment");
     tour.Tap("slot_Turrets_0", 1).Tap("turrets_1", 0.5f).Tap("FIT", 0.8f).Shoot("equipment_no_slot");
     tour.Tap("slot_Turrets_0", 1).Tap("fold_TURRETS", 0.8f).Shoot("equipment_folded").Tap("fold_TURRETS", 0.5f);
@@ -82,9 +86,15 @@ void ShowViews(Studio& studio, std::string_view suffix) {
     tour.Tap("test_exit", 1).Tap("slot_Bombs_0").Tap("bombs_1", 0.5f).Tap("TEST", 1).Tap("START", 2.2f);
     tour.Shoot("test_room_bombs");
     tour.Tap("test_exit", 1).Tap("categories/LIBRARY").Tap("library_Gadget_2").Shoot("library");
+    for (const char* kind : {"GADGETS", "RAMS", "TURRETS", "DRONES", "BOMBS"})
+        tour.Tap(std::string("fold_") + kind, 0.4f);
+    tour.Tap("library_Enemy_1").Shoot("library_alien");
     tour.Tap("categories/GIFTS").Shoot("gifts");
     Progress::game().LevelTimePickLockingGiftBox = 100; // an hour's pick-lock, counting down over the stand
     Progress::game().GiftBoxes.Add(GiftBoxesConfig::GiftBox::GiftBox_Type::Golden);
+    for (const auto box :
+         {GiftBoxesConfig::GiftBox::GiftBox_Type::Silver, GiftBoxesConfig::GiftBox::GiftBox_Type::Silver})
+        Progress::game().GiftBoxes.Add(box); // a row of them on the stand
     tour.Tap("categories/CARS").Tap("categories/GIFTS").Shoot("gifts_box");
     tour.Tap("FORGE", 1).Shoot("forge");
 }

@@ -102,6 +102,10 @@ void ShowUnboxing(Studio& studio, std::string_view folder) {
         Photograph(studio, folder, fmt::format("unboxing_reward_{}", i + 1), 1.4f);
         presenter->TakeRewardPress(false);
     }
+    studio.RunFrames(60);
+    using RewardType = GiftBoxesConfig::GiftBox::Reward::Type;
+    presenter->GiveAndShowRewards({{.Type = RewardType::Car, .Count = 1, .Value = 7, .IsGive = false}});
+    Photograph(studio, folder, "car_reward", 1.8f);
     host.DestroyNow();
 }
 

@@ -5,8 +5,11 @@
 #include "engine/scene/template.h"
 #include "engine/ui/controls/button.h"
 #include "gameplay/config/gift_boxes_config.h"
+#include "gameplay/config/premium_shop_config.h"
 #include "gameplay/shop/gift_boxes/gift_box_unlock_panel.h"
+#include "gameplay/shop/gift_boxes/gift_boxes_controller.h"
 #include "gameplay/shop/map_premium_shop.h"
+#include "gameplay/shop/offers/spec_offer_small.h"
 #include "gameplay/shop/reward_presentation_scene.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
 #include "lab/validate/rule.h"
@@ -58,9 +61,48 @@ void CheckHosts(Session&) {
         Require(bool(Templates::Load(path)), "there is no template {}", path);
 }
 
+// The garage's stand holds four boxes and the drone, and a box of every kind stands on it with its animator.
+void CheckGiftBoxStand(Session&) {
+    Node& garage = Node::Create("garage");
+    const Ref<GiftBoxesController> row = shop_panels::AddGiftBoxStand(garage, {}).Get<GiftBoxesController>();
+    Require(row && row->TransformsGiftBoxes.size() == 4, "the gift-box stand needs four places");
+    Require(row && row->AnimatorMindDrone && row->AnimatorMindDroneRightHand, "the stand's drone needs its animators");
+    garage.DestroyNow();
+    for (const Box& box : GiftBoxesConfig::instance().GiftBoxes) {
+        const std::string path = GiftBoxesController::StandModelPath(int(box.GiftBoxType));
+        const Template model = Templates::Load(path);
+        if (!Require(bool(model), "the {} box has no model for the stand at {}", EnumName(box.GiftBoxType), path))
+            continue;
+        Node& placed = model.Instantiate();
+        Require(placed.ChildCount() > 0 && placed.Child(0).Get<Animator>(),
+                "the model at {} needs an animator on its first child", path);
+        placed.DestroyNow();
+    }
+}
+
+// A car pack's pictures show its own car, so they must carry what fills them in.
+void CheckOfferPictures(Session&) {
+    using Kind = PremiumShopConfig::SpecOffer::Type;
+    for (const auto& offer : PremiumShopConfig::instance().SpecialOffers) {
+        if (offer.specOfferType != Kind::CarPack && offer.specOfferType != Kind::PremiumCarPack)
+            continue;
+        for (const std::string& path : {offer.pathToLargeVisual, offer.pathToMediumVisual, offer.pathToSmallVisual}) {
+            const Template picture = Templates::Load(path);
+            if (!picture)
+                continue;
+            Node& placed = picture.Instantiate();
+            Require(bool(placed.Get<Map_UI_SpecOffer_Small>()), "the picture {} of {} cannot show its car", path,
+                    EnumName(offer.TypeSku));
+            placed.DestroyNow();
+        }
+    }
+}
+
 const Registered<Rule> kBoxModels("shop/box-models", {CheckBoxModels});
 const Registered<Rule> kRewardModels("shop/reward-models", {CheckRewardModels});
 const Registered<Rule> kHosts("shop/hosts", {CheckHosts});
+const Registered<Rule> kStand("shop/gift-box-stand", {CheckGiftBoxStand});
+const Registered<Rule> kPictures("shop/offer-pictures", {CheckOfferPictures});
 
 } // namespace
 } // namespace gm::lab

@@ -1,96 +1,22 @@
 // A week of the game between levels, played by a finger, with the game quit and started again a day later each time.
 
-#include "engine/ui/controls/button.h"
-#include "engine/ui/inspection.h"
+#include "content/meta_playthrough.h"
 #include "engine/ui/widget.h"
-#include "gameplay/config/game_constants.h"
 #include "gameplay/config/premium_shop_config.h"
-#include "gameplay/map/map_controller.h"
-#include "gameplay/map/map_ui.h"
-#include "gameplay/save/progress.h"
-#include "gameplay/save/progress_game.h"
+#include "gameplay/config/weekly_missions_config.h"
+#include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_premium_shop.h"
+#include "gameplay/save/progress_weekly_mission.h"
 #include "gameplay/shop/daily_bonus/daily_bonus_rules.h"
-#include "gameplay/shop/gift_boxes/gift_boxes_ui_take_panel.h"
-#include "gameplay/shop/map_premium_shop.h"
+#include "gameplay/shop/map_ui_weekly_mission.h"
 #include "gameplay/shop/offers/panel_new_spec_offer.h"
 #include "gameplay/shop/offers/spec_offer_small_controller.h"
-#include "gameplay/shop/offers/special_offer_kinds.h"
-#include "gameplay/shop/offers/special_offers_manager.h"
-#include "gameplay/shop/premium_shop/shop_sections.h"
-#include "gameplay/shop/premium_shop/shop_tiles.h"
-#include "gameplay/shop/reward_unboxing_controller.h"
 #include "gameplay/shop/ui_daily_bonus.h"
-#include "lab/driver/player.h"
-#include "support/game_test.h"
+#include "gameplay/shop/weekly_missions/weekly_reward_line.h"
+#include "gameplay/shop/weekly_missions_manager.h"
 
 namespace gm {
 namespace {
-
-class MetaWeek : public SavedGameTest {
-protected:
-    MetaWeek() { PastTheTutorial(); }
-
-    static void PastTheTutorial() {
-        Progress::Game& game = Progress::game();
-        game.Tutorial_StateID = Game::Instance().Tutorial_StateID = GameConstants::instance().TutorialStateMax;
-        game.Tutorial_Players_CinematicShowed = true;
-        game.Tutorial_RocketDestroy_Cinematic_Compleate = true;
-        game.RateUs_Shows = 1;
-    }
-
-    void OpenMap() {
-        Game::LoadScene(Game::Scenes::Map, Game::GameState::Map);
-        ASSERT_TRUE(RunUntilScene("map_v2"));
-        RunSeconds(1.5f);
-    }
-
-    // The game is quit and started again on the same save, a day later unless told otherwise.
-    void NextDay(double hours = 24) {
-        Progress::instance().Save();
-        RestartGame(TimeSpan::FromHours(hours));
-        PastTheTutorial();
-        OpenMap();
-    }
-
-    static Ref<Map_PremiumShop_SpecialOffer_VIP> VipTile() {
-        for (const auto& tile : Map_PremiumShop::Instance()->specialOffersManager->Tiles())
-            if (tile->Type() == ShopItemType::VIP)
-                return tile.As<Map_PremiumShop_SpecialOffer_VIP>();
-        return nullptr;
-    }
-
-    // Waits until the player sees the button, then taps it.
-    void Press(const Ref<Button>& button) {
-        ASSERT_TRUE(button);
-        std::optional<Vec2> point;
-        const auto pressable = [&] {
-            for (const Pressable& widget : FindPressables())
-                if (widget.Target == &button->node() && !widget.Covered && widget.Interactable)
-                    point = widget.TapPoint;
-            return point.has_value();
-        };
-        ASSERT_TRUE(RunUntil(pressable, 5)) << button->node().Path() << "\n" << person.DescribeWidgets();
-        person.TapAt(*point);
-    }
-
-    // Takes every reward on the stage, with the back key tried in between.
-    void TakeEverything() {
-        const auto presenter = RewardUnboxingController::Instance();
-        while (RewardUnboxingController::IsPresenting()) {
-            person.Back();
-            ASSERT_TRUE(RewardUnboxingController::IsPresenting()) << "the back key left a presentation";
-            if (presenter->CurrentReward())
-                Press(presenter->TakePanel->BtnTake);
-            else
-                RunSeconds(0.2f);
-        }
-    }
-
-    static Map_UI& ui() { return *Map_Controller::Instance()->UI; }
-
-    Player person{*this};
-};
 
 TEST_F(MetaWeek, SevenDailyBonusesAreTakenOneADayAndTheCommonItemsAreDrawnAnew) {
     OpenMap();
@@ -121,6 +47,52 @@ TEST_F(MetaWeek, SevenDailyBonusesAreTakenOneADayAndTheCommonItemsAreDrawnAnew) 
         lastDraw.push_back(item.ID);
     EXPECT_EQ(lastDraw.size(), 4u);
     EXPECT_NE(lastDraw, firstDraw) << "a week of days draws the common items anew";
+}
+
+// Each day the missions on show are played, then their points and the line's steps are taken by their buttons.
+TEST_F(MetaWeek, AWeekOfMissionsIsPlayedToItsLastRewardAndEachStepIsTakenOnce) {
+    OpenMap();
+    WeeklyMissions_Manager::Instance().CheckTime();
+    const int boxes = Progress::game().GiftBoxes.Count();
+    const int week = Progress::weeklyMission().WeekCurrent;
+    for (int day = 1; day <= 10 && Progress::weeklyMission().WeekCurrent == week; ++day) {
+        SCOPED_TRACE(day);
+        // A look at the day's missions, which replaces those whose reload is over; then they are played.
+        person.Tap("WEEKLY");
+        RunSeconds(0.6f);
+        person.Back();
+        RunSeconds(0.6f);
+        for (const auto& mission : Progress::weeklyMission().Missions)
+            WeeklyMissions_Manager::Instance().AddMissionAction(mission.Type, float(mission.Target));
+        person.Tap("WEEKLY");
+        RunSeconds(0.6f);
+        const auto& panel = *ui().WeeklyMission;
+        for (std::size_t row = 0; row < panel.Rows.size(); ++row)
+            if (WeeklyMissions_Manager::Instance().CanTakeMission(int(row))) {
+                const int points = Progress::weeklyMission().PointsCurrent;
+                Press(panel.Rows[row].TakeReward_Btn);
+                person.TapAt(panel.Rows[row].TakeReward_Btn->node().Get<Widget>()->ScreenRect().Center());
+                EXPECT_GT(Progress::weeklyMission().PointsCurrent, points);
+                EXPECT_FALSE(WeeklyMissions_Manager::Instance().CanTakeMission(int(row))) << "paid twice";
+            }
+        for (std::size_t step = 0; step < panel.Slots.size(); ++step)
+            if (WeeklyRewardLine::IsExistReward() && panel.Slots[step].Take &&
+                panel.Slots[step].Take->node().IsActive() && panel.Slots[step].Take->CanAct()) {
+                Press(panel.Slots[step].Take);
+                TakeEverything();
+                if (Game::currentGameScene != Game::Scenes::Map)
+                    break; // a car is shown in the garage
+            }
+        NextDay();
+    }
+    EXPECT_NE(Progress::weeklyMission().WeekCurrent, week) << "the week-end reward was never taken";
+    for (const auto& step : Progress::weeklyMission().Rewards)
+        EXPECT_FALSE(step.IsGated) << "a new week starts with its line untaken";
+    // Both silver boxes of the line reached the queue, and no more; the first week-end gives its car.
+    EXPECT_EQ(Progress::game().GiftBoxes.Count(), boxes + 2);
+    const auto& weekEnd = WeeklyMissionsConfig::instance().LastRewardsLine.front();
+    if (weekEnd.Type == WeeklyMissions_Manager::Reward::Car)
+        EXPECT_TRUE(Progress::cars().GetCarInfo(weekEnd.RewardID)->Buyed);
 }
 
 TEST_F(MetaWeek, AnOfferPopsUpOnceOnTheMapAndExpiresAfterItsTime) {

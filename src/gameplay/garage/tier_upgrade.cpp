@@ -20,6 +20,28 @@ void UnlockFirstSlot(Slots& slots) {
     }
 }
 
+struct SlotUnlock {
+    Type Effect;
+    const char* Log;
+    Slots& (Progress::Cars::Car::*List)();
+};
+
+constexpr SlotUnlock kSlotUnlocks[] = {
+    {Type::GadgetSlotUnlock, "UnlockSlotGadget", &Progress::Cars::Car::GetGadgets},
+    {Type::RamSlotUnlock, "UnlockSlotRam", &Progress::Cars::Car::GetRams},
+    {Type::TurretSlotUnlock, "UnlockSlotTurret", &Progress::Cars::Car::GetGuns},
+    {Type::DronSlotUnlock, "UnlockSlotDron", &Progress::Cars::Car::GetDrones},
+};
+
+void UnlockSlotOf(Progress::Cars::Car& car, Type effect) {
+    for (const SlotUnlock& unlock : kSlotUnlocks) {
+        if (unlock.Effect == effect) {
+            Log::Info("{}", unlock.Log);
+            UnlockFirstSlot((car.*unlock.List)());
+        }
+    }
+}
+
 void ApplyEffect(Progress::Cars::Car& car, Type effect) {
     switch (effect) {
     case Type::HP: ++car.HP_Level; break;
@@ -29,25 +51,13 @@ void ApplyEffect(Progress::Cars::Car& car, Type effect) {
     case Type::Turn: ++car.Turn_Level; break;
     case Type::Stabilize: ++car.Stabilize_Level; break;
     case Type::GadgetSlotUnlock:
-        Log::Info("UnlockSlotGadget");
-        UnlockFirstSlot(car.GetGadgets());
-        break;
     case Type::RamSlotUnlock:
-        Log::Info("UnlockSlotRam");
-        UnlockFirstSlot(car.GetRams());
-        break;
     case Type::TurretSlotUnlock:
-        Log::Info("UnlockSlotTurret");
-        UnlockFirstSlot(car.GetGuns());
-        break;
-    case Type::DronSlotUnlock:
-        Log::Info("UnlockSlotDron");
-        UnlockFirstSlot(car.GetDrones());
-        break;
-    case Type::BombSlotUnlock: Log::Info("UnlockSlotBomb"); break;
+    case Type::DronSlotUnlock: UnlockSlotOf(car, effect); break;
+    case Type::BombSlotUnlock: Log::Info("UnlockSlotBomb"); break; // one bomb a car: no slot to open
     case Type::GiftBox_Golden: Progress::game().GiftBoxes.Add(Progress::Game::GiftBoxesCustomList::Box::Golden); break;
     case Type::GiftBox_Silver: Progress::game().GiftBoxes.Add(Progress::Game::GiftBoxesCustomList::Box::Silver); break;
-    default: break; // a car carries one bomb and has no bomb slots to open
+    default: break;
     }
 }
 

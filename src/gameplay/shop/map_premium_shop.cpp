@@ -20,6 +20,7 @@
 #include "gameplay/shop/offers/offer_info_panels.h"
 #include "gameplay/shop/offers/panel_new_spec_offer.h"
 #include "gameplay/shop/offers/special_offers_manager.h"
+#include "gameplay/shop/premium_shop/bot_navigation.h"
 #include "gameplay/shop/premium_shop/common_items.h"
 #include "gameplay/shop/premium_shop/shop_sections.h"
 #include "gameplay/shop/premium_shop/shop_stands.h"
@@ -93,6 +94,8 @@ void Map_PremiumShop::Init() {
 
 void Map_PremiumShop::InitSections() {
     const Ref<Map_PremiumShop> self(this);
+    if (BotNavigation)
+        BotNavigation->Init([self](Sections section) { self->Section_OnPress(section); });
     auto onPremiumBuy = [self](ShopItemType type) { self->OnPremiumBuy(type); };
     if (sectionResources) {
         sectionResources->Init(
@@ -159,6 +162,8 @@ void Map_PremiumShop::Section_OnPress(Sections section) {
     _section = section;
     if (Page)
         Page->SetHorizontalPosition(SectionPosition(section));
+    if (BotNavigation)
+        BotNavigation->Section_OnPress(section);
 }
 
 Routine Map_PremiumShop::Countdown() {

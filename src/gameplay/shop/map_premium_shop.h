@@ -18,6 +18,7 @@ class Map_PremiumShop_Cards;
 class Map_PremiumShop_Category_Cars;
 class Map_PremiumShop_Equipments;
 class Map_PremiumShop_InfoPopUp_Manager;
+class Map_PremiumShop_BotNavigation;
 
 // The premium shop window of the scene: one horizontal page of offers, resources, cards and cars, with the countdown
 // to the next draw of the common items. A premium press grants at once: the game takes no payments.
@@ -35,6 +36,7 @@ public:
     Ref<Map_PremiumShop_Category_Cars> sectionCars;
     Ref<Map_PremiumShop_Equipments> sectionEquipments;
     Ref<Map_PremiumShop_InfoPopUp_Manager> infoPopupManager;
+    Ref<Map_PremiumShop_BotNavigation> BotNavigation;
     Event<> onShow, onHide;
 
     static Ref<Map_PremiumShop> Instance();

@@ -13,6 +13,7 @@
 #include "gameplay/save/progress_game.h"
 #include "gameplay/shop/catalogue/scene_refresh.h"
 #include "gameplay/shop/gift_boxes/map_ui_gift_box_presentation.h"
+#include "gameplay/shop/gift_boxes/stand_rewards_cars.h"
 #include "gameplay/shop/map_premium_shop.h"
 
 namespace gm::reward_scene {
@@ -55,10 +56,11 @@ void BoxWon(BoxType type) {
 
 void PlaceRewardModel(RewardType type, int value, Ref<Node> parent, Ref<Node> carStand) {
     if (type == RewardType::Car) {
-        if (carStand)
-            carStand->SetActive(true);
-        if (const Template model = Templates::Load("Rewards/car_" + std::to_string(value)); model && carStand)
-            model.Instantiate(carStand);
+        if (!carStand)
+            return;
+        carStand->SetActive(true);
+        if (const auto stand = carStand->Get<StandRewardsCarsAndEquipments>())
+            stand->ShowCarByID(value);
         return;
     }
     const Template model = Templates::Load(RewardModelPath(type));

@@ -10,9 +10,11 @@
 #include "engine/ui/label.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/save/progress_game.h"
+#include "gameplay/services/analytics_manager.h"
 #include "gameplay/services/game_center.h"
 #include "gameplay/shop/gift_boxes/gift_boxes_ui_take_panel.h"
 #include "gameplay/shop/gift_boxes/reward_credit.h"
+#include "gameplay/shop/gift_boxes/stand_rewards_cars.h"
 #include "gameplay/shop/reward_presentation_scene.h"
 #include "gameplay/shop/ui_top_pane.h"
 #include "gameplay/shop/weekly_missions_manager.h"
@@ -211,11 +213,17 @@ void RewardUnboxingController::Present(Entry& entry) {
     RemoveCurrentReward();
     if (CountText)
         CountText->SetText(entry.Count > 1 ? std::to_string(entry.Count) : "");
+    // A car of an earlier turn leaves the stage to what comes next.
+    if (CarStand && entry.Type != RewardType::Car)
+        CarStand->SetActive(false);
     reward_scene::PlaceRewardModel(entry.Type, entry.Value, RewardParent, CarStand);
     Log::Info("Reward type: {} - count: {}", EnumName(entry.Type), entry.Count);
 }
 
 void RewardUnboxingController::TakeRewardPress(bool) {
+    if (Progress::game().isSkippedTutorial)
+        AnalyticsManager::TryLogEventIfUnique(EventCategoty::tutorial_flow, EventAction::tutorial_skipped,
+                                              "10_btn_take_reward_from_chest");
     if (RewardAnimator)
         RewardAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, false);
     // Also a second tap of a double tap, and any tap while the next reward is still on its way.
@@ -252,7 +260,13 @@ void RewardUnboxingController::HideUnboxingPanel(bool isRewardCar) {
         _closing = StartRoutine(Close(isRewardCar));
 }
 
+void RewardUnboxingController::SetTutorialEvent(Action onRewardEnd) {
+    _onRewardEnd = std::move(onRewardEnd);
+}
+
 Routine RewardUnboxingController::Close(bool isRewardCar) {
+    if (Action onRewardEnd = std::exchange(_onRewardEnd, nullptr))
+        onRewardEnd();
     co_await Seconds(kCloseDelay);
     DisableAll();
     ReturnObjectsOff();
@@ -277,8 +291,11 @@ void RewardUnboxingController::RemoveCurrentReward() {
 void RewardUnboxingController::DisableAll() {
     if (Stage)
         Stage->SetActive(false);
-    if (CarStand)
+    if (CarStand) {
         CarStand->SetActive(false);
+        if (const auto stand = CarStand->Get<StandRewardsCarsAndEquipments>())
+            stand->HideAllCars();
+    }
     if (TakePanel)
         TakePanel->Hide();
 }

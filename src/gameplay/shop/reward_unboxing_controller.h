@@ -69,6 +69,8 @@ public:
     // Opens the box at the head of the queue.
     void ShowUnboxing(Hooks hooks = {});
     void TakeRewardPress(bool pressOnTapZone);
+    // The next presentation to close runs this first, once: a tutorial step waits for it.
+    void SetTutorialEvent(Action onRewardEnd);
 
     bool IsBusy() const { return _isPresenting; }
     int RewardsLeft() const;
@@ -100,6 +102,7 @@ private:
     bool _hasCurrent = false;
     bool _isPresenting = false;
     std::vector<Action> _onClose;
+    Action _onRewardEnd; // set while a tutorial waits
     std::vector<bool> _wasActive;
     Ref<Node> _topPane;
     Ref<Animator> _giftBoxAnimator;

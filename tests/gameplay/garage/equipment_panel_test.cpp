@@ -1,41 +1,27 @@
 // The equipment list's folding kinds, its new-item highlight, and the window that points at a kind with no slot.
 
 #include "engine/animation/animator.h"
-#include "gameplay/game/game.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/widget.h"
+#include "gameplay/garage/equipment/garage_scroll_controller.h"
 #include "gameplay/garage/equipment/garage_ui_equipment.h"
-#include "gameplay/garage/garage_controller.h"
-#include "gameplay/garage/garage_ui.h"
 #include "gameplay/garage/panels/garage_ui_library.h"
-#include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_equipment.h"
-#include "gameplay/save/progress_game.h"
-#include "lab/driver/player.h"
-#include "support/game_test.h"
+#include "tests/gameplay/garage/garage_fixture.h"
 
 namespace gm {
 namespace {
 
 using Item = Gadgets_GetInfos::Types;
 
-class EquipmentPanel : public GameTest {
+class EquipmentPanel : public GarageFixture {
 protected:
     void Open() {
-        Progress::game().CurrentCarId = 1;
-        Progress::cars().GetCarInfo(1)->Buyed = true;
-        Progress::game().Tutorial_CardsUpgrades_Compleate = true;
-        Game::LoadScene(Game::Scenes::Garage, Game::GameState::Garage);
-        ASSERT_TRUE(RunUntil([] {
-            const Ref<Garage_Controller> garage = Garage_Controller::Instance();
-            return garage && garage->LastOpennedCategory != CategrEnum::Types::none &&
-                   !garage->UI->IsChangingCategory();
-        }));
-        person.Tap("categories/EQUIP");
-        RunSeconds(1);
+        OpenGarage();
+        Tab("EQUIP");
     }
-    static Garage_UI_Equipment& panel() { return *Garage_Controller::Instance()->UI->Equipment; }
+    static Garage_UI_Equipment& panel() { return *garage().UI->Equipment; }
     static Garage_UI_Equipment_Category& turrets() { return *panel().EquipmentsTurrets; }
-
-    Player person{*this};
 };
 
 TEST_F(EquipmentPanel, AFoldedKindHidesItsItemsAndASlotPressUnfoldsIt) {
@@ -71,10 +57,8 @@ TEST_F(EquipmentPanel, AnUnlockedItemIsHighlightedOnTheFirstOpeningOnly) {
     const Ref<Garage_UI_Equipment_But> shotgun = turrets().ButtonOf(2);
     EXPECT_TRUE(shotgun->Marker_New_HighLightGO->IsActiveSelf());
     EXPECT_FALSE(turrets().ButtonOf(3)->Marker_New_HighLightGO->IsActiveSelf()) << "still locked";
-    person.Tap("categories/UPGRADE");
-    RunSeconds(1);
-    person.Tap("categories/EQUIP");
-    RunSeconds(1);
+    Tab("UPGRADE");
+    Tab("EQUIP");
     EXPECT_FALSE(shotgun->Marker_New_HighLightGO->IsActiveSelf());
 }
 
@@ -96,9 +80,8 @@ TEST_F(EquipmentPanel, FittingWithNoSlotPointsAtThatKindsSlotsForAWhile) {
 // The library folds its kinds the same way, and its info stands right under the pressed item's line.
 TEST_F(EquipmentPanel, TheLibraryInfoFollowsThePressedLineAndAFoldForgetsIt) {
     Open();
-    person.Tap("categories/LIBRARY");
-    RunSeconds(1);
-    const Garage_UI_Library_Equipment_Category& gadgets = *Garage_Controller::Instance()->UI->Library->Categories[0];
+    Tab("LIBRARY");
+    const Garage_UI_Library_Equipment_Category& gadgets = *garage().UI->Library->Categories[0];
     person.Tap("library_Gadget_3"); // on the second line
     RunSeconds(0.3f);
     const Node& info = gadgets.infoPanel->node();
@@ -119,6 +102,27 @@ TEST_F(EquipmentPanel, TheLibraryInfoFollowsThePressedLineAndAFoldForgetsIt) {
     person.Tap("library_Gadget_6");
     RunSeconds(0.3f);
     EXPECT_TRUE(info.IsActiveSelf()) << "the fold forgot the choice, so one press shows it again";
+}
+
+// However far down its kind is, and however the kinds above are folded, a chosen item's info comes into view.
+TEST_F(EquipmentPanel, TheChosenItemsInfoIsBroughtIntoView) {
+    Open();
+    person.Tap("slot_Bombs_0");
+    RunSeconds(1.5f);
+    person.Tap("bombs_1");
+    RunSeconds(1.5f);
+    EXPECT_TRUE(person.CanPress("BOMBS/info/column/buttons/TEST"));
+
+    Tab("LIBRARY");
+    for (const char* kind : {"GADGETS", "RAMS", "TURRETS", "DRONES", "BOMBS"}) {
+        person.Tap(std::string("fold_") + kind);
+        RunSeconds(0.4f);
+    }
+    person.Tap("library_Enemy_1");
+    RunSeconds(1.5f);
+    const Widget& info = *garage().UI->Library->Categories[5]->infoPanel->node().Get<Widget>();
+    const Rect view = garage().UI->Library->scrollController->scroll->node().Get<Widget>()->ScreenRect();
+    EXPECT_TRUE(view.Contains(info.ScreenPosition()));
 }
 
 } // namespace

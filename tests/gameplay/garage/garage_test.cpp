@@ -157,6 +157,22 @@ TEST_F(Garage, AnUpgradeMovesTheStripOnWithItsThreeSounds) {
     EXPECT_TRUE(upgrade.scroll->IsEnabled());
 }
 
+// The counter fans out as many cards as are held, up to its size, and says when there are more.
+TEST_F(Garage, TheCardCounterShowsTheCardsHeld) {
+    Open();
+    Tab("UPGRADE");
+    const Garage_UI_Upgrade_CardsUpg& counter = *garage().UI->UpgradeTiers->Cards;
+    const std::pair<int, int> cases[] = {{2, 2}, {3, 3}, {5, 3}};
+    for (const auto& [held, fanned] : cases) {
+        car().UpgradeCards_Count = held;
+        garage().UI->UpgradeTiers->ReInit();
+        const auto shown =
+            std::ranges::count_if(counter.Cards, [](const auto& card) { return card->node().IsActiveSelf(); });
+        EXPECT_EQ(shown, fanned) << held;
+        EXPECT_EQ(counter.Card4plas->IsActiveSelf(), held > fanned) << held;
+    }
+}
+
 TEST_F(Garage, CardsThatSufficeAreSpentBeforeResources) {
     Fill(1'000'000);
     car().UpgradeCards_Count = 3;

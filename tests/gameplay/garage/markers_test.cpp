@@ -1,16 +1,12 @@
 // The garage's can-do markers: what lights an item, a car or a box, and what keeps them dark.
 
 #include "gameplay/config/cars_upgrades.h"
-#include "gameplay/game/game.h"
 #include "gameplay/garage/equipment/garage_ui_equipment.h"
-#include "gameplay/garage/garage_controller.h"
-#include "gameplay/garage/garage_ui.h"
 #include "gameplay/garage/panels/garage_ui_markers_controller.h"
-#include "gameplay/save/progress_cars.h"
+#include "gameplay/map/map_test.h"
+#include "gameplay/map/panels/map_ui_markers_controller.h"
 #include "gameplay/save/progress_equipment.h"
-#include "gameplay/save/progress_game.h"
-#include "lab/driver/player.h"
-#include "support/game_test.h"
+#include "tests/gameplay/garage/garage_fixture.h"
 
 namespace gm {
 namespace {
@@ -22,40 +18,28 @@ constexpr int kGator = 1;
 constexpr int kWeevil = 0;
 constexpr int kIronclad = 4; // won through the daily bonus: upgraded with cards only
 
-class Markers : public GameTest {
+class Markers : public GarageFixture {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        Progress::game().CurrentCarId = kGator;
-        for (const int id : {kGator, kWeevil})
-            car(id).Buyed = true;
-        Progress::game().Tutorial_CardsUpgrades_Compleate = true;
+        GarageFixture::SetUp();
+        car(kWeevil).Buyed = true;
     }
     void Open() {
-        Game::LoadScene(Game::Scenes::Garage, Game::GameState::Garage);
-        ASSERT_TRUE(RunUntil([] {
-            const Ref<Garage_Controller> garage = Garage_Controller::Instance();
-            return garage && garage->LastOpennedCategory != CategrEnum::Types::none &&
-                   !garage->UI->IsChangingCategory();
-        }));
-        person.Tap("categories/EQUIP");
-        RunSeconds(1);
+        OpenGarage(kGator);
+        Tab("EQUIP");
     }
     static Progress::Cars::Car& car(int id) { return *Progress::cars().GetCarInfo(id); }
-    static Garage_UI_MarkersController& markers() { return *Garage_Controller::Instance()->UI->MarkersController; }
+    static Garage_UI_MarkersController& markers() { return *garage().UI->MarkersController; }
     static void Fill(int amount) {
         Progress::Game& purse = Progress::game();
         purse.Currency = purse.Alloy = purse.Chems = purse.Electronics = purse.Energycell = amount;
     }
     static void OpenTurretSlot(int id) { car(id).GetGuns()[0].IsActive = true; }
     static bool Lit(Item kind, int id) {
-        const Ref<Garage_UI_Equipment_But> button =
-            Garage_Controller::Instance()->UI->Equipment->CategoryOf(kind)->ButtonOf(id);
+        const Ref<Garage_UI_Equipment_But> button = garage().UI->Equipment->CategoryOf(kind)->ButtonOf(id);
         return button && button->Marker_New->IsActiveSelf();
     }
     static bool Shown(const Ref<Node>& marker) { return marker && marker->IsActiveSelf(); }
-
-    Player person{*this};
 };
 
 TEST_F(Markers, AnItemLightsWhenItCanBeBoughtAndItsStarsAreMet) {
@@ -143,6 +127,24 @@ TEST_F(Markers, ATutorialKeepsEveryMarkerDark) {
     for (const Ref<Node>& marker : {markers().GO_MarkerCarUpgrade, markers().GO_MarkerCarSelect,
                                     markers().GO_MarkerEquipment, markers().GO_MarkerCars})
         EXPECT_FALSE(Shown(marker));
+}
+
+// The map asks the same rules: something to buy for the garage marks its button there.
+class MapGarageMark : public MapTest {};
+
+TEST_F(MapGarageMark, AnItemThatCanBeBoughtMarksTheGarageButton) {
+    Progress::Game& purse = Progress::game();
+    purse.Currency = purse.Alloy = purse.Chems = purse.Electronics = purse.Energycell = 0;
+    purse.Stars = 1000;
+    Progress::Cars::Car& driven = *Progress::cars().GetCurrentCar();
+    driven.ActiveLevel_Upgrade = static_cast<int>(CarsUpgrades::instance().GetCarUpgrades(driven.ID)->Upgrades.size());
+    OpenMap();
+    Map_UI_MarkersController& marks = *map().markersController;
+    marks.ReInit();
+    ASSERT_FALSE(marks.markerBtnGarageGO->IsActiveSelf());
+    purse.Currency = purse.Alloy = purse.Chems = purse.Electronics = purse.Energycell = 1'000'000;
+    marks.ReInit();
+    EXPECT_TRUE(marks.markerBtnGarageGO->IsActiveSelf()) << "the car has no tier left, but a bomb can be bought";
 }
 
 } // namespace

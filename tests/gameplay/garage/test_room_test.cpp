@@ -7,54 +7,35 @@
 #include "gameplay/config/equipment_config.h"
 #include "gameplay/game/game.h"
 #include "gameplay/game/widgets/rotator.h"
-#include "gameplay/garage/garage_controller.h"
-#include "gameplay/garage/garage_ui.h"
 #include "gameplay/garage/test_room/actor.h"
 #include "gameplay/garage/test_room/test_room_controller.h"
 #include "gameplay/garage/test_room/test_room_parts.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/level/objects/move_rightleft_obj.h"
-#include "gameplay/save/progress_cars.h"
-#include "gameplay/save/progress_game.h"
 #include "gameplay/weapons/drones/dron.h"
-#include "lab/driver/player.h"
-#include "support/game_test.h"
+#include "tests/gameplay/garage/garage_fixture.h"
 
 namespace gm {
 namespace {
 
 using Item = Gadgets_GetInfos::Types;
 
-class TestRoom : public GameTest {
+class TestRoom : public GarageFixture {
 protected:
-    // Again from the workshop when the garage is open already.
+    // From the workshop, which is opened first when it is not yet.
     void Enter(Item kind, int id) {
-        if (Garage_Controller::Instance()) {
-            Garage_Controller::Instance()->ShowContent(Garage_Controller::ContentType::Garage);
-            RunSeconds(0.2f);
-        } else {
+        if (Garage_Controller::Instance())
+            garage().ShowContent(Garage_Controller::ContentType::Garage);
+        else
             OpenGarage();
-        }
+        RunSeconds(0.2f);
         Game::Instance().TestRoomSelectedGadgetType = kind;
         Game::Instance().TestRoomSelectedDeviceId = id;
-        Garage_Controller::Instance()->ShowContent(Garage_Controller::ContentType::TestRoom);
+        garage().ShowContent(Garage_Controller::ContentType::TestRoom);
         RunSeconds(0.5f);
     }
-    void OpenGarage() {
-        Progress::game().CurrentCarId = 1;
-        Progress::cars().GetCarInfo(1)->Buyed = true;
-        Progress::game().Tutorial_CardsUpgrades_Compleate = true;
-        Game::LoadScene(Game::Scenes::Garage, Game::GameState::Garage);
-        ASSERT_TRUE(RunUntil([] {
-            const Ref<Garage_Controller> garage = Garage_Controller::Instance();
-            return garage && garage->LastOpennedCategory != CategrEnum::Types::none &&
-                   !garage->UI->IsChangingCategory();
-        }));
-    }
-    static TestRoomController& room() { return *Garage_Controller::Instance()->testRoomController; }
+    static TestRoomController& room() { return *garage().testRoomController; }
     static std::string Scale() { return room().TextTimeScale->Text(); }
-
-    Player person{*this};
 };
 
 TEST_F(TestRoom, TheTimeScaleHalvesTwiceThenComesBackAndLeavingRestoresIt) {
@@ -71,11 +52,30 @@ TEST_F(TestRoom, TheTimeScaleHalvesTwiceThenComesBackAndLeavingRestoresIt) {
     person.Tap("test_exit");
     RunSeconds(0.5f);
     EXPECT_FLOAT_EQ(Time::Scale(), 1);
-    Garage_Controller::Instance()->ShowContent(Garage_Controller::ContentType::TestRoom);
+    garage().ShowContent(Garage_Controller::ContentType::TestRoom);
     RunSeconds(0.5f);
     EXPECT_EQ(Scale(), "X1");
     person.Tap("time_scale");
     EXPECT_EQ(Scale(), "X0.5");
+}
+
+// Every item of the catalogue sets up and runs in the room; a failing one logs an error, which fails the test.
+TEST_F(TestRoom, EveryItemRunsThere) {
+    for (const Item kind : {Item::Gadgets, Item::Rams, Item::Turrets, Item::Drones, Item::Bombs}) {
+        const Gadgets_GetInfos& catalogue = Gadgets_GetInfos::Instance();
+        for (int index = 0; index < catalogue.GetCount(kind); ++index) {
+            const int id = catalogue.GetID_byIndex(kind, index);
+            Enter(kind, id);
+            if (kind == Item::Gadgets) {
+                EXPECT_FALSE(person.CanPress("START")) << "a gadget only shows on the car";
+                continue;
+            }
+            person.Tap("START");
+            RunSeconds(1.5f);
+            EXPECT_TRUE(room().IsStartedTest()) << EnumName(kind) << " " << id;
+            EXPECT_TRUE(*Level_Controller::IsGamePlay) << EnumName(kind) << " " << id;
+        }
+    }
 }
 
 TEST_F(TestRoom, TheStopwatchReadsMinutesSecondsAndMilliseconds) {
@@ -140,7 +140,11 @@ TEST_F(TestRoom, ADummyPartDiesOnceAndARefreshMakesTheDummyWhole) {
     EXPECT_EQ(head.CurrentHP(), 0);
 
     person.Tap("START");
-    RunSeconds(0.3f);
+    const auto hurt = [&] {
+        return std::ranges::any_of(dummy.testRoom_RagDoll_Parts,
+                                   [](const auto& part) { return !part->IsDead() && part->CurrentHP() < part->maxHP; });
+    };
+    EXPECT_TRUE(RunUntil(hurt, 8)) << "the test's bombs reach the dummy";
     person.Tap("REFRESH");
     RunSeconds(0.3f);
     EXPECT_TRUE(head.node().IsActiveSelf());

@@ -134,6 +134,20 @@ TEST_F(RewardPresenter, TheBackKeyFindsNoWayOutDuringAPresentation) {
     EXPECT_TRUE(FindComponent<UI_TopPane>());
 }
 
+TEST_F(RewardPresenter, AWaitingTutorialStepRunsOnceAsThePresentationCloses) {
+    int ran = 0;
+    presenter->SetTutorialEvent([&ran] { ++ran; });
+    presenter->GiveAndShowRewardResource(Type::Ruby, 5, true);
+    DoubleTap();
+    ASSERT_TRUE(RunUntil([&] { return ran > 0; }));
+    EXPECT_TRUE(RewardUnboxingController::IsPresenting()) << "it runs before the closing wait";
+    ASSERT_TRUE(RunUntilClosed());
+    presenter->GiveAndShowRewardResource(Type::Ruby, 5, true);
+    DoubleTap();
+    ASSERT_TRUE(RunUntilClosed());
+    EXPECT_EQ(ran, 1);
+}
+
 TEST_F(RewardPresenter, AnEmptyQueueOpensNothing) {
     presenter->ShowUnboxing();
     EXPECT_FALSE(RewardUnboxingController::IsPresenting());

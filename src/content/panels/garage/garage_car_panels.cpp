@@ -126,12 +126,25 @@ void BuildStrip(Garage_UI_Upgrade& upgrade, Node& panel) {
     upgrade.UpgInfos = gains;
 }
 
+constexpr int kFannedCards = 3;
+constexpr Vec2 kCardFan{64, 50};
+
 void BuildCardCounter(Node& row, Garage_UI_Upgrade& upgrade) {
     const Element panel = Row(row, 4).Named("cards");
     auto& cards = panel.Add<Garage_UI_Upgrade_CardsUpg>();
     cards.Panel = panel;
-    cards.Face = Icon(panel, "card/gator", 44);
-    cards.CutentCards_Bottom = Value(panel, "0/1", text::White(22));
+    // The cards held fan out, the first on top; a badge says when there are more.
+    const Element fan = Group(panel, "fan").Size(kCardFan.x, kCardFan.y);
+    for (int i = kFannedCards - 1; i >= 0; --i) {
+        const Element card = Icon(fan, "card/gator", 40).At(anchor::kLeft, static_cast<float>(i) * 10, 0);
+        card.node().SetLocalEuler({0, 0, static_cast<float>(i) * -8});
+        cards.Cards.insert(cards.Cards.begin(), card.Get<Picture>());
+    }
+    cards.Face = cards.Cards.front();
+    cards.Card4plas = Badge(fan, "+", Role::Selected, 22).Astride(anchor::kTopRight).Hidden();
+    const Element count = Column(panel, 2);
+    cards.CutentCards_Bottom = Value(count, "0/1", text::White(22));
+    cards.SliderBar = Bar(count, {64, 10}, Role::Selected, 0).Level.Get<Picture>();
     cards.Arrow_Obj = Icon(panel, "glyph/arrow-up-bold", 24, text::Colored(24, color::kLime));
     upgrade.Cards = cards;
     upgrade.CardsAnimator = panel.node().GetOrAdd<Animator>();

@@ -8,6 +8,7 @@
 #include "gameplay/shop/map_premium_shop.h"
 #include "gameplay/shop/offers/panel_new_spec_offer.h"
 #include "gameplay/shop/offers/special_offers_manager.h"
+#include "gameplay/shop/premium_shop/bot_navigation.h"
 #include "gameplay/shop/vip/ui_vip_visuals.h"
 
 namespace gm::shop_panels {
@@ -42,9 +43,15 @@ void AddTabs(Node& root, Map_PremiumShop& shop) {
         {"CARDS", "glyph/cards", Section::cards},
         {"CARS", "car/gator", Section::cars},
     };
+    auto& navigation = bar.Add<Map_PremiumShop_BotNavigation>();
+    shop.BotNavigation = navigation;
     for (const auto& tab : kTabs) {
-        const Section section = tab.Goes;
-        Tab(row, tab.Key, tab.Icon, {140, 84}).Calling(shop, [&shop, section] { shop.Show(section); });
+        const ButtonElement button = Tab(row, tab.Key, tab.Icon, {140, 84});
+        auto& rules = button.Add<Map_PremiumShop_BotNavigation_Button>();
+        rules.Section = tab.Goes;
+        rules.ShowAnimator = button.node().GetOrAdd<Animator>();
+        rules.Selected_Btn = button;
+        navigation.Buttons.push_back(rules);
     }
 }
 

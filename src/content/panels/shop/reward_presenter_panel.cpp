@@ -8,6 +8,7 @@
 #include "engine/ui/controls/button.h"
 #include "gameplay/config/gift_boxes_config.h"
 #include "gameplay/shop/gift_boxes/gift_boxes_ui_take_panel.h"
+#include "gameplay/shop/gift_boxes/stand_rewards_cars.h"
 #include "gameplay/shop/reward_presentation_scene.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
 
@@ -76,6 +77,19 @@ void AddTakePanel(Node& root, RewardUnboxingController& presenter) {
     presenter.TakePanel = panel;
 }
 
+// A won car drives in on a burst of rays, and its name follows.
+Ref<Node> AddCarStand(Node& stage) {
+    const Element holder = Group(stage, "car stand").Size(560, 340).At(0, 70);
+    auto& stand = holder.Add<StandRewardsCarsAndEquipments>();
+    stand.animator = holder.node().GetOrAdd<Animator>();
+    stand.carIco = Icon(holder, "car/gator", 320).At(0, 20).ShownBy(holder, "is_ON", Entrance::FromLeft).Get<Picture>();
+    const TitleElement name = Ribbon(holder, "", 420, Role::Special).Scaled(0.8f).At(anchor::kBottom, 0, -10);
+    name.ShownBy(holder, "is_ON", Entrance::Pop, 0.2f);
+    stand.Text3DCarName = name.Caption;
+    holder.Hidden();
+    return holder.node();
+}
+
 } // namespace
 
 void RegisterRewardModels() {
@@ -103,7 +117,7 @@ void BuildRewardPresenter(Node& root) {
     presenter.RewardAnimator = &stage.Add<Animator>();
     presenter.CountText = Value(stage, "", text::Gold(64)).At(150, 60);
     presenter.LeftText = Value(stage, "", text::White(30)).At(anchor::kTop, 0, -40);
-    presenter.CarStand = Group(stage, "car stand").Size(520, 300).At(0, 60).Hidden();
+    presenter.CarStand = AddCarStand(stage);
     AddTakePanel(stage, presenter);
     stage.Hidden();
 }

@@ -11,6 +11,7 @@ namespace gm {
 void RegisterShopPanels() {
     shop_panels::RegisterOfferTiles();
     shop_panels::RegisterOfferPictures();
+    shop_panels::RegisterGiftBoxStand();
     shop_panels::RegisterRewardModels();
     Templates::Register(kPremiumShopTemplate, shop_panels::BuildPremiumShop);
     Templates::Register(kRewardPresenterTemplate, shop_panels::BuildRewardPresenter);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/vec.h"
 #include "engine/scene/node.h"
 
 namespace gm {
@@ -11,6 +12,12 @@ void RegisterShopPanels();
 // What a scene with a shop needs: the premium shop window and the reward presenter that its purchases show on.
 void AddShopHost(Node& sceneRoot);
 
+namespace shop_panels {
+// The garage's row of queued boxes and its mind drone, on the shelf whose top is at `shelfTop`.
+Node& AddGiftBoxStand(Node& garageRoot, Vec3 shelfTop);
+} // namespace shop_panels
+
+inline constexpr const char* kGiftBoxStandTemplate = "Shop/GiftBoxStand";
 inline constexpr const char* kPremiumShopTemplate = "Shop/PremiumShop";
 inline constexpr const char* kRewardPresenterTemplate = "Shop/RewardPresenter";
 inline constexpr const char* kGiftBoxUnlockTemplate = "Shop/GiftBoxUnlock";

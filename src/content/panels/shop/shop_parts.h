@@ -18,6 +18,7 @@ namespace gm::shop_panels {
 
 void RegisterOfferTiles();
 void RegisterOfferPictures();
+void RegisterGiftBoxStand();
 void RegisterRewardModels();
 void BuildPremiumShop(Node& root);
 void BuildRewardPresenter(Node& root);

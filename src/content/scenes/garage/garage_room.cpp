@@ -151,9 +151,6 @@ void AddRoom(Node& root) {
         wall.SetLocalEuler({0, side > 0 ? 0.f : 180.f, 0});
         models::Add(root, "stand", models::Stand, models::Detail::Fine).SetLocalPosition({side * 11, 0, 1});
     }
-    Node& boxes = root.AddChild("gift_boxes", Vec3{11, 0.94f, 1});
-    models::Add(boxes, "golden", models::items::GoldenBox, models::Detail::Fine).SetLocalPosition({0, 0, -1.2f});
-    models::Add(boxes, "silver", models::items::SilverBox, models::Detail::Fine).SetLocalPosition({0, 0, 1.2f});
     for (const float x : {-4.f, 4.f}) {
         Light& lamp = root.AddChild("lamp", Vec3{x, 7, 0}).Add<Light>();
         lamp.Type = LightType::Spot;

@@ -151,18 +151,48 @@ Garage_CarPlatform& AddTurntable(Node& root, Garage_Controller& garage) {
     return platform;
 }
 
+// A place on the stand for each kind of model, in the holder's units.
+struct LibraryHolder {
+    const char* Name;
+    Ref<Node> Garage_Library::* Field;
+    Vec3 At;
+    float Yaw;   // degrees, to show the model's best side
+    float Scale; // a car is many times an item's size
+};
+
+constexpr LibraryHolder kLibraryHolders[] = {
+    {"gadget_1", &Garage_Library::gadget_1_PlaceHolder, {0, 0, 0}, 0, 1},
+    {"gadget_2", &Garage_Library::gadget_2_PlaceHolder, {0, 0.12f, 0}, 0, 1},
+    {"turret", &Garage_Library::turretPlaceHolder, {0, 0, 0}, 0, 1},
+    {"ram", &Garage_Library::ramPlaceHolder, {0, 0.25f, 0}, 0, 1},
+    {"drone", &Garage_Library::dronePlaceHolder, {0, 0.55f, 0}, 0, 1},
+    {"bomb", &Garage_Library::bombPlaceHolder, {0, 0.15f, 0}, 0, 1},
+    {"car", &Garage_Library::carsPlaceHolder, {0, -0.27f, 0}, 0, 0.36f},
+};
+
+void AddLibraryHolders(Node& holder, Garage_Library& library) {
+    for (const LibraryHolder& info : kLibraryHolders) {
+        Node& place = holder.AddChild(info.Name, info.At);
+        place.SetLocalEuler({0, info.Yaw, 0});
+        place.SetLocalScale(info.Scale);
+        library.*info.Field = place;
+    }
+}
+
 // The stand on the left: the chosen item sinks away and the next one rises, under its own light.
 Ref<Node> AddLibraryStand(Node& root) {
     Node& stand = root.AddChild("library_stand", Vec3{-11, 0.94f, 1});
     Node& holder = stand.AddChild("holder", Vec3{0, 0.6f, 0});
     holder.SetLocalScale(2.2f); // items are small beside a car
     auto& library = stand.Add<Garage_Library>();
-    library.placeHolder = holder;
+    AddLibraryHolders(holder, library);
     auto& animator = stand.Add<Animator>();
     animator.AddState("online");
     animator.AddState("change")
         .Scale(holder, {{0, 1.f}, {0.25f, 0.01f, Ease::In}, {0.6f, 1.f, Ease::Out}})
-        .At(0.25f, Bind(&library, &Garage_Library::AnimAction_ChangeToNext));
+        .At(0.2f, Bind(&library, &Garage_Library::TurnOff_SpotLight))
+        .At(0.25f, Bind(&library, &Garage_Library::AnimAction_ChangeToNext))
+        .At(0.4f, Bind(&library, &Garage_Library::TurnOn_SpotLight));
     animator.AddTransition(kAnyState, "change").OnTrigger("trigger_Change");
     animator.AddTransition("change", "online").AtEnd();
     library.animator = animator;
@@ -204,6 +234,7 @@ void BuildGarage(Node& scene) {
     garage.LibrarySpotLight = AddLibraryStand(root);
     garage.UI = garage_panels::BuildInterface(root, garage);
     AddGiftTimer(root, *garage.UI->Boxes);
+    shop_panels::AddGiftBoxStand(root, {11, 0.94f, 1});
     AddTestRoom(root, garage);
     AddShopHost(root);
     AddPool(scene);

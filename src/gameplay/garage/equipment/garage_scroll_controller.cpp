@@ -24,6 +24,18 @@ void Garage_ScrollController::CenterToItem(const Widget& entry) {
     CenterToItem(entry.Position().y);
 }
 
+// Measured on the screen, since the child's place in its entry depends on how the entry is laid out.
+void Garage_ScrollController::CenterToChild(const Widget& child, float fromTop) {
+    if (!grid_equipment || grid_equipment->node().Children().empty())
+        return;
+    const Ref<Widget> first = grid_equipment->node().Children().front()->Get<Widget>();
+    const float pixelsPerUnit = first && first->Height() > 0 ? first->ScreenRect().Height() / first->Height() : 0;
+    if (pixelsPerUnit <= 0)
+        return;
+    const float scrolled = (first->ScreenRect().Max.y - child.ScreenPosition().y) / pixelsPerUnit - fromTop;
+    CenterToItem(first->Position().y - scrolled);
+}
+
 void Garage_ScrollController::ScrollToGatgetByEnum(Gadgets_GetInfos::Types type) {
     for (const GatgetsScroll& anchor : GatgetsPosInScroll) {
         if (anchor.SectorType == type) {

@@ -26,6 +26,8 @@ public:
     // Brings the entry at that vertical position to where the first entry stands at the top.
     void CenterToItem(float acnhoredPosY);
     void CenterToItem(const Widget& entry);
+    // Scrolls so that the middle of a widget inside one of the entries stands `fromTop` units below the view's top.
+    void CenterToChild(const Widget& child, float fromTop);
     void ScrollToGatgetByEnum(Gadgets_GetInfos::Types type);
     void FixedScroll();
     void UnFixedScroll() { _isFixed = false; }

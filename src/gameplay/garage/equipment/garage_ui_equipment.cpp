@@ -32,7 +32,7 @@ namespace {
 constexpr int kTutorialStep = 15; // the step at which the item with id 6 opens whatever its stars
 constexpr int kTutorialItem = 6;
 constexpr Color kShort{1, 0, 0, 1};
-constexpr float kInfoLead = 250; // units of the list above the info panel that stay in view
+constexpr float kInfoLead = 250; // units from the view's top to the middle of the info shown
 
 Gadgets_GetInfos& Catalogue() {
     return Gadgets_GetInfos::Instance();
@@ -538,12 +538,11 @@ void Garage_UI_Equipment::ScrollToInfo(Garage_UI_Equipment_Category& category) {
 }
 
 Routine Garage_UI_Equipment::ScrollToInfoLater(Ref<Garage_UI_Equipment_Category> category) {
-    co_await NextFrame();
+    co_await Frames(2); // the lists lay out again at the end of a frame
     if (!category)
         co_return;
-    const Ref<Widget> group = category->node().Get<Widget>();
     const Ref<Widget> info = category->InfoPanel->node().Get<Widget>();
-    ScrollController->CenterToItem(group->Position().y + info->Position().y + kInfoLead);
+    ScrollController->CenterToChild(*info, kInfoLead);
 }
 
 // Once more when the lines have been laid out anew.

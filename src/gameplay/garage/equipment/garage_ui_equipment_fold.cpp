@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/controls/button.h"
 #include "gameplay/garage/equipment/garage_ui_equipment.h"
+#include "gameplay/garage/equipment/list_layout.h"
 #include "gameplay/garage/garage_controller.h"
 #include "gameplay/garage/garage_ui.h"
 #include "gameplay/garage/panels/garage_ui_markers_controller.h"
@@ -74,15 +75,9 @@ void Garage_UI_Equipment_Category::ShowEquipments() {
         HideButtonPress();
 }
 
-// Only the lines in use show when unfolded; the others stay as the last layout left them.
 void Garage_UI_Equipment_Category::ShowFoldState() {
     const int used = (Gadgets_GetInfos::Instance().GetCount(_type) + kPerLine - 1) / kPerLine;
-    for (int line = 0; line < std::ssize(Lines); ++line)
-        Lines[static_cast<std::size_t>(line)]->SetActive(_showed && (_type == EquipKind::none || line < used));
-    if (Roll_Minus)
-        Roll_Minus->SetActive(_showed);
-    if (Roll_Plus)
-        Roll_Plus->SetActive(!_showed);
+    ShowFold(Lines, used, _showed, Roll_Minus, Roll_Plus);
 }
 
 Ref<Node> Garage_UI_Equipment_Category::LineOf(int id) const {

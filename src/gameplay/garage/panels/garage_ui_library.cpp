@@ -25,7 +25,8 @@
 namespace gm {
 namespace {
 
-constexpr float kInfoLead = 350; // units of the list above the info panel that stay in view
+constexpr float kInfoLead = 250; // units from the view's top to the middle of the info shown
+constexpr const char* kRestingPoint = "point_OR";
 
 using Visual = Garage_UI_Library::GarageLibraryVisualizeType;
 using Kind = Gadgets_GetInfos::Types;
@@ -253,12 +254,7 @@ void Garage_UI_Library_Equipment_Category::HideButtonPress() {
 }
 
 void Garage_UI_Library_Equipment_Category::ShowFoldState() {
-    for (int line = 0; line < std::ssize(lines); ++line)
-        lines[static_cast<std::size_t>(line)]->SetActive(_showed && line < _usedLines);
-    if (roll_Minus)
-        roll_Minus->SetActive(_showed);
-    if (roll_Plus)
-        roll_Plus->SetActive(!_showed);
+    ShowFold(lines, _usedLines, _showed, roll_Minus, roll_Plus);
 }
 
 void Garage_UI_Library::Show() {
@@ -284,13 +280,12 @@ void Garage_UI_Library::ItemPress(int kind, int id) {
 
 // A frame later, once the info stands in its new place, the list brings it into view.
 Routine Garage_UI_Library::ScrollToInfoPanel_Cor(Ref<Garage_UI_Library_Equipment_Category> category) {
-    co_await NextFrame();
+    co_await Frames(2); // the lists lay out again at the end of a frame
     if (!category)
         co_return;
-    const Ref<Widget> group = category->node().Get<Widget>();
     const Ref<Widget> info = category->infoPanel->node().Get<Widget>();
-    if (group && info)
-        scrollController->CenterToItem(group->Position().y + info->Position().y + kInfoLead);
+    if (info)
+        scrollController->CenterToChild(*info, kInfoLead);
 }
 
 void Garage_Library::Show(int kind, int id) {
@@ -299,18 +294,38 @@ void Garage_Library::Show(int kind, int id) {
     animator->SetTrigger("trigger_Change");
 }
 
+Ref<Node> Garage_Library::PlaceHolderOf(int kind, int id) const {
+    switch (CatalogueKind(kind)) {
+    case Kind::Gadgets: return id == 1 || id == 4 || id == 6 ? gadget_2_PlaceHolder : gadget_1_PlaceHolder;
+    case Kind::Rams: return ramPlaceHolder;
+    case Kind::Turrets: return turretPlaceHolder;
+    case Kind::Drones: return dronePlaceHolder;
+    case Kind::Bombs: return bombPlaceHolder;
+    default: return kind == kEnemy ? carsPlaceHolder : nullptr;
+    }
+}
+
 void Garage_Library::AnimAction_ChangeToNext() {
-    if (_tmpGO)
-        _tmpGO->DestroyNow();
+    for (const Ref<Node>& holder : {gadget_1_PlaceHolder, gadget_2_PlaceHolder, turretPlaceHolder, ramPlaceHolder,
+                                    dronePlaceHolder, bombPlaceHolder, carsPlaceHolder}) {
+        if (holder)
+            GameFuncs::DestroyAllChilds(*holder);
+    }
     _tmpGO = nullptr;
+    const Ref<Node> holder = PlaceHolderOf(_kind, _id);
     const std::string path = ModelPath(_kind, _id);
     const Template model = Templates::Load(path);
-    if (!model) {
+    if (!model || !holder) {
         Log::Error("Garage_Library: no model {}", path);
         return;
     }
-    _tmpGO = model.InstantiateWith([](Node& made) { MakeStill(made); }, placeHolder);
+    _tmpGO = model.InstantiateWith([](Node& made) { MakeStill(made); }, holder);
     _tmpGO->SetLocalPosition({});
+    _tmpGO->SetLocalRotation({});
+    _tmpGO->SetLocalScale(1);
+    // A model may name the point that should rest on the holder.
+    if (const Ref<Node> point = _tmpGO->FindChild(kRestingPoint))
+        _tmpGO->SetLocalPosition(-point->LocalPosition());
     // Items come folded away until fitted: the stand shows them out, at rest.
     for (const Ref<Animator>& look : _tmpGO->GetAllInChildren<Animator>()) {
         look->SetBool(GameConstants::instance().AnimatorParam_IsOn, true);
@@ -319,6 +334,16 @@ void Garage_Library::AnimAction_ChangeToNext() {
     }
     _shownKind = _kind;
     _shownId = _id;
+}
+
+void Garage_Library::TurnOn_SpotLight() {
+    if (spotLightGO)
+        spotLightGO->SetActive(true);
+}
+
+void Garage_Library::TurnOff_SpotLight() {
+    if (spotLightGO)
+        spotLightGO->SetActive(false);
 }
 
 } // namespace gm

@@ -103,11 +103,16 @@ class Garage_Library : public Component {
 public:
     Ref<Animator> animator; // "trigger_Change" swaps the model at its clip's event
     Ref<Node> spotLightGO;
-    Ref<Node> placeHolder;
+    // Where each kind's model stands; gadgets 1, 4 and 6 take the second gadget place.
+    Ref<Node> gadget_1_PlaceHolder, gadget_2_PlaceHolder, turretPlaceHolder, ramPlaceHolder, dronePlaceHolder,
+        bombPlaceHolder, carsPlaceHolder;
 
     void Show(int kind, int id);
-    // The clip's event: the old model goes, the chosen one comes.
+    // The clip's events: the old model goes and the chosen one comes; the light dims around the change.
     void AnimAction_ChangeToNext();
+    void TurnOn_SpotLight();
+    void TurnOff_SpotLight();
+    Ref<Node> PlaceHolderOf(int kind, int id) const;
     int ShownKind() const { return _shownKind; }
     // The template of the model that stands for an item or an enemy.
     static std::string ModelPath(int kind, int id);

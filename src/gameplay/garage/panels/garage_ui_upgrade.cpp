@@ -211,16 +211,31 @@ void Garage_UI_Upgrade_CardsUpg::Init(int carId, bool isPressed) {
     if (tier_upgrade::HasTierLeft(carId) && held > 0) {
         Panel->SetActive(true);
         Arrow_Obj->SetActive(held >= price);
-        Face->SetSprite(data->CardUpgIco);
-        if (SliderFill)
-            SliderFill->SetSize(
-                {120.f * std::min(1.f, static_cast<float>(held) / static_cast<float>(price)), SliderFill->Size().y});
-        CutentCards_Bottom->SetText(ToText(held) + "/" + ToText(price));
+        ShowCards(data->CardUpgIco, held);
+        if (SliderBar)
+            SliderBar->SetFillAmount(static_cast<float>(held) / static_cast<float>(price));
+        for (const Ref<Label>& text : {CutentCards_Bottom, CutentCards_Top}) {
+            if (text)
+                text->SetText(ToText(held) + _slash + ToText(price));
+        }
     } else if (isPressed) {
         StartRoutine(HideLater(static_cast<float>(std::min(price, 4)) * 0.3f));
     } else {
         Panel->SetActive(false);
     }
+}
+
+void Garage_UI_Upgrade_CardsUpg::ShowCards(const std::string& card, int held) {
+    if (Face)
+        Face->SetSprite(card);
+    for (std::size_t i = 0; i < Cards.size(); ++i) {
+        Cards[i]->node().SetActive(static_cast<int>(i) < held);
+        Cards[i]->SetSprite(card);
+    }
+    for (const Ref<Picture>& face : CardsLoaderFaces)
+        face->SetSprite(card);
+    if (Card4plas)
+        Card4plas->SetActive(held > std::ssize(Cards));
 }
 
 Routine Garage_UI_Upgrade_CardsUpg::HideLater(float seconds) {

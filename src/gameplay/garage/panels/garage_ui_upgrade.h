@@ -85,14 +85,20 @@ public:
 class Garage_UI_Upgrade_CardsUpg : public Component {
 public:
     Ref<Node> Panel, Arrow_Obj;
-    Ref<Picture> Face;
-    Ref<Widget> SliderFill; // its fill amount is the share of the price held
-    Ref<Label> CutentCards_Bottom;
+    Ref<Picture> Face;                          // the car's card, on the counter itself
+    std::vector<Ref<Picture>> Cards;            // a fan of the cards held, up to its size
+    std::vector<Ref<Picture>> CardsLoaderFaces; // the cards that fly when they are spent
+    Ref<Node> Card4plas;                        // more cards than the fan shows
+    Ref<Picture> SliderBar;                     // its fill amount is the share of the price held
+    Ref<Label> CutentCards_Bottom, CutentCards_Top;
 
     void Init(int carId, bool isPressed);
 
 private:
+    void ShowCards(const std::string& card, int held);
     Routine HideLater(float seconds);
+
+    std::string _slash = "/";
 };
 
 // The upgrades category: the tier strip, the gains, the price and the buttons that pay for the next tier.

@@ -89,6 +89,11 @@ void TestRoomController::OnEnable() {
     btnStartTest->node().SetActive(true);
     BtnRefresh->node().SetActive(false);
     BtnStopVisual->node().SetActive(false);
+    if (isTest) {
+        Log::Error("TEST");
+        Game::Instance().TestRoomSelectedGadgetType = forTest_GadgetType;
+        Game::Instance().TestRoomSelectedDeviceId = forTest_DeviceID;
+    }
     RecordPoses();
     StartAutoRotate();
     if (Game::currentState != Game::GameState::TestRoom)
@@ -226,11 +231,7 @@ void TestRoomController::SpawnDrone(int id) {
         upgrade && _scriptDrone)
         _scriptDrone->Init(*upgrade);
     if (id != Dron_Polymorph::kId) {
-        // A drone that flies by pushing its own body must keep it moving, whatever its id.
-        const Ref<RigidBody> body = drone.Get<RigidBody>();
-        const bool fliesByIt = _scriptDrone && body && _scriptDrone->Rigidbody_RB == body;
-        if (body && !KeepsDynamicBody(id) && !fliesByIt)
-            body->SetKinematic(true);
+        TryGetRB_AndSetKinematik(drone, id);
         return;
     }
     // Never into itself, nor past the last drone of the list.
@@ -238,6 +239,13 @@ void TestRoomController::SpawnDrone(int id) {
     const int into = GameFuncs::RandomIntWithoutVal(1, count, Dron_Polymorph::kId);
     if (const Ref<Dron_Polymorph> polymorph = drone.Get<Dron_Polymorph>())
         polymorph->TransformDrone(into, Bind(this, &TestRoomController::OnPolymorphTransformed));
+}
+
+void TestRoomController::TryGetRB_AndSetKinematik(Node& drone, int id) {
+    const Ref<RigidBody> body = drone.Get<RigidBody>();
+    const bool fliesByIt = _scriptDrone && body && _scriptDrone->Rigidbody_RB == body;
+    if (body && !KeepsDynamicBody(id) && !fliesByIt)
+        body->SetKinematic(true);
 }
 
 // The copy the polymorph made is what the test runs from now on.
@@ -269,7 +277,9 @@ void TestRoomController::ReInitObjs(const std::vector<Ref<Node>>& row) {
 void TestRoomController::Refresh() {
     testRoomUI->ResetTimer();
     testRoomUI->ShowTimer();
-    if (const std::vector<Ref<Node>>* row = SelectedRow())
+    if (Selected() == Kind::Turrets || Selected() == Kind::Drones)
+        ReInitObjsForTurretsDrones();
+    else if (const std::vector<Ref<Node>>* row = SelectedRow())
         ReInitObjs(*row);
     if (Selected() == Kind::Rams) {
         ReInitTargetForTestRams();
@@ -456,21 +466,21 @@ void TestRoomController::HideAccelerating() {
 }
 
 void TestRoomController::StartAutoRotate() {
-    if (RotatorAuto)
-        RotatorAuto->SetEnabled(true);
-    if (BtnPlayAutoRotate)
-        BtnPlayAutoRotate->node().SetActive(false);
-    if (BtnStopAutoRotate)
-        BtnStopAutoRotate->node().SetActive(true);
+    SetAutoRotate(true);
 }
 
 void TestRoomController::StopAutoRotate() {
+    SetAutoRotate(false);
+}
+
+// One of the two buttons shows: the one that does the other thing.
+void TestRoomController::SetAutoRotate(bool on) {
     if (RotatorAuto)
-        RotatorAuto->SetEnabled(false);
+        RotatorAuto->SetEnabled(on);
     if (BtnPlayAutoRotate)
-        BtnPlayAutoRotate->node().SetActive(true);
+        BtnPlayAutoRotate->node().SetActive(!on);
     if (BtnStopAutoRotate)
-        BtnStopAutoRotate->node().SetActive(false);
+        BtnStopAutoRotate->node().SetActive(on);
 }
 
 void TestRoomController::ReTargeting_ForTurret() {

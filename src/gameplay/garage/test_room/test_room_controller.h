@@ -50,6 +50,10 @@ public:
     float maxTimeTesting_Bomb = 120;         // stopwatch seconds at which a test fails
     float TimeToSpawnBomb = 2;               // seconds between a blast and the next bomb
     float timeToDisableAccelerating = 0.25f; // seconds after arrival
+    // A developer's override of the item to try, whatever the garage chose.
+    bool isTest = false;
+    Gadgets_GetInfos::Types forTest_GadgetType = Gadgets_GetInfos::Types::none;
+    int forTest_DeviceID = 1;
 
     // Null outside the garage.
     static Ref<TestRoomController> Instance() { return FindComponent<TestRoomController>(Include::Inactive); }
@@ -79,6 +83,9 @@ private:
     void Refresh();
     void RecordPoses();
     void ReInitObjs(const std::vector<Ref<Node>>& row);
+    void ReInitObjsForTurretsDrones() { ReInitObjs(GameObjectsForTurrets); }
+    // A drone's own body is made kinematic unless the drone flies by it, or its id keeps it moving.
+    void TryGetRB_AndSetKinematik(Node& drone, int id);
     void ReTargeting();
     void ReTargeting_ForTurret();
     void ReTargeting_ForDrone();
@@ -87,6 +94,7 @@ private:
     Routine InitBombTargetLater();
     void OnPolymorphTransformed();
     void HideAccelerating();
+    void SetAutoRotate(bool on);
     void DeadCarEnemy(Car& car);
     void ShowAndStartTimer();
     void SpawnDrone(int id);

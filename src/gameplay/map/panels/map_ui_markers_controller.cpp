@@ -7,7 +7,6 @@
 #include "engine/ui/picture.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/config/gift_boxes_config.h"
-#include "gameplay/garage/panels/garage_ui_markers_controller.h"
 #include "gameplay/map/map_controller.h"
 #include "gameplay/map/planet/map_planet.h"
 #include "gameplay/save/progress_game.h"
@@ -37,19 +36,6 @@ Ref<Map_Cinema_Marker> CinemaOnPlanet() {
 }
 
 } // namespace
-
-bool Map_UI_MarkersController::IsCanUnlockGiftBoxByKey() {
-    using Key = GiftBoxesConfig::GiftBox::TypeKeyUnlock;
-    const Progress::Game& game = Progress::game();
-    if (game.GiftBoxes.empty())
-        return false;
-    if (const GiftBoxesConfig::GiftBox* box = GiftBoxesConfig::instance().GetGiftBoxByType(game.GiftBoxes[0])) {
-        if ((box->KeyUnlock == Key::Silver && game.SilverKeys > 0) ||
-            (box->KeyUnlock == Key::Golden && game.GoldenKeys > 0))
-            return true;
-    }
-    return game.IsUnlockedCurrentGiftBox();
-}
 
 void Map_UI_MarkersController::ReInit() {
     if (IsHeldByTutorial())
@@ -101,8 +87,11 @@ void Map_UI_MarkersController::ReInitMarker_WeeklyMissions() {
 // While a gift box can be opened the garage button shows that box instead of its own mark.
 void Map_UI_MarkersController::ReInitMarker_Garage() {
     _isHaveMarkerGiftBox = IsCanUnlockGiftBoxByKey();
-    Unbuilt("MarkerSystem::CheckIsCanBuy_GadgetOrUpgrade");
-    const bool canDo = Garage_UI_MarkersController::IsCanUpgByCardsOrResourcesByCarID(Progress::game().CurrentCarId);
+    // Every rule is asked, though one would do: each may light its own items.
+    const bool answers[] = {
+        CheckIsCanBuy_GadgetOrUpgrade(), CheckIsCanBuy_DroneOrUpgrade(), CheckIsCanBuy_TurretOrUpgrade(),
+        CheckIsCanBuy_RamOrUpgrade(),    CheckIsCanBuy_Bomb(),           CheckIsCanUpgradeCurrentSelectCar()};
+    const bool canDo = std::ranges::any_of(answers, [](bool answer) { return answer; });
     Show(markerBtnGarageGO, canDo && !_isHaveMarkerGiftBox);
     ReInitMarkerGiftBox();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "gameplay/garage/markers/marker_system.h"
 
 namespace gm {
 
@@ -8,7 +8,7 @@ class Picture;
 
 // The small "!" marks on the map's buttons that say something waits: a cinema reward, a rocket part to fit, today's
 // bonus, a weekly reward, something to buy in the garage, and the gift box that can be opened now.
-class Map_UI_MarkersController : public Component {
+class Map_UI_MarkersController : public MarkerSystem {
 public:
     Ref<Node> markerBtnLocationGO, markerBtnDailyBonusGO, markerBtnWeeklyMissionGO, markerBtnGarageGO;
     Ref<Node> markerCinemaGO, markerRocketGO, markerGiftBoxGO;
@@ -26,9 +26,6 @@ public:
     void ReInitMarker_Garage();
     void ReInitMarkerGiftBox();
     void SetMarkerStateCinemaInLocation(bool state);
-
-    // The first queued box can be opened now: by a key of its kind, or because its pick-lock has run out.
-    static bool IsCanUnlockGiftBoxByKey();
 
 private:
     void OnFrame() override;

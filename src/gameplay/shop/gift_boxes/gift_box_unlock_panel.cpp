@@ -14,6 +14,7 @@
 #include "gameplay/services/analytics_manager.h"
 #include "gameplay/services/notification_wrapper.h"
 #include "gameplay/shop/gift_boxes/gift_box_timer_3d.h"
+#include "gameplay/shop/gift_boxes/gift_boxes_controller.h"
 #include "gameplay/shop/map_premium_shop.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
 
@@ -108,6 +109,10 @@ void GiftBoxUnlockPanel::ReInit(bool isRecursive) {
         }
         StopTimer();
         StartTimer();
+        if (const auto row = GiftBoxesController::Instance()) {
+            row->StartAnim_PickLock_CurrentGiftBox();
+            row->StartAnim_UNBOXING_MindDrone(true);
+        }
         return;
     }
     if (game.IsUnlockedCurrentGiftBox()) {
@@ -133,6 +138,9 @@ void GiftBoxUnlockPanel::EndPickLock_And_UnlockGiftBox() {
     game.IsPickLockingCurrentGiftBoxByVIP = false;
     game.SetIsUnlockedCurrentGiftBox(true);
     SetShown(btnOpen, true);
+    // The drone has done its work on the head box.
+    if (const auto row = GiftBoxesController::Instance())
+        row->StartAnim_DONE_MindDrone(true);
     StopTimer();
     ReInit(false);
     ForgetNotification();

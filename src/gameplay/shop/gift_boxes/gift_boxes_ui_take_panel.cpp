@@ -6,6 +6,8 @@
 #include "engine/ui/picture.h"
 #include "gameplay/config/cars_data.h"
 #include "gameplay/config/game_constants.h"
+#include "gameplay/game/game.h"
+#include "gameplay/shop/gift_boxes/gift_boxes_controller.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
 
 namespace gm {
@@ -27,6 +29,10 @@ void GiftBoxes_UI_TakePanel::Show() {
     ShowBtnTakeReward(true);
     if (TakePanelAnimator)
         TakePanelAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, true);
+    // The stand still holds the box being opened; the row is rebuilt when the presentation ends.
+    if (Game::currentState == Game::GameState::Garage)
+        if (const auto row = GiftBoxesController::Instance())
+            row->StartAnim_OPEN_CurrentGiftBox();
 }
 
 void GiftBoxes_UI_TakePanel::Hide() {

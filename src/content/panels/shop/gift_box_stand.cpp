@@ -1,0 +1,126 @@
+// The garage's gift-box stand: the queued boxes in a row on the shelf, the head one nearest, and the mind drone that
+// hammers at its lock while the pick-lock runs.
+
+#include "content/kit/model/model.h"
+#include "content/models/items/fittings.h"
+#include "content/panels/shop/shop_panels.h"
+#include "engine/animation/animator.h"
+#include "engine/scene/find.h"
+#include "engine/scene/template.h"
+#include "gameplay/config/gift_boxes_config.h"
+#include "gameplay/shop/gift_boxes/gift_box_timer_3d.h"
+#include "gameplay/shop/gift_boxes/gift_boxes_controller.h"
+
+namespace gm::models {
+namespace {
+
+using namespace items;
+
+// A round helper with one big eye, a halo and a hammer in its right hand.
+void MindDrone(Builder& m) {
+    m.finish().Gloss = 1;
+    m.Sphere({0.36f, 0.32f, 0.36f}, kAlien);
+    m.Torus(0.34f, 0.05f, kAcid).At(0, -0.08f, 0).Thin().Glow(0.4f);
+    Lens(m, {0, 0.05f, 0.3f}, 0.17f, kNeon);
+    m.Cylinder(0.025f, 0.22f, kSteel).At(0, 0.4f, 0).Thin();
+    m.Sphere(0.06f, kAlienPink).At(0, 0.53f, 0).Glow(0.6f).Thin();
+    m.Part("left_hand", At(-0.42f, -0.05f, 0.08f), [&] { m.Sphere(0.09f, kSteel).Thin(); });
+    m.Part("right_hand", At(0.42f, -0.05f, 0.08f), [&] {
+        m.Sphere(0.09f, kSteel).Thin();
+        m.Cylinder(0.03f, 0.42f, kWood).At(0, 0.2f, 0).Thin();
+        m.Box({0.26f, 0.14f, 0.14f}, kIron, 0.03f).At(0, 0.44f, 0);
+    });
+}
+
+} // namespace
+} // namespace gm::models
+
+namespace gm::shop_panels {
+
+namespace {
+
+using BoxType = GiftBoxesConfig::GiftBox::GiftBox_Type;
+
+// Along the shelf from the head box, which stands under the countdown.
+constexpr float kPlaces[] = {-1.25f, -0.1f, 1.0f, 2.05f};
+constexpr Vec3 kDroneAt{-0.2f, 0.95f, -2.35f};
+
+constexpr struct {
+    BoxType Type;
+    models::ModelFunction Model;
+} kStandBoxes[] = {
+    {BoxType::Golden, models::items::GoldenBox},
+    {BoxType::Silver, models::items::SilverBox},
+    {BoxType::Resources, models::items::ResourceBox},
+};
+
+// The first child holds the box's animator: it rests, shakes while it waits for its lock, and opens its lid.
+void BuildStandBox(Node& root, models::ModelFunction model) {
+    Node& box = root.AddChild("box");
+    Node& art = models::Add(box, "art", model, models::Detail::Fine);
+    Node& lid = models::PartOf(art, "lid");
+    auto& animator = box.Add<Animator>();
+    animator.AddState("giftBox_INLINE");
+    animator.AddState("awaits")
+        .Turn(art, {{0, {}}, {0.1f, {0, 0, 4}}, {0.2f, {0, 0, -4}}, {0.3f, {}}, {1.4f, {}}})
+        .Loop();
+    animator.AddState("open").Turn(lid, {{0, {}}, {0.35f, {-105, 0, 0}, Ease::Overshoot}}).KeepPose();
+    animator.AddTransition(kAnyState, "open").When("is_OPEN");
+    animator.AddTransition("giftBox_INLINE", "awaits").When("is_AWAITS");
+    animator.AddTransition("awaits", "giftBox_INLINE").When("is_AWAITS", false);
+    animator.AddTransition("open", "giftBox_INLINE").When("is_OPEN", false);
+}
+
+// Bobs while idle, hammers while the pick-lock runs and spins for joy when the box is open.
+Animator& AnimateDrone(Node& drone, Node& art, GiftBoxesController& row) {
+    Node& hand = models::PartOf(art, "right_hand");
+    auto& animator = drone.Add<Animator>();
+    animator.AddState("idle").Move(art, {{0, {}}, {0.8f, {0, 0.12f, 0}}, {1.6f, {}}}).Loop();
+    animator.AddState("hammer")
+        .Turn(hand, {{0, {}}, {0.18f, {-70, 0, 0}, Ease::In}, {0.5f, {}}})
+        .At(0.05f, Bind(&row, &GiftBoxesController::AnimEvent_EnableHummer))
+        .At(0.45f, Bind(&row, &GiftBoxesController::AnimEvent_DisableHummer))
+        .Loop();
+    animator.AddState("done").Turn(art, {{0, {}}, {0.8f, {0, 360, 0}, Ease::Out}}).KeepPose();
+    animator.AddTransition(kAnyState, "hammer").When("is_UNBOXING");
+    animator.AddTransition("hammer", "idle").When("is_UNBOXING", false);
+    animator.AddTransition("idle", "done").When("is_DONE");
+    animator.AddTransition("done", "idle").When("is_DONE", false);
+    return animator;
+}
+
+void BuildStand(Node& root) {
+    auto& row = root.Add<GiftBoxesController>();
+    row.AnimatorGiftBoxes = root.Add<Animator>();
+    row.AnimatorGiftBoxes->AddState("vexol_garage_boxStand_state_1");
+    for (const float z : kPlaces)
+        row.TransformsGiftBoxes.push_back(&root.AddChild("place", Vec3{0, 0, z}));
+    Node& drone = root.AddChild("mind_drone", kDroneAt);
+    drone.SetLocalEuler({0, -150, 0});
+    Node& art = models::Add(drone, "art", models::MindDrone, models::Detail::Fine);
+    row.AnimatorMindDrone = AnimateDrone(drone, art, row);
+    auto& hand = models::PartOf(art, "right_hand").Add<Animator>();
+    hand.AddState("rest");
+    row.AnimatorMindDroneRightHand = hand;
+}
+
+} // namespace
+
+void RegisterGiftBoxStand() {
+    for (const auto& box : kStandBoxes) {
+        const models::ModelFunction model = box.Model;
+        Templates::Register(GiftBoxesController::StandModelPath(int(box.Type)),
+                            [model](Node& root) { BuildStandBox(root, model); });
+    }
+    Templates::Register(kGiftBoxStandTemplate, BuildStand);
+}
+
+Node& AddGiftBoxStand(Node& garageRoot, Vec3 shelfTop) {
+    Node& stand = Templates::Load(kGiftBoxStandTemplate).Instantiate(garageRoot);
+    stand.SetLocalPosition(shelfTop);
+    if (const auto timer = garageRoot.GetInChildren<GiftBoxTimer3D>(Include::Inactive))
+        stand.Get<GiftBoxesController>()->giftBoxTimer3D = timer;
+    return stand;
+}
+
+} // namespace gm::shop_panels

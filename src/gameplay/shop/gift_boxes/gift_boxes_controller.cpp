@@ -1,0 +1,179 @@
+#include "gameplay/shop/gift_boxes/gift_boxes_controller.h"
+
+#include <algorithm>
+
+#include "engine/animation/animator.h"
+#include "engine/scene/find.h"
+#include "engine/scene/template.h"
+#include "gameplay/config/game_constants.h"
+#include "gameplay/config/gift_boxes_config.h"
+#include "gameplay/game/game.h"
+#include "gameplay/garage/panels/garage_ui_markers_controller.h"
+#include "gameplay/save/progress_game.h"
+#include "gameplay/shop/gift_boxes/gift_box_timer_3d.h"
+#include "gameplay/shop/reward_presentation_scene.h"
+#include "gameplay/shop/reward_unboxing_controller.h"
+
+namespace gm {
+
+namespace {
+
+const AnimId kIsNext("is_NEXT");
+const AnimId kStandDefault("vexol_garage_boxStand_state_1");
+const AnimId kInline("giftBox_INLINE");
+const AnimId kAwaits("is_AWAITS");
+const AnimId kOpen("is_OPEN");
+const AnimId kBoxes("is_BOXES");
+const AnimId kUnboxing("is_UNBOXING");
+const AnimId kDone("is_DONE");
+
+constexpr float kNextPause = 0.5f; // s, for the row to slide on
+
+void SetBool(const Ref<Animator>& animator, AnimId parameter, bool value) {
+    if (animator)
+        animator->SetBool(parameter, value);
+}
+
+void RefreshMarkers() {
+    if (const auto markers = FindComponent<Garage_UI_MarkersController>())
+        markers->ReInit();
+}
+
+} // namespace
+
+Ref<GiftBoxesController> GiftBoxesController::Instance() {
+    return FindComponent<GiftBoxesController>(Include::Inactive);
+}
+
+std::string GiftBoxesController::StandModelPath(int boxType) {
+    return "GiftBoxes/stand/" + std::string(EnumName(GiftBoxesConfig::GiftBox::GiftBox_Type(boxType)));
+}
+
+void GiftBoxesController::ReInit() {
+    SetBool(AnimatorMindDrone, kUnboxing, false);
+    SetBool(AnimatorMindDrone, kDone, false);
+    if (AnimatorGiftBoxes && AnimatorGiftBoxes->HasState(kStandDefault))
+        AnimatorGiftBoxes->Play(kStandDefault);
+    OffsetIndex = 0;
+    _animatorsGiftBoxes.assign(TransformsGiftBoxes.size(), nullptr);
+    for (const auto& place : TransformsGiftBoxes)
+        reward_scene::DestroyChildren(place);
+    const auto& game = Progress::game();
+    const int count = std::min({game.GiftBoxes.Count(), MaxCountGiftBoxes, int(TransformsGiftBoxes.size())});
+    for (int j = 0; j < count; ++j) {
+        const Template model = Templates::Load(StandModelPath(int(game.GiftBoxes[std::size_t(j)])));
+        if (!model || !TransformsGiftBoxes[std::size_t(j)])
+            continue;
+        Node& box = model.Instantiate(TransformsGiftBoxes[std::size_t(j)]);
+        const Ref<Animator> animator = box.ChildCount() > 0 ? box.Child(0).Get<Animator>() : nullptr;
+        _animatorsGiftBoxes[std::size_t(j)] = animator;
+        if (!animator)
+            continue;
+        animator->Play(kInline);
+        animator->SetBool(kAwaits, j == GetIndexByOffset(0));
+        animator->SetBool(kOpen, false);
+    }
+    _built = count;
+    _queued = game.GiftBoxes.Count();
+    SetBool(AnimatorMindDrone, kUnboxing, game.IsPickLockingCurrentGiftBox || game.IsPickLockingCurrentGiftBoxByVIP);
+    RefreshMarkers();
+}
+
+// The row follows the queue and the drone the garage's gift-box screen; a presentation keeps the opened box in place.
+void GiftBoxesController::OnFrame() {
+    const bool atBoxes = Game::currentGarageState == Game::GarageState::GiftBoxes;
+    if (atBoxes != _atBoxes) {
+        _atBoxes = atBoxes;
+        StartAnim_BOXES_MindDrone(atBoxes);
+    }
+    if (Progress::game().GiftBoxes.Count() != _queued && !RewardUnboxingController::IsPresenting() &&
+        !_next.IsRunning())
+        ReInit();
+}
+
+void GiftBoxesController::StartAnim_BOXES_MindDrone(bool active) {
+    SetBool(AnimatorMindDrone, kBoxes, active);
+}
+
+void GiftBoxesController::StartAnim_UNBOXING_MindDrone(bool active) {
+    SetBool(AnimatorMindDrone, kUnboxing, active);
+}
+
+void GiftBoxesController::StartAnim_DONE_MindDrone(bool active) {
+    SetBool(AnimatorMindDrone, kUnboxing, false);
+    SetBool(AnimatorMindDrone, kDone, active);
+}
+
+int GiftBoxesController::GetIndexByOffset(int index) {
+    const int n = int(TransformsGiftBoxes.size());
+    if (n == 0)
+        return 0;
+    while (OffsetIndex > n)
+        OffsetIndex -= n;
+    const int p = index + OffsetIndex;
+    return p < n ? p : p - n;
+}
+
+Ref<Animator> GiftBoxesController::HeadBox() {
+    const int head = GetIndexByOffset(0);
+    return head < MaxCountGiftBoxes && std::size_t(head) < _animatorsGiftBoxes.size()
+               ? _animatorsGiftBoxes[std::size_t(head)]
+               : nullptr;
+}
+
+void GiftBoxesController::SetHead(bool awaits, bool open) {
+    const Ref<Animator> head = HeadBox();
+    SetBool(head, kAwaits, awaits);
+    SetBool(head, kOpen, open);
+}
+
+void GiftBoxesController::StartAnim_PickLock_CurrentGiftBox() {
+    SetHead(true, false);
+}
+
+void GiftBoxesController::StartAnim_OPEN_CurrentGiftBox() {
+    SetHead(false, true);
+}
+
+void GiftBoxesController::RemoveGiftBox(int index) {
+    if (Progress::game().GiftBoxes.empty())
+        return;
+    const std::size_t place = std::size_t(GetIndexByOffset(index));
+    if (place < TransformsGiftBoxes.size() && TransformsGiftBoxes[place] &&
+        TransformsGiftBoxes[place]->ChildCount() > 0)
+        TransformsGiftBoxes[place]->Child(0).Destroy();
+}
+
+void GiftBoxesController::NextGiftBox() {
+    if (!_next.IsRunning())
+        _next = StartRoutine(Next());
+}
+
+Routine GiftBoxesController::Next() {
+    if (const Ref<Animator> head = HeadBox()) {
+        head->SetBool(kAwaits, false);
+        head->SetBool(kOpen, false);
+        head->Play(kInline);
+    }
+    SetBool(AnimatorGiftBoxes, kIsNext, true);
+    co_await Seconds(kNextPause);
+    RemoveGiftBox(0);
+    OffsetIndex += 1;
+    RefreshMarkers();
+    if (OffsetIndex < MaxCountGiftBoxes && !Progress::game().GiftBoxes.empty())
+        if (const Ref<Animator> head = HeadBox()) {
+            head->Play(kInline);
+            head->SetBool(kAwaits, true);
+            head->SetBool(kOpen, false);
+        }
+}
+
+void GiftBoxesController::AnimEvent_EnableHummer() {
+    SetBool(AnimatorMindDroneRightHand, GameConstants::instance().AnimatorParam_IsOn, true);
+}
+
+void GiftBoxesController::AnimEvent_DisableHummer() {
+    SetBool(AnimatorMindDroneRightHand, GameConstants::instance().AnimatorParam_IsOn, false);
+}
+
+} // namespace gm

@@ -1,0 +1,56 @@
+#include "gameplay/shop/premium_shop/bot_navigation.h"
+
+#include "engine/animation/animator.h"
+#include "engine/ui/controls/button.h"
+
+namespace gm {
+
+namespace {
+
+const AnimId kIsOn("is_ON");
+
+} // namespace
+
+void Map_PremiumShop_BotNavigation_Button::Init(std::function<void(Map_PremiumShop::Sections)> onPress) {
+    _onPress = std::move(onPress);
+}
+
+void Map_PremiumShop_BotNavigation_Button::Selected(bool selected) {
+    if (ShowAnimator)
+        ShowAnimator->SetBool(kIsOn, selected);
+}
+
+void Map_PremiumShop_BotNavigation_Button::OnEnable() {
+    OnDisable();
+    if (Selected_Btn)
+        Selected_Btn->OnClick.Add(this, &Map_PremiumShop_BotNavigation_Button::Press);
+}
+
+void Map_PremiumShop_BotNavigation_Button::OnDisable() {
+    if (Selected_Btn)
+        Selected_Btn->OnClick.Clear();
+}
+
+void Map_PremiumShop_BotNavigation_Button::Press() {
+    if (_onPress)
+        _onPress(Section);
+}
+
+void Map_PremiumShop_BotNavigation::Init(std::function<void(Map_PremiumShop::Sections)> onPress) {
+    _onPress = std::move(onPress);
+    const Ref<Map_PremiumShop_BotNavigation> self(this);
+    for (const auto& button : Buttons)
+        if (button)
+            button->Init([self](Map_PremiumShop::Sections section) {
+                if (self && self->_onPress)
+                    self->_onPress(section);
+            });
+}
+
+void Map_PremiumShop_BotNavigation::Section_OnPress(Map_PremiumShop::Sections section) {
+    for (const auto& button : Buttons)
+        if (button)
+            button->Selected(button->Section == section);
+}
+
+} // namespace gm
