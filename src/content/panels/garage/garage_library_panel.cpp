@@ -22,6 +22,8 @@ void BuildItem(Node& node) {
     const ButtonElement button = BareButton(holder, kItem);
     item.But = button;
     item.StateAnimator = node.GetOrAdd<Animator>();
+    for (const char* look : {"equipment_UNLOCKED", "equipment_NOSTARS", "equipment_UNLOCKED_ACTIVE"})
+        item.StateAnimator->AddState(look);
     Box(button.Face, box::Button(Role::Navigate, 16)).Fill();
     Box(button.Face, box::Button(Role::Selected, 16)).Fill().ShownBy(node, "is_ACTIVE", Entrance::Cut);
     item.Ico = Icon(button.Face, "gun/1", 90).At(0, 2);

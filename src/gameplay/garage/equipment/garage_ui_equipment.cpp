@@ -94,14 +94,6 @@ void DelayerEquipmantPress::OnPhysicsStep() {
         _isCanChangeEquipmant = true;
 }
 
-void Garage_UI_Equipment_But::OnEnable() {
-    But->OnClick.Add(this, &Garage_UI_Equipment_But::Press);
-}
-
-void Garage_UI_Equipment_But::OnDisable() {
-    But->OnClick.Remove(this, &Garage_UI_Equipment_But::Press);
-}
-
 void Garage_UI_Equipment_But::Press() {
     if (OnPress)
         OnPress(ID);
@@ -112,6 +104,7 @@ void Garage_UI_Equipment_But::Init(EquipKind type, int id, Action<int> onPress) 
     ID = id;
     But->node().SetName(Lowercase(std::string(EnumName(type))) + "_" + ToText(id)); // "turrets_3", for scripts
     OnPress = std::move(onPress);
+    InitButton(Bind(this, &Garage_UI_Equipment_But::Press), {}, {}, {});
     Ico->SetSprite(Catalogue().GetIco(type, id));
     node().SetActive(true);
     SetSelected(false);

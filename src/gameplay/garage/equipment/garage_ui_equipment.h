@@ -4,6 +4,7 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
+#include "gameplay/garage/equipment/drag_and_drop_button.h"
 #include "gameplay/garage/gadgets_get_infos.h"
 
 namespace gm {
@@ -34,13 +35,12 @@ private:
 };
 
 // One item of the list.
-class Garage_UI_Equipment_But : public Component {
+class Garage_UI_Equipment_But : public DragAndDropButton {
 public:
     int ID = 0;
     Ref<Animator> StateAnimator; // "is_LOCKED" not bought, "is_STARS" bought, "is_ACTIVE" selected
     Ref<Animator> LockAnimator;  // the star lock: "is_LOCKED", "is_NEW"
     Ref<Picture> Ico;
-    Ref<Button> But;
     Ref<Node> Marker_Equiped, Marker_New, LockStateByStarsGO;
     Ref<Node> Marker_New_HighLightGO; // once, on the first opening of the list after the item unlocked
     Ref<Label> TxtNeedCountStarsToUnlock;
@@ -54,8 +54,6 @@ public:
     void OnOpenEquipments();
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
     void Press();
 
     EquipKind _type = EquipKind::none;

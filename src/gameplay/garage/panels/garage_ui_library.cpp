@@ -98,14 +98,6 @@ int Garage_UI_Library::IdAt(int kind, int index) {
     return Gadgets_GetInfos::Instance().GetID_byIndex(CatalogueKind(kind), index);
 }
 
-void Garage_UI_Library_Equipment_But::OnEnable() {
-    But->OnClick.Add(this, &Garage_UI_Library_Equipment_But::Press);
-}
-
-void Garage_UI_Library_Equipment_But::OnDisable() {
-    But->OnClick.Remove(this, &Garage_UI_Library_Equipment_But::Press);
-}
-
 void Garage_UI_Library_Equipment_But::Press() {
     if (OnPress)
         OnPress(ID);
@@ -122,11 +114,44 @@ void Garage_UI_Library_Equipment_But::Init(int kind, int id, Action<int> onPress
         Ico->SetSprite(Gadgets_GetInfos::Instance().GetIco(CatalogueKind(kind), id));
     }
     node().SetActive(true);
-    SetActive(false);
+    InitButton(Bind(this, &Garage_UI_Library_Equipment_But::Press), {}, {}, {});
+    SetState(ButtonState::Unlockded);
 }
 
-void Garage_UI_Library_Equipment_But::SetActive(bool active) {
-    StateAnimator->SetBool("is_ACTIVE", active);
+namespace {
+
+struct ButtonLook {
+    Garage_UI_Library_Equipment_But::ButtonState State;
+    const char* AnimatorState;
+    bool Locked, Stars, Active;
+};
+
+constexpr ButtonLook kButtonLooks[] = {
+    {Garage_UI_Library_Equipment_But::ButtonState::Locked, "equipment_NOSTARS", true, false, false},
+    {Garage_UI_Library_Equipment_But::ButtonState::Unlockded, "equipment_UNLOCKED", false, true, false},
+    {Garage_UI_Library_Equipment_But::ButtonState::Active, "equipment_UNLOCKED_ACTIVE", false, true, true},
+};
+
+} // namespace
+
+void Garage_UI_Library_Equipment_But::SetState(ButtonState state) {
+    const auto look = std::ranges::find(kButtonLooks, state, &ButtonLook::State);
+    if (look == std::end(kButtonLooks))
+        return;
+    _state = state;
+    StateAnimator->CrossFade(look->AnimatorState, 0);
+    StateAnimator->SetBool("is_LOCKED", look->Locked);
+    StateAnimator->SetBool("is_STARS", look->Stars);
+    StateAnimator->SetBool("is_ACTIVE", look->Active);
+}
+
+// The library shows every item open, owned or not.
+Garage_UI_Library_Equipment_But::ButtonState Garage_UI_Library_Equipment_But::GetBtnStateByTypeAndID(int, int) {
+    return ButtonState::Unlockded;
+}
+
+void Garage_UI_Library_Equipment_But::ReInitBtnState() {
+    SetState(GetBtnStateByTypeAndID(0, ID));
 }
 
 void Garage_UI_Library_InfoPanel::OnEnable() {
@@ -204,7 +229,9 @@ void Garage_UI_Library_Equipment_Category::Init(int kind, Action<int, int> onPre
 
 void Garage_UI_Library_Equipment_Category::OnPressButton(int id) {
     for (const Ref<Garage_UI_Library_Equipment_But>& button : Buttons())
-        button->SetActive(button->ID == id && id != _currentId);
+        button->SetState(button->ID == id && id != _currentId
+                             ? Garage_UI_Library_Equipment_But::ButtonState::Active
+                             : Garage_UI_Library_Equipment_But::ButtonState::Unlockded);
     if (id == _currentId) {
         infoPanel->Hide();
         _currentId = -1;
@@ -246,7 +273,7 @@ void Garage_UI_Library_Equipment_Category::HideButtonPress() {
     ShowFoldState();
     if (_showed) {
         for (const Ref<Garage_UI_Library_Equipment_But>& button : Buttons())
-            button->SetActive(false);
+            button->ReInitBtnState();
     } else {
         infoPanel->Hide();
         _currentId = -1;

@@ -6,6 +6,7 @@
 #include "engine/core/event.h"
 #include "engine/core/record.h"
 #include "engine/scene/component.h"
+#include "gameplay/garage/equipment/drag_and_drop_button.h"
 
 namespace gm {
 
@@ -16,20 +17,24 @@ class Label;
 class Picture;
 
 // One item of the library: always shown unlocked, owned or not.
-class Garage_UI_Library_Equipment_But : public Component {
+class Garage_UI_Library_Equipment_But : public DragAndDropButton {
 public:
+    GM_NESTED_ENUM(ButtonState, Locked, Unlockded, Active);
+
     int ID = 0;
-    Ref<Animator> StateAnimator; // "is_ACTIVE" while chosen
+    Ref<Animator> StateAnimator; // "is_LOCKED", "is_STARS", "is_ACTIVE", and a state of each look
     Ref<Picture> Ico;
-    Ref<Button> But;
 
     void Init(int kind, int id, Action<int> onPress);
-    void SetActive(bool active);
+    void SetState(ButtonState state);
+    void ReInitBtnState();
+    static ButtonState GetBtnStateByTypeAndID(int kind, int id);
+    ButtonState State() const { return _state; }
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
     void Press();
+
+    ButtonState _state = ButtonState::Unlockded;
 
     Action<int> OnPress;
 };
