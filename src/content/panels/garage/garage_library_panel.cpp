@@ -30,9 +30,11 @@ void BuildItem(Node& node) {
 }
 
 void BuildLine(Node& node) {
-    const Element line = Row(Element(node).Size(kListSize.x - 40, kItem.y), 10);
+    auto& line = node.Add<Garage_UI_Library_Equipment_LineButs>();
+    const Element row = Row(Element(node).Size(kListSize.x - 40, kItem.y), 10);
     for (int i = 0; i < 3; ++i)
-        line.node().AddChild("item", BuildItem);
+        line.Buts.push_back(row.node().AddChild("item", BuildItem).Get<Garage_UI_Library_Equipment_But>());
+    AddLineConnectors(node, line.Connector_Line, line.Connector_End);
 }
 
 Garage_UI_Library_Equipment_Category& BuildCategory(Node& column, const char* key) {
@@ -44,7 +46,7 @@ Garage_UI_Library_Equipment_Category& BuildCategory(Node& column, const char* ke
     const TextStyle roll = text::Colored(26, color::kIce);
     category.roll_Minus = Icon(header.Face, "glyph/arrow-up-bold", 30, roll).At(anchor::kRight, -14, 0);
     category.roll_Plus = Icon(header.Face, "glyph/arrow-down-bold", 30, roll).At(anchor::kRight, -14, 0).Hidden();
-    category.lines.push_back(group.node().AddChild("line", BuildLine));
+    category.lines.push_back(group.node().AddChild("line", BuildLine).Get<Garage_UI_Library_Equipment_LineButs>());
     const Element panel = Panel(group, {kInfoWidth, 190}).Named("info");
     auto& info = panel.Add<Garage_UI_Library_InfoPanel>();
     const Element body = Column(panel, 6).Fill({14, 12, 14, 12});

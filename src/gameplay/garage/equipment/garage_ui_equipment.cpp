@@ -290,11 +290,8 @@ void Garage_UI_Equipment_Info::GoToTestRoom() {
 
 std::vector<Ref<Garage_UI_Equipment_But>> Garage_UI_Equipment_Category::Buttons() const {
     std::vector<Ref<Garage_UI_Equipment_But>> buttons;
-    for (const Ref<Node>& line : Lines) {
-        for (const Ref<Garage_UI_Equipment_But>& button :
-             line->GetAllInChildren<Garage_UI_Equipment_But>(Include::Inactive))
-            buttons.push_back(button);
-    }
+    for (const Ref<Garage_UI_Equipment_LineButs>& line : Lines)
+        buttons.insert(buttons.end(), line->Buts.begin(), line->Buts.end());
     return buttons;
 }
 
@@ -312,31 +309,40 @@ void Garage_UI_Equipment_Category::Init(EquipKind type) {
     const int count = Catalogue().GetCount(type);
     const int lines = (count + kPerLine - 1) / kPerLine;
     for (int line = 0; line < lines; ++line) {
-        if (std::ssize(Lines) < line + 1) {
-            Node& made = Clone(*Lines.front(), Lines.front()->Parent());
-            made.SetSiblingIndex(Lines.back()->SiblingIndex() + 1);
-            Lines.push_back(made);
-        }
-        Node& row = *Lines[static_cast<std::size_t>(line)];
-        row.SetActive(_showed);
-        const RefList<Garage_UI_Equipment_But> buttons =
-            row.GetAllInChildren<Garage_UI_Equipment_But>(Include::Inactive);
-        for (std::size_t i = 0; i < buttons.size(); ++i) {
-            const int index = line * kPerLine + static_cast<int>(i);
-            if (index < count)
-                buttons[i]->Init(type, Catalogue().GetID_byIndex(type, index),
-                                 Bind(this, &Garage_UI_Equipment_Category::OnPressButton));
-            else
-                buttons[i]->node().SetActive(false);
-        }
+        if (std::ssize(Lines) < line + 1)
+            Lines.push_back(CloneLine(Lines));
+        Garage_UI_Equipment_LineButs& row = *Lines[static_cast<std::size_t>(line)];
+        row.node().SetActive(_showed);
+        const bool last = line == lines - 1;
+        row.Init(type, last ? count - line * kPerLine : kPerLine, line,
+                 Bind(this, &Garage_UI_Equipment_Category::OnPressButton), last);
     }
     for (std::size_t line = static_cast<std::size_t>(lines); line < Lines.size(); ++line)
-        Lines[line]->SetActive(false);
+        Lines[line]->node().SetActive(false);
     InfoPanel->Hide();
 }
 
+void Garage_UI_Equipment_LineButs::Init(EquipKind type, int nums, int lineId, Action<int, int, bool> onPress,
+                                        bool lastLine) {
+    _type = type;
+    _lineID = lineId;
+    _lastLine = lastLine;
+    OnPress = std::move(onPress);
+    for (const Ref<Garage_UI_Equipment_But>& button : Buts)
+        button->node().SetActive(false);
+    for (int i = 0; i < nums && i < std::ssize(Buts); ++i)
+        Buts[static_cast<std::size_t>(i)]->Init(type, Catalogue().GetID_byIndex(type, lineId * 3 + i),
+                                                Bind(this, &Garage_UI_Equipment_LineButs::OnPressButton));
+    ShowConnector(Connector_Line, Connector_End, lastLine);
+}
+
+void Garage_UI_Equipment_LineButs::OnPressButton(int id) {
+    if (OnPress)
+        OnPress(id, _lineID, _lastLine);
+}
+
 // A press selects the item and opens its info; a second press on it closes both.
-void Garage_UI_Equipment_Category::OnPressButton(int id) {
+void Garage_UI_Equipment_Category::OnPressButton(int id, int, bool) {
     if (_tutorialActive) {
         _tutorialActive = false;
         if (OnPress)

@@ -60,6 +60,24 @@ private:
     Action<int> OnPress;
 };
 
+// Three items side by side, with the connector that leads on to the next line or closes the kind.
+class Garage_UI_Equipment_LineButs : public Component {
+public:
+    std::vector<Ref<Garage_UI_Equipment_But>> Buts;
+    Ref<Node> Connector_Line, Connector_End;
+
+    void Init(EquipKind type, int nums, int lineId, Action<int, int, bool> onPress, bool lastLine);
+    void OnPressButton(int id);
+    int LineID() const { return _lineID; }
+    bool IsLastLine() const { return _lastLine; }
+
+private:
+    int _lineID = 0;
+    bool _lastLine = false;
+    EquipKind _type = EquipKind::none;
+    Action<int, int, bool> OnPress;
+};
+
 // The chosen item's name, description, prices and buttons.
 class Garage_UI_Equipment_Info : public Component {
 public:
@@ -94,7 +112,7 @@ private:
 // The items of one kind, three a line, with their info panel.
 class Garage_UI_Equipment_Category : public Component {
 public:
-    std::vector<Ref<Node>> Lines; // each holds three buttons; the first line is the template of more
+    std::vector<Ref<Garage_UI_Equipment_LineButs>> Lines; // the first line is the template of more
     Ref<Garage_UI_Equipment_Info> InfoPanel;
     Ref<Button> Header;              // folds and unfolds the kind
     Ref<Node> Roll_Minus, Roll_Plus; // shown while unfolded, and while folded
@@ -102,7 +120,7 @@ public:
     static constexpr int kPerLine = 3;
 
     void Init(EquipKind type);
-    void OnPressButton(int id);
+    void OnPressButton(int id, int line, bool lastLine);
     bool IsEquiped(int id) const;
     void ReInitEquipedMarker();
     void ReInitStates();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "engine/scene/template.h"
 
 namespace gm {
 
@@ -13,14 +14,31 @@ inline void PlaceAfterLine(Node& panel, const Node& line) {
 }
 
 // A folding kind of an item list: its lines in use show while it is unfolded, with the mark of the way it would go.
-inline void ShowFold(const std::vector<Ref<Node>>& lines, int usedLines, bool unfolded, const Ref<Node>& foldMark,
-                     const Ref<Node>& unfoldMark) {
+template <class Line>
+void ShowFold(const std::vector<Ref<Line>>& lines, int usedLines, bool unfolded, const Ref<Node>& foldMark,
+              const Ref<Node>& unfoldMark) {
     for (int line = 0; line < std::ssize(lines); ++line)
-        lines[static_cast<std::size_t>(line)]->SetActive(unfolded && line < usedLines);
+        lines[static_cast<std::size_t>(line)]->node().SetActive(unfolded && line < usedLines);
     if (foldMark)
         foldMark->SetActive(unfolded);
     if (unfoldMark)
         unfoldMark->SetActive(!unfolded);
+}
+
+// Another line like the first, placed after the last; its buttons are its own.
+template <class Line>
+Ref<Line> CloneLine(const std::vector<Ref<Line>>& lines) {
+    Node& made = Clone(lines.front()->node(), lines.front()->node().Parent());
+    made.SetSiblingIndex(lines.back()->node().SiblingIndex() + 1);
+    return made.template Get<Line>();
+}
+
+// The connector under a line leads on to the next one; the last line's closes the kind.
+inline void ShowConnector(const Ref<Node>& toNext, const Ref<Node>& end, bool lastLine) {
+    if (toNext)
+        toNext->SetActive(!lastLine);
+    if (end)
+        end->SetActive(lastLine);
 }
 
 } // namespace gm

@@ -191,11 +191,8 @@ void Garage_UI_Library_InfoPanel::GoToTestRoom() {
 
 std::vector<Ref<Garage_UI_Library_Equipment_But>> Garage_UI_Library_Equipment_Category::Buttons() const {
     std::vector<Ref<Garage_UI_Library_Equipment_But>> buttons;
-    for (const Ref<Node>& line : lines) {
-        for (const Ref<Garage_UI_Library_Equipment_But>& button :
-             line->GetAllInChildren<Garage_UI_Library_Equipment_But>(Include::Inactive))
-            buttons.push_back(button);
-    }
+    for (const Ref<Garage_UI_Library_Equipment_LineButs>& line : lines)
+        buttons.insert(buttons.end(), line->Buts.begin(), line->Buts.end());
     return buttons;
 }
 
@@ -206,28 +203,38 @@ void Garage_UI_Library_Equipment_Category::Init(int kind, Action<int, int> onPre
     const int shown = (count + kPerLine - 1) / kPerLine;
     _usedLines = shown;
     for (int line = 0; line < shown; ++line) {
-        if (std::ssize(lines) < line + 1) {
-            Node& made = Clone(*lines.front(), lines.front()->Parent());
-            made.SetSiblingIndex(lines.back()->SiblingIndex() + 1);
-            lines.push_back(made);
-        }
-        Node& row = *lines[static_cast<std::size_t>(line)];
-        row.SetActive(_showed);
-        const auto buttons = row.GetAllInChildren<Garage_UI_Library_Equipment_But>(Include::Inactive);
-        for (std::size_t i = 0; i < buttons.size(); ++i) {
-            const int index = line * kPerLine + static_cast<int>(i);
-            if (index < count)
-                buttons[i]->Init(kind, Garage_UI_Library::IdAt(kind, index),
-                                 Bind(this, &Garage_UI_Library_Equipment_Category::OnPressButton));
-            else
-                buttons[i]->node().SetActive(false);
-        }
+        if (std::ssize(lines) < line + 1)
+            lines.push_back(CloneLine(lines));
+        Garage_UI_Library_Equipment_LineButs& row = *lines[static_cast<std::size_t>(line)];
+        row.node().SetActive(_showed);
+        const bool last = line == shown - 1;
+        row.Init(kind, last ? count - line * kPerLine : kPerLine, line,
+                 Bind(this, &Garage_UI_Library_Equipment_Category::OnPressButton), last);
     }
     infoPanel->Hide();
     _currentId = -1;
 }
 
-void Garage_UI_Library_Equipment_Category::OnPressButton(int id) {
+void Garage_UI_Library_Equipment_LineButs::Init(int kind, int nums, int lineId, Action<int, int, bool> onPress,
+                                                bool lastLine) {
+    _type = kind;
+    _lineID = lineId;
+    _lastLine = lastLine;
+    OnPress = std::move(onPress);
+    for (const Ref<Garage_UI_Library_Equipment_But>& button : Buts)
+        button->node().SetActive(false);
+    for (int i = 0; i < nums && i < std::ssize(Buts); ++i)
+        Buts[static_cast<std::size_t>(i)]->Init(kind, Garage_UI_Library::IdAt(kind, lineId * 3 + i),
+                                                Bind(this, &Garage_UI_Library_Equipment_LineButs::OnPressButton));
+    ShowConnector(Connector_Line, Connector_End, lastLine);
+}
+
+void Garage_UI_Library_Equipment_LineButs::OnPressButton(int id) {
+    if (OnPress)
+        OnPress(id, _lineID, _lastLine);
+}
+
+void Garage_UI_Library_Equipment_Category::OnPressButton(int id, int, bool) {
     for (const Ref<Garage_UI_Library_Equipment_But>& button : Buttons())
         button->SetState(button->ID == id && id != _currentId
                              ? Garage_UI_Library_Equipment_But::ButtonState::Active
@@ -246,11 +253,10 @@ void Garage_UI_Library_Equipment_Category::OnPressButton(int id) {
 }
 
 Ref<Node> Garage_UI_Library_Equipment_Category::LineOf(int id) const {
-    for (const Ref<Node>& line : lines) {
-        for (const Ref<Garage_UI_Library_Equipment_But>& button :
-             line->GetAllInChildren<Garage_UI_Library_Equipment_But>(Include::Inactive)) {
+    for (const Ref<Garage_UI_Library_Equipment_LineButs>& line : lines) {
+        for (const Ref<Garage_UI_Library_Equipment_But>& button : line->Buts) {
             if (button->ID == id && button->node().IsActiveSelf())
-                return line;
+                return line->node();
         }
     }
     return nullptr;

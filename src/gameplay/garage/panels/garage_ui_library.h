@@ -39,6 +39,24 @@ private:
     Action<int> OnPress;
 };
 
+// Three items of the library side by side, with the connector to the next line or the one that closes the kind.
+class Garage_UI_Library_Equipment_LineButs : public Component {
+public:
+    std::vector<Ref<Garage_UI_Library_Equipment_But>> Buts;
+    Ref<Node> Connector_Line, Connector_End;
+
+    void Init(int kind, int nums, int lineId, Action<int, int, bool> onPress, bool lastLine);
+    void OnPressButton(int id);
+    int LineID() const { return _lineID; }
+    bool IsLastLine() const { return _lastLine; }
+
+private:
+    int _lineID = 0;
+    bool _lastLine = false;
+    int _type = 0;
+    Action<int, int, bool> OnPress;
+};
+
 // The chosen item's name and description, and the way to the test room.
 class Garage_UI_Library_InfoPanel : public Component {
 public:
@@ -59,13 +77,13 @@ private:
 // The items of one kind, three a line, with their info panel below the lines.
 class Garage_UI_Library_Equipment_Category : public Component {
 public:
-    std::vector<Ref<Node>> lines; // the first is the template of more
+    std::vector<Ref<Garage_UI_Library_Equipment_LineButs>> lines; // the first is the template of more
     Ref<Garage_UI_Library_InfoPanel> infoPanel;
     Ref<Button> Header;              // folds and unfolds the kind
     Ref<Node> roll_Minus, roll_Plus; // shown while unfolded, and while folded
 
     void Init(int kind, Action<int, int> onPress);
-    void OnPressButton(int id);
+    void OnPressButton(int id, int line, bool lastLine);
     void HideButtonPress();
     bool IsShowed() const { return _showed; }
     std::vector<Ref<Garage_UI_Library_Equipment_But>> Buttons() const;
