@@ -18,7 +18,7 @@ void SkipTutorial(Progress::Game& game) {
     game.Tutorial_StateID = GameConstants::instance().TutorialStateMax;
     game.Tutorial_StartLevel_Compleate = true;
     game.Tutorial_Cocoon_Cinematic_Compleate = true;
-    game.Tutorial_Players_CinematicShowed = true;
+    game.Tutorial_Players_CinematicShowed = game.Tutorial_Players_CinematicAtMapShowed = true;
 }
 
 // Every stage won once with all its stars, as the map leaves a level once it has shown the completion.

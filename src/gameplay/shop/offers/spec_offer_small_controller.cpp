@@ -40,9 +40,12 @@ Ref<Map_UI_SpecOffer_Small_Controller> Map_UI_SpecOffer_Small_Controller::Instan
 }
 
 // The badge belongs to the map itself: it keeps out of the way of every window and of a presentation.
+// Never over a map film, which takes the whole view.
 bool Map_UI_SpecOffer_Small_Controller::MayShowNow() {
+    const Ref<Map_Controller> map = Map_Controller::Instance();
+    const bool filming = map && map->CurPlaingCinema() != Map_Controller::CinemaType::none;
     return Game::currentGameScene == Game::Scenes::Map && Game::currentState == Game::GameState::Map &&
-           !RewardUnboxingController::IsPresenting();
+           !RewardUnboxingController::IsPresenting() && !filming;
 }
 
 void Map_UI_SpecOffer_Small_Controller::OnEnable() {
