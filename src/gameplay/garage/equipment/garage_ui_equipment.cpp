@@ -324,21 +324,8 @@ void Garage_UI_Equipment_Category::Init(EquipKind type) {
 
 void Garage_UI_Equipment_LineButs::Init(EquipKind type, int nums, int lineId, Action<int, int, bool> onPress,
                                         bool lastLine) {
-    _type = type;
-    _lineID = lineId;
-    _lastLine = lastLine;
-    OnPress = std::move(onPress);
-    for (const Ref<Garage_UI_Equipment_But>& button : Buts)
-        button->node().SetActive(false);
-    for (int i = 0; i < nums && i < std::ssize(Buts); ++i)
-        Buts[static_cast<std::size_t>(i)]->Init(type, Catalogue().GetID_byIndex(type, lineId * 3 + i),
-                                                Bind(this, &Garage_UI_Equipment_LineButs::OnPressButton));
-    ShowConnector(Connector_Line, Connector_End, lastLine);
-}
-
-void Garage_UI_Equipment_LineButs::OnPressButton(int id) {
-    if (OnPress)
-        OnPress(id, _lineID, _lastLine);
+    InitLine(type, nums, lineId, std::move(onPress), lastLine,
+             [](EquipKind kind, int index) { return Catalogue().GetID_byIndex(kind, index); });
 }
 
 // A press selects the item and opens its info; a second press on it closes both.

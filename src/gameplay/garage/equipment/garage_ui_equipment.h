@@ -5,6 +5,7 @@
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "gameplay/garage/equipment/drag_and_drop_button.h"
+#include "gameplay/garage/equipment/list_layout.h"
 #include "gameplay/garage/gadgets_get_infos.h"
 
 namespace gm {
@@ -60,22 +61,10 @@ private:
     Action<int> OnPress;
 };
 
-// Three items side by side, with the connector that leads on to the next line or closes the kind.
-class Garage_UI_Equipment_LineButs : public Component {
+// A line of three items of the equipment list.
+class Garage_UI_Equipment_LineButs : public ItemLine<Garage_UI_Equipment_But, EquipKind> {
 public:
-    std::vector<Ref<Garage_UI_Equipment_But>> Buts;
-    Ref<Node> Connector_Line, Connector_End;
-
     void Init(EquipKind type, int nums, int lineId, Action<int, int, bool> onPress, bool lastLine);
-    void OnPressButton(int id);
-    int LineID() const { return _lineID; }
-    bool IsLastLine() const { return _lastLine; }
-
-private:
-    int _lineID = 0;
-    bool _lastLine = false;
-    EquipKind _type = EquipKind::none;
-    Action<int, int, bool> OnPress;
 };
 
 // The chosen item's name, description, prices and buttons.

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/event.h"
+#include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
 
@@ -33,12 +35,45 @@ Ref<Line> CloneLine(const std::vector<Ref<Line>>& lines) {
     return made.template Get<Line>();
 }
 
-// The connector under a line leads on to the next one; the last line's closes the kind.
-inline void ShowConnector(const Ref<Node>& toNext, const Ref<Node>& end, bool lastLine) {
-    if (toNext)
-        toNext->SetActive(!lastLine);
-    if (end)
-        end->SetActive(lastLine);
-}
+// Three items side by side, with the connector that leads on to the next line or closes the kind. A press on an item
+// reports the item, the line and whether it is the last.
+template <class ItemButton, class Kind>
+class ItemLine : public Component {
+public:
+    static constexpr int kPerLine = 3;
+
+    std::vector<Ref<ItemButton>> Buts;
+    Ref<Node> Connector_Line, Connector_End;
+
+    void OnPressButton(int id) {
+        if (OnPress)
+            OnPress(id, _lineID, _lastLine);
+    }
+    int LineID() const { return _lineID; }
+    bool IsLastLine() const { return _lastLine; }
+
+protected:
+    // The first `nums` buttons show the items of the line, found by their index in the kind.
+    void InitLine(Kind kind, int nums, int lineId, Action<int, int, bool> onPress, bool lastLine,
+                  int (*idAt)(Kind, int)) {
+        _lineID = lineId;
+        _lastLine = lastLine;
+        OnPress = std::move(onPress);
+        for (const Ref<ItemButton>& button : Buts)
+            button->node().SetActive(false);
+        for (int i = 0; i < nums && i < std::ssize(Buts); ++i)
+            Buts[static_cast<std::size_t>(i)]->Init(kind, idAt(kind, lineId * kPerLine + i),
+                                                    Bind(this, &ItemLine::OnPressButton));
+        if (Connector_Line)
+            Connector_Line->SetActive(!lastLine);
+        if (Connector_End)
+            Connector_End->SetActive(lastLine);
+    }
+
+private:
+    int _lineID = 0;
+    bool _lastLine = false;
+    Action<int, int, bool> OnPress;
+};
 
 } // namespace gm

@@ -217,21 +217,7 @@ void Garage_UI_Library_Equipment_Category::Init(int kind, Action<int, int> onPre
 
 void Garage_UI_Library_Equipment_LineButs::Init(int kind, int nums, int lineId, Action<int, int, bool> onPress,
                                                 bool lastLine) {
-    _type = kind;
-    _lineID = lineId;
-    _lastLine = lastLine;
-    OnPress = std::move(onPress);
-    for (const Ref<Garage_UI_Library_Equipment_But>& button : Buts)
-        button->node().SetActive(false);
-    for (int i = 0; i < nums && i < std::ssize(Buts); ++i)
-        Buts[static_cast<std::size_t>(i)]->Init(kind, Garage_UI_Library::IdAt(kind, lineId * 3 + i),
-                                                Bind(this, &Garage_UI_Library_Equipment_LineButs::OnPressButton));
-    ShowConnector(Connector_Line, Connector_End, lastLine);
-}
-
-void Garage_UI_Library_Equipment_LineButs::OnPressButton(int id) {
-    if (OnPress)
-        OnPress(id, _lineID, _lastLine);
+    InitLine(kind, nums, lineId, std::move(onPress), lastLine, &Garage_UI_Library::IdAt);
 }
 
 void Garage_UI_Library_Equipment_Category::OnPressButton(int id, int, bool) {

@@ -7,6 +7,7 @@
 #include "engine/core/record.h"
 #include "engine/scene/component.h"
 #include "gameplay/garage/equipment/drag_and_drop_button.h"
+#include "gameplay/garage/equipment/list_layout.h"
 
 namespace gm {
 
@@ -39,22 +40,10 @@ private:
     Action<int> OnPress;
 };
 
-// Three items of the library side by side, with the connector to the next line or the one that closes the kind.
-class Garage_UI_Library_Equipment_LineButs : public Component {
+// A line of three items of the library.
+class Garage_UI_Library_Equipment_LineButs : public ItemLine<Garage_UI_Library_Equipment_But, int> {
 public:
-    std::vector<Ref<Garage_UI_Library_Equipment_But>> Buts;
-    Ref<Node> Connector_Line, Connector_End;
-
     void Init(int kind, int nums, int lineId, Action<int, int, bool> onPress, bool lastLine);
-    void OnPressButton(int id);
-    int LineID() const { return _lineID; }
-    bool IsLastLine() const { return _lastLine; }
-
-private:
-    int _lineID = 0;
-    bool _lastLine = false;
-    int _type = 0;
-    Action<int, int, bool> OnPress;
 };
 
 // The chosen item's name and description, and the way to the test room.
