@@ -111,9 +111,11 @@ TEST_F(EquipmentPanel, TheLibraryInfoFollowsThePressedLineAndAFoldForgetsIt) {
     const Node& info = gadgets.infoPanel->node();
     ASSERT_TRUE(info.IsActiveSelf());
     EXPECT_EQ(info.SiblingIndex(), gadgets.lines[1]->node().SiblingIndex() + 1);
+    EXPECT_EQ(gadgets.infoPanel->connectorLine->IsActiveSelf(), !gadgets.lines[1]->IsLastLine());
     person.Tap("library_Gadget_6"); // on the first
     RunSeconds(0.3f);
     EXPECT_EQ(info.SiblingIndex(), gadgets.lines[0]->node().SiblingIndex() + 1);
+    EXPECT_TRUE(gadgets.infoPanel->connectorLine->IsActiveSelf()) << "a line follows the first";
     for (const auto& button : gadgets.Buttons()) {
         if (button->node().IsActive())
             EXPECT_EQ(button->StateAnimator->IsIn("equipment_UNLOCKED_ACTIVE"), button->ID == 6) << button->ID;

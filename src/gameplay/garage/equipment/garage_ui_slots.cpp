@@ -183,6 +183,7 @@ void Garage_UI_Slots::Init(int carId, Action<Gadgets_GetInfos::Types, int> onPre
 }
 
 void Garage_UI_Slots::TurnOffSwapEquipments() {
+    Log::Info("TurnOffSwapEquipments - path");
     const Ref<Garage_Controller> garage = Garage_Controller::Instance();
     if (!garage || !garage->SwapOn)
         return;

@@ -159,10 +159,12 @@ void Garage_UI_Library_InfoPanel::OnEnable() {
     btnGoToTestRoom->OnClick.Add(this, &Garage_UI_Library_InfoPanel::GoToTestRoom);
 }
 
-void Garage_UI_Library_InfoPanel::Show(int kind, int id) {
+void Garage_UI_Library_InfoPanel::Show(int kind, int id, bool lastLine) {
     _kind = kind;
     _id = id;
     node().SetActive(true);
+    if (connectorLine)
+        connectorLine->SetActive(!lastLine);
     if (kind == kEnemy) {
         const EnemiesConfig::EnemyData* enemy = EnemiesConfig::Instance().GetEnemyByID(id);
         txtCaption->SetKey(enemy ? enemy->name : "");
@@ -220,7 +222,7 @@ void Garage_UI_Library_Equipment_LineButs::Init(int kind, int nums, int lineId, 
     InitLine(kind, nums, lineId, std::move(onPress), lastLine, &Garage_UI_Library::IdAt);
 }
 
-void Garage_UI_Library_Equipment_Category::OnPressButton(int id, int, bool) {
+void Garage_UI_Library_Equipment_Category::OnPressButton(int id, int, bool lastLine) {
     for (const Ref<Garage_UI_Library_Equipment_But>& button : Buttons())
         button->SetState(button->ID == id && id != _currentId
                              ? Garage_UI_Library_Equipment_But::ButtonState::Active
@@ -230,7 +232,7 @@ void Garage_UI_Library_Equipment_Category::OnPressButton(int id, int, bool) {
         _currentId = -1;
         return;
     }
-    infoPanel->Show(_kind, id);
+    infoPanel->Show(_kind, id, lastLine);
     if (const Ref<Node> line = LineOf(id))
         PlaceAfterLine(infoPanel->node(), *line);
     _currentId = id;

@@ -51,8 +51,9 @@ class Garage_UI_Library_InfoPanel : public Component {
 public:
     Ref<Label> txtCaption, txtDescription;
     Ref<Button> btnGoToTestRoom;
+    Ref<Node> connectorLine; // to the line under the words; none under the last line
 
-    void Show(int kind, int id);
+    void Show(int kind, int id, bool lastLine);
     void Hide();
     void GoToTestRoom();
 
