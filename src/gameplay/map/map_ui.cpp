@@ -9,7 +9,9 @@
 #include "gameplay/map/rocket/map_rocket.h"
 #include "gameplay/map/settings/map_ui_settings.h"
 #include "gameplay/save/progress_game.h"
+#include "gameplay/save/progress_levels.h"
 #include "gameplay/services/analytics_manager.h"
+#include "gameplay/shop/gift_boxes/map_ui_gift_box_presentation.h"
 #include "gameplay/shop/map_premium_shop.h"
 #include "gameplay/shop/map_ui_weekly_mission.h"
 #include "gameplay/shop/ui_daily_bonus.h"
@@ -136,7 +138,8 @@ void Map_UI::TryShowContentUnlocked(Action<> onClose) {
 }
 
 void Map_UI::ShowGiftBoxPresentation() {
-    Unbuilt("Map_UI_GiftBox_Presentation::Show");
+    if (const auto popUp = Map_UI_GiftBox_Presentation::Instance())
+        popUp->Show(Progress::levels().BoxOnLevel_Type);
 }
 
 void Map_UI::ShowRocketPartPresentation(int rocketPartId) {

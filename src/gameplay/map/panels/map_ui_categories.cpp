@@ -12,6 +12,7 @@
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
 #include "gameplay/services/analytics_manager.h"
+#include "gameplay/shop/offers/spec_offer_small_controller.h"
 
 namespace gm {
 namespace {
@@ -79,12 +80,17 @@ void Map_UI_Categories::SetButState(Types type) {
         Buts[i]->Selected(Buts[i]->Type == type && type != Types::none);
 }
 
+// The offers' badge comes and goes with the bar.
 void Map_UI_Categories::Show() {
     SetShown(ShowAnimator, true);
+    if (const auto badge = Map_UI_SpecOffer_Small_Controller::Instance())
+        badge->ReInit();
 }
 
 void Map_UI_Categories::Hide() {
     SetShown(ShowAnimator, false);
+    if (const auto badge = Map_UI_SpecOffer_Small_Controller::Instance())
+        badge->Hide();
 }
 
 void Map_UI_Locations_Button::OnEnable() {
