@@ -17,7 +17,9 @@ layout(std140) uniform Frame {
     vec4 uSpotPlace[4];  // w: range
     vec4 uSpotAim[4];    // w: cosine of half the cone
     vec4 uSpotColor[4];
+    vec4 uSeeThrough;    // a point kept in sight; w: the radius of the clear view about it
 };
+
 
 // 0 where the fog starts and 1 where it is thickest. Linear, so it can be interpolated over large triangles.
 float FogDepth(vec3 world) {

@@ -3,6 +3,9 @@
 #include "vertex.glsl"
 
 out vec4 vInk;
+#ifdef SEE_THROUGH
+out vec3 vWorld;
+#endif
 
 const vec3 kInk = vec3(0.1, 0.06, 0.2);
 
@@ -12,6 +15,9 @@ void main() {
     float thinning = clamp(uOutline.y / distance(aPosition, uEye.xyz), 0.4, 1.0);
     vec3 pushed = aPosition + normalize(aOutlineNormal) * (width * uOutline.x * thinning * max(clipW, 0.0));
     gl_Position = uWorldToClip * vec4(pushed, 1.0);
+#ifdef SEE_THROUGH
+    vWorld = pushed;
+#endif
 
     // Fine lines take more of their surface's colour.
     vec3 ink = mix(kInk, aColor.rgb * 0.4, width < 0.9 ? 0.5 : 0.12);

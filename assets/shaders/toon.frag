@@ -1,5 +1,8 @@
 // Three hard bands of sunlight, a rim and a glint. MATTE surfaces, such as the ground, have neither of the last two.
 #include "surface.glsl"
+#ifdef SEE_THROUGH
+#include "see_through.glsl"
+#endif
 
 in vec3 vLit;
 in vec3 vShade;
@@ -40,6 +43,10 @@ vec3 AddSpots(vec3 color, vec3 albedo) {
 }
 
 void main() {
+#ifdef SEE_THROUGH
+    if (SeenThrough(vWorld))
+        discard;
+#endif
 #ifdef MATTE
     float sunward = vSunward;
 #else

@@ -3,8 +3,10 @@
 #include "gameplay/game/localization_manager.h"
 #include "gameplay/game/splash_controller.h"
 #include "gameplay/save/progress_levels.h"
+#include "lab/commands/autoplay_all.h"
 #include "lab/commands/command.h"
 #include "lab/driver/autopilot.h"
+#include "lab/driver/campaign_outfit.h"
 #include "lab/driver/fixture_levels.h"
 #include "lab/driver/player_kit.h"
 #include "lab/driver/stand_in_scenes.h"
@@ -36,12 +38,23 @@ std::string FixtureNames() {
     return names;
 }
 
-// A level of the campaign, started the way `--level` starts it, on its stage.
-void LaunchCampaignLevel(const Wanted& wanted) {
+// A level of the campaign, started the way `--level` starts it, on its stage; as the campaign reaches it, with what a
+// player has by then, or else with the throwaway save's starter car.
+void LaunchCampaignLevel(const Wanted& wanted, bool asCampaign) {
     RegisterStandInScenesIfMissing();
     LaunchGame({.Level = wanted.Level});
     const std::vector<std::string_view> numbers = Split(wanted.Level, '_');
-    if (auto* saved = Progress::levels().GetLevel(*ParseInt(numbers.front()), *ParseInt(numbers.back())))
+    const int pack = *ParseInt(numbers.front()), level = *ParseInt(numbers.back());
+    if (asCampaign) {
+        const std::vector<CampaignStage> stages = CampaignStages();
+        const auto reached = std::ranges::find_if(stages, [&](const CampaignStage& stage) {
+            return stage.Pack == pack && stage.Level == level && stage.Stage == wanted.Stage;
+        });
+        if (reached == stages.end())
+            throw StartupError(fmt::format("{}:{} is no stage of the campaign", wanted.Level, wanted.Stage));
+        PrepareSaveAtStage(*reached);
+    }
+    if (auto* saved = Progress::levels().GetLevel(pack, level))
         saved->StageCurrent = wanted.Stage;
     if (wanted.Kit)
         GivePlayerKit(*wanted.Kit);
@@ -65,8 +78,13 @@ void PrintMoment(std::string_view moment) {
 }
 
 bool Autoplay(CommandLine& arguments) {
+    if (CommandLine probe = arguments; probe.TakeWord() == "all") {
+        arguments.TakeWord();
+        return AutoplayAll(arguments);
+    }
     const TemporaryFolder newPlayer;
     const bool inWindow = arguments.TakeFlag("--window");
+    const bool asCampaign = arguments.TakeFlag("--as-campaign");
     EngineOptions options = RepeatableOptions(inWindow ? Display::Window : Display::None);
     options.DataFolder = newPlayer.Path();
     options.Seed = arguments.TakeNumber("--seed").value_or(1);
@@ -87,7 +105,7 @@ bool Autoplay(CommandLine& arguments) {
         windowInput.emplace();
     InstallGame();
     if (!LaunchFixture(session, wanted))
-        LaunchCampaignLevel(wanted);
+        LaunchCampaignLevel(wanted, asCampaign);
     Autopilot pilot(session, windowInput ? static_cast<InputSink&>(*windowInput) : InjectedInput());
     if (inWindow) {
         pilot.OnMoment = PrintMoment;
@@ -111,11 +129,14 @@ bool Autoplay(CommandLine& arguments) {
     return isGood;
 }
 
-const Registered<Command> kCommand("autoplay", {"LEVEL[:STAGE] [--seed N] [--window] [--kit CAR:TIERS:GUN:DRONE:RAM]",
-                                                "plays a stage through keys and taps, as a person would, and takes "
-                                                "the reward; --window plays it in a real window, through X events; "
-                                                "--kit drives a campaign level with that car, upgraded and armed",
-                                                Autoplay});
+const Registered<Command>
+    kCommand("autoplay", {"LEVEL[:STAGE] [--seed N] [--window] [--kit CAR:TIERS:GUN:DRONE:RAM] [--as-campaign] "
+                          "| all [--jobs N]",
+                          "plays a stage through keys and taps, as a person would, and takes the reward; "
+                          "--window plays it in a real window, through X events; --kit drives a campaign "
+                          "level with that car, upgraded and armed; --as-campaign with what a player has by "
+                          "then; all plays every stage of the campaign so, several at once",
+                          Autoplay});
 
 } // namespace
 } // namespace gm::lab

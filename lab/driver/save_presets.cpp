@@ -14,23 +14,6 @@ using SavedLevel = Progress::Levels::PackClass::LevelClass;
 
 constexpr std::array<std::string_view, 3> kNames = {"new", "mid", "finished"};
 
-void SkipTutorial(Progress::Game& game) {
-    game.Tutorial_StateID = GameConstants::instance().TutorialStateMax;
-    game.Tutorial_StartLevel_Compleate = true;
-    game.Tutorial_Cocoon_Cinematic_Compleate = true;
-    game.Tutorial_Players_CinematicShowed = true;
-}
-
-// Every stage won once with all its stars, as the map leaves a level once it has shown the completion.
-void Complete(SavedLevel& saved, int stages) {
-    saved.Locked = false;
-    saved.Complate = true;
-    saved.StageCurrent = 0;
-    saved.StageMax = stages;
-    saved.StarsCurrent = stages;
-    saved.IsKilledBoss = true;
-}
-
 // Completes the campaign's levels in order until `share` of them are done, and opens the next one.
 void CompleteLevels(float share) {
     std::vector<std::pair<SavedLevel*, int>> campaign;
@@ -57,6 +40,23 @@ void CompleteLevels(float share) {
 }
 
 } // namespace
+
+void SkipTutorial(Progress::Game& game) {
+    game.Tutorial_StateID = GameConstants::instance().TutorialStateMax;
+    game.Tutorial_StartLevel_Compleate = true;
+    game.Tutorial_Cocoon_Cinematic_Compleate = true;
+    game.Tutorial_Players_CinematicShowed = game.Tutorial_Players_CinematicAtMapShowed = true;
+}
+
+// Every stage won once with all its stars, as the map leaves a level once it has shown the completion.
+void Complete(SavedLevel& saved, int stages) {
+    saved.Locked = false;
+    saved.Complate = true;
+    saved.StageCurrent = 0;
+    saved.StageMax = stages;
+    saved.StarsCurrent = stages;
+    saved.IsKilledBoss = true;
+}
 
 std::optional<SaveStart> SaveStartNamed(std::string_view name) {
     for (size_t i = 0; i < kNames.size(); ++i) {

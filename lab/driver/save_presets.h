@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "gameplay/save/progress_levels.h"
+
 namespace gm {
 
 // Where a run's save begins: a new player, one halfway through the campaign, or one who has finished it.
@@ -11,6 +13,11 @@ enum class SaveStart { New, MidGame, Finished };
 // "new", "mid" or "finished"; none for another word.
 std::optional<SaveStart> SaveStartNamed(std::string_view name);
 std::string_view NameOf(SaveStart start);
+
+// The first level's lessons and cinematics as seen.
+void SkipTutorial(Progress::Game& game);
+// Every stage won once with all its stars, as the map leaves a level once it has shown the completion.
+void Complete(Progress::Levels::PackClass::LevelClass& saved, int stages);
 
 // Changes the loaded progress into that start and saves it. Call it once the records are complete, after the game's
 // start-up; a new start changes nothing.

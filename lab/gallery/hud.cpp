@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "gameplay/cars/player/car_player.h"
+#include "gameplay/config/gift_boxes_config.h"
 #include "gameplay/game/splash_controller.h"
 #include "gameplay/hud/controls/control_type.h"
 #include "gameplay/hud/double_kill_controller.h"
@@ -18,6 +19,7 @@
 #include "gameplay/level/level_controller.h"
 #include "gameplay/level/missions_level.h"
 #include "gameplay/save/progress_game.h"
+#include "gameplay/save/progress_levels.h"
 #include "gameplay/save/progress_settings.h"
 #include "lab/driver/flat_level.h"
 #include "lab/gallery/exhibit.h"
@@ -151,10 +153,21 @@ void ShowResults(Studio& studio, std::string_view folder) {
     Enter(studio);
     studio.RunSeconds(1.5f);
     Gather(186);
-    facade().Result(true, 0.1f, true);
+    Progress::levels().CurentLevelComplete(); // the stage before
+    facade().Result(true, 0.1f, Progress::levels().CurentLevelComplete());
     studio.Strip(fmt::format("{}/results_count", folder), 9, 20);
     studio.RunSeconds(4);
     studio.Shot(fmt::format("{}/results", folder));
+}
+
+void ShowFoundBox(Studio& studio, std::string_view folder) {
+    Enter(studio);
+    Gather(120);
+    level().BoxOnLevel_Collect = true;
+    Progress::levels().BoxOnLevel_Type = GiftBoxesConfig::GiftBox::GiftBox_Type::Golden;
+    facade().Result(true, 0.1f, Progress::levels().CurentLevelComplete());
+    studio.RunSeconds(5);
+    studio.Shot(fmt::format("{}/results_gift_box", folder));
 }
 
 void ShowLoss(Studio& studio, std::string_view folder) {
@@ -167,18 +180,18 @@ void ShowLoss(Studio& studio, std::string_view folder) {
 
 void ShowInGerman(Studio& studio) {
     Localization::LoadLanguage("de-DE");
-    for (const auto show : {ShowPlay, ShowMoments, ShowPause, ShowRevive, ShowResults, ShowLoss})
+    for (const auto show : {ShowPlay, ShowMoments, ShowPause, ShowRevive, ShowResults, ShowFoundBox, ShowLoss})
         show(studio, "hud_de");
 }
 
 void ShowAll(Studio& studio) {
-    for (const auto show :
-         {ShowCountdown, ShowPlay, ShowSchemes, ShowMoments, ShowPause, ShowRevive, ShowResults, ShowLoss})
+    for (const auto show : {ShowCountdown, ShowPlay, ShowSchemes, ShowMoments, ShowPause, ShowRevive, ShowResults,
+                            ShowFoundBox, ShowLoss})
         show(studio, "hud");
 }
 
 void ShowNarrow(Studio& studio) {
-    for (const auto show : {ShowPlay, ShowSchemes, ShowPause, ShowRevive, ShowResults})
+    for (const auto show : {ShowPlay, ShowSchemes, ShowPause, ShowRevive, ShowResults, ShowFoundBox})
         show(studio, "hud_4x3");
 }
 

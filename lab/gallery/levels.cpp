@@ -3,6 +3,7 @@
 #include "content/levels/level_builder.h"
 #include "content/levels/object_placer.h"
 #include "content/levels/terrain.h"
+#include "content/models/scenery/catalogue.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
@@ -142,7 +143,30 @@ void ShowStages(Studio& studio) {
     }
 }
 
+// The car off the road, just beyond the first few trees as the camera sees it: they must give way and let it be seen.
+void ShowBehindTrees(Studio& studio) {
+    constexpr float kBeyond = 2.5f; // units past the trunk, away from the camera
+    constexpr int kTrees = 3;
+    for (const std::string& name : levels::LevelNames()) {
+        const levels::LevelFile level = levels::ReadLevelFile(levels::LevelFileOf(name));
+        const levels::Terrain terrain(level);
+        PlayFrom(studio, name, 0);
+        const Ref<Node> bodies = FindNode("bodies");
+        RefList<Node> trees;
+        for (const Ref<Node>& body : bodies ? bodies->Children() : RefList<Node>{}) {
+            const auto* piece = models::scenery::FindPiece(body->Name());
+            if (piece && piece->Stops == models::scenery::Body::Trunk)
+                trees.push_back(body);
+        }
+        for (int i = 0; i < std::min<int>(kTrees, std::ssize(trees)); ++i) {
+            const Vec2 spot = trees[i]->Position().XZ() + Vec2{0, kBeyond};
+            ShotAt(studio, terrain, spot, fmt::format("levels/{}_behind_tree_{}", name, i + 1));
+        }
+    }
+}
+
 const Registered<Exhibit> kAbove("levels/above", {ShowFromAbove, 1200, 1200});
+const Registered<Exhibit> kBehindTrees("levels/behind_trees", {ShowBehindTrees});
 const Registered<Exhibit> kInPlay("levels/play", {ShowInPlay});
 const Registered<Exhibit> kStages("levels/stages", {ShowStages});
 

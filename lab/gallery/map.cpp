@@ -29,7 +29,7 @@ void MakeProgress() {
     Progress::Game& game = Progress::game();
     game.Tutorial_StateID = GameConstants::instance().TutorialStateMax;
     game.Tutorial_RocketDestroy_Cinematic_Compleate = true;
-    game.Tutorial_Players_CinematicShowed = true;
+    game.Tutorial_Players_CinematicShowed = game.Tutorial_Players_CinematicAtMapShowed = true;
     game.Stars = 27;
     game.RateUs_Shows = 1;
     game.Currency = 2450;
@@ -46,6 +46,7 @@ void MakeProgress() {
     auto& current = *Progress::levels().GetLevel(1, 5);
     current.Locked = false;
     current.StageCurrent = 1;
+    current.StarsCurrent = 1; // which opens the cinema
     Progress::levels().LastLoad_Pack = 1;
     Progress::levels().LastLoad_Level = 5;
 }
@@ -154,7 +155,22 @@ void ShowRocketDestruction(Studio& studio) {
     studio.Shot("map/rocket_destruction_scrap");
 }
 
+// Back from the kidnapping: the friends' cars come down on the planet, the view close on each.
+void ShowFriendsFilm(Studio& studio) {
+    Splash_Controller::InitGame();
+    MakeProgress();
+    Progress::game().Tutorial_Players_CinematicAtMapShowed = false;
+    Game::LoadScene(Game::Scenes::Map, State::Map);
+    studio.RunSeconds(4.2f);
+    studio.Shot("map/friends_first");
+    studio.RunSeconds(4.5f);
+    studio.Shot("map/friends_second");
+    studio.RunSeconds(10);
+    studio.Shot("map/friends_after");
+}
+
 const Registered<Exhibit> kTutorial("map/tutorial", {ShowTutorial});
+const Registered<Exhibit> kFriends("map/friends", {ShowFriendsFilm});
 const Registered<Exhibit> kRocket("map/rocket", {ShowRocketDestruction});
 const Registered<Exhibit> kWide("map/wide", {ShowMap});
 const Registered<Exhibit> kNarrow("map/narrow", {[](Studio& studio) {

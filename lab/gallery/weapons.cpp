@@ -100,9 +100,22 @@ void ShowBomb(Studio& studio, const BombShow& show) {
     studio.Strip(fmt::format("weapons/bomb_{}", static_cast<int>(show.Kind)), 9, show.FramesApart);
 }
 
+// Fired by the car itself, with its back to the aliens, as a player fires it.
+void ShowRocket(Studio& studio) {
+    Progress::cars().GetCarInfo(kGator)->BombID = static_cast<int>(Pool::Bomb::rocket_bomb10);
+    Car_Player& car = Park(studio, 0);
+    car.node().SetRotation(Quat::Euler(0, 180, 0));
+    AddTargets(studio);
+    car.GenerateBomb();
+    studio.RunFrames(4);
+    studio.Strip(fmt::format("weapons/bomb_{}", static_cast<int>(Pool::Bomb::rocket_bomb10)), 9, 4);
+    Progress::cars().GetCarInfo(kGator)->BombID = 1;
+}
+
 void ShowBombs(Studio& studio) {
     for (const BombShow& show : kBombShows)
         ShowBomb(studio, show);
+    ShowRocket(studio);
 }
 
 const Registered<Exhibit> kGuns("weapons/guns", {ShowGuns});

@@ -160,11 +160,16 @@ void CheckWeapons(Session&) {
     CheckCatalogue(DronsConfig::Instance().Drones, "Drones", 7);
     Require(DronsConfig::Instance().Drones.size() >= 8, "the test room expects drones 1 to 8");
 
+    // Bombs keep their pool kind's value as their id, so a later kind comes after a gap.
     const auto& bombs = Bombs_Config::Instance().Bombs;
-    CheckCatalogue(bombs, "Bombs", 7);
-    for (const auto& bomb : bombs)
-        Require(bomb.ID == static_cast<int>(bomb.type) && bomb.type <= Pool::Bomb::blackWhole_bomb7,
-                "{}: the pool finds a bomb by its id, which must be 1 to 7 and the value of its type", bomb.Name);
+    const auto* blackHole = FindFirst(bombs, &Bombs_Config::Bomb::ID, 7);
+    Require(blackHole && blackHole->UnlockType == GadgetUnlockType::ByReal, "Bombs: id 7 must be premium");
+    for (int index = 0; index < std::ssize(bombs); ++index) {
+        const auto& bomb = bombs[index];
+        Require(bomb.ID == static_cast<int>(bomb.type) && Pool::IsPlayersBomb(bomb.type),
+                "{}: the pool finds a bomb by its id, which must be the value of a player's kind", bomb.Name);
+        Require(index == 0 || bomb.ID > bombs[index - 1].ID, "Bombs: {} must come after the bomb before it", bomb.Name);
+    }
 }
 
 void RunGamesOwnCheck(Session&) {

@@ -1,8 +1,9 @@
-// Rules on what the level camera sees: a building or a landmark in every view along the roads, and nothing between the
-// camera and a car on a road.
+// Rules on what the level camera sees: a building or a landmark in every view along the roads, nothing between the
+// camera and a car on a road, and scenery that gives way to the car everywhere else.
 
 #include "content/levels/terrain.h"
 #include "content/models/scenery/catalogue.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
 #include "lab/validate/level_files.h"
 #include "lab/validate/rule.h"
@@ -115,7 +116,26 @@ void CheckNothingHidesTheCar(Session& session) {
     }
 }
 
+// Off the road, where the rule above does not look, scenery may stand between the camera and the car: it must give way.
+void CheckSceneryGivesWay(Session& session) {
+    for (const LevelOnFile& level : ReadLevels()) {
+        Scenes::Load(level.Name);
+        session.RunFrames();
+        for (const char* group : {"landmarks", "scenery", "dressing"}) {
+            const Ref<Node> list = FindNode(group);
+            for (const Ref<MeshRenderer>& renderer :
+                 list ? list->GetAllInChildren<MeshRenderer>(Include::Inactive) : RefList<MeshRenderer>{}) {
+                const Material& material = *renderer->SharedMaterial();
+                Require(material.SeeThrough || material.Shader != shaders::kToon,
+                        "{}: \"{}\" in the {} would hide the car behind it", level.File.File, renderer->node().Name(),
+                        group);
+            }
+        }
+    }
+}
+
 const Registered<Rule> kLandmarks("levels/landmark_in_view", {CheckLandmarksInView});
+const Registered<Rule> kGivesWay("levels/scenery_gives_way", {CheckSceneryGivesWay});
 const Registered<Rule> kHidden("levels/nothing_hides_the_car", {CheckNothingHidesTheCar});
 
 } // namespace

@@ -9,8 +9,10 @@
 #include "gameplay/config/cars_data.h"
 #include "gameplay/config/cinema_config.h"
 #include "gameplay/config/game_constants.h"
+#include "gameplay/game/game.h"
 #include "gameplay/tutorial/hud_skip_tutorial_panel.h"
 #include "gameplay/tutorial/hud_tutorial.h"
+#include "gameplay/tutorial/tutorial_garage.h"
 #include "gameplay/tutorial/tutorial_start_level.h"
 #include "gameplay/tutorial/tutorial_step_records.h"
 #include "lab/validate/level_files.h"
@@ -98,7 +100,21 @@ void CheckStepRecords(Session&) {
         Require(state.StateID < last, "garage step {} is past the tutorial's end", state.StateID);
 }
 
+// In the garage every step waits for something that the player can do, or the tutorial stops there for good.
+void CheckGarageSteps(Session& session) {
+    Scenes::Load(Game::GetSceneName(Game::Scenes::Garage));
+    session.RunFrames(2);
+    const Ref<Tutorial_Garage> tutorial = FindComponent<Tutorial_Garage>();
+    if (!Require(bool(tutorial), "the garage scene has no Tutorial_Garage"))
+        return;
+    for (const Tutorial_Garage::State& state : tutorial->States) {
+        Require(state.ButToNext || state.Next_onGiftBoxEnd || state.EquipmentPress,
+                "the garage's tutorial step {} waits for no button, reward or equipment press", state.StateID);
+    }
+}
+
 const Registered<Rule> kSteps("tutorial/steps", {CheckStepRecords});
+const Registered<Rule> kGarageSteps("tutorial/garage-steps", {CheckGarageSteps});
 const Registered<Rule> kReplays("tutorial/replays", {CheckReplays});
 const Registered<Rule> kFirstLevel("tutorial/first-level", {CheckFirstLevel});
 const Registered<Rule> kImprisoned("tutorial/imprisoned-cars", {CheckImprisonedCars});

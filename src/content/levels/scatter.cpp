@@ -92,7 +92,7 @@ public:
             Node& node = parent.AddChild(fmt::format("patch_{}_{}", key.first, key.second));
             Mesh visible = patch.Merge(false);
             visible.Name = fmt::format("{}/dressing", _level.File);
-            auto& renderer = node.Add<MeshRenderer>(ShareDrawnOnly(std::move(visible)));
+            auto& renderer = node.Add<MeshRenderer>(ShareDrawnOnly(std::move(visible)), SeeThroughScenery());
             Mesh shadow = patch.Merge(true);
             if (shadow.Indices.empty())
                 renderer.Shadows = ShadowCasting::Off;

@@ -97,6 +97,28 @@ void AddBody(Node& node, const Piece& piece, float scale) {
     body.Add<BoxCollider>(size, Vec3{bounds.Center().x, top / 2, bounds.Center().z});
 }
 
+const MaterialPtr& SeeThroughScenery() {
+    static const MaterialPtr material = [] {
+        MaterialPtr made = Material::Toon();
+        made->SeeThrough = true;
+        return made;
+    }();
+    return material;
+}
+
+void MakeSeeThrough(Node& node) {
+    for (const Ref<MeshRenderer>& renderer : node.GetAllInChildren<MeshRenderer>(Include::Inactive)) {
+        std::vector<MaterialPtr> materials = renderer->Materials();
+        for (MaterialPtr& material : materials) {
+            if (!material || material == Material::Default())
+                material = SeeThroughScenery();
+        }
+        if (materials.empty())
+            materials.push_back(SeeThroughScenery());
+        renderer->SetMaterials(std::move(materials));
+    }
+}
+
 void MarkStaticButMoving(Node& land) {
     MarkStatic(land);
     for (const Ref<Rotator>& spin : land.GetAllInChildren<Rotator>(Include::Inactive)) {
@@ -106,8 +128,12 @@ void MarkStaticButMoving(Node& land) {
 }
 
 void PlacePieces(Node& parent, const LevelFile& level, const Terrain& terrain, std::vector<Keepout>& keepouts) {
-    PlaceList(parent.AddChild("landmarks"), level, terrain, level.Landmarks, "landmarks", keepouts);
-    PlaceList(parent.AddChild("scenery"), level, terrain, level.Scenery, "scenery", keepouts);
+    Node& landmarks = parent.AddChild("landmarks");
+    Node& scenery = parent.AddChild("scenery");
+    PlaceList(landmarks, level, terrain, level.Landmarks, "landmarks", keepouts);
+    PlaceList(scenery, level, terrain, level.Scenery, "scenery", keepouts);
+    MakeSeeThrough(landmarks);
+    MakeSeeThrough(scenery);
 }
 
 } // namespace gm::levels

@@ -2,6 +2,7 @@
 
 #include "content/levels/object_placer.h"
 #include "content/models/scenery/catalogue.h"
+#include "engine/render/material.h"
 
 namespace gm::levels {
 
@@ -13,6 +14,11 @@ void AddBody(Node& node, const models::scenery::Piece& piece, float scale);
 
 // The landmarks and the scenery placed by hand, each its own node; they keep scattered things away.
 void PlacePieces(Node& parent, const LevelFile& level, const Terrain& terrain, std::vector<Keepout>& keepouts);
+
+// The toon look of scenery that gives way where it would hide the car from the camera.
+const MaterialPtr& SeeThroughScenery();
+// Gives every plainly drawn mesh below the node that look.
+void MakeSeeThrough(Node& node);
 
 // Marks the land as static scenery, save the pieces with parts that move.
 void MarkStaticButMoving(Node& land);

@@ -37,7 +37,8 @@ struct Material {
     bool DoubleSided = false;
     bool DepthTest = true; // off: shows through whatever stands before it
     bool Fog = true;
-    int Order = 0; // blended surfaces are drawn by rising order, and within one order from far to near
+    bool SeeThrough = false; // toon only: gives way to the atmosphere's point kept in sight
+    int Order = 0;           // blended surfaces are drawn by rising order, and within one order from far to near
     std::vector<std::pair<std::string, float>> Floats;
 
     // The shared default: opaque, toon-lit vertex colours.

@@ -23,7 +23,7 @@ void AddPoints(const MeshRenderer& renderer, std::vector<Vec3>& points) {
         if (!renderer.BoneToWorld(mesh, part.Bone, toWorld))
             continue;
         for (const ClusteredMesh::Cluster& cluster : part.Clusters) {
-            for (const StreamVertex& vertex : cluster.Vertices)
+            for (const ClusterVertex& vertex : cluster.Vertices)
                 points.push_back(toWorld.TransformPoint(vertex.Position));
         }
     }

@@ -16,6 +16,7 @@ Texture::~Texture() = default;
 TexturePtr Texture::FromImage(Image image, TextureSettings settings) {
     TexturePtr texture(new Texture(image.Width, image.Height, settings));
     texture->_image = std::move(image);
+    texture->_hasPixels = true;
     return texture;
 }
 
@@ -30,14 +31,16 @@ TexturePtr Texture::RenderTarget(int width, int height) {
 }
 
 const Image& Texture::Pixels() const {
-    if (_produce) {
-        _image = std::exchange(_produce, nullptr)();
+    if (!_hasPixels && _produce) {
+        _image = _produce();
+        _hasPixels = true;
     }
     return _image;
 }
 
 Image& Texture::EditPixels() {
     Pixels();
+    _edited = true;
     _staleTop = 0;
     _staleBottom = _height;
     return _image;
@@ -45,6 +48,7 @@ Image& Texture::EditPixels() {
 
 void Texture::Update(int x, int y, const Image& patch) {
     Pixels();
+    _edited = true;
     if (x < 0 || y < 0 || x + patch.Width > _image.Width || y + patch.Height > _image.Height) {
         throw std::out_of_range("Texture::Update: the patch must lie within the texture");
     }
@@ -65,6 +69,10 @@ void Texture::Resize(int width, int height) {
 }
 
 gpu::TextureObject& Texture::OnGpu() const {
+    const bool letGo = _produce && !_hasPixels;
+    if (letGo && _object && _object->Holds(_object->Width(), _object->Height())) {
+        return *_object; // the card has the only copy, and it is up to date
+    }
     const bool hasPixels = !Pixels().Pixels.empty();
     const int width = hasPixels ? _image.Width : _width;
     const int height = hasPixels ? _image.Height : _height;
@@ -75,6 +83,10 @@ gpu::TextureObject& Texture::OnGpu() const {
         _object->UploadRows(_image, _staleTop, std::min(_staleBottom, height));
     }
     _staleTop = _staleBottom = 0;
+    if (hasPixels && _produce && !_edited) {
+        _image = {};
+        _hasPixels = false;
+    }
     return *_object;
 }
 

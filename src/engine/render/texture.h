@@ -21,7 +21,8 @@ class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
 
 // A picture for drawing with; uv (0, 0) is its top left corner. It reaches the graphics card when first drawn, so
-// textures can be made and passed around in a game that has no window.
+// textures can be made and passed around in a game that has no window. A lazy texture that nobody edits lets go of its
+// pixels once they are on the card, and produces them again if they are asked for.
 class Texture {
 public:
     static TexturePtr FromImage(Image image, TextureSettings settings = {});
@@ -54,7 +55,9 @@ private:
     int _height;
     TextureSettings _settings;
     mutable Image _image;
-    mutable std::function<Image()> _produce;
+    mutable bool _hasPixels = false; // _image holds the picture, made or produced
+    bool _edited = false;            // changed after it was made, so it can no longer be produced again
+    std::function<Image()> _produce;
     mutable int _staleTop = 0; // the rows from here up to _staleBottom have yet to be sent
     mutable int _staleBottom = 0;
     mutable std::unique_ptr<gpu::TextureObject> _object;

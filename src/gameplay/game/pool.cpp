@@ -49,10 +49,14 @@ Ref<Node> Pool::GetBomb(Bomb kind) {
 
 Ref<Node> Pool::GetBomb(int id) {
     const auto kind = static_cast<Bomb>(id);
-    if (kind >= Bomb::cherry_bomb1 && kind <= Bomb::blackWhole_bomb7)
+    if (IsPlayersBomb(kind))
         return GetBomb(kind);
     Log::Error("bomb invalid ID!");
     return nullptr;
+}
+
+bool Pool::IsPlayersBomb(Bomb kind) {
+    return (kind >= Bomb::cherry_bomb1 && kind <= Bomb::blackWhole_bomb7) || kind == Bomb::rocket_bomb10;
 }
 
 Ref<Node> Pool::GetBulletByType(BulletType kind) {

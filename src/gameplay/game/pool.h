@@ -18,7 +18,8 @@ public:
                    enemy_03_01, enemy_03_02, enemy_03_03, Car_Enemy_Boss_01, Car_Enemy_Boss_02, Car_Enemy_Boss_03,
                    enemy_01_01_minion = 20);
     GM_NESTED_ENUM(Bomb, none, cherry_bomb1, bomb2, frag_bomb3, flame_bomb4, spider_bomb5, cluster_bomb6,
-                   blackWhole_bomb7, frag_bomb8, bomb9, Bomb_Minion_boss_1 = 100, Bomb_ForDroneBombastik = 200);
+                   blackWhole_bomb7, frag_bomb8, bomb9, rocket_bomb10, Bomb_Minion_boss_1 = 100,
+                   Bomb_ForDroneBombastik = 200);
     GM_NESTED_ENUM(BulletType, none, bulletType1, bulletType2, bulletType3, bulletType4_ForBomb,
                    bulletType5_projectile_laser_small, Bullet_Gun_01, Bullet_Gun_02, Bullet_Gun_03, Bullet_Gun_05 = 10,
                    Bullet_Gun_07 = 12, Bullet_Gun_08, Bullet_Gun_09, Bullet_Gun_tank);
@@ -50,7 +51,9 @@ public:
     static Ref<Node> GetEnemy(Enemy kind);
     // Switched on. Each gives null for `none`, and with an error for a kind that the pool does not have.
     static Ref<Node> GetBomb(Bomb kind);
-    static Ref<Node> GetBomb(int id); // a player's bomb, 1 to 7
+    static Ref<Node> GetBomb(int id); // a player's bomb
+    // The kinds a player can fit to a car: 1 to 7 and the rocket. Saves hold their ids.
+    static bool IsPlayersBomb(Bomb kind);
     static Ref<Node> GetBulletByType(BulletType kind);
     static Ref<Node> GetExp(Exp kind);
     static Ref<Node> GetProjectileImpact(ProjectilesImpacts kind);

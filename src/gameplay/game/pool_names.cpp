@@ -57,6 +57,7 @@ std::string_view Pool::Name(Bomb kind) {
                         {blackWhole_bomb7, "Bomb_07"},
                         {frag_bomb8, "Bomb_08_frag"},
                         {bomb9, "Bomb_09"},
+                        {rocket_bomb10, "Bomb_10"},
                     });
 }
 

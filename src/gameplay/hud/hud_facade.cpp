@@ -7,6 +7,7 @@
 #include "gameplay/hud/hud_pause_v2.h"
 #include "gameplay/hud/hud_revive.h"
 #include "gameplay/hud/hud_start_counter.h"
+#include "gameplay/hud/hud_unboxing.h"
 #include "gameplay/hud/mission_shauts.h"
 #include "gameplay/hud/results/hud_results.h"
 #include "gameplay/hud/results/level_reward.h"
@@ -30,9 +31,11 @@ void AttachMissionBubble(Car_Player& player) {
 
 // Each panel hides its own content when it wakes.
 void HUD_Facade::OnStart() {
-    const Ref<Component> panels[] = {HUD, StartCounter, Revive, Results, Pause};
-    for (const Ref<Component>& panel : panels)
-        panel->node().SetActive(true);
+    const Ref<Component> panels[] = {HUD, StartCounter, Revive, Results, Pause, Unboxing};
+    for (const Ref<Component>& panel : panels) {
+        if (panel)
+            panel->node().SetActive(true);
+    }
 }
 
 void HUD_Facade::TurnOnCanvas() {

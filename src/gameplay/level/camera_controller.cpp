@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/environment.h"
 #include "engine/render/screen_effect.h"
 #include "gameplay/cars/player/car_player.h"
 
@@ -10,6 +11,8 @@ namespace gm {
 namespace {
 
 constexpr float kMinDistToReturnCamera = 0.01f;
+constexpr float kCarMiddle = 1;          // units above the car's origin
+constexpr float kClearViewRadius = 3.8f; // units about the car, enough for a car and a little road
 
 } // namespace
 
@@ -40,8 +43,17 @@ void CameraController::SetFifnishAnim() {
 }
 
 void CameraController::OnLateFrame() {
-    if (_trackObj)
-        node().SetPosition(_trackObj->Position() + _dist + FollowTurbo());
+    if (!_trackObj)
+        return;
+    node().SetPosition(_trackObj->Position() + _dist + FollowTurbo());
+    // Trees and houses between the camera and the car give way, wherever the car has driven to.
+    Atmosphere& air = Environment::Current();
+    air.KeptInSight = _trackObj->Position() + Vec3::Up * kCarMiddle;
+    air.KeptInSightRadius = kClearViewRadius;
+}
+
+void CameraController::OnDisable() {
+    Environment::Current().KeptInSightRadius = 0;
 }
 
 // Moves the phase on and sets the field of view. Gives the rig's offset from its usual place.

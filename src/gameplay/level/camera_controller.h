@@ -54,6 +54,7 @@ private:
 
     void OnCreate() override;
     void OnLateFrame() override;
+    void OnDisable() override;
     Vec3 FollowTurbo();
     Vec3 Jolt(float rangeX, float rangeZ);
     Routine Shake(float power, float during);

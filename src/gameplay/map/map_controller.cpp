@@ -29,6 +29,7 @@
 #include "gameplay/shop/offers/panel_new_spec_offer.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
 #include "gameplay/shop/ui_top_pane.h"
+#include "gameplay/tutorial/tutorial_map_cinematic.h"
 
 namespace gm {
 namespace {
@@ -107,6 +108,11 @@ Routine Map_Controller::StartSequence() {
         co_await Seconds(0.5f);
         _starPlayCinema_UFOBlockOff_Cor = StartRoutine(UFOBlockOff());
         co_await _starPlayCinema_UFOBlockOff_Cor;
+    }
+    const Ref<Tutorial_Map_Cinematic> friends = tutorialMapCinematic_DropFriendAtMap;
+    if (friends && friends->TryStartCinema_Cor()) {
+        while (friends && friends->IsPlayingCinema())
+            co_await NextFrame();
     }
     StartRoutine(Init_Cor());
 }

@@ -14,6 +14,7 @@ class Map_UI;
 class Map_ClickManager;
 class Map_UI_MarkersController;
 class LaunchPad_Controller_forVideo;
+class Tutorial_Map_Cinematic;
 
 // Carries the map's categories.
 class Map_CateroriesEnum : public Component {
@@ -34,6 +35,7 @@ public:
     Ref<Map_UI> UI;
     Ref<Map_ClickManager> ClickManager;
     Ref<Map_UI_MarkersController> markersController;
+    Ref<Tutorial_Map_Cinematic> tutorialMapCinematic_DropFriendAtMap; // may be absent
     Ref<Node> RewardUnboxing_Obj;
     RefList<Map_Planet> Planets;
     float _timeDelayToEnableBluringCamera = 0.5f;

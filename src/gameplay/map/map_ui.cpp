@@ -138,7 +138,7 @@ void Map_UI::TryShowContentUnlocked(Action<> onClose) {
 }
 
 void Map_UI::ShowGiftBoxPresentation() {
-    if (const auto popUp = Map_UI_GiftBox_Presentation::Instance())
+    if (const Ref<Map_UI_GiftBox_Presentation> popUp = Map_UI_GiftBox_Presentation::Instance())
         popUp->Show(Progress::levels().BoxOnLevel_Type);
 }
 

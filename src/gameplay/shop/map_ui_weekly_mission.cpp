@@ -10,6 +10,7 @@
 #include "gameplay/config/game_constants.h"
 #include "gameplay/config/weekly_missions_config.h"
 #include "gameplay/game/game.h"
+#include "gameplay/map/map_controller.h"
 #include "gameplay/save/progress_weekly_mission.h"
 #include "gameplay/services/ads_wrapper.h"
 #include "gameplay/services/analytics_manager.h"
@@ -76,6 +77,8 @@ void Map_UI_WeeklyMission::ReInit() {
         PointsCounter->SetText(std::to_string(points) + "/" + std::to_string(config.WeeklyMission_Points));
     if (ProgressWeek && config.WeeklyMission_Points > 0)
         ProgressWeek->SetFillAmount(float(points) / float(config.WeeklyMission_Points));
+    if (const Ref<Map_Controller> map = Map_Controller::Instance())
+        map->RefreshMarkers();
 }
 
 void Map_UI_WeeklyMission::Mission_RewardTake(int index) {

@@ -10,6 +10,7 @@
 #include "gameplay/config/game_constants.h"
 #include "gameplay/game/game.h"
 #include "gameplay/game/game_funcs.h"
+#include "gameplay/map/map_controller.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/shop/daily_bonus/daily_bonus_rules.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
@@ -133,6 +134,8 @@ void UI_DailyBonus::ReInit() {
         if (i < days)
             tile->Init(i + 1, can && Progress::game().DaysCollected_DailyBonus == i);
     }
+    if (const Ref<Map_Controller> map = Map_Controller::Instance())
+        map->RefreshMarkers();
 }
 
 void UI_DailyBonus::OnPress_Day(int day) {

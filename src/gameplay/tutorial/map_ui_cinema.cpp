@@ -2,11 +2,13 @@
 
 #include "engine/animation/animator.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/label.h"
 #include "gameplay/cinematics/cinematic_for_cinema.h"
 #include "gameplay/config/cars_data.h"
 #include "gameplay/config/cinema_config.h"
 #include "gameplay/config/icons_resources.h"
 #include "gameplay/game/game.h"
+#include "gameplay/game/game_funcs.h"
 #include "gameplay/map/map_controller.h"
 #include "gameplay/map/map_ui.h"
 #include "gameplay/save/progress_cinema.h"
@@ -68,6 +70,20 @@ void Map_UI_Cinema::Show() {
     if (switchAnimator)
         switchAnimator->SetBool("is_ON", false);
     *Game::currentState = Game::GameState::Cinema;
+    StopRoutine(_resetCountdown);
+    _resetCountdown = StartRoutine(CountDownToReset());
+}
+
+// Once no time is left the line is drawn anew at the next opening.
+Routine Map_UI_Cinema::CountDownToReset() {
+    const DateTime reset = Progress::cinema().StartTime.AddHours(CinemaConfig::instance().HoursToResetPanels);
+    while (TimeToReset_Text) {
+        const TimeSpan left = std::max(reset - Game::timeNow(), TimeSpan{});
+        TimeToReset_Text->SetText(GameFuncs::GetStrTimeLeft(left));
+        if (left <= TimeSpan{})
+            co_return;
+        co_await Seconds(1);
+    }
 }
 
 void Map_UI_Cinema::ShowCinematicsPanel() {
@@ -76,6 +92,11 @@ void Map_UI_Cinema::ShowCinematicsPanel() {
     Progress::cinema().CheckUnlockCinematicsByProgress();
     for (const Ref<Map_UI_Cinema_Cinematic>& entry : Cinematics)
         entry->ReInit();
+    const auto& films = Progress::cinema().cinematics;
+    const auto unlocked = std::ranges::count_if(films, [](const auto& film) { return film.isUnlocked; });
+    if (countUnlockedCinematics_Text)
+        countUnlockedCinematics_Text->SetText(
+            fmt::format("{}/{}", unlocked, CinemaConfig::instance().cinematics.size()));
 }
 
 std::string Map_UI_Cinema::GetIco(RewardKind type, int id) {
@@ -88,6 +109,7 @@ std::string Map_UI_Cinema::GetIco(RewardKind type, int id) {
 
 void Map_UI_Cinema::Hide(bool changeState) {
     _showed = false;
+    StopRoutine(_resetCountdown);
     if (ShowAnimator)
         ShowAnimator->SetBool("is_ON", false);
     if (changeState && *Game::currentState != Game::GameState::Credits)

@@ -20,6 +20,8 @@ public:
     Ref<Animator> switchAnimator; // "is_ON": the replays, else the reward line
     RefList<Map_UI_Cinema_Panel> Panels;
     RefList<Map_UI_Cinema_Cinematic> Cinematics;
+    Ref<Label> TimeToReset_Text;             // till the line is drawn anew
+    Ref<Label> countUnlockedCinematics_Text; // "3/9"
 
     void Show();
     void ShowCinematicsPanel();
@@ -41,11 +43,13 @@ private:
     void Present(int panel);
     Routine StartReplay(std::string nameScene);
     Routine EndReplay(std::string nameScene);
+    Routine CountDownToReset();
 
     DateTime _lineDrawnAt; // the line the panels were set up for
     std::string _lastCinematicSceneName;
     bool _isShowCinematic = false;
     bool _showed = false;
+    RoutineHandle _resetCountdown;
 };
 
 } // namespace gm

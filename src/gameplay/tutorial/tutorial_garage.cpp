@@ -1,7 +1,11 @@
 #include "gameplay/tutorial/tutorial_garage.h"
 
 #include "engine/input/input.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "gameplay/game/game.h"
+#include "gameplay/garage/equipment/garage_scroll_controller.h"
+#include "gameplay/garage/equipment/garage_ui_equipment.h"
 #include "gameplay/garage/garage_controller.h"
 #include "gameplay/garage/garage_ui.h"
 #include "gameplay/garage/panels/garage_ui_cars.h"
@@ -9,9 +13,13 @@
 #include "gameplay/garage/panels/garage_ui_upgrade.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/services/analytics_manager.h"
+#include "gameplay/shop/reward_unboxing_controller.h"
+#include "gameplay/shop/ui_top_pane.h"
 
 namespace gm {
 namespace {
+
+constexpr int kTutorialGadget = 6; // the one that the tutorial has the player buy and fit
 
 // While a garage tutorial runs, its hint alone points the way: the can-do markers and the first car's "new" go.
 void GarageMarkersToTutorial() {
@@ -21,6 +29,13 @@ void GarageMarkersToTutorial() {
     if (garage->UI->MarkersController)
         garage->UI->MarkersController->SetTutorial();
     garage->UI->Cars->SetMarkerStateNewByCarId(0, false);
+}
+
+Ref<Node> TutorialGadgetButton() {
+    const Ref<Garage_Controller> garage = Garage_Controller::Instance();
+    const Ref<Garage_UI_Equipment_But> gadget =
+        garage ? garage->UI->Equipment->EquipmentsGadgets->ButtonOf(kTutorialGadget) : nullptr;
+    return gadget && gadget->But ? Ref<Node>(gadget->But->node()) : nullptr;
 }
 
 } // namespace
@@ -56,11 +71,16 @@ void Tutorial_Garage::SetState() {
         return;
     ShowHint(*state);
     ListenTo(*state);
-    if (state->Next_onGiftBoxEnd)
-        Unbuilt("RewardUnboxingController::SetTutorialEvent");
-    Unbuilt("the equipment list's scroll switch");
+    if (state->Next_onGiftBoxEnd) {
+        if (const Ref<RewardUnboxingController> presenter = RewardUnboxingController::Instance())
+            presenter->SetTutorialEvent(Bind(this, &Tutorial_Garage::OnGiftBoxTutorialEvent));
+    }
+    const Ref<Garage_Controller> garage = Garage_Controller::Instance();
+    const Ref<Garage_ScrollController> scroll = garage ? garage->UI->Equipment->ScrollController : nullptr;
+    if (scroll && scroll->scroll)
+        scroll->scroll->SetEnabled(state->ScrollOnEquipment_Enable);
     if (state->EquipmentPress)
-        Unbuilt("UI_TopPane, Garage_ScrollController and Garage_UI_Equipment_Category: SetTutorial");
+        ListenToEquipment(scroll);
     if (const std::string label = LabelOf(_currentStateID); !label.empty() && !Progress::game().isSkippedTutorial)
         AnalyticsManager::LogEvent(EventCategoty::tutorial_flow, EventAction::tutorial_flow, label);
     StartRoutine(SetUpAfterTwoFrames(state));
@@ -71,6 +91,42 @@ Routine Tutorial_Garage::SetUpAfterTwoFrames(const State* state) {
     co_await NextFrame();
     GarageMarkersToTutorial();
     SwitchObjects(*state);
+    if (state->EquipmentPress)
+        StartRoutine(FocusOnTheGadget(state->StateID));
+}
+
+// The equipment's buttons are made as its panel opens, a moment after the press that brought this step.
+Routine Tutorial_Garage::FocusOnTheGadget(int step) {
+    constexpr float kPanelOpensWithin = 3; // s
+    for (float waited = 0; waited < kPanelOpensWithin && !TutorialGadgetButton(); waited += Time::Delta())
+        co_await NextFrame();
+    if (_currentStateID == step)
+        FocusHintOn(TutorialGadgetButton());
+}
+
+// Each kind of equipment reports its own first press, then leaves the tutorial.
+void Tutorial_Garage::ListenToEquipment(const Ref<Garage_ScrollController>& scroll) {
+    if (const Ref<UI_TopPane> pane = UI_TopPane::Instance())
+        pane->SetTutorial();
+    // The list stands still from now on, with the new gadget in view.
+    if (scroll) {
+        scroll->ScrollToGatgetByEnum(EquipKind::Gadgets);
+        scroll->SetTutorial();
+    }
+    const Ref<Garage_Controller> garage = Garage_Controller::Instance();
+    if (!garage)
+        return;
+    const Garage_UI_Equipment& equipment = *garage->UI->Equipment;
+    for (const Ref<Garage_UI_Equipment_Category>& category :
+         {equipment.EquipmentsGadgets, equipment.EquipmentsRams, equipment.EquipmentsTurrets,
+          equipment.EquipmentsDrones, equipment.EquipmentsBombs}) {
+        if (category)
+            category->SetTutorialListener(Bind(this, &Tutorial_Garage::OnEquipmentItemPress));
+    }
+}
+
+void Tutorial_Garage::OnEquipmentItemPress(int) {
+    OnEquipmentPress();
 }
 
 void Tutorial_Garage::Next() {

@@ -6,6 +6,8 @@
 
 namespace gm {
 
+class Garage_ScrollController;
+
 // The garage's part of the tutorial. It takes the run's step as it is and never stores it: only the map does.
 class Tutorial_Garage : public TutorialSteps {
 public:
@@ -31,6 +33,9 @@ private:
     void OnFrame() override;
     void SetState();
     void Next();
+    void ListenToEquipment(const Ref<Garage_ScrollController>& scroll);
+    void OnEquipmentItemPress(int id);
+    Routine FocusOnTheGadget(int step);
     Routine SetUpAfterTwoFrames(const State* state);
 
     int _currentStateID = 0;

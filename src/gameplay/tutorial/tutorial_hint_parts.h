@@ -10,6 +10,7 @@ class Animator;
 class Tutorial_State : public Component {
 public:
     Ref<Animator> StateAnimator;
+    Ref<Node> Focus; // what the step waits for a press on, for the hint to stand beside; null keeps its own place
 
     void SetNextState();
 };

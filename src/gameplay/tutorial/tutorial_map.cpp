@@ -43,6 +43,8 @@ void SetUp(int step) {
         if (!game.DailyBonusArrs_Indexes.empty())
             game.DailyBonusArrs_Indexes.begin()->LastIndexCollectedBonus = -1;
         game.DaysCollected_DailyBonus = 0;
+        // The first day must be there to take again after a relaunch, however lately it was taken.
+        game.TimeLastCollected_DailyBonus = {};
         game.GiftBoxes.StoredValue().clear(); // no timer starts for an empty queue
         game.LevelTimePickLockingGiftBox = -1;
     } else if (step == kNewGadget) {
@@ -55,6 +57,13 @@ void SetUp(int step) {
             slots.begin()->Gadget_ID = 0;
         RaiseRubies();
     }
+}
+
+// Where a tap on the level lands, for the hint to point at.
+Ref<Node> LevelBadge(const Map_Controller& map, Vec2 level) {
+    const Ref<Map_Planet> planet = map.GetCurrentPlanet();
+    const Ref<Map_Level_Item> item = planet ? planet->GetLevel_ItemByPackAndLevel(int(level.x), int(level.y)) : nullptr;
+    return item ? item->node().FindChild(Map_ClickManager::kLevelTag) : nullptr;
 }
 
 bool IsAfterFirstLevelStage(int stage) {
@@ -118,8 +127,10 @@ void Tutorial_Map::SetState() {
     ShowHint(*state);
     ListenTo(*state);
     const Ref<Map_Controller> map = Map_Controller::Instance();
-    if (state->LevelToNext.x != -1 && map && map->ClickManager)
+    if (state->LevelToNext.x != -1 && map && map->ClickManager) {
         map->ClickManager->SetListenerByTutorial(Bind(this, &Tutorial_Map::OnLevelPress));
+        FocusHintOn(LevelBadge(*map, state->LevelToNext));
+    }
     if (state->NewContent_NextStage && map && map->UI && map->UI->ContetUnlocked)
         map->UI->ContetUnlocked->SetTutorialEnd(Bind(this, &Tutorial_Map::OnContemtUnlokedEnd));
     if (map)

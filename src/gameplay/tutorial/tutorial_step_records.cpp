@@ -49,7 +49,7 @@ std::vector<Tutorial_Map::State> MapTutorialSteps() {
             MapStep(16, "")};
 }
 
-// There is no garage step 1: the map shows it.
+// There is no garage step 1: the map shows it. The player comes at 10 from the daily bonus, and the gifts' tab goes on.
 std::vector<Tutorial_Garage::State> GarageTutorialSteps() {
     Tutorial_Garage::State reward = GarageStep(12);
     reward.Next_onGiftBoxEnd = true;
@@ -59,7 +59,8 @@ std::vector<Tutorial_Garage::State> GarageTutorialSteps() {
     return {GarageStep(2, "Tutorial/Garage_Tuning"),
             GarageStep(3),
             GarageStep(4),
-            GarageStep(11, "Tutorial/Garage_GiftBox"),
+            GarageStep(10, "Tutorial/Garage_GiftBox"),
+            GarageStep(11),
             reward,
             GarageStep(13),
             GarageStep(17, "Tutorial/Garage_Equipment"),

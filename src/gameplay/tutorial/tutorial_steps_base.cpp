@@ -18,16 +18,25 @@ void TutorialSteps::ShowHint(const TutorialState& state) {
         Log::Error("there is no tutorial hint \"{}\" for step {}", state.PanelName, state.StateID);
         return;
     }
+    // A step with a hint of its own puts the last one away, which may not have played all its parts.
+    if (_stateAnim)
+        _stateAnim->node().SetActive(false);
     Node& panel = hint.Instantiate(PanelToInsert_Transform ? PanelToInsert_Transform : Ref<Node>(node()));
     panel.SetActive(true);
     _stateAnim = panel.GetInChildren<Tutorial_State>(Include::Inactive);
 }
 
 void TutorialSteps::ListenTo(const TutorialState& state) {
+    FocusHintOn(state.ButToNext ? Ref<Node>(state.ButToNext->node()) : nullptr);
     if (!state.ButToNext)
         return;
     _butToNext = state.ButToNext;
     _butToNext->OnClick.Add(this, &TutorialSteps::OnClick_Button);
+}
+
+void TutorialSteps::FocusHintOn(Ref<Node> target) {
+    if (_stateAnim)
+        _stateAnim->Focus = std::move(target);
 }
 
 void TutorialSteps::ForgetButton() {

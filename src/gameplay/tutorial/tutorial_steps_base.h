@@ -28,7 +28,9 @@ public:
 
 protected:
     void ShowHint(const TutorialState& state);
+    // Also shows the hint beside the button.
     void ListenTo(const TutorialState& state);
+    void FocusHintOn(Ref<Node> target);
     void ForgetButton();
     static void SwitchObjects(const TutorialState& state);
 

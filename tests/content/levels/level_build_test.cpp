@@ -129,7 +129,7 @@ TEST_F(LevelBuildTest, TheSameSeedGrowsTheSameDressing) {
                 continue;
             for (const ClusteredMesh::Part& part : renderer->GetMesh()->Clustered().Parts) {
                 for (const ClusteredMesh::Cluster& cluster : part.Clusters) {
-                    for (const StreamVertex& corner : cluster.Vertices) // merged dressing keeps only its drawn form
+                    for (const ClusterVertex& corner : cluster.Vertices) // merged dressing keeps only its drawn form
                         where += corner.Position.x * 3 + corner.Position.z;
                 }
             }

@@ -90,5 +90,16 @@ TEST(DrawnOnlyMesh, KeepsItsClustersAndFreesItsTriangles) {
     EXPECT_GT(faces(*drawn), 0u);
 }
 
+TEST(PackedDirection, KeepsTheWayAVertexFacesToWithinAStep) {
+    const Vec3 directions[] = {{0, 1, 0}, {0, 0, -1}, {1, 0, 0}, {0.6f, -0.8f, 0}, {-0.36f, 0.48f, -0.8f}, {3, 4, 0}};
+    for (const Vec3 direction : directions) {
+        const Vec3 unit = direction.Normalized();
+        const Vec3 back = UnpackDirection(PackDirection(direction));
+        for (int axis = 0; axis < 3; ++axis)
+            EXPECT_NEAR(back[axis], unit[axis], 1.0f / 511) << "axis " << axis;
+    }
+    EXPECT_EQ(PackDirection({}), 0u) << "no direction stays none, without dividing by zero";
+}
+
 } // namespace
 } // namespace gm

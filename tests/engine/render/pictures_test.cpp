@@ -1,6 +1,7 @@
 // Textures, render targets, snapshots and screen effects.
 
 #include "engine/core/assets.h"
+#include "engine/render/environment.h"
 #include "engine/render/gpu/program.h"
 #include "engine/render/render_test.h"
 #include "engine/render/screen_effect.h"
@@ -67,6 +68,58 @@ TEST_F(Pictures, ATextureShowsItsChangesAndOutlivesTheWindow) {
     EXPECT_EQ(Graphics::Current().Capture().At(100, 80), Pixel::From(kGreen));
 }
 
+// Once drawn it keeps no copy of its own, yet it can still be read and drawn after the window has gone.
+TEST_F(Pictures, ALazyTextureLetsGoOfItsPixelsAndProducesThemAgain) {
+    int produced = 0;
+    const TexturePtr texture = Texture::Lazy(2, 2,
+                                             [&produced] {
+                                                 ++produced;
+                                                 return Image(2, 2, Pixel::From(kGreen));
+                                             },
+                                             {.Smooth = false});
+    PutSquare({}, Material::Unlit(Color::White, Blend::Opaque, texture));
+    Draw();
+    Draw();
+    EXPECT_EQ(produced, 1);
+    EXPECT_THAT(At({}), IsColor(kGreen));
+    EXPECT_EQ(texture->Pixels().At(1, 1), Pixel::From(kGreen));
+    EXPECT_EQ(produced, 2);
+
+    Restart();
+    Node::Create("camera").Add<Camera>();
+    PutSquare({0, 0, 1}, Material::Unlit(Color::White, Blend::Opaque, texture));
+    EXPECT_EQ(Graphics::Current().Capture().At(100, 80), Pixel::From(kGreen));
+}
+
+// Scenery that would hide the point kept in sight is stippled away before it; other surfaces, and the same scenery
+// once nothing is kept in sight, stay whole.
+TEST_F(Pictures, SeeThroughSceneryGivesWayBeforeThePointKeptInSight) {
+    const MaterialPtr seeThrough = Material::Toon(kRed);
+    seeThrough->SeeThrough = true;
+    PutSquare({-2.5f, 0, 0}, seeThrough);
+    PutSquare({2.5f, 0, 0}, Material::Toon(kRed));
+    Put(meshes::Quad(), {0, 0, 5}, {12, 6, 1}, Material::Unlit(kGreen));
+    const auto greenIn = [this](float x) {
+        int green = 0;
+        for (const float dx : {0.f, 0.1f, 0.2f, 0.3f}) { // four pixels on end, every place of the stipple
+            for (const float dy : {0.f, 0.1f, 0.2f, 0.3f})
+                green += At({x + dx, dy, 0}).g > 0.5f;
+        }
+        return green;
+    };
+    Atmosphere& air = Environment::Current();
+    air.KeptInSightRadius = 4;
+    air.KeptInSight = {-3.75f, 0, 5}; // behind the see-through square, as the eye sees it
+    Draw();
+    EXPECT_GT(greenIn(-2.5f), 8);
+    air.KeptInSight = {3.75f, 0, 5}; // behind the plain one
+    Draw();
+    EXPECT_EQ(greenIn(2.5f), 0);
+    air.KeptInSightRadius = 0;
+    Draw();
+    EXPECT_EQ(greenIn(-2.5f), 0);
+}
+
 TEST_F(Pictures, ACameraDrawsItsLayersIntoATarget) {
     constexpr int kLayer = 5;
     Node& subject = Node::Create("subject");
@@ -110,7 +163,8 @@ TEST_F(Pictures, EveryShaderCompilesWithAllFeaturesOn) {
         std::string partner = ReplaceAll(file, ".frag", ".vert");
         if (!Assets::Exists("shaders/" + partner))
             partner = source.find("surface.glsl") != source.npos ? "surface.vert" : "screen.vert";
-        EXPECT_NO_THROW(gpu::Program::Use(partner, file, "BLENDED TEXTURED FOG POOL SPOTS SHADOWS")) << file;
+        EXPECT_NO_THROW(gpu::Program::Use(partner, file, "BLENDED TEXTURED FOG POOL SPOTS SHADOWS SEE_THROUGH"))
+            << file;
         ++count;
     }
     EXPECT_GT(count, 10);

@@ -3,9 +3,12 @@
 #include "engine/ui/label.h"
 #include "gameplay/game/game.h"
 #include "gameplay/hud/hud_facade.h"
+#include "gameplay/hud/hud_unboxing.h"
+#include "gameplay/hud/loaded_level.h"
 #include "gameplay/hud/results/hud_results.h"
 #include "gameplay/hud/results/hud_set_resources_result.h"
 #include "gameplay/save/progress_game.h"
+#include "gameplay/save/progress_levels.h"
 #include "support/level_test.h"
 
 namespace gm {
@@ -19,11 +22,14 @@ protected:
         Scenes::Register(Game::GetSceneName(Game::Scenes::Map), [](Node&) {});
     }
 
-    HUD_Results& ShowResults(bool isVip = false) {
+    HUD_Results& ShowResults(bool isVip = false, int stagesWon = 0) {
         Progress::game().VIP_Active = isVip;
         StartLevel();
         level().Currency = kPickedUp;
-        level().HUD->Result(true, 0.1f, false);
+        bool starGiven = false;
+        for (int stage = 0; stage < stagesWon; ++stage)
+            starGiven = Progress::levels().CurentLevelComplete();
+        level().HUD->Result(true, 0.1f, starGiven);
         HUD_Results& results = *level().HUD->Results;
         if (!RunUntil([&results] { return results.ShowAnimator->node().IsActive(); }))
             throw std::runtime_error("the results did not show");
@@ -31,6 +37,16 @@ protected:
     }
 
     static bool IsTakeIn(const HUD_Results& results) { return results.Take_Animator->GetBool("is_ON"); }
+
+    // "-" for a stage's empty star, "*" for a filled one.
+    static std::string Stars(const HUD_Results& results) {
+        std::string shown;
+        for (const Ref<Animator>& star : results.StageStars) {
+            if (star->node().IsActive())
+                shown += star->GetBool("is_ON") ? '*' : '-';
+        }
+        return shown;
+    }
 };
 
 // Leaving before the count is over would skip what the count still does, such as ending the first level's tutorial.
@@ -78,6 +94,34 @@ TEST_F(ResultsPanelTest, AVipSeesTheWholeMultipliedRewardBeforeItIsTaken) {
         return Progress::game().Currency != before;
     }));
     EXPECT_EQ(lastShown, ToText(Progress::game().Currency - before));
+}
+
+// One star a stage of the level: those won before are filled at once, and the one this win gave after the caption.
+TEST_F(ResultsPanelTest, TheStarsShowTheStagesWonAndFillInTheNewOne) {
+    HUD_Results& results = ShowResults(false, 2);
+    const auto* level = LevelsConfig::Instance().GetLevelInfo(LoadedLevel::Pack(), LoadedLevel::Level());
+    ASSERT_TRUE(level);
+    const std::string empty(level->Stages.size() - 2, '-');
+    EXPECT_EQ(Stars(results), "*-" + empty);
+    ASSERT_TRUE(RunUntil([&results] { return results.Start_Animator->GetBool("is_ON"); }));
+    EXPECT_EQ(Stars(results), "**" + empty);
+}
+
+// The gift box that the run found is held up once the bonuses have counted it, in its own kind; a run without one
+// shows no card.
+TEST_F(ResultsPanelTest, AFoundGiftBoxIsHeldUpBesideTheResults) {
+    for (const bool found : {false, true}) {
+        StartLevel();
+        level().BoxOnLevel_Collect = found;
+        Progress::levels().BoxOnLevel_Type = GiftBoxesConfig::GiftBox::GiftBox_Type::Silver;
+        level().HUD->Result(true, 0.1f, false);
+        const HUD_Unboxing& card = *level().HUD->Unboxing;
+        ASSERT_FALSE(card.Panel->IsActive());
+        ASSERT_TRUE(RunUntil([] { return IsTakeIn(*level().HUD->Results); }));
+        EXPECT_EQ(card.Panel->IsActive(), found);
+        EXPECT_EQ(card.BoxSilver->IsActive(), found);
+        EXPECT_FALSE(card.BoxGold->IsActive());
+    }
 }
 
 } // namespace

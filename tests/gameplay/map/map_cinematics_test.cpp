@@ -4,10 +4,15 @@
 #include "engine/animation/animator.h"
 #include "engine/render/environment.h"
 #include "engine/scene/scenes.h"
+#include "gameplay/config/cinema_config.h"
 #include "gameplay/map/input/map_camera_rotator.h"
 #include "gameplay/map/map_test.h"
 #include "gameplay/map/panels/map_ui_categories.h"
+#include "gameplay/save/progress_premium_shop.h"
 #include "gameplay/shop/map_premium_shop.h"
+#include "gameplay/shop/offers/spec_offer_small_controller.h"
+#include "gameplay/tutorial/map_ui_cinema.h"
+#include "gameplay/tutorial/tutorial_map_cinematic.h"
 
 namespace gm {
 namespace {
@@ -65,6 +70,19 @@ TEST_F(MapCinematics, AfterTheImprisonedCarTheViewVisitsTheRocketAndGivesTheMapB
     EXPECT_TRUE(ui().Categories->ShowAnimator->GetBool("is_ON"));
 }
 
+TEST_F(MapCinematics, TheBadgeOfOffersStaysOffUnderAFilmAndComesBackAfter) {
+    GameConstants::instance().needStarsToCanShowSpecOffers = 0;
+    Progress::premShop().TryAddProgressSpecOffer(ShopItemType::weevil_Pack);
+    Progress::premShop().GetItemVisual_SpecOfferByType(ShopItemType::weevil_Pack)->isShowedAsNewSpecOffer = true;
+    Game::Instance().isShowRocketAfterLevelCinematicWithGator = true;
+    OpenMap();
+    const Map_UI_SpecOffer_Small_Controller& badge = *Map_UI_SpecOffer_Small_Controller::Instance();
+    RunSeconds(2);
+    EXPECT_FALSE(badge.IsShown());
+    RunSeconds(6);
+    EXPECT_TRUE(badge.IsShown());
+}
+
 TEST_F(MapCinematics, SkippingTheRocketVisitSetsThePanelsUpAtOnceAndOnlyOnce) {
     Game::Instance().isShowRocketAfterLevelCinematicWithGator = true;
     OpenMap();
@@ -74,6 +92,74 @@ TEST_F(MapCinematics, SkippingTheRocketVisitSetsThePanelsUpAtOnceAndOnlyOnce) {
     RunSeconds(8);
     EXPECT_FALSE(LetterboxShown()) << "the stopped visit does not come back";
     EXPECT_TRUE(ui().Brieffing->OnStartLevel != nullptr) << "the panels were set up";
+}
+
+TEST_F(MapCinematics, ACinemaReplayPlaysUnderItsOwnSkyAndGivesThePlanetBack) {
+    OpenMap();
+    const std::string& film = CinemaConfig::instance().cinematics.at(0).sceneName;
+    ui().Cinema->ShowCinematic(film);
+    RunFrames(3);
+    EXPECT_FALSE(planet().node().IsActiveSelf());
+    EXPECT_EQ(Environment::Current().Sky.Low, map().matSkyBox.Low);
+    ui().Cinema->OnCinematicEnd();
+    RunFrames(2);
+    EXPECT_TRUE(planet().node().IsActiveSelf());
+    EXPECT_TRUE(PlanetCameraOn());
+    EXPECT_EQ(Environment::Current().Sky.Low, Sky::Space().Low);
+    EXPECT_FALSE(Scenes::IsLoaded(film));
+}
+
+// Back from the kidnapping, the friends' cars come down on the planet one by one before the map is given back.
+TEST_F(MapCinematics, TheFriendsCarsAreDroppedOnceAndTheMapIsGivenBack) {
+    Progress::game().Tutorial_Players_CinematicAtMapShowed = false;
+    OpenMap();
+    Tutorial_Map_Cinematic& film = *map().tutorialMapCinematic_DropFriendAtMap;
+    EXPECT_EQ(map().CurPlaingCinema(), Map_Controller::CinemaType::imprisonment);
+    EXPECT_TRUE(film.IsPlayingCinema());
+    EXPECT_TRUE(LetterboxShown());
+    EXPECT_TRUE(film.mapCarsCinematicGO->IsActiveSelf());
+    EXPECT_FALSE(film.mapCarsGO->IsActiveSelf());
+    EXPECT_TRUE(planet().mapCameraRotator->IsLockedRotate());
+    RunSeconds(3);
+    EXPECT_GT(film.CameraAnimator->node().LocalPosition().z, 10) << "the view has come close to a car";
+
+    RunSeconds(16);
+    EXPECT_FALSE(film.IsPlayingCinema());
+    EXPECT_TRUE(Progress::game().Tutorial_Players_CinematicAtMapShowed);
+    EXPECT_TRUE(film.mapCarsGO->IsActiveSelf());
+    EXPECT_FALSE(film.mapCarsCinematicGO->IsActiveSelf());
+    EXPECT_FALSE(planet().mapCameraRotator->IsLockedRotate());
+    EXPECT_TRUE(ui().Brieffing->OnStartLevel != nullptr) << "the panels were set up after it";
+
+    OpenMap();
+    EXPECT_FALSE(map().tutorialMapCinematic_DropFriendAtMap->IsPlayingCinema()) << "once";
+}
+
+TEST_F(MapCinematics, SkippingTheFriendsFilmLandsTheCarsAndLeavesTheViewAsItWas) {
+    Progress::game().Tutorial_Players_CinematicAtMapShowed = false;
+    OpenMap();
+    Tutorial_Map_Cinematic& film = *map().tutorialMapCinematic_DropFriendAtMap;
+    RunSeconds(6);
+    person.Tap("CinematicSkip_But");
+    EXPECT_FALSE(film.IsPlayingCinema());
+    EXPECT_TRUE(Progress::game().Tutorial_Players_CinematicAtMapShowed);
+    EXPECT_TRUE(film.mapCarsGO->IsActiveSelf());
+    EXPECT_FLOAT_EQ(film.CameraAnimator->node().LocalPosition().z, 0) << "the zoom is undone";
+    EXPECT_EQ(map().CurPlaingCinema(), Map_Controller::CinemaType::none);
+    RunSeconds(1);
+    EXPECT_TRUE(ui().Brieffing->OnStartLevel != nullptr);
+}
+
+TEST_F(MapCinematics, BeforeTheKidnappingNoFriendStandsOnThePlanet) {
+    Progress::game().Tutorial_Players_CinematicShowed = false;
+    Progress::game().Tutorial_Players_CinematicAtMapShowed = false;
+    Progress::game().Stars = 0; // too few for the kidnapping to come first
+    OpenMap();
+    const Tutorial_Map_Cinematic& film = *map().tutorialMapCinematic_DropFriendAtMap;
+    EXPECT_FALSE(film.IsPlayingCinema());
+    EXPECT_FALSE(film.mapCarsGO->IsActiveSelf());
+    EXPECT_FALSE(film.mapCarsCinematicGO->IsActiveSelf());
+    EXPECT_FALSE(Progress::game().Tutorial_Players_CinematicAtMapShowed);
 }
 
 TEST_F(MapCinematics, ThePlanetGoesSoftBehindTheShopAndSharpAgainAfter) {

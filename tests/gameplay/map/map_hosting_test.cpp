@@ -5,6 +5,7 @@
 #include "gameplay/config/cinema_config.h"
 #include "gameplay/config/daily_bonus_config.h"
 #include "gameplay/map/map_test.h"
+#include "gameplay/map/panels/map_ui_markers_controller.h"
 #include "gameplay/save/progress_cinema.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/shop/map_premium_shop.h"
@@ -55,11 +56,14 @@ TEST_F(MapHosting, ADayOfTheBonusIsTakenAndShown) {
     first.Count = 250;
     const int rubies = Progress::game().Currency;
     OpenMap();
+    const Node& mark = *map().markersController->markerBtnDailyBonusGO;
+    EXPECT_TRUE(mark.IsActiveSelf()) << "today's bonus waits";
     person.Tap("DAILY_open");
     RunSeconds(0.6f);
     ASSERT_TRUE(ui().DailyBonus->IsShowed());
     TapFirstDay();
     EXPECT_EQ(Progress::game().DaysCollected_DailyBonus, 1);
+    EXPECT_FALSE(mark.IsActiveSelf()) << "and is taken";
     EXPECT_EQ(Progress::game().Currency, rubies + 250);
     EXPECT_TRUE(RewardUnboxingController::IsPresenting()) << "the day's reward is on the stage";
     RunSeconds(1.5f);

@@ -34,10 +34,14 @@ TEST_F(MapMarkers, APartToFitLightsTheRocketAndThePlacesButton) {
 TEST_F(MapMarkers, ABoxThatCanBeOpenedTakesTheGarageButtonsPlace) {
     const GiftBoxesConfig::GiftBox& silver = *GiftBoxesConfig::instance().GetGiftBoxByType(Box::Silver);
     ASSERT_EQ(silver.KeyUnlock, GiftBoxesConfig::GiftBox::TypeKeyUnlock::Silver);
-    OpenMap();
     Progress::Game& game = Progress::game();
     game.GiftBoxes.StoredValue().clear();
     game.SetIsUnlockedCurrentGiftBox(false);
+    game.Currency = game.Alloy = game.Chems = game.Electronics = game.Energycell = 100000;
+    game.Stars = 200;
+    OpenMap();
+    EXPECT_TRUE(Lit(marks().markerBtnGarageGO)) << "so much to buy";
+
     game.LevelTimePickLockingGiftBox = 99; // past the quick first ones: the pick-lock runs for minutes
     game.GiftBoxes.Add(Box::Silver);
     game.GoldenKeys = 3;

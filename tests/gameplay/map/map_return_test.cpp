@@ -2,6 +2,7 @@
 
 #include "engine/ui/picture.h"
 #include "gameplay/map/map_test.h"
+#include "gameplay/shop/gift_boxes/map_ui_gift_box_presentation.h"
 
 namespace gm {
 namespace {
@@ -22,6 +23,17 @@ TEST_F(MapReturn, ACompletedLevelGetsItsConfettiAndItsLookOnce) {
     OpenMap();
     RunSeconds(0.6f);
     EXPECT_FALSE(planet().GetLevel_ItemByPackAndLevel(1, 1)->CarConnector->FindChild("GFX_confeti"));
+}
+
+TEST_F(MapReturn, ABoxWonOnTheLevelPopsUpOnce) {
+    Progress::levels().BoxOnLevel_AnimationNeedShow = true;
+    Progress::levels().BoxOnLevel_Type = GiftBoxesConfig::GiftBox::GiftBox_Type::Silver;
+    OpenMap();
+    const Map_UI_GiftBox_Presentation& popUp = *Map_UI_GiftBox_Presentation::Instance();
+    EXPECT_TRUE(popUp.IsShown());
+    EXPECT_FALSE(Progress::levels().BoxOnLevel_AnimationNeedShow);
+    OpenMap();
+    EXPECT_FALSE(Map_UI_GiftBox_Presentation::Instance()->IsShown());
 }
 
 TEST_F(MapReturn, TheRingOfTheLastLevelMovesFromWhereItWasToWhereItIs) {

@@ -16,6 +16,7 @@ class MapRoad : public LevelTest {
 protected:
     MapRoad() {
         Progress::game().Tutorial_Players_CinematicShowed = true;
+        Progress::game().Tutorial_Players_CinematicAtMapShowed = true;
         Progress::game().Tutorial_RocketDestroy_Cinematic_Compleate = true;
         Progress::game().Stars = 10;
         Progress::game().RateUs_Shows = 1;

@@ -20,7 +20,7 @@ public:
     MapTest() {
         Progress::Game& game = Progress::game();
         game.Tutorial_StateID = Game::Instance().Tutorial_StateID = GameConstants::instance().TutorialStateMax;
-        game.Tutorial_Players_CinematicShowed = true;
+        game.Tutorial_Players_CinematicShowed = game.Tutorial_Players_CinematicAtMapShowed = true;
         game.Tutorial_RocketDestroy_Cinematic_Compleate = true;
         game.RateUs_Shows = 1; // the prompt would cover the map
     }

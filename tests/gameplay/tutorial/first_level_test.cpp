@@ -10,6 +10,7 @@
 #include "gameplay/level/level_controller.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_settings.h"
+#include "gameplay/tutorial/first_level_driver.h"
 #include "gameplay/tutorial/hud_skip_tutorial_panel.h"
 #include "gameplay/tutorial/hud_tutorial.h"
 #include "gameplay/tutorial/tutorial_start_level.h"
@@ -155,88 +156,17 @@ TEST_F(FirstLevelTest, KeepingTheSchemeWins) {
 }
 
 // A new player's first minutes, by input alone: the hints are answered, and the car is steered into each enemy.
-class FirstLevelJourney : public FirstLevelTest, public testing::WithParamInterface<bool> {
-protected:
-    // The nearest enemy in play, or null.
-    static Ref<Car_Enemy> Prey() {
-        const Vec3 from = car().node().Position();
-        Ref<Car_Enemy> nearest;
-        for (const Ref<Car_Enemy>& enemy : FindComponents<Car_Enemy>()) {
-            if (enemy->IsDeath)
-                continue;
-            if (!nearest || Distance(enemy->node().Position(), from) < Distance(nearest->node().Position(), from))
-                nearest = enemy;
-        }
-        return nearest;
-    }
-
-    // Toward the nearest enemy; a car held against a wall turns away for a second first.
-    void Steer() {
-        const bool isStill = car().Body_RB->Velocity().WithY(0).Length() < 1;
-        _stuck = isStill ? _stuck + 1.f / 60 : 0;
-        if (_stuck > 1.5f)
-            _unstick = 1;
-        if (_unstick > 0) {
-            _unstick -= 1.f / 60;
-            Hold(Key::Left, true);
-            Hold(Key::Right, false);
-            return;
-        }
-        const Ref<Car_Enemy> prey = Prey();
-        const Node& me = car().node();
-        float bearing = 0;
-        if (prey) {
-            const Vec3 forward = me.Forward().WithY(0).Normalized();
-            const Vec3 to = (prey->node().Position() - me.Position()).WithY(0).Normalized();
-            bearing = std::atan2(Cross(forward, to).y, Dot(forward, to)) * kRadToDeg;
-        }
-        Hold(Key::Left, bearing < -8);
-        Hold(Key::Right, bearing > 8);
-        Hold(Key::X, prey && std::abs(bearing) < 20);
-    }
-
-    void Hold(Key key, bool held) {
-        bool& was = _held[static_cast<int>(key) % std::size(_held)];
-        if (was != held)
-            Input::InjectKey(key, was = held);
-    }
-
-    bool TapAny(std::initializer_list<const char*> buttons) {
-        for (const char* button : buttons) {
-            if (person.CanPress(button)) {
-                person.Tap(button);
-                return true;
-            }
-        }
-        return false;
-    }
-
-    bool _held[64] = {};
-    float _stuck = 0, _unstick = 0; // s
-};
+class FirstLevelJourney : public FirstLevelTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(FirstLevelJourney, EndsInTheResults) {
     const bool skips = GetParam();
-    const char* answer = skips ? "SkipTutorial_Yes" : "SkipTutorial_No";
-    const Ref<Level_Controller> level = Level_Controller::Instance();
-    bool picked = false;
-    for (float clock = 0; clock < 400 && !level->HasEnded(); clock += 1.f / 60) {
-        if (!picked && TapAny({"JOYSTICK"})) {
-            picked = true;
-            continue;
-        }
-        if (!TapAny({"Gizmo_But", answer, "Lesson_But_is_STEP1", "Lesson_But_is_STEP2", "Lesson_But_is_STEP3",
-                     "Choice_OK"})) {
-            if (*Level_Controller::IsGamePlay && car().node().IsActive())
-                Steer();
-            RunFrames();
-        }
-    }
-    ASSERT_TRUE(level->HasEnded()) << "killed " << script->CountKilledEnemies();
+    FirstLevelDriver driver(*this, person);
+    ASSERT_TRUE(driver.PlayToTheEnd(skips)) << "killed " << script->CountKilledEnemies();
     EXPECT_EQ(script->CountKilledEnemies(), skips ? 2 : 6);
     EXPECT_EQ(Progress::game().isSkippedTutorial, skips);
     EXPECT_EQ(Progress::settings().TypeControll, skips ? 1 : 2);
-    ASSERT_TRUE(RunUntil([this] { return TapAny({"TakeReward_But"}); }, 30));
+    ASSERT_TRUE(RunUntil([this] { return person.CanPress("TakeReward_But"); }, 30));
+    person.Tap("TakeReward_But");
     EXPECT_TRUE(Progress::game().Tutorial_StartLevel_Compleate);
 }
 

@@ -158,12 +158,27 @@ void AerialBomb(Builder& m) {
         4, [&] { m.Profile({{0.05f, 0.28f}, {0.2f, 0.33f}, {0.21f, 0.18f}, {0.14f, 0.08f}}, 0.035f, kYellow).Thin(); });
 }
 
+// Flies nose first along +Z: a fat toy rocket with a grin, striped fins and its flame at "exhaust".
+void HomingRocket(Builder& m) {
+    m.finish().Gloss = 1;
+    m.Lathe({{0, -0.42f}, {0.13f, -0.42f}, {0.17f, -0.2f}, {0.17f, 0.18f}, {0.12f, 0.34f}, {0, 0.46f}},
+            Paint::Split(kYellow, kRed, 0.2f))
+        .AlongZ();
+    Collar(m, {0, 0, -0.12f}, 0.175f, 0.05f, kInk).Thin();
+    for (const float roll : {0.f, 90.f, 180.f, 270.f})
+        m.Profile({{-0.14f, -0.1f}, {-0.36f, -0.42f}, {-0.2f, -0.42f}, {-0.13f, -0.3f}}, 0.04f, kRed)
+            .Turn(0, 0, roll)
+            .Thin();
+    SlitEye(m, {0, 0.1f, 0.22f}, 0.09f, kWhite, kInk);
+    m.Mount("exhaust", At(0, 0, -0.44f));
+}
+
 } // namespace
 
 const Model& Bomb(int id) {
     constexpr int kMinionBomb = 100, kDroneBomb = 200;
     static constexpr ModelFunction kModels[] = {CherryBomb,  Dynamite,      FragBomb,     FlameBomb, SpiderMine,
-                                                ClusterBomb, BlackHoleBomb, ClusterScrap, RoadMine};
+                                                ClusterBomb, BlackHoleBomb, ClusterScrap, RoadMine,  HomingRocket};
     if (id == kMinionBomb)
         return Model::Of(AlienEgg);
     return id == kDroneBomb ? Model::Of(AerialBomb) : ById(kModels, id);

@@ -124,6 +124,7 @@ void RegisterIcons() {
     RegisterFamily("gun", kGuns, From(-48, 16), Variant<MountedGun>);
     RegisterFamily("drone", kDrones, From(-20, 32), Drone);
     RegisterFamily("bomb", kBombs, From(-14, 20), Bomb);
+    RegisterEnlarged(fmt::format("bomb/{}", kRocketBomb), Bomb(kRocketBomb), From(-60, 20));
     RegisterFamily("rocket_part", kRocketParts, From(16, 24), RocketPart);
     RegisterFamily("rank", kRanks, kFace, Variant<Medal>);
     RegisterFamily("rubies", kRubyPiles, From(16, 20), Variant<RubyPile>);

@@ -7,6 +7,7 @@ namespace gm::models::items {
 
 // Equipment by its id in the configuration. An unknown id throws.
 inline constexpr int kGadgets = 6, kRams = 8, kGuns = 9, kDrones = 8, kBombs = 7, kRocketParts = 5;
+inline constexpr int kRocketBomb = 10; // the player's bomb that comes after the first seven
 
 // Stands on its origin; "mover" is what an animator spins, bobs or pumps.
 const Model& Gadget(int id);
@@ -29,7 +30,7 @@ void Basket(Builder& m);
 //   7 swarm: "bee_0".."bee_3", "muzzle_0".."muzzle_3"            8 twin saw: "blade_l/r"
 const Model& Drone(int id);
 
-// By Pool::Bomb value, 8, 9, 100 and 200 too. Centred on its origin and about 0.4 in radius. Those that burn have a
+// By Pool::Bomb value, 8 to 10, 100 and 200 too. Centred on its origin and about 0.4 in radius. Those that burn have a
 // "fuse"; the spider has "leg_0_l".."leg_2_r", and the black hole a "core" in its "rings".
 const Model& Bomb(int id);
 void BurningScrap(Builder& m);

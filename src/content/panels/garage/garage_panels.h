@@ -29,6 +29,8 @@ Garage_UI_Equipment& BuildEquipment(Node& screen);
 Garage_UI_Slots& BuildSlots(Node& screen);
 Garage_UI_Boxes& BuildGifts(Node& screen);
 Garage_UI_Library& BuildLibrary(Node& screen);
+// The tutorial's steps, each waiting for its button of `ui`.
+void AddGarageTutorial(Node& root, Node& screen, const Garage_UI& ui);
 
 // An empty rectangle of its own size.
 inline ui::Element Spot(Node& parent, std::string name, float width, float height) {

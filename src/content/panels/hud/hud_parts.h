@@ -11,6 +11,7 @@ class HUD_Pause_v2;
 class HUD_Results;
 class HUD_Revive;
 class HUD_StartCounter;
+class HUD_Unboxing;
 } // namespace gm
 
 // The builders of the level's HUD, one per panel. Each adds its panel below `screen`, the HUD's canvas.
@@ -35,6 +36,8 @@ HUD_Pause_v2& BuildPause(Node& screen);
 void BuildSettings(Node& parent, HUD_Pause_v2& rules);
 HUD_Revive& BuildRevive(Node& screen);
 HUD_Results& BuildResults(Node& screen);
+// The gift box found in the level, beside the results.
+HUD_Unboxing& BuildFoundBox(Node& screen);
 
 void RegisterMissionBubble();
 

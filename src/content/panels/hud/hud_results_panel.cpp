@@ -15,6 +15,9 @@ using namespace ui;
 constexpr Vec2 kTile{124, 144};
 constexpr Vec2 kBonus = kTile;
 constexpr Vec2 kButton{276, 94};
+// For the most stages a level has.
+constexpr std::array<float, 5> kStageStarSizes{84, 104, 150, 104, 84};
+constexpr float kStageStarLean = 8; // degrees a place from the middle
 // The ruby tile's recount clip gives the word to count on by then, so that a VIP's take, 2.6 s after the press, comes
 // after the count of 1.5 s.
 constexpr float kRecountCueSeconds = 0.9f;
@@ -119,16 +122,29 @@ void BuildTake(Node& buttons, HUD_Results& rules) {
     rules.TakeReward_But = TextButton(shown, "TAKE", Role::Go, {kButton.x - 60, kButton.y}).Named("TakeReward_But");
 }
 
+// One star a stage, an empty one until the stage is won; the rules show as many as the level has stages. They rise
+// to the largest in the middle, the outer ones leaning out.
+void BuildStageStars(Node& holder, HUD_Results& rules) {
+    const Element row = Row(holder, -10).Loose().At(0, -6);
+    for (int i = 0; i < std::ssize(kStageStarSizes); ++i) {
+        const float size = kStageStarSizes[i];
+        const Element slot = Spot(row, fmt::format("star_{}", i + 1), size, size).Turned(kStageStarLean * (2 - i));
+        rules.StageStars.push_back(slot.node().GetOrAdd<Animator>());
+        Icon(slot, "item/star_empty", size);
+        Icon(slot, "item/star", size).ShownBy(slot, "is_ON", Entrance::Slam);
+    }
+}
+
 void BuildCaptions(const DialogElement& dialog, HUD_Results& rules) {
     rules.Victory_Animator = dialog.Title.node().GetOrAdd<Animator>();
     dialog.Title.ShownBy(dialog.Title, "is_ON", Entrance::Slam);
     rules.Defeat_Caption = Text(*dialog.Title.node().Parent(), "DEFEAT", text::Banner(54)).FillWidth(40, 40).At(0, 4);
 
-    const Element star = Spot(dialog, "star", 140, 140).Astride(anchor::kTop, 0, 74);
-    rules.Start_Animator = star.node().GetOrAdd<Animator>();
-    Sunburst(star, 460).ShownBy(star, "is_ON", Entrance::Fade);
-    Icon(star, "item/star", 140).ShownBy(star, "is_ON", Entrance::Slam);
-    star.node().SetAsFirstSibling();
+    const Element stars = Spot(dialog, "stars", 140, 140).Astride(anchor::kTop, 0, 84);
+    rules.Start_Animator = stars.node().GetOrAdd<Animator>();
+    Sunburst(stars, 460).ShownBy(stars, "is_ON", Entrance::Fade);
+    BuildStageStars(stars, rules);
+    stars.node().SetAsFirstSibling();
 }
 
 // The driven car and a beaten alien either side of the window, and a few sparks.

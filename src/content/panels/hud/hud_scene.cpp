@@ -10,6 +10,7 @@
 #include "gameplay/hud/hud_pause_v2.h"
 #include "gameplay/hud/hud_revive.h"
 #include "gameplay/hud/hud_start_counter.h"
+#include "gameplay/hud/hud_unboxing.h"
 #include "gameplay/hud/results/hud_results.h"
 
 namespace gm {
@@ -27,6 +28,8 @@ void BuildHud(Node& scene) {
     facade.Revive = hud::BuildRevive(screen);
     facade.Pause = hud::BuildPause(screen);
     facade.Results = hud::BuildResults(screen);
+    facade.Unboxing = hud::BuildFoundBox(screen);
+    facade.Results->FoundBox = facade.Unboxing;
 }
 
 } // namespace

@@ -65,12 +65,19 @@ void BuildCinemaPanel(Node& root) {
     const Element pages = Group(dialog.Body, "pages");
     cinema.switchAnimator = pages.node().GetOrAdd<Animator>();
 
-    const Element line = Row(pages, 10).HiddenBy(pages, "is_ON", Entrance::Fade);
+    const Element rewards = Column(pages, 18).HiddenBy(pages, "is_ON", Entrance::Fade);
+    const Element line = Row(rewards, 10);
     for (int i = 0; i < Progress::Cinema::kPanelCount; ++i)
         AddRewardPanel(line, cinema, i);
-    const Element films = Grid(pages, 3, kFilm, {16, 6}).ShownBy(pages, "is_ON", Entrance::Fade);
+    const Element reset = Row(rewards, 10).Named("reset");
+    Text(reset, "NEW SESSION IN", text::Dark(22));
+    cinema.TimeToReset_Text = Value(reset, "", text::Dark(22)).Get<Label>();
+
+    const Element shelf = Column(pages, 8).ShownBy(pages, "is_ON", Entrance::Fade);
+    const Element films = Grid(shelf, 3, kFilm, {16, 6});
     for (const CinemaConfig::Cinematic& film : CinemaConfig::instance().cinematics)
         AddFilm(films, cinema, film);
+    cinema.countUnlockedCinematics_Text = Value(shelf, "", text::Dark(22)).Named("unlocked").Get<Label>();
 
     dialog.AddButton("CINEMA", Role::Selected).Named("CinemaTab_Rewards").Calling(cinema, [&cinema] { cinema.Show(); });
     dialog.AddButton("FILMS", Role::Navigate)

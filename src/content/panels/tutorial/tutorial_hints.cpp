@@ -2,6 +2,7 @@
 // a hint is out of sight and lets every touch through, since hints are never destroyed.
 
 #include "content/kit/ui/kit.h"
+#include "content/panels/tutorial/hint_placer.h"
 #include "content/panels/tutorial/tutorial_hud.h"
 #include "engine/scene/template.h"
 #include "gameplay/tutorial/tutorial_hint_parts.h"
@@ -32,19 +33,19 @@ const HintTemplate kHints[] = {
     {"Tutorial/Garage_Tuning",
      {{"OPEN TUNING", kBottomLeft, {40, 150}, "shape/arrow-down"},
       {"UPGRADE YOUR CAR", kBottomRight, {-40, 150}, "shape/arrow-down"},
-      {"BACK TO THE MAP", kTopLeft, {40, -110}, "shape/arrow-up"}}},
+      {"BACK TO THE MAP", kTopLeft, {40, -110}, "shape/arrow-down"}}},
     {"Tutorial/Map_Level",
      {{"TAP THE FIRST LEVEL", kCentre, {0, 160}, "shape/arrow-down"},
       {"PLAY!", kBottomRight, {-40, 150}, "shape/arrow-down"}}},
     {"Tutorial/Map_DailyBonus",
      {{"A GIFT FOR YOU EVERY DAY", kBottomLeft, {40, 150}, "shape/arrow-down"},
       {"TAKE IT", kCentre, {0, -150}, "shape/arrow-down"},
-      {"WELL DONE!", kCentre, {0, 160}, "shape/star"},
       {"OPEN IT IN THE GARAGE", kBottomRight, {-40, 150}, "shape/arrow-down"}}},
     {"Tutorial/Garage_GiftBox",
-     {{"OPEN THE CHEST", kCentre, {0, -150}, "shape/arrow-down"},
+     {{"OPEN THE GIFTS", kBottomLeft, {40, 150}, "shape/arrow-down"},
+      {"OPEN THE CHEST", kCentre, {0, -150}, "shape/arrow-down"},
       {"TAKE YOUR REWARD", kCentre, {0, -150}, "shape/arrow-down"},
-      {"BACK TO THE MAP", kTopLeft, {40, -110}, "shape/arrow-up"}}},
+      {"BACK TO THE MAP", kTopLeft, {40, -110}, "shape/arrow-down"}}},
     {"Tutorial/Map_Level2", {{"ON TO THE NEXT STAGE", kCentre, {0, 160}, "shape/arrow-down"}}},
     {"Tutorial/Map_NewGadget",
      {{"A NEW GADGET IS WAITING", kCentre, {0, 160}, "shape/star"},
@@ -55,7 +56,7 @@ const HintTemplate kHints[] = {
       {"PICK THE NEW GADGET", kCentre, {0, -150}, "shape/arrow-down"},
       {"BUY IT", kBottomRight, {-40, 150}, "shape/arrow-down"},
       {"EQUIP IT", kBottomRight, {-40, 150}, "shape/arrow-down"},
-      {"BACK TO THE MAP", kTopLeft, {40, -110}, "shape/arrow-up"}}},
+      {"BACK TO THE MAP", kTopLeft, {40, -110}, "shape/arrow-down"}}},
     {"Tutorial/Garage_Cards",
      {{"YOU HAVE CARDS ENOUGH FOR AN UPGRADE", kCentre, {0, 150}, "shape/star"},
       {"UPGRADE WITH CARDS", kBottomRight, {-40, 150}, "shape/arrow-down"}}},
@@ -64,7 +65,10 @@ const HintTemplate kHints[] = {
 void BuildHint(Node& root, const HintTemplate& hint) {
     const Element screen = Screen(root, order::kTutorial);
     auto& animator = screen.node().GetOrAdd<Animator>();
-    screen.Add<Tutorial_State>().StateAnimator = animator;
+    auto& state = screen.Add<Tutorial_State>();
+    state.StateAnimator = animator;
+    auto& placer = screen.Add<HintPlacer>();
+    placer.State = state;
     const int parts = static_cast<int>(hint.Parts.size());
     for (int i = 0; i < parts; ++i) {
         const HintPart& part = hint.Parts[i];
@@ -72,8 +76,12 @@ void BuildHint(Node& root, const HintTemplate& hint) {
             Column(screen, 6, anchor::kCenter, {18, 14, 18, 14}).At(part.Anchor, part.Offset.x, part.Offset.y);
         Box(card, box::Plate()).Fill().Loose();
         Text(card, part.Line, text::Gold(30));
-        Icon(card, part.Arrow, 48, text::Colored(0, color::kYellow)).Moving(Idle::Bob);
+        // The arrow turns about its own middle inside a holder, which the bob moves.
+        const Element holder = Element(card.node().AddChild("arrow")).Size(48, 48).Moving(Idle::Bob);
+        const Element arrow = Icon(holder, part.Arrow, 48, text::Colored(0, color::kYellow));
         card.ShownAt(screen, "part", i, Entrance::Pop);
+        placer.Cards.push_back(
+            {card.node().Get<Widget>(), arrow.node().Get<Widget>(), card.node().Get<Widget>()->Position()});
     }
     // Each "is_NEXT" counts one part on; the count past the last shows nothing.
     StateMachine& counter = animator.AddLayer();

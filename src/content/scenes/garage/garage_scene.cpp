@@ -1,5 +1,7 @@
 #include "content/scenes/garage/garage_scene.h"
 
+#include <numeric>
+
 #include "content/kit/model/model.h"
 #include "content/kit/pool_builder.h"
 #include "content/kit/ui/kit.h"
@@ -99,7 +101,10 @@ Garage_BombChenger& AddBombStand(Node& root) {
     models::Add(stand, "pedestal", models::items::Bomb(1), models::Detail::Fine).SetActive(false);
     auto& chenger = stand.Add<Garage_BombChenger>();
     chenger.ShowAnimator = stand.GetOrAdd<Animator>();
-    for (int id = 1; id <= models::items::kBombs; ++id) {
+    std::vector<int> ids(models::items::kBombs);
+    std::iota(ids.begin(), ids.end(), 1);
+    ids.push_back(models::items::kRocketBomb);
+    for (const int id : ids) {
         Node& bomb = models::Add(stand, "bomb", models::items::Bomb(id), models::Detail::Fine);
         bomb.SetLocalPosition({0, 0.5f, 0});
         bomb.SetLocalScale(1.4f);

@@ -4,6 +4,7 @@
 #include "content/kit/ui/kit.h"
 #include "content/models/planet/planet.h"
 #include "content/panels/map/map_panels.h"
+#include "content/scenes/map/friends_film.h"
 #include "content/scenes/map/planet_framing.h"
 #include "content/scenes/map/planet_objects.h"
 #include "engine/physics/collider.h"
@@ -19,6 +20,7 @@
 #include "gameplay/map/map_ui.h"
 #include "gameplay/map/panels/map_ui_markers_controller.h"
 #include "gameplay/map/planet/map_planet.h"
+#include "gameplay/tutorial/tutorial_map_cinematic.h"
 
 namespace gm {
 namespace {
@@ -32,7 +34,8 @@ void AddAir(Node& root) {
     auto& air = root.AddChild("environment").Add<Environment>();
     air.Sky = Sky::Space();
     air.Fog.Density = 0;
-    air.ShadowDistance = 170; // the camera stands 100 to 130 from the planet's middle
+    air.Ambient = Color{0.44f, 0.48f, 0.72f, 1}; // a deeper shade, so that the planet rounds off away from the sun
+    air.ShadowDistance = 170;                    // the camera stands 100 to 130 from the planet's middle
     air.OutlineWidth = 1.8f;
     air.OutlineDistance = 170;
 }
@@ -75,7 +78,9 @@ void AddHalo(Node& rig) {
 MapCameraRotator& AddCameraRig(Node& root, PlanetCamerasManager& cameras) {
     Node& rig = root.AddChild("camera_rig");
     auto& rotator = rig.Add<MapCameraRotator>();
-    Node& eye = rig.AddChild("main_camera");
+    // The first film brings the view close to the planet by this node, which the framing leaves alone.
+    Node& zoom = rig.AddChild("zoom");
+    Node& eye = zoom.AddChild("main_camera");
     eye.SetTag("MainCamera");
     auto& camera = eye.Add<Camera>();
     camera.FieldOfView = kFieldOfView;
@@ -89,7 +94,7 @@ MapCameraRotator& AddCameraRig(Node& root, PlanetCamerasManager& cameras) {
     soft.SetActive(false);
     cameras._bluringCamera = soft;
     Node& sun = rig.AddChild("sun");
-    sun.SetLocalEuler({38, 48, 0});
+    sun.SetLocalEuler({34, 66, 0});
     sun.Add<Light>().Shadows = LightShadows::Hard;
     AddClouds(rig);
     AddHalo(rig);
@@ -105,6 +110,7 @@ void BuildMap(Node& root) {
     planet.planetCamerasManager = planetNode.Add<PlanetCamerasManager>();
     planet.mapCameraRotator = AddCameraRig(root, *planet.planetCamerasManager);
     AddPlanetObjects(planetNode, planet);
+    AddFriendsFilm(planetNode, planet, *planet.mapCameraRotator->node().FindChild("zoom"));
 
     Node& services = root.AddChild("map_controller");
     auto& controller = services.Add<Map_Controller>();
@@ -118,6 +124,8 @@ void BuildMap(Node& root) {
     controller.markersController = controller.UI->node().Get<Map_UI_MarkersController>();
     controller.RewardUnboxing_Obj = controller.UI->node().FindChild("reward_unboxing");
     map_panels::GiveTutorialTheCinema(*controller.UI, planet);
+    controller.tutorialMapCinematic_DropFriendAtMap =
+        planetNode.GetInChildren<Tutorial_Map_Cinematic>(Include::Inactive);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "content/models/items/fittings.h"
 #include "content/models/items/items.h"
 #include "content/models/planet/planet.h"
+#include "content/scenes/map/friends_film.h"
 #include "content/scenes/map/level_badge.h"
 #include "content/scenes/start/showroom.h"
 #include "engine/animation/animator.h"
@@ -50,7 +51,8 @@ struct ParkedCar {
     int CarId;
     Spot Where;
 };
-constexpr ParkedCar kParkedCars[] = {{2, {4, 0.09f}}, {3, {12, -0.09f}}, {4, {21, 0.09f}}, {5, {31, -0.09f}}};
+// Far enough from the stop that its badge does not hide them.
+constexpr ParkedCar kParkedCars[] = {{2, {4, 0.17f}}, {3, {12, -0.17f}}, {4, {21, 0.17f}}, {5, {31, -0.17f}}};
 constexpr Spot kDebugLock{0, 0.12f};
 constexpr int kComingSoonId = 3; // the pack still to come
 
@@ -216,7 +218,7 @@ void AddParkedCar(Node& planetNode, Map_Planet& rules, const ParkedCar& parked) 
         return;
     Node& node = PlaceOnGround(planetNode, "parked_car_" + std::to_string(parked.CarId), Beside(parked.Where));
     Node& stand = Upright(node, "stand");
-    model.Instantiate(stand).SetLocalScale(0.6f);
+    model.Instantiate(stand).SetLocalScale(kParkedCarScale);
     rules.CarsOnMap_Staing.push_back({parked.CarId, node});
 }
 
@@ -235,9 +237,11 @@ void AddCinema(Node& planetNode, Map_Planet& rules) {
     Node& cinema = PlaceOnGround(planetNode, "cinema", Beside(planet::kCinemaSpot));
     auto& marker = cinema.Add<Map_Cinema_Marker>();
     Node& building = cinema.AddChild("building");
-    models::Add(Leaning(building, "stand"), "art", Cinema).SetLocalScale(1.1f);
-    AddTapTarget(building, Map_ClickManager::kCinemaTag, 1.6f, Above(1.2f));
-    const Element badge = WorldScreen(building.AddChild("marker", Above(4.2f, {0, 1.6f, 0})), {40, 40}, 1.2f);
+    Node& art = models::Add(Leaning(building, "stand"), "art", Cinema);
+    art.SetLocalScale(1.4f);
+    art.SetLocalEuler({0, 180, 0}); // its sign and door face the viewer
+    AddTapTarget(building, Map_ClickManager::kCinemaTag, 2, Above(1.5f));
+    const Element badge = WorldScreen(building.AddChild("marker", Above(4.6f, {0, 2.2f, 0})), {40, 40}, 2.2f);
     Badge(badge, "!");
     badge.node().SetActive(false);
     marker.Marker = badge;
@@ -355,8 +359,10 @@ void AddPlanetObjects(Node& planetNode, Map_Planet& rules) {
         AddUfoBlock(planetNode, rules, spot);
         rules.Levels.at(spot.Stop)->UFOBlockID = spot.Id;
     }
+    // The friends' cars, whom the map's first film drops on the planet.
+    Node& friends = planetNode.AddChild("friends");
     for (const ParkedCar& parked : kParkedCars)
-        AddParkedCar(planetNode, rules, parked);
+        AddParkedCar(friends, rules, parked);
     AddLandmarks(planetNode, rules);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/scene/template.h"
 #include "engine/sound/sound_emitter.h"
 #include "gameplay/game/layers.h"
+#include "gameplay/weapons/bombs/bomb_rocket.h"
 #include "gameplay/weapons/bombs/scatter_bombs.h"
 
 namespace gm {
@@ -38,6 +39,11 @@ constexpr BombLook kBomblet{Kind::frag_bomb8, 22, 3, 2500, 1.1f, Exp::exp2, fals
 constexpr BombLook kRoadMine{Kind::bomb9, 40, 4, 5000, 8, Exp::exp2};
 // Goes off where the minion dies, at once.
 constexpr BombLook kMinion{Kind::Bomb_Minion_boss_1, 25, 5, 7000, 0, Exp::explosion_alien_death_01, false, 0};
+// Leaves the car's back and homes on the chaser nearest behind it: a direct hit, then the blast.
+constexpr BombLook kRocket{Kind::rocket_bomb10, 50, 4.5f, 7000, 3.5f, Exp::explosion_aerial_firework_medium, false, 0};
+constexpr float kRocketSpeed = 34; // units a second, well above a car's
+constexpr float kRocketDrag = 2;
+constexpr float kRocketRadius = 0.3f;
 // It is switched on once on the bomber drone and again when dropped, so it shows no marker.
 constexpr BombLook kDroneBomb{Kind::Bomb_ForDroneBombastik, 60, 5.5f, 8000, 5, Exp::explosion_brizant_big, false};
 
@@ -90,6 +96,22 @@ void BuildCluster(Node& root, const BombLook& look) {
     ShowFuse(BuildBombBody(bomb, look).Art);
 }
 
+void BuildRocket(Node& root, const BombLook& look) {
+    auto& rocket = root.Add<Bomb_Rocket>();
+    const BombBody body = BuildBombBody(rocket, look);
+    rocket.Rigidbody_RB->SetUseGravity(false);
+    rocket.Rigidbody_RB->SetFreezeRotation(true); // it turns only as it homes, never by rolling on the road
+    rocket.Rigidbody_RB->Drag = kRocketDrag;
+    static_cast<SphereCollider&>(*body.Solid).SetRadius(kRocketRadius); // clear of the road it skims
+    rocket.SpeedAcseleration = kRocketSpeed * kRocketDrag;
+    rocket.RotateSpeed = 5;
+    rocket.TimeToRotate = 0.15f;
+    rocket.RadiusFindTarget = 30;
+    rocket.ProjectileImpact = Pool::ProjectilesImpacts::bullet_small_impact;
+    effects::RocketExhaust(models::PartOf(body.Art, "exhaust"));
+    root.AddChild("flight").Add<SoundEmitter>(sounds::kBombRocketFlight);
+}
+
 struct Registration {
     const BombLook& Look;
     void (*Build)(Node&, const BombLook&);
@@ -107,6 +129,7 @@ const Registration kBombs[] = {
     {kRoadMine, BuildPlain},
     {kMinion, BuildPlain},
     {kDroneBomb, BuildPlain},
+    {kRocket, BuildRocket},
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "engine/render/gpu/stream_buffer.h"
 
+#include <algorithm>
+
 #include "engine/render/gpu/context.h"
 
 namespace gm::gpu {
@@ -7,14 +9,19 @@ namespace {
 
 constexpr size_t kSoftwareSlice = 3 * 12000; // indices
 
-// Asking again for storage of the same size lets the driver swap it without waiting for earlier draws.
-void Refill(GLenum target, const Object& buffer, size_t& capacity, const void* data, size_t size) {
-    if (size > capacity) {
-        capacity = size + size / 2;
-    }
+// Refills in place when the buffer is large enough and no draw still reads it; otherwise asks for fresh storage.
+void Refill(GLenum target, const Object& buffer, size_t& capacity, bool idle, const void* data, size_t size) {
     glBindBuffer(target, buffer.Id());
-    glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+    if (size > capacity || !idle) {
+        capacity = std::max(capacity, size + size / 2);
+        glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+    }
     glBufferSubData(target, 0, static_cast<GLsizeiptr>(size), data);
+}
+
+bool HasSignalled(GLsync fence) {
+    const GLenum state = glClientWaitSync(fence, 0, 0);
+    return state == GL_ALREADY_SIGNALED || state == GL_CONDITION_SATISFIED;
 }
 
 } // namespace
@@ -22,12 +29,22 @@ void Refill(GLenum target, const Object& buffer, size_t& capacity, const void* d
 StreamBuffer::StreamBuffer(size_t vertexSize, std::initializer_list<Attribute> attributes)
     : _vertexSize(vertexSize), _attributes(attributes) {}
 
-void StreamBuffer::Create() {
-    _layout = Object(Object::Kind::VertexArray);
-    _vertices = Object(Object::Kind::Buffer);
-    _indices = Object(Object::Kind::Buffer);
-    glBindVertexArray(_layout.Id());
-    glBindBuffer(GL_ARRAY_BUFFER, _vertices.Id());
+StreamBuffer::~StreamBuffer() {
+    for (Slot& slot : _slots) {
+        if (slot.DrawsDone && slot.Context == ContextNumber())
+            glDeleteSync(static_cast<GLsync>(slot.DrawsDone));
+    }
+}
+
+void StreamBuffer::Create(Slot& slot) {
+    slot.Layout = Object(Object::Kind::VertexArray);
+    slot.Vertices = Object(Object::Kind::Buffer);
+    slot.Indices = Object(Object::Kind::Buffer);
+    slot.VertexCapacity = slot.IndexCapacity = 0;
+    slot.DrawsDone = nullptr;
+    slot.Context = ContextNumber();
+    glBindVertexArray(slot.Layout.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, slot.Vertices.Id());
     for (GLuint location = 0; location < _attributes.size(); ++location) {
         const Attribute& attribute = _attributes[location];
         const bool bytes = attribute.Type == Attribute::Byte;
@@ -37,16 +54,29 @@ void StreamBuffer::Create() {
     }
 }
 
+StreamBuffer::Slot& StreamBuffer::NextSlot() {
+    Slot& finished = _slots[_current];
+    if (finished.Layout) {
+        if (finished.DrawsDone)
+            glDeleteSync(static_cast<GLsync>(finished.DrawsDone));
+        finished.DrawsDone = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    }
+    _current = (_current + 1) % _slots.size();
+    return _slots[_current];
+}
+
 void StreamBuffer::Upload(const void* vertices, size_t vertexCount, std::span<const uint32_t> indices) {
     if (indices.empty()) {
         return;
     }
-    if (!_layout) {
-        Create();
+    Slot& slot = NextSlot();
+    if (!slot.Layout) {
+        Create(slot);
     }
-    glBindVertexArray(_layout.Id());
-    Refill(GL_ARRAY_BUFFER, _vertices, _vertexCapacity, vertices, vertexCount * _vertexSize);
-    Refill(GL_ELEMENT_ARRAY_BUFFER, _indices, _indexCapacity, indices.data(), indices.size_bytes());
+    const bool idle = !slot.DrawsDone || HasSignalled(static_cast<GLsync>(slot.DrawsDone));
+    glBindVertexArray(slot.Layout.Id());
+    Refill(GL_ARRAY_BUFFER, slot.Vertices, slot.VertexCapacity, idle, vertices, vertexCount * _vertexSize);
+    Refill(GL_ELEMENT_ARRAY_BUFFER, slot.Indices, slot.IndexCapacity, idle, indices.data(), indices.size_bytes());
 }
 
 void StreamBuffer::Draw(size_t firstIndex, size_t indexCount) const {
@@ -57,7 +87,7 @@ void StreamBuffer::Draw(size_t firstIndex, size_t indexCount) const {
         const size_t count = std::min(slice, indexCount - done);
         if (sliced)
             StartFilling();
-        glBindVertexArray(_layout.Id());
+        glBindVertexArray(_slots[_current].Layout.Id());
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>((firstIndex + done) * sizeof(uint32_t)));
         CountDraw(count / 3);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -20,9 +21,16 @@ struct Attribute {
 };
 
 // Vertices and triangles that are filled anew every frame. It can be made, kept and destroyed without a window.
+//
+// It takes turns among a few buffers, and refills one in place once the draws that read it are done. Asking the
+// driver for fresh storage instead, every frame, costs software OpenGL a cleared allocation each time and keeps the
+// old ones alive until their draws are filled.
 class StreamBuffer {
 public:
     StreamBuffer(size_t vertexSize, std::initializer_list<Attribute> attributes);
+    ~StreamBuffer();
+    StreamBuffer(const StreamBuffer&) = delete;
+    StreamBuffer& operator=(const StreamBuffer&) = delete;
 
     template <class V>
     void Upload(const std::vector<V>& vertices, std::span<const uint32_t> indices) {
@@ -33,13 +41,22 @@ public:
     void Draw(size_t firstIndex, size_t indexCount) const;
 
 private:
-    void Create();
+    struct Slot {
+        Object Layout, Vertices, Indices;
+        size_t VertexCapacity = 0; // in bytes
+        size_t IndexCapacity = 0;
+        void* DrawsDone = nullptr; // a fence set when the next slot is taken
+        int Context = 0;
+    };
+
+    void Create(Slot& slot);
+    // Marks the end of the current slot's draws and moves on to the next.
+    Slot& NextSlot();
 
     size_t _vertexSize;
     std::vector<Attribute> _attributes;
-    Object _layout, _vertices, _indices;
-    size_t _vertexCapacity = 0; // in bytes
-    size_t _indexCapacity = 0;
+    std::array<Slot, 3> _slots;
+    size_t _current = 0;
 };
 
 } // namespace gm::gpu

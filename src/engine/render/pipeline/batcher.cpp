@@ -28,6 +28,25 @@ Pixel Narrow(Float4 bytes) {
     return std::bit_cast<Pixel>(__builtin_convertvector(clamped + 0.5f, Byte4));
 }
 
+// A kept vertex as it is sent, placed and turned.
+StreamVertex Unpacked(const ClusterVertex& kept, Vec3 position, Vec3 normal, Vec3 outlineNormal) {
+    return {.Position = position,
+            .Normal = normal,
+            .OutlineNormal = outlineNormal,
+            .Color = kept.Color,
+            .HalfOutline = kept.HalfOutline,
+            .Glow = kept.Glow,
+            .Gloss = kept.Gloss,
+            .Additive = kept.Additive,
+            .Uv = kept.Uv};
+}
+
+// Merged scenery and the ground are built in the world's own space.
+bool IsUnmoved(const Affine& toWorld) {
+    const Affine identity;
+    return std::bit_cast<std::array<float, 16>>(toWorld) == std::bit_cast<std::array<float, 16>>(identity);
+}
+
 Vec2 PlaceUv(Vec2 uv, const Material& material) {
     return {uv.x * material.TextureScale.x + material.TextureOffset.x,
             uv.y * material.TextureScale.y + material.TextureOffset.y};
@@ -64,7 +83,7 @@ bool DrawState::Matches(const DrawState& other) const {
     const Material& a = *Surface;
     const Material& b = *other.Surface;
     return &a == &b || (a.Texture == b.Texture && a.DepthTest == b.DepthTest && a.Fog == b.Fog && a.Order == b.Order &&
-                        a.Shader == b.Shader && a.Floats == b.Floats);
+                        a.SeeThrough == b.SeeThrough && a.Shader == b.Shader && a.Floats == b.Floats);
 }
 
 Batcher::Batcher()
@@ -112,8 +131,8 @@ void Batcher::AddPart(const ClusteredMesh::Part& part, const Affine& toWorld, co
     }
     DrawState state{&material, KindOf(material, look.Tint.a), false, look.ReceiveShadows};
     const bool opaque = state.Type == DrawState::Kind::Opaque;
-    Instance& instance = _instances.emplace_back(
-        Instance{toWorld, toWorld.ForNormals(), toWorld.Undo(_eye), &material, look, toWorld.Determinant() < 0});
+    Instance& instance = _instances.emplace_back(Instance{toWorld, toWorld.ForNormals(), toWorld.Undo(_eye), &material,
+                                                          look, toWorld.Determinant() < 0, IsUnmoved(toWorld)});
     instance.Look.Outlined = look.Outlined && state.Type != DrawState::Kind::Blended;
 
     for (const ClusteredMesh::Cluster& cluster : part.Clusters) {
@@ -217,11 +236,16 @@ void Batcher::EmitVertices(const ClusteredMesh::Cluster& cluster, const Instance
     const Affine normalToWorld = instance.NormalToWorld;
     const std::span<StreamVertex> emitted(_vertices.Room(cluster.Vertices.size()), cluster.Vertices.size());
     _vertices.Commit(emitted.size());
-    std::ranges::copy(cluster.Vertices, emitted.begin());
-    for (StreamVertex& vertex : emitted) {
-        vertex.Position = ToVec3(toWorld.Point(vertex.Position));
-        vertex.Normal = ToVec3(normalToWorld.Direction(vertex.Normal));
-        vertex.OutlineNormal = ToVec3(normalToWorld.Direction(vertex.OutlineNormal));
+    if (instance.Unmoved) {
+        std::ranges::transform(cluster.Vertices, emitted.begin(), [](const ClusterVertex& kept) {
+            return Unpacked(kept, kept.Position, UnpackDirection(kept.Normal), UnpackDirection(kept.OutlineNormal));
+        });
+    } else {
+        std::ranges::transform(cluster.Vertices, emitted.begin(), [&](const ClusterVertex& kept) {
+            return Unpacked(kept, ToVec3(toWorld.Point(kept.Position)),
+                            ToVec3(normalToWorld.Direction(UnpackDirection(kept.Normal))),
+                            ToVec3(normalToWorld.Direction(UnpackDirection(kept.OutlineNormal))));
+        });
     }
 
     const Material& material = *instance.Surface;

@@ -74,6 +74,7 @@ private:
         const Material* Surface;
         InstanceLook Look;
         bool Mirrored;
+        bool Unmoved; // its mesh is already in the world's space
     };
 
     // A cluster of an instance, or else a range of loose triangles.

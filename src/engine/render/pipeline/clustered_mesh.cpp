@@ -27,12 +27,19 @@ struct GroupedTriangle {
     uint32_t FirstIndex = 0;
 };
 
-StreamVertex Pack(const Vertex& vertex) {
+constexpr float kDirectionSteps = 511;
+
+uint32_t PackAxis(float value, int shift) {
+    const auto steps = static_cast<int32_t>(std::lrint(std::clamp(value, -1.0f, 1.0f) * kDirectionSteps));
+    return (static_cast<uint32_t>(steps) & 0x3FF) << shift;
+}
+
+ClusterVertex Pack(const Vertex& vertex) {
     const Pixel look = Pixel::From({vertex.Outline / 2, vertex.Glow, vertex.Gloss, 0});
     const bool hasOutlineNormal = Dot(vertex.OutlineNormal, vertex.OutlineNormal) > 0;
     return {.Position = vertex.Position,
-            .Normal = vertex.Normal,
-            .OutlineNormal = hasOutlineNormal ? vertex.OutlineNormal : vertex.Normal,
+            .Normal = PackDirection(vertex.Normal),
+            .OutlineNormal = PackDirection(hasOutlineNormal ? vertex.OutlineNormal : vertex.Normal),
             .Color = Pixel::From(vertex.Color),
             .HalfOutline = look.r,
             .Glow = look.g,
@@ -72,7 +79,7 @@ public:
         ClusteredMesh::Face face;
         std::array<Float4, 3> corners;
         for (int i = 0; i < 3; ++i) {
-            const StreamVertex vertex = Pack(mesh.Vertices[mesh.Indices[firstIndex + i]]);
+            const ClusterVertex vertex = Pack(mesh.Vertices[mesh.Indices[firstIndex + i]]);
             corners[i] = Lanes(vertex.Position);
             face.Corners[i] = Intern(vertex);
             face.OutlineCorners[i] = _outlineTwin[face.Corners[i]];
@@ -109,13 +116,13 @@ private:
         return hash >> (32 - kSlotBits);
     }
 
-    static bool SameOutline(const StreamVertex& a, const StreamVertex& b) {
+    static bool SameOutline(const ClusterVertex& a, const ClusterVertex& b) {
         return a.HalfOutline == b.HalfOutline && std::memcmp(&a.Position, &b.Position, sizeof(Vec3)) == 0 &&
-               std::memcmp(&a.OutlineNormal, &b.OutlineNormal, sizeof(Vec3)) == 0;
+               a.OutlineNormal == b.OutlineNormal;
     }
 
     // Vertices at one place probe the same slots, so one search finds both an equal vertex and an outline twin.
-    uint8_t Intern(const StreamVertex& vertex) {
+    uint8_t Intern(const ClusterVertex& vertex) {
         const auto fresh = static_cast<uint8_t>(_cluster.Vertices.size());
         _outlineTwin[fresh] = fresh;
         uint32_t slot = SlotOf(vertex.Position);
@@ -140,6 +147,13 @@ private:
 };
 
 } // namespace
+
+PackedDirection PackDirection(Vec3 direction) {
+    // Only the way it points matters: the shaders normalise what they read.
+    if (const float length = std::sqrt(Dot(direction, direction)); length > 0)
+        direction = direction * (1 / length);
+    return PackAxis(direction.x, 0) | PackAxis(direction.y, 10) | PackAxis(direction.z, 20);
+}
 
 ClusteredMesh::ClusteredMesh(const Mesh& mesh) {
     const std::vector<GroupedTriangle> triangles = GroupTriangles(mesh);

@@ -12,11 +12,23 @@
 
 namespace gm {
 
-// A vertex as the shaders read it (vertex.glsl).
-struct StreamVertex {
+// A unit direction in 32 bits, 10 signed bits an axis: a step of 1/511, well below what the bands of light show.
+using PackedDirection = uint32_t;
+PackedDirection PackDirection(Vec3 direction);
+// Drawing unpacks every vertex it sends, so this is kept where the batcher can inline it.
+inline Vec3 UnpackDirection(PackedDirection packed) {
+    constexpr float kStep = 1.0f / 511;
+    const auto axis = [packed](int shift) {
+        return static_cast<float>(static_cast<int32_t>(packed << (22 - shift)) >> 22) * kStep; // the sign comes down
+    };
+    return {axis(0), axis(10), axis(20)};
+}
+
+template <class Direction>
+struct VertexWith {
     Vec3 Position;
-    Vec3 Normal;
-    Vec3 OutlineNormal;
+    Direction Normal{};
+    Direction OutlineNormal{};
     Pixel Color;
     uint8_t HalfOutline = 0;
     uint8_t Glow = 0;
@@ -24,6 +36,12 @@ struct StreamVertex {
     uint8_t Additive = 0;
     Vec2 Uv;
 };
+
+// A vertex as the shaders read it (vertex.glsl).
+using StreamVertex = VertexWith<Vec3>;
+// As a cluster keeps it, its directions packed, which is a third smaller. Meshes are kept in this form for as long as
+// they may be drawn.
+using ClusterVertex = VertexWith<PackedDirection>;
 
 // A mesh cut into small clusters of nearby triangles, which are culled one by one.
 class ClusteredMesh {
@@ -41,7 +59,7 @@ public:
 
     struct Cluster {
         Box Bounds;
-        std::vector<StreamVertex> Vertices;
+        std::vector<ClusterVertex> Vertices;
         std::vector<Face> Faces;
         bool Matte = false; // has neither rim nor glint
     };

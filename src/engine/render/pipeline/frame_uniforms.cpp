@@ -49,6 +49,7 @@ FrameUniforms::FrameUniforms(const Shot& shot, const Sun& sun) {
     FogColor = With(air.Fog.Tint, air.Fog.Density);
     FogRange = {air.Fog.Start, 1 / std::max(air.Fog.End - air.Fog.Start, kTinyLength)};
     Outline = {shot.OutlineShare * 2 * halfHeight, view.Orthographic ? view.Far : air.OutlineDistance};
+    SeeThrough = With(air.KeptInSight, view.Orthographic ? 0 : std::max(air.KeptInSightRadius, 0.0f));
     SetLamps(shot);
 }
 

@@ -22,6 +22,7 @@ struct FrameUniforms {
 
     bool HasPool() const { return PoolColor.XYZ() != Vec3::One; }
     bool HasSpots() const { return PoolColor.w > 0; }
+    bool HasSeeThrough() const { return SeeThrough.w > 0; }
 
     Mat4 WorldToClip, WorldToShadow;
     Vec4 Eye, Forward, Right, Up;
@@ -30,6 +31,7 @@ struct FrameUniforms {
     Vec4 Outline;
     Vec4 Pool, PoolColor;
     Vec4 SpotPlace[kMostSpots], SpotAim[kMostSpots], SpotColor[kMostSpots];
+    Vec4 SeeThrough;
 
 private:
     void SetLamps(const Shot& shot);

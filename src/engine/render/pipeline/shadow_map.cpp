@@ -112,7 +112,7 @@ void ShadowMap::AddPart(const ClusteredMesh::Part& part, const Affine& toWorld, 
         if (count > 0) {
             _indices.Commit(count);
             std::ranges::transform(cluster.Vertices, _vertices.Room(cluster.Vertices.size()),
-                                   [&](const StreamVertex& vertex) { return ToVec3(toClip.Point(vertex.Position)); });
+                                   [&](const ClusterVertex& vertex) { return ToVec3(toClip.Point(vertex.Position)); });
             _vertices.Commit(cluster.Vertices.size());
         }
     }

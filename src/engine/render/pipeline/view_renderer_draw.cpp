@@ -107,6 +107,7 @@ void ViewRenderer::DrawSurfaces(const Batch& batch) {
         {"POOL ", lit && _uniforms.HasPool()},
         {"SPOTS ", lit && _uniforms.HasSpots()},
         {"SHADOWS ", shadowed},
+        {"SEE_THROUGH ", lit && material.SeeThrough && _uniforms.HasSeeThrough()},
     };
     _defines.clear();
     for (const auto& [define, wanted] : features)
@@ -120,7 +121,10 @@ void ViewRenderer::DrawSurfaces(const Batch& batch) {
 }
 
 void ViewRenderer::DrawOutlines(const Batch& batch) const {
-    gpu::Program::Use("outline.vert", "outline.frag", batch.State.Type == DrawState::Kind::Opaque ? "" : "BLENDED");
+    const bool opaque = batch.State.Type == DrawState::Kind::Opaque;
+    const bool seeThrough = _uniforms.HasSeeThrough();
+    gpu::Program::Use("outline.vert", "outline.frag",
+                      opaque ? (seeThrough ? "SEE_THROUGH" : "") : (seeThrough ? "BLENDED SEE_THROUGH" : "BLENDED"));
     gpu::SetCulling(gpu::Culling::Front);
     _batcher.Draw(batch);
 }

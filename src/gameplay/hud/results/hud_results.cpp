@@ -4,12 +4,14 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "gameplay/game/game_funcs.h"
+#include "gameplay/hud/hud_unboxing.h"
 #include "gameplay/hud/loaded_level.h"
 #include "gameplay/hud/results/hud_set_resources_result.h"
 #include "gameplay/hud/results/level_reward.h"
 #include "gameplay/hud/results/result_analytics.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/save/progress_game.h"
+#include "gameplay/save/progress_levels.h"
 #include "gameplay/save/progress_settings.h"
 #include "gameplay/services/ads_wrapper.h"
 #include "gameplay/services/analytics_manager.h"
@@ -62,10 +64,31 @@ void HUD_Results::Show(bool win, int multiplier, TakeReward onTakeReward, int re
     AliansKilled_Text->SetText("0");
     LevelNum->SetText(LoadedLevel::Caption());
     Resources->Init();
+    const int newStar = ShowStageStars(win && starOnLevel);
 
     ShowAnimator->node().SetActive(true);
     ShowAnimator->SetBool("is_ON", true);
-    StartRoutine(CountUp(time, starOnLevel));
+    StartRoutine(CountUp(time, newStar));
+}
+
+int HUD_Results::ShowStageStars(bool starOnLevel) {
+    const int pack = LoadedLevel::Pack(), level = LoadedLevel::Level();
+    const LevelsConfig::LevelClass* info = LevelsConfig::Instance().GetLevelInfo(pack, level);
+    const auto* record = Progress::levels().GetLevel(pack, level);
+    const int stages = info ? static_cast<int>(info->Stages.size()) : 0;
+    const int won = record ? std::clamp(record->StarsCurrent, 0, stages) : 0;
+    if (stages > static_cast<int>(StageStars.size()))
+        Log::Warning("The results show {} of the {} stars of level {}", StageStars.size(), stages, LoadedLevel::Id());
+    // The stars of a level with fewer stages keep to the middle of the row.
+    const int slots = static_cast<int>(StageStars.size());
+    const int first = std::max(0, (slots - stages) / 2);
+    const int newStar = starOnLevel && won > 0 ? first + won - 1 : -1;
+    for (int slot = 0; slot < slots; ++slot) {
+        const int stage = slot - first;
+        StageStars[slot]->node().SetActive(stage >= 0 && stage < stages);
+        StageStars[slot]->SetBool("is_ON", stage < won && slot != newStar);
+    }
+    return newStar;
 }
 
 void HUD_Results::OfferCloudCopy() {
@@ -94,20 +117,23 @@ void HUD_Results::ResetButtons() {
     MultiplierRewardVIP_X5_Shine->SetActive(isVip && isRare);
 }
 
-Routine HUD_Results::CountUp(float time, bool starOnLevel) {
+Routine HUD_Results::CountUp(float time, int newStar) {
     if (_win) {
         co_await Seconds(kBeatSeconds);
         Victory_Animator->SetBool("is_ON", true);
     }
     co_await Seconds(kCaptionSeconds);
-    if (_win && starOnLevel) {
+    if (newStar >= 0) {
         Start_Animator->SetBool("is_ON", true);
+        StageStars[newStar]->SetBool("is_ON", true);
         co_await Seconds(kCaptionSeconds);
     }
 
     StartRoutine(CountTimeAndKills(time, Level_Controller::Instance()->GetEnemyDeathCount()));
     co_await Seconds(kSectionSeconds);
     co_await Resources->SetBonuses();
+    if (FoundBox && Level_Controller::Instance()->BoxOnLevel_Collect)
+        FoundBox->ShowGiftBox(Progress::levels().BoxOnLevel_Type);
     co_await Seconds(kSectionSeconds);
     Resources->SetCurrency(_rewardCurrency, 0);
     co_await Resources->SetResources();

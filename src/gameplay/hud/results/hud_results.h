@@ -8,6 +8,7 @@ namespace gm {
 class Animator;
 class Button;
 class HUD_SetResources_Result;
+class HUD_Unboxing;
 class Label;
 
 // Counts up what a run has earned, then offers to take it, to multiply it, or to try again.
@@ -17,10 +18,13 @@ public:
 
     Ref<Animator> ShowAnimator;
     Ref<Animator> Victory_Animator;
-    Ref<Animator> Start_Animator; // the star
+    Ref<Animator> Start_Animator; // the burst behind the star that this win gave
+    // One star a stage of the level, in order, more than any level has; "is_ON" fills one in.
+    RefList<Animator> StageStars;
     Ref<Node> Defeat_Caption;
     Ref<Label> LevelNum, TimeSpent_Text, AliansKilled_Text;
     Ref<HUD_SetResources_Result> Resources;
+    Ref<HUD_Unboxing> FoundBox; // the level's gift box, held up once the bonuses have counted it
 
     Ref<Animator> Take_Animator; // the take button must be out of reach until its "is_ON"
     Ref<Button> TakeReward_But, Restart_But;
@@ -48,7 +52,9 @@ private:
 
     void OfferCloudCopy();
     void ResetButtons();
-    Routine CountUp(float time, bool starOnLevel);
+    // Fills in the stars of the stages won, all but the one this win gave; gives the number of that star.
+    int ShowStageStars(bool starOnLevel);
+    Routine CountUp(float time, int newStar); // -1 when no star was given
     Routine CountTimeAndKills(float time, int kills);
     void OfferButtons();
     void Recount();

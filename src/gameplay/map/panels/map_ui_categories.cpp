@@ -80,17 +80,17 @@ void Map_UI_Categories::SetButState(Types type) {
         Buts[i]->Selected(Buts[i]->Type == type && type != Types::none);
 }
 
-// The offers' badge comes and goes with the bar.
+// The small badge of offers comes and goes with the bar: it stays off under films, presented rewards and windows.
 void Map_UI_Categories::Show() {
     SetShown(ShowAnimator, true);
-    if (const auto badge = Map_UI_SpecOffer_Small_Controller::Instance())
-        badge->ReInit();
+    if (const Ref<Map_UI_SpecOffer_Small_Controller> offers = Map_UI_SpecOffer_Small_Controller::Instance())
+        offers->ReInit();
 }
 
 void Map_UI_Categories::Hide() {
     SetShown(ShowAnimator, false);
-    if (const auto badge = Map_UI_SpecOffer_Small_Controller::Instance())
-        badge->Hide();
+    if (const Ref<Map_UI_SpecOffer_Small_Controller> offers = Map_UI_SpecOffer_Small_Controller::Instance())
+        offers->Hide();
 }
 
 void Map_UI_Locations_Button::OnEnable() {

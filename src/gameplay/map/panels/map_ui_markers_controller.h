@@ -7,7 +7,8 @@ namespace gm {
 class Picture;
 
 // The small "!" marks on the map's buttons that say something waits: a cinema reward, a rocket part to fit, today's
-// bonus, a weekly reward, something to buy in the garage, and the gift box that can be opened now.
+// bonus, a weekly reward, something to buy in the garage, and the gift box that can be opened now. It keeps the
+// garage's per-item setters empty and uses their answers alone.
 class Map_UI_MarkersController : public MarkerSystem {
 public:
     Ref<Node> markerBtnLocationGO, markerBtnDailyBonusGO, markerBtnWeeklyMissionGO, markerBtnGarageGO;

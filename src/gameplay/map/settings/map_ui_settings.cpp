@@ -16,6 +16,7 @@
 #include "gameplay/game/scene_names.h"
 #include "gameplay/game/widgets/item_button.h"
 #include "gameplay/map/briefing/map_ui_brieffing.h"
+#include "gameplay/map/map_controller.h"
 #include "gameplay/map/map_ui.h"
 #include "gameplay/map/panels/map_ui_categories.h"
 #include "gameplay/map/settings/map_ui_settings_controlls.h"
@@ -380,6 +381,8 @@ void UI_FollowUs::Subscribe(int index) {
     GameFuncs::Instance().DoActionAfterTime(_timeToReInitBtns, Bind(this, &UI_FollowUs::ReInitBtnState));
     if (const Ref<UI_TopPane> pane = UI_TopPane::Instance())
         pane->ReInitResources(false);
+    if (const Ref<Map_Controller> map = Map_Controller::Instance())
+        map->RefreshMarkers();
 }
 
 } // namespace gm

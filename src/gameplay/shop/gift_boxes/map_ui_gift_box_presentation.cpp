@@ -6,6 +6,7 @@
 #include "gameplay/config/game_constants.h"
 #include "gameplay/game/game.h"
 #include "gameplay/garage/panels/garage_ui_markers_controller.h"
+#include "gameplay/map/map_controller.h"
 
 namespace gm {
 
@@ -37,9 +38,12 @@ Routine Map_UI_GiftBox_Presentation::ShowFor() {
     if (GiftBox_Presentation)
         GiftBox_Presentation->SetBool(isOn, true);
     co_await Seconds(kMarkersDelay);
-    if (Game::currentGameScene == Game::Scenes::Garage)
+    if (Game::currentGameScene == Game::Scenes::Garage) {
         if (const Ref<Garage_UI_MarkersController> markers = FindComponent<Garage_UI_MarkersController>())
             markers->ReInit();
+    } else if (const Ref<Map_Controller> map = Map_Controller::Instance()) {
+        map->RefreshMarkers();
+    }
     co_await Seconds(kShownFor - kMarkersDelay);
     if (GiftBox_Presentation)
         GiftBox_Presentation->SetBool(isOn, false);

@@ -14,6 +14,9 @@ public:
     bool AvtoTargeting = true;
     bool IgnoreGround = true;
     Pool::ProjectilesImpacts ProjectileImpact = Pool::ProjectilesImpacts::bullet_small_impact;
+    // Fired from a car, it homes on the nearest live enemy car this near behind it, and with none flies straight back
+    // from the car, at whatever follows. 0 leaves it to the template's target and the way it was put down.
+    float RadiusFindTarget = 0;
 
     void SetProjectileImpact(Vec3 contactPoint);
     void Deactivate() override;
@@ -26,6 +29,7 @@ private:
 
     Routine WaitToRotate();
     Routine Delay();
+    void AimFromCar();
 
     bool _canRotate = false;
 };

@@ -1,0 +1,123 @@
+#include "lab/driver/campaign_outfit.h"
+
+#include <algorithm>
+
+#include "content/levels/level_builder.h"
+#include "gameplay/config/cars_data.h"
+#include "gameplay/config/equipment_config.h"
+#include "gameplay/config/levels_config.h"
+#include "gameplay/save/progress_cars.h"
+#include "gameplay/save/progress_equipment.h"
+#include "gameplay/save/progress_game.h"
+#include "gameplay/save/progress_levels.h"
+#include "lab/driver/player_kit.h"
+#include "lab/driver/save_presets.h"
+
+namespace gm::lab {
+namespace {
+
+using SavedLevel = Progress::Levels::PackClass::LevelClass;
+
+bool IsBuilt(int pack, int level) {
+    const std::vector<std::string> built = levels::LevelNames();
+    return std::ranges::find(built, fmt::format("{}_{}", pack, level)) != built.end();
+}
+
+// The last of a catalogue that these stars unlock, without paying real money; none when nothing is unlocked yet.
+template <class Item>
+const Item* LastUnlocked(const std::vector<Item>& items, int stars) {
+    const Item* last = nullptr;
+    for (const Item& item : items) {
+        const bool isOpen = item.UnlockType == GadgetUnlockType::ByStars && item.NeedStarsToUnlock <= stars;
+        if (isOpen && (!last || item.NeedStarsToUnlock >= last->NeedStarsToUnlock))
+            last = &item;
+    }
+    return last;
+}
+
+const CarsData::Car* LastUnlockedCar(int stars) {
+    const CarsData::Car* last = nullptr;
+    for (const CarsData::Car& car : CarsData::Instance().Cars) {
+        const bool isOpen = car.UnlockType == CarsData::Car::CarUnlockType::ByStars && car.NeedStarsToUnlock <= stars;
+        if (isOpen && !car.ComingSoon && (!last || car.NeedStarsToUnlock >= last->NeedStarsToUnlock))
+            last = &car;
+    }
+    return last;
+}
+
+void Own(Progress::AbstractGadget* item) {
+    if (!item)
+        return;
+    item->Buyed = true;
+    item->Locked = false;
+}
+
+// Bought, and fitted to whatever slots the car has open: a player who has bought no upgrade yet.
+void Outfit(int carId, int stars) {
+    PlayerKit kit{.Car = carId};
+    if (const auto* gun = LastUnlocked(Gadgets_GunsConfig::Instance().Guns, stars)) {
+        Own(Progress::gadgets().GetGun(gun->ID));
+        kit.Gun = gun->ID;
+    }
+    if (const auto* drone = LastUnlocked(DronsConfig::Instance().Drones, stars)) {
+        Own(Progress::drones().GetDron(drone->ID));
+        kit.Drone = drone->ID;
+    }
+    if (const auto* ram = LastUnlocked(Gadgets_RamsConfig::Instance().Rams, stars)) {
+        Own(Progress::gadgets().GetRam(ram->ID));
+        kit.Ram = ram->ID;
+    }
+    GivePlayerKit(kit);
+    if (const auto* bomb = LastUnlocked(Bombs_Config::Instance().Bombs, stars)) {
+        Own(Progress::bombs().GetBomb(bomb->ID));
+        Progress::cars().GetCarInfo(carId)->SetBomb(bomb->ID);
+    }
+}
+
+void WinStagesBefore(const CampaignStage& reached) {
+    for (const CampaignStage& stage : CampaignStages()) {
+        if (stage.Pack == reached.Pack && stage.Level == reached.Level)
+            break;
+        SavedLevel* saved = Progress::levels().GetLevel(stage.Pack, stage.Level);
+        const auto* configured = LevelsConfig::Instance().GetLevelInfo(stage.Pack, stage.Level);
+        if (saved && configured)
+            Complete(*saved, static_cast<int>(configured->Stages.size()));
+    }
+    if (SavedLevel* saved = Progress::levels().GetLevel(reached.Pack, reached.Level)) {
+        saved->Locked = false;
+        saved->StageCurrent = reached.Stage;
+        saved->StarsCurrent = reached.Stage;
+    }
+}
+
+} // namespace
+
+std::string CampaignStage::Name() const {
+    return fmt::format("{}_{}:{}", Pack, Level, Stage);
+}
+
+std::vector<CampaignStage> CampaignStages() {
+    std::vector<CampaignStage> stages;
+    int stars = 0;
+    for (const LevelsConfig::LevelsPack& pack : LevelsConfig::Instance().Packs) {
+        for (const LevelsConfig::LevelClass& level : pack.Levels) {
+            if (pack.Pack == 0 || !IsBuilt(pack.Pack, level.Level))
+                continue;
+            for (int stage = 0; stage < std::ssize(level.Stages); ++stage)
+                stages.push_back({pack.Pack, level.Level, stage, stars++});
+        }
+    }
+    return stages;
+}
+
+void PrepareSaveAtStage(const CampaignStage& stage) {
+    Progress::Game& game = Progress::game();
+    SkipTutorial(game);
+    WinStagesBefore(stage);
+    game.Stars = std::max(game.Stars, stage.StarsBefore);
+    const CarsData::Car* car = LastUnlockedCar(game.Stars);
+    Outfit(car ? car->ID : game.CurrentCarId, game.Stars); // else the starter car
+    Progress::instance().Save();
+}
+
+} // namespace gm::lab

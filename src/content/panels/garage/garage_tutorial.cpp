@@ -1,0 +1,71 @@
+// The garage's part of the tutorial: which of the garage's own buttons ends each step.
+
+#include "content/panels/garage/garage_panels.h"
+#include "engine/ui/controls/button.h"
+#include "gameplay/garage/equipment/garage_ui_equipment.h"
+#include "gameplay/garage/garage_ui.h"
+#include "gameplay/garage/panels/garage_ui_boxes.h"
+#include "gameplay/garage/panels/garage_ui_upgrade.h"
+#include "gameplay/shop/gift_boxes/gift_box_unlock_panel.h"
+#include "gameplay/tutorial/tutorial_garage.h"
+#include "gameplay/tutorial/tutorial_step_records.h"
+
+namespace gm::garage_panels {
+namespace {
+
+using Types = CategrEnum::Types;
+
+Ref<Button> TabOf(const Garage_UI& ui, Types type) {
+    for (const Ref<Garage_UI_Categories_Button>& button : ui.Categories->Buts) {
+        if (button->Type == type)
+            return button->Unselected_Btn;
+    }
+    return nullptr;
+}
+
+Ref<Button> ButtonNamed(Node& root, std::string_view name) {
+    const Ref<Node> found = root.FindDescendant(name);
+    return found ? found->Get<Button>() : nullptr;
+}
+
+struct StepButtons {
+    Ref<Button> tuning, upgrade, equipment, gifts, open, buy, equip, map;
+};
+
+Ref<Button> ButtonFor(int step, const StepButtons& buttons) {
+    switch (step) {
+    case 2:
+    case 17: return buttons.tuning;
+    case 3: return buttons.upgrade;
+    case 10: return buttons.gifts;
+    case 11: return buttons.open;
+    case 18: return buttons.equipment;
+    case 20: return buttons.buy;
+    case 21: return buttons.equip;
+    case 4:
+    case 13:
+    case 22: return buttons.map;
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+void AddGarageTutorial(Node& root, Node& screen, const Garage_UI& ui) {
+    auto& tutorial = root.AddChild("tutorial").Add<Tutorial_Garage>();
+    tutorial.PanelToInsert_Transform = root;
+    tutorial.States = GarageTutorialSteps();
+    const Ref<Garage_UI_Equipment_Info> gadget = ui.Equipment->EquipmentsGadgets->InfoPanel;
+    const StepButtons buttons{.tuning = TabOf(ui, Types::upgrades),
+                              .upgrade = ui.UpgradeTiers->Upgrade_But,
+                              .equipment = ui.UpgradeTiers->Equipment_But,
+                              .gifts = TabOf(ui, Types::giftboxes),
+                              .open = ui.Boxes->UnlockPanel ? ui.Boxes->UnlockPanel->btnOpen : nullptr,
+                              .buy = gadget->Buy_But,
+                              .equip = gadget->Equip_But,
+                              .map = ButtonNamed(screen, "MAP")};
+    for (Tutorial_Garage::State& step : tutorial.States)
+        step.ButToNext = ButtonFor(step.StateID, buttons);
+}
+
+} // namespace gm::garage_panels

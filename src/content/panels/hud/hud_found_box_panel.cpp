@@ -1,0 +1,32 @@
+// The gift box a run found, held up on a card in the corner beside the results, with word of where it is opened.
+
+#include "content/kit/ui/kit.h"
+#include "content/panels/hud/hud_parts.h"
+#include "gameplay/hud/hud_unboxing.h"
+
+namespace gm::hud {
+namespace {
+
+using namespace ui;
+
+constexpr Vec2 kCard{270, 290};
+constexpr float kBox = 150;
+
+} // namespace
+
+HUD_Unboxing& BuildFoundBox(Node& screen) {
+    const Element root = Group(screen, "found_box");
+    auto& rules = root.Add<HUD_Unboxing>();
+    const Element card = Panel(root, kCard).At(anchor::kTopLeft, 24, -24).Entering(Entrance::Pop, 0.1f);
+    rules.Panel = card;
+    const Element column = Column(card, 4).Fill({12, 12});
+    Text(column, "NEW GIFT BOX!", text::Gold(30));
+    const Element boxes = Spot(column, "box", kBox, kBox);
+    Sunburst(boxes, 260).Moving(Idle::Spin, 0.3f);
+    rules.BoxGold = Icon(boxes, "box/golden", kBox).Moving(Idle::Bob);
+    rules.BoxSilver = Icon(boxes, "box/silver", kBox).Moving(Idle::Bob);
+    Paragraph(column, "Open it in the garage", kCard.x - 30, text::Dark(22));
+    return rules;
+}
+
+} // namespace gm::hud

@@ -1,0 +1,81 @@
+#include "content/panels/tutorial/hint_placer.h"
+
+#include "engine/animation/animator.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/ui/widget.h"
+#include "gameplay/tutorial/tutorial_hint_parts.h"
+
+namespace gm {
+namespace {
+
+constexpr float kGap = 12;            // pixels between the arrow and the control
+constexpr float kWorldTarget = 80;    // pixels: the size that a point in the world stands for
+constexpr float kHighOnScreen = 0.7f; // of the height: above this the card goes below
+constexpr float kMargin = 8;          // pixels from the screen's edge
+constexpr float kAtTheLeft = 0.15f;   // of the width
+constexpr float kLowOnScreen = 0.2f;  // of the height: the tab rows below this take their card above
+
+// Where the target is on the screen; empty when it cannot be pointed at.
+std::optional<Rect> ScreenRectOf(const Ref<Node>& target) {
+    if (!target || !target->IsActive())
+        return std::nullopt;
+    if (const Ref<Widget> widget = target->Get<Widget>()) {
+        const Rect rect = widget->ScreenRect();
+        const bool fillsScreen = rect.Width() > Screen::Width() / 2.f && rect.Height() > Screen::Height() / 2.f;
+        if (rect.IsEmpty() || fillsScreen)
+            return std::nullopt;
+        return rect;
+    }
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera)
+        return std::nullopt;
+    const Vec3 point = camera->WorldToScreen(target->Position());
+    if (point.z <= 0)
+        return std::nullopt;
+    return Rect::Around({point.x, point.y}, {kWorldTarget, kWorldTarget});
+}
+
+} // namespace
+
+void HintPlacer::OnLateFrame() {
+    if (!State || !State->StateAnimator)
+        return;
+    const int part = State->StateAnimator->GetInt("part");
+    if (part < 0 || part >= static_cast<int>(Cards.size()))
+        return;
+    Card& card = Cards[part];
+    if (const std::optional<Rect> target = ScreenRectOf(State->Focus)) {
+        Place(card, *target);
+        return;
+    }
+    card.Plate->SetPosition(card.Home);
+    if (card.Arrow)
+        card.Arrow->node().SetLocalEuler(Vec3::Zero);
+}
+
+// The side bars stand at the screen's left edge: a card for them goes to their right, its arrow pointing left.
+void HintPlacer::Place(Card& card, Rect target) {
+    const Rect plate = card.Plate->ScreenRect();
+    const Vec2 reach = (target.Size() + plate.Size()) / 2 + Vec2{kGap, kGap};
+    Vec2 wanted = target.Center() + Vec2{0, reach.y};
+    float turn = 0; // degrees, of the arrow
+    const bool isSideBar =
+        target.Max.x < Screen::Width() * kAtTheLeft && target.Center().y > Screen::Height() * kLowOnScreen;
+    if (isSideBar) {
+        wanted = target.Center() + Vec2{reach.x, 0};
+        turn = -90;
+    } else if (target.Center().y > Screen::Height() * kHighOnScreen) {
+        wanted = target.Center() - Vec2{0, reach.y};
+        turn = 180;
+    }
+    const Vec2 half = plate.Size() / 2 + Vec2{kMargin, kMargin};
+    const Vec2 screen{float(Screen::Width()), float(Screen::Height())};
+    wanted.x = std::clamp(wanted.x, half.x, std::max(half.x, screen.x - half.x));
+    wanted.y = std::clamp(wanted.y, half.y, std::max(half.y, screen.y - half.y));
+    card.Plate->SetScreenPosition(card.Plate->ScreenPosition() + (wanted - plate.Center()));
+    if (card.Arrow)
+        card.Arrow->node().SetLocalEuler({0, 0, turn});
+}
+
+} // namespace gm

@@ -1,0 +1,49 @@
+// The save that `autoplay all` gives each stage: what a player who has won every stage before it once would have.
+
+#include "gameplay/config/equipment_config.h"
+#include "gameplay/save/progress_cars.h"
+#include "gameplay/save/progress_equipment.h"
+#include "gameplay/save/progress_game.h"
+#include "gameplay/save/progress_levels.h"
+#include "lab/driver/campaign_outfit.h"
+#include "support/game_test.h"
+
+namespace gm::lab {
+namespace {
+
+using CampaignOutfit = GameTest;
+
+TEST_F(CampaignOutfit, StagesComeInCampaignOrderWithTheStarsBeforeThem) {
+    const std::vector<CampaignStage> stages = CampaignStages();
+    ASSERT_GT(stages.size(), 5u);
+    EXPECT_EQ(stages.front().Name(), "1_1:0");
+    for (size_t i = 0; i < stages.size(); ++i) {
+        EXPECT_NE(stages[i].Pack, 0) << "the tutorial's pack is no part of the campaign";
+        EXPECT_EQ(stages[i].StarsBefore, static_cast<int>(i));
+    }
+}
+
+// Late in the campaign the stars have opened the bombs that cost no real money: the last of them is bought and
+// fitted, and the levels before are complete.
+TEST_F(CampaignOutfit, ALateStageBringsTheStarsAndTheLastBombTheyOpen) {
+    const CampaignStage late = CampaignStages().back();
+    PrepareSaveAtStage(late);
+    EXPECT_EQ(Progress::game().Stars, late.StarsBefore);
+    const auto* first = Progress::levels().GetLevel(1, 1);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->Complate || (late.Pack == 1 && late.Level == 1));
+
+    int expected = 0, bestStars = -1;
+    for (const auto& bomb : Bombs_Config::Instance().Bombs) {
+        if (bomb.UnlockType == GadgetUnlockType::ByStars && bomb.NeedStarsToUnlock <= late.StarsBefore &&
+            bomb.NeedStarsToUnlock >= bestStars) {
+            expected = bomb.ID;
+            bestStars = bomb.NeedStarsToUnlock;
+        }
+    }
+    EXPECT_EQ(Progress::cars().GetCurrentCar()->BombID, expected);
+    EXPECT_TRUE(Progress::bombs().GetBomb(expected)->Buyed);
+}
+
+} // namespace
+} // namespace gm::lab
