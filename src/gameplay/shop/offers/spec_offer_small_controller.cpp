@@ -74,10 +74,13 @@ void Map_UI_SpecOffer_Small_Controller::Show() {
     _showing = StartRoutine(ShowLater());
 }
 
-// The badge belongs to the map: the host template puts it in every scene, and elsewhere it stays hidden.
+// The badge belongs to the map: the host template puts it in every scene, and elsewhere it stays hidden. A map film
+// takes the whole view; the bar brings the badge back when the film ends.
 Routine Map_UI_SpecOffer_Small_Controller::ShowLater() {
     co_await Seconds(kShowDelay);
-    if (animator && !typesSpecOffers.empty() && Game::currentGameScene == Game::Scenes::Map)
+    const Ref<Map_Controller> map = Map_Controller::Instance();
+    const bool filming = map && map->CurPlaingCinema() != Map_Controller::CinemaType::none;
+    if (animator && !typesSpecOffers.empty() && Game::currentGameScene == Game::Scenes::Map && !filming)
         animator->SetBool(IsOn(), true);
 }
 
