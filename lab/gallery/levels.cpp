@@ -25,8 +25,8 @@
 namespace gm::lab {
 namespace {
 
-constexpr float kAboveHeight = 215;
 constexpr float kAboveFieldOfView = 42;
+constexpr float kAboveMargin = 6; // units
 
 std::pair<int, int> PackAndLevel(const std::string& name) {
     const size_t bar = name.find('_');
@@ -49,8 +49,12 @@ void ShowFromAbove(Studio& studio) {
         studio.RunFrames();
         FindComponent<Environment>()->Fog.Density = 0; // it would hide the land from so high
         const Vec2 middle = (low + high) * 0.5f;
-        Node& eye =
-            FindComponent<PlayerStartPoint>()->node().Root().AddChild("above", {middle.x, kAboveHeight, middle.y});
+        // High enough that the whole outline and a strip of the rim fit the square picture.
+        const float reach = std::max(high.x - low.x, high.y - low.y) * 0.5f + kAboveMargin;
+        const float height = reach / std::tan(kAboveFieldOfView * 0.5f * kDegToRad);
+        // In the world's frame: the scene's root need not stand at the origin.
+        Node& eye = FindComponent<PlayerStartPoint>()->node().Root().AddChild("above");
+        eye.SetPosition({middle.x, height, middle.y});
         eye.SetLocalEuler({90, 0, 0});
         eye.SetTag("MainCamera");
         eye.Add<Camera>().FieldOfView = kAboveFieldOfView;
