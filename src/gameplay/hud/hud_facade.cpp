@@ -4,6 +4,7 @@
 #include "gameplay/cars/player/car_player.h"
 #include "gameplay/game/game.h"
 #include "gameplay/hud/hud_controller.h"
+#include "gameplay/hud/hud_missions.h"
 #include "gameplay/hud/hud_pause_v2.h"
 #include "gameplay/hud/hud_revive.h"
 #include "gameplay/hud/hud_start_counter.h"
@@ -109,6 +110,8 @@ void HUD_Facade::Result(bool win, float timeToShow, bool starOnLevel) {
 
 Routine HUD_Facade::ShowResults(bool win, float timeToShow, bool starOnLevel) {
     co_await Seconds(timeToShow);
+    // The mission cards have had their moment; they would stand over the results' corner.
+    HUD->Missions->Hide();
     if (!win)
         _rewardForWin = LevelReward::AfterLoss(_rewardForWin);
     _multiplier = LevelReward::NextMultiplier();

@@ -49,7 +49,9 @@ void CameraController::OnLateFrame() {
     // Trees and houses between the camera and the car give way, wherever the car has driven to.
     Atmosphere& air = Environment::Current();
     air.KeptInSight = _trackObj->Position() + Vec3::Up * kCarMiddle;
-    air.KeptInSightRadius = kClearViewRadius;
+    // Only while this rig films the car: a cinematic's own camera looks from elsewhere, at a car that may be hidden.
+    const bool isFilming = Cam && Cam->IsEnabled() && Cam->node().IsActive() && _trackObj->IsActive();
+    air.KeptInSightRadius = isFilming ? kClearViewRadius : 0;
 }
 
 void CameraController::OnDisable() {

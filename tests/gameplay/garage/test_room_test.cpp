@@ -203,6 +203,30 @@ TEST_F(TestRoom, ADummyPartDiesOnceAndARefreshMakesTheDummyWhole) {
     EXPECT_EQ(head.scrapGO->Parent(), Ref<Node>(head.node())) << "back under its part";
 }
 
+// Each bomb on trial must reach the dummy or a target car, or the player watches it go off in an empty room.
+TEST_F(TestRoom, EveryBombOnTrialHurtsSomething) {
+    const auto health = [] {
+        float sum = 0;
+        for (const Ref<Node>& target : room().GameObjectsForBomb) {
+            if (const Ref<Car_Enemy> enemy = target ? target->Get<Car_Enemy>() : nullptr)
+                sum += enemy->HP_CurrentPoints;
+        }
+        for (const auto& part : room().targetRagDollForTestBombs->testRoom_RagDoll_Parts)
+            sum += part->CurrentHP();
+        return sum;
+    };
+    const Gadgets_GetInfos& catalogue = Gadgets_GetInfos::Instance();
+    for (int index = 0; index < catalogue.GetCount(Item::Bombs); ++index) {
+        const int id = catalogue.GetID_byIndex(Item::Bombs, index);
+        Enter(Item::Bombs, id);
+        const float before = health();
+        person.Tap("START");
+        EXPECT_TRUE(RunUntil([&] { return health() < before; }, 8)) << "bomb " << id;
+        person.Tap("REFRESH");
+        RunSeconds(0.3f);
+    }
+}
+
 TEST_F(TestRoom, TheViewTurnsByItselfUntilStopped) {
     Enter(Item::Turrets, 1);
     Node& view = room().RotatorAuto->node();

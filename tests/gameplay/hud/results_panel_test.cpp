@@ -2,7 +2,9 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "gameplay/game/game.h"
+#include "gameplay/hud/hud_controller.h"
 #include "gameplay/hud/hud_facade.h"
+#include "gameplay/hud/hud_missions.h"
 #include "gameplay/hud/hud_unboxing.h"
 #include "gameplay/hud/loaded_level.h"
 #include "gameplay/hud/results/hud_results.h"
@@ -105,6 +107,8 @@ TEST_F(ResultsPanelTest, TheStarsShowTheStagesWonAndFillInTheNewOne) {
     EXPECT_EQ(Stars(results), "*-" + empty);
     ASSERT_TRUE(RunUntil([&results] { return results.Start_Animator->GetBool("is_ON"); }));
     EXPECT_EQ(Stars(results), "**" + empty);
+    EXPECT_FALSE(Level_Controller::Instance()->HUD->HUD->Missions->panel->IsActive())
+        << "the mission cards stand over the stars' corner";
 }
 
 // The gift box that the run found is held up once the bonuses have counted it, in its own kind; a run without one

@@ -4,6 +4,8 @@
 
 #include "content/templates/cars/car_chassis.h"
 #include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "gameplay/level/camera_controller.h"
 #include "support/level_test.h"
 
 namespace gm {
@@ -30,6 +32,22 @@ TEST_F(ChaseCamera, TravelsEvenlyBehindACarAtConstantSpeed) {
     const float mean = std::accumulate(travels.begin(), travels.end(), 0.f) / static_cast<float>(travels.size());
     ASSERT_GT(mean, 0.05f) << "the car is not moving";
     EXPECT_LT((most - least) / mean, 0.05f) << "from " << least << " to " << most << " a frame";
+}
+
+// Scenery gives way between the chase camera and the car; a cinematic filmed by another camera keeps its scenery whole.
+TEST_F(ChaseCamera, SceneryGivesWayOnlyWhileItFilmsTheCar) {
+    StartLevel();
+    RunFrames();
+    EXPECT_GT(Environment::Current().KeptInSightRadius, 0);
+    EXPECT_LT(Distance(Environment::Current().KeptInSight, player().node().Position()), 2);
+
+    level().CameraControllerSystem->Cam->SetEnabled(false);
+    RunFrames();
+    EXPECT_EQ(Environment::Current().KeptInSightRadius, 0);
+    level().CameraControllerSystem->Cam->SetEnabled(true);
+    player().node().SetActive(false);
+    RunFrames();
+    EXPECT_EQ(Environment::Current().KeptInSightRadius, 0);
 }
 
 } // namespace

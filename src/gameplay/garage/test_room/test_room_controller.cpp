@@ -36,6 +36,18 @@ constexpr int kReloadingRam = 6;     // waits its own reload between runs
 constexpr int kRetargetingDrone = 2; // looks for a target again and again
 constexpr float kRetargetSeconds = 1.5f;
 constexpr int kBombTargetInitFrames = 5;
+// From the target car's middle, about where the mine meets its side. Bombs do not go off on touch outside a level, so
+// the room sets the mine off there; else it would shove the car off the floor until its fuse ran out.
+constexpr float kSpiderReach = 2.5f;
+
+void SetOffOnReaching(Node& mine, const Ref<Node>& target) {
+    if (!target || !target->IsActive())
+        return;
+    const Vec3 apart = target->Position() - mine.Position();
+    if (apart.XZ().Length() < kSpiderReach)
+        if (const Ref<Bomb> bomb = mine.Get<Bomb>())
+            bomb->Boom(true);
+}
 
 // These drones fly on their own bodies in the room; the others are carried along kinematically.
 float RamReloadSeconds(int ramId) {
@@ -382,13 +394,17 @@ Routine TestRoomController::BombVisual() {
         _bomb->SetEuler({});
         _bomb->SetActive(true);
         ForBombs->SetActive(true);
+        Ref<Node> spiderTarget;
         if (SelectedId() == kSpiderMine) {
             const std::optional<TargetData> target = GetTargetForBomb(Gun_RotatePlatform->node().Position());
+            spiderTarget = target ? target->target : nullptr;
             if (const Ref<Spider_Bomb> spider = _bomb->Get<Spider_Bomb>())
-                spider->SetTarget(target ? target->target : nullptr);
+                spider->SetTarget(spiderTarget);
         }
-        while (_bomb && _bomb->IsActiveSelf())
+        while (_bomb && _bomb->IsActiveSelf()) {
+            SetOffOnReaching(*_bomb, spiderTarget);
             co_await NextFrame();
+        }
         co_await Seconds(TimeToSpawnBomb);
     }
 }

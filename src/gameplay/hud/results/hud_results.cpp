@@ -82,7 +82,7 @@ int HUD_Results::ShowStageStars(bool starOnLevel) {
     // The stars of a level with fewer stages keep to the middle of the row.
     const int slots = static_cast<int>(StageStars.size());
     const int first = std::max(0, (slots - stages) / 2);
-    const int newStar = starOnLevel && won > 0 ? first + won - 1 : -1;
+    const int newStar = starOnLevel && won > 0 && first + won <= slots ? first + won - 1 : -1; // none past the row
     for (int slot = 0; slot < slots; ++slot) {
         const int stage = slot - first;
         StageStars[slot]->node().SetActive(stage >= 0 && stage < stages);
