@@ -61,6 +61,23 @@ TEST_F(RevivePanelTest, AnAnswerAfterTheOfferHasEndedDoesNothing) {
     EXPECT_EQ(Progress::game().ReviveCount, 1);
 }
 
+// The boss fight stands still while the offer is up; a boss killed after the revive is a win like any other.
+TEST_F(RevivePanelTest, ABossKilledAfterARevivedDeathWinsTheStage) {
+    FlatLevel::SetMissions(
+        {{.MissionType = Kind::BossKilled, .TargetCount = 1, .BossType = Pool::Enemy::Car_Enemy_Boss_02}});
+    StartLevel();
+    Car_Enemy& boss = AddEnemy({0, 0, 30}, Pool::Enemy::Car_Enemy_Boss_02);
+    Kill(player(), nullptr);
+    ASSERT_TRUE(RunUntil([] { return level().Revive->ReviveProcess; }));
+    level().HUD->Revive->Press_AD();
+    WatchVideo(*this);
+    ASSERT_TRUE(RevivedWhenSettled());
+    Kill(boss);
+    ASSERT_TRUE(RunUntil([] { return level().HasEnded(); }));
+    RunSeconds(3);
+    EXPECT_FALSE(player().IsDeath);
+}
+
 TEST_F(RevivePanelTest, AFailedVideoEndsTheRunAtOnce) {
     HUD_Revive& panel = OpenOffer(0);
     panel.Revived_Video(false);
