@@ -54,9 +54,10 @@ void Own(Progress::AbstractGadget* item) {
 }
 
 // What a player has put by for the garage. Rubies are only the stages' rewards: those picked up in play are left out,
-// so the purse runs a little behind a real player's. The resources are a cautious guess at a stage's drops.
+// so the purse runs a little behind a real player's. The resources are a cautious guess at a stage's drops: some ten
+// kills, each leaving one or two pick-ups drawn from the level's list, which shares them with turbo and bombs.
 struct Purse {
-    static constexpr int kResourcesOfEachKindPerStage = 1;
+    static constexpr int kResourcesOfEachKindPerStage = 2;
 
     int Rubies = 0;
     int Resources = 0; // of each of the four kinds
