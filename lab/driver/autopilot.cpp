@@ -122,6 +122,21 @@ bool TapFirst(Player& person, std::span<const char* const> buttons) {
     return false;
 }
 
+// The missions still short of their targets and where the car stands, to tell a lost way from a hopeless one.
+std::string WhatIsLeft() {
+    const Ref<Level_Controller> level = Level_Controller::Instance();
+    if (!level || !level->Missions || !level->Player)
+        return "";
+    std::string left;
+    for (Missions_Level::Type kind : EnumValues<Missions_Level::Type>()) {
+        const Missions_Level::Mission* mission = level->Missions->GetMission(kind);
+        if (mission && !mission->IsCompleted)
+            left += fmt::format(", {} {:.0f} of {:.0f}", EnumName(kind), mission->Counter, mission->TargetCount);
+    }
+    const Vec3 at = level->Player->node().Position();
+    return fmt::format("{}; the car at [{:.0f}, {:.0f}]", left, at.x, at.z);
+}
+
 } // namespace
 
 Autopilot::Outcome Autopilot::Play(float timeoutSeconds) {
@@ -146,7 +161,7 @@ Autopilot::Outcome Autopilot::Play(float timeoutSeconds) {
     }
     Release();
     if (!level || !level->HasEnded()) {
-        outcome.Trouble = fmt::format("the stage was not over after {:.0f} s", timeoutSeconds);
+        outcome.Trouble = fmt::format("the stage was not over after {:.0f} s{}", timeoutSeconds, WhatIsLeft());
         return outcome;
     }
     outcome.HasEnded = true;
