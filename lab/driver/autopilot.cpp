@@ -122,7 +122,8 @@ bool TapFirst(Player& person, std::span<const char* const> buttons) {
     return false;
 }
 
-// The missions still short of their targets and where the car stands, to tell a lost way from a hopeless one.
+// The missions still short of their targets and where the car and the enemies stand, to tell a lost way from a
+// hopeless one.
 std::string WhatIsLeft() {
     const Ref<Level_Controller> level = Level_Controller::Instance();
     if (!level || !level->Missions || !level->Player)
@@ -134,7 +135,12 @@ std::string WhatIsLeft() {
             left += fmt::format(", {} {:.0f} of {:.0f}", EnumName(kind), mission->Counter, mission->TargetCount);
     }
     const Vec3 at = level->Player->node().Position();
-    return fmt::format("{}; the car at [{:.0f}, {:.0f}]", left, at.x, at.z);
+    left += fmt::format("; the car at [{:.0f}, {:.0f}]", at.x, at.z);
+    for (const Ref<Car_Enemy>& enemy : level->Enemy_Generator->GetAllEnemies()) {
+        const Vec3 foe = enemy->node().Position();
+        left += fmt::format(", an enemy at [{:.0f}, {:.1f}, {:.0f}]", foe.x, foe.y, foe.z);
+    }
+    return left;
 }
 
 } // namespace
