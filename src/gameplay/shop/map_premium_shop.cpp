@@ -19,6 +19,7 @@
 #include "gameplay/shop/offers/offer_events_check.h"
 #include "gameplay/shop/offers/offer_info_panels.h"
 #include "gameplay/shop/offers/panel_new_spec_offer.h"
+#include "gameplay/shop/offers/spec_offer_small_controller.h"
 #include "gameplay/shop/offers/special_offers_manager.h"
 #include "gameplay/shop/premium_shop/bot_navigation.h"
 #include "gameplay/shop/premium_shop/common_items.h"
@@ -405,6 +406,8 @@ void Map_PremiumShop::PresentVideoReward(bool isRuby) {
         return;
     }
     Hide(false);
+    if (const auto badge = Map_UI_SpecOffer_Small_Controller::Instance())
+        badge->Hide();
     const Ref<Map_PremiumShop> self(this);
     presenter->GiveAndShowRewardResource(*kind, draw.Quantity, true,
                                          {.OnClose = [self] { self->Show(Sections::special_offers); }});

@@ -8,9 +8,6 @@
 #include "engine/ui/controls/button.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/config/premium_shop_config.h"
-#include "gameplay/map/briefing/map_ui_brieffing.h"
-#include "gameplay/map/map_controller.h"
-#include "gameplay/map/map_ui.h"
 #include "gameplay/save/progress_levels.h"
 #include "gameplay/shop/offers/special_offer_tile.h"
 #include "gameplay/shop/shop_catalog.h"
@@ -68,15 +65,6 @@ void Map_UI_UnclockLevelOffer::TryShow() {
 void Map_UI_UnclockLevelOffer::Hide() {
     if (showAnimator)
         showAnimator->SetBool(IsOn(), false);
-}
-
-// It belongs beside the briefing, and goes with it however the briefing is closed.
-void Map_UI_UnclockLevelOffer::OnFrame() {
-    if (!IsShown())
-        return;
-    const Ref<Map_Controller> map = Map_Controller::Instance();
-    if (!map || !map->UI || !map->UI->Brieffing || !map->UI->Brieffing->IsShowed())
-        Hide();
 }
 
 bool Map_UI_UnclockLevelOffer::IsShown() const {

@@ -25,7 +25,6 @@ public:
 
 private:
     void OnCreate() override { EnsureLook(); }
-    void OnFrame() override;
     void EnsureLook();
 
     int lockedBlockId = -1;

@@ -171,12 +171,12 @@ TEST_F(GarageExits, ThePickLockCountsDownOverTheGiftStand) {
     ASSERT_TRUE(unlock->Timer3D);
     ASSERT_FALSE(Progress::game().IsUnlockedCurrentGiftBox());
     RunSeconds(1.2f);
-    EXPECT_TRUE(unlock->Timer3D->Root->IsActive());
-    EXPECT_EQ(unlock->Timer3D->Text->Text(), unlock->TxtTimer->Text());
+    EXPECT_TRUE(unlock->Timer3D->DefaultTimer->IsActive());
+    EXPECT_EQ(unlock->Timer3D->txtTimer->Text(), unlock->TxtTimer->Text());
     Progress::game().Time_EndPickLockGiftBox = Game::timeNow();
     ASSERT_TRUE(RunUntil([] { return Progress::game().IsUnlockedCurrentGiftBox(); }, 5));
     RunSeconds(1.2f);
-    EXPECT_FALSE(unlock->Timer3D->Root->IsActive());
+    EXPECT_FALSE(unlock->Timer3D->DefaultTimer->IsActive());
 }
 
 TEST_F(GarageExits, TheGiftsShowTheUnlockPanelAndOpenTheBoxAtTheHeadOfTheQueue) {

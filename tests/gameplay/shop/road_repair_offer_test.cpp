@@ -3,6 +3,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/widget.h"
 #include "gameplay/config/cars_data.h"
+#include "gameplay/map/briefing/map_ui_brieffing.h"
 #include "gameplay/map/map_test.h"
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_premium_shop.h"
@@ -47,6 +48,14 @@ TEST_F(RoadRepairOffer, TakingItOpensTheRoadOnceAndTheOfferGoes) {
     EXPECT_FALSE(offer().IsShown());
     EXPECT_FALSE(planet().GetLevel_ItemByPackAndLevel(1, 9)->IsLocked);
     EXPECT_TRUE(person.CanPress("PlayLevel_But"));
+}
+
+TEST_F(RoadRepairOffer, GoesWithTheBriefing) {
+    OpenAtTheRoadBlock();
+    ASSERT_TRUE(offer().IsShown());
+    ui().Brieffing->Hide();
+    EXPECT_FALSE(offer().IsShown());
+    EXPECT_FALSE(Progress::levels().GetLockedBlockByID(1)->IsUnlocked);
 }
 
 TEST_F(RoadRepairOffer, ARoadAlreadyOpenShowsNoOffer) {

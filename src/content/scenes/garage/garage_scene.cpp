@@ -211,20 +211,56 @@ Ref<Node> AddLibraryStand(Node& root) {
     return spot.node();
 }
 
+// One dress of the pick-lock's countdown: it pops up while shown and throbs while a skip runs it down.
+struct GiftTimerDress {
+    Ref<Node> Root;
+    Ref<Label> Text;
+    Ref<Animator> Shown, Accelerating;
+};
+
+GiftTimerDress AddGiftTimerDress(Node& timer, std::string name, bool vip) {
+    Node& dress = timer.AddChild(std::move(name));
+    const Element sign = WorldScreen(dress, {300, 86}, 2.4f);
+    const Element plate = Plate(sign, {290, 76});
+    const Element row = Row(plate, 8).Fill({12, 6, 12, 6});
+    if (vip)
+        Tag(row, "VIP", Role::Special);
+    else
+        Icon(row, "glyph/timer", 44, text::White(40));
+    GiftTimerDress made{dress, Value(row, "00:00:00", text::Gold(40)), nullptr, nullptr};
+    auto& shown = dress.Add<Animator>();
+    shown.AddState("off").Scale(plate, {{0, 1.f}, {0.3f, 0.01f, Ease::In}}).KeepPose();
+    shown.AddState("on").Scale(plate, {{0, 0.01f}, {0.35f, 1.f, Ease::Overshoot}}).KeepPose();
+    shown.AddTransition("off", "on").When("is_ON");
+    shown.AddTransition("on", "off").When("is_ON", false);
+    made.Shown = shown;
+    auto& accelerating = row.node().Add<Animator>();
+    accelerating.AddState("steady");
+    accelerating.AddState("racing").Scale(row, {{0, 1.f}, {0.12f, 1.12f}, {0.24f, 1.f}}).Loop();
+    accelerating.AddTransition("steady", "racing").When("is_ON");
+    accelerating.AddTransition("racing", "steady").When("is_ON", false);
+    made.Accelerating = accelerating;
+    dress.SetActive(false);
+    return made;
+}
+
 // The pick-lock's countdown, floating over the gift stand while a box is being opened.
 void AddGiftTimer(Node& root, Garage_UI_Boxes& boxes) {
     if (!boxes.UnlockPanel)
         return;
     Node& timer = root.AddChild("gift_timer", kGiftTimerAt);
-    const Element sign = WorldScreen(timer, {300, 86}, 2.4f);
-    const Element plate = Plate(sign, {290, 76});
-    const Element row = Row(plate, 8).Fill({12, 6, 12, 6});
-    Icon(row, "glyph/timer", 44, text::White(40));
     auto& countdown = timer.Add<GiftBoxTimer3D>();
-    countdown.Root = timer;
-    countdown.Text = Value(row, "00:00:00", text::Gold(40));
+    const GiftTimerDress plain = AddGiftTimerDress(timer, "default", false);
+    countdown.DefaultTimer = plain.Root;
+    countdown.txtTimer = plain.Text;
+    countdown.animator = plain.Shown;
+    countdown.animatorAccelerating = plain.Accelerating;
+    const GiftTimerDress vip = AddGiftTimerDress(timer, "vip", true);
+    countdown.VIPTimer = vip.Root;
+    countdown.txtTimerVIP = vip.Text;
+    countdown.animatorVIP = vip.Shown;
+    countdown.animatorAcceleratingVIP = vip.Accelerating;
     boxes.UnlockPanel->Timer3D = countdown;
-    timer.SetActive(false);
 }
 
 void BuildGarage(Node& scene) {

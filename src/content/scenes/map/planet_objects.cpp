@@ -17,6 +17,7 @@
 #include "gameplay/map/input/map_click_manager.h"
 #include "gameplay/map/planet/map_planet.h"
 #include "gameplay/map/rocket/map_rocket.h"
+#include "gameplay/shop/gift_boxes/map_giftbox_on_level.h"
 #include "gameplay/tutorial/map_cinema_marker.h"
 
 namespace gm {
@@ -297,6 +298,27 @@ void AddRocket(Node& planetNode, Map_Planet& rules) {
     rules.mapRocketButton = rocket;
 }
 
+// The box waiting on a level: a golden and a silver dress, and a jiggle now and then to catch the eye.
+Map_GiftboxOnLevel& AddGiftBoxOnLevel(Node& planetNode) {
+    Node& box = planetNode.AddChild("gift_box");
+    auto& rules = box.Add<Map_GiftboxOnLevel>();
+    Node& art = box.AddChild("jiggle");
+    rules.GoldBox = models::Add(art, "golden", models::items::GoldenBox);
+    rules.SilverBox = models::Add(art, "silver", models::items::SilverBox);
+    rules.GoldBox->SetLocalScale(0.5f);
+    rules.SilverBox->SetLocalScale(0.5f);
+    auto& animator = box.Add<Animator>();
+    animator.AddState("rest");
+    animator.AddState("remind")
+        .Turn(art, {{0, {}}, {0.1f, {0, 0, 8}}, {0.2f, {0, 0, -8}}, {0.3f, {0, 0, 5}}, {0.4f, {}}})
+        .Scale(art, {{0, 1.f}, {0.15f, 1.15f, Ease::Out}, {0.4f, 1.f}});
+    animator.AddTransition(kAnyState, "remind").OnTrigger("Reminder");
+    animator.AddTransition("remind", "rest").AtEnd();
+    rules.StateAnimator = animator;
+    box.SetActive(false);
+    return rules;
+}
+
 void AddLandmarks(Node& planetNode, Map_Planet& rules) {
     AddCinema(planetNode, rules);
 
@@ -314,10 +336,7 @@ void AddLandmarks(Node& planetNode, Map_Planet& rules) {
     models::Add(Upright(comingSoon, "stand"), "art", models::items::Padlock).SetLocalScale(1.6f);
     rules.ComingSoons.push_back({kComingSoonId, comingSoon});
 
-    Node& box = planetNode.AddChild("gift_box");
-    models::Add(box, "art", models::items::GoldenBox).SetLocalScale(0.5f);
-    box.SetActive(false);
-    rules.BoxOnMap = box;
+    rules.BoxOnMap = AddGiftBoxOnLevel(planetNode);
 }
 
 } // namespace

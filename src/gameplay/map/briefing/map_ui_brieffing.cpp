@@ -11,12 +11,14 @@
 #include "gameplay/config/missions_config.h"
 #include "gameplay/map/briefing/map_ui_brieffing_locked_panel.h"
 #include "gameplay/map/briefing/map_ui_brieffing_parts.h"
+#include "gameplay/map/map_controller.h"
 #include "gameplay/map/map_ui.h"
 #include "gameplay/map/panels/map_ui_categories.h"
 #include "gameplay/map/planet/map_planet.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
 #include "gameplay/services/analytics_manager.h"
+#include "gameplay/shop/map_ui_unclock_level_offer.h"
 #include "gameplay/shop/ui_top_pane.h"
 
 namespace gm {
@@ -117,6 +119,8 @@ void Map_UI_Brieffing::TryReShow() {
 void Map_UI_Brieffing::Hide() {
     if (const Ref<UI_TopPane> pane = UI_TopPane::Instance(); pane && pane->Resources_Obj)
         pane->Resources_Obj->SetActive(false);
+    if (const Ref<Map_Controller> map = Map_Controller::Instance(); map && map->UI && map->UI->specOfferUnlockLevel)
+        map->UI->specOfferUnlockLevel->Hide();
     _lastPackShowed = -1;
     _lastLevelShowed = -1;
     if (_isShowed && _canHide) {

@@ -4,6 +4,7 @@
 #include "gameplay/map/input/map_camera_rotator.h"
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_levels.h"
+#include "gameplay/shop/gift_boxes/map_giftbox_on_level.h"
 
 namespace gm {
 
@@ -27,8 +28,7 @@ void Map_Planet::Init(Action<int> onBlockPress) {
     if (levels.BoxOnLevel_Active && BoxOnMap) {
         if (const Ref<Map_Level_Item> item =
                 GetLevel_ItemByPackAndLevel(levels.BoxOnLevel_Pack, levels.BoxOnLevel_Level))
-            BoxOnMap->SetParent(item->BoxConnector, Keep::LocalPose);
-        BoxOnMap->SetActive(true);
+            BoxOnMap->Init(item->BoxConnector);
     }
     ShowParkedCars();
 }

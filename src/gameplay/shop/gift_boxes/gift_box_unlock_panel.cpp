@@ -186,9 +186,14 @@ void GiftBoxUnlockPanel::SkipTimerAd_Complete(bool isCompleatVideo) {
     StopTimer();
     ForgetNotification();
     const TimeSpan after = game.Time_EndPickLockGiftBox - PickLockNow();
+    // The panel's countdown resumes once the 3D sign has run down to the new time.
     if (Timer3D)
-        Timer3D->StartAccelerationTimer(before, after);
-    StartTimer();
+        Timer3D->StartAccelerationTimer(before, after, [panel = Ref<GiftBoxUnlockPanel>(this)] {
+            if (panel)
+                panel->StartTimer();
+        });
+    else
+        StartTimer();
     if (after.TotalSeconds() > 0)
         game.RecordGiftBoxNotification(game.GiftBoxes[0], float(int(after.TotalSeconds())));
     CheckTimer();

@@ -8,6 +8,7 @@
 #include "gameplay/config/game_constants.h"
 #include "gameplay/game/game.h"
 #include "gameplay/shop/gift_boxes/gift_boxes_controller.h"
+#include "gameplay/shop/offers/spec_offer_small_controller.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
 
 namespace gm {
@@ -29,6 +30,8 @@ void GiftBoxes_UI_TakePanel::Show() {
     ShowBtnTakeReward(true);
     if (TakePanelAnimator)
         TakePanelAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, true);
+    if (const auto badge = Map_UI_SpecOffer_Small_Controller::Instance())
+        badge->Hide();
     // The stand still holds the box being opened; the row is rebuilt when the presentation ends.
     if (Game::currentState == Game::GameState::Garage)
         if (const auto row = GiftBoxesController::Instance())
@@ -45,6 +48,8 @@ void GiftBoxes_UI_TakePanel::Hide() {
         TakePanelAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, false);
     if (Panel)
         Panel->SetActive(false);
+    if (const auto badge = Map_UI_SpecOffer_Small_Controller::Instance())
+        badge->Show();
 }
 
 void GiftBoxes_UI_TakePanel::ShowTapZone(bool shown) {

@@ -39,15 +39,6 @@ Ref<Map_UI_SpecOffer_Small_Controller> Map_UI_SpecOffer_Small_Controller::Instan
     return FindComponent<Map_UI_SpecOffer_Small_Controller>(Include::Inactive);
 }
 
-// The badge belongs to the map itself: it keeps out of the way of every window and of a presentation.
-// Never over a map film, which takes the whole view.
-bool Map_UI_SpecOffer_Small_Controller::MayShowNow() {
-    const Ref<Map_Controller> map = Map_Controller::Instance();
-    const bool filming = map && map->CurPlaingCinema() != Map_Controller::CinemaType::none;
-    return Game::currentGameScene == Game::Scenes::Map && Game::currentState == Game::GameState::Map &&
-           !RewardUnboxingController::IsPresenting() && !filming;
-}
-
 void Map_UI_SpecOffer_Small_Controller::OnEnable() {
     OnDisable();
     if (btnPress)
@@ -83,14 +74,18 @@ void Map_UI_SpecOffer_Small_Controller::Show() {
     _showing = StartRoutine(ShowLater());
 }
 
+// The badge belongs to the map: the host template puts it in every scene, and elsewhere it stays hidden. A map film
+// takes the whole view; the bar brings the badge back when the film ends.
 Routine Map_UI_SpecOffer_Small_Controller::ShowLater() {
     co_await Seconds(kShowDelay);
-    _wanted = true;
+    const Ref<Map_Controller> map = Map_Controller::Instance();
+    const bool filming = map && map->CurPlaingCinema() != Map_Controller::CinemaType::none;
+    if (animator && !typesSpecOffers.empty() && Game::currentGameScene == Game::Scenes::Map && !filming)
+        animator->SetBool(IsOn(), true);
 }
 
 void Map_UI_SpecOffer_Small_Controller::Hide() {
     StopRoutine(_showing);
-    _wanted = false;
     if (animator)
         animator->SetBool(IsOn(), false);
 }
@@ -153,11 +148,6 @@ void Map_UI_SpecOffer_Small_Controller::ReInit(ShopItemType typeSku) {
 }
 
 void Map_UI_SpecOffer_Small_Controller::OnFrame() {
-    if (animator) {
-        const bool shown = _wanted && !typesSpecOffers.empty() && MayShowNow();
-        if (animator->GetBool(IsOn()) != shown)
-            animator->SetBool(IsOn(), shown);
-    }
     if (!isNeedUpdateTimer)
         return;
     curTimeToReInitTimer += Time::Delta();

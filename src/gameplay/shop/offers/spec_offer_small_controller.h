@@ -48,13 +48,11 @@ private:
     void CheckAndUpdateTimer();
     Routine Cycle();
     Routine ShowLater();
-    static bool MayShowNow();
 
     std::vector<ShopItemType> typesSpecOffers;
     float timeToReInitTimer = 1; // s, between two refreshes of the countdown
     float curTimeToReInitTimer = 1;
     bool isNeedUpdateTimer = false;
-    bool _wanted = false;
     DateTime dateTimeTurnOff;
     RoutineHandle _cycle, _showing;
 };
