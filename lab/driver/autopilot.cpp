@@ -122,6 +122,27 @@ bool TapFirst(Player& person, std::span<const char* const> buttons) {
     return false;
 }
 
+// The missions still short of their targets and where the car and the enemies stand, to tell a lost way from a
+// hopeless one.
+std::string WhatIsLeft() {
+    const Ref<Level_Controller> level = Level_Controller::Instance();
+    if (!level || !level->Missions || !level->Player)
+        return "";
+    std::string left;
+    for (Missions_Level::Type kind : EnumValues<Missions_Level::Type>()) {
+        const Missions_Level::Mission* mission = level->Missions->GetMission(kind);
+        if (mission && !mission->IsCompleted)
+            left += fmt::format(", {} {:.0f} of {:.0f}", EnumName(kind), mission->Counter, mission->TargetCount);
+    }
+    const Vec3 at = level->Player->node().Position();
+    left += fmt::format("; the car at [{:.0f}, {:.0f}]", at.x, at.z);
+    for (const Ref<Car_Enemy>& enemy : level->Enemy_Generator->GetAllEnemies()) {
+        const Vec3 foe = enemy->node().Position();
+        left += fmt::format(", an enemy at [{:.0f}, {:.1f}, {:.0f}]", foe.x, foe.y, foe.z);
+    }
+    return left;
+}
+
 } // namespace
 
 Autopilot::Outcome Autopilot::Play(float timeoutSeconds) {
@@ -146,7 +167,7 @@ Autopilot::Outcome Autopilot::Play(float timeoutSeconds) {
     }
     Release();
     if (!level || !level->HasEnded()) {
-        outcome.Trouble = fmt::format("the stage was not over after {:.0f} s", timeoutSeconds);
+        outcome.Trouble = fmt::format("the stage was not over after {:.0f} s{}", timeoutSeconds, WhatIsLeft());
         return outcome;
     }
     outcome.HasEnded = true;

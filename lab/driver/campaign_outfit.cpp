@@ -4,6 +4,7 @@
 
 #include "content/levels/level_builder.h"
 #include "gameplay/config/cars_data.h"
+#include "gameplay/config/cars_upgrades.h"
 #include "gameplay/config/equipment_config.h"
 #include "gameplay/config/levels_config.h"
 #include "gameplay/save/progress_cars.h"
@@ -52,9 +53,55 @@ void Own(Progress::AbstractGadget* item) {
     item->Locked = false;
 }
 
-// Bought, and fitted to whatever slots the car has open: a player who has bought no upgrade yet.
-void Outfit(int carId, int stars) {
-    PlayerKit kit{.Car = carId};
+// What a player has put by for the garage. Rubies are only the stages' rewards: those picked up in play are left out,
+// so the purse runs a little behind a real player's. The resources are a cautious guess at a stage's drops: some ten
+// kills, each leaving one or two pick-ups drawn from the level's list, which shares them with turbo and bombs.
+struct Purse {
+    static constexpr int kResourcesOfEachKindPerStage = 2;
+
+    int Rubies = 0;
+    int Resources = 0; // of each of the four kinds
+
+    // Each kind is counted alike, so the dearest of the four decides.
+    bool Pays(const CarsUpgrades::Car& line, int tier) {
+        const int rubies = line.GetUpgradePrice_Currency(tier);
+        const int resources = std::max({line.GetUpgradePrice_Alloy(tier), line.GetUpgradePrice_Chems(tier),
+                                        line.GetUpgradePrice_Energycell(tier), line.GetUpgradePrice_Electronics(tier)});
+        if (rubies > Rubies || resources > Resources)
+            return false;
+        Rubies -= rubies;
+        Resources -= resources;
+        return true;
+    }
+};
+
+// The tiers a player who spends what they earn has bought on the car they drive on reaching the stage. They are paid
+// for stage by stage, in the line's order, on the car driven at the time; a new car starts again from its first tier,
+// and what went into the old one stays there.
+int TiersBoughtBy(const CampaignStage& reached) {
+    Purse purse;
+    int carId = -1, tiers = 0;
+    for (const CampaignStage& stage : CampaignStages()) {
+        if (stage.StarsBefore >= reached.StarsBefore)
+            break;
+        const auto* level = LevelsConfig::Instance().GetLevelInfo(stage.Pack, stage.Level);
+        purse.Rubies += level ? level->Stages.at(stage.Stage).RewardCurrency : 0;
+        purse.Resources += Purse::kResourcesOfEachKindPerStage;
+        const CarsData::Car* car = LastUnlockedCar(stage.StarsBefore + 1);
+        const int driven = car ? car->ID : 0;
+        if (driven != carId)
+            tiers = 0;
+        carId = driven;
+        const CarsUpgrades::Car* line = CarsUpgrades::instance().GetCarUpgrades(carId);
+        while (line && tiers < std::ssize(line->Upgrades) && purse.Pays(*line, tiers))
+            ++tiers;
+    }
+    return tiers;
+}
+
+// Bought, and fitted to whatever slots the car's tiers have opened.
+void Outfit(int carId, int stars, int tiers) {
+    PlayerKit kit{.Car = carId, .Tiers = tiers};
     if (const auto* gun = LastUnlocked(Gadgets_GunsConfig::Instance().Guns, stars)) {
         Own(Progress::gadgets().GetGun(gun->ID));
         kit.Gun = gun->ID;
@@ -116,7 +163,7 @@ void PrepareSaveAtStage(const CampaignStage& stage) {
     WinStagesBefore(stage);
     game.Stars = std::max(game.Stars, stage.StarsBefore);
     const CarsData::Car* car = LastUnlockedCar(game.Stars);
-    Outfit(car ? car->ID : game.CurrentCarId, game.Stars); // else the starter car
+    Outfit(car ? car->ID : game.CurrentCarId, game.Stars, TiersBoughtBy(stage)); // else the starter car
     Progress::instance().Save();
 }
 

@@ -1,6 +1,8 @@
 // The save that `autoplay all` gives each stage: what a player who has won every stage before it once would have.
 
+#include "gameplay/config/cars_upgrades.h"
 #include "gameplay/config/equipment_config.h"
+#include "gameplay/config/levels_config.h"
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_equipment.h"
 #include "gameplay/save/progress_game.h"
@@ -43,6 +45,31 @@ TEST_F(CampaignOutfit, ALateStageBringsTheStarsAndTheLastBombTheyOpen) {
     }
     EXPECT_EQ(Progress::cars().GetCurrentCar()->BombID, expected);
     EXPECT_TRUE(Progress::bombs().GetBomb(expected)->Buyed);
+}
+
+// The car's tiers are bought with the stages' rewards alone: none at the start, some at the end, and never more rubies
+// spent on the car driven than the stages before have paid.
+TEST_F(CampaignOutfit, TiersArePaidForWithTheRewardsOfTheStagesBefore) {
+    const std::vector<CampaignStage> stages = CampaignStages();
+    for (const CampaignStage& stage : {stages.front(), stages.back()}) {
+        SCOPED_TRACE(stage.Name());
+        int earned = 0;
+        for (const CampaignStage& before : stages) {
+            if (before.StarsBefore < stage.StarsBefore)
+                earned += LevelsConfig::Instance()
+                              .GetLevelInfo(before.Pack, before.Level)
+                              ->Stages[before.Stage]
+                              .RewardCurrency;
+        }
+        PrepareSaveAtStage(stage);
+        const auto& car = *Progress::cars().GetCurrentCar();
+        const auto& line = *CarsUpgrades::instance().GetCarUpgrades(Progress::game().CurrentCarId);
+        int spent = 0;
+        for (int tier = 0; tier < car.ActiveLevel_Upgrade; ++tier)
+            spent += line.GetUpgradePrice_Currency(tier);
+        EXPECT_LE(spent, earned);
+        EXPECT_EQ(car.ActiveLevel_Upgrade > 0, stage.StarsBefore > 0);
+    }
 }
 
 } // namespace

@@ -49,7 +49,9 @@ bool Missions_Level::EndsAtFinish() const {
 }
 
 void Missions_Level::AddMissionCounter(Type type, float amount) {
-    if (!IsActive(type))
+    // Once the stage is over nothing counts: the sweep that ends a lost stage kills the boss too.
+    const Ref<Level_Controller> level = Level_Controller::Instance();
+    if (!IsActive(type) || (level && level->HasEnded()))
         return;
     Mission& mission = *GetMission(type);
     mission.Counter += amount;

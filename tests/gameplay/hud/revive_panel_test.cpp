@@ -61,6 +61,43 @@ TEST_F(RevivePanelTest, AnAnswerAfterTheOfferHasEndedDoesNothing) {
     EXPECT_EQ(Progress::game().ReviveCount, 1);
 }
 
+class ReviveInABossFight : public RevivePanelTest {
+protected:
+    // The boss waits far off while the car dies once and comes back by a video.
+    Car_Enemy& ReviveFacingTheBoss() {
+        FlatLevel::SetMissions(
+            {{.MissionType = Kind::BossKilled, .TargetCount = 1, .BossType = Pool::Enemy::Car_Enemy_Boss_02}});
+        StartLevel();
+        Car_Enemy& boss = AddEnemy({0, 0, 30}, Pool::Enemy::Car_Enemy_Boss_02);
+        Kill(player(), nullptr);
+        if (!RunUntil([] { return level().Revive->ReviveProcess; }))
+            throw std::runtime_error("no revive was offered");
+        level().HUD->Revive->Press_AD();
+        WatchVideo(*this);
+        if (!RevivedWhenSettled())
+            throw std::runtime_error("the video brought nobody back");
+        return boss;
+    }
+};
+
+TEST_F(ReviveInABossFight, KillingTheBossAfterwardsWins) {
+    Kill(ReviveFacingTheBoss());
+    ASSERT_TRUE(RunUntil([] { return level().HasEnded(); }));
+    RunSeconds(3);
+    EXPECT_FALSE(player().IsDeath);
+    EXPECT_TRUE(mission(Kind::BossKilled).IsCompleted);
+}
+
+// The second death ends the stage, and the sweep of the enemies that follows takes the boss with it: that is no win.
+TEST_F(ReviveInABossFight, TheBossSweptAwayAfterASecondDeathIsNoKill) {
+    const Car_Enemy& boss = ReviveFacingTheBoss();
+    Kill(player(), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return boss.IsDeath; }));
+    RunSeconds(3);
+    EXPECT_TRUE(player().IsDeath);
+    EXPECT_FALSE(mission(Kind::BossKilled).IsCompleted);
+}
+
 TEST_F(RevivePanelTest, AFailedVideoEndsTheRunAtOnce) {
     HUD_Revive& panel = OpenOffer(0);
     panel.Revived_Video(false);
