@@ -85,7 +85,7 @@ void ShowHostedWindows(Studio& studio, std::string_view suffix) {
     ui.Categories->CategoryPress(Map_CateroriesEnum::Types::missions);
     Photograph(studio, fmt::format("map/weekly_missions_{}", suffix));
     ui.Categories->CategoryPress(Map_CateroriesEnum::Types::none);
-    ui.Cinema->Show();
+    ui.Cinema->Show(Map_UI_Cinema::Tab::cinema);
     Photograph(studio, fmt::format("map/cinema_{}", suffix));
     ui.Cinema->Hide(true);
     const Ref<RewardUnboxingController> presenter = RewardUnboxingController::Instance();

@@ -57,14 +57,14 @@ void ShowCinema(Studio& studio) {
     Node& root = Templates::Load("Panels/UI_Cinema").Instantiate();
     studio.RunFrames(2);
     Map_UI_Cinema& cinema = *root.Get<Map_UI_Cinema>();
-    cinema.Show();
+    cinema.Show(Map_UI_Cinema::Tab::cinema);
     studio.RunFrames(kSettle);
     cinema.Panels.front()->Take_Press();
     studio.RunFrames(kSettle);
     studio.Shot("tutorial/7_cinema_rewards");
     for (auto& film : Progress::cinema().cinematics)
         film.isUnlocked = static_cast<int>(film.cinematicNameType) < 3;
-    cinema.ShowCinematicsPanel();
+    cinema.CinemaCategories_Press(Map_UI_Cinema::Tab::cinematics);
     studio.RunFrames(kSettle);
     studio.Shot("tutorial/8_cinema_films");
 }

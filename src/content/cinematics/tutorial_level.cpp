@@ -7,6 +7,7 @@
 #include "content/levels/object_kinds.h"
 #include "content/models/items/items.h"
 #include "content/sounds/sound_paths.h"
+#include "engine/physics/collider.h"
 #include "gameplay/cars/enemies/car_enemy.h"
 #include "gameplay/level/objects/collectible_object.h"
 #include "gameplay/tutorial/tutorial_hint_parts.h"
@@ -104,6 +105,9 @@ void BuildTutorialScript(Node& root, const levels::Placement& placement) {
     auto& events = root.Add<Tutorial_StartLevel_AnimEnd>();
     script.AnimationEvents = events;
     script.CarPoint_Transform = root.AddChild("car_point");
+    Node& checkpoint = root.AddChild("last_checkpoint", {0, 0, 40});
+    AddTrigger<BoxCollider>(checkpoint, Vec3{12, 4, 3});
+    script.lastCheckPointTrigger = checkpoint.Add<Tutorial_StartLevel_Trigger>();
 
     Node& opening = root.AddChild("opening", {0, 0, 22});
     const films::Staged arrival = films::AlienInvasion(opening, false);

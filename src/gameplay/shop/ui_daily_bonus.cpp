@@ -12,6 +12,7 @@
 #include "gameplay/game/game_funcs.h"
 #include "gameplay/map/map_controller.h"
 #include "gameplay/save/progress_game.h"
+#include "gameplay/services/analytics_manager.h"
 #include "gameplay/shop/daily_bonus/daily_bonus_rules.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
 
@@ -142,6 +143,9 @@ void UI_DailyBonus::OnPress_Day(int day) {
     // Credited before it is shown: a double tap finds the day taken, and a quit loses nothing.
     if (_isShowed_BIG_DailyBonus || !DailyBonusRules::CanTakeDay(day))
         return;
+    if (Progress::game().isSkippedTutorial)
+        AnalyticsManager::TryLogEventIfUnique(EventCategoty::tutorial_flow, EventAction::tutorial_skipped,
+                                              "08_btn_dailybonus_take");
     const Bonus* bonus = DailyBonusRules::TakeNextDay();
     ReInit();
     auto presenter = RewardUnboxingController::Instance();

@@ -9,14 +9,17 @@
 #include "gameplay/config/icons_resources.h"
 #include "gameplay/game/game.h"
 #include "gameplay/game/game_funcs.h"
+#include "gameplay/map/input/map_click_manager.h"
 #include "gameplay/map/map_controller.h"
 #include "gameplay/map/map_ui.h"
+#include "gameplay/map/panels/map_ui_categories.h"
 #include "gameplay/save/progress_cinema.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/services/ads_wrapper.h"
 #include "gameplay/services/analytics_manager.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
 #include "gameplay/shop/ui_daily_bonus.h"
+#include "gameplay/shop/ui_top_pane.h"
 #include "gameplay/tutorial/cinema/map_ui_cinema_cinematic.h"
 #include "gameplay/tutorial/cinema/map_ui_cinema_panel.h"
 
@@ -25,10 +28,37 @@ namespace {
 
 using Kind = RewardKind;
 
+constexpr float kTabSwitchSeconds = 0.5f; // presses meanwhile are ignored
+
 void SetCinematicLines(bool shown, Action<> onSkip) {
     const Ref<Map_Controller> map = Map_Controller::Instance();
     if (map && map->UI)
         map->UI->SetCinematicLines(shown, std::move(onSkip));
+}
+
+void ShowMapCategories(bool shown) {
+    const Ref<Map_Controller> map = Map_Controller::Instance();
+    if (!map || !map->UI || !map->UI->Categories)
+        return;
+    if (shown)
+        map->UI->Categories->Show();
+    else
+        map->UI->Categories->Hide();
+}
+
+void RefreshMapMarkers() {
+    if (const Ref<Map_Controller> map = Map_Controller::Instance())
+        map->RefreshMarkers();
+}
+
+// The top pane lives on the map; a cinema shown on its own has none to show or hide.
+Ref<UI_TopPane> MapTopPane() {
+    return Map_Controller::Instance() ? UI_TopPane::Instance() : nullptr;
+}
+
+void ShowTopPane() {
+    if (const Ref<UI_TopPane> pane = MapTopPane())
+        pane->Show(false, false);
 }
 
 } // namespace
@@ -57,7 +87,8 @@ void Map_UI_Cinema::ReInitCinemaPanelRewards() {
 }
 
 // A line redrawn since the panels were set up gets them set up again, or they would show the old rewards.
-void Map_UI_Cinema::Show() {
+void Map_UI_Cinema::Show(Tab type) {
+    _currentOpenedCategory = Tab::none;
     _showed = true;
     Progress::Cinema& line = Progress::cinema();
     line.CheckProgress();
@@ -68,10 +99,45 @@ void Map_UI_Cinema::Show() {
     if (ShowAnimator)
         ShowAnimator->SetBool("is_ON", true);
     if (switchAnimator)
-        switchAnimator->SetBool("is_ON", false);
-    *Game::currentState = Game::GameState::Cinema;
+        switchAnimator->SetBool("is_ON", type == Tab::cinematics);
+    if (cinemaCategories)
+        cinemaCategories->Show();
+    ShowMapCategories(false);
     StopRoutine(_resetCountdown);
     _resetCountdown = StartRoutine(CountDownToReset());
+    *Game::currentState = Game::GameState::Cinema;
+    ShowTopPane();
+    if (cinemaCategories)
+        cinemaCategories->Init(Bind(this, &Map_UI_Cinema::CinemaCategories_Press));
+    StartRoutine(PressTabSoon(type));
+}
+
+// The tabs wake with the panel, so the first press waits for them.
+Routine Map_UI_Cinema::PressTabSoon(Tab type) {
+    co_await NextFrame();
+    co_await NextFrame();
+    if (_showed)
+        CinemaCategories_Press(type);
+}
+
+void Map_UI_Cinema::CinemaCategories_Press(Tab type) {
+    if (_tabSwitch.IsRunning() || type == _currentOpenedCategory)
+        return;
+    _currentOpenedCategory = type;
+    if (switchAnimator)
+        switchAnimator->SetBool("is_ON", type == Tab::cinematics);
+    if (cinemaCategories)
+        cinemaCategories->SetButState(type);
+    _tabSwitch = StartRoutine(SwitchTab(type));
+}
+
+Routine Map_UI_Cinema::SwitchTab(Tab type) {
+    co_await NextFrame();
+    if (type == Tab::cinema)
+        ReInitCinemaPanelRewards();
+    else
+        ReInitCinematics();
+    co_await Seconds(kTabSwitchSeconds);
 }
 
 // Once no time is left the line is drawn anew at the next opening.
@@ -86,9 +152,17 @@ Routine Map_UI_Cinema::CountDownToReset() {
     }
 }
 
+void Map_UI_Cinema::ShowCinemaPanel() {
+    if (switchAnimator)
+        switchAnimator->SetBool("is_ON", false);
+}
+
 void Map_UI_Cinema::ShowCinematicsPanel() {
     if (switchAnimator)
         switchAnimator->SetBool("is_ON", true);
+}
+
+void Map_UI_Cinema::ReInitCinematics() {
     Progress::cinema().CheckUnlockCinematicsByProgress();
     for (const Ref<Map_UI_Cinema_Cinematic>& entry : Cinematics)
         entry->ReInit();
@@ -109,11 +183,17 @@ std::string Map_UI_Cinema::GetIco(RewardKind type, int id) {
 
 void Map_UI_Cinema::Hide(bool changeState) {
     _showed = false;
-    StopRoutine(_resetCountdown);
+    if (cinemaCategories)
+        cinemaCategories->Hide();
     if (ShowAnimator)
         ShowAnimator->SetBool("is_ON", false);
-    if (changeState && *Game::currentState != Game::GameState::Credits)
-        *Game::currentState = Game::GameState::Map;
+    StopRoutine(_resetCountdown);
+    StopRoutine(_tabSwitch);
+    if (!changeState || *Game::currentState == Game::GameState::Credits)
+        return;
+    *Game::currentState = Game::GameState::Map;
+    ShowTopPane();
+    ShowMapCategories(true);
 }
 
 void Map_UI_Cinema::RewardTake() {
@@ -127,45 +207,60 @@ void Map_UI_Cinema::TakeVideoReward(bool isCompleatVideo) {
     const Progress::Cinema& line = Progress::cinema();
     const int panel = line.CollectedPanelsCount;
     Hide(false);
+    ShowMapCategories(false);
+    RefreshMapMarkers();
     if (!isCompleatVideo || panel >= std::ssize(line.RewardsIndex))
         return;
     Present(panel);
 }
 
+// The panel is counted before anything is shown, so a quit during the presentation cannot pay it twice; the panel
+// comes back when the presentation closes, or at once when nothing is presented.
 void Map_UI_Cinema::Present(int panel) {
     const auto& reward = CinemaConfig::instance().Panels.at(panel).Rewards.at(Progress::cinema().RewardsIndex[panel]);
+    if (reward.Type == Kind::Drone)
+        return; // the line hands out no drones
+    CountTakenPanel();
+    const Ref<RewardUnboxingController> presenter = RewardUnboxingController::Instance();
+    const RewardHooks hooks{.OnClose = Bind(this, &Map_UI_Cinema::OnCloseReward)};
     switch (reward.Type) {
     case Kind::Car:
-        if (const Ref<RewardUnboxingController> presenter = RewardUnboxingController::Instance())
-            presenter->GiveAndShowRewardCar(reward.RewardID);
+        if (presenter)
+            return presenter->GiveAndShowRewardCar(reward.RewardID, hooks);
         break;
     case Kind::GiftBox_Golden:
-    case Kind::GiftBox_Silver:
-        Progress::game().GiftBoxes.Add(reward.Type == Kind::GiftBox_Golden
-                                           ? GiftBoxesConfig::GiftBox::GiftBox_Type::Golden
-                                           : GiftBoxesConfig::GiftBox::GiftBox_Type::Silver);
+    case Kind::GiftBox_Silver: {
+        const auto box = reward.Type == Kind::GiftBox_Golden ? GiftBoxesConfig::GiftBox::GiftBox_Type::Golden
+                                                             : GiftBoxesConfig::GiftBox::GiftBox_Type::Silver;
+        if (presenter)
+            presenter->GiveAndShowRewardGiftBox(box, 1);
+        else
+            Progress::game().GiftBoxes.Add(box);
         break;
-    case Kind::Drone: return; // the line hands out no drones
+    }
     default: {
         RewardEntry entry = PresentedReward(reward.Type, reward.RewardCount, reward.RewardID);
         entry.IsGive = true; // credited on its take
-        const Ref<RewardUnboxingController> presenter = RewardUnboxingController::Instance();
         if (presenter && entry.Type != GiftBoxesConfig::GiftBox::Reward::Type::PremiumAccount)
-            presenter->GiveAndShowRewards({entry});
+            return presenter->GiveAndShowRewards({entry}, hooks);
         break;
     }
     }
-    // Every kind counts its panel, the car's too.
     OnCloseReward();
 }
 
-void Map_UI_Cinema::OnCloseReward() {
+void Map_UI_Cinema::CountTakenPanel() {
     Progress::Cinema& line = Progress::cinema();
     line.CollectedPanelsCount += 1;
     line.LastPanel_Time = Game::timeNow();
     AnalyticsManager::LogEvent(EventCategoty::video, EventAction::ads_watched,
                                "cinema " + std::to_string(line.CollectedPanelsCount));
-    Show();
+}
+
+void Map_UI_Cinema::OnCloseReward() {
+    Show(Tab::cinema);
+    ShowMapCategories(true);
+    RefreshMapMarkers();
 }
 
 void Map_UI_Cinema::ShowCinematic(const std::string& nameScene) {
@@ -176,6 +271,7 @@ void Map_UI_Cinema::ShowCinematic(const std::string& nameScene) {
     if (switchAnimator)
         switchAnimator->RetainsState = true;
     Scenes::Load(nameScene, LoadMode::Additive);
+    ShowMapInterface(false);
     Hide(false);
     SetCinematicLines(true, Bind(this, &Map_UI_Cinema::OnCinematicEnd));
     StartRoutine(StartReplay(nameScene));
@@ -197,12 +293,27 @@ void Map_UI_Cinema::OnCinematicEnd() {
     if (!_isShowCinematic)
         return;
     _isShowCinematic = false;
+    ShowMapInterface(true);
+    Show(Tab::cinematics);
     SetCinematicLines(false, nullptr);
     if (const Ref<Map_Controller> map = Map_Controller::Instance())
         map->SwitchToPlanet();
-    Show();
-    ShowCinematicsPanel();
     StartRoutine(EndReplay(_lastCinematicSceneName));
+}
+
+// Under a replay the map keeps still: no centring button, no top pane, no taps on the planet.
+void Map_UI_Cinema::ShowMapInterface(bool shown) {
+    const Ref<Map_Controller> map = Map_Controller::Instance();
+    if (!map)
+        return;
+    if (map->UI && map->UI->CentringOnMap)
+        map->UI->CentringOnMap->SetActive(shown);
+    if (map->ClickManager)
+        map->ClickManager->SetEnabled(shown);
+    if (shown)
+        ShowTopPane();
+    else if (const Ref<UI_TopPane> pane = MapTopPane())
+        pane->Hide();
 }
 
 Routine Map_UI_Cinema::EndReplay(std::string nameScene) {

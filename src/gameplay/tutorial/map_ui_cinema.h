@@ -5,6 +5,7 @@
 #include "engine/core/date_time.h"
 #include "engine/scene/component.h"
 #include "gameplay/config/daily_bonus_config.h"
+#include "gameplay/tutorial/cinema/cinema_categories.h"
 
 namespace gm {
 
@@ -22,9 +23,17 @@ public:
     RefList<Map_UI_Cinema_Cinematic> Cinematics;
     Ref<Label> TimeToReset_Text;             // till the line is drawn anew
     Ref<Label> countUnlockedCinematics_Text; // "3/9"
+    Ref<Cinema_Categories> cinemaCategories;
 
-    void Show();
+    using Tab = Cinema_CateroriesEnum::Types;
+    void Show(Tab type);
+    // For a button: the cinema opened on its reward line.
+    void ShowRewardLine() { Show(Tab::cinema); }
+    void CinemaCategories_Press(Tab type);
+    void ShowCinemaPanel();
     void ShowCinematicsPanel();
+    // Refreshes every film of the replay list and the count of those unlocked.
+    void ReInitCinematics();
     void Hide(bool changeState);
     void RewardTake();
     void TakeVideoReward(bool isCompleatVideo);
@@ -41,15 +50,21 @@ public:
 private:
     void OnCreate() override;
     void Present(int panel);
+    void CountTakenPanel();
     Routine StartReplay(std::string nameScene);
     Routine EndReplay(std::string nameScene);
     Routine CountDownToReset();
+    Routine PressTabSoon(Tab type);
+    Routine SwitchTab(Tab type);
+    void ShowMapInterface(bool shown);
 
     DateTime _lineDrawnAt; // the line the panels were set up for
     std::string _lastCinematicSceneName;
     bool _isShowCinematic = false;
     bool _showed = false;
     RoutineHandle _resetCountdown;
+    RoutineHandle _tabSwitch;
+    Tab _currentOpenedCategory = Tab::none;
 };
 
 } // namespace gm

@@ -3,12 +3,14 @@
 #include "gameplay/tutorial/tutorial_start_level.h"
 
 #include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/sound/sound_listener.h"
 #include "gameplay/cars/enemies/car_enemy.h"
 #include "gameplay/cars/player/car_player.h"
 #include "gameplay/game/game_funcs.h"
+#include "gameplay/game/layers.h"
 #include "gameplay/hud/controls/hud_controlls.h"
 #include "gameplay/hud/hud_controller.h"
 #include "gameplay/hud/hud_facade.h"
@@ -56,6 +58,11 @@ void Tutorial_StartLevel_AnimEnd::End() {
 void Tutorial_StartLevel_AnimEnd::CameraNext() {
     if (OnCameraNext)
         OnCameraNext();
+}
+
+void Tutorial_StartLevel_Trigger::OnTriggerEnter(Collider& other) {
+    if (_onTrigger && other.node().HasTag(Tags::kPlayer))
+        _onTrigger();
 }
 
 void Tutorial_StartLevel_AnimEnd::AnimEvent_DropEnemies_1() {

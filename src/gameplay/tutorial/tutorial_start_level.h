@@ -9,6 +9,7 @@ namespace gm {
 
 class Animator;
 class Car_Enemy;
+class Collider;
 class Car_Player;
 class HUD_Controller;
 class HUD_Controlls;
@@ -32,6 +33,17 @@ private:
     Action<> OnEnd, OnCameraNext;
 };
 
+// A volume that tells when the player's car drives in. The first level keeps one at its last checkpoint, unarmed.
+class Tutorial_StartLevel_Trigger : public Component {
+public:
+    void Init(Action<> onTrigger) { _onTrigger = std::move(onTrigger); }
+
+private:
+    void OnTriggerEnter(Collider& other) override;
+
+    Action<> _onTrigger;
+};
+
 // The first level, scripted: the opening film, the offer to skip, then one lesson at a time (steering, turbo, bombs,
 // a choice of controls), each with a pair of enemies from the saucer, and the win.
 class Tutorial_StartLevel : public Component {
@@ -40,6 +52,7 @@ public:
     Ref<Tutorial_StartLevel_AnimEnd> AnimationEvents;
     Ref<Node> StartCinematic_ActorsContainer;
     Ref<Node> CarPoint_Transform;
+    Ref<Tutorial_StartLevel_Trigger> lastCheckPointTrigger;
     Ref<TutorialCameraAnimProjector> tutorialCameraAnimProjector;
     float timeLearningDriveWeevil = 10; // s of free driving before the saucer comes
     Ref<Node> CameraStartCinematic_Obj, Camera1_Obj, CameraFin_Obj;

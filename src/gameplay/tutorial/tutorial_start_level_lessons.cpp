@@ -1,6 +1,7 @@
 // The first level's lessons: turbo, bombs and the choice of controls, each with a pair of enemies, and the win.
 
 #include "engine/animation/animator.h"
+#include "engine/core/log.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/sound/sound_listener.h"
 #include "engine/ui/controls/button.h"
@@ -158,6 +159,7 @@ void Tutorial_StartLevel::SendPair(int pair) {
 void Tutorial_StartLevel::FinCinematic_UFO_DropEnemies_2() {
     if (!Once(kBombLesson))
         return;
+    Log::Info("FinCinematic2");
     EndFilm();
     CarOn(false);
     if (IsSkipped())

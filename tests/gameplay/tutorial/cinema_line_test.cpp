@@ -20,6 +20,7 @@ protected:
         Progress::game().VIP_Active = true; // the video is granted at once
         Node& root = Template("cinema", [](Node& node) {
                          auto& cinema = node.Add<Map_UI_Cinema>();
+                         cinema.switchAnimator = node.AddChild("pages").Add<Animator>();
                          for (int i = 0; i < Progress::Cinema::kPanelCount; ++i) {
                              Node& tile = node.AddChild("panel");
                              auto& panel = tile.Add<Map_UI_Cinema_Panel>();
@@ -43,7 +44,7 @@ protected:
 };
 
 TEST_F(CinemaLineTest, APanelIsTakenInItsTurnAfterItsWait) {
-    cinema->Show();
+    cinema->Show(Map_UI_Cinema::Tab::cinema);
     Panel(1).Take_Press();
     EXPECT_EQ(Taken(), 0) << "not its turn";
     Panel(0).Take_Press();
@@ -70,18 +71,33 @@ TEST_F(CinemaLineTest, EveryKindCountsItsPanel) {
         PayOnPanel0(kind, 1, id);
         Progress::cinema().CollectedPanelsCount = 0;
         AdvanceClock(TimeSpan::FromMinutes(90));
-        cinema->Show();
+        cinema->Show(Map_UI_Cinema::Tab::cinema);
         Panel(0).Take_Press();
         EXPECT_EQ(Taken(), 1) << EnumName(kind);
     }
 }
 
 TEST_F(CinemaLineTest, ARedrawnLineShowsWhatItPays) {
-    cinema->Show();
+    cinema->Show(Map_UI_Cinema::Tab::cinema);
     CinemaConfig::instance().Panels.at(0).Rewards = {{.Type = RewardKind::Ruby, .RewardCount = 77}};
     AdvanceClock(TimeSpan::FromHours(CinemaConfig::instance().HoursToResetPanels + 1));
-    cinema->Show();
+    cinema->Show(Map_UI_Cinema::Tab::cinema);
     EXPECT_EQ(Panel(0).RewardCount_Text->Text(), "+77");
+}
+
+// The tab opens two frames after the panel; a press during the half-second switch, or on the open tab, is ignored.
+TEST_F(CinemaLineTest, TabsSwitchOneAtATime) {
+    const auto onFilms = [this] { return cinema->switchAnimator->GetBool("is_ON"); };
+    cinema->Show(Map_UI_Cinema::Tab::cinematics);
+    RunFrames(3);
+    EXPECT_TRUE(onFilms());
+    RunSeconds(0.6f);
+    cinema->CinemaCategories_Press(Map_UI_Cinema::Tab::cinema);
+    cinema->CinemaCategories_Press(Map_UI_Cinema::Tab::cinematics);
+    EXPECT_FALSE(onFilms()) << "a press during the switch";
+    RunSeconds(0.6f);
+    cinema->CinemaCategories_Press(Map_UI_Cinema::Tab::cinematics);
+    EXPECT_TRUE(onFilms());
 }
 
 } // namespace

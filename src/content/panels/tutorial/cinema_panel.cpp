@@ -3,11 +3,14 @@
 #include "content/kit/ui/kit.h"
 #include "content/panels/hud/hud_parts.h"
 #include "content/panels/tutorial/tutorial_hud.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/template.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "gameplay/config/cinema_config.h"
 #include "gameplay/save/progress_cinema.h"
+#include "gameplay/tutorial/cinema/cinema_categories.h"
 #include "gameplay/tutorial/cinema/map_ui_cinema_cinematic.h"
 #include "gameplay/tutorial/cinema/map_ui_cinema_panel.h"
 #include "gameplay/tutorial/map_ui_cinema.h"
@@ -19,6 +22,37 @@ using namespace ui;
 
 constexpr Vec2 kTile{96, 176};
 constexpr Vec2 kFilm{210, 108};
+constexpr Vec2 kTab{220, 60};
+
+using Tab = Cinema_CateroriesEnum::Types;
+
+struct TabFace {
+    Tab Type;
+    const char* Key;
+    const char* Icon;
+};
+
+constexpr TabFace kTabs[] = {
+    {Tab::cinema, "CINEMA", "menu/clapperboard"},
+    {Tab::cinematics, "FILMS", "menu/planet"},
+};
+
+// Two faces in one place: the open tab is lit, the other waits for a press.
+void AddTab(Node& row, Cinema_Categories& bar, const TabFace& face) {
+    const Element spot = Element(row.AddChild(face.Key)).Size(kTab.x, kTab.y);
+    auto& button = spot.Add<Cinema_Categories_Button>();
+    button.type = face.Type;
+    button.ShowAnimator = spot.node().GetOrAdd<Animator>();
+    button.Unselected_Btn = TextButton(spot, face.Key, Role::Navigate, kTab, face.Icon)
+                                .HiddenBy(spot, "is_ON", Entrance::Cut)
+                                .Named(fmt::format("CinemaTab_{}", face.Key))
+                                .Get<Button>();
+    button.Selected_Btn = TextButton(spot, face.Key, Role::Selected, kTab, face.Icon)
+                              .ShownBy(spot, "is_ON", Entrance::Cut)
+                              .Named(fmt::format("CinemaTab_{}_open", face.Key))
+                              .Get<Button>();
+    bar.categoriesBtns.push_back(button);
+}
 
 // Locked, counting down, ready with its take button, or taken with a tick.
 void AddRewardPanel(Node& row, Map_UI_Cinema& cinema, int index) {
@@ -79,10 +113,12 @@ void BuildCinemaPanel(Node& root) {
         AddFilm(films, cinema, film);
     cinema.countUnlockedCinematics_Text = Value(shelf, "", text::Dark(22)).Named("unlocked").Get<Label>();
 
-    dialog.AddButton("CINEMA", Role::Selected).Named("CinemaTab_Rewards").Calling(cinema, [&cinema] { cinema.Show(); });
-    dialog.AddButton("FILMS", Role::Navigate)
-        .Named("CinemaTab_Films")
-        .Calling(cinema, &Map_UI_Cinema::ShowCinematicsPanel);
+    const Element tabs = Row(dialog.Buttons, 24).Named("tabs");
+    auto& bar = tabs.Add<Cinema_Categories>();
+    bar.ShowAnimator = tabs.node().GetOrAdd<Animator>();
+    for (const TabFace& face : kTabs)
+        AddTab(tabs, bar, face);
+    cinema.cinemaCategories = bar;
 }
 
 } // namespace

@@ -61,7 +61,7 @@ void Map_ClickManager::Check(Vec2 inputPos) {
             ui.Brieffing->Hide();
             ui.Categories->CategoryPress(Map_CateroriesEnum::Types::none);
             if (ui.Cinema)
-                ui.Cinema->Show();
+                ui.Cinema->Show(Map_UI_Cinema::Tab::cinema);
         }
     } else if (object.HasTag(kRocketTag)) {
         Game::LoadScene(Game::Scenes::launchPad_v1, Game::GameState::LaunchPad, true);

@@ -29,7 +29,9 @@ bool Map_UI_Cinema_Cinematic::IsUnlocked() const {
 }
 
 void Map_UI_Cinema_Cinematic::ReInit() {
-    stateAnimator->SetBool("is_UNLOCKED", IsUnlocked());
+    const bool unlocked = IsUnlocked();
+    stateAnimator->SetBool("is_UNLOCKED", unlocked);
+    stateAnimator->SetBool("is_UNLOCKING", unlocked);
 }
 
 void Map_UI_Cinema_Cinematic::Watch_Press() {

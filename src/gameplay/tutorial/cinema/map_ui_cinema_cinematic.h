@@ -13,7 +13,7 @@ class Map_UI_Cinema;
 // One film of the cinema's replay list: locked until the story has reached it.
 class Map_UI_Cinema_Cinematic : public Component {
 public:
-    Ref<Animator> stateAnimator; // "is_UNLOCKED"
+    Ref<Animator> stateAnimator; // "is_UNLOCKED", "is_UNLOCKING"
     Ref<Button> watchCinematicBtn;
     Ref<Map_UI_Cinema> cinema;
     int cinematicType = 0; // CinemaConfig::CinematicNameType
