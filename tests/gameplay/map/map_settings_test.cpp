@@ -69,6 +69,11 @@ TEST_F(MapSettings, TheLanguageChangesEveryTextOnTheScreenAtOnce) {
     person.Tap("LanguageRight_But");
     RunFrames(2);
     ASSERT_EQ(Localization::LoadedLanguage().languageCode, "de-DE");
+    // A dot a language, and the lit one moves with the choice.
+    const RefList<WidgetGroup>& dots = ui().Settings->Languages->LanguageAnim_Points;
+    ASSERT_EQ(dots.size(), Localization::SupportedLanguages().size());
+    EXPECT_EQ(dots[0]->Alpha, 0.5f);
+    EXPECT_EQ(dots[1]->Alpha, 1);
     EXPECT_TRUE(person.Sees("EINSTELLUNGEN"));
     EXPECT_TRUE(person.Sees("TÄGLICH"));
     // A key on the screen as it stands, where the language has its own text for it, was left behind.

@@ -17,6 +17,7 @@
 #include "gameplay/map/input/map_click_manager.h"
 #include "gameplay/map/planet/map_planet.h"
 #include "gameplay/map/rocket/map_rocket.h"
+#include "gameplay/shop/gift_boxes/map_giftbox_on_level.h"
 #include "gameplay/tutorial/map_cinema_marker.h"
 
 namespace gm {
@@ -38,6 +39,7 @@ constexpr float kSaucerHeight = 6;       // over the level it holds
 constexpr float kRocketScale = 2.0f;     // a landmark that reads from across the planet
 constexpr float kLandmarkLean = 35;      // degrees
 constexpr float kStarSize = 24;
+constexpr float kStarSpacing = -3; // the stars overlap a little
 
 // Things beside the road, by the stop they are near.
 struct UfoBlockSpot {
@@ -99,8 +101,9 @@ bool IsBossLevel(const LevelsConfig::LevelClass& level) {
 
 // The stars a level has won, under its badge: a slot for each stage.
 void AddStarRow(LevelBadge& badge, Node& screen) {
-    const Element row = Row(screen, -3).At(0, -kBadgeSize / 2 - 8);
+    const Element row = Row(screen, kStarSpacing).At(0, -kBadgeSize / 2 - 8);
     badge.StarRow = row;
+    badge.StarStep = kStarSize + kStarSpacing;
     for (int slot = 0; slot < kStarSlots; ++slot) {
         const Element spot = Element(row.node().AddChild("star")).Size(kStarSize, kStarSize);
         badge.Stars.push_back(Icon(spot, "item/star", kStarSize).node());
@@ -210,6 +213,18 @@ void AddUfoBlock(Node& planetNode, Map_Planet& rules, const UfoBlockSpot& spot) 
     rules.UFOBlocksOnMap.push_back({spot.Id, saucer, animator});
 }
 
+// Now and then the box on a level hops and swells a little, so that the eye finds it.
+Ref<Animator> AddReminderJiggle(Node& box) {
+    Animator& animator = box.Add<Animator>();
+    animator.AddState("rest");
+    animator.AddState("remind")
+        .Scale(box, {{0, 1}, {0.15f, 1.25f}, {0.3f, 0.9f}, {0.45f, 1}})
+        .Move(box, {{0, {}}, {0.15f, {0, 0.6f, 0}}, {0.45f, {}}}); // it stands upright on its connector
+    animator.AddTransition("rest", "remind").OnTrigger("Reminder");
+    animator.AddTransition("remind", "rest").AtEnd();
+    return animator;
+}
+
 void AddParkedCar(Node& planetNode, Map_Planet& rules, const ParkedCar& parked) {
     const CarsData::Car* car = CarsData::Instance().GetCarData(parked.CarId);
     const Template model = car ? Templates::Load(car->CarOnMap_Patch) : Template{};
@@ -315,9 +330,14 @@ void AddLandmarks(Node& planetNode, Map_Planet& rules) {
     rules.ComingSoons.push_back({kComingSoonId, comingSoon});
 
     Node& box = planetNode.AddChild("gift_box");
-    models::Add(box, "art", models::items::GoldenBox).SetLocalScale(0.5f);
+    auto& marker = box.Add<Map_GiftboxOnLevel>();
+    marker.GoldBox = models::Add(box, "art_gold", models::items::GoldenBox);
+    marker.SilverBox = models::Add(box, "art_silver", models::items::SilverBox);
+    for (const Ref<Node>& look : {marker.GoldBox, marker.SilverBox})
+        look->SetLocalScale(0.5f);
+    marker.StateAnimator = AddReminderJiggle(box);
     box.SetActive(false);
-    rules.BoxOnMap = box;
+    rules.BoxOnMap = marker;
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "gameplay/map/map_controller.h"
 #include "gameplay/map/planet/map_planet.h"
 #include "gameplay/save/progress_levels.h"
+#include "gameplay/shop/gift_boxes/map_giftbox_on_level.h"
 
 namespace gm {
 namespace {
@@ -166,7 +167,7 @@ Routine Map_UI_Brieffing_BoxOnMap::TimerToEndBox() {
     levels.BoxOnLevel_Pack = 0;
     const Ref<Map_Controller> map = Map_Controller::Instance();
     if (const Ref<Map_Planet> planet = map ? map->GetCurrentPlanet() : nullptr; planet && planet->BoxOnMap)
-        planet->BoxOnMap->SetActive(false);
+        planet->BoxOnMap->HideGiftBoxOnLevel();
     node().SetActive(false);
 }
 

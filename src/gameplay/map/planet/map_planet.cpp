@@ -4,6 +4,7 @@
 #include "gameplay/map/input/map_camera_rotator.h"
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_levels.h"
+#include "gameplay/shop/gift_boxes/map_giftbox_on_level.h"
 
 namespace gm {
 
@@ -25,10 +26,8 @@ void Map_Planet::Init(Action<int> onBlockPress) {
         block->Init(onBlockPress);
     levels.TryGenerateGiftBoxOnLevel();
     if (levels.BoxOnLevel_Active && BoxOnMap) {
-        if (const Ref<Map_Level_Item> item =
-                GetLevel_ItemByPackAndLevel(levels.BoxOnLevel_Pack, levels.BoxOnLevel_Level))
-            BoxOnMap->SetParent(item->BoxConnector, Keep::LocalPose);
-        BoxOnMap->SetActive(true);
+        const Ref<Map_Level_Item> item = GetLevel_ItemByPackAndLevel(levels.BoxOnLevel_Pack, levels.BoxOnLevel_Level);
+        BoxOnMap->Init(item ? item->BoxConnector : nullptr);
     }
     ShowParkedCars();
 }

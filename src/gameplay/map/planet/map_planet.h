@@ -11,6 +11,7 @@ namespace gm {
 class Animator;
 class Label;
 class MapCameraRotator;
+class Map_GiftboxOnLevel;
 class Picture;
 class PlanetCamerasManager;
 
@@ -96,7 +97,7 @@ public:
     Ref<Node> mapCinemaMarker;
     Ref<Node> mapRocketButton;
     std::vector<ComingSoon> ComingSoons;
-    Ref<Node> BoxOnMap;                       // the gift-box marker; may be absent
+    Ref<Map_GiftboxOnLevel> BoxOnMap;         // may be absent
     std::vector<ComingSoon> CarsOnMap_Staing; // ID is a car's, TransformTo its parked model
     std::vector<UFOLevelBlock> UFOBlocksOnMap;
 
