@@ -69,7 +69,7 @@ void WireSteps(std::vector<Tutorial_Map::State>& steps, const Map_UI& ui) {
 
 // On the map the shop opens over the softened planet, which its backdrop lets through, most in the middle.
 void LetThePlanetShowThrough(Map_PremiumShop& shop) {
-    constexpr float kMiddleAlpha = 0.6f, kEdgeAlpha = 0.9f;
+    constexpr float kMiddleAlpha = 0.55f, kEdgeAlpha = 0.97f;
     const Ref<Node> backdrop = shop.node().FindChild("window/backdrop");
     const Ref<Picture> picture = backdrop ? backdrop->Get<Picture>() : nullptr;
     if (!picture || !picture->Box) {
