@@ -80,6 +80,7 @@ constexpr Piece kPieces[] = {
     {"dam", Dam, Landmark, Block, 8},
     {"mine_head", MineHead, Landmark, Block, 3.2f},
     {"observatory", Observatory, Landmark, Block, 3.4f},
+    {"ski_jump", SkiJump, Landmark, Block, 5},
     {"mine_headframe", MineHeadframe, Landmark, Block, 2.6f},
     {"windpump", Windpump, Landmark, Trunk, 1.8f},
     {"cliff", Cliff, Landmark, Block, 3.4f},

@@ -89,6 +89,7 @@ void Dam(Builder& m);
 void Igloo(Builder& m);
 void MineHead(Builder& m);
 void Observatory(Builder& m);
+void SkiJump(Builder& m);
 
 // desert_set.cpp
 void MineHeadframe(Builder& m);

@@ -243,4 +243,25 @@ void Observatory(Builder& m) {
     m.Sphere(0.18f, kRed).At(2.4f, 5.35f, -1.2f).Glow().Sides(6).Ink(0);
 }
 
+// A ski jump: the in-run on its trestle, steep from the start hut at the back down to the lip at the front (+Z).
+void SkiJump(Builder& m) {
+    constexpr float kLength = 11, kTop = 6.5f;
+    const float slope = std::atan2(kTop - 0.8f, kLength) * kRadToDeg, run = std::hypot(kTop - 0.8f, kLength);
+    m.Group(At(0, (kTop + 0.8f) / 2 + 0.3f, 0).Turn(slope, 0, 0), [&] {
+        m.Box({2.2f, 0.3f, run}, Color::Hex(0x5E8AD0));
+        m.Box({1.6f, 0.1f, run}, kSnow).At(0, 0.2f, 0).Ink(0);
+        m.Mirror([&] { m.Box({0.12f, 0.5f, run}, kRed).At(1.1f, 0.35f, 0).Thin(); });
+    });
+    for (const float z : {-4.0f, -1.5f, 1.0f, 3.5f}) {
+        const float height = 0.8f + (kTop - 0.8f) * (kLength / 2 - z) / kLength;
+        m.Mirror([&] { m.Box({0.2f, height, 0.2f}, kIron).At(0.9f, height / 2, z).Thin(); });
+        m.Box({1.9f, 0.14f, 0.14f}, kIron).At(0, height * 0.6f, z).Thin();
+    }
+    m.Box({2.6f, 1.8f, 2}, kRed).At(0, kTop + 1.2f, -kLength / 2 - 0.6f);
+    m.Profile({{-1.3f, 0}, {1.3f, 0}, {0, 0.8f}}, 3, kSnow).At(0, kTop + 2.1f, -kLength / 2 - 0.6f);
+    LitWindow(m, {0, kTop + 1.3f, -kLength / 2 + 0.45f}, {1.2f, 0.6f});
+    m.Mirror([&] { m.Box({0.1f, 1.6f, 0.1f}, kSteel).At(1.5f, kTop + 2.6f, -kLength / 2 - 0.6f).Thin(); });
+    m.Box({2.4f, 0.5f, 0.1f}, kYellow).At(0, kTop + 3.2f, -kLength / 2 - 0.6f).Ink(0.6f);
+}
+
 } // namespace gm::models::scenery
