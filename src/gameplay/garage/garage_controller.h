@@ -8,6 +8,7 @@ namespace gm {
 
 class Canvas;
 class Garage_BombChenger;
+class DragAndDrop;
 class Garage_Cameras;
 class Garage_CarPlatform;
 class Garage_Decore;
@@ -27,6 +28,7 @@ public:
     Ref<Garage_Cameras> Cameras;
     Ref<Garage_CarPlatform> CarPlatform;
     Ref<Garage_BombChenger> BombChenger;
+    Ref<DragAndDrop> DragAndDropSystem;
     Ref<Garage_Decore> garageDecore;
     Ref<class Garage_Drones_Controller> Garage_Drones_Controller;
     Ref<Node> MiniGameLight;    // the mini-games corner's light

@@ -51,6 +51,30 @@ TEST_F(EquipmentPanel, AFoldedKindHidesItsItemsAndASlotPressUnfoldsIt) {
     EXPECT_TRUE(turrets().InfoPanel->node().IsActiveSelf()) << "the fold forgot the selection";
 }
 
+// Every kind's items fill lines of three, in catalogue order; only the last line in use is closed off.
+TEST_F(EquipmentPanel, ItemsFillLinesOfThreeAndTheLastLineClosesTheKind) {
+    Open();
+    for (const Item kind : {Item::Gadgets, Item::Rams, Item::Turrets, Item::Drones, Item::Bombs}) {
+        const Garage_UI_Equipment_Category& category = *panel().CategoryOf(kind);
+        const int count = Gadgets_GetInfos::Instance().GetCount(kind);
+        const int used = (count + 2) / 3;
+        ASSERT_GE(std::ssize(category.Lines), used) << EnumName(kind);
+        for (int line = 0; line < used; ++line) {
+            const Garage_UI_Equipment_LineButs& row = *category.Lines[static_cast<std::size_t>(line)];
+            const bool last = line == used - 1;
+            EXPECT_EQ(row.Connector_End->IsActiveSelf(), last) << EnumName(kind) << " line " << line;
+            EXPECT_EQ(row.Connector_Line->IsActiveSelf(), !last) << EnumName(kind) << " line " << line;
+            for (int i = 0; i < 3; ++i) {
+                const int index = line * 3 + i;
+                const Garage_UI_Equipment_But& button = *row.Buts[static_cast<std::size_t>(i)];
+                ASSERT_EQ(button.node().IsActiveSelf(), index < count) << EnumName(kind) << " item " << index;
+                if (index < count)
+                    EXPECT_EQ(button.ID, Gadgets_GetInfos::Instance().GetID_byIndex(kind, index));
+            }
+        }
+    }
+}
+
 TEST_F(EquipmentPanel, AnUnlockedItemIsHighlightedOnTheFirstOpeningOnly) {
     Progress::gadgets().GetGun(2)->Locked = false;
     Open();
@@ -86,10 +110,16 @@ TEST_F(EquipmentPanel, TheLibraryInfoFollowsThePressedLineAndAFoldForgetsIt) {
     RunSeconds(0.3f);
     const Node& info = gadgets.infoPanel->node();
     ASSERT_TRUE(info.IsActiveSelf());
-    EXPECT_EQ(info.SiblingIndex(), gadgets.lines[1]->SiblingIndex() + 1);
+    EXPECT_EQ(info.SiblingIndex(), gadgets.lines[1]->node().SiblingIndex() + 1);
+    EXPECT_EQ(gadgets.infoPanel->connectorLine->IsActiveSelf(), !gadgets.lines[1]->IsLastLine());
     person.Tap("library_Gadget_6"); // on the first
     RunSeconds(0.3f);
-    EXPECT_EQ(info.SiblingIndex(), gadgets.lines[0]->SiblingIndex() + 1);
+    EXPECT_EQ(info.SiblingIndex(), gadgets.lines[0]->node().SiblingIndex() + 1);
+    EXPECT_TRUE(gadgets.infoPanel->connectorLine->IsActiveSelf()) << "a line follows the first";
+    for (const auto& button : gadgets.Buttons()) {
+        if (button->node().IsActive())
+            EXPECT_EQ(button->StateAnimator->IsIn("equipment_UNLOCKED_ACTIVE"), button->ID == 6) << button->ID;
+    }
 
     person.Drag({1038, 450}, {1038, 150}, 0.3f); // back up to the kind's header
     RunSeconds(0.8f);

@@ -17,6 +17,7 @@
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_equipment.h"
 #include "gameplay/save/progress_game.h"
+#include "gameplay/shop/gift_boxes/map_ui_gift_box_presentation.h"
 #include "gameplay/weapons/guns/gun_rotate_platform.h"
 #include "lab/driver/player.h"
 #include "support/level_test.h"
@@ -118,11 +119,14 @@ TEST_F(Garage, EveryTierIsBoughtWithResourcesAndThePreviewStopsAtTheLast) {
     Fill(1'000'000);
     Open();
     Tab("UPGRADE");
+    bool boxShown = false; // some tiers give a gift box, which drops in for a moment
     for (int tier = 0; tier < Tiers(); ++tier) {
         person.Tap("upgrade_resources");
         RunSeconds(0.3f);
+        boxShown = boxShown || Map_UI_GiftBox_Presentation::Instance()->IsShown();
     }
     EXPECT_EQ(car().ActiveLevel_Upgrade, Tiers());
+    EXPECT_TRUE(boxShown);
     EXPECT_LT(Purse(), 5'000'000);
     // All bought: the buttons now take nothing, and the stats read no value past their lists.
     const int spent = Purse();

@@ -1,5 +1,6 @@
 // The test room: its time scale, its choice of targets, the drones it flies, and the dummy that bombs break.
 
+#include "engine/core/time.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
@@ -125,6 +126,54 @@ TEST_F(TestRoom, FlyingDronesGoForTheTargetsAndThePolymorphBecomesAnother) {
     const Ref<Dron> copy = room().TestedDrone();
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->node().Parent(), room().pointPlaceDroneForClonedDrone);
+}
+
+// A target that walks off tells the room nothing: only the re-searching drone notices it, and goes home.
+TEST_F(TestRoom, OnlyTheReSearchingDroneNoticesItsTargetGoneOutOfReach) {
+    for (const auto& [drone, noticed] : {std::pair{2, true}, std::pair{3, false}}) {
+        Enter(Item::Drones, drone);
+        person.Tap("START");
+        RunSeconds(0.3f);
+        const std::vector<Ref<Node>>& row = room().GameObjectsForTurrets;
+        for (std::size_t i = 0; i + 1 < row.size(); ++i)
+            row[i]->Get<Car_Enemy>()->GetDmgByType(row[i], Car::DamageType::Bullet, 1e6f, nullptr);
+        RunSeconds(0.2f);
+        ASSERT_TRUE(room().GetTargetForTurret(room().TestedDrone()->node().Position())) << "the sliding board is left";
+        Node& board = *row.back();
+        const Vec3 near = board.Position();
+        board.SetPosition(near + Vec3{0, 0, 5000});
+        ASSERT_FALSE(room().GetTargetForTurret(room().TestedDrone()->node().Position()));
+        RunSeconds(1.7f);
+        const float shown = room().testRoomUI->CurTime();
+        RunSeconds(0.5f);
+        EXPECT_EQ(room().testRoomUI->CurTime() == shown, noticed) << "drone " << drone << "'s stopwatch";
+        board.SetPosition(near);
+    }
+}
+
+// The blast bumper waits out its own reload between runs at the target; every other ram waits 4 s.
+TEST_F(TestRoom, TheBlastBumperWaitsItsOwnReloadBetweenRuns) {
+    for (auto& ram : Gadgets_RamsConfig::Instance().Rams)
+        if (ram.ID == 6)
+            ram.Upgrades.at(0).TimeReload = 1;
+    const auto pause = [&](int ramId) {
+        Enter(Item::Rams, ramId);
+        Car_Enemy& target = *room().targetForTestRams;
+        target.HP_StartPoints = target.HP_CurrentPoints = 1e9f; // so that the runs go on
+        int starts = 0, ends = 0;
+        const ListenerId started = room().onStartMoveTestCar.Add([&] { ++starts; });
+        const ListenerId ended = room().onEndMoveTestCar.Add([&] { ++ends; });
+        person.Tap("START");
+        EXPECT_TRUE(RunUntil([&] { return ends == 1; }, 10));
+        const double arrived = Time::Now();
+        EXPECT_TRUE(RunUntil([&] { return starts == 2; }, 10));
+        room().onStartMoveTestCar.Remove(started);
+        room().onEndMoveTestCar.Remove(ended);
+        return Time::Now() - arrived;
+    };
+    const double blast = pause(6), other = pause(1);
+    EXPECT_GT(other - blast, 2.5) << "4 s against 1 s of reload, after the same half-second back-off";
+    EXPECT_LT(blast, 2.5);
 }
 
 TEST_F(TestRoom, ADummyPartDiesOnceAndARefreshMakesTheDummyWhole) {

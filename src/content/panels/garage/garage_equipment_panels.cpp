@@ -50,9 +50,11 @@ void BuildItem(Node& node) {
 }
 
 void BuildLine(Node& node) {
-    const Element line = Row(Element(node).Size(kListSize.x - 40, kItem.y), 10);
+    auto& line = node.Add<Garage_UI_Equipment_LineButs>();
+    const Element row = Row(Element(node).Size(kListSize.x - 40, kItem.y), 10);
     for (int i = 0; i < Garage_UI_Equipment_Category::kPerLine; ++i)
-        line.node().AddChild("item", BuildItem);
+        line.Buts.push_back(row.node().AddChild("item", BuildItem).Get<Garage_UI_Equipment_But>());
+    AddLineConnectors(node, line.Connector_Line, line.Connector_End);
 }
 
 Element AddPriceAmount(Node& row, Sprite icon, Ref<Label>& text) {
@@ -106,7 +108,7 @@ Garage_UI_Equipment_Category& BuildCategory(Node& column, const KindInfo& kind) 
     const TextStyle roll = text::Colored(26, color::kIce);
     category.Roll_Minus = Icon(header.Face, "glyph/arrow-up-bold", 30, roll).At(anchor::kRight, -14, 0);
     category.Roll_Plus = Icon(header.Face, "glyph/arrow-down-bold", 30, roll).At(anchor::kRight, -14, 0).Hidden();
-    category.Lines.push_back(group.node().AddChild("line", BuildLine));
+    category.Lines.push_back(group.node().AddChild("line", BuildLine).Get<Garage_UI_Equipment_LineButs>());
     category.InfoPanel = BuildInfo(group);
     return category;
 }
@@ -161,6 +163,12 @@ Garage_UI_Slots_Slot& AddSlot(Node& grid, const char* kind, const char* icon) {
 }
 
 } // namespace
+
+void AddLineConnectors(Node& line, Ref<Node>& toNext, Ref<Node>& end) {
+    const Color stem = color::kIce.WithAlpha(0.55f);
+    toNext = Box(line, box::Flat(stem, 3)).Size(6, 12).At(anchor::kBottom, 0, -7).Named("connector");
+    end = Box(line, box::Flat(stem, 3)).Size(kListSize.x - 120, 5).At(anchor::kBottom, 0, -6).Named("connector_end");
+}
 
 Garage_UI_Equipment& BuildEquipment(Node& screen) {
     const Element root = Group(screen, "equipment").Fill();

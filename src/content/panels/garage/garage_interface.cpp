@@ -8,8 +8,10 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/picture.h"
 #include "engine/ui/pointer.h"
 #include "gameplay/game/game.h"
+#include "gameplay/garage/equipment/drag_and_drop_button.h"
 #include "gameplay/garage/equipment/garage_ui_equipment.h"
 #include "gameplay/garage/equipment/garage_ui_slots.h"
 #include "gameplay/garage/garage_controller.h"
@@ -136,6 +138,14 @@ void AddGiftBoxUnlock(Node& root, Garage_UI_Boxes& boxes, Garage_UI_MarkersContr
     markers.GO_MarkerGiftBoxes_BtnOpen = Badge(boxes.UnlockPanel->btnOpen->node(), "!").Hidden();
 }
 
+// The icon that would ride under the pointer; it stays hidden, as nothing in the garage drags yet.
+Ref<DragAndDrop> AddDragAndDrop(Node& canvasNode, const Element& screen) {
+    auto& drag = canvasNode.Add<DragAndDrop>();
+    drag.MainCanvas = canvasNode.Get<Canvas>();
+    drag.Image = Icon(screen, "gun/1", 96).Named("dragged_item").Hidden().Get<Picture>();
+    return drag;
+}
+
 } // namespace
 
 Ref<Garage_UI> BuildInterface(Node& root, Garage_Controller& garage) {
@@ -152,6 +162,7 @@ Ref<Garage_UI> BuildInterface(Node& root, Garage_Controller& garage) {
     ui.Cars = BuildCars(screen);
     ui.Equipment = BuildEquipment(screen);
     ui.Slots = BuildSlots(screen);
+    garage.DragAndDropSystem = AddDragAndDrop(canvasNode, screen);
     ui.Categories = BuildCategories(screen, markers);
 
     ui.Boxes = BuildGifts(screen);

@@ -22,15 +22,19 @@ void BuildItem(Node& node) {
     const ButtonElement button = BareButton(holder, kItem);
     item.But = button;
     item.StateAnimator = node.GetOrAdd<Animator>();
+    for (const char* look : {"equipment_UNLOCKED", "equipment_NOSTARS", "equipment_UNLOCKED_ACTIVE"})
+        item.StateAnimator->AddState(look);
     Box(button.Face, box::Button(Role::Navigate, 16)).Fill();
     Box(button.Face, box::Button(Role::Selected, 16)).Fill().ShownBy(node, "is_ACTIVE", Entrance::Cut);
     item.Ico = Icon(button.Face, "gun/1", 90).At(0, 2);
 }
 
 void BuildLine(Node& node) {
-    const Element line = Row(Element(node).Size(kListSize.x - 40, kItem.y), 10);
+    auto& line = node.Add<Garage_UI_Library_Equipment_LineButs>();
+    const Element row = Row(Element(node).Size(kListSize.x - 40, kItem.y), 10);
     for (int i = 0; i < 3; ++i)
-        line.node().AddChild("item", BuildItem);
+        line.Buts.push_back(row.node().AddChild("item", BuildItem).Get<Garage_UI_Library_Equipment_But>());
+    AddLineConnectors(node, line.Connector_Line, line.Connector_End);
 }
 
 Garage_UI_Library_Equipment_Category& BuildCategory(Node& column, const char* key) {
@@ -42,13 +46,15 @@ Garage_UI_Library_Equipment_Category& BuildCategory(Node& column, const char* ke
     const TextStyle roll = text::Colored(26, color::kIce);
     category.roll_Minus = Icon(header.Face, "glyph/arrow-up-bold", 30, roll).At(anchor::kRight, -14, 0);
     category.roll_Plus = Icon(header.Face, "glyph/arrow-down-bold", 30, roll).At(anchor::kRight, -14, 0).Hidden();
-    category.lines.push_back(group.node().AddChild("line", BuildLine));
+    category.lines.push_back(group.node().AddChild("line", BuildLine).Get<Garage_UI_Library_Equipment_LineButs>());
     const Element panel = Panel(group, {kInfoWidth, 190}).Named("info");
     auto& info = panel.Add<Garage_UI_Library_InfoPanel>();
     const Element body = Column(panel, 6).Fill({14, 12, 14, 12});
     info.txtCaption = Text(body, "", text::Dark(26)).Width(kInfoWidth - 30);
     info.txtDescription = Paragraph(body, "", kInfoWidth - 30, text::Dark(18));
     info.btnGoToTestRoom = TextButton(body, "TEST", Role::Selected, {150, 64});
+    // Leads on from the words to the line below them.
+    info.connectorLine = Box(panel, box::Flat(color::kIce.WithAlpha(0.55f), 3)).Size(6, 12).At(anchor::kBottom, 0, -7);
     category.infoPanel = info;
     return category;
 }

@@ -29,6 +29,8 @@ Garage_UI_Equipment& BuildEquipment(Node& screen);
 Garage_UI_Slots& BuildSlots(Node& screen);
 Garage_UI_Boxes& BuildGifts(Node& screen);
 Garage_UI_Library& BuildLibrary(Node& screen);
+// Under a line of items: a stem down to the next line, and a cap that closes the last one.
+void AddLineConnectors(Node& line, Ref<Node>& toNext, Ref<Node>& end);
 // The tutorial's steps, each waiting for its button of `ui`.
 void AddGarageTutorial(Node& root, Node& screen, const Garage_UI& ui);
 

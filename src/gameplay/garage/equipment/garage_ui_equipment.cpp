@@ -94,14 +94,6 @@ void DelayerEquipmantPress::OnPhysicsStep() {
         _isCanChangeEquipmant = true;
 }
 
-void Garage_UI_Equipment_But::OnEnable() {
-    But->OnClick.Add(this, &Garage_UI_Equipment_But::Press);
-}
-
-void Garage_UI_Equipment_But::OnDisable() {
-    But->OnClick.Remove(this, &Garage_UI_Equipment_But::Press);
-}
-
 void Garage_UI_Equipment_But::Press() {
     if (OnPress)
         OnPress(ID);
@@ -112,6 +104,7 @@ void Garage_UI_Equipment_But::Init(EquipKind type, int id, Action<int> onPress) 
     ID = id;
     But->node().SetName(Lowercase(std::string(EnumName(type))) + "_" + ToText(id)); // "turrets_3", for scripts
     OnPress = std::move(onPress);
+    InitButton(Bind(this, &Garage_UI_Equipment_But::Press), {}, {}, {});
     Ico->SetSprite(Catalogue().GetIco(type, id));
     node().SetActive(true);
     SetSelected(false);
@@ -297,11 +290,8 @@ void Garage_UI_Equipment_Info::GoToTestRoom() {
 
 std::vector<Ref<Garage_UI_Equipment_But>> Garage_UI_Equipment_Category::Buttons() const {
     std::vector<Ref<Garage_UI_Equipment_But>> buttons;
-    for (const Ref<Node>& line : Lines) {
-        for (const Ref<Garage_UI_Equipment_But>& button :
-             line->GetAllInChildren<Garage_UI_Equipment_But>(Include::Inactive))
-            buttons.push_back(button);
-    }
+    for (const Ref<Garage_UI_Equipment_LineButs>& line : Lines)
+        buttons.insert(buttons.end(), line->Buts.begin(), line->Buts.end());
     return buttons;
 }
 
@@ -319,31 +309,27 @@ void Garage_UI_Equipment_Category::Init(EquipKind type) {
     const int count = Catalogue().GetCount(type);
     const int lines = (count + kPerLine - 1) / kPerLine;
     for (int line = 0; line < lines; ++line) {
-        if (std::ssize(Lines) < line + 1) {
-            Node& made = Clone(*Lines.front(), Lines.front()->Parent());
-            made.SetSiblingIndex(Lines.back()->SiblingIndex() + 1);
-            Lines.push_back(made);
-        }
-        Node& row = *Lines[static_cast<std::size_t>(line)];
-        row.SetActive(_showed);
-        const RefList<Garage_UI_Equipment_But> buttons =
-            row.GetAllInChildren<Garage_UI_Equipment_But>(Include::Inactive);
-        for (std::size_t i = 0; i < buttons.size(); ++i) {
-            const int index = line * kPerLine + static_cast<int>(i);
-            if (index < count)
-                buttons[i]->Init(type, Catalogue().GetID_byIndex(type, index),
-                                 Bind(this, &Garage_UI_Equipment_Category::OnPressButton));
-            else
-                buttons[i]->node().SetActive(false);
-        }
+        if (std::ssize(Lines) < line + 1)
+            Lines.push_back(CloneLine(Lines));
+        Garage_UI_Equipment_LineButs& row = *Lines[static_cast<std::size_t>(line)];
+        row.node().SetActive(_showed);
+        const bool last = line == lines - 1;
+        row.Init(type, last ? count - line * kPerLine : kPerLine, line,
+                 Bind(this, &Garage_UI_Equipment_Category::OnPressButton), last);
     }
     for (std::size_t line = static_cast<std::size_t>(lines); line < Lines.size(); ++line)
-        Lines[line]->SetActive(false);
+        Lines[line]->node().SetActive(false);
     InfoPanel->Hide();
 }
 
+void Garage_UI_Equipment_LineButs::Init(EquipKind type, int nums, int lineId, Action<int, int, bool> onPress,
+                                        bool lastLine) {
+    InitLine(type, nums, lineId, std::move(onPress), lastLine,
+             [](EquipKind kind, int index) { return Catalogue().GetID_byIndex(kind, index); });
+}
+
 // A press selects the item and opens its info; a second press on it closes both.
-void Garage_UI_Equipment_Category::OnPressButton(int id) {
+void Garage_UI_Equipment_Category::OnPressButton(int id, int, bool) {
     if (_tutorialActive) {
         _tutorialActive = false;
         if (OnPress)

@@ -4,6 +4,8 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
+#include "gameplay/garage/equipment/drag_and_drop_button.h"
+#include "gameplay/garage/equipment/list_layout.h"
 #include "gameplay/garage/gadgets_get_infos.h"
 
 namespace gm {
@@ -34,13 +36,12 @@ private:
 };
 
 // One item of the list.
-class Garage_UI_Equipment_But : public Component {
+class Garage_UI_Equipment_But : public DragAndDropButton {
 public:
     int ID = 0;
     Ref<Animator> StateAnimator; // "is_LOCKED" not bought, "is_STARS" bought, "is_ACTIVE" selected
     Ref<Animator> LockAnimator;  // the star lock: "is_LOCKED", "is_NEW"
     Ref<Picture> Ico;
-    Ref<Button> But;
     Ref<Node> Marker_Equiped, Marker_New, LockStateByStarsGO;
     Ref<Node> Marker_New_HighLightGO; // once, on the first opening of the list after the item unlocked
     Ref<Label> TxtNeedCountStarsToUnlock;
@@ -54,12 +55,16 @@ public:
     void OnOpenEquipments();
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
     void Press();
 
     EquipKind _type = EquipKind::none;
     Action<int> OnPress;
+};
+
+// A line of three items of the equipment list.
+class Garage_UI_Equipment_LineButs : public ItemLine<Garage_UI_Equipment_But, EquipKind> {
+public:
+    void Init(EquipKind type, int nums, int lineId, Action<int, int, bool> onPress, bool lastLine);
 };
 
 // The chosen item's name, description, prices and buttons.
@@ -96,7 +101,7 @@ private:
 // The items of one kind, three a line, with their info panel.
 class Garage_UI_Equipment_Category : public Component {
 public:
-    std::vector<Ref<Node>> Lines; // each holds three buttons; the first line is the template of more
+    std::vector<Ref<Garage_UI_Equipment_LineButs>> Lines; // the first line is the template of more
     Ref<Garage_UI_Equipment_Info> InfoPanel;
     Ref<Button> Header;              // folds and unfolds the kind
     Ref<Node> Roll_Minus, Roll_Plus; // shown while unfolded, and while folded
@@ -104,7 +109,7 @@ public:
     static constexpr int kPerLine = 3;
 
     void Init(EquipKind type);
-    void OnPressButton(int id);
+    void OnPressButton(int id, int line, bool lastLine);
     bool IsEquiped(int id) const;
     void ReInitEquipedMarker();
     void ReInitStates();

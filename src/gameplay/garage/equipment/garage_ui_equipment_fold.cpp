@@ -81,11 +81,10 @@ void Garage_UI_Equipment_Category::ShowFoldState() {
 }
 
 Ref<Node> Garage_UI_Equipment_Category::LineOf(int id) const {
-    for (const Ref<Node>& line : Lines) {
-        for (const Ref<Garage_UI_Equipment_But>& button :
-             line->GetAllInChildren<Garage_UI_Equipment_But>(Include::Inactive)) {
+    for (const Ref<Garage_UI_Equipment_LineButs>& line : Lines) {
+        for (const Ref<Garage_UI_Equipment_But>& button : line->Buts) {
             if (button->ID == id && button->node().IsActiveSelf())
-                return line;
+                return line->node();
         }
     }
     return nullptr;

@@ -1,6 +1,7 @@
 #include "gameplay/garage/equipment/garage_ui_slots.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/log.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
@@ -52,14 +53,6 @@ CarsUpgrades::Type UnlockEffectOf(Gadgets_GetInfos::Types type) {
 
 } // namespace
 
-void Garage_UI_Slots_Slot::OnEnable() {
-    But->OnClick.Add(this, &Garage_UI_Slots_Slot::PressFunc);
-}
-
-void Garage_UI_Slots_Slot::OnDisable() {
-    But->OnClick.Remove(this, &Garage_UI_Slots_Slot::PressFunc);
-}
-
 int Garage_UI_Slots_Slot::UnlockTier(int carId, Gadgets_GetInfos::Types type, int position) {
     const CarsUpgrades::Car* line = CarsUpgrades::instance().GetCarUpgrades(carId);
     const CarsUpgrades::Type effect = UnlockEffectOf(type);
@@ -95,6 +88,26 @@ void Garage_UI_Slots_Slot::Init(const Progress::Cars::Car::Gadget& record, Gadge
         StateAnimator->SetBool("is_FILLED", true);
         EquipedIco->SetSprite(Gadgets_GetInfos::Instance().GetIco(type, record.Gadget_ID));
     }
+    InitButton(Bind(this, &Garage_UI_Slots_Slot::PressFunc), {}, {}, {});
+}
+
+void Garage_UI_Slots_Slot::SetFilled(bool filled) {
+    StateAnimator->SetBool("is_UNLOCKED", true);
+    StateAnimator->SetBool("is_FILLED", filled);
+}
+
+void Garage_UI_Slots_Slot::RemoveGadget() {
+    EquipedIco->SetSprite(Sprite{});
+    SetFilled(false);
+}
+
+void Garage_UI_Slots_Slot::OnDrag(bool on, bool acceptable) {
+    StateAnimator->SetBool("is_ACCEPTABLE", acceptable);
+    StateAnimator->SetBool("is_DRAG", on);
+}
+
+void Garage_UI_Slots_Slot::DropFunc() {
+    Log::Info("ButtonUpFunc {} slotID: {}", EnumName(_type), _slotID);
 }
 
 bool Garage_UI_Slots_Slot::SetGatget(Gadgets_GetInfos::Types type, int itemId) {
@@ -170,6 +183,7 @@ void Garage_UI_Slots::Init(int carId, Action<Gadgets_GetInfos::Types, int> onPre
 }
 
 void Garage_UI_Slots::TurnOffSwapEquipments() {
+    Log::Info("TurnOffSwapEquipments - path");
     const Ref<Garage_Controller> garage = Garage_Controller::Instance();
     if (!garage || !garage->SwapOn)
         return;

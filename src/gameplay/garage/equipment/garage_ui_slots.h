@@ -4,6 +4,7 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
+#include "gameplay/garage/equipment/drag_and_drop_button.h"
 #include "gameplay/garage/gadgets_get_infos.h"
 #include "gameplay/save/progress_cars.h"
 
@@ -15,12 +16,11 @@ class Label;
 class Picture;
 
 // One slot beside the equipment list: locked with the tier that opens it, empty, filled, or offering a swap.
-class Garage_UI_Slots_Slot : public Component {
+class Garage_UI_Slots_Slot : public DragAndDropButton {
 public:
-    Ref<Animator> StateAnimator; // "is_UNLOCKED", "is_FILLED", "is_SWAP"
+    Ref<Animator> StateAnimator; // "is_UNLOCKED", "is_ACCEPTABLE", "is_FILLED", "is_DRAG", "is_SWAP"
     Ref<Picture> EquipedIco;
     Ref<Label> TextUnlockSlotAtLevel;
-    Ref<Button> But;
 
     void Init(const Progress::Cars::Car::Gadget& record, Gadgets_GetInfos::Types type, int position,
               Action<Gadgets_GetInfos::Types, int> onPress);
@@ -30,14 +30,16 @@ public:
     bool IsUnlocked() const { return _isUnlocked; }
     bool IsOfferingSwap() const { return _swapTo_id > 0; }
     void PressFunc();
+    // The looks of a slot while an item is carried over it.
+    void SetFilled(bool filled);
+    void RemoveGadget();
+    void OnDrag(bool on, bool acceptable);
+    void DropFunc();
 
     // The tier whose upgrade opens that slot of that kind, counted from 1; 0 when none does.
     static int UnlockTier(int carId, Gadgets_GetInfos::Types type, int position);
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
-
     Gadgets_GetInfos::Types _type = Gadgets_GetInfos::Types::none;
     int _slotID = 0;
     bool _isUnlocked = false;

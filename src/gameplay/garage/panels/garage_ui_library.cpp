@@ -98,14 +98,6 @@ int Garage_UI_Library::IdAt(int kind, int index) {
     return Gadgets_GetInfos::Instance().GetID_byIndex(CatalogueKind(kind), index);
 }
 
-void Garage_UI_Library_Equipment_But::OnEnable() {
-    But->OnClick.Add(this, &Garage_UI_Library_Equipment_But::Press);
-}
-
-void Garage_UI_Library_Equipment_But::OnDisable() {
-    But->OnClick.Remove(this, &Garage_UI_Library_Equipment_But::Press);
-}
-
 void Garage_UI_Library_Equipment_But::Press() {
     if (OnPress)
         OnPress(ID);
@@ -122,11 +114,44 @@ void Garage_UI_Library_Equipment_But::Init(int kind, int id, Action<int> onPress
         Ico->SetSprite(Gadgets_GetInfos::Instance().GetIco(CatalogueKind(kind), id));
     }
     node().SetActive(true);
-    SetActive(false);
+    InitButton(Bind(this, &Garage_UI_Library_Equipment_But::Press), {}, {}, {});
+    SetState(ButtonState::Unlockded);
 }
 
-void Garage_UI_Library_Equipment_But::SetActive(bool active) {
-    StateAnimator->SetBool("is_ACTIVE", active);
+namespace {
+
+struct ButtonLook {
+    Garage_UI_Library_Equipment_But::ButtonState State;
+    const char* AnimatorState;
+    bool Locked, Stars, Active;
+};
+
+constexpr ButtonLook kButtonLooks[] = {
+    {Garage_UI_Library_Equipment_But::ButtonState::Locked, "equipment_NOSTARS", true, false, false},
+    {Garage_UI_Library_Equipment_But::ButtonState::Unlockded, "equipment_UNLOCKED", false, true, false},
+    {Garage_UI_Library_Equipment_But::ButtonState::Active, "equipment_UNLOCKED_ACTIVE", false, true, true},
+};
+
+} // namespace
+
+void Garage_UI_Library_Equipment_But::SetState(ButtonState state) {
+    const auto look = std::ranges::find(kButtonLooks, state, &ButtonLook::State);
+    if (look == std::end(kButtonLooks))
+        return;
+    _state = state;
+    StateAnimator->CrossFade(look->AnimatorState, 0);
+    StateAnimator->SetBool("is_LOCKED", look->Locked);
+    StateAnimator->SetBool("is_STARS", look->Stars);
+    StateAnimator->SetBool("is_ACTIVE", look->Active);
+}
+
+// The library shows every item open, owned or not.
+Garage_UI_Library_Equipment_But::ButtonState Garage_UI_Library_Equipment_But::GetBtnStateByTypeAndID(int, int) {
+    return ButtonState::Unlockded;
+}
+
+void Garage_UI_Library_Equipment_But::ReInitBtnState() {
+    SetState(GetBtnStateByTypeAndID(0, ID));
 }
 
 void Garage_UI_Library_InfoPanel::OnEnable() {
@@ -134,10 +159,12 @@ void Garage_UI_Library_InfoPanel::OnEnable() {
     btnGoToTestRoom->OnClick.Add(this, &Garage_UI_Library_InfoPanel::GoToTestRoom);
 }
 
-void Garage_UI_Library_InfoPanel::Show(int kind, int id) {
+void Garage_UI_Library_InfoPanel::Show(int kind, int id, bool lastLine) {
     _kind = kind;
     _id = id;
     node().SetActive(true);
+    if (connectorLine)
+        connectorLine->SetActive(!lastLine);
     if (kind == kEnemy) {
         const EnemiesConfig::EnemyData* enemy = EnemiesConfig::Instance().GetEnemyByID(id);
         txtCaption->SetKey(enemy ? enemy->name : "");
@@ -166,11 +193,8 @@ void Garage_UI_Library_InfoPanel::GoToTestRoom() {
 
 std::vector<Ref<Garage_UI_Library_Equipment_But>> Garage_UI_Library_Equipment_Category::Buttons() const {
     std::vector<Ref<Garage_UI_Library_Equipment_But>> buttons;
-    for (const Ref<Node>& line : lines) {
-        for (const Ref<Garage_UI_Library_Equipment_But>& button :
-             line->GetAllInChildren<Garage_UI_Library_Equipment_But>(Include::Inactive))
-            buttons.push_back(button);
-    }
+    for (const Ref<Garage_UI_Library_Equipment_LineButs>& line : lines)
+        buttons.insert(buttons.end(), line->Buts.begin(), line->Buts.end());
     return buttons;
 }
 
@@ -181,36 +205,34 @@ void Garage_UI_Library_Equipment_Category::Init(int kind, Action<int, int> onPre
     const int shown = (count + kPerLine - 1) / kPerLine;
     _usedLines = shown;
     for (int line = 0; line < shown; ++line) {
-        if (std::ssize(lines) < line + 1) {
-            Node& made = Clone(*lines.front(), lines.front()->Parent());
-            made.SetSiblingIndex(lines.back()->SiblingIndex() + 1);
-            lines.push_back(made);
-        }
-        Node& row = *lines[static_cast<std::size_t>(line)];
-        row.SetActive(_showed);
-        const auto buttons = row.GetAllInChildren<Garage_UI_Library_Equipment_But>(Include::Inactive);
-        for (std::size_t i = 0; i < buttons.size(); ++i) {
-            const int index = line * kPerLine + static_cast<int>(i);
-            if (index < count)
-                buttons[i]->Init(kind, Garage_UI_Library::IdAt(kind, index),
-                                 Bind(this, &Garage_UI_Library_Equipment_Category::OnPressButton));
-            else
-                buttons[i]->node().SetActive(false);
-        }
+        if (std::ssize(lines) < line + 1)
+            lines.push_back(CloneLine(lines));
+        Garage_UI_Library_Equipment_LineButs& row = *lines[static_cast<std::size_t>(line)];
+        row.node().SetActive(_showed);
+        const bool last = line == shown - 1;
+        row.Init(kind, last ? count - line * kPerLine : kPerLine, line,
+                 Bind(this, &Garage_UI_Library_Equipment_Category::OnPressButton), last);
     }
     infoPanel->Hide();
     _currentId = -1;
 }
 
-void Garage_UI_Library_Equipment_Category::OnPressButton(int id) {
+void Garage_UI_Library_Equipment_LineButs::Init(int kind, int nums, int lineId, Action<int, int, bool> onPress,
+                                                bool lastLine) {
+    InitLine(kind, nums, lineId, std::move(onPress), lastLine, &Garage_UI_Library::IdAt);
+}
+
+void Garage_UI_Library_Equipment_Category::OnPressButton(int id, int, bool lastLine) {
     for (const Ref<Garage_UI_Library_Equipment_But>& button : Buttons())
-        button->SetActive(button->ID == id && id != _currentId);
+        button->SetState(button->ID == id && id != _currentId
+                             ? Garage_UI_Library_Equipment_But::ButtonState::Active
+                             : Garage_UI_Library_Equipment_But::ButtonState::Unlockded);
     if (id == _currentId) {
         infoPanel->Hide();
         _currentId = -1;
         return;
     }
-    infoPanel->Show(_kind, id);
+    infoPanel->Show(_kind, id, lastLine);
     if (const Ref<Node> line = LineOf(id))
         PlaceAfterLine(infoPanel->node(), *line);
     _currentId = id;
@@ -219,11 +241,10 @@ void Garage_UI_Library_Equipment_Category::OnPressButton(int id) {
 }
 
 Ref<Node> Garage_UI_Library_Equipment_Category::LineOf(int id) const {
-    for (const Ref<Node>& line : lines) {
-        for (const Ref<Garage_UI_Library_Equipment_But>& button :
-             line->GetAllInChildren<Garage_UI_Library_Equipment_But>(Include::Inactive)) {
+    for (const Ref<Garage_UI_Library_Equipment_LineButs>& line : lines) {
+        for (const Ref<Garage_UI_Library_Equipment_But>& button : line->Buts) {
             if (button->ID == id && button->node().IsActiveSelf())
-                return line;
+                return line->node();
         }
     }
     return nullptr;
@@ -246,7 +267,7 @@ void Garage_UI_Library_Equipment_Category::HideButtonPress() {
     ShowFoldState();
     if (_showed) {
         for (const Ref<Garage_UI_Library_Equipment_But>& button : Buttons())
-            button->SetActive(false);
+            button->ReInitBtnState();
     } else {
         infoPanel->Hide();
         _currentId = -1;

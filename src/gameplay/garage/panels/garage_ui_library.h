@@ -6,6 +6,8 @@
 #include "engine/core/event.h"
 #include "engine/core/record.h"
 #include "engine/scene/component.h"
+#include "gameplay/garage/equipment/drag_and_drop_button.h"
+#include "gameplay/garage/equipment/list_layout.h"
 
 namespace gm {
 
@@ -16,22 +18,32 @@ class Label;
 class Picture;
 
 // One item of the library: always shown unlocked, owned or not.
-class Garage_UI_Library_Equipment_But : public Component {
+class Garage_UI_Library_Equipment_But : public DragAndDropButton {
 public:
+    GM_NESTED_ENUM(ButtonState, Locked, Unlockded, Active);
+
     int ID = 0;
-    Ref<Animator> StateAnimator; // "is_ACTIVE" while chosen
+    Ref<Animator> StateAnimator; // "is_LOCKED", "is_STARS", "is_ACTIVE", and a state of each look
     Ref<Picture> Ico;
-    Ref<Button> But;
 
     void Init(int kind, int id, Action<int> onPress);
-    void SetActive(bool active);
+    void SetState(ButtonState state);
+    void ReInitBtnState();
+    static ButtonState GetBtnStateByTypeAndID(int kind, int id);
+    ButtonState State() const { return _state; }
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
     void Press();
 
+    ButtonState _state = ButtonState::Unlockded;
+
     Action<int> OnPress;
+};
+
+// A line of three items of the library.
+class Garage_UI_Library_Equipment_LineButs : public ItemLine<Garage_UI_Library_Equipment_But, int> {
+public:
+    void Init(int kind, int nums, int lineId, Action<int, int, bool> onPress, bool lastLine);
 };
 
 // The chosen item's name and description, and the way to the test room.
@@ -39,8 +51,9 @@ class Garage_UI_Library_InfoPanel : public Component {
 public:
     Ref<Label> txtCaption, txtDescription;
     Ref<Button> btnGoToTestRoom;
+    Ref<Node> connectorLine; // to the line under the words; none under the last line
 
-    void Show(int kind, int id);
+    void Show(int kind, int id, bool lastLine);
     void Hide();
     void GoToTestRoom();
 
@@ -54,13 +67,13 @@ private:
 // The items of one kind, three a line, with their info panel below the lines.
 class Garage_UI_Library_Equipment_Category : public Component {
 public:
-    std::vector<Ref<Node>> lines; // the first is the template of more
+    std::vector<Ref<Garage_UI_Library_Equipment_LineButs>> lines; // the first is the template of more
     Ref<Garage_UI_Library_InfoPanel> infoPanel;
     Ref<Button> Header;              // folds and unfolds the kind
     Ref<Node> roll_Minus, roll_Plus; // shown while unfolded, and while folded
 
     void Init(int kind, Action<int, int> onPress);
-    void OnPressButton(int id);
+    void OnPressButton(int id, int line, bool lastLine);
     void HideButtonPress();
     bool IsShowed() const { return _showed; }
     std::vector<Ref<Garage_UI_Library_Equipment_But>> Buttons() const;

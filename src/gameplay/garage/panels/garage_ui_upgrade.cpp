@@ -24,6 +24,8 @@
 #include "gameplay/save/progress_game.h"
 #include "gameplay/services/analytics_manager.h"
 #include "gameplay/services/game_center.h"
+#include "gameplay/shop/gift_boxes/gift_boxes_controller.h"
+#include "gameplay/shop/gift_boxes/map_ui_gift_box_presentation.h"
 #include "gameplay/shop/map_premium_shop.h"
 #include "gameplay/shop/weekly_missions_manager.h"
 
@@ -437,7 +439,7 @@ void Garage_UI_Upgrade::UpgragePress() {
         ScrollToTierByIndex(car->ActiveLevel_Upgrade);
 }
 
-// A tier that gives a box puts it in the gifts' queue at once.
+// A tier that gives a box shows it dropping in and puts it in the gifts' queue at once.
 void Garage_UI_Upgrade::ShowGiftBoxGains(int carId, int tier) {
     using Type = CarsUpgrades::Type;
     const CarsUpgrades::Car* line = CarsUpgrades::instance().GetCarUpgrades(carId);
@@ -446,7 +448,11 @@ void Garage_UI_Upgrade::ShowGiftBoxGains(int carId, int tier) {
     for (const Type effect : line->GetUpgrade(tier)) {
         if (effect != Type::GiftBox_Golden && effect != Type::GiftBox_Silver)
             continue;
-        Unbuilt("Map_UI_GiftBox_Presentation::Show");
+        if (const Ref<GiftBoxesController> row = GiftBoxesController::Instance())
+            row->ReInit();
+        if (const Ref<Map_UI_GiftBox_Presentation> popUp = Map_UI_GiftBox_Presentation::Instance())
+            popUp->Show(effect == Type::GiftBox_Golden ? Map_UI_GiftBox_Presentation::BoxType::Golden
+                                                       : Map_UI_GiftBox_Presentation::BoxType::Silver);
         if (const Ref<Garage_UI> ui = GarageUI(); ui && ui->Boxes)
             ui->Boxes->ReInit(0); // the gifts and their unlock panel
     }
