@@ -7,6 +7,7 @@
 #include "gameplay/save/progress_settings.h"
 #include "lab/driver/player.h"
 #include "support/level_test.h"
+#include "support/setting_effects.h"
 
 namespace gm {
 namespace {
@@ -39,6 +40,18 @@ TEST_F(PausePanelTest, TheSchemeChosenInThePauseIsTheOneOnScreenAfterIt) {
     EXPECT_TRUE(*Level_Controller::IsGamePlay);
     EXPECT_TRUE(panel.ControllsGRM3->node().IsActive());
     EXPECT_FALSE(panel.Controlls->node().IsActive());
+}
+
+// The pause holds the same settings as the map, and each press there takes effect while the game stands.
+TEST_F(PausePanelTest, EachSettingTakesEffectFromThePause) {
+    StartLevel();
+    person.Tap("PauseButton");
+    ASSERT_FALSE(*Level_Controller::IsGamePlay);
+    for (const SettingEffect& press : SharedSettingEffects()) {
+        person.Tap(press.Widget);
+        RunSeconds(0.4f);
+        EXPECT_TRUE(press.Effect()) << press.Widget;
+    }
 }
 
 } // namespace

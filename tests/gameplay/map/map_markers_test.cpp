@@ -1,9 +1,12 @@
 // The marks on the map's buttons and places follow what waits for the player: a rocket part, a gift box, the cinema.
 
+#include "engine/animation/animator.h"
 #include "gameplay/config/gift_boxes_config.h"
 #include "gameplay/map/map_test.h"
 #include "gameplay/map/panels/map_ui_markers_controller.h"
 #include "gameplay/save/progress_cinema.h"
+#include "gameplay/save/progress_levels.h"
+#include "gameplay/shop/gift_boxes/map_giftbox_on_level.h"
 #include "gameplay/tutorial/map_cinema_marker.h"
 
 namespace gm {
@@ -80,6 +83,35 @@ TEST_F(MapMarkers, TheCinemaStandsOnceLevelFiveHasAStarAndMarksAPanelToTake) {
     EXPECT_TRUE(Lit(cinema().Marker));
     EXPECT_TRUE(Lit(marks().markerCinemaGO)) << "the places' cinema follows the building";
     EXPECT_TRUE(Lit(marks().markerBtnLocationGO));
+}
+
+// The box waiting on a level stands on it in its own colour, hops every ten seconds, and goes when its time is up.
+TEST_F(MapMarkers, TheBoxOnALevelShowsItsKindThereAndRemindsThePlayer) {
+    Win(1, 1);
+    Win(1, 2);
+    Progress::Levels& levels = Progress::levels();
+    levels.BoxOnLevel_Active = true;
+    levels.BoxOnLevel_Pack = 1;
+    levels.BoxOnLevel_Level = 2;
+    levels.BoxOnLevel_Type = Box::Silver;
+    levels.BoxOnLevel_StartTime = Game::timeNow();
+    OpenMap();
+    Map_GiftboxOnLevel& box = *planet().BoxOnMap;
+    ASSERT_TRUE(box.node().IsActive());
+    EXPECT_EQ(box.node().Parent(), planet().GetLevel_ItemByPackAndLevel(1, 2)->BoxConnector);
+    EXPECT_TRUE(box.SilverBox->IsActiveSelf());
+    EXPECT_FALSE(box.GoldBox->IsActiveSelf());
+
+    Animator& look = *box.StateAnimator;
+    EXPECT_TRUE(RunUntil([&look] { return look.IsIn("remind"); }, 10.5f));
+    EXPECT_TRUE(RunUntil([&look] { return look.IsIn("rest"); }, 1));
+
+    levels.BoxOnLevel_StartTime =
+        Game::timeNow() - TimeSpan::FromHours(LevelsConfig::Instance().BoxOnMap_LifeTime_Hour);
+    map().OnLevelPress(1, 2);
+    RunSeconds(1.5f);
+    EXPECT_FALSE(box.node().IsActiveSelf()) << "its time on the map is over";
+    EXPECT_FALSE(levels.BoxOnLevel_Active);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "platform/browser.h"
 #include "platform/game_services.h"
 #include "platform/service_settings.h"
+#include "support/setting_effects.h"
 
 namespace gm {
 namespace {
@@ -37,21 +38,10 @@ protected:
 
 TEST_F(MapSettings, EachPressTakesEffectAtOnce) {
     OpenSettings();
-    struct Case {
-        const char* Widget;
-        std::function<bool()> Effect;
-    };
-    const Case cases[] = {
-        {"Low_Quality_But", [] { return Screen::RenderSize().Height < Screen::Native().Height / 1.6f; }},
-        {"Hight_Quality_But", [] { return Screen::RenderSize().Height > Screen::Native().Height / 1.2f; }},
-        {"Shadow_But", [] { return Quality::Current().Level == 0 && !Progress::settings().ShadowOn; }},
-        {"Outline_But", [] { return !Quality::Current().Outlines && !Progress::settings().OutlineOn; }},
-        {"Music_But", [] { return Sound::IsBusMuted(Sound::kBusMusic) && !Progress::settings().IsMusic; }},
-        {"Sound_But", [] { return Sound::IsBusMuted(Sound::kBusSfx) && !Progress::settings().IsSound; }},
-        {"ControllRight_But", [] { return Progress::settings().TypeControll == 2; }},
-        {"Services_But", [] { return !ui().Settings->ServicesConnect->IsConnect(); }},
-    };
-    for (const Case& press : cases) {
+    std::vector<SettingEffect> cases = SharedSettingEffects();
+    cases.push_back({"ControllRight_But", [] { return Progress::settings().TypeControll == 2; }});
+    cases.push_back({"Services_But", [] { return !ui().Settings->ServicesConnect->IsConnect(); }});
+    for (const SettingEffect& press : cases) {
         person.Tap(press.Widget);
         RunSeconds(0.4f);
         EXPECT_TRUE(press.Effect()) << press.Widget;
@@ -69,6 +59,11 @@ TEST_F(MapSettings, TheLanguageChangesEveryTextOnTheScreenAtOnce) {
     person.Tap("LanguageRight_But");
     RunFrames(2);
     ASSERT_EQ(Localization::LoadedLanguage().languageCode, "de-DE");
+    // A dot a language, and the lit one moves with the choice.
+    const RefList<WidgetGroup>& dots = ui().Settings->Languages->LanguageAnim_Points;
+    ASSERT_EQ(dots.size(), Localization::SupportedLanguages().size());
+    EXPECT_EQ(dots[0]->Alpha, 0.5f);
+    EXPECT_EQ(dots[1]->Alpha, 1);
     EXPECT_TRUE(person.Sees("EINSTELLUNGEN"));
     EXPECT_TRUE(person.Sees("TÄGLICH"));
     // A key on the screen as it stands, where the language has its own text for it, was left behind.

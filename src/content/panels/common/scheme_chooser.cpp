@@ -36,6 +36,15 @@ void AddSlide(Map_UI_Settings_Controlls& rules, Animator& animator, const char* 
 
 } // namespace
 
+// Built by a builder, so that the carousel may clone it.
+Ref<WidgetGroup> FirstPageDot(Element row, float size) {
+    Node& dot = row.node().AddChild("dot", [size](Node& node) {
+        Element(node).Size(size, size).Add<Picture>().Box = box::Flat(color::kOnCream, BoxStyle::kRound);
+        node.GetOrAdd<WidgetGroup>();
+    });
+    return dot.Get<WidgetGroup>();
+}
+
 void BuildSchemeChooser(Element card, Map_UI_Settings_Controlls& rules, const SchemeChooserLook& look) {
     rules.AnimatorEvent = card.Add<Map_UI_Settings_Controlls_AnimatorEvent>();
     const Element carousel = Element(card.node().AddChild("carousel")).Size(look.Width, look.Height);
@@ -55,17 +64,7 @@ void BuildSchemeChooser(Element card, Map_UI_Settings_Controlls& rules, const Sc
         SchemePage(pages, "STANDARD", {"shape/arrow-left", "shape/arrow-right", "item/turbo"}, look),
         SchemePage(pages, "JOYSTICK", {"glyph/gamepad-variant", "item/turbo"}, look),
     };
-    const Element dots = Row(card, look.DotGap);
-    const float dotSize = look.DotSize;
-    rules.ControllAnim_Points = {dots.node()
-                                     .AddChild("dot",
-                                               [dotSize](Node& node) {
-                                                   const Element dot = Element(node).Size(dotSize, dotSize);
-                                                   dot.Add<Picture>().Box =
-                                                       box::Flat(color::kOnCream, BoxStyle::kRound);
-                                                   node.GetOrAdd<WidgetGroup>();
-                                               })
-                                     .Get<WidgetGroup>()};
+    rules.ControllAnim_Points = {FirstPageDot(Row(card, look.DotGap), look.DotSize)};
 
     auto& animator = carousel.node().GetOrAdd<Animator>();
     animator.UsesUnscaledTime = true; // the pause panel turns it while the game stands

@@ -5,6 +5,7 @@
 namespace gm {
 
 class Map_UI_Settings_Controlls;
+class WidgetGroup;
 
 // How big the control-scheme chooser is drawn, in interface units.
 struct SchemeChooserLook {
@@ -17,6 +18,9 @@ struct SchemeChooserLook {
     float DotSize = 14;
     float DotGap = 10;
 };
+
+// The first of a carousel's page dots, in that row; the carousel clones it for the other pages.
+Ref<WidgetGroup> FirstPageDot(ui::Element row, float size);
 
 // Fills a settings card with the carousel of the three control schemes, its arrows, its dots and the animator that
 // slides a page in from either side, and wires them to `rules`. It turns in real time, so it works in a pause.

@@ -5,6 +5,7 @@
 #include "content/panels/shop/shop_panels.h"
 #include "engine/scene/template.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/picture.h"
 #include "gameplay/map/briefing/map_ui_brieffing.h"
 #include "gameplay/map/map_ui.h"
 #include "gameplay/map/panels/map_ui_categories.h"
@@ -66,6 +67,19 @@ void WireSteps(std::vector<Tutorial_Map::State>& steps, const Map_UI& ui) {
     }
 }
 
+// On the map the shop opens over the softened planet, which its backdrop lets through, most in the middle.
+void LetThePlanetShowThrough(Map_PremiumShop& shop) {
+    constexpr float kMiddleAlpha = 0.55f, kEdgeAlpha = 0.97f;
+    const Ref<Node> backdrop = shop.node().FindChild("window/backdrop");
+    const Ref<Picture> picture = backdrop ? backdrop->Get<Picture>() : nullptr;
+    if (!picture || !picture->Box) {
+        Log::Error("the shop has no backdrop to let the planet through");
+        return;
+    }
+    picture->Box->Top = picture->Box->Top.WithAlpha(kMiddleAlpha);
+    picture->Box->Bottom = picture->Box->Bottom.WithAlpha(kEdgeAlpha);
+}
+
 } // namespace
 
 void HostMapWindows(Node& root, Map_UI& ui) {
@@ -74,6 +88,8 @@ void HostMapWindows(Node& root, Map_UI& ui) {
     ui.WeeklyMission = BuildWeeklyMissions(root.AddChild("weekly_missions"));
     AddShopHost(root);
     ui.PremiumShop = HostedBelow<Map_PremiumShop>(root);
+    if (ui.PremiumShop)
+        LetThePlanetShowThrough(*ui.PremiumShop);
     // The map wakes the presenter once its panels are set up.
     if (const Ref<RewardUnboxingController> presenter = HostedBelow<RewardUnboxingController>(root)) {
         presenter->node().SetName("reward_unboxing");

@@ -109,6 +109,8 @@ void BuildLanguage(Node& parent, Map_UI_Settings& panel) {
     auto& animator = line.node().GetOrAdd<Animator>();
     rules.Language_Anim = animator;
     Element(rules.LanguageAnim_CenterText->node()).CuedBy(line, "move_LEFT").CuedBy(line, "move_RIGHT");
+    const SchemeChooserLook look;
+    rules.LanguageAnim_Points = {FirstPageDot(Row(card, look.DotGap), look.DotSize)};
 }
 
 void BuildServices(Node& parent, Map_UI_Settings& panel) {

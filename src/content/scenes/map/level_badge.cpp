@@ -1,5 +1,8 @@
 #include "content/scenes/map/level_badge.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/animation/animator.h"
 #include "engine/math/scalar.h"
 #include "engine/physics/collider.h"
@@ -13,6 +16,19 @@ namespace {
 
 constexpr float kNextScale = 1.3f;
 constexpr float kTappableAbove = 0.05f; // alpha
+// The stars under a badge follow its rim: a circle about the badge's middle, this far from it in canvas units, on
+// which a slot's lift and lean are found from how far it sits to the side.
+constexpr float kStarArcRadius = 60;
+
+// Lifts and leans a shown star slot that sits `side` canvas units from the row's middle, so that the row bends
+// round the bottom of the badge.
+void BendOntoRim(Node& slot, float side) {
+    const float along = Clamp(side / kStarArcRadius, -0.95f, 0.95f);
+    const float lift = kStarArcRadius * (1 - std::sqrt(1 - along * along));
+    if (const Ref<Widget> widget = slot.Get<Widget>())
+        widget->Offset = {0, lift};
+    slot.SetLocalEuler({0, 0, std::asin(along) * kRadToDeg});
+}
 
 } // namespace
 
@@ -60,6 +76,19 @@ void LevelBadge::ShowLook() {
         const int slot = static_cast<int>(i);
         Stars[i]->SetActive(slot < stages && slot < stars);
         Empties[i]->SetActive(slot < stages && slot >= stars);
+    }
+    BendStars(stages);
+}
+
+void LevelBadge::BendStars(int shown) {
+    if (shown == _bentFor)
+        return;
+    _bentFor = shown;
+    const int count = std::min(shown, static_cast<int>(Stars.size()));
+    const float middle = static_cast<float>(count - 1) / 2;
+    for (int i = 0; i < count; ++i) {
+        if (const Ref<Node> slot = Stars[i]->Parent())
+            BendOntoRim(*slot, (static_cast<float>(i) - middle) * StarStep);
     }
 }
 

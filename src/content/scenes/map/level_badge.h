@@ -24,6 +24,7 @@ public:
     Ref<Node> Arrow; // over the level to play next
     Ref<Node> StarRow;
     std::vector<Ref<Node>> Stars, Empties; // one of each a slot
+    float StarStep = 21;                   // canvas units from one slot's middle to the next
     Ref<SphereCollider> Target;
     // The facing (cosine between the ground's up and the way to the camera) where the badge starts and ends fading.
     float HiddenBelow = 0.3f, ShownAbove = 0.55f;
@@ -33,8 +34,10 @@ public:
 private:
     void Fade();
     void ShowLook();
+    void BendStars(int shown);
 
     Ref<WidgetGroup> _group;
+    int _bentFor = -1; // the stage count the row was last bent for
 };
 
 // Hides a thing that stands high over the ground, such as a saucer, while its spot is past the horizon, where it would

@@ -22,6 +22,7 @@
 #include "gameplay/map/settings/map_ui_settings_controlls.h"
 #include "gameplay/map/settings/map_ui_settings_quality.h"
 #include "gameplay/map/settings/map_ui_settings_sound_music.h"
+#include "gameplay/map/settings/page_dots.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_settings.h"
 #include "gameplay/services/analytics_manager.h"
@@ -104,6 +105,12 @@ void Map_UI_Settings_Language::Init() {
             _activeIndex = static_cast<int>(i);
     }
     LanguageAnim_CenterText->SetKey(kLanguageNameKey);
+    FillPageDots(LanguageAnim_Points, static_cast<int>(languages.size()));
+    SetOtherLanguage_Points();
+}
+
+void Map_UI_Settings_Language::SetOtherLanguage_Points() {
+    LightPageDot(LanguageAnim_Points, _activeIndex);
 }
 
 void Map_UI_Settings_Language::Step(int step, const char* trigger) {
@@ -115,6 +122,7 @@ void Map_UI_Settings_Language::Step(int step, const char* trigger) {
     if (Language_Anim)
         Language_Anim->SetTrigger(trigger);
     LocalizationManager::instance().SaveNextAvailableLanguage(languages[_activeIndex].languageCode);
+    SetOtherLanguage_Points();
     OnChangeLanguage.Fire();
 }
 

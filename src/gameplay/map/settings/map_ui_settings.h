@@ -17,6 +17,7 @@ class Map_UI_Settings_Quality;
 class Map_UI_Settings_SaveInCloud;
 class Map_UI_Settings_SoundMusic;
 class ScrollView;
+class WidgetGroup;
 
 // The language carousel: each step loads the next language at once, and every text follows.
 class Map_UI_Settings_Language : public Component {
@@ -26,11 +27,13 @@ public:
     Ref<Button> LanguageLeft_But, LanguageRight_But;
     Ref<Animator> Language_Anim; // triggers "move_LEFT" and "move_RIGHT"
     Ref<Label> LanguageAnim_CenterText;
+    RefList<WidgetGroup> LanguageAnim_Points; // a dot a language; content gives the first
     Event<> OnChangeLanguage;
 
     void Init();
     void LeftPress() { Step(-1, "move_LEFT"); }
     void RightPress() { Step(1, "move_RIGHT"); }
+    void SetOtherLanguage_Points();
 
 private:
     void OnEnable() override;

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/widget.h"
+#include "gameplay/map/settings/page_dots.h"
 #include "gameplay/save/progress_settings.h"
 
 namespace gm {
@@ -30,9 +31,7 @@ void Map_UI_Settings_Controlls::Init() {
         stored = kStandardButtons;
     _activeIndex = stored;
 
-    const Node& firstDot = ControllAnim_Points.at(0)->node();
-    while (ControllAnim_Points.size() < Panels.size())
-        ControllAnim_Points.push_back(Clone(firstDot, firstDot.Parent()).Get<WidgetGroup>());
+    FillPageDots(ControllAnim_Points, PageCount());
     for (const Ref<Node>& page : Panels)
         page->SetActive(false);
     SetOtherControll_Points();
@@ -75,8 +74,7 @@ void Map_UI_Settings_Controlls::SetPanel(Node& panelTo) {
 }
 
 void Map_UI_Settings_Controlls::SetOtherControll_Points() {
-    for (int index = 0; index < PageCount(); ++index)
-        ControllAnim_Points[index]->Alpha = index == _activeIndex ? 1 : 0.5f;
+    LightPageDot(ControllAnim_Points, _activeIndex);
 }
 
 } // namespace gm
