@@ -1,6 +1,5 @@
 #include "engine/core/log.h"
 
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -51,14 +50,6 @@ void ReportCurrentException(std::string_view where) {
 void RethrowStartupError() {
     if (g_startupError)
         std::rethrow_exception(std::exchange(g_startupError, nullptr));
-}
-
-void Unbuilt(std::string_view operation) {
-    static std::set<std::string, std::less<>> reported;
-    if (!reported.contains(operation)) {
-        reported.emplace(operation);
-        Log::Warning("{} is not built yet", operation);
-    }
 }
 
 } // namespace gm

@@ -77,7 +77,4 @@ void Guarded(std::string_view where, Callback&& callback) {
     }
 }
 
-// Marks an operation that is called but not written yet. Warns once for each.
-void Unbuilt(std::string_view operation);
-
 } // namespace gm
