@@ -1,5 +1,7 @@
 // Every setting of the map's panel shows or sounds at once, and the language changes every text on the screen.
 
+#include <array>
+
 #include "engine/animation/animator.h"
 #include "engine/render/screen.h"
 #include "engine/sound/sound.h"
@@ -69,6 +71,30 @@ TEST_F(MapSettings, TheLanguageChangesEveryTextOnTheScreenAtOnce) {
     // A key on the screen as it stands, where the language has its own text for it, was left behind.
     for (const std::string& text : VisibleTexts())
         EXPECT_FALSE(Localization::HasKey(text) && Localize(text) != text) << "still in English: " << text;
+}
+
+// A neighbour brings the new name in at once; the middle takes it when the slide is over, also after quick presses.
+TEST_F(MapSettings, TheLanguageNameSlidesInFromTheSideOfThePress) {
+    OpenSettings();
+    const Map_UI_Settings_Language& carousel = *ui().Settings->Languages;
+    const auto names = [&] {
+        return std::array{carousel.LanguageAnim_LeftText->Text(), carousel.LanguageAnim_CenterText->Text(),
+                          carousel.LanguageAnim_RightText->Text()};
+    };
+    ASSERT_EQ(carousel.LanguageAnim_CenterText->Text(), "ENGLISH");
+    person.Tap("LanguageLeft_But"); // the first wraps round to the last
+    RunFrames(2);
+    EXPECT_EQ(names(), (std::array<std::string, 3>{"ESPAÑOL", "ENGLISH", "ESPAÑOL"}));
+    EXPECT_GT(carousel.LanguageAnim_CenterText->node().Parent()->LocalPosition().x, 0) << "slides to the right";
+    person.Tap("LanguageRight_But");
+    // Past the first press's delay, short of the second's.
+    RunSeconds(Map_UI_Settings_Language::kNameDelay - 0.02f);
+    EXPECT_EQ(carousel.LanguageAnim_CenterText->Text(), "ENGLISH") << "the first press's change was cut short";
+    RunSeconds(0.1f);
+    EXPECT_EQ(names(), (std::array<std::string, 3>{"ENGLISH", "ENGLISH", "ENGLISH"}));
+    RunSeconds(0.3f);
+    EXPECT_EQ(carousel.LanguageAnim_CenterText->node().Parent()->LocalPosition().x, 0);
+    EXPECT_EQ(Localization::LoadedLanguage().languageCode, "en-US");
 }
 
 // The links of the panel: the pages the settings file names, and the services' own screens.

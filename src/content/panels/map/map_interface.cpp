@@ -165,7 +165,10 @@ void BuildLetterbox(Node& screen, Map_UI& ui) {
 void BuildCentring(Node& screen, Map_UI& ui) {
     const ButtonElement button = RoundButton(screen, "car/gator", Role::Navigate, 84).Named("centring");
     button.At(anchor::kBottomLeft, kMargin + kSideButton.x + 20, kMargin);
+    button.Animated(Entrance::Pop);
     auto& rules = button.node().Add<Map_UI_CentringOnMap>();
+    rules.ShowAnimator = button.node().Get<Animator>();
+    rules.Ico = button.Icon.Get<Picture>();
     rules.CentringButton = button;
     ui.CentringOnMap = button;
 }

@@ -38,7 +38,8 @@ constexpr int kStarSlots = 5;            // the most stages a level has
 constexpr float kSaucerHeight = 6;       // over the level it holds
 constexpr float kRocketScale = 2.0f;     // a landmark that reads from across the planet
 constexpr float kLandmarkLean = 35;      // degrees
-constexpr float kStarSize = 24;
+constexpr float kStarSize = 31;
+constexpr float kStarOverlap = 5; // neighbouring stars tuck their points under each other
 
 // Things beside the road, by the stop they are near.
 struct UfoBlockSpot {
@@ -100,8 +101,9 @@ bool IsBossLevel(const LevelsConfig::LevelClass& level) {
 
 // The stars a level has won, under its badge: a slot for each stage.
 void AddStarRow(LevelBadge& badge, Node& screen) {
-    const Element row = Row(screen, -3).At(0, -kBadgeSize / 2 - 8);
+    const Element row = Row(screen, -kStarOverlap).At(0, -kBadgeSize / 2 - 4);
     badge.StarRow = row;
+    badge.StarStep = kStarSize - kStarOverlap;
     for (int slot = 0; slot < kStarSlots; ++slot) {
         const Element spot = Element(row.node().AddChild("star")).Size(kStarSize, kStarSize);
         badge.Stars.push_back(Icon(spot, "item/star", kStarSize).node());
