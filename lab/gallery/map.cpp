@@ -119,6 +119,10 @@ void ShowPanels(Studio& studio, std::string_view suffix) {
     ui.FollowUs->ShowPanel();
     Photograph(studio, fmt::format("map/follow_us_{}", suffix));
     ui.FollowUs->HidePanel();
+    ui.Credits->Show();
+    Photograph(studio, fmt::format("map/credits_{}", suffix));
+    ui.Credits->Hide();
+    ui.Settings->Hide();
     ShowHostedWindows(studio, suffix);
 }
 
@@ -169,7 +173,22 @@ void ShowFriendsFilm(Studio& studio) {
     studio.Shot("map/friends_after");
 }
 
+// The language's name on its way in from the side of the press, and settled.
+void ShowLanguageSlide(Studio& studio) {
+    OpenMap(studio);
+    studio.RunSeconds(6); // the new content's announcement goes by
+    Map_UI& ui = *Map_Controller::Instance()->UI;
+    ui.Settings->Show();
+    studio.RunSeconds(0.8f);
+    ui.Settings->Languages->RightPress();
+    studio.RunSeconds(0.12f);
+    studio.Shot("map/language_slide");
+    studio.RunSeconds(0.5f);
+    studio.Shot("map/language_after");
+}
+
 const Registered<Exhibit> kTutorial("map/tutorial", {ShowTutorial});
+const Registered<Exhibit> kLanguage("map/language", {ShowLanguageSlide});
 const Registered<Exhibit> kFriends("map/friends", {ShowFriendsFilm});
 const Registered<Exhibit> kRocket("map/rocket", {ShowRocketDestruction});
 const Registered<Exhibit> kWide("map/wide", {ShowMap});

@@ -26,6 +26,7 @@ using namespace ui;
 using Types = Map_CateroriesEnum::Types;
 
 constexpr Vec2 kSideButton{104, 84};
+constexpr Vec2 kCreditsSize{380, 560};
 
 struct Category {
     Types Type;
@@ -175,15 +176,19 @@ void BuildCentring(Node& screen, Map_UI& ui) {
 
 void BuildCredits(Node& root, Map_UI& ui) {
     const Element page = Page(root, order::kWindow);
-    Backdrop(page);
+    // The names roll where the briefing stands, on a shade; the stage of cars turns where the planet was.
+    const Element shade = Box(page, box::Flat(Color::Hex(0x231742, 0.6f), 36))
+                              .Size(kCreditsSize.x + 40, kCreditsSize.y + 40)
+                              .At(anchor::kRight, -kMargin, -30);
     auto& rules = ui.node().Add<Map_UI_Credits>();
     rules.CanvasPart_Obj = root;
-    const ScrollElement list = ScrollColumn(page, {700, 520}, 18).At(0, -30);
+    const ScrollElement list = ScrollColumn(shade, kCreditsSize, 18);
     rules.ScrollR = list;
-    Logo(list.Content).Scaled(1.6f);
+    const Element logo = Element(list.Content.node().AddChild("logo_holder")).Size(340, 290);
+    Logo(logo).Scaled(1.6f);
     for (const char* line :
          {"A GAME OF HUNGRY CARS", "DESIGN", "CODE", "ART", "SOUND", "MUSIC", "THANK YOU FOR PLAYING"})
-        Text(list.Content, line, text::Gold(36)).Width(660);
+        Text(list.Content, line, text::Gold(36)).Width(kCreditsSize.x - 20);
     page.node().Get<Animator>()->SetDefault("is_ON", true);
     ui.Credits = rules;
 }
