@@ -10,13 +10,13 @@
 #include "gameplay/garage/gadgets_get_infos.h"
 #include "gameplay/save/progress_premium_shop.h"
 #include "gameplay/shop/premium_shop/pack_names.h"
+#include "gameplay/shop/shop_catalog.h"
 
 namespace gm {
 
 namespace {
 
 using Kind = PremiumShopConfig::SpecOffer::Type;
-using Equip = Gadgets_GetInfos::Types;
 
 const PremiumShopConfig::SpecOffer* OfferOf(ShopItemType type) {
     return PremiumShopConfig::instance().GetSpecialOffer_TypeSKU(type);
@@ -32,12 +32,6 @@ std::string Replaced(std::string text, const std::string& value) {
         text.replace(star, 1, value);
     return text;
 }
-
-// What the equipment pack holds.
-constexpr struct {
-    Equip Type;
-    int Id;
-} kGadgetsPack[] = {{Equip::Drones, 7}, {Equip::Bombs, 7}, {Equip::Turrets, 9}, {Equip::Rams, 8}};
 
 } // namespace
 
