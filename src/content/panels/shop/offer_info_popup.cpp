@@ -4,6 +4,7 @@
 #include "content/kit/ui/kit.h"
 #include "content/panels/shop/shop_parts.h"
 #include "engine/animation/animator.h"
+#include "engine/ui/picture.h"
 #include "gameplay/shop/map_premium_shop.h"
 #include "gameplay/shop/offers/offer_info_panels.h"
 
@@ -34,7 +35,7 @@ void AddResourcesPage(Node& body, Map_PremiumShop_InfoPopUp_Manager& manager) {
 void AddPremiumCarPage(Node& body, Map_PremiumShop_InfoPopUp_Manager& manager) {
     auto& panel = AddPage<PremiumShop_Info_Panel_PremiumCar>(body, "premium car");
     const Element row = Row(panel.node(), 14);
-    Icon(row, "reward/car", 100);
+    panel.imgCar = Icon(row, "car/megalodon", 120).Get<Picture>();
     panel.txtCarName = Value(row, "", text::Dark(28)).Width(220);
     panel.rewardCard = CardChip(row, kLine);
     manager.pnlInfo_PremiumCarPack = panel;

@@ -40,7 +40,8 @@ void BuildTile(Node& root, bool isVip) {
               : tile.Add<Map_PremiumShop_SpecialOffer_Resources>();
     const Element card = Panel(tile, kTileSize).Fill();
     const Element column = Column(card, 6, anchor::kTop, {12, 14, 12, 12}).Fill();
-    offer.txtCaption = Value(column, "", text::Dark(22)).Width(206);
+    // Clear of the info button; a long name shrinks rather than runs under it.
+    offer.txtCaption = Value(column, "", text::Dark(22)).Fit(false, true).Width(190);
     const Element picture = Box(column, box::Well()).Size(260, 160);
     Sunburst(picture, 170, isVip ? Color::Hex(0xFF6FD8) : Color::Hex(0xFFC23A)).Loose();
     const Element visual = Group(picture, "visual").Fill();

@@ -5,6 +5,8 @@
 #include "engine/animation/animator.h"
 #include "engine/text/localization.h"
 #include "engine/ui/label.h"
+#include "engine/ui/picture.h"
+#include "gameplay/config/cars_data.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/config/premium_shop_config.h"
 #include "gameplay/garage/gadgets_get_infos.h"
@@ -57,6 +59,8 @@ void PremiumShop_Info_Panel_PremiumCar::ReInit(ShopItemType type) {
         rewardCard->ReInit(offer->CardCarQuantity(), offer->cardCarId);
     }
     SetText(txtCarName, PackNames::CarName(offer->carId));
+    if (const auto* car = CarsData::Instance().GetCarData(offer->carId); car && imgCar)
+        imgCar->SetSprite(car->Ico);
 }
 
 void PremiumShop_Info_Panel_Equipmets::ReInit(ShopItemType type) {
