@@ -22,12 +22,12 @@
 #include "gameplay/shop/offers/offer_events_check.h"
 #include "gameplay/shop/offers/offer_info_panels.h"
 #include "gameplay/shop/offers/panel_new_spec_offer.h"
-#include "gameplay/shop/offers/spec_offer_small_controller.h"
 #include "gameplay/shop/offers/special_offers_manager.h"
 #include "gameplay/shop/premium_shop/bot_navigation.h"
 #include "gameplay/shop/premium_shop/common_items.h"
 #include "gameplay/shop/premium_shop/shop_sections.h"
 #include "gameplay/shop/premium_shop/shop_stands.h"
+#include "gameplay/shop/premium_shop/shop_tiles.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
 #include "gameplay/shop/shop_catalog.h"
 #include "gameplay/shop/ui_top_pane.h"
@@ -62,7 +62,7 @@ void RefreshTopPane() {
         pane->Show(slots, false);
 }
 
-// The map's category bar, when the shop was opened from the map.
+// The map's category bar, with the offers badge under it, when the shop was opened from the map.
 void ShowMapCategories(bool onMap, bool shown) {
     const Ref<Map_Controller> map = onMap ? Map_Controller::Instance() : nullptr;
     if (!map || !map->UI || !map->UI->Categories)
@@ -319,8 +319,7 @@ void Map_PremiumShop::OnPremiumBuy(ShopItemType type) {
             {{.Type = RewardType::Car, .Count = 1, .Value = ShopCatalog::GetCarID_byTypeSKU(type), .IsGive = false}});
     }
     if (type == VIP || type == VIP_discount)
-        if (sectionResources)
-            sectionResources->ReInit();
+        ReInitVideoButtons();
     RefreshCounters();
     shop_refresh::GaragePanels();
     if (specialOffersManager)
@@ -393,6 +392,14 @@ Routine Map_PremiumShop::NoRubies() {
         NoRubiesWindow->SetBool(AnimId("is_ON"), false);
 }
 
+void Map_PremiumShop::ReInitVideoButtons() {
+    if (!sectionResources)
+        return;
+    for (const auto& tile : {sectionResources->VideoItem_Resources, sectionResources->VideoItem_Ruby})
+        if (tile)
+            tile->SetButState();
+}
+
 void Map_PremiumShop::OnVideoPress() {
     Log::Info("OnPremium Video resources Press!");
     AskForVideo(false);
@@ -440,8 +447,6 @@ void Map_PremiumShop::PresentVideoReward(bool isRuby) {
     // On the map the reward is shown on a clear stage, and the bar comes back with the shop.
     const bool onMap = _lastState == Game::GameState::Map;
     ShowMapCategories(onMap, false);
-    if (const auto badge = Map_UI_SpecOffer_Small_Controller::Instance(); badge && onMap && !isRuby)
-        badge->Hide();
     const Ref<Map_PremiumShop> self(this);
     presenter->GiveAndShowRewardResource(*kind, draw.Quantity, true, {.OnClose = [self, onMap] {
         if (!self)

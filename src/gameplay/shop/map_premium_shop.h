@@ -69,6 +69,8 @@ public:
     void OnCommonCardBuy(int id);
 
     // The free videos. A video that did not pay leaves the shop as it was.
+    // Whether the free videos show their video or their VIP button, after VIP began or ended.
+    void ReInitVideoButtons();
     void OnVideoPress();
     void OnVideoRubyPress();
     void TakeVideoReward(bool isCompleatVideo);
