@@ -24,8 +24,6 @@
 #include "gameplay/services/analytics_manager.h"
 #include "gameplay/shop/gift_boxes/gift_box_unlock_panel.h"
 #include "gameplay/shop/offers/offer_info_panels.h"
-#include "gameplay/shop/premium_shop/shop_sections.h"
-#include "gameplay/shop/premium_shop/shop_tiles.h"
 #include "gameplay/tutorial/map_ui_cinema.h"
 
 namespace gm {
@@ -236,7 +234,7 @@ Routine UI_TopPane::VipCountdown() {
     }
 }
 
-// Without VIP a pick-lock runs at its own pace, and the shop's free videos may be due again.
+// Without VIP a pick-lock runs at its own pace, and the shop's free videos ask for a video again.
 void UI_TopPane::OnVipEnded() {
     const bool inGarage = Game::currentState == State::Garage || Game::previousState == State::Garage;
     const Progress::Game& game = Progress::game();
@@ -245,16 +243,9 @@ void UI_TopPane::OnVipEnded() {
         if (const Ref<GiftBoxUnlockPanel> panel = GiftBoxUnlockPanel::Instance())
             panel->ReInit(false);
     }
-    if (Game::currentState != State::PremiumShop)
-        return;
-    const Ref<Map_PremiumShop> shop = Map_PremiumShop::Instance();
-    if (!shop || !shop->sectionResources)
-        return;
-    for (const Ref<Map_PremiumShop_Video_Item>& tile :
-         {shop->sectionResources->VideoItem_Resources, shop->sectionResources->VideoItem_Ruby}) {
-        if (tile)
-            tile->SetButState();
-    }
+    // An open shop offers its free videos again instead of their VIP buttons.
+    if (const Ref<Map_PremiumShop> shop = Map_PremiumShop::Instance())
+        shop->ReInitVideoButtons();
 }
 
 // The VIP badge leads to the offer that sold it, and explains it.
