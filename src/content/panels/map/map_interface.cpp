@@ -104,6 +104,19 @@ constexpr Place kPlaces[] = {
     {3, "COMING SOON", "menu/lock", true},
 };
 
+// A pack's place: the stars won there out of all it has, and a shade while its first level is shut.
+void AddPackStars(const ButtonElement& button, Map_UI_Locations_Button& rules) {
+    Box(button.Face, box::Flat(Color::Hex(0x231742, 0.45f), 18))
+        .Fill(-3)
+        .HiddenBy(button, "is_UNLOCKED", Entrance::Cut);
+    const Element pill = Box(button.Face, box::Socket(BoxStyle::kRound)).Size(112, 30).Astride(anchor::kBottom, 0, -2);
+    const Element line = Row(pill, 2);
+    Icon(line, "item/star", 26);
+    rules.TxtCurrentLocationStars = Value(line, "0", text::White(18)).Get<Label>();
+    Value(line, "/", text::Colored(18, color::kMuted));
+    rules.TxtMaxLocationStars = Value(line, "0", text::White(18)).Get<Label>();
+}
+
 void BuildPlaces(Node& screen, Map_UI& ui) {
     const Element strip = Plate(screen, {760, 118}).Named("locations").At(anchor::kBottom, 60, kMargin);
     strip.Animated(Entrance::FromBottom);
@@ -123,6 +136,8 @@ void BuildPlaces(Node& screen, Map_UI& ui) {
         frame.BorderWidth = 4;
         Box(button.Face, frame).Fill(-3).ShownBy(button, "is_ON", Entrance::Cut);
         rules.Lock_Obj = Icon(button.Face, "glyph/lock", 30, text::Gold(0)).At(anchor::kTopRight, -6, -6);
+        if (place.Id > 0 && !place.ComingSoon)
+            AddPackStars(button, rules);
         places.Buttons.push_back(rules);
         if (place.Id == Map_UI_Locations::kCinemaID)
             markers.markerCinemaGO = Badge(button, "!").Astride(anchor::kTopRight, -8, -8).Hidden();
