@@ -129,9 +129,12 @@ void UI_TopPane::ShowForState(Game::GameState state) {
     case State::TestRoom: SetShown(RightPanel, false); break;
     case State::Credits:
     case State::Settings:
-    case State::FollowUs:
         SetShown(RightPanel, false);
         SetShown(Back_Btn, true);
+        break;
+    case State::FollowUs: // its rewards are rubies, which count up as they come
+        SetShown(Back_Btn, true);
+        SetShown(Resources_Obj, true);
         break;
     case State::DailyBonus:
     case State::Cinema:

@@ -15,6 +15,7 @@
 #include "gameplay/services/game_cloud_save_wrapper.h"
 #include "gameplay/services/map_ui_concent_form.h"
 #include "gameplay/services/map_ui_settings_save_in_cloud.h"
+#include "gameplay/shop/ui_top_pane.h"
 #include "platform/browser.h"
 #include "platform/game_services.h"
 #include "platform/service_settings.h"
@@ -140,8 +141,11 @@ TEST_F(MapSettingsLinks, EachLinkOpensWhatItNames) {
     RunSeconds(0.5f);
 
     person.Tap("FOLLOW US");
+    const int rubies = Progress::game().Currency;
     person.Tap("YOUTUBE");
     EXPECT_EQ(Browser::LastOpened(), "https://grindmaw.example/youtube");
+    EXPECT_EQ(Progress::game().Currency, rubies + GameConstants::instance().reward_ForSubscribeYouTube);
+    EXPECT_TRUE(UI_TopPane::Instance()->Resources_Obj->IsActive()) << "the rubies count up in sight";
     person.Back();
     RunSeconds(0.5f);
 
