@@ -119,6 +119,9 @@ void ShowPanels(Studio& studio, std::string_view suffix) {
     ui.FollowUs->ShowPanel();
     Photograph(studio, fmt::format("map/follow_us_{}", suffix));
     ui.FollowUs->HidePanel();
+    ui.ShowRocketPartPresentation(2);
+    Photograph(studio, fmt::format("map/rocket_part_{}", suffix));
+    studio.RunSeconds(2);
     ui.Credits->Show();
     Photograph(studio, fmt::format("map/credits_{}", suffix));
     ui.Credits->Hide();

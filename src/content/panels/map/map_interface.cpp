@@ -233,7 +233,8 @@ void BuildFollowUs(Node& root, Map_UI& ui) {
 void BuildRocketPartPresentation(Node& screen, Map_UI& ui) {
     const Element holder = Group(screen, "rocket_part");
     auto& rules = holder.Add<Map_UI_RocketPart_Presentation>();
-    const Element card = Plate(holder, {300, 250}).At(0, 40);
+    const Element card = Box(holder, box::Panel()).Size(320, 270).Blocking().At(0, 40);
+    Box(card, box::Glow(Role::Special, 20)).Size(220, 170).At(0, -26);
     auto& animator = holder.node().GetOrAdd<Animator>();
     animator.AddState("hidden").Hide(card);
     animator.AddState("shown").Show(card).Scale(card, {{0, 0.2f}, {0.25f, 1.08f}, {0.35f, 1}}).Lasting(2.4f);
