@@ -96,12 +96,25 @@ void ShowHostedWindows(Studio& studio, std::string_view suffix) {
     studio.RunSeconds(2);
 }
 
+// A gift box lies on the level to play: its briefing offers the box, with its time, in place of the missions.
+void ShowGiftBoxOnLevel(Studio& studio, std::string_view suffix) {
+    Progress::Levels& levels = Progress::levels();
+    levels.BoxOnLevel_Active = true;
+    levels.BoxOnLevel_Pack = 1;
+    levels.BoxOnLevel_Level = 4;
+    levels.BoxOnLevel_StartTime = Game::timeNow();
+    Map_Controller::Instance()->OnLevelPress(1, 4);
+    Photograph(studio, fmt::format("map/gift_box_{}", suffix));
+    levels.BoxOnLevel_Active = false;
+}
+
 void ShowPanels(Studio& studio, std::string_view suffix) {
     ShowNewContent(studio, suffix);
     Map_UI& ui = *Map_Controller::Instance()->UI;
     Photograph(studio, fmt::format("map/planet_{}", suffix));
     Map_Controller::Instance()->OnLevelPress(1, 5);
     Photograph(studio, fmt::format("map/briefing_{}", suffix));
+    ShowGiftBoxOnLevel(studio, suffix);
     Map_Controller::Instance()->OnLevelPress(1, 8);
     Photograph(studio, fmt::format("map/locked_{}", suffix));
     Map_Controller::Instance()->OnLevelPress(1, 9);

@@ -1,5 +1,6 @@
 // Faults the map had: keys taken twice, a replay pair that outlived its level, a closed briefing that a new language
-// brought back to life, a pitch that escaped its band and a control scheme with no page.
+// brought back to life, badges that forgot their look while the planet was away, a pitch that escaped its band and a
+// control scheme with no page.
 
 #include "engine/animation/animator.h"
 #include "gameplay/map/briefing/map_ui_brieffing_locked_panel.h"
@@ -83,6 +84,24 @@ TEST_F(MapFaults, ANewLanguageLeavesAClosedBriefingsOfferClosed) {
     map().OnLevelPress(1, 9);
     RunSeconds(0.5f);
     EXPECT_TRUE(ui().specOfferUnlockLevel->IsShown()) << "the briefing still offers it when it opens again";
+}
+
+// The cinema's films and the credits take the planet away for a while.
+TEST_F(MapFaults, BadgesKeepTheirLookWhileThePlanetIsAway) {
+    Win(1, 1);
+    Progress::levels().LastLoad_Level = 2;
+    OpenMap();
+    const Map_Level_Item& won = *planet().GetLevel_ItemByPackAndLevel(1, 1);
+    const Map_Level_Item& next = *planet().GetLevel_ItemByPackAndLevel(1, 2);
+    ASSERT_EQ(won.ButtonAnimator->GetInt("look"), static_cast<int>(Map_Level_Item::Look::Complete));
+    const int stars = won.ButtonAnimator->GetInt("stars");
+    map().SwitchToCinema();
+    RunFrames(3);
+    map().SwitchToPlanet();
+    RunFrames(3);
+    EXPECT_EQ(won.ButtonAnimator->GetInt("look"), static_cast<int>(Map_Level_Item::Look::Complete));
+    EXPECT_EQ(won.ButtonAnimator->GetInt("stars"), stars);
+    EXPECT_EQ(next.ButtonAnimator->GetInt("look"), static_cast<int>(Map_Level_Item::Look::Open));
 }
 
 TEST_F(MapFaults, NoStepLeavesThePitchBand) {

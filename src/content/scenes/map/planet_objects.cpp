@@ -119,6 +119,8 @@ LevelBadge& AddBadge(Map_Level_Item& item, Node& holder, bool boss) {
     Node& faces = screen.node().AddChild("faces");
     Element(faces).Size(kBadgeSize + 40, kBadgeSize + 40);
     item.ButtonAnimator = faces.Add<Animator>();
+    // The planet goes away under films and the credits; back again, its badges must still say what they said.
+    item.ButtonAnimator->RetainsState = true;
     badge.Source = item.ButtonAnimator;
     badge.Face = faces;
     struct Face {
@@ -140,7 +142,8 @@ LevelBadge& AddBadge(Map_Level_Item& item, Node& holder, bool boss) {
     if (boss) {
         const Element tag = Tag(faces, "BOSS", Role::Close, 20).At(anchor::kTop, 0, -2);
         item.BossIcoAnimator = tag.node().Add<Animator>();
-        tag.node().Get<Animator>()->SetDefault("is_ON", true);
+        item.BossIcoAnimator->RetainsState = true;
+        item.BossIcoAnimator->SetDefault("is_ON", true);
         Element(tag).ShownBy(tag.node(), "is_ON", Entrance::Cut);
     }
     AddStarRow(badge, screen);
@@ -166,6 +169,7 @@ void AddLevel(Node& planetNode, Map_Planet& rules, int pack, const LevelsConfig:
     item.RocketPart_Connector = Upright(node, "rocket_part", Above(0.2f, {0, -1.5f, 0}));
     item.RocketPart_Connector->SetActive(false);
     item.animatorRocket = item.RocketPart_Connector->Add<Animator>();
+    item.animatorRocket->RetainsState = true; // a part that has fallen stays where it fell
     rules.Levels.push_back(item);
 }
 
