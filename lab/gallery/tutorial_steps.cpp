@@ -43,8 +43,10 @@ void Begin(Studio& studio, const Run& run) {
     if (run.First == 17)
         game.Tutorial_StateID = 15;
     // The second stage of the first level is next at step 14, and won by the start at 15 that goes on to 16.
-    if (run.First >= 14)
+    if (run.First >= 14) {
         Progress::levels().GetLevel(1, 1)->StageCurrent = run.First == 14 ? 1 : 2;
+        game.Stars = 3; // of the first stage
+    }
     // The first day's box waits in the garage.
     if (run.First == 10)
         game.GiftBoxes.StoredValue().push_back(GiftBoxesConfig::GiftBox::GiftBox_Type::Golden);
