@@ -127,6 +127,12 @@ const Registered<Exhibit> kGerman("garage/german", {[](Studio& studio) {
                                       ShowViews(studio, "_de");
                                       ShowLaunchPad(studio, "_de");
                                   }});
+const Registered<Exhibit> kGermanNarrow("garage/german_narrow", {[](Studio& studio) {
+                                                                     Localization::LoadLanguage("de-DE");
+                                                                     ShowViews(studio, "_de_4x3");
+                                                                     ShowLaunchPad(studio, "_de_4x3");
+                                                                 },
+                                                                 1024, 768});
 
 } // namespace
 } // namespace gm::lab

@@ -2,11 +2,15 @@
 // car then carries into a level.
 
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/find.h"
+#include "engine/scene/template.h"
 #include "engine/sound/sound.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/picture.h"
+#include "gameplay/cars/gadgets/car_gadget.h"
 #include "gameplay/cars/player/car_player_gadgets.h"
 #include "gameplay/config/cars_upgrades.h"
+#include "gameplay/config/equipment_config.h"
 #include "gameplay/game/game.h"
 #include "gameplay/garage/garage_car_platform.h"
 #include "gameplay/garage/garage_controller.h"
@@ -18,6 +22,7 @@
 #include "gameplay/save/progress_equipment.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/shop/gift_boxes/map_ui_gift_box_presentation.h"
+#include "gameplay/weapons/drones/dron.h"
 #include "gameplay/weapons/guns/gun_rotate_platform.h"
 #include "lab/driver/player.h"
 #include "support/level_test.h"
@@ -94,6 +99,8 @@ protected:
         person.Tap("FIT");
         RunSeconds(1.2f); // past the guard against a second press
     }
+
+    static std::string ModelName(const std::string& path) { return std::string(Templates::Load(path).Name()); }
 
     Player person{*this};
 };
@@ -193,6 +200,25 @@ TEST_F(Garage, CardsThatSufficeAreSpentBeforeResources) {
     EXPECT_EQ(car().UpgradeCards_Count, 0) << "the second card upgrade costs two";
 }
 
+// A car from the daily bonus is tuned with its own cards alone, each tier one card dearer than the last.
+TEST_F(Garage, EveryTierOfACardCarIsBoughtWithCards) {
+    constexpr int kBonusCar = 4;
+    const int tiers = Tiers(kBonusCar);
+    Fill(1'000'000);
+    car(kBonusCar).UpgradeCards_Count = tiers * (tiers + 1) / 2;
+    Open(kBonusCar);
+    Tab("UPGRADE");
+    for (int tier = 0; tier < tiers; ++tier) {
+        EXPECT_FALSE(person.CanPress("upgrade_resources")) << "tier " << tier + 1;
+        person.Tap("upgrade_cards");
+        RunSeconds(0.3f);
+    }
+    EXPECT_EQ(car(kBonusCar).ActiveLevel_Upgrade, tiers);
+    EXPECT_EQ(car(kBonusCar).UpgradeCards_Level, tiers);
+    EXPECT_EQ(car(kBonusCar).UpgradeCards_Count, 0);
+    EXPECT_EQ(Purse(), 5'000'000) << "resources never pay for this car";
+}
+
 TEST_F(Garage, BeingShortOfAnythingTakesNothing) {
     Fill(0);
     Progress::game().Stars = 1000;
@@ -266,6 +292,11 @@ TEST_F(Garage, AnItemOfEachKindIsBoughtFittedSwappedAndRemoved) {
     ASSERT_FALSE(player().TopGunPlatform->Guns.empty());
     EXPECT_TRUE(player().TopGunPlatform->Guns[0].Gun);
     EXPECT_EQ(player().BobmIco->GetSprite().Name(), "bomb/3");
+    ASSERT_TRUE(player().ram_Gadget_L);
+    EXPECT_EQ(player().ram_Gadget_L->node().Name(), ModelName(Gadgets_RamsConfig::Instance().GetRam_ID(2)->PathLeft));
+    const RefList<Dron> drones = FindComponents<Dron>();
+    ASSERT_EQ(drones.size(), 1u) << "the one drone refitted";
+    EXPECT_EQ(drones[0]->node().Name(), ModelName(DronsConfig::Instance().GetDron_ID(1)->Path));
 }
 
 TEST_F(Garage, TheLibraryShowsTheChosenItemOnItsStandAndTriesItInTheTestRoom) {
