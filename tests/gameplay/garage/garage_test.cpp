@@ -144,6 +144,25 @@ TEST_F(Garage, EveryTierIsBoughtWithResourcesAndThePreviewStopsAtTheLast) {
     EXPECT_EQ(Purse(), spent);
 }
 
+// A chosen tier shows what it gives: the stat lines their gains, the rest a sign each.
+TEST_F(Garage, AChosenTierShowsEachOfItsGains) {
+    Open();
+    Tab("UPGRADE");
+    const Garage_UI_Upgrade_UpgInfos& info = *garage().UI->UpgradeTiers->UpgInfos;
+    for (const int tier : {1, 7}) {
+        person.Tap("tier_" + std::to_string(tier));
+        RunSeconds(0.3f);
+        const std::vector<CarsUpgrades::Type>& gains =
+            CarsUpgrades::instance().GetCarUpgrades(kGator)->GetUpgrade(tier - 1);
+        for (const auto& line : info.StatsInfos)
+            EXPECT_EQ(line.Container->IsActiveSelf(), std::ranges::count(gains, line.Type) > 0)
+                << "tier " << tier << " " << EnumName(line.Type);
+        for (const CarsUpgrades::Type gain : gains)
+            EXPECT_TRUE(std::ranges::any_of(info.StatsInfos, [gain](const auto& line) { return line.Type == gain; }))
+                << "tier " << tier << " has no sign for " << EnumName(gain);
+    }
+}
+
 // The tier info shrinks, the strip slides on and the info grows back, each with its sound, and the strip scrolls
 // again once it is done.
 TEST_F(Garage, AnUpgradeMovesTheStripOnWithItsThreeSounds) {
