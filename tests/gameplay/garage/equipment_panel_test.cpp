@@ -37,6 +37,8 @@ protected:
 
 TEST_F(EquipmentPanel, AFoldedKindHidesItsItemsAndASlotPressUnfoldsIt) {
     Open();
+    person.Tap("slot_Turrets_0"); // the turrets come into view
+    RunSeconds(1);
     person.Tap("fold_TURRETS");
     RunSeconds(0.3f);
     EXPECT_FALSE(turrets().IsShowed());
@@ -100,6 +102,8 @@ TEST_F(EquipmentPanel, AnUnlockedItemIsHighlightedOnTheFirstOpeningOnly) {
 TEST_F(EquipmentPanel, FittingWithNoSlotPointsAtThatKindsSlotsForAWhile) {
     Progress::gadgets().GetGun(1)->Buyed = true;
     Open();
+    person.Tap("slot_Turrets_0"); // shut, but it still brings the turrets into view
+    RunSeconds(1);
     person.Tap("turrets_1");
     RunSeconds(0.3f);
     person.Tap("FIT");
