@@ -47,9 +47,9 @@ void Begin(Studio& studio, const Run& run) {
         Progress::levels().GetLevel(1, 1)->StageCurrent = run.First == 14 ? 1 : 2;
         game.Stars = 3; // of the first stage
     }
-    // The first day's box waits in the garage.
+    // The first day's box waits in the garage, alone, as the step before the bonus emptied the queue.
     if (run.First == 10)
-        game.GiftBoxes.StoredValue().push_back(GiftBoxesConfig::GiftBox::GiftBox_Type::Golden);
+        game.GiftBoxes.StoredValue() = {GiftBoxesConfig::GiftBox::GiftBox_Type::Golden};
     const Game::GameState state = run.Scene == Game::Scenes::Map ? Game::GameState::Map : Game::GameState::Garage;
     Game::LoadScene(run.Scene, state);
     studio.RunSeconds(1.5f);
