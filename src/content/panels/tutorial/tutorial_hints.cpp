@@ -49,7 +49,8 @@ const HintTemplate kHints[] = {
       {"BACK TO THE MAP", kTopLeft, {40, -110}, "shape/arrow-down"}}},
     {"Tutorial/Map_Level2", {{"ON TO THE NEXT STAGE", kCentre, {0, 160}, "shape/arrow-down"}}},
     {"Tutorial/Map_NewGadget",
-     {{"A NEW GADGET IS WAITING", kCentre, {0, 160}, "shape/star"},
+     // Under the announcement of the gadget, which fills the middle of the screen.
+     {{"A NEW GADGET IS WAITING", kCentre, {0, -272}, "shape/star"},
       {"OPEN THE GARAGE", kBottomRight, {-40, 150}, "shape/arrow-down"}}},
     {"Tutorial/Garage_Equipment",
      {{"OPEN TUNING", kBottomLeft, {40, 150}, "shape/arrow-down"},
