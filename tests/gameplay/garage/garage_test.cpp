@@ -11,6 +11,7 @@
 #include "gameplay/cars/player/car_player_gadgets.h"
 #include "gameplay/config/cars_upgrades.h"
 #include "gameplay/config/equipment_config.h"
+#include "gameplay/config/game_constants.h"
 #include "gameplay/game/game.h"
 #include "gameplay/garage/garage_car_platform.h"
 #include "gameplay/garage/garage_controller.h"
@@ -251,13 +252,32 @@ TEST_F(Garage, BeingShortOfAnythingTakesNothing) {
     person.Back();
     RunSeconds(0.5f);
 
+    // Every amount of the item's price in hand but one ruby.
+    const Gadgets_GetInfos& catalogue = Gadgets_GetInfos::Instance();
+    Progress::Game& purse = Progress::game();
+    purse.Alloy = catalogue.GetPrice_Alloy(Item::Turrets, 2);
+    purse.Chems = catalogue.GetPrice_Chems(Item::Turrets, 2);
+    purse.Energycell = catalogue.GetPrice_Energycell(Item::Turrets, 2);
+    purse.Electronics = catalogue.GetPrice_Electronics(Item::Turrets, 2);
+    purse.Currency = catalogue.GetPrice_Ruby(Item::Turrets, 2) - 1;
+    const int held = Purse();
     Tab("EQUIP");
     ScrollTo(Item::Turrets);
     person.Tap("turrets_2");
     person.Tap("BUY");
     RunSeconds(0.3f);
     EXPECT_FALSE(Progress::gadgets().GetGun(2)->Buyed);
-    EXPECT_EQ(Purse(), 0);
+    EXPECT_EQ(Purse(), held);
+    person.Back();
+    RunSeconds(0.5f);
+
+    // A ruby short of the forge.
+    purse.Currency = GameConstants::instance().ForgeSilverKeyPrice - 1;
+    Tab("GIFTS");
+    person.Tap("FORGE");
+    RunSeconds(0.3f);
+    EXPECT_FALSE(purse.IsForgingSilverKey);
+    EXPECT_EQ(purse.Currency, GameConstants::instance().ForgeSilverKeyPrice - 1);
 }
 
 TEST_F(Garage, AnItemOfEachKindIsBoughtFittedSwappedAndRemoved) {
