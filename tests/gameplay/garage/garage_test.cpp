@@ -338,6 +338,32 @@ TEST_F(Garage, AnItemOfEachKindIsBoughtFittedSwappedAndRemoved) {
     EXPECT_EQ(drones[0]->node().Name(), ModelName(DronsConfig::Instance().GetDron_ID(1)->Path));
 }
 
+// Whatever is taken off in the garage is gone from the car in the level.
+TEST_F(Garage, AnItemOfEachKindTakenOffIsGoneFromTheCarInALevel) {
+    Fill(1'000'000);
+    Progress::game().Stars = 1000;
+    OpenSlots();
+    Open();
+    Tab("EQUIP");
+    const std::pair<Item, int> items[] = {{Item::Turrets, 3}, {Item::Rams, 2}, {Item::Drones, 1}, {Item::Gadgets, 1}};
+    for (const auto& [kind, id] : items) {
+        BuyAndFit(kind, id);
+        RunSeconds(1.5f); // a turret takes nothing off while it is being mounted
+        ASSERT_TRUE(person.CanPress("REMOVE")) << EnumName(kind);
+        person.Tap("REMOVE");
+        RunSeconds(1.2f);
+    }
+    for (const auto* slots : {&car().GetGuns(), &car().GetRams(), &car().GetDrones(), &car().GetGadgets()})
+        EXPECT_EQ((*slots)[0].Gadget_ID, 0);
+
+    StartLevel();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(player().TopGunPlatform->Guns.empty() || !player().TopGunPlatform->Guns[0].Gun);
+    EXPECT_FALSE(player().ram_Gadget_L);
+    EXPECT_TRUE(FindComponents<Dron>().empty());
+    EXPECT_FALSE(player().Gadgets->Gadgets[0].Gadget);
+}
+
 TEST_F(Garage, TheLibraryShowsTheChosenItemOnItsStandAndTriesItInTheTestRoom) {
     Open();
     Tab("LIBRARY");
