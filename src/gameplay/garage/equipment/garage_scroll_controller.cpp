@@ -20,7 +20,12 @@ float Garage_ScrollController::TargetFor(float below, float travel) {
 }
 
 void Garage_ScrollController::CenterToItem(float acnhoredPosY) {
-    if (_tutorialActive || !grid_equipment || grid_equipment->node().Children().empty())
+    if (!_tutorialActive)
+        ScrollTo(acnhoredPosY);
+}
+
+void Garage_ScrollController::ScrollTo(float acnhoredPosY) {
+    if (!grid_equipment || grid_equipment->node().Children().empty())
         return;
     const Ref<Widget> first = grid_equipment->node().Children().front()->Get<Widget>();
     const float offsetFirstElemY = first ? TopOf(*first) : 0;
@@ -32,7 +37,8 @@ void Garage_ScrollController::CenterToItem(const Widget& entry) {
     CenterToItem(TopOf(entry));
 }
 
-// Measured on the screen, since the child's place in its entry depends on how the entry is laid out.
+// Measured on the screen, since the child's place in its entry depends on how the entry is laid out. The player's own
+// pick is brought into view even while the tutorial holds the list, or its buttons could open below the list's end.
 void Garage_ScrollController::CenterToChild(const Widget& child, float fromTop) {
     if (!grid_equipment || grid_equipment->node().Children().empty())
         return;
@@ -41,7 +47,7 @@ void Garage_ScrollController::CenterToChild(const Widget& child, float fromTop) 
     if (pixelsPerUnit <= 0)
         return;
     const float scrolled = (first->ScreenRect().Max.y - child.ScreenPosition().y) / pixelsPerUnit - fromTop;
-    CenterToItem(TopOf(*first) - scrolled);
+    ScrollTo(TopOf(*first) - scrolled);
 }
 
 void Garage_ScrollController::ScrollToGatgetByEnum(Gadgets_GetInfos::Types type) {
