@@ -34,6 +34,7 @@ constexpr float kEntranceSeconds = 0.5f;
 
 // The buttons a person would press on each screen, in the order they would look for them.
 constexpr const char* kReviveButtons[] = {"WatchAD_But", "VIP_But", "UseBooster_But"};
+constexpr const char* kOwnReviveButtons[] = {"UseBooster_But"};
 constexpr const char* kTakeButtons[] = {"TakeReward_But", "MultiplierRewardVIP_But"};
 
 template <class T>
@@ -196,7 +197,10 @@ void Autopilot::PlayFrame(Level_Controller& level, Outcome& outcome) {
         return;
     if (level.Revive->ReviveProcess) {
         Release();
-        TapFirst(_person, kReviveButtons);
+        if (WatchesVideos)
+            TapFirst(_person, kReviveButtons);
+        else
+            TapFirst(_person, kOwnReviveButtons);
     } else if (*Level_Controller::IsGamePlay) {
         const bool isStill = level.Player->Body_RB->Velocity().WithY(0).Length() < kStuckSpeed;
         _stuck = isStill ? _stuck + kFrame : 0;

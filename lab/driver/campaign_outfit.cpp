@@ -1,6 +1,7 @@
 #include "lab/driver/campaign_outfit.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "content/levels/level_builder.h"
 #include "gameplay/config/cars_data.h"
@@ -32,16 +33,6 @@ const Item* LastUnlocked(const std::vector<Item>& items, int stars) {
         const bool isOpen = item.UnlockType == GadgetUnlockType::ByStars && item.NeedStarsToUnlock <= stars;
         if (isOpen && (!last || item.NeedStarsToUnlock >= last->NeedStarsToUnlock))
             last = &item;
-    }
-    return last;
-}
-
-const CarsData::Car* LastUnlockedCar(int stars) {
-    const CarsData::Car* last = nullptr;
-    for (const CarsData::Car& car : CarsData::Instance().Cars) {
-        const bool isOpen = car.UnlockType == CarsData::Car::CarUnlockType::ByStars && car.NeedStarsToUnlock <= stars;
-        if (isOpen && !car.ComingSoon && (!last || car.NeedStarsToUnlock >= last->NeedStarsToUnlock))
-            last = &car;
     }
     return last;
 }
@@ -87,7 +78,7 @@ int TiersBoughtBy(const CampaignStage& reached) {
         const auto* level = LevelsConfig::Instance().GetLevelInfo(stage.Pack, stage.Level);
         purse.Rubies += level ? level->Stages.at(stage.Stage).RewardCurrency : 0;
         purse.Resources += Purse::kResourcesOfEachKindPerStage;
-        const CarsData::Car* car = LastUnlockedCar(stage.StarsBefore + 1);
+        const CarsData::Car* car = NewestHeldCar(stage.StarsBefore + 1);
         const int driven = car ? car->ID : 0;
         if (driven != carId)
             tiers = 0;
@@ -100,7 +91,7 @@ int TiersBoughtBy(const CampaignStage& reached) {
 }
 
 // Bought, and fitted to whatever slots the car's tiers have opened.
-void Outfit(int carId, int stars, int tiers) {
+PlayerKit Outfit(int carId, int stars, int tiers) {
     PlayerKit kit{.Car = carId, .Tiers = tiers};
     if (const auto* gun = LastUnlocked(Gadgets_GunsConfig::Instance().Guns, stars)) {
         Own(Progress::gadgets().GetGun(gun->ID));
@@ -119,6 +110,7 @@ void Outfit(int carId, int stars, int tiers) {
         Own(Progress::bombs().GetBomb(bomb->ID));
         Progress::cars().GetCarInfo(carId)->SetBomb(bomb->ID);
     }
+    return kit;
 }
 
 void WinStagesBefore(const CampaignStage& reached) {
@@ -139,6 +131,44 @@ void WinStagesBefore(const CampaignStage& reached) {
 
 } // namespace
 
+namespace {
+
+// The stars a player holds once every stage of that level is won; none for a level outside the campaign.
+std::optional<int> StarsAfterLevel(int pack, int level) {
+    std::optional<int> after;
+    for (const CampaignStage& stage : CampaignStages()) {
+        if (stage.Pack == pack && stage.Level == level)
+            after = stage.StarsBefore + 1;
+    }
+    return after;
+}
+
+// The stars at which a player holds the car for nothing: when the star lock opens, or when its level's boss is beaten.
+std::optional<int> StarsToHold(const CarsData::Car& car) {
+    if (car.ComingSoon)
+        return std::nullopt;
+    if (car.UnlockType == CarsData::Car::CarUnlockType::ByStars)
+        return car.NeedStarsToUnlock;
+    if (car.UnlockType == CarsData::Car::CarUnlockType::ByMap)
+        return StarsAfterLevel(car.CarLockedOn_PackIndex, car.CarLockedOn_LevelIndex);
+    return std::nullopt;
+}
+
+} // namespace
+
+const CarsData::Car* NewestHeldCar(int stars) {
+    const CarsData::Car* last = nullptr;
+    std::optional<int> lastHeld;
+    for (const CarsData::Car& car : CarsData::Instance().Cars) {
+        const std::optional<int> held = StarsToHold(car);
+        if (held && *held <= stars && (!lastHeld || *held >= *lastHeld)) {
+            last = &car;
+            lastHeld = held;
+        }
+    }
+    return last;
+}
+
 std::string CampaignStage::Name() const {
     return fmt::format("{}_{}:{}", Pack, Level, Stage);
 }
@@ -157,14 +187,16 @@ std::vector<CampaignStage> CampaignStages() {
     return stages;
 }
 
-void PrepareSaveAtStage(const CampaignStage& stage) {
+PlayerKit PrepareSaveAtStage(const CampaignStage& stage) {
     Progress::Game& game = Progress::game();
     SkipTutorial(game);
     WinStagesBefore(stage);
     game.Stars = std::max(game.Stars, stage.StarsBefore);
-    const CarsData::Car* car = LastUnlockedCar(game.Stars);
-    Outfit(car ? car->ID : game.CurrentCarId, game.Stars, TiersBoughtBy(stage)); // else the starter car
+    const CarsData::Car* car = NewestHeldCar(game.Stars);
+    const PlayerKit kit =
+        Outfit(car ? car->ID : game.CurrentCarId, game.Stars, TiersBoughtBy(stage)); // else the starter
     Progress::instance().Save();
+    return kit;
 }
 
 } // namespace gm::lab
