@@ -57,8 +57,8 @@ void ShopBeforeStage(int pack, int level) {
 void PrintSave() {
     const Progress::Game& game = Progress::game();
     const auto found = std::ranges::count_if(game.RocketParts, [](const auto& part) { return part.IsFound; });
-    fmt::print("autoplay: the save holds {} stars, {} rubies, {} alloy, {} chems, {} electronics, {} energy cells "
-               "and {} rocket parts\n",
+    fmt::print("autoplay: the save holds {} stars, {} rubies, {} alloy, {} chems, {} electronics, {} cells, "
+               "{} rocket parts\n",
                game.Stars, game.Currency, game.Alloy, game.Chems, game.Electronics, game.Energycell, found);
 }
 

@@ -34,6 +34,7 @@ struct LevelRow {
     float Seconds = 0;
     int Losses = 0, Replays = 0;
     std::vector<std::string> Bought;
+    std::string Save; // at its end
 };
 
 std::string After(const std::string& line, std::string_view prefix) {
@@ -63,9 +64,11 @@ Attempt ReadAttempt(const std::string& log) {
     return attempt;
 }
 
-Attempt PlayStage(const CampaignStage& stage, const std::string& saveFolder, const std::string& log) {
-    const std::string command = fmt::format("'/proc/{}/exe' autoplay {} --shop --no-video --data-dir '{}' > '{}' 2>&1",
-                                            getpid(), stage.Name(), saveFolder, log);
+// Each try of a stage with its own seed, as a replay never goes the same way twice.
+Attempt PlayStage(const CampaignStage& stage, int seed, const std::string& saveFolder, const std::string& log) {
+    const std::string command =
+        fmt::format("'/proc/{}/exe' autoplay {} --shop --no-video --seed {} --data-dir '{}' > '{}' 2>&1", getpid(),
+                    stage.Name(), seed, saveFolder, log);
     const int status = std::system(command.c_str());
     Attempt attempt = ReadAttempt(log);
     attempt.IsWon = status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -80,8 +83,8 @@ std::string Joined(const std::vector<std::string>& items) {
 }
 
 void PrintRow(const LevelRow& row) {
-    fmt::print("| {} | {}:{:02d} | {} | {} | {} |\n", row.Level, RoundToInt(row.Seconds) / 60,
-               RoundToInt(row.Seconds) % 60, row.Losses, row.Replays, Joined(row.Bought));
+    fmt::print("| {} | {}:{:02d} | {} | {} | {} | {} |\n", row.Level, RoundToInt(row.Seconds) / 60,
+               RoundToInt(row.Seconds) % 60, row.Losses, row.Replays, Joined(row.Bought), row.Save);
     std::fflush(stdout);
 }
 
@@ -104,7 +107,8 @@ bool AutoplayCampaign(CommandLine& arguments) {
     const std::vector<CampaignStage> stages = StagesInOrder();
     const TemporaryFolder logs;
 
-    fmt::print("| level | time | losses | replays | bought before its stages |\n|---|---|---|---|---|\n");
+    fmt::print("| level | time | losses | replays | bought before its stages | the save holds after it |\n"
+               "|---|---|---|---|---|---|\n");
     LevelRow row;
     std::string save;
     for (const CampaignStage& stage : stages) {
@@ -116,12 +120,14 @@ bool AutoplayCampaign(CommandLine& arguments) {
         }
         Attempt attempt;
         for (int tries = 0; tries < kTriesAtMost && !attempt.IsWon; ++tries) {
-            attempt = PlayStage(stage, saveFolder, fmt::format("{}/{}_{}.log", logs.Path(), stage.Name(), tries));
+            const std::string log = fmt::format("{}/{}_{}.log", logs.Path(), stage.Name(), tries);
+            attempt = PlayStage(stage, tries + 1, saveFolder, log);
             row.Seconds += attempt.Seconds;
             row.Losses += attempt.IsLost ? 1 : 0;
             row.Replays += attempt.IsWon ? 0 : 1;
             row.Bought.insert(row.Bought.end(), attempt.Bought.begin(), attempt.Bought.end());
             save = attempt.Save.empty() ? save : attempt.Save;
+            row.Save = save;
         }
         if (!attempt.IsWon) {
             PrintRow(row);
