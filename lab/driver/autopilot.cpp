@@ -13,6 +13,7 @@
 #include "gameplay/level/enemy_generator.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/level/objects/box_on_level_giftboxes.h"
+#include "gameplay/level/resource_collectible.h"
 #include "gameplay/level/revive_level.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
@@ -31,6 +32,8 @@ constexpr float kStuckSeconds = 1.2f;
 constexpr float kUnstickSeconds = 0.8f;
 constexpr float kPlayMoment = 8; // seconds into play
 constexpr float kEntranceSeconds = 0.5f;
+constexpr float kDetourDistance = 12; // units
+constexpr float kDetourBearing = 60;  // degrees either side of the way ahead
 
 // The buttons a person would press on each screen, in the order they would look for them.
 constexpr const char* kReviveButtons[] = {"WatchAD_But", "VIP_But", "UseBooster_But"};
@@ -60,9 +63,30 @@ bool IsHuntingCivils(Level_Controller& level) {
     return hunt && hunt->IsActive && hunt->Counter < hunt->TargetCount;
 }
 
-// Where a person would drive: where the arrow points, or else at whoever can be eaten.
+// Positive when the point lies to the car's right, in degrees.
+float BearingTo(const Node& car, Vec3 point) {
+    const Vec3 forward = car.Forward().WithY(0).Normalized();
+    const Vec3 to = (point - car.Position()).WithY(0).Normalized();
+    return std::atan2(Cross(forward, to).y, Dot(forward, to)) * kRadToDeg;
+}
+
+// A dropped resource close ahead, which a person swerves to pick up on the way.
+Ref<Node> DropOnTheWay(const Node& car) {
+    for (const Ref<ResourceCollectible>& drop : FindComponents<ResourceCollectible>()) {
+        const Node& node = drop->node();
+        const bool isWorthIt = drop->Type != ResourcesCollectibles_Controller::Type::Turbo && node.IsActive();
+        if (isWorthIt && Distance(node.Position(), car.Position()) < kDetourDistance &&
+            std::abs(BearingTo(car, node.Position())) < kDetourBearing)
+            return drop->node();
+    }
+    return nullptr;
+}
+
+// Where a person would drive: to a drop close ahead, where the arrow points, or else at whoever can be eaten.
 Ref<Node> ChooseTarget(Level_Controller& level) {
     const Vec3 from = level.Player->node().Position();
+    if (const Ref<Node> drop = DropOnTheWay(level.Player->node()))
+        return drop;
     if (const Ref<ArrowToTarget> arrow = ArrowToTarget::Instance()) {
         if (const Ref<Node> target = arrow->Target(); target && target->IsActive())
             return target;
@@ -81,13 +105,6 @@ Ref<Node> ChooseTarget(Level_Controller& level) {
             return box->node();
     }
     return nullptr;
-}
-
-// Positive when the point lies to the car's right, in degrees.
-float BearingTo(const Node& car, Vec3 point) {
-    const Vec3 forward = car.Forward().WithY(0).Normalized();
-    const Vec3 to = (point - car.Position()).WithY(0).Normalized();
-    return std::atan2(Cross(forward, to).y, Dot(forward, to)) * kRadToDeg;
 }
 
 // A video is sat through to its end and then closed, as a person would close it.
