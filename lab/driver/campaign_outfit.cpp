@@ -20,8 +20,7 @@ namespace {
 
 using SavedLevel = Progress::Levels::PackClass::LevelClass;
 
-bool IsBuilt(int pack, int level) {
-    const std::vector<std::string> built = levels::LevelNames();
+bool IsBuilt(const std::vector<std::string>& built, int pack, int level) {
     return std::ranges::find(built, fmt::format("{}_{}", pack, level)) != built.end();
 }
 
@@ -72,13 +71,14 @@ struct Purse {
 int TiersBoughtBy(const CampaignStage& reached) {
     Purse purse;
     int carId = -1, tiers = 0;
-    for (const CampaignStage& stage : CampaignStages()) {
+    const std::vector<CampaignStage> stages = CampaignStages();
+    for (const CampaignStage& stage : stages) {
         if (stage.StarsBefore >= reached.StarsBefore)
             break;
         const auto* level = LevelsConfig::Instance().GetLevelInfo(stage.Pack, stage.Level);
         purse.Rubies += level ? level->Stages.at(stage.Stage).RewardCurrency : 0;
         purse.Resources += Purse::kResourcesOfEachKindPerStage;
-        const CarsData::Car* car = NewestHeldCar(stage.StarsBefore + 1);
+        const CarsData::Car* car = NewestHeldCar(stage.StarsBefore + 1, stages);
         const int driven = car ? car->ID : 0;
         if (driven != carId)
             tiers = 0;
@@ -134,9 +134,9 @@ void WinStagesBefore(const CampaignStage& reached) {
 namespace {
 
 // The stars a player holds once every stage of that level is won; none for a level outside the campaign.
-std::optional<int> StarsAfterLevel(int pack, int level) {
+std::optional<int> StarsAfterLevel(const std::vector<CampaignStage>& stages, int pack, int level) {
     std::optional<int> after;
-    for (const CampaignStage& stage : CampaignStages()) {
+    for (const CampaignStage& stage : stages) {
         if (stage.Pack == pack && stage.Level == level)
             after = stage.StarsBefore + 1;
     }
@@ -144,23 +144,27 @@ std::optional<int> StarsAfterLevel(int pack, int level) {
 }
 
 // The stars at which a player holds the car for nothing: when the star lock opens, or when its level's boss is beaten.
-std::optional<int> StarsToHold(const CarsData::Car& car) {
+std::optional<int> StarsToHold(const CarsData::Car& car, const std::vector<CampaignStage>& stages) {
     if (car.ComingSoon)
         return std::nullopt;
     if (car.UnlockType == CarsData::Car::CarUnlockType::ByStars)
         return car.NeedStarsToUnlock;
     if (car.UnlockType == CarsData::Car::CarUnlockType::ByMap)
-        return StarsAfterLevel(car.CarLockedOn_PackIndex, car.CarLockedOn_LevelIndex);
+        return StarsAfterLevel(stages, car.CarLockedOn_PackIndex, car.CarLockedOn_LevelIndex);
     return std::nullopt;
 }
 
 } // namespace
 
 const CarsData::Car* NewestHeldCar(int stars) {
+    return NewestHeldCar(stars, CampaignStages());
+}
+
+const CarsData::Car* NewestHeldCar(int stars, const std::vector<CampaignStage>& stages) {
     const CarsData::Car* last = nullptr;
     std::optional<int> lastHeld;
     for (const CarsData::Car& car : CarsData::Instance().Cars) {
-        const std::optional<int> held = StarsToHold(car);
+        const std::optional<int> held = StarsToHold(car, stages);
         if (held && *held <= stars && (!lastHeld || *held >= *lastHeld)) {
             last = &car;
             lastHeld = held;
@@ -175,10 +179,11 @@ std::string CampaignStage::Name() const {
 
 std::vector<CampaignStage> CampaignStages() {
     std::vector<CampaignStage> stages;
+    const std::vector<std::string> built = levels::LevelNames();
     int stars = 0;
     for (const LevelsConfig::LevelsPack& pack : LevelsConfig::Instance().Packs) {
         for (const LevelsConfig::LevelClass& level : pack.Levels) {
-            if (pack.Pack == 0 || !IsBuilt(pack.Pack, level.Level))
+            if (pack.Pack == 0 || !IsBuilt(built, pack.Pack, level.Level))
                 continue;
             for (int stage = 0; stage < std::ssize(level.Stages); ++stage)
                 stages.push_back({pack.Pack, level.Level, stage, stars++});

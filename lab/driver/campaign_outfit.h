@@ -29,5 +29,6 @@ PlayerKit PrepareSaveAtStage(const CampaignStage& stage);
 // The newest car a player has come by with these stars, by the star lock or a boss: the one a player drives, as each
 // is stronger than the last. None before the first.
 const CarsData::Car* NewestHeldCar(int stars);
+const CarsData::Car* NewestHeldCar(int stars, const std::vector<CampaignStage>& stages);
 
 } // namespace gm::lab
