@@ -40,12 +40,14 @@ constexpr const char* kReviveButtons[] = {"WatchAD_But", "VIP_But", "UseBooster_
 constexpr const char* kOwnReviveButtons[] = {"UseBooster_But"};
 constexpr const char* kTakeButtons[] = {"TakeReward_But", "MultiplierRewardVIP_But"};
 
+// Town cars far off are switched off until the player comes near, but a person hunting them still drives to where
+// the town's traffic is.
 template <class T>
-Ref<Node> Nearest(const RefList<T>& cars, Vec3 from) {
+Ref<Node> Nearest(const RefList<T>& cars, Vec3 from, bool evenSwitchedOff = false) {
     Ref<Node> best;
     float bestDistance = 1e9f;
     for (const Ref<T>& car : cars) {
-        if (!car || car->IsDeath || !car->node().IsActive())
+        if (!car || car->IsDeath || (!evenSwitchedOff && !car->node().IsActive()))
             continue;
         const float distance = Distance(from, car->node().Position());
         if (distance < bestDistance) {
@@ -92,7 +94,7 @@ Ref<Node> ChooseTarget(Level_Controller& level) {
             return target;
     }
     if (IsHuntingCivils(level) && level.Civil_Generator) {
-        if (const Ref<Node> civil = Nearest(level.Civil_Generator->GetAllCivils(), from))
+        if (const Ref<Node> civil = Nearest(level.Civil_Generator->GetAllCivils(), from, true))
             return civil;
     }
     if (const Ref<Node> enemy = level.Enemy_Generator ? Nearest(level.Enemy_Generator->GetAllEnemies(), from) : nullptr)
@@ -157,6 +159,12 @@ std::string WhatIsLeft() {
     for (const Ref<Car_Enemy>& enemy : level->Enemy_Generator->GetAllEnemies()) {
         const Vec3 foe = enemy->node().Position();
         left += fmt::format(", an enemy at [{:.0f}, {:.1f}, {:.0f}]", foe.x, foe.y, foe.z);
+    }
+    for (const Ref<Car_Civil>& civil : level->Civil_Generator->GetAllCivils()) {
+        const Vec3 town = civil->node().Position();
+        if (!civil->IsDeath)
+            left += fmt::format(", a town car at [{:.0f}, {:.1f}, {:.0f}]{}", town.x, town.y, town.z,
+                                civil->node().IsActive() ? "" : " (switched off)");
     }
     return left;
 }
