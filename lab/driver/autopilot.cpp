@@ -198,6 +198,10 @@ Autopilot::Outcome Autopilot::Play(float timeoutSeconds) {
     }
     outcome.HasEnded = true;
     outcome.IsWon = !level->Player->IsDeath;
+    if (!outcome.IsWon) {
+        const Vec3 at = level->Player->node().Position();
+        outcome.Trouble = fmt::format("the car was wrecked at [{:.0f}, {:.1f}, {:.0f}]", at.x, at.y, at.z);
+    }
 
     const bool hasTaken = TakeReward();
     outcome.HasLeft = hasTaken && _session.RunUntil([] { return !Level_Controller::Instance(); }, 10);

@@ -1,6 +1,7 @@
 #include "lab/driver/campaign_outfit.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 
 #include "content/levels/level_builder.h"
@@ -8,6 +9,7 @@
 #include "gameplay/config/cars_upgrades.h"
 #include "gameplay/config/equipment_config.h"
 #include "gameplay/config/levels_config.h"
+#include "gameplay/garage/tier_upgrade.h"
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_equipment.h"
 #include "gameplay/save/progress_game.h"
@@ -65,12 +67,18 @@ struct Purse {
     }
 };
 
-// The tiers a player who spends what they earn has bought on the car they drive on reaching the stage. They are paid
-// for stage by stage, in the line's order, on the car driven at the time; a new car starts again from its first tier,
-// and what went into the old one stays there.
-int TiersBoughtBy(const CampaignStage& reached) {
+// The car driven on reaching the stage and its tiers, for a player who spends what they earn. The tiers go to the
+// newest car a player holds, stage by stage in the line's order; the car driven is the stronger of that one and the one
+// driven before, so that a new car waits in the garage until its tiers have caught up.
+struct Driven {
+    int Car = 0;
+    int Tiers = 0;
+};
+
+Driven DrivenOnReaching(const CampaignStage& reached) {
     Purse purse;
-    int carId = -1, tiers = 0;
+    std::map<int, int> tiers; // of each car held
+    Driven driven;
     const std::vector<CampaignStage> stages = CampaignStages();
     for (const CampaignStage& stage : stages) {
         if (stage.StarsBefore >= reached.StarsBefore)
@@ -79,15 +87,21 @@ int TiersBoughtBy(const CampaignStage& reached) {
         purse.Rubies += level ? level->Stages.at(stage.Stage).RewardCurrency : 0;
         purse.Resources += Purse::kResourcesOfEachKindPerStage;
         const CarsData::Car* car = NewestHeldCar(stage.StarsBefore + 1, stages);
-        const int driven = car ? car->ID : 0;
-        if (driven != carId)
-            tiers = 0;
-        carId = driven;
-        const CarsUpgrades::Car* line = CarsUpgrades::instance().GetCarUpgrades(carId);
-        while (line && tiers < std::ssize(line->Upgrades) && purse.Pays(*line, tiers))
-            ++tiers;
+        const int newest = car ? car->ID : 0;
+        if (car && !tiers.contains(newest) && car->Price <= purse.Rubies) {
+            purse.Rubies -= car->Price;
+            tiers[newest] = 0;
+        }
+        tiers.try_emplace(driven.Car, 0);
+        const int upgraded = tiers.contains(newest) ? newest : driven.Car;
+        const CarsUpgrades::Car* line = CarsUpgrades::instance().GetCarUpgrades(upgraded);
+        while (line && tiers[upgraded] < std::ssize(line->Upgrades) && purse.Pays(*line, tiers[upgraded]))
+            ++tiers[upgraded];
+        if (CarStrength(upgraded, tiers[upgraded]) > CarStrength(driven.Car, tiers[driven.Car]))
+            driven.Car = upgraded;
+        driven.Tiers = tiers[driven.Car];
     }
-    return tiers;
+    return driven;
 }
 
 // Bought, and fitted to whatever slots the car's tiers have opened.
@@ -156,6 +170,17 @@ std::optional<int> StarsToHold(const CarsData::Car& car, const std::vector<Campa
 
 } // namespace
 
+float CarStrength(int carId, int tiers) {
+    const CarsData::Car* car = CarsData::Instance().GetCarData(carId);
+    const CarsUpgrades::Car* line = CarsUpgrades::instance().GetCarUpgrades(carId);
+    if (!car || !line || car->HP.empty() || car->DamageEat.empty())
+        return 0;
+    const int hp = tier_upgrade::CountEffects(*line, CarsUpgrades::Type::HP, tiers - 1);
+    const int bite = tier_upgrade::CountEffects(*line, CarsUpgrades::Type::DamageEat, tiers - 1);
+    return car->HP[tier_upgrade::ClampedIndex(hp, car->HP.size())] *
+           car->DamageEat[tier_upgrade::ClampedIndex(bite, car->DamageEat.size())];
+}
+
 const CarsData::Car* NewestHeldCar(int stars) {
     return NewestHeldCar(stars, CampaignStages());
 }
@@ -197,9 +222,8 @@ PlayerKit PrepareSaveAtStage(const CampaignStage& stage) {
     SkipTutorial(game);
     WinStagesBefore(stage);
     game.Stars = std::max(game.Stars, stage.StarsBefore);
-    const CarsData::Car* car = NewestHeldCar(game.Stars);
-    const PlayerKit kit =
-        Outfit(car ? car->ID : game.CurrentCarId, game.Stars, TiersBoughtBy(stage)); // else the starter
+    const Driven driven = DrivenOnReaching(stage);
+    const PlayerKit kit = Outfit(driven.Car, game.Stars, driven.Tiers);
     Progress::instance().Save();
     return kit;
 }

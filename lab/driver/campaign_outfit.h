@@ -31,4 +31,7 @@ PlayerKit PrepareSaveAtStage(const CampaignStage& stage);
 const CarsData::Car* NewestHeldCar(int stars);
 const CarsData::Car* NewestHeldCar(int stars, const std::vector<CampaignStage>& stages);
 
+// How well the car fights with that many tiers bought: its health times its bite.
+float CarStrength(int carId, int tiers);
+
 } // namespace gm::lab

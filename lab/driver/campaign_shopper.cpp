@@ -86,20 +86,31 @@ void FitNewest(Progress::Cars::Car& car) {
         car.SetBomb(bomb);
 }
 
-void TakeNewestCar(std::vector<std::string>& bought) {
+// The newest car that is the player's, bought when it has a price and the rubies pay it; none until it is owned.
+Progress::Cars::Car* OwnNewestCar(std::vector<std::string>& bought) {
     Progress::Game& game = Progress::game();
     const CarsData::Car* newest = NewestHeldCar(game.Stars);
     Progress::Cars::Car* record = newest ? Progress::cars().GetCarInfo(newest->ID) : nullptr;
-    if (!record || newest->ID == game.CurrentCarId)
-        return;
-    if (!record->Buyed) {
-        if (game.Currency < newest->Price)
-            return;
-        game.Currency -= newest->Price;
-        record->Buyed = true;
-    }
-    game.CurrentCarId = newest->ID;
+    if (!record || record->Buyed)
+        return record && record->Buyed ? record : nullptr;
+    if (game.Currency < newest->Price)
+        return nullptr;
+    game.Currency -= newest->Price;
+    record->Buyed = true;
     bought.push_back(fmt::format("car {}", newest->ID));
+    return record;
+}
+
+// The stronger of the car driven and the newest, which waits in the garage until its tiers have caught up.
+void DriveTheStronger(const Progress::Cars::Car& newest, std::vector<std::string>& bought) {
+    Progress::Game& game = Progress::game();
+    const Progress::Cars::Car* driven = Progress::cars().GetCarInfo(game.CurrentCarId);
+    const int drivenTiers = driven ? driven->ActiveLevel_Upgrade : 0;
+    if (newest.ID == game.CurrentCarId ||
+        CarStrength(newest.ID, newest.ActiveLevel_Upgrade) <= CarStrength(game.CurrentCarId, drivenTiers))
+        return;
+    game.CurrentCarId = newest.ID;
+    bought.push_back(fmt::format("now drives car {}", newest.ID));
 }
 
 bool BuyNewItem(const Kind& kind, std::vector<std::string>& bought) {
@@ -128,16 +139,18 @@ bool BuyNextTier(int carId, std::vector<std::string>& bought) {
 
 std::vector<std::string> SpendSavings() {
     std::vector<std::string> bought;
-    TakeNewestCar(bought);
-    const int carId = Progress::game().CurrentCarId;
-    // A new item first, as it is what the stars were for; then whatever the rest pays of the car's line.
+    const Progress::Cars::Car* newest = OwnNewestCar(bought);
+    const int upgraded = newest ? newest->ID : Progress::game().CurrentCarId;
+    // A new item first, as it is what the stars were for; then whatever the rest pays of the newest car's line.
     for (bool isBuying = true; isBuying;) {
         isBuying = false;
         for (const Kind& kind : kKinds)
             isBuying = BuyNewItem(kind, bought) || isBuying;
-        isBuying = BuyNextTier(carId, bought) || isBuying;
+        isBuying = BuyNextTier(upgraded, bought) || isBuying;
     }
-    if (Progress::Cars::Car* car = Progress::cars().GetCarInfo(carId))
+    if (newest)
+        DriveTheStronger(*newest, bought);
+    if (Progress::Cars::Car* car = Progress::cars().GetCarInfo(Progress::game().CurrentCarId))
         FitNewest(*car);
     return bought;
 }

@@ -73,10 +73,10 @@ TEST_F(CampaignOutfit, TiersArePaidForWithTheRewardsOfTheStagesBefore) {
     }
 }
 
-// A car that a boss frees is the one driven from the next stage on, as it is newer than any the stars have opened.
-TEST_F(CampaignOutfit, ACarFreedByABossIsDrivenAfterItsLevel) {
+// A car that a boss frees is the player's from the next stage on, and newer than any the stars have opened.
+TEST_F(CampaignOutfit, ACarFreedByABossIsHeldAfterItsLevel) {
     const std::vector<CampaignStage> stages = CampaignStages();
-    // The stage after each such level, in campaign order, as a save only ever gains stars.
+    // The stage after each such level.
     std::vector<std::pair<CampaignStage, int>> afterBosses;
     for (const CarsData::Car& car : CarsData::Instance().Cars) {
         const auto last = std::ranges::find_if(stages.rbegin(), stages.rend(), [&](const CampaignStage& stage) {
@@ -85,7 +85,6 @@ TEST_F(CampaignOutfit, ACarFreedByABossIsDrivenAfterItsLevel) {
         if (car.UnlockType == CarsData::Car::CarUnlockType::ByMap && last != stages.rend() && last != stages.rbegin())
             afterBosses.emplace_back(*std::prev(last), car.ID);
     }
-    std::ranges::sort(afterBosses, {}, [](const auto& entry) { return entry.first.StarsBefore; });
     ASSERT_FALSE(afterBosses.empty());
     for (const auto& [next, carId] : afterBosses) {
         SCOPED_TRACE(next.Name());
@@ -93,7 +92,21 @@ TEST_F(CampaignOutfit, ACarFreedByABossIsDrivenAfterItsLevel) {
         EXPECT_EQ(NewestHeldCar(next.StarsBefore)->ID, carId);
         const CarsData::Car* before = NewestHeldCar(next.StarsBefore - 1);
         EXPECT_TRUE(!before || before->ID != carId) << "held before its boss was beaten";
-        EXPECT_EQ(PrepareSaveAtStage(next).Car, carId);
+    }
+}
+
+// A new car waits in the garage until its tiers make it the stronger: on no stage is the car driven weaker than the one
+// driven on the stage before.
+TEST_F(CampaignOutfit, TheCarDrivenNeverGetsWeaker) {
+    float before = 0;
+    for (const CampaignStage& stage : CampaignStages()) {
+        if (stage.Stage != 0)
+            continue;
+        SCOPED_TRACE(stage.Name());
+        const PlayerKit kit = PrepareSaveAtStage(stage);
+        const float strength = CarStrength(kit.Car, kit.Tiers);
+        EXPECT_GE(strength, before);
+        before = strength;
     }
 }
 
