@@ -1,5 +1,6 @@
 #include "lab/driver/autopilot.h"
 
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/inspection.h"
@@ -13,6 +14,7 @@
 #include "gameplay/level/enemy_generator.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/level/objects/box_on_level_giftboxes.h"
+#include "gameplay/level/objects/dead_trigger.h"
 #include "gameplay/level/resource_collectible.h"
 #include "gameplay/level/revive_level.h"
 #include "gameplay/save/progress_game.h"
@@ -34,6 +36,8 @@ constexpr float kPlayMoment = 8; // seconds into play
 constexpr float kEntranceSeconds = 0.5f;
 constexpr float kDetourDistance = 12; // units
 constexpr float kDetourBearing = 60;  // degrees either side of the way ahead
+constexpr float kLookAhead = 6;       // units, for what lies in the way
+constexpr float kAcidMargin = 2;
 
 // The buttons a person would press on each screen, in the order they would look for them.
 constexpr const char* kReviveButtons[] = {"WatchAD_But", "VIP_But", "UseBooster_But"};
@@ -107,6 +111,18 @@ Ref<Node> ChooseTarget(Level_Controller& level) {
             return box->node();
     }
     return nullptr;
+}
+
+// An acid pool just ahead, which a person steers round; its middle, or none.
+std::optional<Vec3> AcidAhead(const Node& car) {
+    const Vec3 ahead = car.Position() + car.Forward().WithY(0).Normalized() * kLookAhead;
+    for (const Ref<DeadTrigger>& zone : FindComponents<DeadTrigger>()) {
+        const Ref<BoxCollider> box = zone->node().Get<BoxCollider>();
+        const float reach = box ? std::max(box->Size().x, box->Size().z) / 2 + kAcidMargin : kAcidMargin;
+        if (zone->node().IsActive() && Distance(ahead.XZ(), zone->node().Position().XZ()) < reach)
+            return zone->node().Position();
+    }
+    return std::nullopt;
 }
 
 // A video is sat through to its end and then closed, as a person would close it.
@@ -266,7 +282,9 @@ void Autopilot::Steer() {
         Release();
         return;
     }
-    const float bearing = BearingTo(car, target->Position());
+    const std::optional<Vec3> acid = AcidAhead(car);
+    // Round a pool, away from its middle, whatever the target.
+    const float bearing = acid ? (BearingTo(car, *acid) > 0 ? -90.f : 90.f) : BearingTo(car, target->Position());
     const float distance = Distance(car.Position(), target->Position());
     // Inside its turning circle a car only goes round what stands still: it drives on until it is out of the circle,
     // to come back straight at it. Turning again any sooner keeps a fast car circling the thing for good.

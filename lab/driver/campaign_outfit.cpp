@@ -93,6 +93,8 @@ Driven DrivenOnReaching(const CampaignStage& reached) {
             tiers[newest] = 0;
         }
         tiers.try_emplace(driven.Car, 0);
+        if (car && !tiers.contains(newest))
+            continue; // saving up for it
         const int upgraded = tiers.contains(newest) ? newest : driven.Car;
         const CarsUpgrades::Car* line = CarsUpgrades::instance().GetCarUpgrades(upgraded);
         while (line && tiers[upgraded] < std::ssize(line->Upgrades) && purse.Pays(*line, tiers[upgraded]))

@@ -140,6 +140,10 @@ bool BuyNextTier(int carId, std::vector<std::string>& bought) {
 std::vector<std::string> SpendSavings() {
     std::vector<std::string> bought;
     const Progress::Cars::Car* newest = OwnNewestCar(bought);
+    // A new car that is not paid for yet is saved up for, before anything else.
+    const CarsData::Car* held = NewestHeldCar(Progress::game().Stars);
+    if (held && !newest)
+        return bought;
     const int upgraded = newest ? newest->ID : Progress::game().CurrentCarId;
     // A new item first, as it is what the stars were for; then whatever the rest pays of the newest car's line.
     for (bool isBuying = true; isBuying;) {
