@@ -21,7 +21,8 @@ namespace {
 using namespace ui;
 
 constexpr Vec2 kTile{150, 220};
-constexpr Vec2 kLine{1080, 250};
+constexpr Vec2 kLine{1020, 250};
+constexpr float kEndArrow = 48;
 constexpr const char* kFilmTemplate = "Panels/UI_Cinema_Film";
 constexpr Vec2 kFilm{210, 108};
 constexpr Vec2 kTab{220, 60};
@@ -102,14 +103,15 @@ void BuildFilm(Node& root) {
     entry.caption = Text(tile, "", text::White(20)).At(anchor::kBottom, 0, 0).Get<Label>();
 }
 
-// The line scrolls sideways; an arrow at its right end says that more of it waits there.
+// The line scrolls sideways; an arrow beside its right end, in a place of its own, says that more of it waits there.
 void BuildRewardLine(Node& rewards, Map_UI_Cinema& cinema) {
-    const ScrollElement line = ScrollRow(rewards, kLine, 12);
+    const Element row = Row(rewards, 6);
+    const ScrollElement line = ScrollRow(row, kLine, 12);
     for (int i = 0; i < Progress::Cinema::kPanelCount; ++i)
         AddRewardPanel(line.Content, cinema, i);
     cinema.EndProgressPoint_ScrollBar = line.Bar.Get<ScrollBar>();
-    cinema.EndProgressPoint = Icon(line, "shape/arrow-right", 56, text::Colored(0, color::kYellow))
-                                  .At(anchor::kRight, -20, 0)
+    const Element end = Element(row.node().AddChild("end")).Size(kEndArrow, kEndArrow);
+    cinema.EndProgressPoint = Icon(end, "shape/arrow-right", kEndArrow, text::Colored(0, color::kYellow))
                                   .Moving(Idle::Wiggle)
                                   .Named("end_progress_point");
 }
