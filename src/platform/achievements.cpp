@@ -1,6 +1,7 @@
 #include "platform/achievements.h"
 
 #include "engine/core/global.h"
+#include "engine/storage/disk.h"
 #include "engine/text/localization.h"
 #include "platform/cards.h"
 #include "platform/service_settings.h"
@@ -50,13 +51,12 @@ void SaveFile(const Store& store) {
     const std::string path = ServiceSettings::DataFile(kFileName);
     if (path.empty())
         return;
-    std::ofstream file(path + ".writing", std::ios::trunc);
+    std::ostringstream text;
     for (const auto& [id, progress] : store.Progress)
-        file << "a " << id << ' ' << progress.Steps << ' ' << progress.Unlocked << '\n';
+        text << "a " << id << ' ' << progress.Steps << ' ' << progress.Unlocked << '\n';
     for (const auto& [id, best] : store.Best)
-        file << "s " << id << ' ' << best << '\n';
-    file.close();
-    std::rename((path + ".writing").c_str(), path.c_str());
+        text << "s " << id << ' ' << best << '\n';
+    Disk::Replace(path, text.str(), "the achievements");
 }
 
 Store& TheStore() {

@@ -3,7 +3,9 @@
 #include "engine/app/engine.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
+#include "engine/text/localization.h"
 #include "platform/service_settings.h"
+#include "platform/toast.h"
 
 #include <algorithm>
 #include <cctype>
@@ -40,24 +42,30 @@ bool Launch(const std::string& address) {
     return true;
 }
 
+// A press that opens nothing still answers, so that the button does not seem dead.
+bool SayItCannotOpen() {
+    Toast::Show(Localize("This page cannot be opened here."));
+    return false;
+}
+
 } // namespace
 
 bool OpenUrl(const std::string& address) {
     if (address.empty())
-        return false;
+        return SayItCannotOpen();
     if (!IsWebAddress(address)) {
         Log::Warning("Only web pages open: {}", address);
-        return false;
+        return SayItCannotOpen();
     }
     g_lastOpened = address;
     const bool hasWindow = Engine::Exists() && Engine::Current().Options().Output == Display::Window;
-    return hasWindow ? Launch(address) : true;
+    return !hasWindow || Launch(address) || SayItCannotOpen();
 }
 
 bool OpenPage(const std::string& name) {
     const auto& pages = ServiceSettings::Current().Pages;
     const auto page = pages.find(name);
-    return page != pages.end() && OpenUrl(page->second);
+    return page != pages.end() ? OpenUrl(page->second) : SayItCannotOpen();
 }
 
 std::string LastOpened() {

@@ -2,7 +2,8 @@
 
 #include <string>
 
-// Web pages, in the system's browser. Only http and https addresses open; an empty one opens nothing.
+// Web pages, in the system's browser. Only http and https addresses open; an empty one opens nothing. A page that does
+// not open says so in a toast.
 namespace gm::Browser {
 
 // False when the address was refused or no browser could be started.

@@ -1,6 +1,8 @@
 #include "platform/cards.h"
 
+#include "engine/core/global.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/scene/template.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
@@ -8,14 +10,41 @@
 #include <cmath>
 
 namespace gm {
+namespace {
+
+// Before the game's own hooks, so that a card takes the back key before the screen beneath it does.
+constexpr int kCardOrder = -100;
+
+// The cards that have shown, oldest first; those gone are empty.
+Global<RefList<ClosingCard>> g_shown;
+
+} // namespace
+
+ClosingCard::ClosingCard() {
+    SetOrder(kCardOrder);
+}
 
 void ClosingCard::OnEnable() {
     for (const auto& [button, confirms] : {std::pair{Close, false}, std::pair{Confirm, true}})
         if (button)
             button->OnClick.Add(this, [this, confirms] { Finish(confirms); });
+    std::erase_if(*g_shown, [](const Ref<ClosingCard>& card) { return !card; });
+    g_shown->push_back(Ref<ClosingCard>(this));
+}
+
+bool ClosingCard::IsNewestClosable() const {
+    for (auto card = g_shown->rbegin(); card != g_shown->rend(); ++card)
+        if (*card && (*card)->IsLive() && (*card)->Close)
+            return *card == this;
+    return false;
 }
 
 void ClosingCard::OnFrame() {
+    if (Input::BackReleased() && Close && IsNewestClosable()) {
+        Input::Consume(Key::Escape);
+        Finish(false);
+        return;
+    }
     _age += Time::UnscaledDelta();
     if (LifeSeconds > 0 && _age >= LifeSeconds)
         Finish(false);

@@ -22,8 +22,11 @@ inline constexpr const char* kLeaderboards = "Platform/UI_Leaderboards";
 } // namespace cards
 
 // A card that goes when one of its buttons is pressed, or after its time.
+// The back key closes the newest card that has a close button, and goes no further.
 class ClosingCard : public Component {
 public:
+    ClosingCard();
+
     Ref<Label> Text;
     Ref<Button> Close;
     Ref<Button> Confirm;
@@ -36,6 +39,8 @@ public:
 private:
     void OnEnable() override;
     void OnFrame() override;
+
+    bool IsNewestClosable() const;
 
     Action<bool> _onClosed;
     float _age = 0;

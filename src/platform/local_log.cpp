@@ -1,10 +1,10 @@
 #include "platform/local_log.h"
 
 #include "engine/core/date_time.h"
+#include "engine/storage/disk.h"
 #include "platform/service_settings.h"
 
 #include <filesystem>
-#include <fstream>
 
 namespace gm::platform {
 
@@ -20,7 +20,7 @@ void LocalLog::Write(const std::string& line) const {
     std::error_code ignored;
     if (std::filesystem::exists(path) && std::filesystem::file_size(path, ignored) + line.size() > bound)
         std::filesystem::rename(path, path + ".old", ignored);
-    std::ofstream(path, std::ios::app) << DateTime::UtcNow().ToIsoText() << ' ' << line << '\n';
+    Disk::Append(path, DateTime::UtcNow().ToIsoText() + ' ' + line + '\n', "the log " + _fileName);
 }
 
 } // namespace gm::platform

@@ -2,6 +2,7 @@
 
 #include "engine/app/engine.h"
 #include "engine/scene/node.h"
+#include "engine/storage/disk.h"
 #include "platform/desktop_notifier.h"
 #include "platform/service_settings.h"
 
@@ -60,7 +61,7 @@ void Write(const Timetable& schedule) {
     const std::string path = ServiceSettings::DataFile(kFileName);
     if (path.empty())
         return;
-    std::ofstream file(path + ".writing", std::ios::trunc);
+    std::ostringstream file;
     file << schedule.LastId << '\n';
     for (const auto& [id, entry] : schedule.Waiting) {
         file << id << ' ' << entry.What.FireTime.Ticks << ' ' << entry.What.AutoCancel << '\n';
@@ -68,8 +69,7 @@ void Write(const Timetable& schedule) {
              {&entry.Channel, &entry.What.Title, &entry.What.Text, &entry.What.SmallIcon, &entry.What.LargeIcon})
             file << OneLine(*text) << '\n';
     }
-    file.close();
-    std::rename((path + ".writing").c_str(), path.c_str());
+    Disk::Replace(path, file.str(), "the notifications");
 }
 
 // Looks for notifications that have come due, a few times a second, also while the game is minimised.

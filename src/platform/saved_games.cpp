@@ -1,6 +1,7 @@
 #include "platform/saved_games.h"
 
 #include "engine/core/global.h"
+#include "engine/storage/disk.h"
 #include "platform/service_settings.h"
 
 #include <filesystem>
@@ -94,19 +95,9 @@ bool Store(const Stored& stored) {
         (*g_unkept)[stored.Meta.Name] = Encode(stored);
         return true;
     }
-    const std::string path = PathOf(stored.Meta.Name);
-    const std::string temporary = path + ".writing";
     std::error_code error;
     std::filesystem::create_directories(Folder(), error);
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        file << Encode(stored);
-        file.flush();
-        if (!file)
-            return false;
-    }
-    std::filesystem::rename(temporary, path, error);
-    return !error;
+    return Disk::Replace(PathOf(stored.Meta.Name), Encode(stored), "the cloud copy");
 }
 
 template <class... Args>

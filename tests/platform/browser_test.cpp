@@ -1,4 +1,6 @@
+#include "gameplay/services/log_count.h"
 #include "platform/browser.h"
+#include "platform/service_settings.h"
 #include "support/engine_test.h"
 
 namespace gm {
@@ -21,6 +23,14 @@ TEST_F(EngineTest, OnlyWebAddressesOpen) {
         EXPECT_EQ(Browser::OpenUrl(address), opens);
         EXPECT_EQ(Browser::LastOpened(), opens ? address : before);
     }
+}
+
+TEST_F(EngineTest, APageThatCannotOpenSaysSo) {
+    const LogCount said("toast: This page cannot be opened here.");
+    ServiceSettings::Use({.Pages = {{"terms", "ftp://grindmaw.example/terms"}}});
+    EXPECT_FALSE(Browser::OpenPage("privacy")) << "the settings name no such page";
+    EXPECT_FALSE(Browser::OpenPage("terms"));
+    EXPECT_EQ(said.Count(), 2);
 }
 
 } // namespace

@@ -125,6 +125,11 @@ bool Input::KeyReleased(Key key) {
     return State().released[static_cast<size_t>(key)];
 }
 
+void Input::Consume(Key key) {
+    State().pressed[static_cast<size_t>(key)] = false;
+    State().released[static_cast<size_t>(key)] = false;
+}
+
 std::span<const Touch> Input::Touches() {
     return State().touches;
 }

@@ -28,6 +28,8 @@ public:
     static bool KeyHeld(Key key);
     static bool KeyReleased(Key key);
     static bool BackReleased() { return KeyReleased(Key::Escape); }
+    // Hides the key's press and release from whoever reads them later in this frame: the first to answer takes it.
+    static void Consume(Key key);
 
     // In the order they began. A touch is listed once more in the frame it ends.
     static std::span<const Touch> Touches();

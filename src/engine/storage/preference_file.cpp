@@ -5,12 +5,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <optional>
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/storage/disk.h"
 #include "engine/storage/preference_text.h"
 
 namespace gm {
@@ -22,7 +22,7 @@ constexpr const char* kCurrent = "preferences.txt";
 constexpr const char* kPrevious = "preferences.previous.txt";
 constexpr const char* kIncoming = "preferences.new";
 constexpr const char* kLock = "preferences.lock";
-constexpr mode_t kOwnerOnly = 0600;
+constexpr const char* kWhat = "the progress and the settings";
 
 std::optional<std::string> ReadWhole(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -31,25 +31,6 @@ std::optional<std::string> ReadWhole(const fs::path& file) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-bool WriteAll(int descriptor, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t written = write(descriptor, text.data(), text.size());
-        if (written < 0 && errno != EINTR)
-            return false;
-        if (written > 0)
-            text.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-bool WriteAndSync(const fs::path& file, std::string_view text) {
-    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kOwnerOnly);
-    if (descriptor < 0)
-        return false;
-    const bool written = WriteAll(descriptor, text) && fsync(descriptor) == 0;
-    return close(descriptor) == 0 && written;
 }
 
 // Between the two renames only the previous file exists, and Read falls back on it.
@@ -82,9 +63,10 @@ PreferenceFile::~PreferenceFile() {
 void PreferenceFile::Lock() {
     std::error_code error;
     fs::create_directories(_folder, error);
-    _lock = open((_folder / kLock).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kOwnerOnly);
+    _lock = Disk::OpenForWriting(_folder / kLock, O_RDWR | O_CREAT);
     if (_lock < 0) {
-        GiveUpWriting(error ? error.message() : std::strerror(errno));
+        Disk::ReportFailure(_folder, error ? error.value() : errno, kWhat);
+        _mayWrite = false;
     } else if (flock(_lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         GiveUpWriting("another running copy is using it");
     }
@@ -130,16 +112,14 @@ void PreferenceFile::SetAside(const fs::path& file) {
 bool PreferenceFile::Write(const PreferenceMap& entries) {
     if (!_mayWrite)
         return false;
-    const bool written = WriteAndSync(_folder / kIncoming, FormatPreferences(entries)) && RotateIn(_folder);
+    const bool written = Disk::WriteWhole(_folder / kIncoming, FormatPreferences(entries), true) && RotateIn(_folder);
     if (written) {
         SyncFolder(_folder);
+        Disk::ReportSuccess(_folder);
     } else {
-        const char* reason = std::strerror(errno);
-        if (!_lastWriteFailed)
-            Log::Error("Could not save to {}: {}.", _folder.string(), reason);
+        Disk::ReportFailure(_folder, errno, kWhat);
         unlink((_folder / kIncoming).c_str());
     }
-    _lastWriteFailed = !written;
     return written;
 }
 

@@ -34,7 +34,6 @@ private:
     std::filesystem::path _folder;
     int _lock = -1;
     bool _mayWrite = true;
-    bool _lastWriteFailed = false;
 };
 
 } // namespace gm

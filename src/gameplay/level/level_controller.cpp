@@ -131,8 +131,11 @@ const LevelsConfig::Mission* Level_Controller::GetCurrentMission() const {
         return nullptr;
     }
     const int index = Missions->GetUnCompleatedMission();
-    if (index == -1)
-        return nullptr; // every mission is done: the stage is won, or its finish is all that is left
+    if (index == -1) {
+        // Every mission is done: the stage is won, or its finish is all that is left.
+        Log::Info("Error Current mission index == -1");
+        return nullptr;
+    }
     const std::vector<LevelsConfig::Mission>& configured = StageInfo().Missions;
     return index < std::ssize(configured) ? &configured[index] : nullptr;
 }

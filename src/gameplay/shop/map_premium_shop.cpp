@@ -10,6 +10,9 @@
 #include "gameplay/config/game_constants.h"
 #include "gameplay/config/premium_shop_config.h"
 #include "gameplay/game/game_funcs.h"
+#include "gameplay/map/map_controller.h"
+#include "gameplay/map/map_ui.h"
+#include "gameplay/map/panels/map_ui_categories.h"
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_premium_shop.h"
@@ -19,12 +22,12 @@
 #include "gameplay/shop/offers/offer_events_check.h"
 #include "gameplay/shop/offers/offer_info_panels.h"
 #include "gameplay/shop/offers/panel_new_spec_offer.h"
-#include "gameplay/shop/offers/spec_offer_small_controller.h"
 #include "gameplay/shop/offers/special_offers_manager.h"
 #include "gameplay/shop/premium_shop/bot_navigation.h"
 #include "gameplay/shop/premium_shop/common_items.h"
 #include "gameplay/shop/premium_shop/shop_sections.h"
 #include "gameplay/shop/premium_shop/shop_stands.h"
+#include "gameplay/shop/premium_shop/shop_tiles.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
 #include "gameplay/shop/shop_catalog.h"
 #include "gameplay/shop/ui_top_pane.h"
@@ -38,6 +41,7 @@ using Res = PremiumShopConfig::ResourcesTypes;
 
 constexpr float kNoRubiesSeconds = 3;
 constexpr float kRedrawPause = 0.3f; // s, closed while the common items are drawn again
+constexpr float kGlideStep = 0.03f;  // of the whole page, each frame
 
 std::optional<RewardType> ShownKind(Res type) {
     switch (type) {
@@ -56,6 +60,17 @@ void RefreshTopPane() {
         Game::currentState == Game::GameState::Garage && Game::currentGarageState == Game::GarageState::Slots;
     if (const Ref<UI_TopPane> pane = FindComponent<UI_TopPane>())
         pane->Show(slots, false);
+}
+
+// The map's category bar, with the offers badge under it, when the shop was opened from the map.
+void ShowMapCategories(bool onMap, bool shown) {
+    const Ref<Map_Controller> map = onMap ? Map_Controller::Instance() : nullptr;
+    if (!map || !map->UI || !map->UI->Categories)
+        return;
+    if (shown)
+        map->UI->Categories->Show();
+    else
+        map->UI->Categories->Hide();
 }
 
 void RefreshCounters() {
@@ -125,7 +140,8 @@ void Map_PremiumShop::ReInitSections() {
 
 void Map_PremiumShop::Show(Sections section) {
     onShow.Fire();
-    _isShown = true;
+    // A window already open glides to the section; one that opens starts at it.
+    const bool glide = std::exchange(_isShown, true);
     if (ShowAnimator)
         ShowAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, true);
     if (Game::currentState != Game::GameState::PremiumShop) {
@@ -136,7 +152,7 @@ void Map_PremiumShop::Show(Sections section) {
     RefreshTopPane();
     StopRoutine(_countdown);
     _countdown = StartRoutine(Countdown());
-    Section_OnPress(Game::isActiveTutorial_CardsUpgrades ? Sections::cards : section);
+    SelectSection(Game::isActiveTutorial_CardsUpgrades ? Sections::cards : section, glide);
     ReInitSections();
     if (specialOffersManager)
         specialOffersManager->ReInit();
@@ -157,14 +173,34 @@ void Map_PremiumShop::Hide(bool changeState) {
 }
 
 void Map_PremiumShop::Section_OnPress(Sections section) {
+    SelectSection(section, true);
+}
+
+void Map_PremiumShop::SelectSection(Sections section, bool glide) {
     Log::Info("{}", EnumName(section));
     if (section == Sections::none)
         return;
     _section = section;
-    if (Page)
-        Page->SetHorizontalPosition(SectionPosition(section));
+    ScrollTo(SectionPosition(section), glide);
     if (BotNavigation)
         BotNavigation->Section_OnPress(section);
+}
+
+void Map_PremiumShop::ScrollTo(float position, bool glide) {
+    StopRoutine(_scrolling);
+    if (!Page)
+        return;
+    if (glide)
+        _scrolling = StartRoutine(Glide(Clamp01(position)));
+    else
+        Page->SetHorizontalPosition(Clamp01(position));
+}
+
+Routine Map_PremiumShop::Glide(float position) {
+    while (Page && Page->HorizontalPosition() != position) {
+        Page->SetHorizontalPosition(GameFuncs::ChangeValToByStep(Page->HorizontalPosition(), position, kGlideStep));
+        co_await NextFrame();
+    }
 }
 
 Routine Map_PremiumShop::Countdown() {
@@ -283,8 +319,7 @@ void Map_PremiumShop::OnPremiumBuy(ShopItemType type) {
             {{.Type = RewardType::Car, .Count = 1, .Value = ShopCatalog::GetCarID_byTypeSKU(type), .IsGive = false}});
     }
     if (type == VIP || type == VIP_discount)
-        if (sectionResources)
-            sectionResources->ReInit();
+        ReInitVideoButtons();
     RefreshCounters();
     shop_refresh::GaragePanels();
     if (specialOffersManager)
@@ -312,41 +347,36 @@ void Map_PremiumShop::OnSpecialOffer_InfoPress(ShopItemType type) {
 }
 
 void Map_PremiumShop::OnCommonResourcesBuy(int id) {
-    const auto* item = Progress::premShop().GetResources_CommonByID(id);
-    if (!item || item->Buyed)
-        return;
-    if (!CommonItems::BuyResource(id)) {
-        OnNoRubies();
-        return;
-    }
-    AfterCommonBuy();
-}
-
-// What a ruby purchase changes: the counters, the garage's prices and what the tiles show as bought.
-void Map_PremiumShop::AfterCommonBuy() {
-    RefreshCounters();
-    shop_refresh::GaragePanels();
-    if (sectionResources)
-        sectionResources->ReInit();
-    if (sectionCards)
-        sectionCards->ReInitNames();
+    BuyCommon(Progress::premShop().GetResources_CommonByID(id), CommonItems::BuyResource, id);
 }
 
 void Map_PremiumShop::OnCommonCardBuy(int id) {
-    const auto* item = Progress::premShop().GetCard_CommonByID(id);
-    if (!item || item->Buyed)
+    if (!BuyCommon(Progress::premShop().GetCard_CommonByID(id), CommonItems::BuyCard, id))
         return;
-    if (!CommonItems::BuyCard(id)) {
-        OnNoRubies();
-        return;
-    }
-    AfterCommonBuy();
     const auto& entry = PremiumShopConfig::instance().CardsCommon[std::size_t(id)];
     if (auto presenter = RewardUnboxingController::Instance()) {
         const Ref<Map_PremiumShop> self(this);
         presenter->ShowReward(RewardType::Card_UPG_Car, entry.Quantity,
                               {.OnClose = [self] { self->Show(Sections::special_offers); }, .CardCarId = entry.CarId});
     }
+}
+
+// A tap on a tile already bought does nothing; rubies short show the no-rubies window. After a purchase the counters,
+// the garage's prices and the tiles show what changed.
+bool Map_PremiumShop::BuyCommon(const Progress::PremiumShop::CommonItem* item, bool (*buy)(int), int id) {
+    if (!item || item->Buyed)
+        return false;
+    if (!buy(id)) {
+        OnNoRubies();
+        return false;
+    }
+    RefreshCounters();
+    shop_refresh::GaragePanels();
+    if (sectionResources)
+        sectionResources->ReInit();
+    if (sectionCards)
+        sectionCards->ReInitNames();
+    return true;
 }
 
 void Map_PremiumShop::OnNoRubies() {
@@ -360,6 +390,14 @@ Routine Map_PremiumShop::NoRubies() {
     co_await Seconds(kNoRubiesSeconds);
     if (NoRubiesWindow)
         NoRubiesWindow->SetBool(AnimId("is_ON"), false);
+}
+
+void Map_PremiumShop::ReInitVideoButtons() {
+    if (!sectionResources)
+        return;
+    for (const auto& tile : {sectionResources->VideoItem_Resources, sectionResources->VideoItem_Ruby})
+        if (tile)
+            tile->SetButState();
 }
 
 void Map_PremiumShop::OnVideoPress() {
@@ -406,11 +444,16 @@ void Map_PremiumShop::PresentVideoReward(bool isRuby) {
         return;
     }
     Hide(false);
-    if (const auto badge = Map_UI_SpecOffer_Small_Controller::Instance())
-        badge->Hide();
+    // On the map the reward is shown on a clear stage, and the bar comes back with the shop.
+    const bool onMap = _lastState == Game::GameState::Map;
+    ShowMapCategories(onMap, false);
     const Ref<Map_PremiumShop> self(this);
-    presenter->GiveAndShowRewardResource(*kind, draw.Quantity, true,
-                                         {.OnClose = [self] { self->Show(Sections::special_offers); }});
+    presenter->GiveAndShowRewardResource(*kind, draw.Quantity, true, {.OnClose = [self, onMap] {
+        if (!self)
+            return;
+        self->Show(Sections::special_offers);
+        ShowMapCategories(onMap, true);
+    }});
 }
 
 } // namespace gm

@@ -6,6 +6,7 @@
 #include "engine/scene/routine.h"
 #include "gameplay/config/shop_item_type.h"
 #include "gameplay/game/game.h"
+#include "gameplay/save/progress_premium_shop.h"
 #include "gameplay/shop/offers/special_offers_manager.h"
 
 namespace gm {
@@ -68,6 +69,8 @@ public:
     void OnCommonCardBuy(int id);
 
     // The free videos. A video that did not pay leaves the shop as it was.
+    // Whether the free videos show their video or their VIP button, after VIP began or ended.
+    void ReInitVideoButtons();
     void OnVideoPress();
     void OnVideoRubyPress();
     void TakeVideoReward(bool isCompleatVideo);
@@ -77,13 +80,16 @@ private:
     void OnStart() override;
     void Init();
     void Section_OnPress(Sections section);
+    void SelectSection(Sections section, bool glide);
+    void ScrollTo(float position, bool glide);
+    Routine Glide(float position);
     Routine Countdown();
     Routine Redraw();
     Routine NoRubies();
     Routine ScrollToOffer(ShopItemType type);
     void InitSections();
     void ReInitSections();
-    void AfterCommonBuy();
+    bool BuyCommon(const Progress::PremiumShop::CommonItem* item, bool (*buy)(int), int id);
     void AskForVideo(bool isRuby);
     void PresentVideoReward(bool isRuby);
 

@@ -86,10 +86,9 @@ void ShopCatalog::CreditOwn(ShopItemType item) {
     } else if (item == VIP) {
         CreditVip();
     } else if (item == gadgets_pack) {
-        Progress::drones().GetDron(7)->Buyed = true;
-        Progress::bombs().GetBomb(7)->Buyed = true;
-        Progress::gadgets().GetGun(9)->Buyed = true;
-        Progress::gadgets().GetRam(8)->Buyed = true;
+        for (const ShopEquipment& piece : kGadgetsPack)
+            if (bool* owned = EquipmentOwnedFlag(piece.Type, piece.Id))
+                *owned = true;
     }
 }
 

@@ -6,6 +6,19 @@
 
 namespace gm {
 
+struct ShopEquipment {
+    Gadgets_GetInfos::Types Type;
+    int Id;
+};
+
+// What the equipment pack holds.
+inline constexpr ShopEquipment kGadgetsPack[] = {
+    {Gadgets_GetInfos::Types::Drones, 7},
+    {Gadgets_GetInfos::Types::Bombs, 7},
+    {Gadgets_GetInfos::Types::Turrets, 9},
+    {Gadgets_GetInfos::Types::Rams, 8},
+};
+
 // What the shop's items are, and what each gives. Every grant of a premium item, offer or pack goes through
 // EnrollmentItemToProgress; the game takes no payments, so a press grants at once.
 class ShopCatalog {

@@ -225,6 +225,9 @@ Routine UI_TopPane::VipCountdown() {
             VIP_Text->SetText(GameFuncs::GetStrTimeLeft(left));
         if (left.Ticks < TimeSpan::FromSeconds(1).Ticks) {
             CheckVIP();
+            // An open shop offers its free videos again instead of their VIP buttons.
+            if (const Ref<Map_PremiumShop> shop = Map_PremiumShop::Instance())
+                shop->ReInitVideoButtons();
             co_return;
         }
         co_await Seconds(1);

@@ -2,10 +2,8 @@
 
 #include "platform/user_folders.h"
 #include "support/engine_test.h"
+#include "support/file_size_limit.h"
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -96,14 +94,10 @@ TEST_F(PreferencesTest, AFullDiskKeepsTheOldFileAndTheNextFlushTriesAgain) {
     const Preferences running(_folder);
     Preferences::SetInt("b", 5);
 
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{10, usual.rlim_max};
-    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    const bool flushed = Preferences::Flush();
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, usualHandler);
+    const bool flushed = [] {
+        const FileSizeLimit full(10);
+        return Preferences::Flush();
+    }();
 
     EXPECT_FALSE(flushed);
     EXPECT_EQ(ReadFile(_current), before);

@@ -23,8 +23,10 @@ Element Section(Node& parent, std::string title) {
     return Column(well, 8).Fill({10, 36, 10, 10});
 }
 
-// The animator's states that the rules jump to; they show nothing of their own.
+// The animator's states that the rules jump to; they show nothing of their own. The panel shows while the game
+// stands, so its marks move in real time.
 void AddRestStates(Animator& animator, std::initializer_list<const char*> states) {
+    animator.UsesUnscaledTime = true;
     for (const char* state : states)
         animator.AddState(state);
 }
@@ -84,6 +86,7 @@ Map_UI_Settings_Quality& BuildQuality(Node& parent) {
     auto& rules = column.Add<Map_UI_Settings_Quality>();
     const Element levels = Row(column, 4);
     auto& quality = levels.node().GetOrAdd<Animator>();
+    quality.UsesUnscaledTime = true;
     rules.Quality_Anim = quality;
     rules.Low_Quality_But =
         AddChoice(levels, "LOW", levels, SwitchStates::kQualitySteps[0].Flag).Named("Low_Quality_But");

@@ -4,6 +4,7 @@
 #include "content/kit/ui/kit.h"
 #include "content/panels/shop/shop_parts.h"
 #include "engine/animation/animator.h"
+#include "engine/ui/picture.h"
 #include "gameplay/shop/map_premium_shop.h"
 #include "gameplay/shop/offers/offer_info_panels.h"
 
@@ -23,42 +24,20 @@ Page& AddPage(Node& body, const char* name) {
     return panel;
 }
 
-Ref<PremiumShop_Offer_RewardValue> RewardLine(Node& grid, Sprite icon) {
-    const ItemElement chip = Chip(grid, std::move(icon), "0", {110, 100});
-    auto& value = chip.Add<PremiumShop_Offer_RewardValue>();
-    value.txtValue = chip.Value;
-    return value;
-}
-
-Ref<PremiumShop_Offer_CardRewardValue> CardLine(Node& parent) {
-    const ItemElement chip = Chip(parent, "card/gator", "0", {110, 100});
-    auto& value = chip.Add<PremiumShop_Offer_CardRewardValue>();
-    value.txtValue = chip.Value;
-    value.cardIco = chip.Icon;
-    return value;
-}
+constexpr Vec2 kLine{110, 100};
 
 void AddResourcesPage(Node& body, Map_PremiumShop_InfoPopUp_Manager& manager) {
     auto& panel = AddPage<PremiumShop_Info_Panel_Resources>(body, "resources");
-    const Element row = Grid(panel.node(), 4, {110, 100}, {12, 12});
-    auto& rewards = panel.rewards;
-    rewards.rewardRuby = RewardLine(row, "resource/ruby");
-    rewards.rewardAlloy = RewardLine(row, "resource/alloy");
-    rewards.rewardChems = RewardLine(row, "resource/chems");
-    rewards.rewardElectronics = RewardLine(row, "resource/electronics");
-    rewards.rewardEnergycell = RewardLine(row, "resource/energycell");
-    rewards.rewardKeySilver = RewardLine(row, "key/silver");
-    rewards.rewardKeyGolden = RewardLine(row, "key/golden");
-    rewards.rewardCard = CardLine(row);
+    AddRewardChips(Grid(panel.node(), 4, kLine, {12, 12}), panel.rewards, kLine);
     manager.pnlInfo_AbstractSpecOffer_Resources = panel;
 }
 
 void AddPremiumCarPage(Node& body, Map_PremiumShop_InfoPopUp_Manager& manager) {
     auto& panel = AddPage<PremiumShop_Info_Panel_PremiumCar>(body, "premium car");
     const Element row = Row(panel.node(), 14);
-    Icon(row, "reward/car", 100);
+    panel.imgCar = Icon(row, "car/megalodon", 120).Get<Picture>();
     panel.txtCarName = Value(row, "", text::Dark(28)).Width(220);
-    panel.rewardCard = CardLine(row);
+    panel.rewardCard = CardChip(row, kLine);
     manager.pnlInfo_PremiumCarPack = panel;
 }
 

@@ -17,28 +17,9 @@ namespace {
 constexpr Vec2 kTileSize{300, 430};
 constexpr Vec2 kChip{50, 48};
 
-Ref<PremiumShop_Offer_RewardValue> RewardChip(Node& row, Sprite icon) {
-    const ItemElement chip = Chip(row, std::move(icon), "0", kChip);
-    auto& value = chip.Add<PremiumShop_Offer_RewardValue>();
-    value.txtValue = chip.Value;
-    return value;
-}
-
-// What the pack holds, in a row of chips; those of kinds it lacks hide.
+// What the pack holds, in a grid of chips; those of kinds it lacks hide.
 void AddRewards(Node& column, OfferRewardWidgets& rewards) {
-    const Element row = Grid(column, 5, kChip, {4, 4}).Named("contents");
-    rewards.rewardRuby = RewardChip(row, "resource/ruby");
-    rewards.rewardAlloy = RewardChip(row, "resource/alloy");
-    rewards.rewardChems = RewardChip(row, "resource/chems");
-    rewards.rewardElectronics = RewardChip(row, "resource/electronics");
-    rewards.rewardEnergycell = RewardChip(row, "resource/energycell");
-    rewards.rewardKeySilver = RewardChip(row, "key/silver");
-    rewards.rewardKeyGolden = RewardChip(row, "key/golden");
-    const ItemElement card = Chip(row, "card/gator", "0", kChip);
-    auto& cards = card.Add<PremiumShop_Offer_CardRewardValue>();
-    cards.txtValue = card.Value;
-    cards.cardIco = card.Icon;
-    rewards.rewardCard = cards;
+    AddRewardChips(Grid(column, 5, kChip, {4, 4}).Named("contents"), rewards, kChip);
 }
 
 // While VIP runs the tile says so, and its second button extends it.
@@ -59,7 +40,8 @@ void BuildTile(Node& root, bool isVip) {
               : tile.Add<Map_PremiumShop_SpecialOffer_Resources>();
     const Element card = Panel(tile, kTileSize).Fill();
     const Element column = Column(card, 6, anchor::kTop, {12, 14, 12, 12}).Fill();
-    offer.txtCaption = Value(column, "", text::Dark(22)).Width(206);
+    // Clear of the info button; a long name shrinks rather than runs under it.
+    offer.txtCaption = Value(column, "", text::Dark(22)).Fit(false, true).Width(190);
     const Element picture = Box(column, box::Well()).Size(260, 160);
     Sunburst(picture, 170, isVip ? Color::Hex(0xFF6FD8) : Color::Hex(0xFFC23A)).Loose();
     const Element visual = Group(picture, "visual").Fill();
@@ -122,7 +104,33 @@ void BuildSpecOfferBadge(Node& root) {
     badge.txtTimer = Value(timer, "", text::White(18));
 }
 
+Ref<PremiumShop_Offer_RewardValue> RewardChip(Node& grid, Sprite icon, Vec2 size) {
+    const ItemElement chip = Chip(grid, std::move(icon), "0", size);
+    auto& value = chip.Add<PremiumShop_Offer_RewardValue>();
+    value.txtValue = chip.Value;
+    return value;
+}
+
 } // namespace
+
+Ref<PremiumShop_Offer_CardRewardValue> CardChip(Node& parent, Vec2 size) {
+    const ItemElement chip = Chip(parent, "card/gator", "0", size);
+    auto& cards = chip.Add<PremiumShop_Offer_CardRewardValue>();
+    cards.txtValue = chip.Value;
+    cards.cardIco = chip.Icon;
+    return cards;
+}
+
+void AddRewardChips(Node& grid, OfferRewardWidgets& rewards, Vec2 chip) {
+    rewards.rewardRuby = RewardChip(grid, "resource/ruby", chip);
+    rewards.rewardAlloy = RewardChip(grid, "resource/alloy", chip);
+    rewards.rewardChems = RewardChip(grid, "resource/chems", chip);
+    rewards.rewardElectronics = RewardChip(grid, "resource/electronics", chip);
+    rewards.rewardEnergycell = RewardChip(grid, "resource/energycell", chip);
+    rewards.rewardKeySilver = RewardChip(grid, "key/silver", chip);
+    rewards.rewardKeyGolden = RewardChip(grid, "key/golden", chip);
+    rewards.rewardCard = CardChip(grid, chip);
+}
 
 void RegisterOfferTiles() {
     Templates::Register("Shop/offer_tile", [](Node& root) { BuildTile(root, false); });

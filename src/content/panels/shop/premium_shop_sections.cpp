@@ -79,29 +79,20 @@ void AddCards(Node& content, Map_PremiumShop& shop, float height) {
         section.PremiumItems.push_back(&PremiumTile(premium, kCard, "glyph/cards", true));
 }
 
-void AddCars(Node& content, Map_PremiumShop& shop, float height) {
-    const std::size_t count = Config().CarsPremium.size();
-    const Element column = SectionPanel(content, "CARS", 30 + 200 * float(std::max<std::size_t>(count, 1)), height);
-    auto& section = column.node().Add<Map_PremiumShop_Category_Cars>();
-    shop.sectionCars = section;
+// A row of stands, one a configured entry, and as many placeholders for those the player owns.
+template <class Section, class Stand, class Entries>
+Section& AddStands(Node& content, const char* titleKey, const Entries& entries, float height, Vec2 place,
+                   Stand& (*build)(Node&), RefList<Stand> Section::* stands) {
+    const std::size_t count = entries.size();
+    const float width = 30 + (place.x + 10) * float(std::max<std::size_t>(count, 1));
+    const Element column = SectionPanel(content, titleKey, width, height);
+    auto& section = column.node().Add<Section>();
     const Element row = Row(column, 10);
     for (std::size_t i = 0; i < count; ++i)
-        section.cars.push_back(&CarStand(row));
+        (section.*stands).push_back(&build(row));
     for (std::size_t i = 0; i < count; ++i)
-        section.placeholders.push_back(&OwnedPlaceholder(row, {190, 300}));
-}
-
-void AddEquipment(Node& content, Map_PremiumShop& shop, float height) {
-    const std::size_t count = Config().EquipmentsPremium.size();
-    const Element column =
-        SectionPanel(content, "EQUIPMENT", 30 + 160 * float(std::max<std::size_t>(count, 1)), height);
-    auto& section = column.node().Add<Map_PremiumShop_Equipments>();
-    shop.sectionEquipments = section;
-    const Element row = Row(column, 10);
-    for (std::size_t i = 0; i < count; ++i)
-        section.Equipments.push_back(&EquipStand(row));
-    for (std::size_t i = 0; i < count; ++i)
-        section.placeholders.push_back(&OwnedPlaceholder(row, {150, 240}));
+        section.placeholders.push_back(&OwnedPlaceholder(row, place));
+    return section;
 }
 
 } // namespace
@@ -110,9 +101,11 @@ void AddShopSections(Node& content, Map_PremiumShop& shop, float pageHeight) {
     const float height = pageHeight - 20;
     AddResources(content, shop, height);
     AddRubies(content, *shop.sectionResources, height);
-    AddEquipment(content, shop, height);
+    shop.sectionEquipments = AddStands(content, "EQUIPMENT", Config().EquipmentsPremium, height, {150, 240}, EquipStand,
+                                       &Map_PremiumShop_Equipments::Equipments);
     AddCards(content, shop, height);
-    AddCars(content, shop, height);
+    shop.sectionCars = AddStands(content, "CARS", Config().CarsPremium, height, {190, 300}, CarStand,
+                                 &Map_PremiumShop_Category_Cars::cars);
 }
 
 } // namespace gm::shop_panels

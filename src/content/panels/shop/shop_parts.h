@@ -11,6 +11,8 @@ class Map_PremiumShop_Premium_Item;
 class Map_PremiumShop_Video_Item;
 class Map_PremiumShop_Equipments_Car;
 class Map_PremiumShop_Equipments_Equip;
+class PremiumShop_Offer_CardRewardValue;
+struct OfferRewardWidgets;
 } // namespace gm
 
 // The pieces that the shop's templates are made of.
@@ -36,5 +38,9 @@ Map_PremiumShop_Video_Item& VideoTile(Node& parent, Vec2 size, Sprite reward);
 Map_PremiumShop_Equipments_Car& CarStand(Node& parent);
 Map_PremiumShop_Equipments_Equip& EquipStand(Node& parent);
 Node& OwnedPlaceholder(Node& parent, Vec2 size);
+
+// What an offer can hold, one chip a kind, as the offer tiles and the info pop-up show it.
+void AddRewardChips(Node& grid, OfferRewardWidgets& rewards, Vec2 chip);
+Ref<PremiumShop_Offer_CardRewardValue> CardChip(Node& parent, Vec2 chip);
 
 } // namespace gm::shop_panels

@@ -7,6 +7,7 @@
 #include "gameplay/config/cars_data.h"
 #include "gameplay/config/levels_config.h"
 #include "gameplay/game/game.h"
+#include "gameplay/garage/equipment/garage_ui_equipment.h"
 #include "gameplay/garage/panels/garage_ui_stats.h"
 #include "gameplay/garage/panels/garage_ui_upgrade.h"
 #include "gameplay/map/briefing/map_ui_brieffing.h"
@@ -56,9 +57,12 @@ void EndPickLockInGarage() {
         panel->EndPickLock_And_UnlockGiftBox();
 }
 
+// A VIP player needs no keys, so the bar gives their place to the VIP countdown.
 void VipChanged() {
-    if (const Ref<UI_TopPane> pane = FindComponent<UI_TopPane>())
+    if (const Ref<UI_TopPane> pane = FindComponent<UI_TopPane>()) {
+        pane->HideKeys();
         pane->CheckVIP();
+    }
 }
 
 void RoadBlockOpened(int blockId) {
@@ -86,6 +90,8 @@ void GaragePanels() {
         return;
     if (const Ref<Garage_UI_Stats> stats = FindComponent<Garage_UI_Stats>())
         stats->ReInitCardsCount(Progress::game().CurrentCarId);
+    if (const Ref<Garage_UI_Equipment> equipment = FindComponent<Garage_UI_Equipment>())
+        equipment->ReInitAllEquipmentsInfo();
     if (const Ref<Garage_UI_Upgrade> upgrade = FindComponent<Garage_UI_Upgrade>())
         upgrade->ReInit();
 }

@@ -8,6 +8,7 @@
 #include "gameplay/config/game_constants.h"
 #include "gameplay/config/gift_boxes_config.h"
 #include "gameplay/game/game.h"
+#include "gameplay/garage/panels/garage_ui_boxes.h"
 #include "gameplay/garage/panels/garage_ui_markers_controller.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/shop/gift_boxes/gift_box_timer_3d.h"
@@ -32,6 +33,12 @@ constexpr float kNextPause = 0.5f; // s, for the row to slide on
 void SetBool(const Ref<Animator>& animator, AnimId parameter, bool value) {
     if (animator)
         animator->SetBool(parameter, value);
+}
+
+// The garage's gift-box screen: the head box, or the way to win more (a negative index).
+void ShowBoxesPanel(int headIndex) {
+    if (const auto panel = FindComponent<Garage_UI_Boxes>(Include::Inactive))
+        panel->ReInit(headIndex);
 }
 
 void RefreshMarkers() {
@@ -155,17 +162,24 @@ Routine GiftBoxesController::Next() {
         head->SetBool(kOpen, false);
         head->Play(kInline);
     }
+    const auto& queue = Progress::game().GiftBoxes;
+    if (OffsetIndex > MaxCountGiftBoxes || queue.empty())
+        ShowBoxesPanel(-1);
     SetBool(AnimatorGiftBoxes, kIsNext, true);
     co_await Seconds(kNextPause);
     RemoveGiftBox(0);
     OffsetIndex += 1;
     RefreshMarkers();
-    if (OffsetIndex < MaxCountGiftBoxes && !Progress::game().GiftBoxes.empty())
-        if (const Ref<Animator> head = HeadBox()) {
-            head->Play(kInline);
-            head->SetBool(kAwaits, true);
-            head->SetBool(kOpen, false);
-        }
+    if (OffsetIndex >= MaxCountGiftBoxes || queue.empty()) {
+        ShowBoxesPanel(-1);
+        co_return;
+    }
+    if (const Ref<Animator> head = HeadBox()) {
+        head->Play(kInline);
+        head->SetBool(kAwaits, true);
+        head->SetBool(kOpen, false);
+    }
+    ShowBoxesPanel(0);
 }
 
 void GiftBoxesController::AnimEvent_EnableHummer() {

@@ -5,18 +5,20 @@
 #include "engine/animation/animator.h"
 #include "engine/text/localization.h"
 #include "engine/ui/label.h"
+#include "engine/ui/picture.h"
+#include "gameplay/config/cars_data.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/config/premium_shop_config.h"
 #include "gameplay/garage/gadgets_get_infos.h"
 #include "gameplay/save/progress_premium_shop.h"
 #include "gameplay/shop/premium_shop/pack_names.h"
+#include "gameplay/shop/shop_catalog.h"
 
 namespace gm {
 
 namespace {
 
 using Kind = PremiumShopConfig::SpecOffer::Type;
-using Equip = Gadgets_GetInfos::Types;
 
 const PremiumShopConfig::SpecOffer* OfferOf(ShopItemType type) {
     return PremiumShopConfig::instance().GetSpecialOffer_TypeSKU(type);
@@ -32,12 +34,6 @@ std::string Replaced(std::string text, const std::string& value) {
         text.replace(star, 1, value);
     return text;
 }
-
-// What the equipment pack holds.
-constexpr struct {
-    Equip Type;
-    int Id;
-} kGadgetsPack[] = {{Equip::Drones, 7}, {Equip::Bombs, 7}, {Equip::Turrets, 9}, {Equip::Rams, 8}};
 
 } // namespace
 
@@ -63,6 +59,8 @@ void PremiumShop_Info_Panel_PremiumCar::ReInit(ShopItemType type) {
         rewardCard->ReInit(offer->CardCarQuantity(), offer->cardCarId);
     }
     SetText(txtCarName, PackNames::CarName(offer->carId));
+    if (const auto* car = CarsData::Instance().GetCarData(offer->carId); car && imgCar)
+        imgCar->SetSprite(car->Ico);
 }
 
 void PremiumShop_Info_Panel_Equipmets::ReInit(ShopItemType type) {

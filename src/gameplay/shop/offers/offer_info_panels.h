@@ -8,6 +8,7 @@ namespace gm {
 
 class Animator;
 class Label;
+class Picture;
 
 // A page of the offer info pop-up: the pack's name, then what it holds.
 class PremiumShop_AbstractInfoPanel : public Component {
@@ -28,6 +29,7 @@ public:
 // A premium car and its cards.
 class PremiumShop_Info_Panel_PremiumCar : public PremiumShop_AbstractInfoPanel {
 public:
+    Ref<Picture> imgCar; // may be absent
     Ref<Label> txtCarName;
     Ref<PremiumShop_Offer_CardRewardValue> rewardCard; // may be absent
 

@@ -4,7 +4,6 @@
 #include "engine/core/time.h"
 #include "engine/scene/find.h"
 #include "engine/scene/template.h"
-#include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/config/premium_shop_config.h"
@@ -39,15 +38,8 @@ Ref<Map_UI_SpecOffer_Small_Controller> Map_UI_SpecOffer_Small_Controller::Instan
     return FindComponent<Map_UI_SpecOffer_Small_Controller>(Include::Inactive);
 }
 
-void Map_UI_SpecOffer_Small_Controller::OnEnable() {
-    OnDisable();
-    if (btnPress)
-        btnPress->OnClick.Add(this, &Map_UI_SpecOffer_Small_Controller::OnPressBtn);
-}
-
-void Map_UI_SpecOffer_Small_Controller::OnDisable() {
-    if (btnPress)
-        btnPress->OnClick.Clear();
+void Map_UI_SpecOffer_Small_Controller::BindButtons() {
+    Listen(btnPress, &Map_UI_SpecOffer_Small_Controller::OnPressBtn);
 }
 
 void Map_UI_SpecOffer_Small_Controller::ReInit() {

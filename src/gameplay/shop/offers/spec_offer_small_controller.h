@@ -3,19 +3,18 @@
 #include <vector>
 
 #include "engine/core/date_time.h"
-#include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 #include "gameplay/config/shop_item_type.h"
+#include "gameplay/shop/button_tile.h"
 
 namespace gm {
 
 class Animator;
-class Button;
 class Label;
 
 // The map's badge of the player's offers: one at a time with its small picture and countdown, the next every few
 // seconds. A press opens the shop at that offer. It keeps its place in the cycle in the save.
-class Map_UI_SpecOffer_Small_Controller : public Component {
+class Map_UI_SpecOffer_Small_Controller : public ButtonTile {
 public:
     Ref<Animator> animator; // "is_ON" shows it, "trigger_SWAP" plays the change of offer
     Ref<Label> txtTimer;
@@ -42,8 +41,7 @@ public:
 
 private:
     void OnStart() override { ReInit(); }
-    void OnEnable() override;
-    void OnDisable() override;
+    void BindButtons() override;
     void OnFrame() override;
     void CheckAndUpdateTimer();
     Routine Cycle();

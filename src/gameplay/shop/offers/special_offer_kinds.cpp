@@ -1,6 +1,5 @@
 #include "gameplay/shop/offers/special_offer_kinds.h"
 
-#include "engine/ui/controls/button.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/shop/vip/ui_vip_visuals.h"
 
@@ -10,18 +9,9 @@ void Map_PremiumShop_SpecialOffer_Resources::ReInitContents(const PremiumShopCon
     rewards.Fill(offer);
 }
 
-void Map_PremiumShop_SpecialOffer_VIP::OnEnable() {
-    Map_PremiumShop_SpecialOffer::OnEnable();
-    if (btnBuy_WhenActive) {
-        btnBuy_WhenActive->OnClick.Clear();
-        btnBuy_WhenActive->OnClick.Add(this, &Map_PremiumShop_SpecialOffer_VIP::OnPress_Buy);
-    }
-}
-
-void Map_PremiumShop_SpecialOffer_VIP::OnDisable() {
-    Map_PremiumShop_SpecialOffer::OnDisable();
-    if (btnBuy_WhenActive)
-        btnBuy_WhenActive->OnClick.Clear();
+void Map_PremiumShop_SpecialOffer_VIP::BindButtons() {
+    Map_PremiumShop_SpecialOffer::BindButtons();
+    Listen(btnBuy_WhenActive, &Map_PremiumShop_SpecialOffer_VIP::OnPress_Buy);
 }
 
 void Map_PremiumShop_SpecialOffer_VIP::ReInitContents(const PremiumShopConfig::SpecOffer&) {

@@ -21,8 +21,7 @@ public:
     Ref<Button> btnBuy_WhenActive;
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void BindButtons() override;
     void ReInitContents(const PremiumShopConfig::SpecOffer& offer) override;
 };
 

@@ -2,7 +2,6 @@
 
 #include "engine/scene/template.h"
 #include "engine/text/localization.h"
-#include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "gameplay/config/premium_shop_config.h"
 #include "gameplay/game/game.h"
@@ -33,19 +32,9 @@ void Map_PremiumShop_SpecialOffer::Init(OnType onBuy, OnType onInfo, OnType onTi
     _onTimeIsUp = std::move(onTimeIsUp);
 }
 
-void Map_PremiumShop_SpecialOffer::OnEnable() {
-    OnDisable();
-    if (But)
-        But->OnClick.Add(this, &Map_PremiumShop_SpecialOffer::OnPress_Buy);
-    if (But_Info)
-        But_Info->OnClick.Add(this, &Map_PremiumShop_SpecialOffer::OnPress_Info);
-}
-
-void Map_PremiumShop_SpecialOffer::OnDisable() {
-    if (But)
-        But->OnClick.Clear();
-    if (But_Info)
-        But_Info->OnClick.Clear();
+void Map_PremiumShop_SpecialOffer::BindButtons() {
+    Listen(But, &Map_PremiumShop_SpecialOffer::OnPress_Buy);
+    Listen(But_Info, &Map_PremiumShop_SpecialOffer::OnPress_Info);
 }
 
 void Map_PremiumShop_SpecialOffer::ReInit(ShopItemType type) {

@@ -3,19 +3,18 @@
 #include <functional>
 
 #include "engine/core/date_time.h"
-#include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 #include "gameplay/config/premium_shop_config.h"
 #include "gameplay/config/shop_item_type.h"
+#include "gameplay/shop/button_tile.h"
 
 namespace gm {
 
-class Button;
 class Label;
 
 // One special offer's tile: its visual, popular marker, sale and saved badges, countdown and buy button. The buy
 // press grants the offer; the game takes no payments, so no price is shown.
-class Map_PremiumShop_SpecialOffer : public Component {
+class Map_PremiumShop_SpecialOffer : public ButtonTile {
 public:
     using OnType = std::function<void(ShopItemType)>;
 
@@ -30,8 +29,7 @@ public:
     bool IsTimerWorking() const { return _timer.IsRunning(); }
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void BindButtons() override;
     // What a kind of tile shows of the offer's contents, after the rest is filled.
     virtual void ReInitContents(const PremiumShopConfig::SpecOffer& /*offer*/) {}
     void OnPress_Buy();

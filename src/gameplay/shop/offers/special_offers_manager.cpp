@@ -2,8 +2,12 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/template.h"
+#include "engine/text/localization.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/game/game.h"
+#include "gameplay/map/briefing/map_ui_brieffing.h"
+#include "gameplay/map/map_controller.h"
+#include "gameplay/map/map_ui.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_premium_shop.h"
 #include "gameplay/shop/offers/panel_new_spec_offer.h"
@@ -28,6 +32,16 @@ bool StarterPackDone() {
 void Map_PremiumShop_SpecialOffers_Manager::OnStart() {
     if (pnlNewSpecOffer && !pnlNewSpecOffer->IsShowed())
         pnlNewSpecOffer->Hide();
+    Localization::LanguageChanged().Add(this, &Map_PremiumShop_SpecialOffers_Manager::OnChengeLanguage);
+}
+
+void Map_PremiumShop_SpecialOffers_Manager::OnDestroy() {
+    Localization::LanguageChanged().RemoveAllOf(this);
+}
+
+// The packs' names and the countdowns' unit letters are written in the language they were built in.
+void Map_PremiumShop_SpecialOffers_Manager::OnChengeLanguage() {
+    ReInit();
 }
 
 void Map_PremiumShop_SpecialOffers_Manager::Init(OnType onPremiumBuy, OnType onInfo) {
@@ -133,6 +147,12 @@ void Map_PremiumShop_SpecialOffers_Manager::ShowNewSpecOffer(ShopItemType type) 
         pnlNewSpecOffer->ReInit(type);
     }
     ReInit();
+    // The pop-up takes the screen; a briefing left open under it would wait behind it.
+    if (Game::currentGameScene != Game::Scenes::Map)
+        return;
+    if (const Ref<Map_Controller> map = Map_Controller::Instance(); map && map->UI && map->UI->Brieffing)
+        if (map->UI->Brieffing->IsShowed())
+            map->UI->Brieffing->Hide();
 }
 
 void Map_PremiumShop_SpecialOffers_Manager::OnSpecOfferTimeIsUp(ShopItemType type) {

@@ -30,10 +30,12 @@ public:
     void ShowNewSpecOffer(ShopItemType type);
     void OnSpecOfferTimeIsUp(ShopItemType type);
     void OnBuyPress(ShopItemType type);
+    void OnChengeLanguage();
     RefList<Map_PremiumShop_SpecialOffer> Tiles() const;
 
 private:
     void OnStart() override;
+    void OnDestroy() override;
     void OnLateFrame() override;
     void Rebuild();
 

@@ -1,7 +1,6 @@
 #include "gameplay/shop/premium_shop/bot_navigation.h"
 
 #include "engine/animation/animator.h"
-#include "engine/ui/controls/button.h"
 
 namespace gm {
 
@@ -20,15 +19,8 @@ void Map_PremiumShop_BotNavigation_Button::Selected(bool selected) {
         ShowAnimator->SetBool(kIsOn, selected);
 }
 
-void Map_PremiumShop_BotNavigation_Button::OnEnable() {
-    OnDisable();
-    if (Selected_Btn)
-        Selected_Btn->OnClick.Add(this, &Map_PremiumShop_BotNavigation_Button::Press);
-}
-
-void Map_PremiumShop_BotNavigation_Button::OnDisable() {
-    if (Selected_Btn)
-        Selected_Btn->OnClick.Clear();
+void Map_PremiumShop_BotNavigation_Button::BindButtons() {
+    Listen(Selected_Btn, &Map_PremiumShop_BotNavigation_Button::Press);
 }
 
 void Map_PremiumShop_BotNavigation_Button::Press() {

@@ -2,16 +2,15 @@
 
 #include <functional>
 
-#include "engine/scene/component.h"
+#include "gameplay/shop/button_tile.h"
 #include "gameplay/shop/map_premium_shop.h"
 
 namespace gm {
 
 class Animator;
-class Button;
 
 // One tab of the shop's bottom bar: it scrolls the page to its section, and lights up while that section is chosen.
-class Map_PremiumShop_BotNavigation_Button : public Component {
+class Map_PremiumShop_BotNavigation_Button : public ButtonTile {
 public:
     Map_PremiumShop::Sections Section = Map_PremiumShop::Sections::none;
     Ref<Animator> ShowAnimator; // "is_ON"
@@ -20,11 +19,8 @@ public:
     void Init(std::function<void(Map_PremiumShop::Sections)> onPress);
     void Selected(bool selected);
 
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
+    void BindButtons() override;
     void Press();
 
     std::function<void(Map_PremiumShop::Sections)> _onPress;

@@ -1,6 +1,7 @@
 #include "gameplay/shop/premium_shop/common_items.h"
 
 #include "engine/core/log.h"
+#include "gameplay/config/cars_data.h"
 #include "gameplay/config/premium_shop_config.h"
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_game.h"
@@ -29,6 +30,13 @@ Progress::PremiumShop::CommonItem* OnSale(Saved& items, int id, std::size_t conf
         return nullptr;
     auto* item = items.Find(&Progress::PremiumShop::CommonItem::ID, id);
     return item && !item->Buyed ? item : nullptr;
+}
+
+// Labelled as "alloy 50": what was bought, in lower case, and how much.
+void LogPurchase(EventAction action, std::string name, int quantity) {
+    for (char& c : name)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    AnalyticsManager::LogEvent(EventCategoty::prem_shop, action, name + " " + std::to_string(quantity));
 }
 
 } // namespace
@@ -60,11 +68,7 @@ bool CommonItems::BuyResource(int id) {
     item->Buyed = true;
     ShopCatalog::AddBuyed_Resources(entry.Type, entry.Quantity);
     Progress::game().Currency -= entry.Price;
-    std::string label(EnumName(entry.Type));
-    for (char& c : label)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    AnalyticsManager::LogEvent(EventCategoty::prem_shop, EventAction::resources,
-                               label + " " + std::to_string(entry.Quantity));
+    LogPurchase(EventAction::resources, std::string(EnumName(entry.Type)), entry.Quantity);
     return true;
 }
 
@@ -80,6 +84,8 @@ bool CommonItems::BuyCard(int id) {
     item->Buyed = true;
     car->UpgradeCards_Count += entry.Quantity;
     Progress::game().Currency -= entry.Price;
+    if (const auto* data = CarsData::Instance().GetCarData(entry.CarId))
+        LogPurchase(EventAction::cards, data->Name, entry.Quantity);
     return true;
 }
 

@@ -4,7 +4,6 @@
 
 #include "engine/core/log.h"
 #include "engine/text/localization.h"
-#include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "gameplay/config/cars_data.h"
@@ -23,16 +22,40 @@ void InitStat(const Ref<Garage_UI_Stats_Stat>& line, float stat, float maxValue,
         line->Init(stat, 0, maxValue, maxOfAll, koef);
 }
 
-bool CarOwned(int carId) {
-    const auto* car = Progress::cars().GetCarInfo(carId);
-    return car && car->Buyed;
+void SetLook(Map_PremiumShop_Stand& stand, const std::string& ico, const std::string& nameKey) {
+    if (stand.Ico)
+        stand.Ico->SetSprite(ico);
+    if (stand.Name_Text)
+        stand.Name_Text->SetText(Localize(nameKey));
 }
 
-bool EquipmentOwned(const PremiumShopConfig::Equipment& item) {
-    using Kind = Gadgets_GetInfos::Types;
-    if (item.Type < Kind::Gadgets || item.Type > Kind::Bombs)
-        return false;
-    return Gadgets_GetInfos::Instance().GetBuyed(item.Type, item.ID);
+// Binds each stand to its configured entry, in order; a stand with no entry sells nothing and stays hidden.
+template <class Stands, class Entries, class Owner>
+void BindStands(const Stands& stands, const Entries& entries, Owner* section, void (Owner::*press)(ShopItemType)) {
+    const Ref<Owner> self(section);
+    for (std::size_t i = 0; i < stands.size() && i < entries.size(); ++i)
+        if (stands[i])
+            stands[i]->Init(entries[i], [self, press](ShopItemType type) {
+                if (self)
+                    (self.Get()->*press)(type);
+            });
+}
+
+// Shows the stands of what the player does not own yet, and the placeholders in the places of the others.
+template <class Stands>
+void ShowUnowned(const Stands& stands, const RefList<Node>& placeholders) {
+    int shown = 0;
+    for (const auto& stand : stands) {
+        if (!stand)
+            continue;
+        const bool show = stand->TypeSku() != ShopItemType::none && !stand->IsOwned();
+        stand->node().SetActive(show);
+        if (show) {
+            stand->ReInit();
+            ++shown;
+        }
+    }
+    ShowPlaceholders(placeholders, int(stands.size()), shown);
 }
 
 } // namespace
@@ -43,20 +66,29 @@ void ShowPlaceholders(const RefList<Node>& placeholders, int tiles, int shown) {
             placeholders[j]->SetActive(shown < tiles && int(j) < tiles - shown);
 }
 
-void Map_PremiumShop_Equipments_Car::Init(PremiumShopConfig::Car data, OnBuy onBuy) {
+void Map_PremiumShop_Stand::BindButtons() {
+    Listen(But, &Map_PremiumShop_Stand::Press);
+}
+
+void Map_PremiumShop_Stand::Press() {
+    if (_onBuy)
+        _onBuy(TypeSku());
+}
+
+void Map_PremiumShop_Equipments_Car::Init(PremiumShopConfig::Car data, OnStandPress onBuy) {
     premShopCarData = data;
-    _onBuy = std::move(onBuy);
+    SetOnBuy(std::move(onBuy));
+}
+
+bool Map_PremiumShop_Equipments_Car::IsOwned() const {
+    const auto* car = Progress::cars().GetCarInfo(premShopCarData.ID);
+    return car && car->Buyed;
 }
 
 void Map_PremiumShop_Equipments_Car::ReInit() {
     ReInitStatLines(premShopCarData.ID);
-    const auto* car = CarsData::Instance().GetCarData(premShopCarData.ID);
-    if (!car)
-        return;
-    if (Ico)
-        Ico->SetSprite(car->Ico);
-    if (Name_Text)
-        Name_Text->SetText(Localize(car->Name));
+    if (const auto* car = CarsData::Instance().GetCarData(premShopCarData.ID))
+        SetLook(*this, car->Ico, car->Name);
 }
 
 void Map_PremiumShop_Equipments_Car::ReInitStatLines(int carId) {
@@ -85,74 +117,32 @@ void Map_PremiumShop_Equipments_Car::ReInitStatLines(int carId) {
     InitStat(stat_EatDamage, data->DamageEat.front(), data->DamageEat.back(), _maxDamage, k.KoefDamage);
 }
 
-void Map_PremiumShop_Equipments_Car::OnEnable() {
-    OnDisable();
-    if (But)
-        But->OnClick.Add(this, &Map_PremiumShop_Equipments_Car::Press);
-}
-
-void Map_PremiumShop_Equipments_Car::OnDisable() {
-    if (But)
-        But->OnClick.Clear();
-}
-
-void Map_PremiumShop_Equipments_Car::Press() {
-    if (_onBuy)
-        _onBuy(premShopCarData.TypeSku);
-}
-
-void Map_PremiumShop_Equipments_Equip::Init(PremiumShopConfig::Equipment data, OnBuy onBuy) {
+void Map_PremiumShop_Equipments_Equip::Init(PremiumShopConfig::Equipment data, OnStandPress onBuy) {
     equipmentData = data;
-    _onBuy = std::move(onBuy);
+    SetOnBuy(std::move(onBuy));
+}
+
+bool Map_PremiumShop_Equipments_Equip::IsOwned() const {
+    using Kind = Gadgets_GetInfos::Types;
+    if (equipmentData.Type < Kind::Gadgets || equipmentData.Type > Kind::Bombs)
+        return false;
+    return Gadgets_GetInfos::Instance().GetBuyed(equipmentData.Type, equipmentData.ID);
 }
 
 void Map_PremiumShop_Equipments_Equip::ReInit() {
     const auto& infos = Gadgets_GetInfos::Instance();
-    if (Ico)
-        Ico->SetSprite(infos.GetIco(equipmentData.Type, equipmentData.ID));
-    if (Name_Text)
-        Name_Text->SetText(Localize(infos.GetName(equipmentData.Type, equipmentData.ID)));
+    SetLook(*this, infos.GetIco(equipmentData.Type, equipmentData.ID),
+            infos.GetName(equipmentData.Type, equipmentData.ID));
 }
 
-void Map_PremiumShop_Equipments_Equip::OnEnable() {
-    OnDisable();
-    if (But)
-        But->OnClick.Add(this, &Map_PremiumShop_Equipments_Equip::Press);
-}
-
-void Map_PremiumShop_Equipments_Equip::OnDisable() {
-    if (But)
-        But->OnClick.Clear();
-}
-
-void Map_PremiumShop_Equipments_Equip::Press() {
-    if (_onBuy)
-        _onBuy(equipmentData.TypeSku);
-}
-
-void Map_PremiumShop_Category_Cars::Init(std::function<void(ShopItemType)> onPremiumBuy) {
+void Map_PremiumShop_Category_Cars::Init(OnStandPress onPremiumBuy) {
     _onPremiumBuy = std::move(onPremiumBuy);
-    const auto& config = PremiumShopConfig::instance().CarsPremium;
-    const Ref<Map_PremiumShop_Category_Cars> self(this);
-    for (std::size_t i = 0; i < cars.size(); ++i)
-        if (cars[i] && i < config.size())
-            cars[i]->Init(config[i], [self](ShopItemType type) { self->OnBuyCarPress(type); });
+    BindStands(cars, PremiumShopConfig::instance().CarsPremium, this, &Map_PremiumShop_Category_Cars::OnBuyCarPress);
     ReInit();
 }
 
 void Map_PremiumShop_Category_Cars::ReInit() {
-    int shown = 0;
-    for (const auto& tile : cars) {
-        const bool show =
-            tile && tile->premShopCarData.TypeSku != ShopItemType::none && !CarOwned(tile->premShopCarData.ID);
-        if (tile)
-            tile->node().SetActive(show);
-        if (show) {
-            tile->ReInit();
-            ++shown;
-        }
-    }
-    ShowPlaceholders(placeholders, int(cars.size()), shown);
+    ShowUnowned(cars, placeholders);
 }
 
 void Map_PremiumShop_Category_Cars::OnBuyCarPress(ShopItemType type) {
@@ -160,29 +150,15 @@ void Map_PremiumShop_Category_Cars::OnBuyCarPress(ShopItemType type) {
     GrantPremiumItem(type, _onPremiumBuy);
 }
 
-void Map_PremiumShop_Equipments::Init(std::function<void(ShopItemType)> onPremiumBuy) {
+void Map_PremiumShop_Equipments::Init(OnStandPress onPremiumBuy) {
     _onPremiumBuy = std::move(onPremiumBuy);
-    const auto& config = PremiumShopConfig::instance().EquipmentsPremium;
-    const Ref<Map_PremiumShop_Equipments> self(this);
-    for (std::size_t i = 0; i < Equipments.size(); ++i)
-        if (Equipments[i] && i < config.size())
-            Equipments[i]->Init(config[i], [self](ShopItemType type) { self->OnBuyEquipPress(type); });
+    BindStands(Equipments, PremiumShopConfig::instance().EquipmentsPremium, this,
+               &Map_PremiumShop_Equipments::OnBuyEquipPress);
     ReInit();
 }
 
 void Map_PremiumShop_Equipments::ReInit() {
-    int shown = 0;
-    for (const auto& tile : Equipments) {
-        const bool show =
-            tile && tile->equipmentData.TypeSku != ShopItemType::none && !EquipmentOwned(tile->equipmentData);
-        if (tile)
-            tile->node().SetActive(show);
-        if (show) {
-            tile->ReInit();
-            ++shown;
-        }
-    }
-    ShowPlaceholders(placeholders, int(Equipments.size()), shown);
+    ShowUnowned(Equipments, placeholders);
 }
 
 void Map_PremiumShop_Equipments::OnBuyEquipPress(ShopItemType type) {

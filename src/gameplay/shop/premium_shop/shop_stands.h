@@ -2,78 +2,80 @@
 
 #include <functional>
 
-#include "engine/scene/component.h"
 #include "gameplay/config/premium_shop_config.h"
+#include "gameplay/shop/button_tile.h"
 
 namespace gm {
 
-class Button;
 class Garage_UI_Stats_Stat;
 class Label;
 class Picture;
 
-// A premium car on its stand: picture, name and stat lines on the garage's scale, and a free take button.
-class Map_PremiumShop_Equipments_Car : public Component {
-public:
-    using OnBuy = std::function<void(ShopItemType)>;
+using OnStandPress = std::function<void(ShopItemType)>;
 
-    Ref<Garage_UI_Stats_Stat> stat_HP, stat_Turbo, stat_Handling, stat_EatDamage;
+// What the stands of a premium car and of a premium item of equipment share: a picture, a name and a free take
+// button that hands back the stand's item.
+class Map_PremiumShop_Stand : public ButtonTile {
+public:
     Ref<Picture> Ico;
     Ref<Label> Name_Text;
     Ref<Button> But;
-    PremiumShopConfig::Car premShopCarData;
 
-    void Init(PremiumShopConfig::Car data, OnBuy onBuy);
-    void ReInit();
-    void ReInitStatLines(int carId);
+    virtual ShopItemType TypeSku() const = 0;
+    virtual bool IsOwned() const = 0;
+    virtual void ReInit() = 0;
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void SetOnBuy(OnStandPress onBuy) { _onBuy = std::move(onBuy); }
 
 private:
+    void BindButtons() override;
     void Press();
 
-    OnBuy _onBuy;
+    OnStandPress _onBuy;
+};
+
+// A premium car on its stand, with its stat lines on the garage's scale.
+class Map_PremiumShop_Equipments_Car : public Map_PremiumShop_Stand {
+public:
+    Ref<Garage_UI_Stats_Stat> stat_HP, stat_Turbo, stat_Handling, stat_EatDamage;
+    PremiumShopConfig::Car premShopCarData;
+
+    void Init(PremiumShopConfig::Car data, OnStandPress onBuy);
+    void ReInit() override;
+    void ReInitStatLines(int carId);
+    ShopItemType TypeSku() const override { return premShopCarData.TypeSku; }
+    bool IsOwned() const override;
+
+private:
     // The best values of all cars; they only grow while the tile lives.
     float _maxHP = 0, _maxDamage = 0, _maxSpeed = 0, _maxTurbo = 0;
 };
 
-// A premium item of equipment with its picture, name and a free take button.
-class Map_PremiumShop_Equipments_Equip : public Component {
+// A premium item of equipment.
+class Map_PremiumShop_Equipments_Equip : public Map_PremiumShop_Stand {
 public:
-    using OnBuy = std::function<void(ShopItemType)>;
-
-    Ref<Picture> Ico;
-    Ref<Label> Name_Text;
-    Ref<Button> But;
     PremiumShopConfig::Equipment equipmentData;
 
-    void Init(PremiumShopConfig::Equipment data, OnBuy onBuy);
-    void ReInit();
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    void Press();
-
-    OnBuy _onBuy;
+    void Init(PremiumShopConfig::Equipment data, OnStandPress onBuy);
+    void ReInit() override;
+    ShopItemType TypeSku() const override { return equipmentData.TypeSku; }
+    // An item of a kind with no owned flag is never owned, so its stand always shows.
+    bool IsOwned() const override;
 };
 
-// The premium cars. An owned car's tile goes, and a placeholder takes its place, so the row keeps its length.
+// The premium cars. An owned car's stand goes, and a placeholder takes its place, so the row keeps its length.
 class Map_PremiumShop_Category_Cars : public Component {
 public:
     RefList<Map_PremiumShop_Equipments_Car> cars;
-    RefList<Node> placeholders; // one a tile, after the tiles
+    RefList<Node> placeholders; // one a stand, after the stands
 
-    void Init(std::function<void(ShopItemType)> onPremiumBuy);
+    void Init(OnStandPress onPremiumBuy);
     void ReInit();
     void OnBuyCarPress(ShopItemType type);
 
 private:
-    std::function<void(ShopItemType)> _onPremiumBuy;
+    OnStandPress _onPremiumBuy;
 };
 
 // The premium equipment, in the same way.
@@ -82,15 +84,15 @@ public:
     RefList<Map_PremiumShop_Equipments_Equip> Equipments;
     RefList<Node> placeholders;
 
-    void Init(std::function<void(ShopItemType)> onPremiumBuy);
+    void Init(OnStandPress onPremiumBuy);
     void ReInit();
     void OnBuyEquipPress(ShopItemType type);
 
 private:
-    std::function<void(ShopItemType)> _onPremiumBuy;
+    OnStandPress _onPremiumBuy;
 };
 
-// Placeholder j shows while fewer than all tiles do, in the places of the hidden ones.
+// Placeholder j shows while fewer than all stands do, in the places of the hidden ones.
 void ShowPlaceholders(const RefList<Node>& placeholders, int tiles, int shown);
 
 } // namespace gm

@@ -1,7 +1,6 @@
 #include "gameplay/shop/premium_shop/shop_tiles.h"
 
 #include "engine/animation/animator.h"
-#include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "gameplay/save/progress_game.h"
@@ -24,75 +23,44 @@ void SetText(const Ref<Label>& label, std::string text) {
 
 } // namespace
 
-void Map_PremiumShop_Common_Item::Init(int index, bool buyed, OnBuy onBuy) {
-    Index = index;
-    _onBuy = std::move(onBuy);
-    SetBuyed(buyed);
-}
-
-void Map_PremiumShop_Common_Item::SetInfo(std::string ico, int price, int quantity, std::string name) {
-    if (Ico)
-        Ico->SetSprite(std::move(ico));
-    SetName(std::move(name));
-    SetText(ButPrice_Text, std::to_string(price));
-    SetText(Quantity_Text, std::to_string(quantity));
-}
-
-void Map_PremiumShop_Common_Item::SetName(std::string name) {
+void Map_PremiumShop_ItemTile::SetName(std::string name) {
     SetText(Ico_Name, std::move(name));
 }
 
-void Map_PremiumShop_Common_Item::SetBuyed(bool buyed) {
-    _buyed = buyed;
-    ShowPurchased(StateAnimator, buyed);
-}
-
-void Map_PremiumShop_Common_Item::OnEnable() {
-    OnDisable();
-    if (But)
-        But->OnClick.Add(this, &Map_PremiumShop_Common_Item::Press);
-}
-
-void Map_PremiumShop_Common_Item::OnDisable() {
-    if (But)
-        But->OnClick.Clear();
-}
-
-void Map_PremiumShop_Common_Item::Press() {
-    if (!_buyed && _onBuy)
-        _onBuy(Index);
-}
-
-void Map_PremiumShop_Premium_Item::Init(int index, OnBuy onBuy) {
+void Map_PremiumShop_ItemTile::Bind(int index, OnBuy onBuy) {
     Index = index;
     _onBuy = std::move(onBuy);
 }
 
-void Map_PremiumShop_Premium_Item::SetInfo(std::string ico, int quantity, std::string name) {
+void Map_PremiumShop_ItemTile::SetPicture(std::string ico, int quantity, std::string name) {
     if (Ico && !ico.empty())
         Ico->SetSprite(std::move(ico));
     SetName(std::move(name));
     SetText(Quantity_Text, std::to_string(quantity));
 }
 
-void Map_PremiumShop_Premium_Item::SetName(std::string name) {
-    SetText(Ico_Name, std::move(name));
+void Map_PremiumShop_ItemTile::BindButtons() {
+    Listen(But, &Map_PremiumShop_ItemTile::Press);
 }
 
-void Map_PremiumShop_Premium_Item::OnEnable() {
-    OnDisable();
-    if (But)
-        But->OnClick.Add(this, &Map_PremiumShop_Premium_Item::Press);
-}
-
-void Map_PremiumShop_Premium_Item::OnDisable() {
-    if (But)
-        But->OnClick.Clear();
-}
-
-void Map_PremiumShop_Premium_Item::Press() {
-    if (_onBuy)
+void Map_PremiumShop_ItemTile::Press() {
+    if (CanPress() && _onBuy)
         _onBuy(Index);
+}
+
+void Map_PremiumShop_Common_Item::Init(int index, bool buyed, OnBuy onBuy) {
+    Bind(index, std::move(onBuy));
+    SetBuyed(buyed);
+}
+
+void Map_PremiumShop_Common_Item::SetInfo(std::string ico, int price, int quantity, std::string name) {
+    SetPicture(std::move(ico), quantity, std::move(name));
+    SetText(ButPrice_Text, std::to_string(price));
+}
+
+void Map_PremiumShop_Common_Item::SetBuyed(bool buyed) {
+    _buyed = buyed;
+    ShowPurchased(StateAnimator, buyed);
 }
 
 void Map_PremiumShop_Video_Item::Init(OnVideo onVideo) {
@@ -117,20 +85,11 @@ void Map_PremiumShop_Video_Item::SetBuyed() {
     SetState(true);
 }
 
-void Map_PremiumShop_Video_Item::OnEnable() {
+// VIP may have begun or ended while the tile was away.
+void Map_PremiumShop_Video_Item::BindButtons() {
     SetButState();
-    OnDisable();
-    if (But)
-        But->OnClick.Add(this, &Map_PremiumShop_Video_Item::Press);
-    if (But_VIP)
-        But_VIP->OnClick.Add(this, &Map_PremiumShop_Video_Item::Press);
-}
-
-void Map_PremiumShop_Video_Item::OnDisable() {
-    if (But)
-        But->OnClick.Clear();
-    if (But_VIP)
-        But_VIP->OnClick.Clear();
+    Listen(But, &Map_PremiumShop_Video_Item::Press);
+    Listen(But_VIP, &Map_PremiumShop_Video_Item::Press);
 }
 
 void Map_PremiumShop_Video_Item::Press() {

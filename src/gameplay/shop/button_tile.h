@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/ui/controls/button.h"
+
+namespace gm {
+
+// A shop component whose buttons call it while it is enabled, and never while it is not. It removes only the
+// listeners it added itself, so that those set in the scene stay.
+class ButtonTile : public Component {
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    // Says which button calls which method; run each time the component is enabled.
+    virtual void BindButtons() = 0;
+
+    template <class Tile>
+    void Listen(const Ref<Button>& button, void (Tile::*press)()) {
+        if (!button)
+            return;
+        button->OnClick.Add(static_cast<Tile*>(this), press);
+        _listened.push_back(button);
+    }
+
+private:
+    void Unbind();
+
+    RefList<Button> _listened;
+};
+
+} // namespace gm

@@ -1,0 +1,70 @@
+// The premium shop on the map, pressed by a finger: its free videos, and VIP running out while the shop is open.
+
+#include "content/meta_playthrough.h"
+#include "engine/animation/animator.h"
+#include "gameplay/config/premium_shop_config.h"
+#include "gameplay/map/panels/map_ui_categories.h"
+#include "gameplay/save/progress_premium_shop.h"
+#include "gameplay/shop/premium_shop/shop_sections.h"
+#include "gameplay/shop/premium_shop/shop_tiles.h"
+
+namespace gm {
+namespace {
+
+class ShopOnMap : public MetaWeek {
+protected:
+    // Opens the shop from the map's bar and takes VIP from its tile.
+    void OpenShopAndTakeVip() {
+        OpenMap();
+        person.Tap("SHOP");
+        RunSeconds(1);
+        Press(VipTile()->But);
+        ASSERT_TRUE(Progress::game().VIP_Active);
+        person.Tap("RESOURCES");
+        RunSeconds(1);
+    }
+
+    static bool BarShown() {
+        return ui().Categories->ShowAnimator->GetBool(GameConstants::instance().AnimatorParam_IsOn);
+    }
+
+    static Map_PremiumShop_Resources& resources() { return *Map_PremiumShop::Instance()->sectionResources; }
+};
+
+TEST_F(ShopOnMap, AFreeVideoClearsTheMapForItsRewardThenBringsBackTheBarAndTheShop) {
+    OpenShopAndTakeVip();
+    const auto video = resources().VideoItem_Resources;
+    const int owned = Progress::game().Alloy + Progress::game().Chems + Progress::game().Electronics +
+                      Progress::game().Energycell + Progress::game().Currency;
+    Press(video->But_VIP); // VIP takes a video's reward with no video
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Map_PremiumShop::Instance()->IsShown());
+    EXPECT_FALSE(BarShown());
+
+    TakeEverything();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Map_PremiumShop::Instance()->IsShown());
+    EXPECT_TRUE(BarShown());
+    EXPECT_TRUE(video->IsBuyed());
+    EXPECT_GT(Progress::game().Alloy + Progress::game().Chems + Progress::game().Electronics +
+                  Progress::game().Energycell + Progress::game().Currency,
+              owned);
+}
+
+TEST_F(ShopOnMap, WhenVipRunsOutWithTheShopOpenTheFreeVideosAskForAVideoAgain) {
+    // The common items are not drawn anew meanwhile, which would rebuild the tiles anyway.
+    PremiumShopConfig::instance().HoursToResetCommons = 1000;
+    OpenShopAndTakeVip();
+    const auto video = resources().VideoItem_Ruby;
+    EXPECT_TRUE(video->But_VIP->node().IsActiveSelf());
+    EXPECT_FALSE(video->But->node().IsActiveSelf());
+
+    AdvanceClock(TimeSpan::FromHours(Progress::premShop().GetSpecOfferCached(ShopItemType::VIP)->hourToHide));
+    RunSeconds(2);
+    EXPECT_FALSE(Progress::game().VIP_Active);
+    EXPECT_TRUE(video->But->node().IsActiveSelf());
+    EXPECT_FALSE(video->But_VIP->node().IsActiveSelf());
+}
+
+} // namespace
+} // namespace gm
