@@ -20,7 +20,7 @@ constexpr int kMissionRows = 3;
 constexpr float kInner = 1080;
 constexpr float kLineWidth = 780;
 constexpr Vec2 kSlot{92, 84};
-constexpr Vec2 kRowButton{150, 64};
+constexpr Vec2 kRowButton{170, 64};
 
 void AddMissionText(const Element& row, Map_UI_WeeklyMission_Mission& mission) {
     const Element text = Column(row, 6, anchor::kLeft, {18, 8, 8, 8}).Width(540);
@@ -37,7 +37,7 @@ void AddMissionText(const Element& row, Map_UI_WeeklyMission_Mission& mission) {
 
 // One mission's buttons share a place: go and skip while it is played, take once complete, a countdown once taken.
 void AddMissionActions(const Element& row, Map_UI_WeeklyMission_Mission& mission, int index) {
-    const Element actions = Group(row, "actions").Size(330, 80);
+    const Element actions = Group(row, "actions").Size(370, 80);
     const Element playing = Row(actions, 12);
     mission.Goto_Btn =
         TextButton(playing, "GO", Role::Navigate, kRowButton).Named(fmt::format("MissionGoTo_{}", index));

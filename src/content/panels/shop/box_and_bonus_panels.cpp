@@ -33,7 +33,7 @@ void BuildGiftBoxUnlock(Node& root) {
     panel.btnUnlockByKey = key;
     panel.ImageIcoKey = key.Icon;
     panel.highlightUnlockByKeyGO = Badge(key, "!", Role::Go, 30);
-    panel.btnSkipForAD = TextButton(buttons, "SKIP", Role::Navigate, {170, 76}, "glyph/play-circle");
+    panel.btnSkipForAD = TextButton(buttons, "SKIP", Role::Navigate, {210, 76}, "glyph/play-circle");
     // The open button is bound here, so that it opens the box also while the tutorial hides the other one.
     panel.btnOpen = TextButton(buttons, "OPEN", Role::Go, {190, 76}).Calling(panel, &GiftBoxUnlockPanel::OpenGiftBox);
     panel.btnCenterScreenOpen = TextButton(screen, "OPEN", Role::Go, {300, 100}).At(0, 40).Hidden();
