@@ -1,9 +1,12 @@
 // A week of the game between levels, played by a finger, with the game quit and started again a day later each time.
 
 #include "content/meta_playthrough.h"
+#include "engine/text/localization.h"
+#include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "gameplay/config/premium_shop_config.h"
 #include "gameplay/config/weekly_missions_config.h"
+#include "gameplay/map/briefing/map_ui_brieffing.h"
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_premium_shop.h"
 #include "gameplay/save/progress_weekly_mission.h"
@@ -12,7 +15,9 @@
 #include "gameplay/shop/offers/panel_new_spec_offer.h"
 #include "gameplay/shop/offers/spec_offer_small_controller.h"
 #include "gameplay/shop/ui_daily_bonus.h"
+#include "gameplay/shop/weekly_missions/weekly_mission_row.h"
 #include "gameplay/shop/weekly_missions/weekly_reward_line.h"
+#include "gameplay/shop/weekly_missions/weekly_top_rewards.h"
 #include "gameplay/shop/weekly_missions_manager.h"
 
 namespace gm {
@@ -62,27 +67,32 @@ TEST_F(MetaWeek, AWeekOfMissionsIsPlayedToItsLastRewardAndEachStepIsTakenOnce) {
         RunSeconds(0.6f);
         person.Back();
         RunSeconds(0.6f);
+        if (Progress::weeklyMission().WeekCurrent != week)
+            break; // the look began the next week, the week-end being taken
         for (const auto& mission : Progress::weeklyMission().Missions)
             WeeklyMissions_Manager::Instance().AddMissionAction(mission.Type, float(mission.Target));
         person.Tap("WEEKLY");
         RunSeconds(0.6f);
         const auto& panel = *ui().WeeklyMission;
-        for (std::size_t row = 0; row < panel.Rows.size(); ++row)
+        for (std::size_t row = 0; row < panel.Missions.size(); ++row)
             if (WeeklyMissions_Manager::Instance().CanTakeMission(int(row))) {
                 const int points = Progress::weeklyMission().PointsCurrent;
-                Press(panel.Rows[row].TakeReward_Btn);
-                person.TapAt(panel.Rows[row].TakeReward_Btn->node().Get<Widget>()->ScreenRect().Center());
+                const Ref<Button> take = panel.Missions[row]->TakeReward_Btn;
+                Press(take);
+                person.TapAt(take->node().Get<Widget>()->ScreenRect().Center());
                 EXPECT_GT(Progress::weeklyMission().PointsCurrent, points);
                 EXPECT_FALSE(WeeklyMissions_Manager::Instance().CanTakeMission(int(row))) << "paid twice";
             }
-        for (std::size_t step = 0; step < panel.Slots.size(); ++step)
-            if (WeeklyRewardLine::IsExistReward() && panel.Slots[step].Take &&
-                panel.Slots[step].Take->node().IsActive() && panel.Slots[step].Take->CanAct()) {
-                Press(panel.Slots[step].Take);
+        const auto& slots = panel.WeeklyMission_TopRewards->Rewards;
+        for (std::size_t step = 0; step < slots.size(); ++step) {
+            const Ref<Button> take = slots[step]->btnTakeReward;
+            if (WeeklyRewardLine::IsExistReward() && take->node().IsActive() && take->CanAct()) {
+                Press(take);
                 TakeEverything();
                 if (Game::currentGameScene != Game::Scenes::Map)
                     break; // a car is shown in the garage
             }
+        }
         NextDay();
     }
     EXPECT_NE(Progress::weeklyMission().WeekCurrent, week) << "the week-end reward was never taken";
@@ -93,6 +103,66 @@ TEST_F(MetaWeek, AWeekOfMissionsIsPlayedToItsLastRewardAndEachStepIsTakenOnce) {
     const auto& weekEnd = WeeklyMissionsConfig::instance().LastRewardsLine.front();
     if (weekEnd.Type == WeeklyMissions_Manager::Reward::Car)
         EXPECT_TRUE(Progress::cars().GetCarInfo(weekEnd.RewardID)->Buyed);
+}
+
+// A taken mission counts down on its row, and once its wait is over a new one takes its place while the window is open.
+TEST_F(MetaWeek, ATakenMissionWaitsOnItsRowAndIsReplacedThere) {
+    OpenMap();
+    person.Tap("WEEKLY");
+    RunSeconds(0.6f);
+    auto& week = Progress::weeklyMission();
+    WeeklyMissions_Manager::Instance().AddMissionAction(week.Missions[0].Type, float(week.Missions[0].Target));
+    auto& row = *ui().WeeklyMission->Missions[0];
+    row.ReInit(false);
+    const int taken = week.Missions[0].ID;
+    Press(row.TakeReward_Btn);
+    RunSeconds(1.5f);
+    EXPECT_NE(row.TimerToReload_Text->Text().find(Localize("NEXT MISSION IN")), std::string::npos);
+    EXPECT_FALSE(row.TakeReward_Btn->node().IsActive());
+    EXPECT_FALSE(row.Skip_Btn->node().IsActive()) << "a taken mission cannot be skipped";
+
+    AdvanceClock(TimeSpan::FromHours(week.Missions[0].HoursToOpen));
+    RunSeconds(1.5f);
+    EXPECT_NE(week.Missions[0].ID, taken);
+    EXPECT_FALSE(week.Missions[0].RewardTaken);
+    EXPECT_TRUE(row.Skip_Btn->node().IsActive());
+}
+
+// Go leaves the window for the briefing of the level in hand, where an in-level mission is played.
+TEST_F(MetaWeek, GoOpensTheBriefingOfTheLevelInHand) {
+    OpenMap();
+    person.Tap("WEEKLY");
+    RunSeconds(0.6f);
+    const auto& rows = ui().WeeklyMission->Missions;
+    const auto row =
+        std::ranges::find_if(rows, [](const auto& mission) { return mission->Goto_Btn->node().IsActive(); });
+    ASSERT_NE(row, rows.end());
+    Press((*row)->Goto_Btn);
+    RunSeconds(1.5f);
+    EXPECT_FALSE(ui().WeeklyMission->IsShowed());
+    EXPECT_TRUE(ui().Brieffing->IsShowed());
+    EXPECT_EQ(Game::GameState(Game::currentState), Game::GameState::Map);
+}
+
+// The week-end taken, the game is quit; the next start begins the next week that day, with the missions in play.
+TEST_F(MetaWeek, AWeekEndTakenBeforeAQuitStartsTheNextWeekOnTheDayOfTheRestart) {
+    OpenMap();
+    auto& week = Progress::weeklyMission();
+    week.WeekEnd_RewardGated = true;
+    const int weekNumber = week.WeekCurrent;
+    std::vector<int> missions;
+    for (const auto& mission : week.Missions)
+        missions.push_back(mission.ID);
+
+    NextDay(2);
+    person.Tap("WEEKLY");
+    RunSeconds(0.6f);
+    EXPECT_EQ(Progress::weeklyMission().WeekCurrent, weekNumber + 1);
+    EXPECT_LT((Game::timeNow() - Progress::weeklyMission().TimeStart_Week).TotalHours(), 1);
+    std::vector<int> after;
+    for (const auto& mission : Progress::weeklyMission().Missions)
+        after.push_back(mission.ID);
+    EXPECT_EQ(after, missions);
 }
 
 TEST_F(MetaWeek, AnOfferPopsUpOnceOnTheMapAndExpiresAfterItsTime) {

@@ -1,115 +1,232 @@
 #include "gameplay/shop/map_ui_weekly_mission.h"
 
-#include <algorithm>
-
 #include "engine/animation/animator.h"
-#include "engine/text/localization.h"
-#include "engine/ui/controls/button.h"
+#include "engine/core/log.h"
 #include "engine/ui/label.h"
-#include "engine/ui/picture.h"
+#include "gameplay/config/cars_data.h"
 #include "gameplay/config/game_constants.h"
-#include "gameplay/config/weekly_missions_config.h"
+#include "gameplay/config/gift_boxes_config.h"
 #include "gameplay/game/game.h"
+#include "gameplay/game/game_funcs.h"
+#include "gameplay/garage/gadgets_get_infos.h"
 #include "gameplay/map/map_controller.h"
+#include "gameplay/map/map_ui.h"
+#include "gameplay/map/panels/map_ui_categories.h"
+#include "gameplay/map/planet/map_planet.h"
 #include "gameplay/save/progress_weekly_mission.h"
-#include "gameplay/services/ads_wrapper.h"
 #include "gameplay/services/analytics_manager.h"
+#include "gameplay/shop/reward_unboxing_controller.h"
+#include "gameplay/shop/ui_top_pane.h"
+#include "gameplay/shop/weekly_missions/weekly_mission_row.h"
 #include "gameplay/shop/weekly_missions/weekly_reward_line.h"
-#include "gameplay/shop/weekly_missions_manager.h"
+#include "gameplay/shop/weekly_missions/weekly_top_rewards.h"
 
 namespace gm {
 
-void Map_UI_WeeklyMission::OnStart() {
-    const Ref<Map_UI_WeeklyMission> self(this);
-    for (int i = 0; i < int(Rows.size()); ++i) {
-        const Row& row = Rows[std::size_t(i)];
-        if (row.TakeReward_Btn)
-            row.TakeReward_Btn->OnClick.Add(this, [self, i] { self->Mission_RewardTake(i); });
-        if (row.Skip_Btn)
-            row.Skip_Btn->OnClick.Add(this, [self, i] { self->Mission_Skip(i); });
-    }
-    for (int i = 0; i < int(Slots.size()); ++i)
-        if (Slots[std::size_t(i)].Take)
-            Slots[std::size_t(i)].Take->OnClick.Add(this, [self, i] { self->CheckReward_WeekProgress(i); });
+namespace {
+
+using Kind = WeeklyMissions_Manager::Reward;
+using Type = WeeklyMissions_Manager::Type;
+using Categories = Map_CateroriesEnum::Types;
+
+// The window belongs to the map, and so does the pane over it.
+void ShowTopPane() {
+    if (!Map_Controller::Instance())
+        return;
+    if (const Ref<UI_TopPane> pane = UI_TopPane::Instance())
+        pane->Show(false, false);
 }
 
-void Map_UI_WeeklyMission::Show() {
-    if (Animator_)
-        Animator_->SetBool(GameConstants::instance().AnimatorParam_IsOn, true);
-    WeeklyMissions_Manager::Instance().CheckTime();
-    ReInit();
-    Game::currentState = Game::GameState::WeeklyMissions;
+Ref<Map_UI> MapUi() {
+    const Ref<Map_Controller> map = Map_Controller::Instance();
+    return map ? map->UI : nullptr;
 }
 
-void Map_UI_WeeklyMission::Hide(bool changeState) {
-    if (Animator_)
-        Animator_->SetBool(GameConstants::instance().AnimatorParam_IsOn, false);
-    if (changeState)
-        Game::currentState = Game::GameState::Map;
+void ShowCategoryBar(bool shown) {
+    const Ref<Map_UI> ui = MapUi();
+    if (!ui || !ui->Categories)
+        return;
+    if (shown)
+        ui->Categories->Show();
+    else
+        ui->Categories->Hide();
 }
 
-void Map_UI_WeeklyMission::ReInit() {
-    auto& week = Progress::weeklyMission();
-    const auto& config = WeeklyMissionsConfig::instance();
-    for (int i = 0; i < int(Rows.size()) && i < week.Missions.Count(); ++i) {
-        auto& mission = week.Missions[std::size_t(i)];
-        if (!mission.Reload && mission.NeedReInit)
-            WeeklyMissions_Manager::Instance().ReplaceMissions(mission.Complexity, i, false);
-        const auto& shown = week.Missions[std::size_t(i)];
-        const auto& model = config.GetMissionByID(shown.ID);
-        const Row& row = Rows[std::size_t(i)];
-        const int count = std::min(int(shown.Current), shown.Target);
-        if (row.Description_Text)
-            row.Description_Text->SetText(Localize(model.Description));
-        if (row.Counter_Text)
-            row.Counter_Text->SetText(std::to_string(count));
-        if (row.Target_Text)
-            row.Target_Text->SetText("/" + std::to_string(shown.Target));
-        if (row.RewardWeekly_Text)
-            row.RewardWeekly_Text->SetText(std::to_string(model.RewardPoints));
-        if (row.Progress)
-            row.Progress->SetFillAmount(shown.Target > 0 ? float(count) / float(shown.Target) : 0);
-        if (row.TakeReward_Btn)
-            row.TakeReward_Btn->node().SetActive(WeeklyMissions_Manager::Instance().CanTakeMission(i));
-    }
-    const int points = week.PointsCurrent;
-    if (PointsCounter)
-        PointsCounter->SetText(std::to_string(points) + "/" + std::to_string(config.WeeklyMission_Points));
-    if (ProgressWeek && config.WeeklyMission_Points > 0)
-        ProgressWeek->SetFillAmount(float(points) / float(config.WeeklyMission_Points));
+void RefreshMarkers() {
     if (const Ref<Map_Controller> map = Map_Controller::Instance())
         map->RefreshMarkers();
+}
+
+void OpenGarageOn(Game::OpenAfterLoadGarage page) {
+    Game::Instance().openAfterLoadScene_Garage = page;
+    if (const Ref<Map_UI> ui = MapUi(); ui && ui->Categories)
+        ui->Categories->CategoryPress(Categories::garage);
+}
+
+} // namespace
+
+void Map_UI_WeeklyMission::Show() {
+    _isShowed = true;
+    if (ShowAnimator)
+        ShowAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, true);
+    WeeklyMissions_Manager::Instance().CheckTime();
+    Fill();
+    Game::currentState = Game::GameState::WeeklyMissions;
+    ShowTopPane();
+}
+
+void Map_UI_WeeklyMission::Hide(bool cheng) {
+    _isShowed = false;
+    StopRoutine(_weekEndCor);
+    if (ShowAnimator)
+        ShowAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, false);
+    if (WeeklyMission_TopRewards)
+        WeeklyMission_TopRewards->Hide();
+    for (const Ref<Map_UI_WeeklyMission_Mission>& row : Missions)
+        if (row)
+            row->StopTimers();
+    if (!cheng)
+        return;
+    Game::currentState = Game::GameState::Map;
+    ShowTopPane();
+}
+
+void Map_UI_WeeklyMission::HideForShade() {
+    if (const Ref<Map_UI> ui = MapUi())
+        ui->CloseCategory();
+}
+
+void Map_UI_WeeklyMission::OnCloseReward() {
+    Show();
+    ShowCategoryBar(true);
+}
+
+void Map_UI_WeeklyMission::Fill() {
+    const Ref<Map_UI_WeeklyMission> self(this);
+    for (int i = 0; i < int(Missions.size()); ++i) {
+        const Ref<Map_UI_WeeklyMission_Mission>& row = Missions[std::size_t(i)];
+        if (!row)
+            continue;
+        row->Init(
+            i, [self](int index) { self->Mission_RewardTake(index); }, [self](Type type) { self->GoTo_Press(type); },
+            [self](int index) { self->Mission_Skip(index); });
+    }
+    CheckLastRewardTaken();
+    RefreshMarkers();
+}
+
+void Map_UI_WeeklyMission::CheckLastRewardTaken() {
+    const bool weekEndTaken = Progress::weeklyMission().WeekEnd_RewardGated;
+    if (NextMissionIn_Obj)
+        NextMissionIn_Obj->SetActive(weekEndTaken);
+    if (WeeklyMission_TopRewards)
+        WeeklyMission_TopRewards->node().SetActive(!weekEndTaken);
+    StopRoutine(_weekEndCor);
+    if (!weekEndTaken && WeeklyMission_TopRewards) {
+        const Ref<Map_UI_WeeklyMission> self(this);
+        WeeklyMission_TopRewards->Init([self](int index) { self->CheckReward_WeekProgress(index); }, self);
+    } else if (weekEndTaken && node().IsActive()) {
+        _weekEndCor = StartRoutine(WeekEndCountdown());
+    }
+}
+
+Routine Map_UI_WeeklyMission::WeekEndCountdown() {
+    while (true) {
+        const TimeSpan left = Progress::weeklyMission().TimeStart_Week.AddDays(7) - Game::timeNow();
+        if (NextMissionIn_Timer)
+            NextMissionIn_Timer->SetText(GameFuncs::GetStrTimeLeft(left));
+        co_await Seconds(1);
+    }
 }
 
 void Map_UI_WeeklyMission::Mission_RewardTake(int index) {
     // A second press finds the points taken already.
     if (!WeeklyMissions_Manager::Instance().TakeMission(index))
         return;
+    if (WeeklyMission_TopRewards)
+        WeeklyMission_TopRewards->ReInitInfo(-1);
+    RefreshMarkers();
     AnalyticsManager::LogEvent(EventCategoty::weekly_missions, EventAction::weekly_missions, "take");
-    ReInit();
 }
 
 void Map_UI_WeeklyMission::Mission_Skip(int index) {
-    const Ref<Map_UI_WeeklyMission> self(this);
-    AdsWrapper::Instance().ShowVideo("weekly mission", [self, index](bool paid) {
-        if (self)
-            self->OnSkipVideo(index, paid);
-    });
-}
-
-void Map_UI_WeeklyMission::OnSkipVideo(int index, bool paid) {
     auto& missions = Progress::weeklyMission().Missions;
-    if (!paid || index < 0 || index >= missions.Count())
+    if (index < 0 || index >= missions.Count())
         return;
-    AnalyticsManager::LogEvent(EventCategoty::video, EventAction::ads_watched, "skip_mission");
-    AnalyticsManager::LogEvent(EventCategoty::weekly_missions, EventAction::weekly_missions, "skip");
     WeeklyMissions_Manager::Instance().ReplaceMissions(missions[std::size_t(index)].Complexity, index, false);
-    ReInit();
+    if (index < int(Missions.size()) && Missions[std::size_t(index)])
+        Missions[std::size_t(index)]->ReInit(false);
+    RefreshMarkers();
 }
 
 void Map_UI_WeeklyMission::CheckReward_WeekProgress(int index) {
-    if (WeeklyRewardLine::TakeStep(index))
-        ReInit();
+    const Ref<Map_UI_WeeklyMission> self(this);
+    const auto onClose = [self] {
+        if (self)
+            self->OnCloseReward();
+    };
+    if (!WeeklyRewardLine::TakeStep(index, {.OnClose = onClose}))
+        return;
+    if (WeeklyMission_TopRewards)
+        WeeklyMission_TopRewards->ReInitInfo(index);
+    // Boxes go to the queue with a pop-up over the window; anything else is shown on the stage, which has the screen.
+    if (RewardUnboxingController::IsPresenting()) {
+        Hide(false);
+        ShowCategoryBar(false);
+    } else {
+        CheckLastRewardTaken();
+    }
+    RefreshMarkers();
+}
+
+void Map_UI_WeeklyMission::GoTo_Press(Type type) {
+    Log::Info("GoTo_Press {}", EnumName(type));
+    if (type == Type::BoxesOpen)
+        return OpenGarageOn(Game::OpenAfterLoadGarage::GiftBoxes);
+    if (type == Type::Upgrades)
+        return OpenGarageOn(Game::OpenAfterLoadGarage::Cars);
+    if (!Map_UI_WeeklyMission_Mission::HasGoTo(type))
+        return;
+    const Ref<Map_Controller> map = Map_Controller::Instance();
+    if (!map || !map->UI)
+        return;
+    map->UI->CloseCategory();
+    Hide(true);
+    const Ref<Map_Planet> planet = map->GetCurrentPlanet();
+    if (!planet)
+        return;
+    planet->RotateToCurrentSelectedPackAndLevel();
+    const auto selected = planet->GetSelectedPackAndLevel();
+    map->OnLevelPress(selected.Pack, selected.Level);
+}
+
+std::string Map_UI_WeeklyMission::GetIco(Kind type, int id) {
+    using Gadgets = Gadgets_GetInfos::Types;
+    using BoxType = GiftBoxesConfig::GiftBox::GiftBox_Type;
+    constexpr struct {
+        Kind Reward;
+        Gadgets Equipment;
+    } kEquipment[] = {{Kind::Gadget, Gadgets::Gadgets},
+                      {Kind::Ram, Gadgets::Rams},
+                      {Kind::Turret, Gadgets::Turrets},
+                      {Kind::Drone, Gadgets::Drones},
+                      {Kind::Bomb, Gadgets::Bombs}};
+    for (const auto& row : kEquipment)
+        if (row.Reward == type)
+            return Gadgets_GetInfos::Instance().GetIco(row.Equipment, id);
+    const bool isCar = type == Kind::Car || type == Kind::UpgradeCar;
+    const auto* car = isCar ? CarsData::Instance().GetCarData(id) : nullptr;
+    if (type == Kind::GoldBox || type == Kind::SilverBox) {
+        const auto box = type == Kind::GoldBox ? BoxType::Golden : BoxType::Silver;
+        if (const auto* config = GiftBoxesConfig::instance().GetGiftBoxByType(box))
+            return config->Ico;
+    } else if (type == Kind::Car && car) {
+        return car->Ico;
+    } else if (type == Kind::UpgradeCar && car) {
+        return car->CardUpgIco;
+    }
+    Log::Error("!!!!! Error. WeeklyMission GetIco type {} | id {}", EnumName(type), id);
+    return {};
 }
 
 } // namespace gm

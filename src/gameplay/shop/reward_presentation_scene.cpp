@@ -9,6 +9,7 @@
 #include "gameplay/garage/reward_calls.h"
 #include "gameplay/map/map_controller.h"
 #include "gameplay/map/map_ui.h"
+#include "gameplay/map/panels/map_ui_categories.h"
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/shop/catalogue/scene_refresh.h"
@@ -24,6 +25,11 @@ bool InScene(Game::Scenes scene) {
     return Game::currentGameScene == scene;
 }
 
+Ref<Map_UI> MapUi() {
+    const Ref<Map_Controller> map = InScene(Game::Scenes::Map) ? Map_Controller::Instance() : nullptr;
+    return map ? map->UI : nullptr;
+}
+
 } // namespace
 
 std::string RewardModelPath(RewardType type) {
@@ -35,9 +41,12 @@ void HidePanels() {
         shop->Hide(false);
     if (InScene(Game::Scenes::Garage))
         garage_reward::HidePanels();
-    const Ref<Map_Controller> map = InScene(Game::Scenes::Map) ? Map_Controller::Instance() : nullptr;
-    if (map && map->UI)
-        map->UI->HideAllPanels();
+    const Ref<Map_UI> ui = MapUi();
+    if (!ui)
+        return;
+    if (ui->Categories)
+        ui->Categories->Hide();
+    ui->HideAllPanels();
 }
 
 void HideForUnboxing() {
@@ -107,6 +116,8 @@ bool CarTaken(int carId) {
 }
 
 void Closed(bool isRewardCar) {
+    if (const Ref<Map_UI> ui = MapUi(); ui && ui->Categories)
+        ui->Categories->Show();
     if (InScene(Game::Scenes::launchPad_v1))
         garage_reward::RefreshLaunchPad();
     else if (InScene(Game::Scenes::Garage))

@@ -12,6 +12,7 @@
 #include "gameplay/save/progress_game.h"
 #include "gameplay/services/analytics_manager.h"
 #include "gameplay/services/game_center.h"
+#include "gameplay/shop/gift_boxes/card_car_projector.h"
 #include "gameplay/shop/gift_boxes/gift_boxes_ui_take_panel.h"
 #include "gameplay/shop/gift_boxes/reward_credit.h"
 #include "gameplay/shop/gift_boxes/stand_rewards_cars.h"
@@ -217,6 +218,8 @@ void RewardUnboxingController::Present(Entry& entry) {
     if (CarStand && entry.Type != RewardType::Car)
         CarStand->SetActive(false);
     reward_scene::PlaceRewardModel(entry.Type, entry.Value, RewardParent, CarStand);
+    if (CardProjector && entry.Type == RewardType::Card_UPG_Car)
+        CardProjector->ShowCarByCarID(entry.Value);
     Log::Info("Reward type: {} - count: {}", EnumName(entry.Type), entry.Count);
 }
 
@@ -268,6 +271,13 @@ Routine RewardUnboxingController::Close(bool isRewardCar) {
     if (Action onRewardEnd = std::exchange(_onRewardEnd, nullptr))
         onRewardEnd();
     co_await Seconds(kCloseDelay);
+    if (_next < _queue.size()) {
+        // Rewards handed over while the last one flew off are shown too, never dropped.
+        if (TakePanel)
+            TakePanel->ShowBtnTakeReward(true);
+        NextReward();
+        co_return;
+    }
     DisableAll();
     ReturnObjectsOff();
     _isPresenting = false;
@@ -286,6 +296,8 @@ void RewardUnboxingController::ChangeGiftBox(BoxType type) {
 
 void RewardUnboxingController::RemoveCurrentReward() {
     reward_scene::DestroyChildren(RewardParent);
+    if (CardProjector)
+        CardProjector->DisableAllCars();
 }
 
 void RewardUnboxingController::DisableAll() {

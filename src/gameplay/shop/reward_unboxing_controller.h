@@ -11,6 +11,7 @@ namespace gm {
 
 class Animator;
 class Label;
+class CardCarProjectorSystem;
 class GiftBoxes_UI_TakePanel;
 
 // One reward to show; `value` is the car of a card or a car, -1 for none yet.
@@ -48,6 +49,7 @@ public:
     Ref<Node> RewardParent;
     Ref<Node> Stage;
     Ref<Node> CarStand;
+    Ref<CardCarProjectorSystem> CardProjector; // names the car of a card
     Ref<Label> CountText;
     Ref<Label> LeftText;
     Ref<GiftBoxes_UI_TakePanel> TakePanel;

@@ -11,10 +11,12 @@
 #include "gameplay/game/game.h"
 #include "gameplay/game/game_funcs.h"
 #include "gameplay/map/map_controller.h"
+#include "gameplay/map/map_ui.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/services/analytics_manager.h"
 #include "gameplay/shop/daily_bonus/daily_bonus_rules.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
+#include "gameplay/shop/ui_top_pane.h"
 
 namespace gm {
 
@@ -43,6 +45,14 @@ std::string IconOf(const Bonus& bonus) {
     if (bonus.BonusType == Type::TicketUpgrade_Car && car)
         return car->CardUpgIco;
     return bonus.Ico;
+}
+
+// The window belongs to the map, and so does the pane over it.
+void ShowTopPane() {
+    if (!Map_Controller::Instance())
+        return;
+    if (const Ref<UI_TopPane> pane = UI_TopPane::Instance())
+        pane->Show(false, true);
 }
 
 } // namespace
@@ -109,6 +119,7 @@ void UI_DailyBonus::Show() {
     StopRoutine(_timer);
     _timer = StartRoutine(Countdown());
     Game::currentState = Game::GameState::DailyBonus;
+    ShowTopPane();
 }
 
 void UI_DailyBonus::Hide(bool changeState) {
@@ -116,8 +127,18 @@ void UI_DailyBonus::Hide(bool changeState) {
     _isShowed = false;
     if (Animator_)
         Animator_->SetBool(GameConstants::instance().AnimatorParam_IsOn, false);
-    if (changeState)
-        Game::currentState = Game::GameState::Map;
+    if (!changeState)
+        return;
+    Game::currentState = Game::GameState::Map;
+    ShowTopPane();
+}
+
+// The tutorial keeps the window open until its own step closes it.
+void UI_DailyBonus::HideForShade() {
+    if (Progress::game().Tutorial_StateID < GameConstants::instance().TutorialStateMax)
+        return;
+    if (const Ref<Map_Controller> map = Map_Controller::Instance(); map && map->UI)
+        map->UI->CloseCategory();
 }
 
 void UI_DailyBonus::OnDisable() {

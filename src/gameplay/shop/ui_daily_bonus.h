@@ -47,6 +47,8 @@ public:
 
     void Show();
     void Hide(bool changeState);
+    // The shade behind the window closes it, once the tutorial is over.
+    void HideForShade();
     void OnPress_Day(int day);
     void ReInit();
     bool IsShowed() const { return _isShowed; }

@@ -101,6 +101,16 @@ TEST_F(RewardPresenter, SeveralRewardsArePresentedInTurnAndEachIsCredited) {
     EXPECT_EQ(closed, 2);
 }
 
+TEST_F(RewardPresenter, ARewardHandedOverWhileTheLastFliesOffIsShownAndCredited) {
+    presenter->GiveAndShowRewardResource(Type::Ruby, 5, true);
+    DoubleTap();
+    RunSeconds(0.3f); // the presentation is closing
+    presenter->GiveAndShowRewardResource(Type::Chems, 7, true);
+    DoubleTap();
+    ASSERT_TRUE(RunUntilClosed());
+    EXPECT_EQ(game.Chems, 7);
+}
+
 TEST_F(RewardPresenter, AShownRewardIsNotCreditedAgainAndATornDownOneIsCreditedOnce) {
     presenter->ShowReward(Type::Card_UPG_Car, 4, {.CardCarId = 3});
     DoubleTap();

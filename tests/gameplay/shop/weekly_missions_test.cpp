@@ -35,6 +35,7 @@ protected:
             mission.RewardPoints = 10;
             config.Missions.push_back(mission);
         }
+        week.Missions.clear(); // those drawn at start-up come from the game's own templates
         manager.CheckTime();
     }
 

@@ -33,7 +33,7 @@ void BuildGiftBoxUnlock(Node& root) {
     panel.btnUnlockByKey = key;
     panel.ImageIcoKey = key.Icon;
     panel.highlightUnlockByKeyGO = Badge(key, "!", Role::Go, 30);
-    panel.btnSkipForAD = TextButton(buttons, "SKIP", Role::Navigate, {170, 76}, "glyph/play-circle");
+    panel.btnSkipForAD = TextButton(buttons, "SKIP", Role::Navigate, {210, 76}, "glyph/play-circle");
     // The open button is bound here, so that it opens the box also while the tutorial hides the other one.
     panel.btnOpen = TextButton(buttons, "OPEN", Role::Go, {190, 76}).Calling(panel, &GiftBoxUnlockPanel::OpenGiftBox);
     panel.btnCenterScreenOpen = TextButton(screen, "OPEN", Role::Go, {300, 100}).At(0, 40).Hidden();
@@ -59,6 +59,7 @@ void BuildDailyBonus(Node& root) {
     const DialogElement dialog = Dialog(root, "DAILY BONUS", {.Size = {1000, 540}, .Header = Role::Selected});
     auto& panel = root.Add<UI_DailyBonus>();
     panel.Animator_ = dialog.Animator;
+    BareButton(dialog.Shade, {1280, 720}).Fill().Named("shade").Calling(panel, &UI_DailyBonus::HideForShade);
     const Element days = Row(dialog.Body, 12);
     for (int day = 1; day <= 7; ++day) {
         const Element slot = Element(days.node().AddChild("day")).Size(124, 200);
@@ -70,7 +71,12 @@ void BuildDailyBonus(Node& root) {
         tile.TxtDayNumber = Value(column, "", text::White(22));
         tile.ImageBonus = Icon(column, "resource/ruby", 84).Get<Picture>();
         tile.TxtValue = Value(column, "", text::Gold(26));
-        Icon(slot, "glyph/check-bold", 64, text::Colored(0, color::kLime)).ShownBy(slot, "is_COLLECTED");
+        Icon(slot, "glyph/check-circle", 64, text::Colored(0, color::kLime)).ShownBy(slot, "is_COLLECTED");
+        // The day on offer says so; the others wait under their lock or their tick.
+        Tag(slot, "TAKE", Role::Go, 20)
+            .Astride(anchor::kBottom)
+            .HiddenBy(slot, "is_LOCKED")
+            .HiddenBy(slot, "is_COLLECTED");
         Icon(slot, "glyph/lock", 46, text::Colored(0, color::kMuted)).ShownBy(slot, "is_LOCKED");
         panel.UI_ItemDailyBonuses.push_back(tile);
     }

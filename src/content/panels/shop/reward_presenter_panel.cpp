@@ -7,6 +7,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/controls/button.h"
 #include "gameplay/config/gift_boxes_config.h"
+#include "gameplay/shop/gift_boxes/card_car_projector.h"
 #include "gameplay/shop/gift_boxes/gift_boxes_ui_take_panel.h"
 #include "gameplay/shop/gift_boxes/stand_rewards_cars.h"
 #include "gameplay/shop/reward_presentation_scene.h"
@@ -52,6 +53,23 @@ void BuildRewardModel(Node& root, const char* icon) {
     Icon(Element(root).Size(220, 220), icon, 200).Entering(Entrance::FromBottom).Moving(Idle::Bob);
 }
 
+// An upgrade card's own model is only its glow: the projector shows the card of its car in front of it.
+void BuildCardModel(Node& root) {
+    Sparkle(Element(root).Size(220, 220), 200).Entering(Entrance::Pop);
+}
+
+// The card of the car that a card reward is for, and the car's name under it.
+Ref<CardCarProjectorSystem> AddCardProjector(const Element& stage) {
+    const Element holder = Group(stage, "card projector").Size(300, 360).At(0, 110);
+    auto& projector = holder.Add<CardCarProjectorSystem>();
+    projector.CarCard = Icon(holder, "card/gator", 230).Entering(Entrance::FromBottom).Moving(Idle::Bob).Get<Picture>();
+    const TitleElement name = Ribbon(holder, "", 340, Role::Navigate).Scaled(0.7f).At(anchor::kBottom, 0, -30);
+    name.Entering(Entrance::Pop, 0.2f);
+    projector.Text3DCarName = name.Caption;
+    holder.Hidden();
+    return projector;
+}
+
 // The closed box shakes on its first child's animator until the presenter bursts it open.
 void BuildBoxModel(Node& root, const char* icon) {
     const Element box = Element(root).Size(260, 260);
@@ -95,8 +113,11 @@ Ref<Node> AddCarStand(Node& stage) {
 void RegisterRewardModels() {
     for (const auto& reward : kRewardIcons) {
         const char* icon = reward.Icon;
-        Templates::Register(reward_scene::RewardModelPath(reward.Type),
-                            [icon](Node& root) { BuildRewardModel(root, icon); });
+        if (reward.Type == RewardType::Card_UPG_Car)
+            Templates::Register(reward_scene::RewardModelPath(reward.Type), BuildCardModel);
+        else
+            Templates::Register(reward_scene::RewardModelPath(reward.Type),
+                                [icon](Node& root) { BuildRewardModel(root, icon); });
     }
     for (const auto& box : kBoxes) {
         const char* icon = box.Icon;
@@ -118,6 +139,7 @@ void BuildRewardPresenter(Node& root) {
     presenter.CountText = Value(stage, "", text::Gold(64)).At(150, 60);
     presenter.LeftText = Value(stage, "", text::White(30)).At(anchor::kTop, 0, -40);
     presenter.CarStand = AddCarStand(stage);
+    presenter.CardProjector = AddCardProjector(stage);
     AddTakePanel(stage, presenter);
     stage.Hidden();
 }

@@ -173,7 +173,11 @@ void GiftBoxUnlockPanel::UnlockGiftBoxPress() {
 
 void GiftBoxUnlockPanel::SkipTimer_Ad() {
     Log::Info("SkipTimer_Ad");
-    AdsWrapper::Instance().ShowVideo("garage box timer", [this](bool done) { SkipTimerAd_Complete(done); });
+    // The video may end after the garage has gone.
+    AdsWrapper::Instance().ShowVideo("garage box timer", [panel = Ref<GiftBoxUnlockPanel>(this)](bool done) {
+        if (panel)
+            panel->SkipTimerAd_Complete(done);
+    });
 }
 
 void GiftBoxUnlockPanel::SkipTimerAd_Complete(bool isCompleatVideo) {

@@ -59,11 +59,11 @@ void Collect(const Reward& reward, std::vector<RewardEntry>& shown) {
 }
 
 // Every reward is credited: on the stage when there is one, else at once.
-void Present(std::vector<RewardEntry> shown) {
+void Present(std::vector<RewardEntry> shown, RewardHooks hooks) {
     if (shown.empty())
         return;
     if (auto presenter = RewardUnboxingController::Instance()) {
-        presenter->GiveAndShowRewards(std::move(shown));
+        presenter->GiveAndShowRewards(std::move(shown), std::move(hooks));
         return;
     }
     for (const auto& entry : shown)
@@ -72,21 +72,21 @@ void Present(std::vector<RewardEntry> shown) {
 
 } // namespace
 
-bool WeeklyRewardLine::TakeStep(int index) {
+bool WeeklyRewardLine::TakeStep(int index, RewardHooks hooks) {
     auto& manager = WeeklyMissions_Manager::Instance();
     if (index >= LineLength()) {
         if (!manager.CanGetLast() || Config().LastRewardsLine.empty())
             return false;
-        TakeWeekEnd();
+        TakeWeekEnd(std::move(hooks));
         return true;
     }
     if (!manager.CanGetActiveReward(index))
         return false;
-    TakeRegular(index);
+    TakeRegular(index, std::move(hooks));
     return true;
 }
 
-void WeeklyRewardLine::TakeRegular(int index) {
+void WeeklyRewardLine::TakeRegular(int index, RewardHooks hooks) {
     auto& week = Week();
     if (index > 0) {
         week.MissionCurrent = index + 1;
@@ -99,10 +99,10 @@ void WeeklyRewardLine::TakeRegular(int index) {
     week.GetRewardByIndex(index)->IsGated = true;
     std::vector<RewardEntry> shown;
     Collect(Config().RewardsLine[std::size_t(index)], shown);
-    Present(std::move(shown));
+    Present(std::move(shown), std::move(hooks));
 }
 
-void WeeklyRewardLine::TakeWeekEnd() {
+void WeeklyRewardLine::TakeWeekEnd(RewardHooks hooks) {
     auto& week = Week();
     const int reached = week.MissionCurrent;
     week.MissionCurrent = kWeekEndStep;
@@ -124,7 +124,7 @@ void WeeklyRewardLine::TakeWeekEnd() {
     week.WeekEndReward_Index = std::min(weekEnd + 1, last);
     Collect(Config().LastRewardsLine[std::size_t(weekEnd)], shown);
     week.MissionCurrent = 1;
-    Present(std::move(shown));
+    Present(std::move(shown), std::move(hooks));
 }
 
 void WeeklyRewardLine::SendProgression(int step) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gameplay/shop/reward_unboxing_controller.h"
+
 namespace gm {
 
 // The week's line of rewards: which step may be taken, and taking it. The week-end step takes every step still
@@ -7,13 +9,14 @@ namespace gm {
 class WeeklyRewardLine {
 public:
     // Takes the step at `index` (the last index is the week-end); false, changing nothing, when it cannot be taken.
-    static bool TakeStep(int index);
+    // The hooks go with what is put on the stage; boxes only go to the queue, so they come back unused.
+    static bool TakeStep(int index, RewardHooks hooks = {});
     // Whether any step can be taken now: the map's marker.
     static bool IsExistReward();
 
 private:
-    static void TakeWeekEnd();
-    static void TakeRegular(int index);
+    static void TakeWeekEnd(RewardHooks hooks);
+    static void TakeRegular(int index, RewardHooks hooks);
     static void SendProgression(int step);
 };
 
