@@ -74,6 +74,7 @@ void ShowViews(Studio& studio, std::string_view suffix) {
     Tour tour(studio, suffix);
     tour.Shoot("cars").Shop("shop");
     tour.Tap("categories/UPGRADE").Shoot("upgrade");
+    tour.Tap("tier_7", 0.5f).Shoot("upgrade_later_tier");   // a stat it has no line for, and a slot more
     Progress::cars().GetCarInfo(1)->UpgradeCards_Count = 5; // more than the fan shows, and enough for a tier
     Progress::game().Tutorial_CardsUpgrades_Compleate = true;
     tour.Tap("categories/CARS").Tap("categories/UPGRADE").Shoot("upgrade_cards");
@@ -127,6 +128,12 @@ const Registered<Exhibit> kGerman("garage/german", {[](Studio& studio) {
                                       ShowViews(studio, "_de");
                                       ShowLaunchPad(studio, "_de");
                                   }});
+const Registered<Exhibit> kGermanNarrow("garage/german_narrow", {[](Studio& studio) {
+                                                                     Localization::LoadLanguage("de-DE");
+                                                                     ShowViews(studio, "_de_4x3");
+                                                                     ShowLaunchPad(studio, "_de_4x3");
+                                                                 },
+                                                                 1024, 768});
 
 } // namespace
 } // namespace gm::lab

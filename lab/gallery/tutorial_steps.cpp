@@ -39,12 +39,17 @@ void Begin(Studio& studio, const Run& run) {
     game.Tutorial_StartLevel_Compleate = true;
     game.RateUs_Shows = 1;
     game.Tutorial_StateID = Game::Instance().Tutorial_StateID = run.First;
+    // The map stored 15 last, and the garage waives the new gadget's stars for it.
+    if (run.First == 17)
+        game.Tutorial_StateID = 15;
     // The second stage of the first level is next at step 14, and won by the start at 15 that goes on to 16.
-    if (run.First >= 14)
+    if (run.First >= 14) {
         Progress::levels().GetLevel(1, 1)->StageCurrent = run.First == 14 ? 1 : 2;
-    // The first day's box waits in the garage.
+        game.Stars = 3; // of the first stage
+    }
+    // The first day's box waits in the garage, alone, as the step before the bonus emptied the queue.
     if (run.First == 10)
-        game.GiftBoxes.StoredValue().push_back(GiftBoxesConfig::GiftBox::GiftBox_Type::Golden);
+        game.GiftBoxes.StoredValue() = {GiftBoxesConfig::GiftBox::GiftBox_Type::Golden};
     const Game::GameState state = run.Scene == Game::Scenes::Map ? Game::GameState::Map : Game::GameState::Garage;
     Game::LoadScene(run.Scene, state);
     studio.RunSeconds(1.5f);
@@ -57,6 +62,20 @@ Ref<Button> ButtonOf(const Steps& steps, int step) {
             return state.ButToNext;
     }
     return nullptr;
+}
+
+// The cards' own short tutorial comes in between when the tuning opens with cards enough: tapped on, as a player
+// would, and its upgrade made.
+void PassTheCardsTutorial(Studio& studio) {
+    const Ref<Node> next = FindNode("cards_tutorial_next");
+    if (!next || !next->IsActive())
+        return;
+    studio.Shot("tutorial/steps/cards");
+    next->Get<Button>()->Click();
+    studio.RunSeconds(0.5f);
+    if (const Ref<Node> upgrade = FindNode("upgrade_cards"); upgrade && upgrade->IsActive())
+        upgrade->Get<Button>()->Click();
+    studio.RunSeconds(1);
 }
 
 // What the step waits for, done as the player would: its button clicked, the level tapped, the reward taken.
@@ -104,6 +123,8 @@ void ShowSteps(Studio& studio) {
             if (step < run.Last) {
                 GoOn(studio, step);
                 studio.RunSeconds(1);
+                if (!isMap)
+                    PassTheCardsTutorial(studio);
             }
         }
     }

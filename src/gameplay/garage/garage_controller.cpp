@@ -6,8 +6,11 @@
 #include "gameplay/config/cars_data.h"
 #include "gameplay/game/game.h"
 #include "gameplay/garage/equipment/garage_equipment_display.h"
+#include "gameplay/garage/equipment/garage_scroll_controller.h"
+#include "gameplay/garage/equipment/garage_ui_equipment.h"
 #include "gameplay/garage/garage_car_platform.h"
 #include "gameplay/garage/garage_ui.h"
+#include "gameplay/garage/markers/marker_system.h"
 #include "gameplay/garage/panels/garage_ui_cars.h"
 #include "gameplay/garage/panels/garage_ui_markers_controller.h"
 #include "gameplay/garage/panels/garage_ui_stats.h"
@@ -28,9 +31,9 @@ void LogOwned(const CarsData::Car& car) {
     AnalyticsManager::LogEvent(EventCategoty::cars_owned, EventAction::cars_owned, Lowercase(car.Name));
 }
 
+// The first box of the queue is open already, or a key in hand opens it.
 bool GiftBoxReady() {
-    // Whether a key opens the first box is the gift-box queue's answer, which the shop gives.
-    return Progress::game().IsUnlockedCurrentGiftBox();
+    return Progress::game().IsUnlockedCurrentGiftBox() || MarkerSystem::IsCanUnlockGiftBoxByKey();
 }
 
 } // namespace
@@ -157,7 +160,8 @@ void Garage_Controller::OnCarBuyPress(int id) {
         LogOwned(*data);
     Progress::game().Currency -= data->Price;
     record->Buyed = true;
-    if (const Ref<Map_PremiumShop> shop = Map_PremiumShop::Instance())
+    const bool shopHere = Game::currentGameScene == Game::Scenes::Garage || Game::currentGameScene == Game::Scenes::Map;
+    if (const Ref<Map_PremiumShop> shop = Map_PremiumShop::Instance(); shop && shopHere)
         shop->OnBuyCar(id);
     Progress::game().CurrentCarId = id;
     UI->UpgradeTiers->Show(id);
@@ -171,7 +175,11 @@ void Garage_Controller::OnUpgradeTierPress(int carID) {
         UI->MarkersController->ReInit();
 }
 
-void Garage_Controller::OnDrag_ButtonUp() {}
+// Letting go lets go of the equipment list too, should anything have pinned it.
+void Garage_Controller::OnDrag_ButtonUp() {
+    if (UI && UI->Equipment && UI->Equipment->ScrollController)
+        UI->Equipment->ScrollController->UnFixedScroll();
+}
 
 void Garage_Controller::OnDrag_SlotButtonUp(Gadgets_GetInfos::Types type, int idSlot) {
     Log::Info("GarageController slot btnUp {} {}", EnumName(type), idSlot);

@@ -27,6 +27,8 @@ void Map_Cinema_Marker::TryEnableCinema() {
     _isUnlocked = IsCinemaUnlocked();
     if (CinemaOnGO)
         CinemaOnGO->SetActive(_isUnlocked);
+    if (SideBarButton)
+        SideBarButton->SetActive(_isUnlocked && !_tutorial);
 }
 
 void Map_Cinema_Marker::OnFrame() {
@@ -61,6 +63,8 @@ void Map_Cinema_Marker::SetMarkerState(bool state) {
 void Map_Cinema_Marker::SetTutorial() {
     SetMarkerState(false);
     _tutorial = true;
+    if (SideBarButton)
+        SideBarButton->SetActive(false);
 }
 
 // A building that is not open yet has nothing to offer, whatever the cinema's line says.

@@ -14,12 +14,13 @@ public:
     Ref<Node> Marker;
     Ref<Node> PointToRotate; // where the map's camera turns to show the building
     Ref<Node> CinemaOnGO;    // the building itself
+    Ref<Node> SideBarButton; // the map's other way in: there only while the building is, and not in the tutorial
 
     // Asked again each time, so that a panel that has just opened counts.
     bool IsHaveMarker();
     // Shows the building once it is unlocked, with the marker off until the next check.
     void TryEnableCinema();
-    // The tutorial takes the building over for good: its marker stays hidden.
+    // The tutorial takes the building over for good: its marker and the side bar's way in stay hidden.
     void SetTutorial();
     void SetMarkerState(bool state);
     void ReInitMarket();

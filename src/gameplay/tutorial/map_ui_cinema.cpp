@@ -2,6 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/label.h"
 #include "gameplay/cinematics/cinematic_for_cinema.h"
 #include "gameplay/config/cars_data.h"
@@ -28,7 +30,8 @@ namespace {
 
 using Kind = RewardKind;
 
-constexpr float kTabSwitchSeconds = 0.5f; // presses meanwhile are ignored
+constexpr float kTabSwitchSeconds = 0.5f;   // presses meanwhile are ignored
+constexpr int kPanelsTakenBeforeScroll = 2; // more taken, and the line opens scrolled to the next
 
 void SetCinematicLines(bool shown, Action<> onSkip) {
     const Ref<Map_Controller> map = Map_Controller::Instance();
@@ -67,7 +70,41 @@ void Map_UI_Cinema::OnCreate() {
     Progress::Cinema& line = Progress::cinema();
     line.CheckProgress();
     line.CheckUnlockCinematicsByProgress();
+    InitCinematics();
     InitCinemaPanelRewards();
+}
+
+void Map_UI_Cinema::InitCinematics() {
+    _cinematics.clear();
+    const Template entry = Templates::Load(cinematicTemplate);
+    if (!cinematicsParent || !entry)
+        return;
+    for (const Ref<Node>& child : cinematicsParent->Children())
+        child->DestroyNow();
+    using Film = CinemaConfig::CinematicNameType;
+    int index = 0;
+    for (const Film kind : EnumValues<Film>()) {
+        const CinemaConfig::Cinematic* film = CinemaConfig::instance().GetCinematicByType(kind);
+        if (kind == Film::none || !film)
+            continue;
+        Node& made = entry.Instantiate(*cinematicsParent);
+        made.SetName(film->sceneName);
+        const Ref<Map_UI_Cinema_Cinematic> cinematic = made.Get<Map_UI_Cinema_Cinematic>();
+        cinematic->cinema = *this;
+        cinematic->Init(index++, *film);
+        _cinematics.push_back(cinematic);
+    }
+}
+
+// The end of the line is pointed at while it is out of view.
+void Map_UI_Cinema::OnFrame() {
+    if (!_showed || !EndProgressPoint_ScrollBar || !EndProgressPoint_ScrollBar->View)
+        return;
+    ScrollBar& bar = *EndProgressPoint_ScrollBar;
+    if (_lineScrollWanted >= 0 && bar.View->Travel(0) > 0)
+        bar.SetValue(std::clamp(std::exchange(_lineScrollWanted, -1.f), 0.f, 1.f));
+    if (EndProgressPoint)
+        EndProgressPoint->SetActive(bar.Value() <= _endProgresspoint_Num);
 }
 
 void Map_UI_Cinema::InitCinemaPanelRewards() {
@@ -79,6 +116,14 @@ void Map_UI_Cinema::InitCinemaPanelRewards() {
         Panels[i]->Init(Bind(this, &Map_UI_Cinema::RewardTake), i, reward.RewardCount,
                         GetIco(reward.Type, reward.RewardID));
     }
+    AimLineAtNextPanel();
+}
+
+// Applied once the line has been laid out, so that the panel to take next is in view.
+void Map_UI_Cinema::AimLineAtNextPanel() {
+    const int taken = Progress::cinema().CollectedPanelsCount;
+    if (taken > kPanelsTakenBeforeScroll)
+        _lineScrollWanted = static_cast<float>(taken) / 10 + 0.1f;
 }
 
 void Map_UI_Cinema::ReInitCinemaPanelRewards() {
@@ -92,10 +137,12 @@ void Map_UI_Cinema::Show(Tab type) {
     _showed = true;
     Progress::Cinema& line = Progress::cinema();
     line.CheckProgress();
-    if (line.StartTime != _lineDrawnAt)
+    if (line.StartTime != _lineDrawnAt) {
         InitCinemaPanelRewards();
-    else
+    } else {
         ReInitCinemaPanelRewards();
+        AimLineAtNextPanel(); // also after a take, which opens the panel again
+    }
     if (ShowAnimator)
         ShowAnimator->SetBool("is_ON", true);
     if (switchAnimator)
@@ -164,7 +211,7 @@ void Map_UI_Cinema::ShowCinematicsPanel() {
 
 void Map_UI_Cinema::ReInitCinematics() {
     Progress::cinema().CheckUnlockCinematicsByProgress();
-    for (const Ref<Map_UI_Cinema_Cinematic>& entry : Cinematics)
+    for (const Ref<Map_UI_Cinema_Cinematic>& entry : _cinematics)
         entry->ReInit();
     const auto& films = Progress::cinema().cinematics;
     const auto unlocked = std::ranges::count_if(films, [](const auto& film) { return film.isUnlocked; });

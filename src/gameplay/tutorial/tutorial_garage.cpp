@@ -15,6 +15,7 @@
 #include "gameplay/services/analytics_manager.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
 #include "gameplay/shop/ui_top_pane.h"
+#include "gameplay/tutorial/tutorial_hint_parts.h"
 
 namespace gm {
 namespace {
@@ -59,10 +60,21 @@ void Tutorial_Garage::OnEnable() {
 
 // The developers' jump, for cheat builds only: any player's Q would otherwise move their tutorial.
 void Tutorial_Garage::OnFrame() {
+    StepAsideForTheCards();
     if (!Input::KeyReleased(Key::Q) || !Game::Instance().IsAvailableGameCheats())
         return;
     _currentStateID = Game::Instance().Tutorial_StateID = stateStartForTest;
     SetState();
+}
+
+// The cards' tutorial may start at the press that shows one of these steps: one hint at a time.
+void Tutorial_Garage::StepAsideForTheCards() {
+    const Ref<Garage_Controller> garage = Garage_Controller::Instance();
+    if (!_stateAnim || !garage || !garage->tutorialGarageCards)
+        return;
+    const bool aside = garage->tutorialGarageCards->IsHintShown();
+    if (_stateAnim->node().IsActiveSelf() == aside)
+        _stateAnim->node().SetActive(!aside);
 }
 
 void Tutorial_Garage::SetState() {
@@ -181,6 +193,10 @@ Routine Tutorial_Garage_Cards::SetUpAfterTwoFrames(const TutorialState* state) {
         if (const Ref<Garage_Controller> garage = Garage_Controller::Instance())
             garage->UI->UpgradeTiers->ReInit();
     }
+}
+
+bool Tutorial_Garage_Cards::IsHintShown() const {
+    return _currentStateID <= _lastStateId && _butToNext && _butToNext->node().IsActive();
 }
 
 void Tutorial_Garage_Cards::OnClick_Button() {

@@ -37,6 +37,7 @@ private:
     void OnEquipmentItemPress(int id);
     Routine FocusOnTheGadget(int step);
     Routine SetUpAfterTwoFrames(const State* state);
+    void StepAsideForTheCards();
 
     int _currentStateID = 0;
 };
@@ -48,6 +49,8 @@ public:
 
     void StartCardsTutorial();
     void OnClick_Button() override;
+    // Its hint is up and its button can be pressed: the garage's own tutorial steps aside meanwhile.
+    bool IsHintShown() const;
 
 private:
     void OnCreate() override;

@@ -147,7 +147,7 @@ Routine Tutorial_Map::SetUpAfterTwoFrames(const State* state) {
             map->ClickManager->SetEnabled(state->ClickOnLevels_Enabled);
         }
         if (const Ref<Map_Planet> planet = map->GetCurrentPlanet(); planet && planet->mapCameraRotator)
-            planet->mapCameraRotator->SetLockRotate_bySwipe(!state->RotateMap_Enabled);
+            planet->mapCameraRotator->SetCanRotateWithTouch(state->RotateMap_Enabled);
     }
     if (const Ref<Map_Controller> map = Map_Controller::Instance(); map && map->markersController)
         map->markersController->OffAll();

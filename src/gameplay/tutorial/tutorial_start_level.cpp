@@ -166,7 +166,7 @@ void Tutorial_StartLevel::OnSkipNo() {
         kBeforeFirstLesson, Bind(this, [this] {
             if (HUD_Tutorial* overlay = Overlay())
                 overlay->Controlls_State(1, Bind(this, &Tutorial_StartLevel::Controlls_State1_End), 0);
-            ShowProjector(static_cast<int>(TutorialCameraAnimProjector::TypeAnim::Controlls));
+            ShowAnimProjByType(static_cast<int>(TutorialCameraAnimProjector::TypeAnim::Controlls));
         }));
 }
 

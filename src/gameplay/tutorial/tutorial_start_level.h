@@ -116,7 +116,8 @@ private:
     void ShowLetterbox(bool shown, Action<> onSkip, std::string name);
     void ShowPickups(const RefList<Node>& pickups, bool shown);
     void ShowButtons(bool turbo, bool bomb);
-    void ShowProjector(int typeAnim);
+    // Switches the projector on; a frame later it plays that TutorialCameraAnimProjector::TypeAnim.
+    void ShowAnimProjByType(int typeAnim);
     void HideProjectorSoon();
     void Drop(int pair);
     RefList<Car_Enemy> PairOf(int pair) const;

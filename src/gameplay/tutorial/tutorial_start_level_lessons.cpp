@@ -50,7 +50,7 @@ void Tutorial_StartLevel::FinCinematic() {
         Controlls_State2_End();
     else if (HUD_Tutorial* overlay = Overlay())
         overlay->Controlls_State(2, Bind(this, &Tutorial_StartLevel::Controlls_State2_End), 0);
-    ShowProjector(static_cast<int>(TutorialCameraAnimProjector::TypeAnim::Turbo));
+    ShowAnimProjByType(static_cast<int>(TutorialCameraAnimProjector::TypeAnim::Turbo));
 }
 
 void Tutorial_StartLevel::Controlls_State2_End() {
@@ -166,7 +166,7 @@ void Tutorial_StartLevel::FinCinematic_UFO_DropEnemies_2() {
         Controlls_State3_End();
     else if (HUD_Tutorial* overlay = Overlay())
         overlay->Controlls_State(3, Bind(this, &Tutorial_StartLevel::Controlls_State3_End), 0);
-    ShowProjector(static_cast<int>(TutorialCameraAnimProjector::TypeAnim::Bomb));
+    ShowAnimProjByType(static_cast<int>(TutorialCameraAnimProjector::TypeAnim::Bomb));
 }
 
 void Tutorial_StartLevel::Controlls_State3_End() {
@@ -285,7 +285,7 @@ RefList<HUD_Controlls> Tutorial_StartLevel::ButtonSets() const {
     return sets;
 }
 
-void Tutorial_StartLevel::ShowProjector(int typeAnim) {
+void Tutorial_StartLevel::ShowAnimProjByType(int typeAnim) {
     if (!tutorialCameraAnimProjector)
         return;
     tutorialCameraAnimProjector->Enable();

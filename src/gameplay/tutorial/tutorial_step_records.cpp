@@ -56,6 +56,11 @@ std::vector<Tutorial_Garage::State> GarageTutorialSteps() {
     Tutorial_Garage::State pick = GarageStep(19);
     pick.EquipmentPress = true;
     pick.ScrollOnEquipment_Enable = false;
+    // The list holds still while the gadget's own buttons, brought into view by the pick, are pressed.
+    Tutorial_Garage::State buy = GarageStep(20);
+    buy.ScrollOnEquipment_Enable = false;
+    Tutorial_Garage::State fit = GarageStep(21);
+    fit.ScrollOnEquipment_Enable = false;
     return {GarageStep(2, "Tutorial/Garage_Tuning"),
             GarageStep(3),
             GarageStep(4),
@@ -66,8 +71,8 @@ std::vector<Tutorial_Garage::State> GarageTutorialSteps() {
             GarageStep(17, "Tutorial/Garage_Equipment"),
             GarageStep(18),
             pick,
-            GarageStep(20),
-            GarageStep(21),
+            buy,
+            fit,
             GarageStep(22)};
 }
 

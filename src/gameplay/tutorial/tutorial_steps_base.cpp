@@ -1,5 +1,6 @@
 #include "gameplay/tutorial/tutorial_steps_base.h"
 
+#include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/scene/template.h"
 #include "engine/ui/controls/button.h"
@@ -24,6 +25,9 @@ void TutorialSteps::ShowHint(const TutorialState& state) {
     Node& panel = hint.Instantiate(PanelToInsert_Transform ? PanelToInsert_Transform : Ref<Node>(node()));
     panel.SetActive(true);
     _stateAnim = panel.GetInChildren<Tutorial_State>(Include::Inactive);
+    // A hint that steps aside for a while comes back at the part it showed.
+    if (_stateAnim && _stateAnim->StateAnimator)
+        _stateAnim->StateAnimator->RetainsState = true;
 }
 
 void TutorialSteps::ListenTo(const TutorialState& state) {

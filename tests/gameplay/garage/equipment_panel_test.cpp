@@ -1,6 +1,7 @@
 // The equipment list's folding kinds, its new-item highlight, and the window that points at a kind with no slot.
 
 #include "engine/animation/animator.h"
+#include "engine/scene/find.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/widget.h"
 #include "gameplay/garage/equipment/garage_scroll_controller.h"
@@ -22,10 +23,22 @@ protected:
     }
     static Garage_UI_Equipment& panel() { return *garage().UI->Equipment; }
     static Garage_UI_Equipment_Category& turrets() { return *panel().EquipmentsTurrets; }
+    // The library's list is dragged along until the widget shows in it, toward the end first and then back.
+    void TapInLibrary(const std::string& widget) {
+        constexpr float kTop = 450, kBottom = 150; // screen units from the bottom, within the list
+        for (int drag = 0; drag < 10 && !person.CanPress(widget); ++drag) {
+            const bool towardEnd = drag < 5;
+            person.Drag({1038, towardEnd ? kBottom : kTop}, {1038, towardEnd ? kTop : kBottom}, 0.3f);
+            RunSeconds(0.6f);
+        }
+        person.Tap(widget);
+    }
 };
 
 TEST_F(EquipmentPanel, AFoldedKindHidesItsItemsAndASlotPressUnfoldsIt) {
     Open();
+    person.Tap("slot_Turrets_0"); // the turrets come into view
+    RunSeconds(1);
     person.Tap("fold_TURRETS");
     RunSeconds(0.3f);
     EXPECT_FALSE(turrets().IsShowed());
@@ -89,6 +102,8 @@ TEST_F(EquipmentPanel, AnUnlockedItemIsHighlightedOnTheFirstOpeningOnly) {
 TEST_F(EquipmentPanel, FittingWithNoSlotPointsAtThatKindsSlotsForAWhile) {
     Progress::gadgets().GetGun(1)->Buyed = true;
     Open();
+    person.Tap("slot_Turrets_0"); // shut, but it still brings the turrets into view
+    RunSeconds(1);
     person.Tap("turrets_1");
     RunSeconds(0.3f);
     person.Tap("FIT");
@@ -132,6 +147,34 @@ TEST_F(EquipmentPanel, TheLibraryInfoFollowsThePressedLineAndAFoldForgetsIt) {
     person.Tap("library_Gadget_6");
     RunSeconds(0.3f);
     EXPECT_TRUE(info.IsActiveSelf()) << "the fold forgot the choice, so one press shows it again";
+}
+
+// Each item and each alien is pressed in the library, one kind unfolded at a time, and stands on the stand.
+TEST_F(EquipmentPanel, EveryItemAndAlienShowsOnTheLibraryStand) {
+    using Visual = Garage_UI_Library::GarageLibraryVisualizeType;
+    constexpr const char* kFolds[] = {"GADGETS", "RAMS", "TURRETS", "DRONES", "BOMBS", "ALIENS"};
+    Open();
+    Tab("LIBRARY");
+    for (const char* fold : kFolds) {
+        TapInLibrary(std::string("fold_") + fold);
+        RunSeconds(0.4f);
+    }
+    const Garage_Library& stand = *FindComponent<Garage_Library>();
+    for (int kind = 1; kind <= static_cast<int>(Visual::Enemy); ++kind) {
+        const std::string fold = std::string("fold_") + kFolds[kind - 1];
+        TapInLibrary(fold);
+        RunSeconds(0.4f);
+        for (int index = 0; index < Garage_UI_Library::CountOf(kind); ++index) {
+            const int id = Garage_UI_Library::IdAt(kind, index);
+            const std::string button = fmt::format("library_{}_{}", EnumName(static_cast<Visual>(kind)), id);
+            TapInLibrary(button);
+            RunSeconds(1.2f);
+            EXPECT_EQ(stand.ShownKind(), kind) << button;
+            EXPECT_EQ(stand.ShownId(), id) << button;
+        }
+        TapInLibrary(fold);
+        RunSeconds(0.4f);
+    }
 }
 
 // However far down its kind is, and however the kinds above are folded, a chosen item's info comes into view.

@@ -159,6 +159,40 @@ TEST_F(GarageExits, TheCardsTutorialLeadsToTheCardsButtonOnceASave) {
     EXPECT_FALSE(*Game::isActiveTutorial_CardsUpgrades) << "once a save";
 }
 
+// With nothing asked of it, the garage opens on the gifts when the head box can be opened now, by the key it wants,
+// and on the cars otherwise.
+TEST_F(GarageExits, TheGarageOpensOnTheGiftsWhenAKeyInHandOpensTheHeadBox) {
+    using Box = GiftBoxesConfig::GiftBox::GiftBox_Type;
+    struct Case {
+        bool Queued;
+        int SilverKeys, GoldenKeys;
+        CategrEnum::Types Opens;
+    };
+    const Case cases[] = {
+        {false, 1, 1, CategrEnum::Types::cars},
+        {true, 1, 0, CategrEnum::Types::giftboxes},
+        {true, 0, 1, CategrEnum::Types::cars}, // a golden key does not open a silver box
+    };
+    for (const Case& each : cases) {
+        Progress::game().LevelTimePickLockingGiftBox = 100; // an hour's pick-lock: only a key opens it now
+        while (!Progress::game().GiftBoxes.empty())
+            Progress::game().GiftBoxes.RemoveAt(0);
+        if (each.Queued)
+            Progress::game().GiftBoxes.Add(Box::Silver);
+        Progress::game().SilverKeys = each.SilverKeys;
+        Progress::game().GoldenKeys = each.GoldenKeys;
+        const Garage_Controller* before = Garage_Controller::Instance().Get();
+        Game::LoadScene(Game::Scenes::Garage, State::Garage);
+        ASSERT_TRUE(RunUntil([before] {
+            const Ref<Garage_Controller> garage = Garage_Controller::Instance();
+            return garage && garage.Get() != before && garage->LastOpennedCategory != CategrEnum::Types::none;
+        }));
+        ASSERT_FALSE(Progress::game().IsUnlockedCurrentGiftBox());
+        EXPECT_EQ(Garage_Controller::Instance()->LastOpennedCategory, each.Opens)
+            << each.Queued << " " << each.SilverKeys << " " << each.GoldenKeys;
+    }
+}
+
 // A box at the head of the queue brings the shop's unlock panel with the gifts, and only with them. Opening it puts
 // the garage's panels away for the presenter, and once every reward is taken the gifts come back with no box left.
 // While the box is picked, its countdown floats over the stand too, and it goes when the box opens.

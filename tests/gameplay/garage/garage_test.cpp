@@ -2,11 +2,15 @@
 // car then carries into a level.
 
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/find.h"
+#include "engine/scene/template.h"
 #include "engine/sound/sound.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/picture.h"
+#include "gameplay/cars/gadgets/car_gadget.h"
 #include "gameplay/cars/player/car_player_gadgets.h"
 #include "gameplay/config/cars_upgrades.h"
+#include "gameplay/config/equipment_config.h"
 #include "gameplay/game/game.h"
 #include "gameplay/garage/garage_car_platform.h"
 #include "gameplay/garage/garage_controller.h"
@@ -18,6 +22,7 @@
 #include "gameplay/save/progress_equipment.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/shop/gift_boxes/map_ui_gift_box_presentation.h"
+#include "gameplay/weapons/drones/dron.h"
 #include "gameplay/weapons/guns/gun_rotate_platform.h"
 #include "lab/driver/player.h"
 #include "support/level_test.h"
@@ -95,6 +100,8 @@ protected:
         RunSeconds(1.2f); // past the guard against a second press
     }
 
+    static std::string ModelName(const std::string& path) { return std::string(Templates::Load(path).Name()); }
+
     Player person{*this};
 };
 
@@ -135,6 +142,25 @@ TEST_F(Garage, EveryTierIsBoughtWithResourcesAndThePreviewStopsAtTheLast) {
     person.Tap("tier_" + std::to_string(Tiers()));
     RunSeconds(0.3f);
     EXPECT_EQ(Purse(), spent);
+}
+
+// A chosen tier shows what it gives: the stat lines their gains, the rest a sign each.
+TEST_F(Garage, AChosenTierShowsEachOfItsGains) {
+    Open();
+    Tab("UPGRADE");
+    const Garage_UI_Upgrade_UpgInfos& info = *garage().UI->UpgradeTiers->UpgInfos;
+    for (const int tier : {1, 7}) {
+        person.Tap("tier_" + std::to_string(tier));
+        RunSeconds(0.3f);
+        const std::vector<CarsUpgrades::Type>& gains =
+            CarsUpgrades::instance().GetCarUpgrades(kGator)->GetUpgrade(tier - 1);
+        for (const auto& line : info.StatsInfos)
+            EXPECT_EQ(line.Container->IsActiveSelf(), std::ranges::count(gains, line.Type) > 0)
+                << "tier " << tier << " " << EnumName(line.Type);
+        for (const CarsUpgrades::Type gain : gains)
+            EXPECT_TRUE(std::ranges::any_of(info.StatsInfos, [gain](const auto& line) { return line.Type == gain; }))
+                << "tier " << tier << " has no sign for " << EnumName(gain);
+    }
 }
 
 // The tier info shrinks, the strip slides on and the info grows back, each with its sound, and the strip scrolls
@@ -191,6 +217,25 @@ TEST_F(Garage, CardsThatSufficeAreSpentBeforeResources) {
     person.Tap("upgrade_cards");
     RunSeconds(0.3f);
     EXPECT_EQ(car().UpgradeCards_Count, 0) << "the second card upgrade costs two";
+}
+
+// A car from the daily bonus is tuned with its own cards alone, each tier one card dearer than the last.
+TEST_F(Garage, EveryTierOfACardCarIsBoughtWithCards) {
+    constexpr int kBonusCar = 4;
+    const int tiers = Tiers(kBonusCar);
+    Fill(1'000'000);
+    car(kBonusCar).UpgradeCards_Count = tiers * (tiers + 1) / 2;
+    Open(kBonusCar);
+    Tab("UPGRADE");
+    for (int tier = 0; tier < tiers; ++tier) {
+        EXPECT_FALSE(person.CanPress("upgrade_resources")) << "tier " << tier + 1;
+        person.Tap("upgrade_cards");
+        RunSeconds(0.3f);
+    }
+    EXPECT_EQ(car(kBonusCar).ActiveLevel_Upgrade, tiers);
+    EXPECT_EQ(car(kBonusCar).UpgradeCards_Level, tiers);
+    EXPECT_EQ(car(kBonusCar).UpgradeCards_Count, 0);
+    EXPECT_EQ(Purse(), 5'000'000) << "resources never pay for this car";
 }
 
 TEST_F(Garage, BeingShortOfAnythingTakesNothing) {
@@ -266,6 +311,11 @@ TEST_F(Garage, AnItemOfEachKindIsBoughtFittedSwappedAndRemoved) {
     ASSERT_FALSE(player().TopGunPlatform->Guns.empty());
     EXPECT_TRUE(player().TopGunPlatform->Guns[0].Gun);
     EXPECT_EQ(player().BobmIco->GetSprite().Name(), "bomb/3");
+    ASSERT_TRUE(player().ram_Gadget_L);
+    EXPECT_EQ(player().ram_Gadget_L->node().Name(), ModelName(Gadgets_RamsConfig::Instance().GetRam_ID(2)->PathLeft));
+    const RefList<Dron> drones = FindComponents<Dron>();
+    ASSERT_EQ(drones.size(), 1u) << "the one drone refitted";
+    EXPECT_EQ(drones[0]->node().Name(), ModelName(DronsConfig::Instance().GetDron_ID(1)->Path));
 }
 
 TEST_F(Garage, TheLibraryShowsTheChosenItemOnItsStandAndTriesItInTheTestRoom) {

@@ -4,7 +4,9 @@
 #include "gameplay/game/game.h"
 #include "gameplay/garage/launch_pad/launch_pad.h"
 #include "gameplay/save/progress_game.h"
+#include "gameplay/services/game_center.h"
 #include "lab/driver/player.h"
+#include "platform/achievements.h"
 #include "support/game_test.h"
 
 namespace gm {
@@ -12,6 +14,7 @@ namespace {
 
 class LaunchPad : public GameTest {
 protected:
+    LaunchPad() { GameCenter::Init(); } // as the start of the game does, so that achievements are kept
     void Open() {
         Game::LoadScene(Game::Scenes::launchPad_v1, Game::GameState::LaunchPad);
         ASSERT_TRUE(RunUntil([] { return bool(FindComponent<LaunchPad_Controller>()); }));
@@ -19,6 +22,11 @@ protected:
     }
     static Progress::Game::RocketPart& part(int id) { return *Progress::game().GetRocketPart(id); }
     static LaunchPad_Controller& pad() { return *FindComponent<LaunchPad_Controller>(); }
+    static bool Spaceman() {
+        const auto entries = Achievements::Entries();
+        return std::ranges::any_of(
+            entries, [](const Achievements::Entry& entry) { return entry.What.Title == "Spaceman" && entry.Unlocked; });
+    }
 
     Player person{*this};
 };
@@ -33,6 +41,7 @@ TEST_F(LaunchPad, TheFirstWaitingPartIsChosenAndInstalledByItsButton) {
     EXPECT_TRUE(part(1).IsInstalled);
     EXPECT_FALSE(part(3).IsInstalled);
     EXPECT_FALSE(person.CanPress("INSTALL")) << "an installed part offers nothing";
+    EXPECT_FALSE(Spaceman()) << "not while parts are missing";
 
     // Every other part, once found, goes on the same way, and the rocket stands whole.
     for (auto& each : Progress::game().RocketParts)
@@ -46,6 +55,7 @@ TEST_F(LaunchPad, TheFirstWaitingPartIsChosenAndInstalledByItsButton) {
         RunSeconds(0.3f);
     }
     EXPECT_TRUE(Progress::game().IsRocketWasRestored());
+    EXPECT_TRUE(Spaceman()) << "the last part in place";
 }
 
 TEST_F(LaunchPad, AMissingPartIsLookedForOnTheMap) {

@@ -8,6 +8,7 @@
 #include "gameplay/map/panels/map_ui_markers_controller.h"
 #include "gameplay/save/progress_cinema.h"
 #include "gameplay/save/progress_game.h"
+#include "gameplay/save/progress_levels.h"
 #include "gameplay/shop/map_premium_shop.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
 #include "gameplay/shop/ui_daily_bonus.h"
@@ -74,6 +75,7 @@ TEST_F(MapHosting, ADayOfTheBonusIsTakenAndShown) {
 }
 
 TEST_F(MapHosting, EachWindowOfTheBarOpensAndClosesByItsCross) {
+    Progress::levels().GetLevel(1, 5)->StarsCurrent = 1; // the cinema is open
     OpenMap();
     struct Case {
         const char* Opener;
@@ -82,7 +84,7 @@ TEST_F(MapHosting, EachWindowOfTheBarOpensAndClosesByItsCross) {
     const Case cases[] = {
         {"DAILY_open", [] { return ui().DailyBonus->IsShowed(); }},
         {"WEEKLY_open", [] { return *Game::currentState == Game::GameState::WeeklyMissions; }},
-        {"categories/CINEMA", [] { return ui().Cinema->IsShowed(); }},
+        {"CinemaSide_But", [] { return ui().Cinema->IsShowed(); }},
     };
     for (const Case& window : cases) {
         person.Tap(window.Opener);
@@ -95,12 +97,16 @@ TEST_F(MapHosting, EachWindowOfTheBarOpensAndClosesByItsCross) {
     }
 }
 
+// The side bar's way in comes with the building, once level 1_5 has a star.
 TEST_F(MapHosting, TheCinemasFirstPanelIsShownAndCreditedOnItsTake) {
+    OpenMap();
+    EXPECT_FALSE(person.CanPress("CinemaSide_But")) << "the cinema is still shut";
+    Progress::levels().GetLevel(1, 5)->StarsCurrent = 1;
     OpenMap();
     const auto& panel = CinemaConfig::instance().Panels.at(0).Rewards.at(Progress::cinema().RewardsIndex[0]);
     ASSERT_EQ(panel.Type, RewardKind::Ruby);
     const int rubies = Progress::game().Currency;
-    person.Tap("categories/CINEMA");
+    person.Tap("CinemaSide_But");
     RunSeconds(0.6f);
     ui().Cinema->TakeVideoReward(true); // as the panel's video ends
     RunSeconds(1.5f);

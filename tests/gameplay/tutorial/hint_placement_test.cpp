@@ -5,6 +5,9 @@
 #include "engine/scene/find.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/widget.h"
+#include "gameplay/garage/equipment/garage_ui_equipment.h"
+#include "gameplay/garage/garage_controller.h"
+#include "gameplay/garage/garage_ui.h"
 #include "gameplay/map/map_test.h"
 #include "gameplay/shop/ui_daily_bonus.h"
 #include "gameplay/tutorial/tutorial_hint_parts.h"
@@ -42,6 +45,30 @@ TEST_F(HintPlacement, TheDailyBonusStepsPointAtTheirButtons) {
     RunSeconds(1);
     const Rect firstDay = ui().DailyBonus->UI_ItemDailyBonuses.front()->Btn->node().Get<Widget>()->ScreenRect();
     ExpectBeside(CardShown(), firstDay, "the first day");
+}
+
+// The new gadget's BUY and FIT open inside the list, which the tutorial holds still: the pick brings them into view.
+TEST_F(HintPlacement, TheNewGadgetsButtonsAreInViewWithTheHintBesideThem) {
+    Progress::Game& game = Progress::game();
+    game.Tutorial_StateID = 15; // stored by the map, which waives the gadget's stars
+    Game::Instance().Tutorial_StateID = 17;
+    game.Tutorial_CardsUpgrades_Compleate = true; // its own hint would come in between
+    Game::LoadScene(Game::Scenes::Garage, Game::GameState::Garage);
+    ASSERT_TRUE(RunUntilScene(Game::GetSceneName(Game::Scenes::Garage)));
+    RunSeconds(1);
+    for (const char* opener : {"UPGRADE", "upgrade/EQUIP", "gadgets_6"}) {
+        person.Tap(opener);
+        RunSeconds(1.5f);
+    }
+    const Garage_UI_Equipment_Info& info = *Garage_Controller::Instance()->UI->Equipment->EquipmentsGadgets->InfoPanel;
+    for (const Ref<Button>& button : {info.Buy_But, info.Equip_But}) {
+        const std::string path = button->node().Path();
+        ASSERT_TRUE(person.CanPress(path)) << path << " is in view\n" << person.DescribeWidgets();
+        ExpectBeside(CardShown(), button->node().Get<Widget>()->ScreenRect(), path.c_str());
+        person.Tap(path);
+        RunSeconds(1);
+    }
+    EXPECT_EQ(Game::Instance().Tutorial_StateID, 22);
 }
 
 } // namespace

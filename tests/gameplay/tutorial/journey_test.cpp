@@ -104,8 +104,9 @@ protected:
         case 12: return TapAny({"TAKE"});
         case 18: return TapAny({"upgrade/EQUIP"});
         case 19: return TapAny({"gadgets_6"});
-        case 20: return TapAny({"GADGETS/info/column/buttons/BUY"}) || ScrollDown();
-        case 21: return TapAny({"GADGETS/info/column/buttons/FIT"}) || ScrollDown();
+        // The pick brings the item's buttons into view, and the list holds still under them.
+        case 20: return TapAny({"GADGETS/info/column/buttons/BUY"});
+        case 21: return TapAny({"GADGETS/info/column/buttons/FIT"});
         case 4:
         case 13:
         case 22: return TapAny({"MAP"});
@@ -118,12 +119,6 @@ protected:
         if (!TapAny({"PlayLevel_But"}))
             return false;
         EXPECT_TRUE(RunUntil([] { return Level_Controller::Instance() != nullptr; }, 20)) << "play starts the level";
-        return true;
-    }
-
-    // The item's buttons may open below the list's end, as a finger finds them.
-    bool ScrollDown() {
-        person.Drag({240, 200}, {240, 420});
         return true;
     }
 

@@ -21,6 +21,7 @@ constexpr Vec2 kPriceItem{76, 76};
 constexpr Vec2 kUpgradeButton{230, 84};
 constexpr float kPanelWidth = 268;
 constexpr float kRightWidth = 640;
+constexpr float kTierInfoWidth = 152; // the tier's number and what it gives
 
 struct StatInfo {
     const char* Key;
@@ -106,18 +107,49 @@ void BuildTier(Node& node) {
     Icon(holder, "glyph/lock", 18).At(anchor::kBottomRight, -2, 2).HiddenBy(node, "is_UNLOCKED");
 }
 
+// What a tier gives besides the four stat lines, which show their own gains: one sign each.
+struct OtherGain {
+    Type Gain;
+    const char* Icon;
+    bool Slot; // a slot more, marked with a plus
+};
+
+constexpr OtherGain kOtherGains[] = {
+    {Type::Turn, "glyph/steering", false},       {Type::Stabilize, "glyph/scale-balance", false},
+    {Type::GadgetSlotUnlock, "gadget/1", true},  {Type::RamSlotUnlock, "ram/1", true},
+    {Type::TurretSlotUnlock, "gun/1", true},     {Type::DronSlotUnlock, "drone/1", true},
+    {Type::BombSlotUnlock, "bomb/1", true},      {Type::GiftBox_Golden, "box/golden", false},
+    {Type::GiftBox_Silver, "box/silver", false},
+};
+
+constexpr Vec2 kGainCell{36, 36}; // a tier gives at most two of these
+
+void AddOtherGains(Node& info, Garage_UI_Upgrade_UpgInfos& gains) {
+    const Element row = Row(info, 4).At(anchor::kLeft, 74, 0).Named("gains");
+    for (const OtherGain& gain : kOtherGains) {
+        const Element cell = Box(row, box::Socket(10)).Size(kGainCell.x, kGainCell.y).Hidden();
+        Icon(cell, gain.Icon, 28, text::White(26));
+        if (gain.Slot)
+            Badge(cell, "+", Role::Go, 20).Astride(anchor::kTopRight);
+        gains.StatsInfos.push_back({gain.Gain, cell, nullptr});
+    }
+}
+
 void BuildStrip(Garage_UI_Upgrade& upgrade, Node& panel) {
     const Element plate =
         Plate(panel, {kRightWidth, 86}).At(anchor::kBottomRight, -kMargin, kMargin + 112).Named("tiers");
     auto& gains = plate.Add<Garage_UI_Upgrade_UpgInfos>();
     gains.PointerAnimator = plate.node().GetOrAdd<Animator>();
-    const Element head = Column(plate, 0).At(anchor::kLeft, 14, 0).Width(96);
+    const Element info = Group(plate, "tier_info").Size(kTierInfoWidth, 80).At(anchor::kLeft, 14, 0);
+    const Element head = Column(info, 0).At(anchor::kLeft, 0, 0).Width(72);
     Text(head, "TIER", text::Colored(18, color::kIce));
     gains.Level_Text = Value(head, "1", text::Gold(34));
-    const ScrollElement strip = ScrollRow(plate, {kRightWidth - 124, 80}, 4, {6, 4}).At(anchor::kRight, -8, 0);
+    AddOtherGains(info, gains);
+    const ScrollElement strip =
+        ScrollRow(plate, {kRightWidth - kTierInfoWidth - 34, 80}, 4, {6, 4}).At(anchor::kRight, -8, 0);
     upgrade.grid = strip.Content;
     upgrade.scroll = strip.node().Get<ScrollView>();
-    gains.Panel = head;
+    gains.Panel = info;
     upgrade.AudioTierSizeToMinimum = sounds::kTierShrink;
     upgrade.AudioChangeTierPosition = sounds::kTierSlide;
     upgrade.AudioTierSizeToMaximum = sounds::kTierWiden;

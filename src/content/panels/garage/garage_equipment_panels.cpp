@@ -91,12 +91,14 @@ struct KindInfo {
     Ref<Garage_UI_Equipment_Category> Garage_UI_Equipment::* Field;
 };
 
+// The gadgets lead, as in the library: the first gadget's info then opens well inside the view, even when the list
+// is held still.
 constexpr KindInfo kKinds[] = {
-    {Kind::Turrets, "TURRETS", &Garage_UI_Equipment::EquipmentsTurrets},
+    {Kind::Gadgets, "GADGETS", &Garage_UI_Equipment::EquipmentsGadgets},
     {Kind::Rams, "RAMS", &Garage_UI_Equipment::EquipmentsRams},
+    {Kind::Turrets, "TURRETS", &Garage_UI_Equipment::EquipmentsTurrets},
     {Kind::Drones, "DRONES", &Garage_UI_Equipment::EquipmentsDrones},
     {Kind::Bombs, "BOMBS", &Garage_UI_Equipment::EquipmentsBombs},
-    {Kind::Gadgets, "GADGETS", &Garage_UI_Equipment::EquipmentsGadgets},
 };
 
 Garage_UI_Equipment_Category& BuildCategory(Node& column, const KindInfo& kind) {

@@ -114,9 +114,13 @@ void AddMapTutorial(Node& root, const Map_UI& ui) {
 }
 
 void GiveTutorialTheCinema(Map_UI& ui, const Map_Planet& planet) {
-    const Ref<Tutorial_Map> tutorial = ui.node().GetInChildren<Tutorial_Map>(Include::Inactive);
-    if (tutorial && planet.mapCinemaMarker)
-        tutorial->Cinema_Marker = planet.mapCinemaMarker->Get<Map_Cinema_Marker>();
+    const Ref<Map_Cinema_Marker> cinema =
+        planet.mapCinemaMarker ? planet.mapCinemaMarker->Get<Map_Cinema_Marker>() : nullptr;
+    if (!cinema)
+        return;
+    if (const Ref<Tutorial_Map> tutorial = ui.node().GetInChildren<Tutorial_Map>(Include::Inactive))
+        tutorial->Cinema_Marker = cinema;
+    cinema->SideBarButton = ui.node().FindDescendant(kCinemaSideButton);
 }
 
 } // namespace gm::map_panels

@@ -85,6 +85,7 @@ void BuildSideBar(Node& screen, Map_UI& ui, UI_TopPane& pane) {
     for (int i = 1; i < 4; ++i)
         AddCategoryButton(column, bar, kCategories[i]);
     MenuButton(column, "CINEMA", "menu/clapperboard", Role::Idle, kSideButton)
+        .Named(kCinemaSideButton)
         .Calling(*ui.Cinema, &Map_UI_Cinema::ShowRewardLine);
     ui.Categories = bar;
     WireCategoryMarkers(bar, *ui.node().Get<Map_UI_MarkersController>());

@@ -26,7 +26,10 @@ void HostMapWindows(Node& root, Map_UI& ui);
 void CloseWindowsByTheirCross(Map_UI& ui);
 // The map's tutorial steps, each waiting for its button on the map.
 void AddMapTutorial(Node& root, const Map_UI& ui);
-// The tutorial keeps the cinema's marker quiet, once the planet has its building.
+// The side bar's button into the cinema.
+inline constexpr const char* kCinemaSideButton = "CinemaSide_But";
+// The tutorial keeps the cinema's marker quiet, once the planet has its building, and the building shows or hides the
+// side bar's way in with itself.
 void GiveTutorialTheCinema(Map_UI& ui, const Map_Planet& planet);
 // "GFX_confeti" and the rocket parts that lie on levels.
 void RegisterMapTemplates();

@@ -20,7 +20,9 @@ namespace {
 
 using namespace ui;
 
-constexpr Vec2 kTile{96, 176};
+constexpr Vec2 kTile{150, 220};
+constexpr Vec2 kLine{1080, 250};
+constexpr const char* kFilmTemplate = "Panels/UI_Cinema_Film";
 constexpr Vec2 kFilm{210, 108};
 constexpr Vec2 kTab{220, 60};
 
@@ -54,6 +56,15 @@ void AddTab(Node& row, Cinema_Categories& bar, const TabFace& face) {
     bar.categoriesBtns.push_back(button);
 }
 
+Ref<Button> AddTake(const Element& tile, std::string name, Role role, Sprite icon) {
+    return TextButton(tile, "TAKE", role, {120, 50}, std::move(icon))
+        .Named(std::move(name))
+        .At(anchor::kBottom, 0, 8)
+        .ShownBy(tile, "is_ACTIVE", Entrance::Pop)
+        .HiddenBy(tile, "is_COLLECTED")
+        .Get<Button>();
+}
+
 // Locked, counting down, ready with its take button, or taken with a tick.
 void AddRewardPanel(Node& row, Map_UI_Cinema& cinema, int index) {
     const Element tile = hud::Spot(row, fmt::format("panel_{}", index), kTile.x, kTile.y);
@@ -65,31 +76,42 @@ void AddRewardPanel(Node& row, Map_UI_Cinema& cinema, int index) {
     panel.RewardCount_Text = Value(tile, "+0", text::Dark(24)).At(anchor::kCenter, 0, 4).Get<Label>();
     panel.TimeToUnloked = Value(tile, "", text::Dark(18)).At(anchor::kBottom, 0, 52).Get<Label>();
     Icon(tile, "menu/lock", 40).At(anchor::kBottom, 0, 12).ShownBy(tile, "is_LOCKED", Entrance::Cut);
-    const ButtonElement take = TextButton(tile, "TAKE", Role::Selected, {88, 46}, "menu/clapperboard");
-    take.Named(fmt::format("CinemaTake_{}", index))
-        .At(anchor::kBottom, 0, 6)
-        .ShownBy(tile, "is_ACTIVE", Entrance::Pop)
-        .HiddenBy(tile, "is_COLLECTED");
-    panel.TakeReward_Btn = take.Get<Button>();
+    // A VIP player takes without a video, by a button of its own; the panel shows one of the two.
+    panel.TakeReward_Btn = AddTake(tile, fmt::format("CinemaTake_{}", index), Role::Selected, "menu/clapperboard");
+    panel.TakeReward_VIP_Btn = AddTake(tile, fmt::format("CinemaTakeVIP_{}", index), Role::Special, "menu/crown");
     Icon(tile, "shape/check", 44, text::Colored(0, color::kLime))
         .At(anchor::kBottom, 0, 8)
         .ShownBy(tile, "is_COLLECTED", Entrance::Pop);
     cinema.Panels.push_back(panel);
 }
 
-void AddFilm(Node& grid, Map_UI_Cinema& cinema, const CinemaConfig::Cinematic& film) {
-    const Element tile = hud::Spot(grid, film.sceneName, kFilm.x, kFilm.y);
+// One film of the replay list, filled in by the panel: its picture, its number and its name, and a lock until the
+// story reaches it.
+void BuildFilm(Node& root) {
+    const Element tile = Element(root).Size(kFilm.x, kFilm.y);
     auto& entry = tile.Add<Map_UI_Cinema_Cinematic>();
     entry.stateAnimator = tile.node().GetOrAdd<Animator>();
-    entry.cinema = cinema;
-    entry.cinematicType = static_cast<int>(film.type);
     const ButtonElement watch =
-        BlankButton(tile, Role::Navigate, {kFilm.x, kFilm.y - 26}).At(anchor::kTop).Named(film.sceneName);
-    Icon(watch.Content, film.ico, kFilm.y - 36);
+        BlankButton(tile, Role::Navigate, {kFilm.x, kFilm.y - 26}).At(anchor::kTop).Named("watch");
+    entry.ico = Icon(watch.Content, "menu/clapperboard", kFilm.x - 82).Get<Picture>(); // the still spans the button
     entry.watchCinematicBtn = watch.Get<Button>();
     Icon(tile, "menu/lock", 56).HiddenBy(tile, "is_UNLOCKED", Entrance::Fade);
-    Text(tile, film.caption, text::White(20)).At(anchor::kBottom, 0, 0);
-    cinema.Cinematics.push_back(entry);
+    const ItemElement badge = Badge(watch, "1", Role::Go, 34);
+    badge.Astride(anchor::kTopLeft, 12, -12);
+    entry.number = badge.Value.Get<Label>();
+    entry.caption = Text(tile, "", text::White(20)).At(anchor::kBottom, 0, 0).Get<Label>();
+}
+
+// The line scrolls sideways; an arrow at its right end says that more of it waits there.
+void BuildRewardLine(Node& rewards, Map_UI_Cinema& cinema) {
+    const ScrollElement line = ScrollRow(rewards, kLine, 12);
+    for (int i = 0; i < Progress::Cinema::kPanelCount; ++i)
+        AddRewardPanel(line.Content, cinema, i);
+    cinema.EndProgressPoint_ScrollBar = line.Bar.Get<ScrollBar>();
+    cinema.EndProgressPoint = Icon(line, "shape/arrow-right", 56, text::Colored(0, color::kYellow))
+                                  .At(anchor::kRight, -20, 0)
+                                  .Moving(Idle::Wiggle)
+                                  .Named("end_progress_point");
 }
 
 void BuildCinemaPanel(Node& root) {
@@ -100,17 +122,14 @@ void BuildCinemaPanel(Node& root) {
     cinema.switchAnimator = pages.node().GetOrAdd<Animator>();
 
     const Element rewards = Column(pages, 18).HiddenBy(pages, "is_ON", Entrance::Fade);
-    const Element line = Row(rewards, 10);
-    for (int i = 0; i < Progress::Cinema::kPanelCount; ++i)
-        AddRewardPanel(line, cinema, i);
+    BuildRewardLine(rewards, cinema);
     const Element reset = Row(rewards, 10).Named("reset");
     Text(reset, "NEW SESSION IN", text::Dark(22));
     cinema.TimeToReset_Text = Value(reset, "", text::Dark(22)).Get<Label>();
 
     const Element shelf = Column(pages, 8).ShownBy(pages, "is_ON", Entrance::Fade);
-    const Element films = Grid(shelf, 3, kFilm, {16, 6});
-    for (const CinemaConfig::Cinematic& film : CinemaConfig::instance().cinematics)
-        AddFilm(films, cinema, film);
+    cinema.cinematicsParent = Grid(shelf, 3, kFilm, {16, 6}).Named("films");
+    cinema.cinematicTemplate = kFilmTemplate;
     cinema.countUnlockedCinematics_Text = Value(shelf, "", text::Dark(22)).Named("unlocked").Get<Label>();
 
     const Element tabs = Row(dialog.Buttons, 24).Named("tabs");
@@ -125,6 +144,7 @@ void BuildCinemaPanel(Node& root) {
 
 void RegisterCinemaPanel() {
     Templates::Register("Panels/UI_Cinema", BuildCinemaPanel);
+    Templates::Register(kFilmTemplate, BuildFilm);
 }
 
 } // namespace gm

@@ -65,7 +65,7 @@ void HintPlacer::Place(Card& card, Rect target) {
     if (isSideBar) {
         wanted = target.Center() + Vec2{reach.x, 0};
         turn = -90;
-    } else if (target.Center().y > Screen::Height() * kHighOnScreen) {
+    } else if (card.Below || target.Center().y > Screen::Height() * kHighOnScreen) {
         wanted = target.Center() - Vec2{0, reach.y};
         turn = 180;
     }

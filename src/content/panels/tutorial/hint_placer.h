@@ -11,14 +11,15 @@ class Tutorial_State;
 class Widget;
 
 // Stands the hint's current card beside the control that its step waits for, above it with the arrow down or, near
-// the top of the screen, below it with the arrow up. Without one, or for one that fills the screen, the card keeps its
-// own place.
+// the top of the screen or when the card asks, below it with the arrow up. Without one, or for one that fills the
+// screen, the card keeps its own place.
 class HintPlacer : public Component {
 public:
     struct Card {
         Ref<Widget> Plate;
         Ref<Widget> Arrow;
-        Vec2 Home; // its own local position
+        Vec2 Home;          // its own local position
+        bool Below = false; // below its control even low on the screen
     };
 
     Ref<Tutorial_State> State;

@@ -17,6 +17,7 @@ struct HintPart {
     Vec2 Anchor; // where the control it points at is
     Vec2 Offset;
     const char* Arrow;
+    bool Below = false; // stands below its control, keeping what is above it in view
 };
 
 struct HintTemplate {
@@ -48,14 +49,16 @@ const HintTemplate kHints[] = {
       {"BACK TO THE MAP", kTopLeft, {40, -110}, "shape/arrow-down"}}},
     {"Tutorial/Map_Level2", {{"ON TO THE NEXT STAGE", kCentre, {0, 160}, "shape/arrow-down"}}},
     {"Tutorial/Map_NewGadget",
-     {{"A NEW GADGET IS WAITING", kCentre, {0, 160}, "shape/star"},
+     // Under the announcement of the gadget, which fills the middle of the screen.
+     {{"A NEW GADGET IS WAITING", kCentre, {0, -272}, "shape/star"},
       {"OPEN THE GARAGE", kBottomRight, {-40, 150}, "shape/arrow-down"}}},
     {"Tutorial/Garage_Equipment",
      {{"OPEN TUNING", kBottomLeft, {40, 150}, "shape/arrow-down"},
       {"OPEN THE EQUIPMENT", kBottomLeft, {40, 150}, "shape/arrow-down"},
       {"PICK THE NEW GADGET", kCentre, {0, -150}, "shape/arrow-down"},
-      {"BUY IT", kBottomRight, {-40, 150}, "shape/arrow-down"},
-      {"EQUIP IT", kBottomRight, {-40, 150}, "shape/arrow-down"},
+      // Below the item's buttons, where the next row of the list is: its name and price stay in view.
+      {"BUY IT", kBottomRight, {-40, 150}, "shape/arrow-down", true},
+      {"FIT IT ON YOUR CAR", kBottomRight, {-40, 150}, "shape/arrow-down", true},
       {"BACK TO THE MAP", kTopLeft, {40, -110}, "shape/arrow-down"}}},
     {"Tutorial/Garage_Cards",
      {{"YOU HAVE CARDS ENOUGH FOR AN UPGRADE", kCentre, {0, 150}, "shape/star"},
@@ -80,8 +83,10 @@ void BuildHint(Node& root, const HintTemplate& hint) {
         const Element holder = Element(card.node().AddChild("arrow")).Size(48, 48).Moving(Idle::Bob);
         const Element arrow = Icon(holder, part.Arrow, 48, text::Colored(0, color::kYellow));
         card.ShownAt(screen, "part", i, Entrance::Pop);
-        placer.Cards.push_back(
-            {card.node().Get<Widget>(), arrow.node().Get<Widget>(), card.node().Get<Widget>()->Position()});
+        placer.Cards.push_back({.Plate = card.node().Get<Widget>(),
+                                .Arrow = arrow.node().Get<Widget>(),
+                                .Home = card.node().Get<Widget>()->Position(),
+                                .Below = part.Below});
     }
     // Each "is_NEXT" counts one part on; the count past the last shows nothing.
     StateMachine& counter = animator.AddLayer();

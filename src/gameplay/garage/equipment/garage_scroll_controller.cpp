@@ -4,6 +4,14 @@
 #include "engine/ui/widget.h"
 
 namespace gm {
+namespace {
+
+// Entries are lined up by their top edges: entries of different heights then come to the same place.
+float TopOf(const Widget& entry) {
+    return entry.Position().y + (1 - entry.Pivot().y) * entry.Height();
+}
+
+} // namespace
 
 float Garage_ScrollController::TargetFor(float below, float travel) {
     if (travel <= 0)
@@ -12,19 +20,25 @@ float Garage_ScrollController::TargetFor(float below, float travel) {
 }
 
 void Garage_ScrollController::CenterToItem(float acnhoredPosY) {
-    if (_tutorialActive || !grid_equipment || grid_equipment->node().Children().empty())
+    if (!_tutorialActive)
+        ScrollTo(acnhoredPosY);
+}
+
+void Garage_ScrollController::ScrollTo(float acnhoredPosY) {
+    if (!grid_equipment || grid_equipment->node().Children().empty())
         return;
     const Ref<Widget> first = grid_equipment->node().Children().front()->Get<Widget>();
-    const float offsetFirstElemY = first ? first->Position().y : 0;
+    const float offsetFirstElemY = first ? TopOf(*first) : 0;
     _verY = TargetFor(offsetFirstElemY - acnhoredPosY, scroll->Travel(1));
     _isScrollingToItem = true;
 }
 
 void Garage_ScrollController::CenterToItem(const Widget& entry) {
-    CenterToItem(entry.Position().y);
+    CenterToItem(TopOf(entry));
 }
 
-// Measured on the screen, since the child's place in its entry depends on how the entry is laid out.
+// Measured on the screen, since the child's place in its entry depends on how the entry is laid out. The player's own
+// pick is brought into view even while the tutorial holds the list, or its buttons could open below the list's end.
 void Garage_ScrollController::CenterToChild(const Widget& child, float fromTop) {
     if (!grid_equipment || grid_equipment->node().Children().empty())
         return;
@@ -33,7 +47,7 @@ void Garage_ScrollController::CenterToChild(const Widget& child, float fromTop) 
     if (pixelsPerUnit <= 0)
         return;
     const float scrolled = (first->ScreenRect().Max.y - child.ScreenPosition().y) / pixelsPerUnit - fromTop;
-    CenterToItem(first->Position().y - scrolled);
+    ScrollTo(TopOf(*first) - scrolled);
 }
 
 void Garage_ScrollController::ScrollToGatgetByEnum(Gadgets_GetInfos::Types type) {

@@ -41,6 +41,7 @@ public:
 
 private:
     void OnFrame() override;
+    void ScrollTo(float acnhoredPosY);
 
     static constexpr float kMinDelta = 0.005f; // the snap distance
 

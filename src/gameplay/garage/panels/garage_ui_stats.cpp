@@ -125,6 +125,7 @@ void Garage_UI_Stats::ReInitStatLines(int carId, int currentTierIndex) {
 
 // The values after tiers 0..tierIndex-1, counted on the tier line and kept within the stat lists.
 void Garage_UI_Stats::UpdateNextUpgradeStats(int carId, int tierIndex) {
+    Log::Info("Tier Index {}", tierIndex);
     const CarsData::Car* data = CarsData::Instance().GetCarData(carId);
     const CarsUpgrades::Car* line = CarsUpgrades::instance().GetCarUpgrades(carId);
     if (data == nullptr || line == nullptr)

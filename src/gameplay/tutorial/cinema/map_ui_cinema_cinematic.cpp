@@ -2,16 +2,12 @@
 
 #include "engine/animation/animator.h"
 #include "engine/ui/controls/button.h"
-#include "gameplay/config/cinema_config.h"
+#include "engine/ui/label.h"
+#include "engine/ui/picture.h"
 #include "gameplay/save/progress_cinema.h"
 #include "gameplay/tutorial/map_ui_cinema.h"
 
 namespace gm {
-namespace {
-
-using Film = CinemaConfig::CinematicNameType;
-
-} // namespace
 
 void Map_UI_Cinema_Cinematic::OnEnable() {
     stateAnimator->RetainsState = true;
@@ -23,21 +19,32 @@ void Map_UI_Cinema_Cinematic::OnDisable() {
     watchCinematicBtn->OnClick.RemoveAllOf(this);
 }
 
+void Map_UI_Cinema_Cinematic::Init(int index, CinemaConfig::Cinematic cinematicData) {
+    _index = index;
+    _cinematicData = std::move(cinematicData);
+    ReInit();
+}
+
 bool Map_UI_Cinema_Cinematic::IsUnlocked() const {
-    const auto* saved = Progress::cinema().GetCinematicByType(static_cast<Film>(cinematicType));
+    const auto* saved = Progress::cinema().GetCinematicByType(_cinematicData.type);
     return saved && saved->isUnlocked;
 }
 
 void Map_UI_Cinema_Cinematic::ReInit() {
+    if (ico && !_cinematicData.ico.empty())
+        ico->SetSprite(Sprite(_cinematicData.ico));
+    if (caption)
+        caption->SetKey(_cinematicData.caption);
+    if (number)
+        number->SetText(std::to_string(_index + 1));
     const bool unlocked = IsUnlocked();
     stateAnimator->SetBool("is_UNLOCKED", unlocked);
     stateAnimator->SetBool("is_UNLOCKING", unlocked);
 }
 
 void Map_UI_Cinema_Cinematic::Watch_Press() {
-    const auto* film = CinemaConfig::instance().GetCinematicByType(static_cast<Film>(cinematicType));
-    if (IsUnlocked() && film && cinema)
-        cinema->ShowCinematic(film->sceneName);
+    if (IsUnlocked() && cinema)
+        cinema->ShowCinematic(_cinematicData.sceneName);
 }
 
 } // namespace gm

@@ -47,6 +47,8 @@ void Map_UI_Cinema_Panel::ReInit() {
     if (TakeReward_VIP_Btn)
         TakeReward_VIP_Btn->node().SetActive(vip);
     StopRoutine(_countdown);
+    if (TimeToUnloked)
+        TimeToUnloked->SetText(""); // only a panel that waits counts down
     if (_index > taken)
         return; // still locked
     StateAnimator->SetBool("is_LOCKED", false);
