@@ -2,13 +2,16 @@
 #include "gameplay/config/configuration.h"
 #include "gameplay/game/localization_manager.h"
 #include "gameplay/game/splash_controller.h"
+#include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
 #include "lab/commands/autoplay_all.h"
 #include "lab/commands/command.h"
 #include "lab/driver/autopilot.h"
 #include "lab/driver/campaign_outfit.h"
+#include "lab/driver/campaign_shopper.h"
 #include "lab/driver/fixture_levels.h"
 #include "lab/driver/player_kit.h"
+#include "lab/driver/save_presets.h"
 #include "lab/driver/stand_in_scenes.h"
 #include "lab/driver/x_input.h"
 #include "platform/user_folders.h"
@@ -20,6 +23,8 @@ struct Wanted {
     std::string Level;
     int Stage = 0;
     std::optional<PlayerKit> Kit;
+    bool AsCampaign = false; // outfitted as the campaign reaches it
+    bool Shops = false;      // on the save as it stands, after spending its savings
 };
 
 Wanted ReadLevel(std::string_view word) {
@@ -38,24 +43,47 @@ std::string FixtureNames() {
     return names;
 }
 
+// The save as the campaign left it, the tutorial behind and the level open, and what its savings bought.
+void ShopBeforeStage(int pack, int level) {
+    SkipTutorial(Progress::game());
+    if (auto* saved = Progress::levels().GetLevel(pack, level))
+        saved->Locked = false;
+    for (const std::string& item : SpendSavings())
+        fmt::print("autoplay: bought {}\n", item);
+    Progress::instance().Save();
+}
+
+// What the save holds after the stage, for whoever plays the campaign stage by stage.
+void PrintSave() {
+    const Progress::Game& game = Progress::game();
+    const auto found = std::ranges::count_if(game.RocketParts, [](const auto& part) { return part.IsFound; });
+    fmt::print("autoplay: the save holds {} stars, {} rubies, {} alloy, {} chems, {} electronics, {} cells, "
+               "{} rocket parts\n",
+               game.Stars, game.Currency, game.Alloy, game.Chems, game.Electronics, game.Energycell, found);
+}
+
 // A level of the campaign, started the way `--level` starts it, on its stage; as the campaign reaches it, with what a
 // player has by then, or else with the throwaway save's starter car.
-void LaunchCampaignLevel(const Wanted& wanted, bool asCampaign) {
+void LaunchCampaignLevel(const Wanted& wanted) {
     RegisterStandInScenesIfMissing();
     LaunchGame({.Level = wanted.Level});
     const std::vector<std::string_view> numbers = Split(wanted.Level, '_');
     const int pack = *ParseInt(numbers.front()), level = *ParseInt(numbers.back());
-    if (asCampaign) {
+    if (wanted.AsCampaign) {
         const std::vector<CampaignStage> stages = CampaignStages();
         const auto reached = std::ranges::find_if(stages, [&](const CampaignStage& stage) {
             return stage.Pack == pack && stage.Level == level && stage.Stage == wanted.Stage;
         });
         if (reached == stages.end())
             throw StartupError(fmt::format("{}:{} is no stage of the campaign", wanted.Level, wanted.Stage));
-        PrepareSaveAtStage(*reached);
+        const PlayerKit kit = PrepareSaveAtStage(*reached);
+        fmt::print("autoplay: {} drives car {} with {} tiers, gun {}, drone {}, ram {}\n", reached->Name(), kit.Car,
+                   kit.Tiers, kit.Gun, kit.Drone, kit.Ram);
     }
     if (auto* saved = Progress::levels().GetLevel(pack, level))
         saved->StageCurrent = wanted.Stage;
+    if (wanted.Shops)
+        ShopBeforeStage(pack, level);
     if (wanted.Kit)
         GivePlayerKit(*wanted.Kit);
 }
@@ -82,9 +110,15 @@ bool Autoplay(CommandLine& arguments) {
         arguments.TakeWord();
         return AutoplayAll(arguments);
     }
+    if (CommandLine probe = arguments; probe.TakeWord() == "campaign") {
+        arguments.TakeWord();
+        return AutoplayCampaign(arguments);
+    }
     const TemporaryFolder newPlayer;
     const bool inWindow = arguments.TakeFlag("--window");
     const bool asCampaign = arguments.TakeFlag("--as-campaign");
+    const bool shops = arguments.TakeFlag("--shop");
+    const bool watchesVideos = !arguments.TakeFlag("--no-video");
     EngineOptions options = RepeatableOptions(inWindow ? Display::Window : Display::None);
     options.DataFolder = newPlayer.Path();
     options.Seed = arguments.TakeNumber("--seed").value_or(1);
@@ -95,6 +129,8 @@ bool Autoplay(CommandLine& arguments) {
     if (!word)
         throw StartupError("autoplay needs a level: a campaign level such as 1_2, or one of" + FixtureNames());
     Wanted wanted = ReadLevel(*word);
+    wanted.AsCampaign = asCampaign;
+    wanted.Shops = shops;
     if (kit)
         wanted.Kit = ReadPlayerKit(*kit);
 
@@ -105,8 +141,9 @@ bool Autoplay(CommandLine& arguments) {
         windowInput.emplace();
     InstallGame();
     if (!LaunchFixture(session, wanted))
-        LaunchCampaignLevel(wanted, asCampaign);
+        LaunchCampaignLevel(wanted);
     Autopilot pilot(session, windowInput ? static_cast<InputSink&>(*windowInput) : InjectedInput());
+    pilot.WatchesVideos = watchesVideos;
     if (inWindow) {
         pilot.OnMoment = PrintMoment;
         pilot.SecondsOnResults = kSecondsOnResults;
@@ -116,6 +153,8 @@ bool Autoplay(CommandLine& arguments) {
     const std::vector<std::string> failures = session.TakeFailures();
     for (const std::string& failure : failures)
         fmt::print("{}\n", failure);
+    if (shops)
+        PrintSave();
     // Winning a level's last stage brings it round to its first again.
     const bool hasAdvanced =
         outcome.StageAfter == outcome.StageBefore + 1 || (outcome.StageAfter == 0 && outcome.StageBefore > 0);
@@ -130,13 +169,16 @@ bool Autoplay(CommandLine& arguments) {
 }
 
 const Registered<Command>
-    kCommand("autoplay", {"LEVEL[:STAGE] [--seed N] [--window] [--kit CAR:TIERS:GUN:DRONE:RAM] [--as-campaign] "
-                          "| all [--jobs N]",
-                          "plays a stage through keys and taps, as a person would, and takes the reward; "
-                          "--window plays it in a real window, through X events; --kit drives a campaign "
-                          "level with that car, upgraded and armed; --as-campaign with what a player has by "
-                          "then; all plays every stage of the campaign so, several at once",
-                          Autoplay});
+    kCommand("autoplay",
+             {"LEVEL[:STAGE] [--seed N] [--window] [--kit CAR:TIERS:GUN:DRONE:RAM] [--as-campaign] "
+              "[--shop] [--no-video] | all [--jobs N] | campaign [--data-dir FOLDER]",
+              "plays a stage through keys and taps, as a person would, and takes the reward; "
+              "--window plays it in a real window, through X events; --kit drives a campaign "
+              "level with that car, upgraded and armed; --as-campaign with what a player has by "
+              "then; --shop on the save as it stands, after spending its savings; --no-video lets a revive by video "
+              "go; all plays every stage of the campaign so, several at once; campaign plays it from a new "
+              "save to the end, spending only what it earns",
+              Autoplay});
 
 } // namespace
 } // namespace gm::lab

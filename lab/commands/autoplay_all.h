@@ -8,4 +8,9 @@ namespace gm::lab {
 // would have by then, and ends with "N of M stages won". True when all are won.
 bool AutoplayAll(CommandLine& arguments);
 
+// Plays the campaign from a new save, stage after stage in order, each in a process of its own on that save: it
+// shops with what the stages paid, watches no video, replays a lost stage, and prints per level the time, the losses,
+// the replays and what it bought. True when it reaches the end.
+bool AutoplayCampaign(CommandLine& arguments);
+
 } // namespace gm::lab

@@ -1,5 +1,6 @@
 #include "lab/driver/autopilot.h"
 
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/inspection.h"
@@ -13,6 +14,8 @@
 #include "gameplay/level/enemy_generator.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/level/objects/box_on_level_giftboxes.h"
+#include "gameplay/level/objects/dead_trigger.h"
+#include "gameplay/level/resource_collectible.h"
 #include "gameplay/level/revive_level.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
@@ -31,17 +34,24 @@ constexpr float kStuckSeconds = 1.2f;
 constexpr float kUnstickSeconds = 0.8f;
 constexpr float kPlayMoment = 8; // seconds into play
 constexpr float kEntranceSeconds = 0.5f;
+constexpr float kDetourDistance = 12; // units
+constexpr float kDetourBearing = 60;  // degrees either side of the way ahead
+constexpr float kLookAhead = 6;       // units, for what lies in the way
+constexpr float kAcidMargin = 2;
 
 // The buttons a person would press on each screen, in the order they would look for them.
 constexpr const char* kReviveButtons[] = {"WatchAD_But", "VIP_But", "UseBooster_But"};
+constexpr const char* kOwnReviveButtons[] = {"UseBooster_But"};
 constexpr const char* kTakeButtons[] = {"TakeReward_But", "MultiplierRewardVIP_But"};
 
+// Town cars far off are switched off until the player comes near, but a person hunting them still drives to where
+// the town's traffic is.
 template <class T>
-Ref<Node> Nearest(const RefList<T>& cars, Vec3 from) {
+Ref<Node> Nearest(const RefList<T>& cars, Vec3 from, bool evenSwitchedOff = false) {
     Ref<Node> best;
     float bestDistance = 1e9f;
     for (const Ref<T>& car : cars) {
-        if (!car || car->IsDeath || !car->node().IsActive())
+        if (!car || car->IsDeath || (!evenSwitchedOff && !car->node().IsActive()))
             continue;
         const float distance = Distance(from, car->node().Position());
         if (distance < bestDistance) {
@@ -59,15 +69,36 @@ bool IsHuntingCivils(Level_Controller& level) {
     return hunt && hunt->IsActive && hunt->Counter < hunt->TargetCount;
 }
 
-// Where a person would drive: where the arrow points, or else at whoever can be eaten.
+// Positive when the point lies to the car's right, in degrees.
+float BearingTo(const Node& car, Vec3 point) {
+    const Vec3 forward = car.Forward().WithY(0).Normalized();
+    const Vec3 to = (point - car.Position()).WithY(0).Normalized();
+    return std::atan2(Cross(forward, to).y, Dot(forward, to)) * kRadToDeg;
+}
+
+// A dropped resource close ahead, which a person swerves to pick up on the way.
+Ref<Node> DropOnTheWay(const Node& car) {
+    for (const Ref<ResourceCollectible>& drop : FindComponents<ResourceCollectible>()) {
+        const Node& node = drop->node();
+        const bool isWorthIt = drop->Type != ResourcesCollectibles_Controller::Type::Turbo && node.IsActive();
+        if (isWorthIt && Distance(node.Position(), car.Position()) < kDetourDistance &&
+            std::abs(BearingTo(car, node.Position())) < kDetourBearing)
+            return drop->node();
+    }
+    return nullptr;
+}
+
+// Where a person would drive: to a drop close ahead, where the arrow points, or else at whoever can be eaten.
 Ref<Node> ChooseTarget(Level_Controller& level) {
     const Vec3 from = level.Player->node().Position();
+    if (const Ref<Node> drop = DropOnTheWay(level.Player->node()))
+        return drop;
     if (const Ref<ArrowToTarget> arrow = ArrowToTarget::Instance()) {
         if (const Ref<Node> target = arrow->Target(); target && target->IsActive())
             return target;
     }
     if (IsHuntingCivils(level) && level.Civil_Generator) {
-        if (const Ref<Node> civil = Nearest(level.Civil_Generator->GetAllCivils(), from))
+        if (const Ref<Node> civil = Nearest(level.Civil_Generator->GetAllCivils(), from, true))
             return civil;
     }
     if (const Ref<Node> enemy = level.Enemy_Generator ? Nearest(level.Enemy_Generator->GetAllEnemies(), from) : nullptr)
@@ -82,11 +113,16 @@ Ref<Node> ChooseTarget(Level_Controller& level) {
     return nullptr;
 }
 
-// Positive when the point lies to the car's right, in degrees.
-float BearingTo(const Node& car, Vec3 point) {
-    const Vec3 forward = car.Forward().WithY(0).Normalized();
-    const Vec3 to = (point - car.Position()).WithY(0).Normalized();
-    return std::atan2(Cross(forward, to).y, Dot(forward, to)) * kRadToDeg;
+// An acid pool just ahead, which a person steers round; its middle, or none.
+std::optional<Vec3> AcidAhead(const Node& car) {
+    const Vec3 ahead = car.Position() + car.Forward().WithY(0).Normalized() * kLookAhead;
+    for (const Ref<DeadTrigger>& zone : FindComponents<DeadTrigger>()) {
+        const Ref<BoxCollider> box = zone->node().Get<BoxCollider>();
+        const float reach = box ? std::max(box->Size().x, box->Size().z) / 2 + kAcidMargin : kAcidMargin;
+        if (zone->node().IsActive() && Distance(ahead.XZ(), zone->node().Position().XZ()) < reach)
+            return zone->node().Position();
+    }
+    return std::nullopt;
 }
 
 // A video is sat through to its end and then closed, as a person would close it.
@@ -140,6 +176,12 @@ std::string WhatIsLeft() {
         const Vec3 foe = enemy->node().Position();
         left += fmt::format(", an enemy at [{:.0f}, {:.1f}, {:.0f}]", foe.x, foe.y, foe.z);
     }
+    for (const Ref<Car_Civil>& civil : level->Civil_Generator->GetAllCivils()) {
+        const Vec3 town = civil->node().Position();
+        if (!civil->IsDeath)
+            left += fmt::format(", a town car at [{:.0f}, {:.1f}, {:.0f}]{}", town.x, town.y, town.z,
+                                civil->node().IsActive() ? "" : " (switched off)");
+    }
     return left;
 }
 
@@ -172,6 +214,10 @@ Autopilot::Outcome Autopilot::Play(float timeoutSeconds) {
     }
     outcome.HasEnded = true;
     outcome.IsWon = !level->Player->IsDeath;
+    if (!outcome.IsWon) {
+        const Vec3 at = level->Player->node().Position();
+        outcome.Trouble = fmt::format("the car was wrecked at [{:.0f}, {:.1f}, {:.0f}]", at.x, at.y, at.z);
+    }
 
     const bool hasTaken = TakeReward();
     outcome.HasLeft = hasTaken && _session.RunUntil([] { return !Level_Controller::Instance(); }, 10);
@@ -196,7 +242,10 @@ void Autopilot::PlayFrame(Level_Controller& level, Outcome& outcome) {
         return;
     if (level.Revive->ReviveProcess) {
         Release();
-        TapFirst(_person, kReviveButtons);
+        if (WatchesVideos)
+            TapFirst(_person, kReviveButtons);
+        else
+            TapFirst(_person, kOwnReviveButtons);
     } else if (*Level_Controller::IsGamePlay) {
         const bool isStill = level.Player->Body_RB->Velocity().WithY(0).Length() < kStuckSpeed;
         _stuck = isStill ? _stuck + kFrame : 0;
@@ -233,7 +282,9 @@ void Autopilot::Steer() {
         Release();
         return;
     }
-    const float bearing = BearingTo(car, target->Position());
+    const std::optional<Vec3> acid = AcidAhead(car);
+    // Round a pool, away from its middle, whatever the target.
+    const float bearing = acid ? (BearingTo(car, *acid) > 0 ? -90.f : 90.f) : BearingTo(car, target->Position());
     const float distance = Distance(car.Position(), target->Position());
     // Inside its turning circle a car only goes round what stands still: it drives on until it is out of the circle,
     // to come back straight at it. Turning again any sooner keeps a fast car circling the thing for good.

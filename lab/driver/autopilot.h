@@ -31,6 +31,8 @@ public:
     void (*OnMoment)(std::string_view moment) = nullptr;
     // How long it looks at the results before it takes the reward.
     float SecondsOnResults = 0;
+    // Else a revive is taken only with a booster the player owns.
+    bool WatchesVideos = true;
 
     // Gives up after that long in the game's time.
     Outcome Play(float timeoutSeconds = 240);

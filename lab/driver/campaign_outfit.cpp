@@ -1,12 +1,15 @@
 #include "lab/driver/campaign_outfit.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
 
 #include "content/levels/level_builder.h"
 #include "gameplay/config/cars_data.h"
 #include "gameplay/config/cars_upgrades.h"
 #include "gameplay/config/equipment_config.h"
 #include "gameplay/config/levels_config.h"
+#include "gameplay/garage/tier_upgrade.h"
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_equipment.h"
 #include "gameplay/save/progress_game.h"
@@ -19,8 +22,7 @@ namespace {
 
 using SavedLevel = Progress::Levels::PackClass::LevelClass;
 
-bool IsBuilt(int pack, int level) {
-    const std::vector<std::string> built = levels::LevelNames();
+bool IsBuilt(const std::vector<std::string>& built, int pack, int level) {
     return std::ranges::find(built, fmt::format("{}_{}", pack, level)) != built.end();
 }
 
@@ -32,16 +34,6 @@ const Item* LastUnlocked(const std::vector<Item>& items, int stars) {
         const bool isOpen = item.UnlockType == GadgetUnlockType::ByStars && item.NeedStarsToUnlock <= stars;
         if (isOpen && (!last || item.NeedStarsToUnlock >= last->NeedStarsToUnlock))
             last = &item;
-    }
-    return last;
-}
-
-const CarsData::Car* LastUnlockedCar(int stars) {
-    const CarsData::Car* last = nullptr;
-    for (const CarsData::Car& car : CarsData::Instance().Cars) {
-        const bool isOpen = car.UnlockType == CarsData::Car::CarUnlockType::ByStars && car.NeedStarsToUnlock <= stars;
-        if (isOpen && !car.ComingSoon && (!last || car.NeedStarsToUnlock >= last->NeedStarsToUnlock))
-            last = &car;
     }
     return last;
 }
@@ -75,32 +67,47 @@ struct Purse {
     }
 };
 
-// The tiers a player who spends what they earn has bought on the car they drive on reaching the stage. They are paid
-// for stage by stage, in the line's order, on the car driven at the time; a new car starts again from its first tier,
-// and what went into the old one stays there.
-int TiersBoughtBy(const CampaignStage& reached) {
+// The car driven on reaching the stage and its tiers, for a player who spends what they earn. The tiers go to the
+// newest car a player holds, stage by stage in the line's order; the car driven is the stronger of that one and the one
+// driven before, so that a new car waits in the garage until its tiers have caught up.
+struct Driven {
+    int Car = 0;
+    int Tiers = 0;
+};
+
+Driven DrivenOnReaching(const CampaignStage& reached) {
     Purse purse;
-    int carId = -1, tiers = 0;
-    for (const CampaignStage& stage : CampaignStages()) {
+    std::map<int, int> tiers; // of each car held
+    Driven driven;
+    const std::vector<CampaignStage> stages = CampaignStages();
+    for (const CampaignStage& stage : stages) {
         if (stage.StarsBefore >= reached.StarsBefore)
             break;
         const auto* level = LevelsConfig::Instance().GetLevelInfo(stage.Pack, stage.Level);
         purse.Rubies += level ? level->Stages.at(stage.Stage).RewardCurrency : 0;
         purse.Resources += Purse::kResourcesOfEachKindPerStage;
-        const CarsData::Car* car = LastUnlockedCar(stage.StarsBefore + 1);
-        const int driven = car ? car->ID : 0;
-        if (driven != carId)
-            tiers = 0;
-        carId = driven;
-        const CarsUpgrades::Car* line = CarsUpgrades::instance().GetCarUpgrades(carId);
-        while (line && tiers < std::ssize(line->Upgrades) && purse.Pays(*line, tiers))
-            ++tiers;
+        const CarsData::Car* car = NewestHeldCar(stage.StarsBefore + 1, stages);
+        const int newest = car ? car->ID : 0;
+        if (car && !tiers.contains(newest) && car->Price <= purse.Rubies) {
+            purse.Rubies -= car->Price;
+            tiers[newest] = 0;
+        }
+        tiers.try_emplace(driven.Car, 0);
+        if (car && !tiers.contains(newest))
+            continue; // saving up for it
+        const int upgraded = tiers.contains(newest) ? newest : driven.Car;
+        const CarsUpgrades::Car* line = CarsUpgrades::instance().GetCarUpgrades(upgraded);
+        while (line && tiers[upgraded] < std::ssize(line->Upgrades) && purse.Pays(*line, tiers[upgraded]))
+            ++tiers[upgraded];
+        if (CarStrength(upgraded, tiers[upgraded]) > CarStrength(driven.Car, tiers[driven.Car]))
+            driven.Car = upgraded;
+        driven.Tiers = tiers[driven.Car];
     }
-    return tiers;
+    return driven;
 }
 
 // Bought, and fitted to whatever slots the car's tiers have opened.
-void Outfit(int carId, int stars, int tiers) {
+PlayerKit Outfit(int carId, int stars, int tiers) {
     PlayerKit kit{.Car = carId, .Tiers = tiers};
     if (const auto* gun = LastUnlocked(Gadgets_GunsConfig::Instance().Guns, stars)) {
         Own(Progress::gadgets().GetGun(gun->ID));
@@ -119,6 +126,7 @@ void Outfit(int carId, int stars, int tiers) {
         Own(Progress::bombs().GetBomb(bomb->ID));
         Progress::cars().GetCarInfo(carId)->SetBomb(bomb->ID);
     }
+    return kit;
 }
 
 void WinStagesBefore(const CampaignStage& reached) {
@@ -139,16 +147,70 @@ void WinStagesBefore(const CampaignStage& reached) {
 
 } // namespace
 
+namespace {
+
+// The stars a player holds once every stage of that level is won; none for a level outside the campaign.
+std::optional<int> StarsAfterLevel(const std::vector<CampaignStage>& stages, int pack, int level) {
+    std::optional<int> after;
+    for (const CampaignStage& stage : stages) {
+        if (stage.Pack == pack && stage.Level == level)
+            after = stage.StarsBefore + 1;
+    }
+    return after;
+}
+
+// The stars at which a player holds the car for nothing: when the star lock opens, or when its level's boss is beaten.
+std::optional<int> StarsToHold(const CarsData::Car& car, const std::vector<CampaignStage>& stages) {
+    if (car.ComingSoon)
+        return std::nullopt;
+    if (car.UnlockType == CarsData::Car::CarUnlockType::ByStars)
+        return car.NeedStarsToUnlock;
+    if (car.UnlockType == CarsData::Car::CarUnlockType::ByMap)
+        return StarsAfterLevel(stages, car.CarLockedOn_PackIndex, car.CarLockedOn_LevelIndex);
+    return std::nullopt;
+}
+
+} // namespace
+
+float CarStrength(int carId, int tiers) {
+    const CarsData::Car* car = CarsData::Instance().GetCarData(carId);
+    const CarsUpgrades::Car* line = CarsUpgrades::instance().GetCarUpgrades(carId);
+    if (!car || !line || car->HP.empty() || car->DamageEat.empty())
+        return 0;
+    const int hp = tier_upgrade::CountEffects(*line, CarsUpgrades::Type::HP, tiers - 1);
+    const int bite = tier_upgrade::CountEffects(*line, CarsUpgrades::Type::DamageEat, tiers - 1);
+    return car->HP[tier_upgrade::ClampedIndex(hp, car->HP.size())] *
+           car->DamageEat[tier_upgrade::ClampedIndex(bite, car->DamageEat.size())];
+}
+
+const CarsData::Car* NewestHeldCar(int stars) {
+    return NewestHeldCar(stars, CampaignStages());
+}
+
+const CarsData::Car* NewestHeldCar(int stars, const std::vector<CampaignStage>& stages) {
+    const CarsData::Car* last = nullptr;
+    std::optional<int> lastHeld;
+    for (const CarsData::Car& car : CarsData::Instance().Cars) {
+        const std::optional<int> held = StarsToHold(car, stages);
+        if (held && *held <= stars && (!lastHeld || *held >= *lastHeld)) {
+            last = &car;
+            lastHeld = held;
+        }
+    }
+    return last;
+}
+
 std::string CampaignStage::Name() const {
     return fmt::format("{}_{}:{}", Pack, Level, Stage);
 }
 
 std::vector<CampaignStage> CampaignStages() {
     std::vector<CampaignStage> stages;
+    const std::vector<std::string> built = levels::LevelNames();
     int stars = 0;
     for (const LevelsConfig::LevelsPack& pack : LevelsConfig::Instance().Packs) {
         for (const LevelsConfig::LevelClass& level : pack.Levels) {
-            if (pack.Pack == 0 || !IsBuilt(pack.Pack, level.Level))
+            if (pack.Pack == 0 || !IsBuilt(built, pack.Pack, level.Level))
                 continue;
             for (int stage = 0; stage < std::ssize(level.Stages); ++stage)
                 stages.push_back({pack.Pack, level.Level, stage, stars++});
@@ -157,14 +219,15 @@ std::vector<CampaignStage> CampaignStages() {
     return stages;
 }
 
-void PrepareSaveAtStage(const CampaignStage& stage) {
+PlayerKit PrepareSaveAtStage(const CampaignStage& stage) {
     Progress::Game& game = Progress::game();
     SkipTutorial(game);
     WinStagesBefore(stage);
     game.Stars = std::max(game.Stars, stage.StarsBefore);
-    const CarsData::Car* car = LastUnlockedCar(game.Stars);
-    Outfit(car ? car->ID : game.CurrentCarId, game.Stars, TiersBoughtBy(stage)); // else the starter car
+    const Driven driven = DrivenOnReaching(stage);
+    const PlayerKit kit = Outfit(driven.Car, game.Stars, driven.Tiers);
     Progress::instance().Save();
+    return kit;
 }
 
 } // namespace gm::lab

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/config/cars_data.h"
+#include "lab/driver/player_kit.h"
+
 namespace gm::lab {
 
 struct CampaignStage {
@@ -20,7 +23,15 @@ std::vector<CampaignStage> CampaignStages();
 
 // Makes the loaded progress what a player's is on reaching the stage, having won each stage before it once: the
 // tutorial behind, those stars, and the car and the equipment that they unlock, the last unlocked of each kind bought
-// and fitted. Nothing premium. Saves it.
-void PrepareSaveAtStage(const CampaignStage& stage);
+// and fitted. Nothing premium. Saves it, and says what the car carries.
+PlayerKit PrepareSaveAtStage(const CampaignStage& stage);
+
+// The newest car a player has come by with these stars, by the star lock or a boss: the one a player drives, as each
+// is stronger than the last. None before the first.
+const CarsData::Car* NewestHeldCar(int stars);
+const CarsData::Car* NewestHeldCar(int stars, const std::vector<CampaignStage>& stages);
+
+// How well the car fights with that many tiers bought: its health times its bite.
+float CarStrength(int carId, int tiers);
 
 } // namespace gm::lab

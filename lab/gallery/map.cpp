@@ -96,12 +96,25 @@ void ShowHostedWindows(Studio& studio, std::string_view suffix) {
     studio.RunSeconds(2);
 }
 
+// A gift box lies on the level to play: its briefing offers the box, with its time, in place of the missions.
+void ShowGiftBoxOnLevel(Studio& studio, std::string_view suffix) {
+    Progress::Levels& levels = Progress::levels();
+    levels.BoxOnLevel_Active = true;
+    levels.BoxOnLevel_Pack = 1;
+    levels.BoxOnLevel_Level = 4;
+    levels.BoxOnLevel_StartTime = Game::timeNow();
+    Map_Controller::Instance()->OnLevelPress(1, 4);
+    Photograph(studio, fmt::format("map/gift_box_{}", suffix));
+    levels.BoxOnLevel_Active = false;
+}
+
 void ShowPanels(Studio& studio, std::string_view suffix) {
     ShowNewContent(studio, suffix);
     Map_UI& ui = *Map_Controller::Instance()->UI;
     Photograph(studio, fmt::format("map/planet_{}", suffix));
     Map_Controller::Instance()->OnLevelPress(1, 5);
     Photograph(studio, fmt::format("map/briefing_{}", suffix));
+    ShowGiftBoxOnLevel(studio, suffix);
     Map_Controller::Instance()->OnLevelPress(1, 8);
     Photograph(studio, fmt::format("map/locked_{}", suffix));
     Map_Controller::Instance()->OnLevelPress(1, 9);
@@ -119,6 +132,13 @@ void ShowPanels(Studio& studio, std::string_view suffix) {
     ui.FollowUs->ShowPanel();
     Photograph(studio, fmt::format("map/follow_us_{}", suffix));
     ui.FollowUs->HidePanel();
+    ui.ShowRocketPartPresentation(2);
+    Photograph(studio, fmt::format("map/rocket_part_{}", suffix));
+    studio.RunSeconds(2);
+    ui.Credits->Show();
+    Photograph(studio, fmt::format("map/credits_{}", suffix));
+    ui.Credits->Hide();
+    ui.Settings->Hide();
     ShowHostedWindows(studio, suffix);
 }
 
@@ -169,7 +189,22 @@ void ShowFriendsFilm(Studio& studio) {
     studio.Shot("map/friends_after");
 }
 
+// The language's name on its way in from the side of the press, and settled.
+void ShowLanguageSlide(Studio& studio) {
+    OpenMap(studio);
+    studio.RunSeconds(6); // the new content's announcement goes by
+    Map_UI& ui = *Map_Controller::Instance()->UI;
+    ui.Settings->Show();
+    studio.RunSeconds(0.8f);
+    ui.Settings->Languages->RightPress();
+    studio.RunSeconds(0.12f);
+    studio.Shot("map/language_slide");
+    studio.RunSeconds(0.5f);
+    studio.Shot("map/language_after");
+}
+
 const Registered<Exhibit> kTutorial("map/tutorial", {ShowTutorial});
+const Registered<Exhibit> kLanguage("map/language", {ShowLanguageSlide});
 const Registered<Exhibit> kFriends("map/friends", {ShowFriendsFilm});
 const Registered<Exhibit> kRocket("map/rocket", {ShowRocketDestruction});
 const Registered<Exhibit> kWide("map/wide", {ShowMap});

@@ -13,6 +13,7 @@
 #include "gameplay/config/rocket_parts_config.h"
 #include "gameplay/game/splash_controller.h"
 #include "gameplay/map/briefing/map_ui_brieffing.h"
+#include "gameplay/map/briefing/map_ui_brieffing_locked_panel.h"
 #include "gameplay/map/briefing/map_ui_brieffing_parts.h"
 #include "gameplay/map/input/map_camera_rotator.h"
 #include "gameplay/map/input/map_click_manager.h"
@@ -145,6 +146,13 @@ void CheckPanels(Session& session) {
             "the briefing's rows follow {} fixed children", kFixedBriefingChildren);
     Require(briefing.PlayLevel_But->node().IsWithin(*briefing.UnlockedPanel),
             "the play button must be inside the playable view, or a locked level shows it");
+    const Map_UI_Brieffing_LockedPanel& locked = *briefing.LockedPanel;
+    for (int kind = 0; kind < Map_UI_Brieffing_LockedPanel::kResourceKinds; ++kind) {
+        Require(locked.Curency_Animators[kind] && locked.TxtCounts[kind],
+                "the locked panel needs a widget and an amount for each resource a road asks, not for {}", kind);
+    }
+    Require(bool(locked.Template_txtNeedLevelToUnlockCurrentLevel) && bool(locked.Template_txtOR),
+            "the locked panel needs its entry and its OR to list the levels to win");
     Require(ui.Categories->Buts.size() == 4, "the category bar has four buttons");
     const auto& slots = ui.ContetUnlocked->Items;
     for (const Gadgets_GetInfos::Types kind : EnumValues<Gadgets_GetInfos::Types>()) {
@@ -159,6 +167,9 @@ void CheckPanels(Session& session) {
             "the quality switch needs its state {}", SwitchStates::kQualitySteps[2].State);
     Require(Localization::FindLanguage(Localization::kDefaultLanguage) != nullptr, "the game needs {}",
             Localization::kDefaultLanguage);
+    const Map_UI_Settings_Language& carousel = *ui.Settings->Languages;
+    Require(carousel.LanguageAnim_LeftText && carousel.LanguageAnim_CenterText && carousel.LanguageAnim_RightText,
+            "the language carousel needs its name and its two neighbours");
     Require(Localization::HasKey(Map_UI_Settings_Language::kLanguageNameKey), "the languages need the key {}",
             Map_UI_Settings_Language::kLanguageNameKey);
 }

@@ -1,5 +1,6 @@
 // The save that `autoplay all` gives each stage: what a player who has won every stage before it once would have.
 
+#include "gameplay/config/cars_data.h"
 #include "gameplay/config/cars_upgrades.h"
 #include "gameplay/config/equipment_config.h"
 #include "gameplay/config/levels_config.h"
@@ -69,6 +70,43 @@ TEST_F(CampaignOutfit, TiersArePaidForWithTheRewardsOfTheStagesBefore) {
             spent += line.GetUpgradePrice_Currency(tier);
         EXPECT_LE(spent, earned);
         EXPECT_EQ(car.ActiveLevel_Upgrade > 0, stage.StarsBefore > 0);
+    }
+}
+
+// A car that a boss frees is the player's from the next stage on, and newer than any the stars have opened.
+TEST_F(CampaignOutfit, ACarFreedByABossIsHeldAfterItsLevel) {
+    const std::vector<CampaignStage> stages = CampaignStages();
+    // The stage after each such level.
+    std::vector<std::pair<CampaignStage, int>> afterBosses;
+    for (const CarsData::Car& car : CarsData::Instance().Cars) {
+        const auto last = std::ranges::find_if(stages.rbegin(), stages.rend(), [&](const CampaignStage& stage) {
+            return stage.Pack == car.CarLockedOn_PackIndex && stage.Level == car.CarLockedOn_LevelIndex;
+        });
+        if (car.UnlockType == CarsData::Car::CarUnlockType::ByMap && last != stages.rend() && last != stages.rbegin())
+            afterBosses.emplace_back(*std::prev(last), car.ID);
+    }
+    ASSERT_FALSE(afterBosses.empty());
+    for (const auto& [next, carId] : afterBosses) {
+        SCOPED_TRACE(next.Name());
+        ASSERT_TRUE(NewestHeldCar(next.StarsBefore));
+        EXPECT_EQ(NewestHeldCar(next.StarsBefore)->ID, carId);
+        const CarsData::Car* before = NewestHeldCar(next.StarsBefore - 1);
+        EXPECT_TRUE(!before || before->ID != carId) << "held before its boss was beaten";
+    }
+}
+
+// A new car waits in the garage until its tiers make it the stronger: on no stage is the car driven weaker than the one
+// driven on the stage before.
+TEST_F(CampaignOutfit, TheCarDrivenNeverGetsWeaker) {
+    float before = 0;
+    for (const CampaignStage& stage : CampaignStages()) {
+        if (stage.Stage != 0)
+            continue;
+        SCOPED_TRACE(stage.Name());
+        const PlayerKit kit = PrepareSaveAtStage(stage);
+        const float strength = CarStrength(kit.Car, kit.Tiers);
+        EXPECT_GE(strength, before);
+        before = strength;
     }
 }
 

@@ -13,6 +13,7 @@ constexpr float kFlatBeside = 2; // past the verge, before the ground starts to 
 constexpr float kRollingIn = 14; // units over which it comes to its full roll
 constexpr float kRimWidth = 28;  // over which the ground climbs beyond the outline
 constexpr int kStretchSegments = 12;
+constexpr int kPatternSamples = 12; // the road's dashes repeat every 6 samples and its kerb stripes every 4
 
 Vec2 CatmullRom(Vec2 a, Vec2 b, Vec2 c, Vec2 d, float t) {
     const float t2 = t * t, t3 = t2 * t;
@@ -60,10 +61,27 @@ float Bump(float distance, float radius) {
     return t * t * (3 - 2 * t);
 }
 
+float CurveLength(const std::vector<Vec2>& curve) {
+    float length = 0;
+    for (size_t i = 1; i < curve.size(); ++i)
+        length += Distance(curve[i - 1], curve[i]);
+    return length;
+}
+
+// A ring is sampled a whole number of the painted patterns round, so that its last sample is its first and the
+// dashes and kerb stripes run on across the place where it began.
+float RingSpacing(const std::vector<Vec2>& curve, float spacing) {
+    const float length = CurveLength(curve);
+    const int repeats = std::max(1, RoundToInt(length / (spacing * kPatternSamples)));
+    return length / static_cast<float>(repeats * kPatternSamples);
+}
+
 } // namespace
 
 RoadLine SampleRoad(const RoadSpec& road, float spacing) {
     const std::vector<Vec2> fine = FineCurve(road);
+    if (road.Closed)
+        spacing = RingSpacing(fine, spacing);
     RoadLine line{.HalfWidth = road.Width / 2, .Spacing = spacing};
     line.Points.push_back(fine.front());
     float carried = 0;
@@ -75,10 +93,20 @@ RoadLine SampleRoad(const RoadSpec& road, float spacing) {
             line.Points.push_back(Lerp(from, to, along / length));
         carried = length - (along - spacing);
     }
+    if (road.Closed) {
+        // Rounding leaves the last sample a hair short of the start, or puts one just past it.
+        if (Distance(line.Points.back(), fine.front()) < spacing * 0.5f)
+            line.Points.back() = fine.front();
+        else
+            line.Points.push_back(fine.front());
+    }
     const int count = line.Count();
     for (int i = 0; i < count; ++i) {
-        const Vec2 ahead = line.Points[std::min(i + 1, count - 1)] - line.Points[std::max(i - 1, 0)];
-        line.Ahead.push_back(ahead.Normalized());
+        // Round a ring, the way ahead at its ends looks across the seam, so the two ends meet edge to edge.
+        const bool isSeam = road.Closed && (i == 0 || i == count - 1);
+        const Vec2 next = isSeam ? line.Points[1] : line.Points[std::min(i + 1, count - 1)];
+        const Vec2 previous = isSeam ? line.Points[count - 2] : line.Points[std::max(i - 1, 0)];
+        line.Ahead.push_back((next - previous).Normalized());
     }
     return line;
 }

@@ -19,6 +19,12 @@ bool IsMinion(const Ref<Car_Enemy>& car) {
     return car && car->CurrentActorType == ActorType::Minion;
 }
 
+// The level's limit of live enemies, lowered by the stage's own cap: the early stages of a level meet fewer cars at
+// once. A cap of 0 or less leaves the level's limit.
+int LiveEnemyLimit(int levelLimit, int stageCap) {
+    return stageCap > 0 ? std::min(levelLimit, stageCap) : levelLimit;
+}
+
 } // namespace
 
 void EnemyGenerator::Init(Ref<Car_Player> player, Action<Car&> enemyDead) {
@@ -32,7 +38,7 @@ void EnemyGenerator::Init(Ref<Car_Player> player, Action<Car&> enemyDead) {
     _wavesInfo = level.LevelInfo->Waves;
     _wavesCounter = 0;
     _generationInfinitely = level.StageInfo().GenerationInfinitely;
-    _maxEnemyOnLevel = level.LevelInfo->MaxEnemyOnLevel;
+    _maxEnemyOnLevel = LiveEnemyLimit(level.LevelInfo->MaxEnemyOnLevel, level.StageInfo().MaxEnemyOnStage);
 
     Missions_Level::Mission* kills = level.Missions->GetMission(Missions_Level::Type::EmemyKilled);
     if (kills && !_generationInfinitely) {

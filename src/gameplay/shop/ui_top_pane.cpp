@@ -12,14 +12,18 @@
 #include "gameplay/game/game_funcs.h"
 #include "gameplay/garage/garage_controller.h"
 #include "gameplay/garage/garage_ui.h"
+#include "gameplay/garage/panels/garage_ui_markers_controller.h"
 #include "gameplay/map/briefing/map_ui_brieffing.h"
 #include "gameplay/map/map_controller.h"
 #include "gameplay/map/map_ui.h"
 #include "gameplay/map/panels/map_ui_categories.h"
+#include "gameplay/map/set_shown.h"
 #include "gameplay/map/settings/map_ui_settings.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_premium_shop.h"
 #include "gameplay/services/analytics_manager.h"
+#include "gameplay/shop/gift_boxes/gift_box_unlock_panel.h"
+#include "gameplay/shop/offers/offer_info_panels.h"
 #include "gameplay/tutorial/map_ui_cinema.h"
 
 namespace gm {
@@ -42,16 +46,6 @@ constexpr CounterSource kCounters[] = {
     {&UI_TopPane::Currensy, &Progress::Game::Currency},     {&UI_TopPane::KeysGolden, &Progress::Game::GoldenKeys},
     {&UI_TopPane::KeysSilver, &Progress::Game::SilverKeys}, {&UI_TopPane::Stars, &Progress::Game::Stars},
 };
-
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node)
-        node->SetActive(active);
-}
-
-void SetActive(const Ref<Button>& button, bool active) {
-    if (button)
-        button->node().SetActive(active);
-}
 
 Ref<Map_UI> MapInterface() {
     const Ref<Map_Controller> map = Map_Controller::Instance();
@@ -78,6 +72,8 @@ void UI_TopPane::OnEnable() {
     Exit_Btn->OnClick.Add(this, &UI_TopPane::ExitPress);
     Back_Btn->OnClick.Add(this, &UI_TopPane::ExitPress);
     Shop_Btn->OnClick.Add(this, &UI_TopPane::ShopPress);
+    if (btnVIP && Map_PremiumShop::Instance())
+        btnVIP->OnClick.Add(this, &UI_TopPane::VipPress);
     for (int i = 0; i < 8; ++i)
         _shown[i] = Progress::game().*kCounters[i].Value;
     _currensyGameScene = Game::currentGameScene;
@@ -109,10 +105,10 @@ void UI_TopPane::Show(bool slots, bool delayAnim) {
         _isInit = true;
     }
     for (const Ref<Button>& button : {Settings_Btn, Back_Btn, Exit_Btn})
-        SetActive(button, false);
+        SetShown(button, false);
     for (const Ref<Node>& group : {Stars_Obj, Keys_Obj, Resources_Obj})
-        SetActive(group, false);
-    SetActive(RightPanel, true);
+        SetShown(group, false);
+    SetShown(RightPanel, true);
     ShowForState(Game::currentState);
     if (Game::currentState == State::Garage)
         ShowGarageExit(previousSlots);
@@ -122,37 +118,40 @@ void UI_TopPane::ShowForState(Game::GameState state) {
     const bool keys = !Progress::game().VIP_Active;
     switch (state) {
     case State::Map:
-        SetActive(Settings_Btn, true);
-        SetActive(Stars_Obj, true);
+        SetShown(Settings_Btn, true);
+        SetShown(Stars_Obj, true);
         break;
     case State::Garage:
-        SetActive(Keys_Obj, keys);
-        SetActive(Resources_Obj, true);
-        SetActive(Stars_Obj, true);
+        SetShown(Keys_Obj, keys);
+        SetShown(Resources_Obj, true);
+        SetShown(Stars_Obj, true);
         break;
-    case State::TestRoom: SetActive(RightPanel, false); break;
+    case State::TestRoom: SetShown(RightPanel, false); break;
     case State::Credits:
     case State::Settings:
-    case State::FollowUs:
-        SetActive(RightPanel, false);
-        SetActive(Back_Btn, true);
+        SetShown(RightPanel, false);
+        SetShown(Back_Btn, true);
+        break;
+    case State::FollowUs: // its rewards are rubies, which count up as they come
+        SetShown(Back_Btn, true);
+        SetShown(Resources_Obj, true);
         break;
     case State::DailyBonus:
     case State::Cinema:
     case State::PremiumShop:
-        SetActive(Back_Btn, true);
-        SetActive(Resources_Obj, true);
-        SetActive(Keys_Obj, keys);
+        SetShown(Back_Btn, true);
+        SetShown(Resources_Obj, true);
+        SetShown(Keys_Obj, keys);
         break;
     case State::WeeklyMissions:
-    case State::LaunchPad: SetActive(Back_Btn, true); break;
+    case State::LaunchPad: SetShown(Back_Btn, true); break;
     default: break;
     }
 }
 
 void UI_TopPane::ShowGarageExit(bool previousSlots) {
     if (previousSlots == _slots) {
-        SetActive(_slots ? Back_Btn : Exit_Btn, true);
+        SetShown(_slots ? Back_Btn : Exit_Btn, true);
         return;
     }
     StartRoutine(SwapBackAndExit());
@@ -165,7 +164,7 @@ Routine UI_TopPane::SwapBackAndExit() {
     co_await Seconds(0.5f);
     if (BackChangAnimator)
         BackChangAnimator->SetBool(isOn, true);
-    SetActive(_slots ? Back_Btn : Exit_Btn, true);
+    SetShown(_slots ? Back_Btn : Exit_Btn, true);
 }
 
 void UI_TopPane::Hide() {
@@ -177,6 +176,12 @@ void UI_TopPane::InitResources() {
         _shown[i] = Progress::game().*kCounters[i].Value;
         (this->*kCounters[i].Counter).Text->SetText(std::to_string(_shown[i]));
     }
+    // What the garage's marks offer depends on the same amounts.
+    if (Game::currentState != State::Garage)
+        return;
+    if (const Ref<Garage_Controller> garage = Garage_Controller::Instance();
+        garage && garage->UI && garage->UI->MarkersController)
+        garage->UI->MarkersController->ReInit();
 }
 
 void UI_TopPane::ReInitResources(bool delayAnim) {
@@ -208,7 +213,7 @@ Routine UI_TopPane::CountTo(Counter counter, int from, int to, bool delay) {
 void UI_TopPane::CheckVIP() {
     Progress::game().VIP_Check();
     if (!Progress::game().VIP_Active) {
-        SetActive(VIP_obj, false);
+        SetShown(VIP_obj, false);
         return;
     }
     StopRoutine(_timerCorut);
@@ -216,30 +221,57 @@ void UI_TopPane::CheckVIP() {
 }
 
 Routine UI_TopPane::VipCountdown() {
-    SetActive(VIP_obj, true);
+    SetShown(VIP_obj, true);
     co_await NextFrame();
     _dateTime_ToEnd = VipEnd();
     while (true) {
         const TimeSpan left = _dateTime_ToEnd - Game::timeNow();
-        if (VIP_Text)
-            VIP_Text->SetText(GameFuncs::GetStrTimeLeft(left));
         if (left.Ticks < TimeSpan::FromSeconds(1).Ticks) {
             CheckVIP();
-            // An open shop offers its free videos again instead of their VIP buttons.
-            if (const Ref<Map_PremiumShop> shop = Map_PremiumShop::Instance())
-                shop->ReInitVideoButtons();
+            OnVipEnded();
             co_return;
         }
+        if (VIP_Text)
+            VIP_Text->SetText(GameFuncs::GetStrTimeLeft(left));
         co_await Seconds(1);
     }
 }
 
+// Without VIP a pick-lock runs at its own pace, and the shop's free videos ask for a video again.
+void UI_TopPane::OnVipEnded() {
+    const bool inGarage = Game::currentState == State::Garage || Game::previousState == State::Garage;
+    const Progress::Game& game = Progress::game();
+    if (inGarage && Game::currentState != State::Map &&
+        (game.IsPickLockingCurrentGiftBox || game.IsPickLockingCurrentGiftBoxByVIP)) {
+        if (const Ref<GiftBoxUnlockPanel> panel = GiftBoxUnlockPanel::Instance())
+            panel->ReInit(false);
+    }
+    // An open shop offers its free videos again instead of their VIP buttons.
+    if (const Ref<Map_PremiumShop> shop = Map_PremiumShop::Instance())
+        shop->ReInitVideoButtons();
+}
+
+// The VIP badge leads to the offer that sold it, and explains it.
+void UI_TopPane::VipPress() {
+    const Ref<Map_PremiumShop> shop = Map_PremiumShop::Instance();
+    if (!shop)
+        return;
+    shop->Show(Map_PremiumShop::Sections::special_offers);
+    GameFuncs::Instance().DoActionAfterTime(0.2f, ShowVipInfo);
+}
+
+void UI_TopPane::ShowVipInfo() {
+    const Ref<Map_PremiumShop> shop = Map_PremiumShop::Instance();
+    if (shop && shop->infoPopupManager)
+        shop->infoPopupManager->Show(ShopItemType::VIP);
+}
+
 void UI_TopPane::HideKeys() {
-    SetActive(Keys_Obj, false);
+    SetShown(Keys_Obj, false);
 }
 
 void UI_TopPane::TryShowKeys() {
-    SetActive(Keys_Obj, !Progress::game().VIP_Active);
+    SetShown(Keys_Obj, !Progress::game().VIP_Active);
 }
 
 void UI_TopPane::ShowShop(Map_PremiumShop::Sections section) {

@@ -66,6 +66,9 @@ private:
     Routine CountTo(Counter counter, int from, int to, bool delay);
     Routine SwapBackAndExit();
     Routine VipCountdown();
+    void OnVipEnded();
+    void VipPress();
+    static void ShowVipInfo();
     static void CloseOpenCategory();
 
     bool _slots = false;

@@ -135,3 +135,28 @@ TEST_F(LevelFileTest, KerbsRoundTheCornersWhereRoadsMeet) {
 
 } // namespace
 } // namespace gm::levels
+
+namespace gm::levels {
+namespace {
+
+// A ring closes on itself: its last sample is its first, its way ahead runs on across the seam, and it is a whole
+// number of the painted patterns round, so no sliver of verge or broken stripe shows where it began.
+TEST(RingRoad, SamplesCloseOnThemselvesWhateverTheirSize) {
+    for (const float radius : {9.2f, 16.f, 33.4f}) {
+        SCOPED_TRACE(radius);
+        RoadSpec ring{.Width = 7, .Closed = true};
+        for (int i = 0; i < 8; ++i)
+            ring.Points.push_back(Vec2{std::sin(i * kPi / 4), std::cos(i * kPi / 4)} * radius);
+        const RoadLine line = SampleRoad(ring, 1);
+        ASSERT_GT(line.Count(), 12);
+        EXPECT_LT(Distance(line.Points.front(), line.Points.back()), 1e-4f);
+        EXPECT_EQ((line.Count() - 1) % 12, 0);
+        EXPECT_NEAR(line.Spacing, 1, 0.2f);
+        EXPECT_GT(Dot(line.Ahead.front(), line.Ahead.back()), 0.9999f);
+        const Vec2 across = line.Points[1] - line.Points[line.Count() - 2];
+        EXPECT_GT(Dot(line.Ahead.front(), across.Normalized()), 0.999f);
+    }
+}
+
+} // namespace
+} // namespace gm::levels

@@ -1,5 +1,6 @@
 // The back key closes whatever is open on the map, one thing at a time, before it offers to quit.
 
+#include "gameplay/map/input/map_camera_rotator.h"
 #include "gameplay/map/map_test.h"
 #include "gameplay/map/panels/map_ui_categories.h"
 #include "gameplay/map/settings/map_ui_settings.h"
@@ -23,9 +24,14 @@ TEST_F(MapBackKey, LeadsOutOfEveryPanel) {
     person.Tap("CREDITS");
     RunSeconds(0.5f);
     EXPECT_EQ(*Game::currentState, Game::GameState::Credits);
+    EXPECT_FALSE(planet().node().IsActive()) << "the stage of cars stands in for the planet";
+    EXPECT_TRUE(ui().Credits->CarsWorld_Obj->IsActive());
     person.Back();
     RunSeconds(0.5f);
     EXPECT_EQ(*Game::currentState, Game::GameState::Settings) << "the credits go back to the settings";
+    EXPECT_TRUE(planet().node().IsActive());
+    EXPECT_TRUE(planet().mapCameraRotator->node().FindChild("air")->IsActive());
+    EXPECT_FALSE(ui().Credits->CarsWorld_Obj->IsActive());
     person.Tap("FOLLOW US");
     RunSeconds(0.5f);
     EXPECT_EQ(*Game::currentState, Game::GameState::FollowUs);

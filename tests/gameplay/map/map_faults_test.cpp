@@ -1,4 +1,5 @@
-// Faults the map had: keys taken twice, a replay pair that outlived its level, a pitch that escaped its band and a
+// Faults the map had: keys taken twice, a replay pair that outlived its level, a closed briefing that a new language
+// brought back to life, badges that forgot their look while the planet was away, a pitch that escaped its band and a
 // control scheme with no page.
 
 #include "engine/animation/animator.h"
@@ -8,6 +9,8 @@
 #include "gameplay/map/map_test.h"
 #include "gameplay/map/settings/map_ui_settings.h"
 #include "gameplay/save/progress_settings.h"
+#include "gameplay/shop/map_ui_unclock_level_offer.h"
+#include "gameplay/shop/ui_top_pane.h"
 
 namespace gm {
 namespace {
@@ -60,6 +63,45 @@ TEST_F(MapFaults, TheReplayPairBelongsToTheLevelItWasOfferedFor) {
 
     map().OnLevelPress(1, 1);
     EXPECT_FALSE(pair.IsShown()) << "offered once for each level";
+}
+
+// 1-9 waits behind a road block, whose repair the shop offers beside its briefing.
+TEST_F(MapFaults, ANewLanguageLeavesAClosedBriefingsOfferClosed) {
+    OpenMap();
+    map().OnLevelPress(1, 9);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(ui().specOfferUnlockLevel->IsShown());
+    ui().Brieffing->Hide();
+    RunSeconds(0.5f);
+    person.Tap("Settings_Btn");
+    RunSeconds(0.5f);
+    person.Tap("LanguageRight_But");
+    RunSeconds(0.5f);
+    EXPECT_FALSE(ui().specOfferUnlockLevel->IsShown());
+    EXPECT_FALSE(UI_TopPane::Instance()->Resources_Obj->IsActiveSelf());
+    person.Back();
+    RunSeconds(0.5f);
+    map().OnLevelPress(1, 9);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(ui().specOfferUnlockLevel->IsShown()) << "the briefing still offers it when it opens again";
+}
+
+// The cinema's films and the credits take the planet away for a while.
+TEST_F(MapFaults, BadgesKeepTheirLookWhileThePlanetIsAway) {
+    Win(1, 1);
+    Progress::levels().LastLoad_Level = 2;
+    OpenMap();
+    const Map_Level_Item& won = *planet().GetLevel_ItemByPackAndLevel(1, 1);
+    const Map_Level_Item& next = *planet().GetLevel_ItemByPackAndLevel(1, 2);
+    ASSERT_EQ(won.ButtonAnimator->GetInt("look"), static_cast<int>(Map_Level_Item::Look::Complete));
+    const int stars = won.ButtonAnimator->GetInt("stars");
+    map().SwitchToCinema();
+    RunFrames(3);
+    map().SwitchToPlanet();
+    RunFrames(3);
+    EXPECT_EQ(won.ButtonAnimator->GetInt("look"), static_cast<int>(Map_Level_Item::Look::Complete));
+    EXPECT_EQ(won.ButtonAnimator->GetInt("stars"), stars);
+    EXPECT_EQ(next.ButtonAnimator->GetInt("look"), static_cast<int>(Map_Level_Item::Look::Open));
 }
 
 TEST_F(MapFaults, NoStepLeavesThePitchBand) {

@@ -1,5 +1,7 @@
 // Every setting of the map's panel shows or sounds at once, and the language changes every text on the screen.
 
+#include <array>
+
 #include "engine/animation/animator.h"
 #include "engine/render/screen.h"
 #include "engine/sound/sound.h"
@@ -13,6 +15,7 @@
 #include "gameplay/services/game_cloud_save_wrapper.h"
 #include "gameplay/services/map_ui_concent_form.h"
 #include "gameplay/services/map_ui_settings_save_in_cloud.h"
+#include "gameplay/shop/ui_top_pane.h"
 #include "platform/browser.h"
 #include "platform/game_services.h"
 #include "platform/service_settings.h"
@@ -71,6 +74,30 @@ TEST_F(MapSettings, TheLanguageChangesEveryTextOnTheScreenAtOnce) {
         EXPECT_FALSE(Localization::HasKey(text) && Localize(text) != text) << "still in English: " << text;
 }
 
+// A neighbour brings the new name in at once; the middle takes it when the slide is over, also after quick presses.
+TEST_F(MapSettings, TheLanguageNameSlidesInFromTheSideOfThePress) {
+    OpenSettings();
+    const Map_UI_Settings_Language& carousel = *ui().Settings->Languages;
+    const auto names = [&] {
+        return std::array{carousel.LanguageAnim_LeftText->Text(), carousel.LanguageAnim_CenterText->Text(),
+                          carousel.LanguageAnim_RightText->Text()};
+    };
+    ASSERT_EQ(carousel.LanguageAnim_CenterText->Text(), "ENGLISH");
+    person.Tap("LanguageLeft_But"); // the first wraps round to the last
+    RunFrames(2);
+    EXPECT_EQ(names(), (std::array<std::string, 3>{"ESPAÑOL", "ENGLISH", "ESPAÑOL"}));
+    EXPECT_GT(carousel.LanguageAnim_CenterText->node().Parent()->LocalPosition().x, 0) << "slides to the right";
+    person.Tap("LanguageRight_But");
+    // Past the first press's delay, short of the second's.
+    RunSeconds(Map_UI_Settings_Language::kNameDelay - 0.02f);
+    EXPECT_EQ(carousel.LanguageAnim_CenterText->Text(), "ENGLISH") << "the first press's change was cut short";
+    RunSeconds(0.1f);
+    EXPECT_EQ(names(), (std::array<std::string, 3>{"ENGLISH", "ENGLISH", "ENGLISH"}));
+    RunSeconds(0.3f);
+    EXPECT_EQ(carousel.LanguageAnim_CenterText->node().Parent()->LocalPosition().x, 0);
+    EXPECT_EQ(Localization::LoadedLanguage().languageCode, "en-US");
+}
+
 // The links of the panel: the pages the settings file names, and the services' own screens.
 class MapSettingsLinks : public MapSettings {
 protected:
@@ -114,8 +141,11 @@ TEST_F(MapSettingsLinks, EachLinkOpensWhatItNames) {
     RunSeconds(0.5f);
 
     person.Tap("FOLLOW US");
+    const int rubies = Progress::game().Currency;
     person.Tap("YOUTUBE");
     EXPECT_EQ(Browser::LastOpened(), "https://grindmaw.example/youtube");
+    EXPECT_EQ(Progress::game().Currency, rubies + GameConstants::instance().reward_ForSubscribeYouTube);
+    EXPECT_TRUE(UI_TopPane::Instance()->Resources_Obj->IsActive()) << "the rubies count up in sight";
     person.Back();
     RunSeconds(0.5f);
 

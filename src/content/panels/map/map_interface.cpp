@@ -26,6 +26,7 @@ using namespace ui;
 using Types = Map_CateroriesEnum::Types;
 
 constexpr Vec2 kSideButton{104, 84};
+constexpr Vec2 kCreditsSize{380, 560};
 
 struct Category {
     Types Type;
@@ -104,6 +105,19 @@ constexpr Place kPlaces[] = {
     {3, "COMING SOON", "menu/lock", true},
 };
 
+// A pack's place: the stars won there out of all it has, and a shade while its first level is shut.
+void AddPackStars(const ButtonElement& button, Map_UI_Locations_Button& rules) {
+    Box(button.Face, box::Flat(Color::Hex(0x231742, 0.45f), 18))
+        .Fill(-3)
+        .HiddenBy(button, "is_UNLOCKED", Entrance::Cut);
+    const Element pill = Box(button.Face, box::Socket(BoxStyle::kRound)).Size(112, 30).Astride(anchor::kBottom, 0, -2);
+    const Element line = Row(pill, 2);
+    Icon(line, "item/star", 26);
+    rules.TxtCurrentLocationStars = Value(line, "0", text::White(18)).Get<Label>();
+    Value(line, "/", text::Colored(18, color::kMuted));
+    rules.TxtMaxLocationStars = Value(line, "0", text::White(18)).Get<Label>();
+}
+
 void BuildPlaces(Node& screen, Map_UI& ui) {
     const Element strip = Plate(screen, {760, 118}).Named("locations").At(anchor::kBottom, 60, kMargin);
     strip.Animated(Entrance::FromBottom);
@@ -123,6 +137,8 @@ void BuildPlaces(Node& screen, Map_UI& ui) {
         frame.BorderWidth = 4;
         Box(button.Face, frame).Fill(-3).ShownBy(button, "is_ON", Entrance::Cut);
         rules.Lock_Obj = Icon(button.Face, "glyph/lock", 30, text::Gold(0)).At(anchor::kTopRight, -6, -6);
+        if (place.Id > 0 && !place.ComingSoon)
+            AddPackStars(button, rules);
         places.Buttons.push_back(rules);
         if (place.Id == Map_UI_Locations::kCinemaID)
             markers.markerCinemaGO = Badge(button, "!").Astride(anchor::kTopRight, -8, -8).Hidden();
@@ -166,22 +182,29 @@ void BuildLetterbox(Node& screen, Map_UI& ui) {
 void BuildCentring(Node& screen, Map_UI& ui) {
     const ButtonElement button = RoundButton(screen, "car/gator", Role::Navigate, 84).Named("centring");
     button.At(anchor::kBottomLeft, kMargin + kSideButton.x + 20, kMargin);
+    button.Animated(Entrance::Pop);
     auto& rules = button.node().Add<Map_UI_CentringOnMap>();
+    rules.ShowAnimator = button.node().Get<Animator>();
+    rules.Ico = button.Icon.Get<Picture>();
     rules.CentringButton = button;
     ui.CentringOnMap = button;
 }
 
 void BuildCredits(Node& root, Map_UI& ui) {
     const Element page = Page(root, order::kWindow);
-    Backdrop(page);
+    // The names roll where the briefing stands, on a shade; the stage of cars turns where the planet was.
+    const Element shade = Box(page, box::Flat(Color::Hex(0x231742, 0.6f), 36))
+                              .Size(kCreditsSize.x + 40, kCreditsSize.y + 40)
+                              .At(anchor::kRight, -kMargin, -30);
     auto& rules = ui.node().Add<Map_UI_Credits>();
     rules.CanvasPart_Obj = root;
-    const ScrollElement list = ScrollColumn(page, {700, 520}, 18).At(0, -30);
+    const ScrollElement list = ScrollColumn(shade, kCreditsSize, 18);
     rules.ScrollR = list;
-    Logo(list.Content).Scaled(1.6f);
+    const Element logo = Element(list.Content.node().AddChild("logo_holder")).Size(340, 290);
+    Logo(logo).Scaled(1.6f);
     for (const char* line :
          {"A GAME OF HUNGRY CARS", "DESIGN", "CODE", "ART", "SOUND", "MUSIC", "THANK YOU FOR PLAYING"})
-        Text(list.Content, line, text::Gold(36)).Width(660);
+        Text(list.Content, line, text::Gold(36)).Width(kCreditsSize.x - 20);
     page.node().Get<Animator>()->SetDefault("is_ON", true);
     ui.Credits = rules;
 }
@@ -211,7 +234,8 @@ void BuildFollowUs(Node& root, Map_UI& ui) {
 void BuildRocketPartPresentation(Node& screen, Map_UI& ui) {
     const Element holder = Group(screen, "rocket_part");
     auto& rules = holder.Add<Map_UI_RocketPart_Presentation>();
-    const Element card = Plate(holder, {300, 250}).At(0, 40);
+    const Element card = Box(holder, box::Panel()).Size(320, 270).Blocking().At(0, 40);
+    Box(card, box::Glow(Role::Special, 20)).Size(220, 170).At(0, -26);
     auto& animator = holder.node().GetOrAdd<Animator>();
     animator.AddState("hidden").Hide(card);
     animator.AddState("shown").Show(card).Scale(card, {{0, 0.2f}, {0.25f, 1.08f}, {0.35f, 1}}).Lasting(2.4f);

@@ -98,17 +98,42 @@ void BuildQuality(Node& parent, Map_UI_Settings& panel) {
     }
 }
 
+// The names ride on one strip behind a window: a press slides a neighbour, already bearing the new name, into the
+// middle; the strip jumps back once the middle name has followed.
+void AddNameSlide(Animator& animator, Node& strip, const char* trigger, float towards) {
+    constexpr float kSlide = Map_UI_Settings_Language::kNameDelay - 0.05f;
+    const std::string state = fmt::format("slide_{}", trigger);
+    animator.AddState(state)
+        .Move(strip, {{0, {}}, {kSlide, {towards, 0, 0}, Ease::Out}})
+        .Lasting(Map_UI_Settings_Language::kNameDelay + 0.05f);
+    animator.AddTransition(kAnyState, state).OnTrigger(trigger);
+    animator.AddTransition(state, "rest").AtEnd();
+}
+
+Ref<Label> NameLabel(Node& strip, const char* slot, float x, float width) {
+    return Text(strip, "", text::Dark(26)).Named(slot).Width(width).At(x, 0).Get<Label>();
+}
+
 void BuildLanguage(Node& parent, Map_UI_Settings& panel) {
+    constexpr float kName = 190;
     const Element card = Card(parent, "LANGUAGE", {kCard.x, 150});
     auto& rules = card.Add<Map_UI_Settings_Language>();
     panel.Languages = rules;
     const Element line = Row(card, 8);
     rules.LanguageLeft_But = IconButton(line, "shape/left", Role::Navigate, {44, 60}).Named("LanguageLeft_But");
-    rules.LanguageAnim_CenterText = Text(line, Map_UI_Settings_Language::kLanguageNameKey, text::Dark(26)).Width(190);
+    const Element window = Element(line.node().AddChild("names")).Size(kName, 60).Clipping();
+    Node& strip = window.node().AddChild("strip");
+    Element(strip).Size(kName, 60);
+    rules.LanguageAnim_LeftText = NameLabel(strip, "left", -kName, kName);
+    rules.LanguageAnim_CenterText = NameLabel(strip, "center", 0, kName);
+    rules.LanguageAnim_RightText = NameLabel(strip, "right", kName, kName);
     rules.LanguageRight_But = IconButton(line, "shape/right", Role::Navigate, {44, 60}).Named("LanguageRight_But");
     auto& animator = line.node().GetOrAdd<Animator>();
     rules.Language_Anim = animator;
-    Element(rules.LanguageAnim_CenterText->node()).CuedBy(line, "move_LEFT").CuedBy(line, "move_RIGHT");
+    animator.AddState("rest");
+    // The earlier language comes from the left, the later from the right.
+    AddNameSlide(animator, strip, "move_LEFT", kName);
+    AddNameSlide(animator, strip, "move_RIGHT", -kName);
     const SchemeChooserLook look;
     rules.LanguageAnim_Points = {FirstPageDot(Row(card, look.DotGap), look.DotSize)};
 }

@@ -61,7 +61,7 @@ UI_TopPane& BuildTopPane(Node& screen) {
     rules.VIP_obj = vip;
     Tag(vip, "VIP", Role::Special, 22);
     rules.VIP_Text = Value(vip, "", text::White(20));
-    rules.btnVIP = BareButton(vip, {60, 40}).Loose();
+    rules.btnVIP = BareButton(vip, {60, 40}).Loose().Named("btnVIP");
     vip.node().SetActive(false);
 
     Spacer(pane).Grow();

@@ -18,7 +18,7 @@ constexpr float kNextScale = 1.3f;
 constexpr float kTappableAbove = 0.05f; // alpha
 // The stars under a badge follow its rim: a circle about the badge's middle, this far from it in canvas units, on
 // which a slot's lift and lean are found from how far it sits to the side.
-constexpr float kStarArcRadius = 60;
+constexpr float kStarArcRadius = 74;
 
 // Lifts and leans a shown star slot that sits `side` canvas units from the row's middle, so that the row bends
 // round the bottom of the badge.

@@ -4,6 +4,7 @@
 #include "content/kit/ui/kit.h"
 #include "content/models/planet/planet.h"
 #include "content/panels/map/map_panels.h"
+#include "content/scenes/map/credits_world.h"
 #include "content/scenes/map/friends_film.h"
 #include "content/scenes/map/planet_framing.h"
 #include "content/scenes/map/planet_objects.h"
@@ -20,6 +21,7 @@
 #include "gameplay/map/map_ui.h"
 #include "gameplay/map/panels/map_ui_markers_controller.h"
 #include "gameplay/map/planet/map_planet.h"
+#include "gameplay/map/settings/map_ui_settings.h"
 #include "gameplay/tutorial/tutorial_map_cinematic.h"
 
 namespace gm {
@@ -96,8 +98,10 @@ MapCameraRotator& AddCameraRig(Node& root, PlanetCamerasManager& cameras) {
     Node& sun = rig.AddChild("sun");
     sun.SetLocalEuler({34, 66, 0});
     sun.Add<Light>().Shadows = LightShadows::Hard;
-    AddClouds(rig);
-    AddHalo(rig);
+    // The planet's air, which the credits put away with the planet.
+    Node& air = rig.AddChild("air");
+    AddClouds(air);
+    AddHalo(air);
     return rotator;
 }
 
@@ -120,6 +124,8 @@ void BuildMap(Node& root) {
     clicks._minDistToRotateEvent = 12; // pixels: a finger wobbles more than that only when it means to drag
     controller.ClickManager = clicks;
     controller.UI = map_panels::BuildMapInterface(root.AddChild("interface"));
+    Node& rig = planet.mapCameraRotator->node();
+    AddCreditsWorld(rig, {planetNode, *rig.FindChild("air")}, *controller.UI->Credits);
     controller.matSkyBox = kCinemaSky;
     controller.markersController = controller.UI->node().Get<Map_UI_MarkersController>();
     controller.RewardUnboxing_Obj = controller.UI->node().FindChild("reward_unboxing");

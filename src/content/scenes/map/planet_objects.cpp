@@ -38,7 +38,8 @@ constexpr int kStarSlots = 5;            // the most stages a level has
 constexpr float kSaucerHeight = 6;       // over the level it holds
 constexpr float kRocketScale = 2.0f;     // a landmark that reads from across the planet
 constexpr float kLandmarkLean = 35;      // degrees
-constexpr float kStarSize = 24;
+constexpr float kStarSize = 31;
+constexpr float kStarOverlap = 5; // neighbouring stars tuck their points under each other
 
 // Things beside the road, by the stop they are near.
 struct UfoBlockSpot {
@@ -100,8 +101,9 @@ bool IsBossLevel(const LevelsConfig::LevelClass& level) {
 
 // The stars a level has won, under its badge: a slot for each stage.
 void AddStarRow(LevelBadge& badge, Node& screen) {
-    const Element row = Row(screen, -3).At(0, -kBadgeSize / 2 - 8);
+    const Element row = Row(screen, -kStarOverlap).At(0, -kBadgeSize / 2 - 4);
     badge.StarRow = row;
+    badge.StarStep = kStarSize - kStarOverlap;
     for (int slot = 0; slot < kStarSlots; ++slot) {
         const Element spot = Element(row.node().AddChild("star")).Size(kStarSize, kStarSize);
         badge.Stars.push_back(Icon(spot, "item/star", kStarSize).node());
@@ -117,6 +119,8 @@ LevelBadge& AddBadge(Map_Level_Item& item, Node& holder, bool boss) {
     Node& faces = screen.node().AddChild("faces");
     Element(faces).Size(kBadgeSize + 40, kBadgeSize + 40);
     item.ButtonAnimator = faces.Add<Animator>();
+    // The planet goes away under films and the credits; back again, its badges must still say what they said.
+    item.ButtonAnimator->RetainsState = true;
     badge.Source = item.ButtonAnimator;
     badge.Face = faces;
     struct Face {
@@ -138,7 +142,8 @@ LevelBadge& AddBadge(Map_Level_Item& item, Node& holder, bool boss) {
     if (boss) {
         const Element tag = Tag(faces, "BOSS", Role::Close, 20).At(anchor::kTop, 0, -2);
         item.BossIcoAnimator = tag.node().Add<Animator>();
-        tag.node().Get<Animator>()->SetDefault("is_ON", true);
+        item.BossIcoAnimator->RetainsState = true;
+        item.BossIcoAnimator->SetDefault("is_ON", true);
         Element(tag).ShownBy(tag.node(), "is_ON", Entrance::Cut);
     }
     AddStarRow(badge, screen);
@@ -164,6 +169,7 @@ void AddLevel(Node& planetNode, Map_Planet& rules, int pack, const LevelsConfig:
     item.RocketPart_Connector = Upright(node, "rocket_part", Above(0.2f, {0, -1.5f, 0}));
     item.RocketPart_Connector->SetActive(false);
     item.animatorRocket = item.RocketPart_Connector->Add<Animator>();
+    item.animatorRocket->RetainsState = true; // a part that has fallen stays where it fell
     rules.Levels.push_back(item);
 }
 

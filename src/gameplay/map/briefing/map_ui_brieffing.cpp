@@ -15,6 +15,7 @@
 #include "gameplay/map/map_ui.h"
 #include "gameplay/map/panels/map_ui_categories.h"
 #include "gameplay/map/planet/map_planet.h"
+#include "gameplay/map/set_shown.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
 #include "gameplay/services/analytics_manager.h"
@@ -26,11 +27,6 @@ namespace {
 
 constexpr const char* kTargetStart = "<color=#FFE400><b><size=50>";
 constexpr const char* kTargetEnd = "</size></b></color>";
-
-void SetShown(const Ref<Node>& node, bool shown) {
-    if (node)
-        node->SetActive(shown);
-}
 
 const LevelsConfig::Mission* FirstMission(const LevelsConfig::LevelClass& config) {
     if (config.Stages.empty() || config.Stages.front().Missions.empty())
@@ -59,8 +55,10 @@ void Map_UI_Brieffing::OnDisable() {
     Localization::LanguageChanged().RemoveAllOf(this);
 }
 
+// A closed briefing is rebuilt when it next opens: rebuilding it now would bring back the road-repair offer and the
+// resources that a locked level shows beside it.
 void Map_UI_Brieffing::OnLanguageChanged() {
-    if (_contentPack >= 0)
+    if (_isShowed && _contentPack >= 0)
         ReInitContent(_contentPack, _contentLevel);
 }
 

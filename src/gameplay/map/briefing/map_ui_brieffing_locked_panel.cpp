@@ -11,6 +11,7 @@
 #include "gameplay/map/briefing/map_ui_brieffing.h"
 #include "gameplay/map/map_ui.h"
 #include "gameplay/map/planet/map_planet.h"
+#include "gameplay/map/set_shown.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
 #include "gameplay/shop/map_ui_unclock_level_offer.h"
@@ -23,16 +24,6 @@ using Kind = BlockLevels::BlockLevel::ResourceToUnlock::ResourceTypeToUnlock;
 
 constexpr float kBossEntryWidth = 300;
 constexpr float kLevelEntryWidth = 125;
-
-void SetShown(const Ref<Node>& node, bool shown) {
-    if (node)
-        node->SetActive(shown);
-}
-
-void SetShown(const Ref<Button>& button, bool shown) {
-    if (button)
-        button->node().SetActive(shown);
-}
 
 bool IsStageWon(const LevelsConfig::PackAndLevel& level) {
     const auto* record = Progress::levels().GetLevel(level.Pack, level.Level);

@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/math/scalar.h"
+#include "gameplay/map/input/first_touch.h"
 #include "gameplay/map/map_controller.h"
 #include "gameplay/map/planet/map_planet.h"
 
@@ -35,16 +36,10 @@ void MapCameraRotator::OnFrame() {
 }
 
 void MapCameraRotator::TrackTouch() {
-    const auto touches = Input::Touches();
-    if (touches.empty())
-        return;
-    const Touch& touch = touches.front();
-    if (touch.Phase == TouchPhase::Began) {
-        _prevTochPos = touch.Position;
-        _touchOnGO = !Input::IsPointerOverInterface(touch.Id);
-    } else if (touch.Phase == TouchPhase::Moved && _touchOnGO) {
+    const std::optional<Touch> touch = FollowFirstTouch(_prevTochPos, _touchOnGO);
+    if (touch && touch->Phase == TouchPhase::Moved) {
         _isRotatingWithTouch = true;
-        RotateWithTouch(touch.Position);
+        RotateWithTouch(touch->Position);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "gameplay/map/briefing/map_ui_brieffing.h"
+#include "gameplay/map/input/first_touch.h"
 #include "gameplay/map/input/map_camera_rotator.h"
 #include "gameplay/map/map_ui.h"
 #include "gameplay/map/panels/map_ui_categories.h"
@@ -27,16 +28,11 @@ void Map_ClickManager::SetListenerByTutorial(Action<int, int> onTutorialPress) {
 }
 
 void Map_ClickManager::OnFrame() {
-    const auto touches = Input::Touches();
-    if (!_isOn || touches.empty())
+    if (!_isOn)
         return;
-    const Touch& touch = touches.front();
-    if (touch.Phase == TouchPhase::Began) {
-        _prevTochPos = touch.Position;
-        _touchOnGO = !Input::IsPointerOverInterface(touch.Id);
-    } else if (touch.Phase == TouchPhase::Ended && _touchOnGO) {
-        Check(touch.Position);
-    }
+    const std::optional<Touch> touch = FollowFirstTouch(_prevTochPos, _touchOnGO);
+    if (touch && touch->Phase == TouchPhase::Ended)
+        Check(touch->Position);
 }
 
 void Map_ClickManager::Check(Vec2 inputPos) {

@@ -4,6 +4,8 @@
 #include "engine/app/engine.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/picture.h"
+#include "gameplay/config/cars_data.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/map/briefing/map_ui_brieffing.h"
 #include "gameplay/map/input/map_camera_rotator.h"
@@ -175,8 +177,22 @@ void Map_UI_Locations::SetSelectedStateLocationByID(int id, bool isRotateToPackA
 
 void Map_UI_CentringOnMap::OnEnable() {
     const bool tutorialDone = Progress::game().Tutorial_StateID >= GameConstants::instance().TutorialStateMax;
-    if (tutorialDone && CentringButton)
-        CentringButton->OnClick.Add(this, &Map_UI_CentringOnMap::Press);
+    if (tutorialDone) {
+        if (CentringButton)
+            CentringButton->OnClick.Add(this, &Map_UI_CentringOnMap::Press);
+        Show();
+    }
+    const CarsData::Car* car = CarsData::Instance().GetCarData(Progress::game().CurrentCarId);
+    if (car && Ico)
+        Ico->SetSprite(car->Ico);
+}
+
+void Map_UI_CentringOnMap::Show() {
+    SetShown(ShowAnimator, true);
+}
+
+void Map_UI_CentringOnMap::Hide() {
+    SetShown(ShowAnimator, false);
 }
 
 void Map_UI_CentringOnMap::OnDisable() {

@@ -7,6 +7,7 @@
 namespace gm {
 
 class Animator;
+class Picture;
 class Button;
 class Label;
 
@@ -90,11 +91,15 @@ private:
     void OnStart() override;
 };
 
-// Turns the planet back to the player's car.
+// Turns the planet back to the player's car, whose face it wears. It is offered once the tutorial is over.
 class Map_UI_CentringOnMap : public Component {
 public:
+    Ref<Animator> ShowAnimator; // "is_ON"
+    Ref<Picture> Ico;
     Ref<Button> CentringButton;
 
+    void Show();
+    void Hide();
     void Press();
 
 private:

@@ -9,6 +9,7 @@
 #include "gameplay/config/gift_boxes_config.h"
 #include "gameplay/map/map_controller.h"
 #include "gameplay/map/planet/map_planet.h"
+#include "gameplay/map/set_shown.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_weekly_mission.h"
 #include "gameplay/shop/daily_bonus/daily_bonus_rules.h"
@@ -17,11 +18,6 @@
 
 namespace gm {
 namespace {
-
-void Show(const Ref<Node>& marker, bool shown) {
-    if (marker)
-        marker->SetActive(shown);
-}
 
 // The tutorial keeps the marks as the scene has them, unless the player skipped it.
 bool IsHeldByTutorial() {
@@ -51,7 +47,7 @@ void Map_UI_MarkersController::ReInit() {
 void Map_UI_MarkersController::OffAll() {
     for (const Ref<Node>& marker :
          {markerBtnLocationGO, markerBtnDailyBonusGO, markerBtnWeeklyMissionGO, markerBtnGarageGO})
-        Show(marker, false);
+        SetShown(marker, false);
 }
 
 void Map_UI_MarkersController::ReInitMarker_CinemaInLocation() {
@@ -60,20 +56,20 @@ void Map_UI_MarkersController::ReInitMarker_CinemaInLocation() {
 }
 
 void Map_UI_MarkersController::SetMarkerStateCinemaInLocation(bool state) {
-    Show(markerCinemaGO, state);
-    Show(markerBtnLocationGO, state);
+    SetShown(markerCinemaGO, state);
+    SetShown(markerBtnLocationGO, state);
 }
 
 // Only lights: the cinema's answer may already have lit the places button.
 void Map_UI_MarkersController::ReInitMarker_RocketInLocation() {
     if (!Progress::game().IsNotInstalletPresent())
         return;
-    Show(markerRocketGO, true);
-    Show(markerBtnLocationGO, true);
+    SetShown(markerRocketGO, true);
+    SetShown(markerBtnLocationGO, true);
 }
 
 void Map_UI_MarkersController::ReInitMarker_DailyBonus() {
-    Show(markerBtnDailyBonusGO, DailyBonusRules::IsCurrentDayCanGet() || DailyBonusRules::IsMissedReward());
+    SetShown(markerBtnDailyBonusGO, DailyBonusRules::IsCurrentDayCanGet() || DailyBonusRules::IsMissedReward());
 }
 
 void Map_UI_MarkersController::ReInitMarker_WeeklyMissions() {
@@ -81,7 +77,7 @@ void Map_UI_MarkersController::ReInitMarker_WeeklyMissions() {
     const bool missionDone = std::ranges::any_of(missions, [](const Progress::WeeklyMission::Mission& mission) {
         return mission.Compleate && !mission.RewardTaken;
     });
-    Show(markerBtnWeeklyMissionGO, missionDone || WeeklyRewardLine::IsExistReward());
+    SetShown(markerBtnWeeklyMissionGO, missionDone || WeeklyRewardLine::IsExistReward());
 }
 
 // While a gift box can be opened the garage button shows that box instead of its own mark.
@@ -92,13 +88,13 @@ void Map_UI_MarkersController::ReInitMarker_Garage() {
         CheckIsCanBuy_GadgetOrUpgrade(), CheckIsCanBuy_DroneOrUpgrade(), CheckIsCanBuy_TurretOrUpgrade(),
         CheckIsCanBuy_RamOrUpgrade(),    CheckIsCanBuy_Bomb(),           CheckIsCanUpgradeCurrentSelectCar()};
     const bool canDo = std::ranges::any_of(answers, [](bool answer) { return answer; });
-    Show(markerBtnGarageGO, canDo && !_isHaveMarkerGiftBox);
+    SetShown(markerBtnGarageGO, canDo && !_isHaveMarkerGiftBox);
     ReInitMarkerGiftBox();
 }
 
 void Map_UI_MarkersController::ReInitMarkerGiftBox() {
     const bool can = IsCanUnlockGiftBoxByKey();
-    Show(markerGiftBoxGO, can);
+    SetShown(markerGiftBoxGO, can);
     if (!can || !imgGiftBox)
         return;
     if (const GiftBoxesConfig::GiftBox* box =

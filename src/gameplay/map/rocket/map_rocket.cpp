@@ -6,15 +6,11 @@
 #include "gameplay/config/rocket_parts_config.h"
 #include "gameplay/game/game_funcs.h"
 #include "gameplay/map/map_controller.h"
+#include "gameplay/map/set_shown.h"
 #include "gameplay/save/progress_game.h"
 
 namespace gm {
 namespace {
-
-void SetShown(const Ref<Node>& node, bool shown) {
-    if (node)
-        node->SetActive(shown);
-}
 
 void RefreshMarkers() {
     if (const Ref<Map_Controller> map = Map_Controller::Instance())

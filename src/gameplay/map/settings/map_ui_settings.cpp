@@ -19,6 +19,7 @@
 #include "gameplay/map/map_controller.h"
 #include "gameplay/map/map_ui.h"
 #include "gameplay/map/panels/map_ui_categories.h"
+#include "gameplay/map/set_shown.h"
 #include "gameplay/map/settings/map_ui_settings_controlls.h"
 #include "gameplay/map/settings/map_ui_settings_quality.h"
 #include "gameplay/map/settings/map_ui_settings_sound_music.h"
@@ -75,11 +76,6 @@ Ref<Map_UI> MapInterface() {
     return map ? map->UI : nullptr;
 }
 
-void SetShown(const Ref<Node>& node, bool shown) {
-    if (node)
-        node->SetActive(shown);
-}
-
 void RefreshTopPane() {
     if (const Ref<UI_TopPane> pane = UI_TopPane::Instance())
         pane->Show(false, false);
@@ -104,7 +100,7 @@ void Map_UI_Settings_Language::Init() {
         if (languages[i].languageCode == loaded)
             _activeIndex = static_cast<int>(i);
     }
-    LanguageAnim_CenterText->SetKey(kLanguageNameKey);
+    LanguageAnim_CenterText->SetText(Localize(kLanguageNameKey));
     FillPageDots(LanguageAnim_Points, static_cast<int>(languages.size()));
     SetOtherLanguage_Points();
 }
@@ -121,9 +117,26 @@ void Map_UI_Settings_Language::Step(int step, const char* trigger) {
     _activeIndex = (_activeIndex + step + count) % count;
     if (Language_Anim)
         Language_Anim->SetTrigger(trigger);
+    Start_PressDelayer();
+}
+
+void Map_UI_Settings_Language::Start_PressDelayer() {
+    const auto languages = Localization::SupportedLanguages();
     LocalizationManager::instance().SaveNextAvailableLanguage(languages[_activeIndex].languageCode);
-    SetOtherLanguage_Points();
     OnChangeLanguage.Fire();
+    StopRoutine(_chengDelayer_Routine);
+    _chengDelayer_Routine = StartRoutine(ChangeNames());
+}
+
+Routine Map_UI_Settings_Language::ChangeNames() {
+    SetOtherLanguage_Points();
+    const std::string name = Localize(kLanguageNameKey);
+    for (const Ref<Label>& side : {LanguageAnim_LeftText, LanguageAnim_RightText}) {
+        if (side)
+            side->SetText(name);
+    }
+    co_await Seconds(kNameDelay);
+    LanguageAnim_CenterText->SetText(name);
 }
 
 void Map_UI_Settings_PlayServices_Connect::OnEnable() {

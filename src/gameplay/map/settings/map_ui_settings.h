@@ -26,21 +26,27 @@ public:
 
     Ref<Button> LanguageLeft_But, LanguageRight_But;
     Ref<Animator> Language_Anim; // triggers "move_LEFT" and "move_RIGHT"
-    Ref<Label> LanguageAnim_CenterText;
+    // The neighbours slide in with the new name; the middle one takes it when they have arrived.
+    Ref<Label> LanguageAnim_CenterText, LanguageAnim_LeftText, LanguageAnim_RightText;
     RefList<WidgetGroup> LanguageAnim_Points; // a dot a language; content gives the first
     Event<> OnChangeLanguage;
+
+    static constexpr float kNameDelay = 0.3f; // seconds from a press to the middle name
 
     void Init();
     void LeftPress() { Step(-1, "move_LEFT"); }
     void RightPress() { Step(1, "move_RIGHT"); }
+    void Start_PressDelayer();
     void SetOtherLanguage_Points();
 
 private:
     void OnEnable() override;
     void OnDisable() override;
     void Step(int step, const char* trigger);
+    Routine ChangeNames();
 
     int _activeIndex = 0;
+    RoutineHandle _chengDelayer_Routine;
 };
 
 // The game-services switch. It is not stored: every opening shows it on.
