@@ -73,11 +73,11 @@ void ShowViews(Studio& studio, std::string_view suffix) {
     Enter(studio);
     Tour tour(studio, suffix);
     tour.Shoot("cars").Shop("shop");
-    tour.Tap("categories/UPGRADE").Shoot("upgrade");
+    tour.Tap("categories/TUNING").Shoot("upgrade");
     tour.Tap("tier_7", 0.5f).Shoot("upgrade_later_tier");   // a stat it has no line for, and a slot more
     Progress::cars().GetCarInfo(1)->UpgradeCards_Count = 5; // more than the fan shows, and enough for a tier
     Progress::game().Tutorial_CardsUpgrades_Compleate = true;
-    tour.Tap("categories/CARS").Tap("categories/UPGRADE").Shoot("upgrade_cards");
+    tour.Tap("categories/CARS").Tap("categories/TUNING").Shoot("upgrade_cards");
     Progress::cars().GetCarInfo(1)->UpgradeCards_Count = 0;
     tour.Tap("categories/EQUIP").Shoot("equipment");
     tour.Tap("slot_Turrets_0", 1).Tap("turrets_1", 0.5f).Tap("FIT", 0.8f).Shoot("equipment_no_slot");

@@ -82,7 +82,7 @@ void BuildGarage(Node& root) {
 
     const Element tabs = Row(screen).At(anchor::kBottomLeft, kMargin, kMargin);
     Worded(Tab(tabs, "", "car/megalodon"), "CARS");
-    Worded(Tab(tabs, "", "menu/wrench"), "UPGRADE").Get<Animator>().SetDefault("is_ON", true);
+    Worded(Tab(tabs, "", "menu/wrench"), "TUNING").Get<Animator>().SetDefault("is_ON", true);
     Worded(Tab(tabs, "", "gun/1"), "EQUIP");
     Badge(Worded(Tab(tabs, "", "box/silver"), "GIFTS"), "2");
     Worded(Tab(tabs, "", "menu/planet"), "MAP");

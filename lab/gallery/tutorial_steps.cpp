@@ -20,6 +20,8 @@ namespace gm::lab {
 namespace {
 
 constexpr int kTutorialGadget = 6;
+constexpr int kTakeTheGift = 8;
+constexpr float kGiftWindowGone = 2.5f; // s: the window closes a second after the take, then slides away
 
 struct Run {
     Game::Scenes Scene;
@@ -122,7 +124,7 @@ void ShowSteps(Studio& studio) {
                 fmt::format("tutorial/steps/{:02}_{}{}", step, isMap ? "map" : "garage", isAgain ? "_won" : ""));
             if (step < run.Last) {
                 GoOn(studio, step);
-                studio.RunSeconds(1);
+                studio.RunSeconds(isMap && step == kTakeTheGift ? kGiftWindowGone : 1);
                 if (!isMap)
                     PassTheCardsTutorial(studio);
             }

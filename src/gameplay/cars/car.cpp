@@ -117,6 +117,7 @@ void Car::DeathFunctional() {
     StopPlayingBiteScraps();
     if (const Action<Car&> onDeath = std::exchange(OnDeath, nullptr))
         onDeath(*this);
+    OnDied.Fire(*this);
     EndShockEffect();
     TryDisableFlameEffect();
     if (Scraps_Container && node().IsActive())

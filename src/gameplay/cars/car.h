@@ -115,6 +115,9 @@ public:
     float LastMagnitude = 0; // the squared speed before the last step's collisions
     Vec3 LastVelociti;
 
+    // Every death, for any number of listeners, after the owner's own `onDeath`.
+    Event<Car&> OnDied;
+
     // Puts the car into play, whole and at full pace. `onDeath` runs at most once.
     virtual void Init(Action<Car&> onDeath);
     // Takes it out of play for good.

@@ -59,6 +59,13 @@ void SetUp(int step) {
     }
 }
 
+// The gift's set-up forgets the first day's take, so one there now was made since.
+bool IsTutorialGiftTaken() {
+    Progress::Game& game = Progress::game();
+    const auto* firstDay = game.GetProgressDailyBonusArrByDayNumber(1);
+    return game.DaysCollected_DailyBonus > 0 && firstDay && firstDay->LastIndexCollectedBonus >= 0;
+}
+
 // Where a tap on the level lands, for the hint to point at.
 Ref<Node> LevelBadge(const Map_Controller& map, Vec2 level) {
     const Ref<Map_Planet> planet = map.GetCurrentPlanet();
@@ -101,10 +108,14 @@ std::string Tutorial_Map::LabelOf(int step) {
 int Tutorial_Map::SyncStep() {
     int& saved = Progress::game().Tutorial_StateID;
     int& copy = Game::Instance().Tutorial_StateID;
-    if (saved < copy)
+    if (saved < copy) {
         saved = copy;
-    else if (copy == -1)
+    } else if (copy == -1) {
+        // Taken before the relaunch: the player goes on to open it in the garage rather than being offered it again.
+        if (saved == kDailyBonus && IsTutorialGiftTaken())
+            saved = kCloseDailyBonus;
         copy = saved;
+    }
     SetUp(saved);
     return saved;
 }

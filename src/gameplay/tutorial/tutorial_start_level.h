@@ -8,6 +8,7 @@
 namespace gm {
 
 class Animator;
+class Car;
 class Car_Enemy;
 class Collider;
 class Car_Player;
@@ -104,6 +105,9 @@ private:
     Routine AfterUfoSkip();
     Routine FreeDrive();
     Routine Pair(int pair, int killsToEnd);
+    // The death listener leaves the other pairs' cars for this pair's. One already gone counts at once.
+    void ListenToPair(int pair);
+    void OnDeadEnemy(Car& enemy);
     void AfterPair(int pair);
     void SendPair(int pair);
     void Win();

@@ -104,19 +104,32 @@ Routine Tutorial_StartLevel::Pair(int pair, int killsToEnd) {
         }
     }
     _levelController->Enemy_Generator->ReScanEnemies();
-    std::vector<bool> counted(2, false);
-    while (_countKilledEnemies < killsToEnd) {
+    ListenToPair(pair);
+    while (_countKilledEnemies < killsToEnd)
         co_await Seconds(1);
-        const RefList<Car_Enemy> enemies = PairOf(pair);
-        for (size_t i = 0; i < enemies.size(); ++i) {
-            if (!counted[i] && (!enemies[i] || enemies[i]->IsDeath)) {
-                counted[i] = true;
-                ++_countKilledEnemies;
-            }
-        }
-    }
     co_await Seconds(_timeWaitForNextStage);
     AfterPair(pair);
+}
+
+void Tutorial_StartLevel::ListenToPair(int pair) {
+    for (int other = 1; other <= 3; ++other) {
+        for (const Ref<Car_Enemy>& enemy : PairOf(other)) {
+            if (enemy)
+                enemy->OnDied.RemoveAllOf(this);
+        }
+    }
+    for (const Ref<Car_Enemy>& enemy : PairOf(pair)) {
+        if (!enemy || enemy->IsDeath)
+            ++_countKilledEnemies;
+        else
+            enemy->OnDied.Add(this, &Tutorial_StartLevel::OnDeadEnemy);
+    }
+}
+
+// A car is counted once, however often it is wrecked.
+void Tutorial_StartLevel::OnDeadEnemy(Car& enemy) {
+    enemy.OnDied.RemoveAllOf(this);
+    ++_countKilledEnemies;
 }
 
 void Tutorial_StartLevel::AfterPair(int pair) {

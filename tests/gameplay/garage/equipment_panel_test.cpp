@@ -94,7 +94,7 @@ TEST_F(EquipmentPanel, AnUnlockedItemIsHighlightedOnTheFirstOpeningOnly) {
     const Ref<Garage_UI_Equipment_But> shotgun = turrets().ButtonOf(2);
     EXPECT_TRUE(shotgun->Marker_New_HighLightGO->IsActiveSelf());
     EXPECT_FALSE(turrets().ButtonOf(3)->Marker_New_HighLightGO->IsActiveSelf()) << "still locked";
-    Tab("UPGRADE");
+    Tab("TUNING");
     Tab("EQUIP");
     EXPECT_FALSE(shotgun->Marker_New_HighLightGO->IsActiveSelf());
 }

@@ -121,7 +121,7 @@ TEST_F(GarageExits, ReachingTheCardPackTierPutsThePackOnOffer) {
     const auto* pack = PremiumShopConfig::instance().GetSpecOfferByReward_CardCarID(kGator);
     ASSERT_TRUE(pack);
     Open();
-    Tab("UPGRADE");
+    Tab("TUNING");
     const int tier = CarsData::Instance().GetCarData(kGator)->showCarPackOnUpgIndex;
     for (int bought = 0; bought < tier - 1; ++bought) {
         person.Tap("upgrade_resources");
@@ -142,7 +142,7 @@ TEST_F(GarageExits, TheCardsTutorialLeadsToTheCardsButtonOnceASave) {
     Progress::cars().GetCarInfo(kGator)->UpgradeCards_Count = 3;
     Progress::game().Tutorial_CardsUpgrades_Compleate = false;
     Open();
-    Tab("UPGRADE");
+    Tab("TUNING");
     EXPECT_TRUE(*Game::isActiveTutorial_CardsUpgrades);
     EXPECT_TRUE(Progress::game().Tutorial_CardsUpgrades_Compleate);
     EXPECT_FALSE(person.CanPress("upgrade_cards")) << "the hint holds the screen until it is tapped";
@@ -155,7 +155,7 @@ TEST_F(GarageExits, TheCardsTutorialLeadsToTheCardsButtonOnceASave) {
     EXPECT_FALSE(person.CanPress("cards_tutorial_next"));
 
     Tab("CARS");
-    Tab("UPGRADE");
+    Tab("TUNING");
     EXPECT_FALSE(*Game::isActiveTutorial_CardsUpgrades) << "once a save";
 }
 

@@ -126,7 +126,7 @@ TEST_F(Garage, ACarIsChosenByItsButtonAndTurnedByADragThatWearsOff) {
 TEST_F(Garage, EveryTierIsBoughtWithResourcesAndThePreviewStopsAtTheLast) {
     Fill(1'000'000);
     Open();
-    Tab("UPGRADE");
+    Tab("TUNING");
     bool boxShown = false; // some tiers give a gift box, which drops in for a moment
     for (int tier = 0; tier < Tiers(); ++tier) {
         person.Tap("upgrade_resources");
@@ -148,7 +148,7 @@ TEST_F(Garage, EveryTierIsBoughtWithResourcesAndThePreviewStopsAtTheLast) {
 // A chosen tier shows what it gives: the stat lines their gains, the rest a sign each.
 TEST_F(Garage, AChosenTierShowsEachOfItsGains) {
     Open();
-    Tab("UPGRADE");
+    Tab("TUNING");
     const Garage_UI_Upgrade_UpgInfos& info = *garage().UI->UpgradeTiers->UpgInfos;
     for (const int tier : {1, 7}) {
         person.Tap("tier_" + std::to_string(tier));
@@ -169,7 +169,7 @@ TEST_F(Garage, AChosenTierShowsEachOfItsGains) {
 TEST_F(Garage, AnUpgradeMovesTheStripOnWithItsThreeSounds) {
     Fill(1'000'000);
     Open();
-    Tab("UPGRADE");
+    Tab("TUNING");
     const Garage_UI_Upgrade& upgrade = *garage().UI->UpgradeTiers;
     const std::string sounds[] = {upgrade.AudioTierSizeToMinimum, upgrade.AudioChangeTierPosition,
                                   upgrade.AudioTierSizeToMaximum};
@@ -191,7 +191,7 @@ TEST_F(Garage, AnUpgradeMovesTheStripOnWithItsThreeSounds) {
 // The counter fans out as many cards as are held, up to its size, and says when there are more.
 TEST_F(Garage, TheCardCounterShowsTheCardsHeld) {
     Open();
-    Tab("UPGRADE");
+    Tab("TUNING");
     const Garage_UI_Upgrade_CardsUpg& counter = *garage().UI->UpgradeTiers->Cards;
     const std::pair<int, int> cases[] = {{2, 2}, {3, 3}, {5, 3}};
     for (const auto& [held, fanned] : cases) {
@@ -208,7 +208,7 @@ TEST_F(Garage, CardsThatSufficeAreSpentBeforeResources) {
     Fill(1'000'000);
     car().UpgradeCards_Count = 3;
     Open();
-    Tab("UPGRADE");
+    Tab("TUNING");
     person.Tap("upgrade_cards");
     RunSeconds(0.3f);
     EXPECT_EQ(car().ActiveLevel_Upgrade, 1);
@@ -227,7 +227,7 @@ TEST_F(Garage, EveryTierOfACardCarIsBoughtWithCards) {
     Fill(1'000'000);
     car(kBonusCar).UpgradeCards_Count = tiers * (tiers + 1) / 2;
     Open(kBonusCar);
-    Tab("UPGRADE");
+    Tab("TUNING");
     for (int tier = 0; tier < tiers; ++tier) {
         EXPECT_FALSE(person.CanPress("upgrade_resources")) << "tier " << tier + 1;
         person.Tap("upgrade_cards");
@@ -243,7 +243,7 @@ TEST_F(Garage, BeingShortOfAnythingTakesNothing) {
     Fill(0);
     Progress::game().Stars = 1000;
     Open();
-    Tab("UPGRADE");
+    Tab("TUNING");
     person.Tap("upgrade_short");
     RunSeconds(0.3f);
     EXPECT_EQ(car().ActiveLevel_Upgrade, 0);

@@ -56,7 +56,7 @@ TEST_F(HintPlacement, TheNewGadgetsButtonsAreInViewWithTheHintBesideThem) {
     Game::LoadScene(Game::Scenes::Garage, Game::GameState::Garage);
     ASSERT_TRUE(RunUntilScene(Game::GetSceneName(Game::Scenes::Garage)));
     RunSeconds(1);
-    for (const char* opener : {"UPGRADE", "upgrade/EQUIP", "gadgets_6"}) {
+    for (const char* opener : {"categories/TUNING", "upgrade/EQUIP", "gadgets_6"}) {
         person.Tap(opener);
         RunSeconds(1.5f);
     }

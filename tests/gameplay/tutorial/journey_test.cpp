@@ -97,7 +97,7 @@ protected:
         }
         switch (Step()) {
         case 2:
-        case 17: return TapAny({"UPGRADE"});
+        case 17: return TapAny({"categories/TUNING"});
         case 3: return TapAny({"upgrade_resources"});
         case 10: return TapAny({"GIFTS"});
         case 11: return TapAny({"btnOpen", "OPEN"});

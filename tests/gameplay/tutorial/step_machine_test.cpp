@@ -8,6 +8,7 @@
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_equipment.h"
 #include "gameplay/save/progress_game.h"
+#include "gameplay/shop/daily_bonus/daily_bonus_rules.h"
 #include "gameplay/tutorial/tutorial_step_records.h"
 #include "support/game_test.h"
 
@@ -66,6 +67,19 @@ TEST_F(StepMachineTest, TheMapStartSetsUpItsStep) {
     EXPECT_EQ(game.Currency, 100);
     if (const auto* gadget = Progress::gadgets().GetGadget(6))
         EXPECT_FALSE(gadget->Buyed);
+}
+
+// The step is saved at the gift's own start; a relaunch after the take goes on to the garage with the gift kept.
+TEST_F(StepMachineTest, AGiftTakenBeforeARelaunchIsNotOfferedAgain) {
+    Saved() = 7;
+    Copy() = -1;
+    Tutorial_Map::SyncStep();
+    DailyBonusRules::CheckDailyBonus();
+    ASSERT_TRUE(DailyBonusRules::TakeNextDay());
+    Copy() = -1;
+    EXPECT_EQ(Tutorial_Map::SyncStep(), 9);
+    EXPECT_EQ(Copy(), 9);
+    EXPECT_EQ(Progress::game().DaysCollected_DailyBonus, 1) << "the take is kept, not set up again";
 }
 
 TEST_F(StepMachineTest, AMapStepGoesOnAtItsButtonOrItsLevelOnly) {

@@ -43,7 +43,7 @@ struct TabInfo {
 };
 
 constexpr TabInfo kTabs[] = {
-    {"CARS", "car/megalodon", Types::cars},     {"UPGRADE", "menu/wrench", Types::upgrades},
+    {"CARS", "car/megalodon", Types::cars},     {"TUNING", "menu/wrench", Types::upgrades},
     {"EQUIP", "gun/1", Types::slots},           {"GIFTS", "box/silver", Types::giftboxes},
     {"LIBRARY", "menu/trophy", Types::library},
 };

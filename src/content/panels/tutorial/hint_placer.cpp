@@ -3,6 +3,8 @@
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/widget.h"
 #include "gameplay/tutorial/tutorial_hint_parts.h"
 
@@ -36,6 +38,23 @@ std::optional<Rect> ScreenRectOf(const Ref<Node>& target) {
     return Rect::Around({point.x, point.y}, {kWorldTarget, kWorldTarget});
 }
 
+Canvas* CanvasOf(Widget* widget) {
+    while (widget && widget->Parent())
+        widget = widget->Parent();
+    return widget ? widget->node().Get<Canvas>().Get() : nullptr;
+}
+
+// A window opened over the control, such as the settings or the credits, takes the touch there from another canvas.
+bool IsCovered(const Ref<Node>& focus, Rect target, const Canvas* own) {
+    const Ref<Widget> hit = Interface::HitTest(target.Center());
+    if (!hit)
+        return false;
+    const Canvas* hitCanvas = CanvasOf(hit.Get());
+    const Ref<Widget> focusWidget = focus->Get<Widget>();
+    const Canvas* focusCanvas = focusWidget ? CanvasOf(focusWidget.Get()) : nullptr;
+    return hitCanvas != own && hitCanvas != focusCanvas;
+}
+
 } // namespace
 
 void HintPlacer::OnLateFrame() {
@@ -45,10 +64,17 @@ void HintPlacer::OnLateFrame() {
     if (part < 0 || part >= static_cast<int>(Cards.size()))
         return;
     Card& card = Cards[part];
+    const Ref<Canvas> own = node().Get<Canvas>();
     if (const std::optional<Rect> target = ScreenRectOf(State->Focus)) {
+        // Behind such a window the hint is out of sight and lets every touch through, until the window goes.
+        const bool covered = IsCovered(State->Focus, *target, own.Get());
+        if (own)
+            own->SetEnabled(!covered);
         Place(card, *target);
         return;
     }
+    if (own)
+        own->SetEnabled(true);
     card.Plate->SetPosition(card.Home);
     if (card.Arrow)
         card.Arrow->node().SetLocalEuler(Vec3::Zero);
@@ -65,7 +91,10 @@ void HintPlacer::Place(Card& card, Rect target) {
     if (isSideBar) {
         wanted = target.Center() + Vec2{reach.x, 0};
         turn = -90;
-    } else if (card.Below || target.Center().y > Screen::Height() * kHighOnScreen) {
+    } else if (card.Stand == Side::Left) {
+        wanted = target.Center() - Vec2{reach.x, 0};
+        turn = 90;
+    } else if (card.Stand == Side::Below || target.Center().y > Screen::Height() * kHighOnScreen) {
         wanted = target.Center() - Vec2{0, reach.y};
         turn = 180;
     }

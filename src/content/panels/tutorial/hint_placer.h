@@ -15,11 +15,18 @@ class Widget;
 // screen, the card keeps its own place.
 class HintPlacer : public Component {
 public:
+    // Where a card stands by its control when not left to the screen's layout.
+    enum class Side {
+        Auto,  // above, or below near the top of the screen
+        Below, // below even low on the screen
+        Left,  // level with it on its left, for a control with something worth reading above it
+    };
+
     struct Card {
         Ref<Widget> Plate;
         Ref<Widget> Arrow;
-        Vec2 Home;          // its own local position
-        bool Below = false; // below its control even low on the screen
+        Vec2 Home; // its own local position
+        Side Stand = Side::Auto;
     };
 
     Ref<Tutorial_State> State;

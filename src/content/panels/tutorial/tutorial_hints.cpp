@@ -17,7 +17,7 @@ struct HintPart {
     Vec2 Anchor; // where the control it points at is
     Vec2 Offset;
     const char* Arrow;
-    bool Below = false; // stands below its control, keeping what is above it in view
+    HintPlacer::Side Stand = HintPlacer::Side::Auto;
 };
 
 struct HintTemplate {
@@ -27,17 +27,20 @@ struct HintTemplate {
 
 constexpr Vec2 kBottomRight = anchor::kBottomRight, kBottomLeft = anchor::kBottomLeft, kTopLeft = anchor::kTopLeft;
 constexpr Vec2 kCentre = anchor::kCenter;
+constexpr HintPlacer::Side kBelow = HintPlacer::Side::Below, kLeft = HintPlacer::Side::Left;
 
 const HintTemplate kHints[] = {
     {"Tutorial/Map_Garage",
      {{"YOUR CAR CAN DO BETTER: OPEN THE GARAGE", kBottomRight, {-40, 150}, "shape/arrow-down"}}},
     {"Tutorial/Garage_Tuning",
      {{"OPEN TUNING", kBottomLeft, {40, 150}, "shape/arrow-down"},
-      {"UPGRADE YOUR CAR", kBottomRight, {-40, 150}, "shape/arrow-down"},
+      // Beside the button: the strip of tiers runs above it.
+      {"UPGRADE YOUR CAR", kBottomRight, {-300, 40}, "shape/arrow-down", kLeft},
       {"BACK TO THE MAP", kTopLeft, {40, -110}, "shape/arrow-down"}}},
     {"Tutorial/Map_Level",
      {{"TAP THE FIRST LEVEL", kCentre, {0, 160}, "shape/arrow-down"},
-      {"PLAY!", kBottomRight, {-40, 150}, "shape/arrow-down"}}},
+      // Beside the button: the briefing's missions are above it.
+      {"PLAY!", kBottomRight, {-300, 40}, "shape/arrow-down", kLeft}}},
     {"Tutorial/Map_DailyBonus",
      {{"A GIFT FOR YOU EVERY DAY", kBottomLeft, {40, 150}, "shape/arrow-down"},
       {"TAKE IT", kCentre, {0, -150}, "shape/arrow-down"},
@@ -57,8 +60,8 @@ const HintTemplate kHints[] = {
       {"OPEN THE EQUIPMENT", kBottomLeft, {40, 150}, "shape/arrow-down"},
       {"PICK THE NEW GADGET", kCentre, {0, -150}, "shape/arrow-down"},
       // Below the item's buttons, where the next row of the list is: its name and price stay in view.
-      {"BUY IT", kBottomRight, {-40, 150}, "shape/arrow-down", true},
-      {"FIT IT ON YOUR CAR", kBottomRight, {-40, 150}, "shape/arrow-down", true},
+      {"BUY IT", kBottomRight, {-40, 150}, "shape/arrow-down", kBelow},
+      {"FIT IT ON YOUR CAR", kBottomRight, {-40, 150}, "shape/arrow-down", kBelow},
       {"BACK TO THE MAP", kTopLeft, {40, -110}, "shape/arrow-down"}}},
     {"Tutorial/Garage_Cards",
      {{"YOU HAVE CARDS ENOUGH FOR AN UPGRADE", kCentre, {0, 150}, "shape/star"},
@@ -78,7 +81,8 @@ void BuildHint(Node& root, const HintTemplate& hint) {
         const Element card =
             Column(screen, 6, anchor::kCenter, {18, 14, 18, 14}).At(part.Anchor, part.Offset.x, part.Offset.y);
         Box(card, box::Plate()).Fill().Loose();
-        Text(card, part.Line, text::Gold(30));
+        // A card beside its control keeps narrow, clear of what lies to the left of it.
+        Text(card, part.Line, text::Gold(part.Stand == kLeft ? 26 : 30));
         // The arrow turns about its own middle inside a holder, which the bob moves.
         const Element holder = Element(card.node().AddChild("arrow")).Size(48, 48).Moving(Idle::Bob);
         const Element arrow = Icon(holder, part.Arrow, 48, text::Colored(0, color::kYellow));
@@ -86,7 +90,7 @@ void BuildHint(Node& root, const HintTemplate& hint) {
         placer.Cards.push_back({.Plate = card.node().Get<Widget>(),
                                 .Arrow = arrow.node().Get<Widget>(),
                                 .Home = card.node().Get<Widget>()->Position(),
-                                .Below = part.Below});
+                                .Stand = part.Stand});
     }
     // Each "is_NEXT" counts one part on; the count past the last shows nothing.
     StateMachine& counter = animator.AddLayer();
