@@ -3,6 +3,7 @@
 #include "content/panels/tutorial/hint_placer.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/find.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/widget.h"
 #include "gameplay/garage/equipment/garage_ui_equipment.h"
@@ -69,6 +70,28 @@ TEST_F(HintPlacement, TheNewGadgetsButtonsAreInViewWithTheHintBesideThem) {
         RunSeconds(1);
     }
     EXPECT_EQ(Game::Instance().Tutorial_StateID, 22);
+}
+
+// Windows opened over the hint's control: it is out of sight behind each and back once they are closed.
+TEST_F(HintPlacement, TheHintStepsBehindAWindowOverItsControl) {
+    Progress::game().Tutorial_StateID = Game::Instance().Tutorial_StateID = 1;
+    OpenMap();
+    const Ref<Canvas> hint = FindComponent<HintPlacer>()->node().Get<Canvas>();
+    ASSERT_TRUE(hint->IsEnabled());
+    person.Tap("Settings_Btn");
+    RunSeconds(0.5f);
+    EXPECT_FALSE(hint->IsEnabled()) << "behind the settings";
+    for (const char* window : {"CREDITS", "ACHIEVEMENTS"}) {
+        person.Tap(window);
+        RunSeconds(0.5f);
+        EXPECT_FALSE(hint->IsEnabled()) << "behind " << window;
+        person.Back();
+        RunSeconds(0.5f);
+    }
+    person.Back();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(hint->IsEnabled()) << "back with the map";
+    EXPECT_TRUE(person.CanPress("GARAGE_open"));
 }
 
 } // namespace

@@ -44,15 +44,22 @@ Canvas* CanvasOf(Widget* widget) {
     return widget ? widget->node().Get<Canvas>().Get() : nullptr;
 }
 
-// A window opened over the control, such as the settings or the credits, takes the touch there from another canvas.
-bool IsCovered(const Ref<Node>& focus, Rect target, const Canvas* own) {
+bool IsWithin(Widget* widget, const Widget* ancestor) {
+    for (; widget; widget = widget->Parent()) {
+        if (widget == ancestor)
+            return true;
+    }
+    return false;
+}
+
+// A touch at the control's middle reaches it, rather than a window opened over it (the settings, the credits) or the
+// empty place of a panel slid away. A point in the world is reached when no widget stands over it.
+bool IsReachable(const Ref<Node>& focus, Rect target, const Canvas* own) {
     const Ref<Widget> hit = Interface::HitTest(target.Center());
-    if (!hit)
-        return false;
-    const Canvas* hitCanvas = CanvasOf(hit.Get());
     const Ref<Widget> focusWidget = focus->Get<Widget>();
-    const Canvas* focusCanvas = focusWidget ? CanvasOf(focusWidget.Get()) : nullptr;
-    return hitCanvas != own && hitCanvas != focusCanvas;
+    if (!hit)
+        return !focusWidget;
+    return CanvasOf(hit.Get()) == own || IsWithin(hit.Get(), focusWidget.Get());
 }
 
 } // namespace
@@ -67,14 +74,16 @@ void HintPlacer::OnLateFrame() {
     const Ref<Canvas> own = node().Get<Canvas>();
     if (const std::optional<Rect> target = ScreenRectOf(State->Focus)) {
         // Behind such a window the hint is out of sight and lets every touch through, until the window goes.
-        const bool covered = IsCovered(State->Focus, *target, own.Get());
+        const bool covered = !IsReachable(State->Focus, *target, own.Get());
         if (own)
             own->SetEnabled(!covered);
         Place(card, *target);
         return;
     }
+    // A control put away with its panel, as the map's are for the credits, takes its hint with it.
+    const bool isPutAway = State->Focus && !State->Focus->IsActive();
     if (own)
-        own->SetEnabled(true);
+        own->SetEnabled(!isPutAway);
     card.Plate->SetPosition(card.Home);
     if (card.Arrow)
         card.Arrow->node().SetLocalEuler(Vec3::Zero);
