@@ -36,7 +36,8 @@ constexpr float kPlayMoment = 8; // seconds into play
 constexpr float kEntranceSeconds = 0.5f;
 constexpr float kDetourDistance = 12; // units
 constexpr float kDetourBearing = 60;  // degrees either side of the way ahead
-constexpr float kLookAhead = 6;       // units, for what lies in the way
+constexpr float kDetourSeconds = 4;
+constexpr float kLookAhead = 6; // units, for what lies in the way
 constexpr float kAcidMargin = 2;
 
 // The buttons a person would press on each screen, in the order they would look for them.
@@ -77,10 +78,12 @@ float BearingTo(const Node& car, Vec3 point) {
 }
 
 // A dropped resource close ahead, which a person swerves to pick up on the way.
-Ref<Node> DropOnTheWay(const Node& car) {
+Ref<Node> DropOnTheWay(const Node& car, const RefList<Node>& passedBy) {
     for (const Ref<ResourceCollectible>& drop : FindComponents<ResourceCollectible>()) {
         const Node& node = drop->node();
-        const bool isWorthIt = drop->Type != ResourcesCollectibles_Controller::Type::Turbo && node.IsActive();
+        const bool isPassed = std::ranges::find(passedBy, Ref<Node>(drop->node())) != passedBy.end();
+        const bool isWorthIt =
+            drop->Type != ResourcesCollectibles_Controller::Type::Turbo && node.IsActive() && !isPassed;
         if (isWorthIt && Distance(node.Position(), car.Position()) < kDetourDistance &&
             std::abs(BearingTo(car, node.Position())) < kDetourBearing)
             return drop->node();
@@ -89,9 +92,9 @@ Ref<Node> DropOnTheWay(const Node& car) {
 }
 
 // Where a person would drive: to a drop close ahead, where the arrow points, or else at whoever can be eaten.
-Ref<Node> ChooseTarget(Level_Controller& level) {
+Ref<Node> ChooseTarget(Level_Controller& level, const RefList<Node>& passedBy = {}) {
     const Vec3 from = level.Player->node().Position();
-    if (const Ref<Node> drop = DropOnTheWay(level.Player->node()))
+    if (const Ref<Node> drop = DropOnTheWay(level.Player->node(), passedBy))
         return drop;
     if (const Ref<ArrowToTarget> arrow = ArrowToTarget::Instance()) {
         if (const Ref<Node> target = arrow->Target(); target && target->IsActive())
@@ -172,6 +175,10 @@ std::string WhatIsLeft() {
     }
     const Vec3 at = level->Player->node().Position();
     left += fmt::format("; the car at [{:.0f}, {:.0f}]", at.x, at.z);
+    if (const Ref<Node> target = ChooseTarget(*level)) {
+        const Vec3 to = target->Position();
+        left += fmt::format(" heading for {} at [{:.0f}, {:.0f}]", target->Name(), to.x, to.z);
+    }
     for (const Ref<Car_Enemy>& enemy : level->Enemy_Generator->GetAllEnemies()) {
         const Vec3 foe = enemy->node().Position();
         left += fmt::format(", an enemy at [{:.0f}, {:.1f}, {:.0f}]", foe.x, foe.y, foe.z);
@@ -277,11 +284,16 @@ bool Autopilot::TakeReward() {
 void Autopilot::Steer() {
     Level_Controller& level = *Level_Controller::Instance();
     const Node& car = level.Player->node();
-    const Ref<Node> target = ChooseTarget(level);
+    const Ref<Node> target = ChooseTarget(level, _passedDrops);
     if (!target) {
         Release();
         return;
     }
+    // A drop that is not picked up soon lies where the car cannot get at it.
+    _chasing = target == _chased ? _chasing + kFrame : 0;
+    _chased = target;
+    if (target->Get<ResourceCollectible>() && _chasing > kDetourSeconds)
+        _passedDrops.push_back(target);
     const std::optional<Vec3> acid = AcidAhead(car);
     // Round a pool, away from its middle, whatever the target.
     const float bearing = acid ? (BearingTo(car, *acid) > 0 ? -90.f : 90.f) : BearingTo(car, target->Position());
