@@ -163,7 +163,7 @@ bool TapFirst(Player& person, std::span<const char* const> buttons) {
 
 // The missions still short of their targets and where the car and the enemies stand, to tell a lost way from a
 // hopeless one.
-std::string WhatIsLeft() {
+std::string WhatIsLeft(const RefList<Node>& passedBy) {
     const Ref<Level_Controller> level = Level_Controller::Instance();
     if (!level || !level->Missions || !level->Player)
         return "";
@@ -175,7 +175,7 @@ std::string WhatIsLeft() {
     }
     const Vec3 at = level->Player->node().Position();
     left += fmt::format("; the car at [{:.0f}, {:.0f}]", at.x, at.z);
-    if (const Ref<Node> target = ChooseTarget(*level)) {
+    if (const Ref<Node> target = ChooseTarget(*level, passedBy)) {
         const Vec3 to = target->Position();
         left += fmt::format(" heading for {} at [{:.0f}, {:.0f}]", target->Name(), to.x, to.z);
     }
@@ -216,7 +216,8 @@ Autopilot::Outcome Autopilot::Play(float timeoutSeconds) {
     }
     Release();
     if (!level || !level->HasEnded()) {
-        outcome.Trouble = fmt::format("the stage was not over after {:.0f} s{}", timeoutSeconds, WhatIsLeft());
+        outcome.Trouble =
+            fmt::format("the stage was not over after {:.0f} s{}", timeoutSeconds, WhatIsLeft(_passedDrops));
         return outcome;
     }
     outcome.HasEnded = true;
@@ -289,11 +290,14 @@ void Autopilot::Steer() {
         Release();
         return;
     }
-    // A drop that is not picked up soon lies where the car cannot get at it.
-    _chasing = target == _chased ? _chasing + kFrame : 0;
-    _chased = target;
-    if (target->Get<ResourceCollectible>() && _chasing > kDetourSeconds)
-        _passedDrops.push_back(target);
+    // A drop that is not picked up soon lies where the car cannot get at it. The time counts while the car swings
+    // away from it and back.
+    if (target->Get<ResourceCollectible>()) {
+        _chasing = target == _chased ? _chasing + kFrame : 0;
+        _chased = target;
+        if (_chasing > kDetourSeconds)
+            _passedDrops.push_back(target);
+    }
     const std::optional<Vec3> acid = AcidAhead(car);
     // Round a pool, away from its middle, whatever the target.
     const float bearing = acid ? (BearingTo(car, *acid) > 0 ? -90.f : 90.f) : BearingTo(car, target->Position());
