@@ -15,6 +15,7 @@
 #include "gameplay/level/level_controller.h"
 #include "gameplay/level/objects/box_on_level_giftboxes.h"
 #include "gameplay/level/objects/dead_trigger.h"
+#include "gameplay/level/objects/rocket_part_on_level_part.h"
 #include "gameplay/level/resource_collectible.h"
 #include "gameplay/level/revive_level.h"
 #include "gameplay/save/progress_game.h"
@@ -37,7 +38,8 @@ constexpr float kEntranceSeconds = 0.5f;
 constexpr float kDetourDistance = 12; // units
 constexpr float kDetourBearing = 60;  // degrees either side of the way ahead
 constexpr float kDetourSeconds = 4;
-constexpr float kLookAhead = 6; // units, for what lies in the way
+constexpr float kSightDistance = 40; // units
+constexpr float kLookAhead = 6;      // units, for what lies in the way
 constexpr float kAcidMargin = 2;
 
 // The buttons a person would press on each screen, in the order they would look for them.
@@ -91,9 +93,24 @@ Ref<Node> DropOnTheWay(const Node& car, const RefList<Node>& passedBy) {
     return nullptr;
 }
 
-// Where a person would drive: to a drop close ahead, where the arrow points, or else at whoever can be eaten.
+// A part of the rocket shown on the level within sight, which a person goes for before anything else.
+Ref<Node> RocketPartInSight(const Node& car) {
+    for (const Ref<RocketPartOnLevel_Part>& spot : FindComponents<RocketPartOnLevel_Part>()) {
+        const bool isShown = std::ranges::any_of(
+            spot->Parts, [](const RocketPartOnLevel_Part::Part& part) { return part.Part_Obj->IsActive(); });
+        if (isShown && spot->node().Layer() != Layers::kHeld &&
+            Distance(spot->node().Position(), car.Position()) < kSightDistance)
+            return spot->node();
+    }
+    return nullptr;
+}
+
+// Where a person would drive: to a rocket part in sight, to a drop close ahead, where the arrow points, or else at
+// whoever can be eaten.
 Ref<Node> ChooseTarget(Level_Controller& level, const RefList<Node>& passedBy = {}) {
     const Vec3 from = level.Player->node().Position();
+    if (const Ref<Node> part = RocketPartInSight(level.Player->node()))
+        return part;
     if (const Ref<Node> drop = DropOnTheWay(level.Player->node(), passedBy))
         return drop;
     if (const Ref<ArrowToTarget> arrow = ArrowToTarget::Instance()) {
