@@ -1,5 +1,6 @@
 #include "lab/driver/autopilot.h"
 
+#include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/controls/button.h"
@@ -39,7 +40,8 @@ constexpr float kDetourDistance = 12; // units
 constexpr float kDetourBearing = 60;  // degrees either side of the way ahead
 constexpr float kDetourSeconds = 4;
 constexpr float kSightDistance = 40; // units
-constexpr float kLookAhead = 6;      // units, for what lies in the way
+constexpr float kBendReached = 4;
+constexpr float kLookAhead = 6; // units, for what lies in the way
 constexpr float kAcidMargin = 2;
 
 // The buttons a person would press on each screen, in the order they would look for them.
@@ -143,6 +145,19 @@ std::optional<Vec3> AcidAhead(const Node& car) {
             return zone->node().Position();
     }
     return std::nullopt;
+}
+
+// The next bend of the way there round walls and buildings, as a person who knows the level drives; the target itself
+// when it is in the open or the way is unknown.
+Vec3 WayTo(Vec3 from, Vec3 to) {
+    NavPath path;
+    if (!NavMesh::CalculatePath(from, to, path) || path.Corners.size() < 3)
+        return to;
+    for (const Vec3& corner : path.Corners) {
+        if (Distance(corner.XZ(), from.XZ()) > kBendReached)
+            return corner;
+    }
+    return to;
 }
 
 // A video is sat through to its end and then closed, as a person would close it.
@@ -317,7 +332,8 @@ void Autopilot::Steer() {
     }
     const std::optional<Vec3> acid = AcidAhead(car);
     // Round a pool, away from its middle, whatever the target.
-    const float bearing = acid ? (BearingTo(car, *acid) > 0 ? -90.f : 90.f) : BearingTo(car, target->Position());
+    const Vec3 way = WayTo(car.Position(), target->Position());
+    const float bearing = acid ? (BearingTo(car, *acid) > 0 ? -90.f : 90.f) : BearingTo(car, way);
     const float distance = Distance(car.Position(), target->Position());
     // Inside its turning circle a car only goes round what stands still: it drives on until it is out of the circle,
     // to come back straight at it. Turning again any sooner keeps a fast car circling the thing for good.
