@@ -1,7 +1,6 @@
 #include "lab/driver/autopilot.h"
+#include "lab/driver/autopilot_sight.h"
 
-#include "engine/navigation/nav_mesh.h"
-#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/inspection.h"
@@ -9,14 +8,9 @@
 #include "gameplay/cars/civils/civil_generator.h"
 #include "gameplay/cars/enemies/car_enemy.h"
 #include "gameplay/cars/player/car_player.h"
-#include "gameplay/game/layers.h"
 #include "gameplay/hud/hud_start_counter.h"
-#include "gameplay/level/arrow_to_target.h"
 #include "gameplay/level/enemy_generator.h"
 #include "gameplay/level/level_controller.h"
-#include "gameplay/level/objects/box_on_level_giftboxes.h"
-#include "gameplay/level/objects/dead_trigger.h"
-#include "gameplay/level/objects/rocket_part_on_level_part.h"
 #include "gameplay/level/resource_collectible.h"
 #include "gameplay/level/revive_level.h"
 #include "gameplay/save/progress_game.h"
@@ -36,129 +30,12 @@ constexpr float kStuckSeconds = 1.2f;
 constexpr float kUnstickSeconds = 0.8f;
 constexpr float kPlayMoment = 8; // seconds into play
 constexpr float kEntranceSeconds = 0.5f;
-constexpr float kDetourDistance = 12; // units
-constexpr float kDetourBearing = 60;  // degrees either side of the way ahead
-constexpr float kDetourSeconds = 4;
-constexpr float kSightDistance = 40; // units
-constexpr float kBendReached = 4;
-constexpr float kLookAhead = 6; // units, for what lies in the way
-constexpr float kAcidMargin = 2;
+constexpr float kDetourSeconds = 4; // after one drop before it is given up
 
 // The buttons a person would press on each screen, in the order they would look for them.
 constexpr const char* kReviveButtons[] = {"WatchAD_But", "VIP_But", "UseBooster_But"};
 constexpr const char* kOwnReviveButtons[] = {"UseBooster_But"};
 constexpr const char* kTakeButtons[] = {"TakeReward_But", "MultiplierRewardVIP_But"};
-
-// Town cars far off are switched off until the player comes near, but a person hunting them still drives to where
-// the town's traffic is.
-template <class T>
-Ref<Node> Nearest(const RefList<T>& cars, Vec3 from, bool evenSwitchedOff = false) {
-    Ref<Node> best;
-    float bestDistance = 1e9f;
-    for (const Ref<T>& car : cars) {
-        if (!car || car->IsDeath || (!evenSwitchedOff && !car->node().IsActive()))
-            continue;
-        const float distance = Distance(from, car->node().Position());
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = car->node();
-        }
-    }
-    return best;
-}
-
-// While the stage asks for civil cars, a person goes after them before the aliens.
-bool IsHuntingCivils(Level_Controller& level) {
-    const Missions_Level::Mission* hunt =
-        level.Missions ? level.Missions->GetMission(Missions_Level::Type::CivilKilled) : nullptr;
-    return hunt && hunt->IsActive && hunt->Counter < hunt->TargetCount;
-}
-
-// Positive when the point lies to the car's right, in degrees.
-float BearingTo(const Node& car, Vec3 point) {
-    const Vec3 forward = car.Forward().WithY(0).Normalized();
-    const Vec3 to = (point - car.Position()).WithY(0).Normalized();
-    return std::atan2(Cross(forward, to).y, Dot(forward, to)) * kRadToDeg;
-}
-
-// A dropped resource close ahead, which a person swerves to pick up on the way.
-Ref<Node> DropOnTheWay(const Node& car, const RefList<Node>& passedBy) {
-    for (const Ref<ResourceCollectible>& drop : FindComponents<ResourceCollectible>()) {
-        const Node& node = drop->node();
-        const bool isPassed = std::ranges::find(passedBy, Ref<Node>(drop->node())) != passedBy.end();
-        const bool isWorthIt =
-            drop->Type != ResourcesCollectibles_Controller::Type::Turbo && node.IsActive() && !isPassed;
-        if (isWorthIt && Distance(node.Position(), car.Position()) < kDetourDistance &&
-            std::abs(BearingTo(car, node.Position())) < kDetourBearing)
-            return drop->node();
-    }
-    return nullptr;
-}
-
-// A part of the rocket shown on the level within sight, which a person goes for before anything else.
-Ref<Node> RocketPartInSight(const Node& car) {
-    for (const Ref<RocketPartOnLevel_Part>& spot : FindComponents<RocketPartOnLevel_Part>()) {
-        const bool isShown = std::ranges::any_of(
-            spot->Parts, [](const RocketPartOnLevel_Part::Part& part) { return part.Part_Obj->IsActive(); });
-        if (isShown && spot->node().Layer() != Layers::kHeld &&
-            Distance(spot->node().Position(), car.Position()) < kSightDistance)
-            return spot->node();
-    }
-    return nullptr;
-}
-
-// Where a person would drive: to a rocket part in sight, to a drop close ahead, where the arrow points, or else at
-// whoever can be eaten.
-Ref<Node> ChooseTarget(Level_Controller& level, const RefList<Node>& passedBy = {}) {
-    const Vec3 from = level.Player->node().Position();
-    if (const Ref<Node> part = RocketPartInSight(level.Player->node()))
-        return part;
-    if (const Ref<Node> drop = DropOnTheWay(level.Player->node(), passedBy))
-        return drop;
-    if (const Ref<ArrowToTarget> arrow = ArrowToTarget::Instance()) {
-        if (const Ref<Node> target = arrow->Target(); target && target->IsActive())
-            return target;
-    }
-    if (IsHuntingCivils(level) && level.Civil_Generator) {
-        if (const Ref<Node> civil = Nearest(level.Civil_Generator->GetAllCivils(), from, true))
-            return civil;
-    }
-    if (const Ref<Node> enemy = level.Enemy_Generator ? Nearest(level.Enemy_Generator->GetAllEnemies(), from) : nullptr)
-        return enemy;
-    if (const Ref<Node> civil = level.Civil_Generator ? Nearest(level.Civil_Generator->GetAllCivils(), from) : nullptr)
-        return civil;
-    // The arrow leaves a box hunt to the eyes.
-    for (const Ref<BoxOnLevel_Giftboxes>& box : FindComponents<BoxOnLevel_Giftboxes>()) {
-        if (box->node().Layer() != Layers::kHeld)
-            return box->node();
-    }
-    return nullptr;
-}
-
-// An acid pool just ahead, which a person steers round; its middle, or none.
-std::optional<Vec3> AcidAhead(const Node& car) {
-    const Vec3 ahead = car.Position() + car.Forward().WithY(0).Normalized() * kLookAhead;
-    for (const Ref<DeadTrigger>& zone : FindComponents<DeadTrigger>()) {
-        const Ref<BoxCollider> box = zone->node().Get<BoxCollider>();
-        const float reach = box ? std::max(box->Size().x, box->Size().z) / 2 + kAcidMargin : kAcidMargin;
-        if (zone->node().IsActive() && Distance(ahead.XZ(), zone->node().Position().XZ()) < reach)
-            return zone->node().Position();
-    }
-    return std::nullopt;
-}
-
-// The next bend of the way there round walls and buildings, as a person who knows the level drives; the target itself
-// when it is in the open or the way is unknown.
-Vec3 WayTo(Vec3 from, Vec3 to) {
-    NavPath path;
-    if (!NavMesh::CalculatePath(from, to, path) || path.Corners.size() < 3)
-        return to;
-    for (const Vec3& corner : path.Corners) {
-        if (Distance(corner.XZ(), from.XZ()) > kBendReached)
-            return corner;
-    }
-    return to;
-}
 
 // A video is sat through to its end and then closed, as a person would close it.
 bool CloseWatchedVideo(Player& person) {
