@@ -1,4 +1,5 @@
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -7,12 +8,10 @@
 #include "app/launch.h"
 #include "engine/app/engine.h"
 #include "engine/render/graphics.h"
-#include "engine/render/screen.h"
 #include "gameplay/config/configuration.h"
 #include "gameplay/game/localization_manager.h"
 #include "gameplay/game/splash_controller.h"
 #include "gameplay/level/level_controller.h"
-#include "gameplay/save/progress_settings.h"
 #include "lab/commands/command.h"
 #include "lab/driver/busy_fight.h"
 #include "lab/driver/session.h"
@@ -32,35 +31,36 @@ double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// Processor time, which a busy machine disturbs far less than the wall clock.
+double CpuSeconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+struct CpuClocks {
+    double Process = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID); // all threads, the rasteriser's included
+    double Main = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);     // the thread that runs the game and draws
+};
+
 struct Fight {
     double LoadSeconds = 0;
     double LaunchSeconds = 0; // from a new engine to a car that can be driven
     BusyFight::Arms Armed;
 };
 
-struct Quality {
-    int Level;
-    bool Shadows;
-    bool Outlines;
-};
-
-constexpr Quality kHighest{2, true, true};
-constexpr Quality kLowest{0, false, false};
+using Setting = BusyFight::Setting;
+constexpr Setting kHighest = BusyFight::kHighest;
+constexpr Setting kLowest = BusyFight::kLowest;
 
 // A new engine, the game started as after "Splash", and the fight under way.
-Fight StartFight(Session& session, int scale, Quality quality) {
+Fight StartFight(Session& session, int scale, Setting quality) {
     const Clock::time_point launched = Clock::now();
     InstallGame();
     LoadConfiguration();
     LocalizationManager::instance();
     Splash_Controller::InitGame();
-    Progress::Settings& settings = Progress::settings();
-    settings.LevelQuality = quality.Level;
-    settings.ShadowOn = quality.Shadows;
-    settings.OutlineOn = quality.Outlines;
-    // As the settings' switches apply them: the game read the saved ones as it started.
-    gm::Quality::Current().Level = quality.Shadows ? 1 : 0;
-    gm::Quality::Current().Outlines = quality.Outlines;
+    BusyFight::Use(quality);
     session.RunFrames(2);
 
     Fight fight;
@@ -111,6 +111,8 @@ EngineOptions BenchOptions(const TemporaryFolder& folder, Display output) {
 
 struct Drawn {
     double FramesASecond = 0;
+    double CpuMs = 0;     // a frame, all threads
+    double MainCpuMs = 0; // a frame, the main thread
     RenderStats Stats;
 };
 
@@ -131,16 +133,22 @@ void DrawFrames(Session& session, int firstFrame, int count) {
     Graphics::Current().WaitUntilDrawn();
 }
 
-Drawn TimeDrawing(Quality quality, int& failures) {
+Drawn TimeDrawing(Setting quality, int& failures) {
     const TemporaryFolder folder;
     Session session(BenchOptions(folder, Display::Offscreen));
     StartFight(session, 1, quality);
     // The first pictures compile shaders and make textures: a frame rate is of the frames after them.
     DrawFrames(session, kWarmUpFrames, kDrawnWarmUpFrames);
     const Clock::time_point start = Clock::now();
+    const CpuClocks cpu;
     DrawFrames(session, kWarmUpFrames + kDrawnWarmUpFrames, kDrawnFrames);
+    const CpuClocks after;
+    const double seconds = SecondsSince(start);
     failures += ReportFailures(session);
-    return {kDrawnFrames / SecondsSince(start), Graphics::Current().LastFrame()};
+    return {.FramesASecond = kDrawnFrames / seconds,
+            .CpuMs = (after.Process - cpu.Process) * 1000 / kDrawnFrames,
+            .MainCpuMs = (after.Main - cpu.Main) * 1000 / kDrawnFrames,
+            .Stats = Graphics::Current().LastFrame()};
 }
 
 double PeakMebibytes() {
@@ -149,8 +157,22 @@ double PeakMebibytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024; // kibibytes on Linux
 }
 
+// Only the lowest setting's frames, quickly, for comparing one change with the next.
+bool BenchLowest() {
+    int failures = 0;
+    const Drawn low = TimeDrawing(kLowest, failures);
+    fmt::print(R"({{"fps_low": {:.1f}, "cpu_low_ms": {:.2f}, "main_low_ms": {:.2f}, "triangles_low": {}, )"
+               R"("draw_calls_low": {}}})"
+               "\n",
+               low.FramesASecond, low.CpuMs, low.MainCpuMs, low.Stats.Triangles, low.Stats.DrawCalls);
+    return failures == 0;
+}
+
 bool Bench(CommandLine& arguments) {
+    const bool lowestOnly = arguments.TakeFlag("--low");
     arguments.RejectLeftovers();
+    if (lowestOnly)
+        return BenchLowest();
     const TemporaryFolder folder;
     std::vector<double> logic, logicX4;
     Fight fight;
@@ -174,16 +196,17 @@ bool Bench(CommandLine& arguments) {
 
     fmt::print(R"({{"logic_ms": {:.3f}, "logic_p99_ms": {:.3f}, "logic_x4_ratio": {:.2f}, "fps_high": {:.1f}, )"
                R"("fps_low": {:.1f}, "triangles": {}, "draw_calls": {}, "launch_s": {:.3f}, "load_s": {:.3f}, )"
-               R"("rss_mib": {:.0f}, "drones": {}, "bombs": {}}})"
+               R"("rss_mib": {:.0f}, "drones": {}, "bombs": {}, "cpu_high_ms": {:.1f}, "main_high_ms": {:.2f}, )"
+               R"("cpu_low_ms": {:.1f}, "main_low_ms": {:.2f}}})"
                "\n",
                Mean(logic), Percentile(logic, 0.99), Mean(logicX4) / Mean(logic), high.FramesASecond, low.FramesASecond,
                high.Stats.Triangles, high.Stats.DrawCalls, fight.LaunchSeconds, fight.LoadSeconds, peak,
-               fight.Armed.Drones, fight.Armed.HasBombs);
+               fight.Armed.Drones, fight.Armed.HasBombs, high.CpuMs, high.MainCpuMs, low.CpuMs, low.MainCpuMs);
     return failures == 0;
 }
 
-const Registered<Command> kCommand("bench",
-                                   {"", "measures a busy fight against the budgets, as one line of JSON", Bench});
+const Registered<Command> kCommand("bench", {"[--low]",
+                                             "measures a busy fight against the budgets, as one line of JSON", Bench});
 
 } // namespace
 } // namespace gm::lab

@@ -2,6 +2,7 @@
 
 #include "content/kit/pool_builder.h"
 #include "engine/input/input.h"
+#include "engine/render/screen.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
@@ -17,6 +18,7 @@
 #include "gameplay/level/level_controller.h"
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_game.h"
+#include "gameplay/save/progress_settings.h"
 #include "gameplay/weapons/drones/dron.h"
 #include "lab/driver/flat_level.h"
 
@@ -69,6 +71,16 @@ void EquipDrones() {
 }
 
 } // namespace
+
+void BusyFight::Use(Setting setting) {
+    Progress::Settings& settings = Progress::settings();
+    settings.LevelQuality = setting.Level;
+    settings.ShadowOn = setting.Shadows;
+    settings.OutlineOn = setting.Outlines;
+    // As the settings' switches apply them: the game read the saved ones as it started.
+    Quality::Current().Level = setting.Shadows ? 1 : 0;
+    Quality::Current().Outlines = setting.Outlines;
+}
 
 void BusyFight::Load(int scale) {
     s_scale = scale;

@@ -12,6 +12,17 @@ struct BusyFight {
         bool HasBombs = false;
     };
 
+    // The player's picture settings.
+    struct Setting {
+        int Level;
+        bool Shadows;
+        bool Outlines;
+    };
+    static constexpr Setting kHighest{2, true, true};
+    static constexpr Setting kLowest{0, false, false};
+
+    // Once the game has read its save, and before Load.
+    static void Use(Setting setting);
     static void Load(int scale = 1);
     // Once play has begun. Gives the car what it needs to last.
     static Arms Arm();

@@ -30,9 +30,11 @@ void Photograph(Studio& studio, std::string_view folder, std::string_view name, 
 }
 
 void ShowShop(Studio& studio, std::string_view folder) {
+    studio.RunFrames(1); // the game's clock starts, which dates the offers
     Progress::game().Stars = 12;
-    Progress::premShop().TryAddProgressSpecOffer(ShopItemType::megalodon_carpack);
-    Progress::premShop().TryAddProgressSpecOffer(ShopItemType::weevil_Pack);
+    for (ShopItemType offer : {ShopItemType::megalodon_carpack, ShopItemType::weevil_Pack, ShopItemType::Car_Harvester,
+                               ShopItemType::gadgets_pack, ShopItemType::keys_pack})
+        Progress::premShop().TryAddProgressSpecOffer(offer);
     Node& host = Node::Create("shop host");
     AddShopHost(host);
     studio.RunFrames(2);
@@ -47,6 +49,13 @@ void ShowShop(Studio& studio, std::string_view folder) {
     for (const auto& section : kSections) {
         shop->Show(section.Shown);
         Photograph(studio, folder, section.Name);
+    }
+    // The offers that events bring, further along the column.
+    for (ShopItemType offer : {ShopItemType::megalodon_carpack, ShopItemType::gadgets_pack}) {
+        shop->Hide(true);
+        shop->Show(Section::special_offers);
+        shop->ScrollToSpecOfferByType(offer);
+        Photograph(studio, folder, fmt::format("shop_offers_{}", EnumName(offer)), 0.6f);
     }
     constexpr struct {
         ShopItemType Offer;

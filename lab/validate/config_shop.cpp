@@ -5,6 +5,7 @@
 #include "gameplay/config/game_constants.h"
 #include "gameplay/config/premium_shop_config.h"
 #include "gameplay/config/spec_offers_events_to_show_config.h"
+#include "gameplay/shop/shop_catalog.h"
 #include "lab/validate/config_rules.h"
 
 namespace gm::lab {
@@ -62,9 +63,9 @@ void CheckItems(Session&) {
         Require(wiredCars.contains(car.TypeSku) && wiredCars.at(car.TypeSku) == car.ID, "{} is not car {}",
                 EnumName(car.TypeSku), car.ID);
 
-    using enum Gadgets_GetInfos::Types;
-    for (const auto& [kind, id] : {std::pair{Rams, 8}, {Turrets, 9}, {Drones, 7}, {Bombs, 7}})
-        Require(shop.GetEquip_Premium_byType_ID(kind, id), "EquipmentsPremium lacks {} {}", EnumName(kind), id);
+    for (const ShopEquipment& piece : kGadgetsPack)
+        Require(shop.GetEquip_Premium_byType_ID(piece.Type, piece.Id), "EquipmentsPremium lacks {} {}",
+                EnumName(piece.Type), piece.Id);
 }
 
 // "road_repair_2_6" repairs the block in front of level 2_6.

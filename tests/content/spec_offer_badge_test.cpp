@@ -1,10 +1,12 @@
 #include "content/panels/shop/shop_panels.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/widget.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/save/progress_premium_shop.h"
 #include "gameplay/shop/map_premium_shop.h"
 #include "gameplay/shop/offers/spec_offer_small_controller.h"
+#include "gameplay/shop/offers/special_offers_manager.h"
 #include "support/game_test.h"
 
 namespace gm {
@@ -46,7 +48,17 @@ TEST_F(SpecOfferBadge, APressOpensTheShopAtTheOfferOnTheBadge) {
     badge->btnPress->OnClick.Fire();
     RunFrames(4);
     EXPECT_TRUE(shop->IsShown());
-    EXPECT_GT(shop->Page->HorizontalPosition(), 0.05f);
+    // That offer's tile, and not a neighbour, is brought to the start of the page.
+    const Rect page = shop->Page->node().Get<Widget>()->ScreenRect();
+    int atStart = 0;
+    for (const auto& tile : shop->specialOffersManager->Tiles()) {
+        const Rect rect = tile->node().Get<Widget>()->ScreenRect();
+        if (std::abs(rect.Min.x - page.Min.x) < 0.05f * page.Width()) {
+            EXPECT_EQ(tile->Type(), badge->Offers()[2]) << EnumName(tile->Type());
+            ++atStart;
+        }
+    }
+    EXPECT_EQ(atStart, 1);
 }
 
 TEST_F(SpecOfferBadge, BoughtOrExpiredOffersLeaveItAndASavedPlaceOutsideTheListIsIgnored) {

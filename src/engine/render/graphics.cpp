@@ -16,8 +16,10 @@ namespace {
 constexpr float kReferenceHeight = 720; // pixels; outline widths are given for a picture this high
 constexpr Color kEmptyScreen = Color::Hex(0x231742);
 
-// Below this share of the window the player has asked for speed, and in software gets no antialiasing.
+// Below this share of the window the player has asked for speed: in software there is no antialiasing, and the
+// details of models fold away where they would cover fewer pixels than this.
 constexpr float kLeastAntialiasedScale = 0.65f;
+constexpr float kFoldedPixels = 6;
 
 // Software OpenGL pays for multisampling by the triangle and by the pixel: in a dressed level at 720p, four samples
 // cost as much as all the shading. So it gives that up in anything busier than a showroom and smooths the edges
@@ -32,6 +34,10 @@ int ShadowMapSize(int pictureHeight) {
     return Clamp(pictureHeight * 5 / 2 / kStep * kStep, 2 * kStep, 2048);
 }
 
+bool AsksForSpeed(int pictureHeight) {
+    return static_cast<float>(pictureHeight) < kLeastAntialiasedScale * static_cast<float>(Screen::Height());
+}
+
 Shot ShotOf(const Camera& camera, int pictureHeight) {
     RenderScene& scene = RenderScene::Current();
     const Quality& quality = Quality::Current();
@@ -44,7 +50,9 @@ Shot ShotOf(const Camera& camera, int pictureHeight) {
             .Layers = camera.CullingMask,
             .OutlineShare = quality.Outlines ? atmosphere.OutlineWidth / kReferenceHeight : 0,
             .ShadowMapSize = quality.Level > 0 ? ShadowMapSize(pictureHeight) : 0,
-            .ShadowFloor = scene.LowestScenery()};
+            .ShadowFloor = scene.LowestScenery(),
+            .FoldedPixels = AsksForSpeed(pictureHeight) ? kFoldedPixels : 0,
+            .PixelsHigh = pictureHeight};
 }
 
 void ApplyEffects(const Camera& camera, SceneTarget& target, bool thoseReadingDepth) {
@@ -82,8 +90,7 @@ void Graphics::Pipeline::Collect(const Camera& camera, int pictureHeight) {
 }
 
 EdgeSmoothing Graphics::Pipeline::ChooseSmoothing(int pictureHeight) const {
-    const float scale = static_cast<float>(pictureHeight) / static_cast<float>(Screen::Height());
-    if (!Quality::Current().Antialiasing || (gpu::IsSoftware() && scale < kLeastAntialiasedScale))
+    if (!Quality::Current().Antialiasing || (gpu::IsSoftware() && AsksForSpeed(pictureHeight)))
         return EdgeSmoothing::None;
     const size_t most =
         Smoothing == EdgeSmoothing::Afterwards ? kMultisampledAgainTriangles : kMostMultisampledTriangles;

@@ -10,8 +10,6 @@
 #include "gameplay/config/game_constants.h"
 #include "gameplay/config/premium_shop_config.h"
 #include "gameplay/game/game_funcs.h"
-#include "gameplay/map/map_controller.h"
-#include "gameplay/map/map_ui.h"
 #include "gameplay/map/panels/map_ui_categories.h"
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_game.h"
@@ -64,13 +62,8 @@ void RefreshTopPane() {
 
 // The map's category bar, with the offers badge under it, when the shop was opened from the map.
 void ShowMapCategories(bool onMap, bool shown) {
-    const Ref<Map_Controller> map = onMap ? Map_Controller::Instance() : nullptr;
-    if (!map || !map->UI || !map->UI->Categories)
-        return;
-    if (shown)
-        map->UI->Categories->Show();
-    else
-        map->UI->Categories->Hide();
+    if (onMap)
+        Map_UI_Categories::ShowOnMap(shown);
 }
 
 void RefreshCounters() {

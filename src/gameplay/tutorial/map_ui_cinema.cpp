@@ -39,16 +39,6 @@ void SetCinematicLines(bool shown, Action<> onSkip) {
         map->UI->SetCinematicLines(shown, std::move(onSkip));
 }
 
-void ShowMapCategories(bool shown) {
-    const Ref<Map_Controller> map = Map_Controller::Instance();
-    if (!map || !map->UI || !map->UI->Categories)
-        return;
-    if (shown)
-        map->UI->Categories->Show();
-    else
-        map->UI->Categories->Hide();
-}
-
 void RefreshMapMarkers() {
     if (const Ref<Map_Controller> map = Map_Controller::Instance())
         map->RefreshMarkers();
@@ -149,7 +139,7 @@ void Map_UI_Cinema::Show(Tab type) {
         switchAnimator->SetBool("is_ON", type == Tab::cinematics);
     if (cinemaCategories)
         cinemaCategories->Show();
-    ShowMapCategories(false);
+    Map_UI_Categories::ShowOnMap(false);
     StopRoutine(_resetCountdown);
     _resetCountdown = StartRoutine(CountDownToReset());
     *Game::currentState = Game::GameState::Cinema;
@@ -240,7 +230,7 @@ void Map_UI_Cinema::Hide(bool changeState) {
         return;
     *Game::currentState = Game::GameState::Map;
     ShowTopPane();
-    ShowMapCategories(true);
+    Map_UI_Categories::ShowOnMap(true);
 }
 
 void Map_UI_Cinema::RewardTake() {
@@ -254,7 +244,7 @@ void Map_UI_Cinema::TakeVideoReward(bool isCompleatVideo) {
     const Progress::Cinema& line = Progress::cinema();
     const int panel = line.CollectedPanelsCount;
     Hide(false);
-    ShowMapCategories(false);
+    Map_UI_Categories::ShowOnMap(false);
     RefreshMapMarkers();
     if (!isCompleatVideo || panel >= std::ssize(line.RewardsIndex))
         return;
@@ -306,7 +296,7 @@ void Map_UI_Cinema::CountTakenPanel() {
 
 void Map_UI_Cinema::OnCloseReward() {
     Show(Tab::cinema);
-    ShowMapCategories(true);
+    Map_UI_Categories::ShowOnMap(true);
     RefreshMapMarkers();
 }
 

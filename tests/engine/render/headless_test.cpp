@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_gui.h"
+#include "engine/render/pipeline/clear_view.h"
 #include "engine/render/pipeline/clustered_mesh.h"
 #include "engine/render/pipeline/coarsen.h"
 #include "engine/render/screen.h"
@@ -66,6 +67,53 @@ TEST(CoarseCaster, LosesDetailButNotThinPoles) {
     Mesh pole;
     pole.Append(*meshes::Sphere(), Mat4::Compose({}, Quat::Euler(40, 45, 0), {0.08f, 3, 0.08f}));
     EXPECT_GT(Coarsen(pole).ComputeBounds().Size().Length(), 2.5f);
+}
+
+// A model's coarse form, for where its details are too small to see, keeps its size, its colours and its sections, and
+// leaves what is already plain as it is.
+TEST(CoarseSurface, FoldsSmallDetailsAndKeepsTheLook) {
+    Mesh ball = *meshes::Sphere();
+    for (Vertex& vertex : ball.Vertices)
+        vertex.Color = vertex.Position.y > 0 ? Color{1, 0, 0} : Color{0, 0, 1};
+    ball.BeginSection();
+    ball.Append(*meshes::Cube(), Mat4::Compose({2, 0, 0}, Quat::Identity, Vec3::One));
+
+    const Mesh coarse = CoarsenSurface(ball, kSurfaceDetail);
+    EXPECT_LT(coarse.TriangleCount(), ball.TriangleCount() / 2);
+    EXPECT_GT(coarse.TriangleCount(), 12);
+    EXPECT_TRUE(IsNear(coarse.ComputeBounds().Size(), ball.ComputeBounds().Size(), 0.05f));
+    ASSERT_EQ(coarse.SectionStarts.size(), 1u);
+    EXPECT_EQ(coarse.TriangleCount() - static_cast<int>(coarse.SectionStarts[0] / 3), 12); // the cube, whole
+    for (const Vertex& vertex : coarse.Vertices) {
+        if (std::abs(vertex.Position.y) > 0.25f && vertex.Position.x < 1)
+            EXPECT_EQ(vertex.Color.r > 0.5f, vertex.Position.y > 0) << vertex.Position.y;
+    }
+
+    const MeshPtr drawnOnly = ShareDrawnOnly(ball);
+    EXPECT_EQ(&drawnOnly->Clustered().CoarseSurface(*drawnOnly), &drawnOnly->Clustered());
+}
+
+// The batcher asks the see-through test only of what lies in the cone from the eye to the point kept in sight.
+TEST(ClearView, TouchesOnlyWhatMayStandBeforeThePoint) {
+    const ClearView view{.Eye = Lanes(Vec3{0, 10, -10}), .Point = {}, .Radius = 3};
+    const auto box = [](Vec3 center, float half) {
+        return Box{Lanes(center - Vec3::One * half), Lanes(center + Vec3::One * half)};
+    };
+    const struct {
+        const char* Name;
+        Box Tested;
+        bool Touches;
+    } cases[] = {
+        {"halfway on the axis", box({0, 5, -5}, 0.3f), true},
+        {"halfway, inside the cone's edge", box({1.2f, 5, -5}, 0.1f), true},
+        {"halfway, well outside it", box({4, 5, -5}, 0.3f), false},
+        {"beyond the point", box({0, -3, 3}, 0.5f), false},
+        {"behind the eye", box({0, 14, -14}, 0.5f), false},
+        {"the ground the point stands on", {Lanes(Vec3{-20, -1, -20}), Lanes(Vec3{20, 0, 20})}, true},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(view.Touches(each.Tested), each.Touches) << each.Name;
+    EXPECT_FALSE(ClearView{.Eye = view.Eye}.Touches(box({0, 5, -5}, 1))) << "nothing kept in sight";
 }
 
 // Merged scenery gives up its triangles once they are cut into clusters, and draws the same.

@@ -120,6 +120,20 @@ TEST_F(Pictures, SeeThroughSceneryGivesWayBeforeThePointKeptInSight) {
     EXPECT_EQ(greenIn(-2.5f), 0);
 }
 
+// At a render size that asks for speed a far model draws its coarse form; near, or at full size, it keeps its detail.
+TEST_F(Pictures, AFarModelFoldsItsDetailsOnlyWhenSpeedIsAskedFor) {
+    MeshRenderer& ball = Put(meshes::Sphere(), {0, 0, 60}, Vec3::One, Material::Toon(kRed));
+    const auto triangles = [this](int height) {
+        Screen::SetResolution(Screen::Width() * height / Screen::Height(), height);
+        Draw();
+        return Graphics::Current().LastFrame().Triangles;
+    };
+    const size_t fine = triangles(120);
+    EXPECT_LT(triangles(60), fine * 2 / 3);
+    ball.node().SetPosition({0, 0, -8.5f});
+    EXPECT_GT(triangles(60), fine * 2 / 3);
+}
+
 TEST_F(Pictures, ACameraDrawsItsLayersIntoATarget) {
     constexpr int kLayer = 5;
     Node& subject = Node::Create("subject");

@@ -11,6 +11,7 @@
 #include "gameplay/cars/player/car_player_gadgets.h"
 #include "gameplay/config/cars_upgrades.h"
 #include "gameplay/config/equipment_config.h"
+#include "gameplay/config/game_constants.h"
 #include "gameplay/game/game.h"
 #include "gameplay/garage/garage_car_platform.h"
 #include "gameplay/garage/garage_controller.h"
@@ -251,13 +252,32 @@ TEST_F(Garage, BeingShortOfAnythingTakesNothing) {
     person.Back();
     RunSeconds(0.5f);
 
+    // Every amount of the item's price in hand but one ruby.
+    const Gadgets_GetInfos& catalogue = Gadgets_GetInfos::Instance();
+    Progress::Game& purse = Progress::game();
+    purse.Alloy = catalogue.GetPrice_Alloy(Item::Turrets, 2);
+    purse.Chems = catalogue.GetPrice_Chems(Item::Turrets, 2);
+    purse.Energycell = catalogue.GetPrice_Energycell(Item::Turrets, 2);
+    purse.Electronics = catalogue.GetPrice_Electronics(Item::Turrets, 2);
+    purse.Currency = catalogue.GetPrice_Ruby(Item::Turrets, 2) - 1;
+    const int held = Purse();
     Tab("EQUIP");
     ScrollTo(Item::Turrets);
     person.Tap("turrets_2");
     person.Tap("BUY");
     RunSeconds(0.3f);
     EXPECT_FALSE(Progress::gadgets().GetGun(2)->Buyed);
-    EXPECT_EQ(Purse(), 0);
+    EXPECT_EQ(Purse(), held);
+    person.Back();
+    RunSeconds(0.5f);
+
+    // A ruby short of the forge.
+    purse.Currency = GameConstants::instance().ForgeSilverKeyPrice - 1;
+    Tab("GIFTS");
+    person.Tap("FORGE");
+    RunSeconds(0.3f);
+    EXPECT_FALSE(purse.IsForgingSilverKey);
+    EXPECT_EQ(purse.Currency, GameConstants::instance().ForgeSilverKeyPrice - 1);
 }
 
 TEST_F(Garage, AnItemOfEachKindIsBoughtFittedSwappedAndRemoved) {
@@ -316,6 +336,32 @@ TEST_F(Garage, AnItemOfEachKindIsBoughtFittedSwappedAndRemoved) {
     const RefList<Dron> drones = FindComponents<Dron>();
     ASSERT_EQ(drones.size(), 1u) << "the one drone refitted";
     EXPECT_EQ(drones[0]->node().Name(), ModelName(DronsConfig::Instance().GetDron_ID(1)->Path));
+}
+
+// Whatever is taken off in the garage is gone from the car in the level.
+TEST_F(Garage, AnItemOfEachKindTakenOffIsGoneFromTheCarInALevel) {
+    Fill(1'000'000);
+    Progress::game().Stars = 1000;
+    OpenSlots();
+    Open();
+    Tab("EQUIP");
+    const std::pair<Item, int> items[] = {{Item::Turrets, 3}, {Item::Rams, 2}, {Item::Drones, 1}, {Item::Gadgets, 1}};
+    for (const auto& [kind, id] : items) {
+        BuyAndFit(kind, id);
+        RunSeconds(1.5f); // a turret takes nothing off while it is being mounted
+        ASSERT_TRUE(person.CanPress("REMOVE")) << EnumName(kind);
+        person.Tap("REMOVE");
+        RunSeconds(1.2f);
+    }
+    for (const auto* slots : {&car().GetGuns(), &car().GetRams(), &car().GetDrones(), &car().GetGadgets()})
+        EXPECT_EQ((*slots)[0].Gadget_ID, 0);
+
+    StartLevel();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(player().TopGunPlatform->Guns.empty() || !player().TopGunPlatform->Guns[0].Gun);
+    EXPECT_FALSE(player().ram_Gadget_L);
+    EXPECT_TRUE(FindComponents<Dron>().empty());
+    EXPECT_FALSE(player().Gadgets->Gadgets[0].Gadget);
 }
 
 TEST_F(Garage, TheLibraryShowsTheChosenItemOnItsStandAndTriesItInTheTestRoom) {

@@ -98,6 +98,19 @@ TEST_F(ResultsPanelTest, AVipSeesTheWholeMultipliedRewardBeforeItIsTaken) {
     EXPECT_EQ(lastShown, ToText(Progress::game().Currency - before));
 }
 
+// The video button says how many rubies it gives, and a watched video gives just that.
+TEST_F(ResultsPanelTest, TheVideoButtonOffersTheRubiesItGives) {
+    HUD_Results& results = ShowResults();
+    ASSERT_TRUE(RunUntil([&results] { return results.MultiplierReward_But->node().IsActive(); }));
+    const std::string offered = results.MultiplierReward_Sum->Text();
+    EXPECT_NE(offered, "0");
+    const int before = Progress::game().Currency;
+    results.TakeVideoReward(true);
+    ASSERT_TRUE(RunUntil([&results] { return IsTakeIn(results); }));
+    results.TakeReward_Press();
+    EXPECT_EQ(ToText(Progress::game().Currency - before), offered);
+}
+
 // One star a stage of the level: those won before are filled at once, and the one this win gave after the caption.
 TEST_F(ResultsPanelTest, TheStarsShowTheStagesWonAndFillInTheNewOne) {
     HUD_Results& results = ShowResults(false, 2);

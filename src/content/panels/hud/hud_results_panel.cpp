@@ -26,10 +26,11 @@ struct TileRefs {
     Ref<Node>& Object;
     Ref<Animator>& Animator;
     Ref<Label>* Text = nullptr;
+    const char* Count = "0"; // until the rules count it, or for good when they do not
 };
 
 ItemElement AddTile(Node& row, Sprite icon, Role role, Vec2 size, const TileRefs& refs) {
-    const ItemElement tile = Tile(row, std::move(icon), "0", role, size).Animated(Entrance::Pop);
+    const ItemElement tile = Tile(row, std::move(icon), refs.Count, role, size).Animated(Entrance::Pop);
     refs.Object = tile;
     refs.Animator = tile.node().GetOrAdd<Animator>();
     if (refs.Text)
@@ -63,8 +64,9 @@ void BuildTakings(Node& body, HUD_SetResources_Result& rules) {
     AddTile(bonuses, "key/golden", Role::Special, kBonus, {rules.KeyGold, rules.KeyGold_Animator, &rules.KeyGold_Text});
     rules.RocketPart_Ico =
         AddTile(bonuses, "item/rocket", Role::Special, kBonus, {rules.RocketPart, rules.RocketPart_Animator}).Icon;
-    AddTile(bonuses, "box/silver", Role::Special, kBonus, {rules.BoxSilver, rules.BoxSilver_Animator}).Value.Hidden();
-    AddTile(bonuses, "box/golden", Role::Special, kBonus, {rules.BoxGold, rules.BoxGold_Animator}).Value.Hidden();
+    // A level holds one gift box at most.
+    AddTile(bonuses, "box/silver", Role::Special, kBonus, {rules.BoxSilver, rules.BoxSilver_Animator, nullptr, "1"});
+    AddTile(bonuses, "box/golden", Role::Special, kBonus, {rules.BoxGold, rules.BoxGold_Animator, nullptr, "1"});
 }
 
 Element AddPill(Node& row, Sprite icon, Ref<Label>& text) {
@@ -90,6 +92,13 @@ void AddMultiplierLabels(const ButtonElement& button, Ref<Node>& x3, Ref<Node>& 
     shine = Sparkle(labels, 44).At(anchor::kTopRight, 8, 6).Moving(Idle::Twinkle);
 }
 
+// The button's word above what the rubies come to once multiplied.
+Ref<Label> AddMultipliedSum(const ButtonElement& button, std::string word, float wordSize) {
+    const Element column = Column(button.Content, 0).Width(100);
+    Text(column, std::move(word), text::White(wordSize));
+    return Amount(column, "resource/ruby", "0", text::White(28)).Value;
+}
+
 // It takes no room while neither of its buttons is there, as after a loss.
 void BuildOffer(Node& buttons, HUD_Results& rules) {
     const Element offer = Row(buttons, 0).Named("offer");
@@ -102,7 +111,7 @@ void BuildOffer(Node& buttons, HUD_Results& rules) {
     rules.MultiplierReward_But = video;
     Icon(video.Content, "menu/clapperboard", 60);
     AddMultiplierLabels(video, rules.MultiplierReward_X3, rules.MultiplierReward_X5, rules.MultiplierReward_X5_Shine);
-    Text(video.Content, "VIDEO", text::White(24)).Width(80);
+    rules.MultiplierReward_Sum = AddMultipliedSum(video, "VIDEO", 24);
 
     const ButtonElement vip =
         BlankButton(offer, Role::Special, kButton).Named("MultiplierRewardVIP_But").ShownBy(offer);
@@ -110,7 +119,7 @@ void BuildOffer(Node& buttons, HUD_Results& rules) {
     Icon(vip.Content, "menu/crown", 60);
     AddMultiplierLabels(vip, rules.MultiplierRewardVIP_X3, rules.MultiplierRewardVIP_X5,
                         rules.MultiplierRewardVIP_X5_Shine);
-    Text(vip.Content, "VIP", text::White(30)).Width(80);
+    rules.MultiplierRewardVIP_Sum = AddMultipliedSum(vip, "VIP", 26);
 }
 
 // Out of reach, drawn or pressed, until its animator's "is_ON".

@@ -53,6 +53,8 @@ void BuildTile(Node& root, bool isVip) {
     Icon(timer, "glyph/timer", 24, text::White(0));
     offer.Time_Text = Value(timer, "", text::White(20));
     offer.timerGO = timer;
+    // The countdown sits astride the picture's foot; the contents keep below it.
+    Element(column.node().AddChild("gap")).Size(10, 8);
     if (!isVip)
         AddRewards(column, static_cast<Map_PremiumShop_SpecialOffer_Resources&>(offer).rewards);
     Spacer(column);
@@ -71,7 +73,8 @@ void BuildTile(Node& root, bool isVip) {
     offer.savedGO = saved;
     offer.txtSaved = saved.Value;
     const ItemElement popular = Tag(picture, "POPULAR", Role::Selected, 20);
-    popular.Loose().Astride(anchor::kBottomLeft, 56, 6).Turned(6).Hidden();
+    // In the picture's top corner, clear of the name above and of the countdown along its foot.
+    popular.Loose().At(anchor::kTopLeft, 2, -8).Turned(8).Hidden();
     offer.markerPopularGO = popular;
 }
 

@@ -107,7 +107,8 @@ void AddInterface(Node& room, TestRoomController& rules) {
     const Element screen = Screen(canvas);
     const Element panel = Group(screen, "panel").Fill();
     rules.AnimatorUI = panel.node().GetOrAdd<Animator>();
-    rules.BtnExit = IconButton(panel, "shape/arrow-left", Role::Navigate, {62, 54})
+    // Says where it leads, so that it does not read as a second copy of the bar's arrow above it.
+    rules.BtnExit = TextButton(panel, "GARAGE", Role::Navigate, {200, 64}, "menu/wrench")
                         .At(anchor::kTopLeft, kMargin, -84)
                         .Named("test_exit");
 

@@ -77,13 +77,14 @@ uint64_t SortKey(const DrawState& state, uint64_t stateNumber, float depth) {
 } // namespace
 
 bool DrawState::Matches(const DrawState& other) const {
-    if (Type != other.Type || Matte != other.Matte || ReceiveShadows != other.ReceiveShadows) {
+    if (Type != other.Type || Matte != other.Matte || ReceiveShadows != other.ReceiveShadows ||
+        SeeThrough != other.SeeThrough) {
         return false;
     }
     const Material& a = *Surface;
     const Material& b = *other.Surface;
     return &a == &b || (a.Texture == b.Texture && a.DepthTest == b.DepthTest && a.Fog == b.Fog && a.Order == b.Order &&
-                        a.SeeThrough == b.SeeThrough && a.Shader == b.Shader && a.Floats == b.Floats);
+                        a.Shader == b.Shader && a.Floats == b.Floats);
 }
 
 Batcher::Batcher()
@@ -94,8 +95,9 @@ Batcher::Batcher()
                                      {Attribute::Byte, 4, offsetof(StreamVertex, HalfOutline)},
                                      {Attribute::Float, 2, offsetof(StreamVertex, Uv)}}) {}
 
-void Batcher::Begin(const View& view) {
+void Batcher::Begin(const View& view, const ClearView& clearView) {
     _frustum = Frustum(view.WorldToClip());
+    _clearView = clearView;
     _position = Lanes(view.Position);
     _forward = Lanes(view.Forward());
     _eye = view.Orthographic ? -_forward : Lanes(view.Position, 1);
@@ -131,6 +133,8 @@ void Batcher::AddPart(const ClusteredMesh::Part& part, const Affine& toWorld, co
     }
     DrawState state{&material, KindOf(material, look.Tint.a), false, look.ReceiveShadows};
     const bool opaque = state.Type == DrawState::Kind::Opaque;
+    // Only the clusters that may give way pay for the test, and the rest join the batches of plain surfaces.
+    const bool seeThrough = material.SeeThrough && _clearView.Touches(bounds);
     Instance& instance = _instances.emplace_back(Instance{toWorld, toWorld.ForNormals(), toWorld.Undo(_eye), &material,
                                                           look, toWorld.Determinant() < 0, IsUnmoved(toWorld)});
     instance.Look.Outlined = look.Outlined && state.Type != DrawState::Kind::Blended;
@@ -139,6 +143,7 @@ void Batcher::AddPart(const ClusteredMesh::Part& part, const Affine& toWorld, co
         const Box clusterBounds = toWorld.Around(cluster.Bounds);
         if (Sees(clusterBounds)) {
             state.Matte = opaque && cluster.Matte;
+            state.SeeThrough = seeThrough && _clearView.Touches(clusterBounds);
             Piece& piece = AddPiece(StateNumber(state), (opaque ? clusterBounds : bounds).Center());
             piece.Instance = static_cast<uint32_t>(_instances.size() - 1);
             piece.Cluster = &cluster;

@@ -5,6 +5,7 @@
 
 #include "engine/render/dynamic_geometry.h"
 #include "engine/render/gpu/stream_buffer.h"
+#include "engine/render/pipeline/clear_view.h"
 #include "engine/render/pipeline/clustered_mesh.h"
 #include "engine/render/pipeline/scratch_array.h"
 
@@ -31,6 +32,7 @@ struct DrawState {
     Kind Type = Kind::Opaque;
     bool Matte = false;
     bool ReceiveShadows = true;
+    bool SeeThrough = false; // of a see-through material, and near the point kept in sight
 
     bool Matches(const DrawState& other) const;
 };
@@ -51,7 +53,7 @@ class Batcher {
 public:
     Batcher();
 
-    void Begin(const View& view);
+    void Begin(const View& view, const ClearView& clearView = {});
     bool Sees(const Box& bounds) const { return _frustum.Touches(bounds); }
 
     void AddPart(const ClusteredMesh::Part& part, const Affine& toWorld, const Material& material,
@@ -96,6 +98,7 @@ private:
     void CloseOutlines(const DrawState& state);
 
     Frustum _frustum;
+    ClearView _clearView;
     Float4 _eye{}; // a point, or for an orthographic view a direction
     Float4 _position{};
     Float4 _forward{};

@@ -177,4 +177,14 @@ const ClusteredMesh& ClusteredMesh::CoarseCaster(const Mesh& source) const {
     return *_coarse;
 }
 
+const ClusteredMesh& ClusteredMesh::CoarseSurface(const Mesh& source) const {
+    if (source.Indices.empty()) {
+        return *this;
+    }
+    if (!_coarseSurface) {
+        _coarseSurface = std::make_unique<ClusteredMesh>(CoarsenSurface(source, kSurfaceDetail));
+    }
+    return *_coarseSurface;
+}
+
 } // namespace gm

@@ -78,9 +78,13 @@ public:
 
     // The stand-in that casts the shadow of the mesh this was made from.
     const ClusteredMesh& CoarseCaster(const Mesh& source) const;
+    // The stand-in that looks like the mesh this was made from when details of kSurfaceDetail are too small to see;
+    // this one itself for a mesh that keeps only its drawn form.
+    const ClusteredMesh& CoarseSurface(const Mesh& source) const;
 
 private:
     mutable std::unique_ptr<ClusteredMesh> _coarse;
+    mutable std::unique_ptr<ClusteredMesh> _coarseSurface;
 };
 
 } // namespace gm

@@ -12,14 +12,17 @@ namespace {
 
 constexpr float kSmallestCaster = 0.22f;
 constexpr float kLeastAreaKept = 0.5f; // a shape that loses more has collapsed, as thin tilted ones do
+constexpr float kLeastAreaSeen = 0.7f; // a seen shape must keep more of its surface than a shadow
 constexpr int kAttempts = 3;
 constexpr size_t kFewTriangles = 12;
 
 using Triangle = std::array<uint32_t, 3>;
 using Shape = std::vector<Triangle>;
 
-// Sorts triangles into the separate solids they form.
-std::vector<Shape> SplitIntoShapes(std::span<const uint32_t> indices, const std::vector<uint32_t>& welded) {
+// Sorts triangles into the separate solids they form, by welded corners; `originals` gets the same triangles with their
+// own corners.
+std::vector<Shape> SplitIntoShapes(std::span<const uint32_t> indices, const std::vector<uint32_t>& welded,
+                                   std::vector<Shape>* originals = nullptr) {
     std::vector<uint32_t> leader(welded.size());
     std::iota(leader.begin(), leader.end(), 0);
     auto leaderOf = [&](uint32_t vertex) {
@@ -40,8 +43,14 @@ std::vector<Shape> SplitIntoShapes(std::span<const uint32_t> indices, const std:
         if (shape < 0) {
             shape = static_cast<int>(shapes.size());
             shapes.emplace_back();
+            if (originals) {
+                originals->emplace_back();
+            }
         }
         shapes[shape].push_back({welded[indices[i]], welded[indices[i + 1]], welded[indices[i + 2]]});
+        if (originals) {
+            (*originals)[shape].push_back({indices[i], indices[i + 1], indices[i + 2]});
+        }
     }
     return shapes;
 }
@@ -68,6 +77,23 @@ public:
             }
         }
         return _shape;
+    }
+
+    // Where each corner of the shape's triangles moves to, when folding away details of this size leaves the shape
+    // as large as it was; otherwise the corners as they are.
+    std::vector<uint32_t> Fold(float detail) const {
+        const float area = Area(_shape);
+        for (int attempt = 0; attempt < kAttempts && _shape.size() > kFewTriangles; ++attempt) {
+            std::vector<uint32_t> moved = MovedCorners(detail / static_cast<float>(1 << attempt));
+            if (Area(Survivors(moved)) >= kLeastAreaSeen * area) {
+                return moved;
+            }
+        }
+        std::vector<uint32_t> unmoved;
+        for (const Triangle& triangle : _shape) {
+            unmoved.insert(unmoved.end(), triangle.begin(), triangle.end());
+        }
+        return unmoved;
     }
 
 private:
@@ -99,8 +125,8 @@ private:
         return cell;
     }
 
-    // Moves all the vertices of a cell onto its outermost one, and drops the triangles that this flattens.
-    Shape Collapse(float cellSize) const {
+    // For each corner in turn, the vertex it moves to: the outermost of its cell.
+    std::vector<uint32_t> MovedCorners(float cellSize) const {
         std::unordered_map<uint64_t, uint32_t> outermost;
         std::vector<const uint32_t*> movedTo;
         for (const Triangle& triangle : _shape) {
@@ -110,11 +136,19 @@ private:
                 movedTo.push_back(&best);
             }
         }
+        std::vector<uint32_t> moved(movedTo.size());
+        std::ranges::transform(movedTo, moved.begin(), [](const uint32_t* to) { return *to; });
+        return moved;
+    }
+
+    // Moves all the vertices of a cell onto its outermost one, and drops the triangles that this flattens.
+    Shape Collapse(float cellSize) const { return Survivors(MovedCorners(cellSize)); }
+
+    static Shape Survivors(const std::vector<uint32_t>& moved) {
         Shape coarse;
-        for (size_t i = 0; i < movedTo.size(); i += 3) {
-            const Triangle moved{*movedTo[i], *movedTo[i + 1], *movedTo[i + 2]};
-            if (moved[0] != moved[1] && moved[1] != moved[2] && moved[2] != moved[0]) {
-                coarse.push_back(moved);
+        for (size_t i = 0; i < moved.size(); i += 3) {
+            if (moved[i] != moved[i + 1] && moved[i + 1] != moved[i + 2] && moved[i + 2] != moved[i]) {
+                coarse.push_back({moved[i], moved[i + 1], moved[i + 2]});
             }
         }
         return coarse;
@@ -125,7 +159,64 @@ private:
     Box _bounds;
 };
 
+Vec3 FaceNormal(Vec3 a, Vec3 b, Vec3 c) {
+    return Cross(b - a, c - a);
+}
+
+// Adds the shape's triangles with each corner moved as folded; a corner keeps its own colour and direction. Triangles
+// that fold flat or turn over are left out.
+void AddFolded(const Mesh& mesh, const Shape& original, const std::vector<uint32_t>& moved, Mesh& coarse,
+               std::unordered_map<uint64_t, uint32_t>& added) {
+    for (size_t t = 0; t < original.size(); ++t) {
+        const std::span<const uint32_t, 3> to(&moved[3 * t], 3);
+        if (to[0] == to[1] || to[1] == to[2] || to[2] == to[0]) {
+            continue;
+        }
+        const Triangle& from = original[t];
+        const Vec3 before = FaceNormal(mesh.Vertices[from[0]].Position, mesh.Vertices[from[1]].Position,
+                                       mesh.Vertices[from[2]].Position);
+        const Vec3 after =
+            FaceNormal(mesh.Vertices[to[0]].Position, mesh.Vertices[to[1]].Position, mesh.Vertices[to[2]].Position);
+        if (Dot(before, after) <= 0) {
+            continue;
+        }
+        for (int corner = 0; corner < 3; ++corner) {
+            const uint64_t key = uint64_t{from[corner]} << 32 | to[corner];
+            auto [place, isNew] = added.try_emplace(key, 0);
+            if (isNew) {
+                Vertex vertex = mesh.Vertices[from[corner]];
+                vertex.Position = mesh.Vertices[to[corner]].Position;
+                place->second = coarse.AddVertex(vertex);
+            }
+            coarse.Indices.push_back(place->second);
+        }
+    }
+}
+
 } // namespace
+
+Mesh CoarsenSurface(const Mesh& mesh, float detail) {
+    const std::vector<uint32_t> welded = WeldByPosition(mesh);
+    Mesh coarse;
+    coarse.Name = mesh.Name;
+    coarse.BindPoses = mesh.BindPoses;
+    std::unordered_map<uint64_t, uint32_t> added; // by the vertex's own index and the one it moved onto
+    size_t start = 0;
+    for (size_t section = 0; section <= mesh.SectionStarts.size(); ++section) {
+        const size_t end = section < mesh.SectionStarts.size() ? mesh.SectionStarts[section] : mesh.Indices.size();
+        std::vector<Shape> originals;
+        const std::vector<Shape> shapes =
+            SplitIntoShapes(std::span(mesh.Indices).subspan(start, end - start), welded, &originals);
+        for (size_t i = 0; i < shapes.size(); ++i) {
+            AddFolded(mesh, originals[i], ShapeCoarsener(mesh, shapes[i]).Fold(detail), coarse, added);
+        }
+        if (section < mesh.SectionStarts.size()) {
+            coarse.BeginSection();
+        }
+        start = end;
+    }
+    return coarse;
+}
 
 Mesh Coarsen(const Mesh& mesh) {
     const std::vector<uint32_t> welded = WeldByPosition(mesh);

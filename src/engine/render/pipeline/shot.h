@@ -20,6 +20,9 @@ struct Shot {
     int ShadowMapSize = 0;          // 0 for no shadows
     float ShadowFloor = -kInfinity; // nothing below this height needs a shadow
     bool CoarseShadows = true;
+    // Models whose kSurfaceDetail would cover fewer pixels than this are drawn from their coarse form; 0 for never.
+    float FoldedPixels = 0;
+    int PixelsHigh = 0; // of the picture
 };
 
 } // namespace gm

@@ -35,6 +35,7 @@ private:
     bool IsOnDrawnLayer(const Component& component) const;
     void SubmitShadow(const MeshRenderer& renderer);
     const ClusteredMesh& CasterOf(const Mesh& mesh, const Mat4& toWorld) const;
+    const ClusteredMesh& SurfaceOf(const Mesh& mesh, const Mat4& toWorld) const;
 
     void UploadUniforms();
     bool ShowsSky() const;

@@ -107,7 +107,7 @@ void ViewRenderer::DrawSurfaces(const Batch& batch) {
         {"POOL ", lit && _uniforms.HasPool()},
         {"SPOTS ", lit && _uniforms.HasSpots()},
         {"SHADOWS ", shadowed},
-        {"SEE_THROUGH ", lit && material.SeeThrough && _uniforms.HasSeeThrough()},
+        {"SEE_THROUGH ", lit && state.SeeThrough},
     };
     _defines.clear();
     for (const auto& [define, wanted] : features)

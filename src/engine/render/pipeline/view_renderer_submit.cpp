@@ -16,6 +16,11 @@ bool HasVolume(const Affine& toWorld) {
     return std::isnormal(toWorld.Determinant());
 }
 
+// How much a transform enlarges, along its most stretched axis.
+float LargestScale(const Affine& axes) {
+    return std::sqrt(std::max({Dot4(axes.X, axes.X), Dot4(axes.Y, axes.Y), Dot4(axes.Z, axes.Z)}));
+}
+
 template <class Visit>
 void ForEachPart(const MeshRenderer& renderer, const Mesh& mesh, const ClusteredMesh& clustered, Visit visit) {
     for (const ClusteredMesh::Part& part : clustered.Parts) {
@@ -33,7 +38,9 @@ void ViewRenderer::Begin(const Shot& shot) {
     const Sun sun = Sun::Of(shot);
     _shot = shot;
     _uniforms = FrameUniforms(shot, sun);
-    _batcher.Begin(shot.Lens);
+    _batcher.Begin(shot.Lens, {.Eye = Lanes(shot.Lens.Position),
+                               .Point = Lanes(_uniforms.SeeThrough.XYZ()),
+                               .Radius = _uniforms.SeeThrough.w});
     _hasShadows = shot.ShadowMapSize > 0 && sun.CastsShadows;
     if (_hasShadows) {
         _shadows.Begin(shot.Lens, sun.Towards, shot.Air->ShadowDistance, shot.ShadowFloor, shot.ShadowMapSize);
@@ -57,7 +64,7 @@ void ViewRenderer::Submit(const MeshRenderer& renderer) {
 
     const InstanceLook look{renderer.Tint, renderer.Flash, renderer.UvOffset,
                             renderer.Outlined && _shot.OutlineShare > 0, renderer.ReceiveShadows};
-    ForEachPart(renderer, *mesh, mesh->Clustered(),
+    ForEachPart(renderer, *mesh, SurfaceOf(*mesh, renderer.node().WorldMatrix()),
                 [&](const auto& part, const Affine& toWorld, const Material& material) {
                     _batcher.AddPart(part, toWorld, material, look);
                 });
@@ -74,10 +81,20 @@ void ViewRenderer::SubmitShadow(const MeshRenderer& renderer) {
 }
 
 const ClusteredMesh& ViewRenderer::CasterOf(const Mesh& mesh, const Mat4& toWorld) const {
-    const Affine axes = Affine::From(toWorld);
-    const float scale = std::sqrt(std::max({Dot4(axes.X, axes.X), Dot4(axes.Y, axes.Y), Dot4(axes.Z, axes.Z)}));
+    const float scale = LargestScale(Affine::From(toWorld));
     const bool coarse = _shot.CoarseShadows && kCoarseDetail * scale < kMostCoarseTexels * _shadows.TexelSize();
     return coarse ? mesh.Clustered().CoarseCaster(mesh) : mesh.Clustered();
+}
+
+const ClusteredMesh& ViewRenderer::SurfaceOf(const Mesh& mesh, const Mat4& toWorld) const {
+    const View& view = _shot.Lens;
+    if (_shot.FoldedPixels <= 0 || view.Orthographic)
+        return mesh.Clustered();
+    const Affine axes = Affine::From(toWorld);
+    const float depth = std::max(Dot(ToVec3(axes.Origin) - view.Position, view.Forward()), view.Near);
+    const float pixels =
+        kSurfaceDetail * LargestScale(axes) * static_cast<float>(_shot.PixelsHigh) / (2 * view.HalfHeightAt(depth));
+    return pixels < _shot.FoldedPixels ? mesh.Clustered().CoarseSurface(mesh) : mesh.Clustered();
 }
 
 void ViewRenderer::Submit(DynamicRenderer& renderer) {

@@ -115,6 +115,10 @@ void HUD_Results::ResetButtons() {
     MultiplierRewardVIP_X3->SetActive(isVip && isUsual);
     MultiplierRewardVIP_X5->SetActive(isVip && isRare);
     MultiplierRewardVIP_X5_Shine->SetActive(isVip && isRare);
+    for (const Ref<Label>& sum : {MultiplierReward_Sum, MultiplierRewardVIP_Sum}) {
+        if (sum)
+            sum->SetText(ToText(_rewardCurrency * _multiplier));
+    }
 }
 
 Routine HUD_Results::CountUp(float time, int newStar) {

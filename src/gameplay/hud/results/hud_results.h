@@ -34,6 +34,7 @@ public:
     Ref<Button> MultiplierReward_But, MultiplierRewardVIP_But;
     Ref<Node> MultiplierReward_X3, MultiplierReward_X5, MultiplierReward_X5_Shine;
     Ref<Node> MultiplierRewardVIP_X3, MultiplierRewardVIP_X5, MultiplierRewardVIP_X5_Shine;
+    Ref<Label> MultiplierReward_Sum, MultiplierRewardVIP_Sum; // the rubies that the multiplier would give
 
     TakeReward OnTakeReward;
 

@@ -9,6 +9,7 @@
 #include "gameplay/config/game_constants.h"
 #include "gameplay/map/briefing/map_ui_brieffing.h"
 #include "gameplay/map/input/map_camera_rotator.h"
+#include "gameplay/map/map_controller.h"
 #include "gameplay/map/map_ui.h"
 #include "gameplay/map/planet/map_planet.h"
 #include "gameplay/save/progress_game.h"
@@ -93,6 +94,16 @@ void Map_UI_Categories::Hide() {
     SetShown(ShowAnimator, false);
     if (const Ref<Map_UI_SpecOffer_Small_Controller> offers = Map_UI_SpecOffer_Small_Controller::Instance())
         offers->Hide();
+}
+
+void Map_UI_Categories::ShowOnMap(bool shown) {
+    const Ref<Map_Controller> map = Map_Controller::Instance();
+    if (!map || !map->UI || !map->UI->Categories)
+        return;
+    if (shown)
+        map->UI->Categories->Show();
+    else
+        map->UI->Categories->Hide();
 }
 
 void Map_UI_Locations_Button::OnEnable() {

@@ -45,6 +45,8 @@ public:
     void SetButState(Map_CateroriesEnum::Types type);
     void Show();
     void Hide();
+    // The bar of the map now open, shown or hidden; nothing happens outside the map.
+    static void ShowOnMap(bool shown);
     void AllCategoriesUnpress() { SetButState(Map_CateroriesEnum::Types::none); }
 
 private:

@@ -37,6 +37,18 @@ const Progress::PremiumShop::CommonItem* Drawn(const Saved& items, std::size_t i
     return item.ID >= 0 && std::size_t(item.ID) < configured ? &item : nullptr;
 }
 
+// Binds a common tile to the item drawn for its place, or hides it when none is; the item's configured entry.
+template <class Entries>
+auto BindCommon(Map_PremiumShop_Common_Item& tile, const Saved& items, int place, const Entries& entries,
+                const OnCommonPress& onBuy) -> const typename Entries::value_type* {
+    const auto* item = Drawn(items, std::size_t(place), entries.size());
+    tile.node().SetActive(item != nullptr);
+    if (!item)
+        return nullptr;
+    tile.Init(item->ID, item->Buyed, onBuy);
+    return &entries[std::size_t(item->ID)];
+}
+
 template <class List>
 bool Inside(const List& list, int index, const char* what) {
     if (index >= 0 && std::size_t(index) < list.size())
@@ -80,16 +92,8 @@ void Map_PremiumShop_Resources::ReInit() {
         VideoItem_Ruby->SetState(shop.VideoRuby_Buyed);
     const Ref<Map_PremiumShop_Resources> self(this);
     ForEachTile(CommonItems, [&](Map_PremiumShop_Common_Item& tile, int i) {
-        const auto* item = Drawn(shop.Resources_CommonItems, std::size_t(i), config.ResourcesCommon.size());
-        tile.node().SetActive(item != nullptr);
-        if (!item)
-            return;
-        const auto& entry = config.ResourcesCommon[std::size_t(item->ID)];
-        tile.Init(item->ID, item->Buyed, [self](int id) {
-            if (self && self->_onCommonBuy)
-                self->_onCommonBuy(id);
-        });
-        tile.SetInfo(icons.GetIco(entry.Type), entry.Price, entry.Quantity, "");
+        if (const auto* entry = BindCommon(tile, shop.Resources_CommonItems, i, config.ResourcesCommon, _onCommonBuy))
+            tile.SetInfo(icons.GetIco(entry->Type), entry->Price, entry->Quantity, "");
     });
     ForEachTile(PremiumItems, [&](Map_PremiumShop_Premium_Item& tile, int i) {
         if (std::size_t(i) >= config.ResourcesPremium.size())
@@ -159,22 +163,15 @@ void Map_PremiumShop_Cards::ReInitNames() {
 void Map_PremiumShop_Cards::ReInitCommon(bool withInfo) {
     const auto& shop = Progress::premShop();
     const auto& config = Config();
-    const Ref<Map_PremiumShop_Cards> self(this);
     ForEachTile(CommonItems, [&](Map_PremiumShop_Common_Item& tile, int i) {
-        const auto* item = Drawn(shop.Cards_CommonItems, std::size_t(i), config.CardsCommon.size());
-        tile.node().SetActive(item != nullptr);
-        if (!item)
+        const int before = tile.Index;
+        const auto* entry = BindCommon(tile, shop.Cards_CommonItems, i, config.CardsCommon, _onCommonBuy);
+        if (!entry)
             return;
-        const auto& entry = config.CardsCommon[std::size_t(item->ID)];
-        const bool rebound = tile.Index != item->ID;
-        tile.Init(item->ID, item->Buyed, [self](int id) {
-            if (self && self->_onCommonBuy)
-                self->_onCommonBuy(id);
-        });
-        if (withInfo || rebound)
-            tile.SetInfo(CardIco(entry.CarId), entry.Price, entry.Quantity, CarName(entry.CarId));
+        if (withInfo || tile.Index != before)
+            tile.SetInfo(CardIco(entry->CarId), entry->Price, entry->Quantity, CarName(entry->CarId));
         else
-            tile.SetName(CarName(entry.CarId));
+            tile.SetName(CarName(entry->CarId));
     });
 }
 
