@@ -18,6 +18,7 @@ constexpr Vec3 kPlayerSpot{0, 0, -5};
 constexpr Vec3 kBossSpot{0, 0, 9};
 constexpr int kBars = 10;
 constexpr float kCageRadius = 2.6f;
+constexpr float kHeapBurst = 1.8f; // s into the first boss's entrance
 
 Node& PlayerPlace(Film& film, const std::vector<Mark>& marks) {
     Node& place = film.root().AddChild("player_place");
@@ -65,11 +66,11 @@ Staged BossIntro(Node& root, int boss) {
     film.Bounce(player, 3.2f);
     std::vector<Mark> entrance;
     if (boss == 1) {
-        ScrapHeap(film, 1.8f);
+        ScrapHeap(film, kHeapBurst);
         entrance = {{0, kBossSpot + Vec3{0, 0, 4}, 180},
-                    {1.8f, kBossSpot + Vec3{0, 0, 4}, 180},
+                    {kHeapBurst, kBossSpot + Vec3{0, 0, 4}, 180},
                     {2.6f, kBossSpot, 180, Ease::Out}};
-        film.Burst(root, kBossSpot + Vec3{0, 1, -2}, 1.8f, effects::MediumBlast, kExplosionMedium);
+        film.Burst(root, kBossSpot + Vec3{0, 1, -2}, kHeapBurst, effects::MediumBlast, kExplosionMedium);
     } else if (boss == 2) {
         // She climbs out of the ground, and her brood pours out around her.
         entrance = {{0, kBossSpot + Vec3{0, -4, 0}, 180},
@@ -92,6 +93,9 @@ Staged BossIntro(Node& root, int boss) {
         film.Shake(2.4f, 0.8f, 0.6f);
     }
     Node& monster = film.Actor(name, "Enemies/art/" + name, entrance);
+    // Hidden in its heap, whose top it would show over, until the heap bursts.
+    if (boss == 1)
+        film.Appear(monster, kHeapBurst);
     film.Bounce(monster, 2.6f, 0.25f);
     film.Bite(monster, 3.2f);
     film.Bite(monster, 4.6f);
