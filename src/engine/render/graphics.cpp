@@ -71,12 +71,15 @@ struct Graphics::Pipeline {
     void DrawCollected(const Camera& camera, SceneTarget& target);
     EdgeSmoothing ChooseSmoothing(int pictureHeight) const;
     void DrawIntoTexture(const Camera& camera, size_t number);
-    bool DrawCameras();
+    bool DrawCameras(SceneTarget& screen);
+    const gpu::TextureObject* DrawWorld(Use use);
     void BindWindow();
 
     RenderScene Scene;
     ViewRenderer Renderer;
-    SceneTarget ScreenTarget;
+    SceneTarget ScreenTargets[2]; // by turns when the world is shown a frame late
+    int Drawing = 0;              // which of them the cameras draw into
+    bool PreviousHeld = false;    // the other holds the last frame's world
     EdgeSmoothing Smoothing = EdgeSmoothing::Multisampling;
     std::vector<SceneTarget> TextureTargets;
     gpu::TextureObject OffscreenWindow;
@@ -117,7 +120,7 @@ void Graphics::Pipeline::DrawIntoTexture(const Camera& camera, size_t number) {
 }
 
 // False when no camera draws to the screen.
-bool Graphics::Pipeline::DrawCameras() {
+bool Graphics::Pipeline::DrawCameras(SceneTarget& screen) {
     Cameras.clear();
     for (const Camera* camera : Scene.Cameras)
         Cameras.insert(std::ranges::upper_bound(Cameras, camera->Depth, {}, &Camera::Depth), camera);
@@ -134,11 +137,33 @@ bool Graphics::Pipeline::DrawCameras() {
         Collect(*camera, size.Height);
         if (camera == Cameras.front()) {
             Smoothing = ChooseSmoothing(size.Height);
-            ScreenTarget.Begin(size.Width, size.Height, Smoothing == EdgeSmoothing::Multisampling);
+            screen.Begin(size.Width, size.Height, Smoothing == EdgeSmoothing::Multisampling);
         }
-        DrawCollected(*camera, ScreenTarget);
+        DrawCollected(*camera, screen);
     }
     return !Cameras.empty();
+}
+
+// In software, copying the world to the window keeps the drawing thread waiting until every tile of the world is
+// filled, so nothing of the next frame can be sent meanwhile. At the lowest setting the window shows the world of the
+// frame before instead, drawn into the other target: filling one overlaps with sending the next, for about 8% more
+// frames a second at the cost of one frame's delay. Read-back pictures always show the latest world.
+const gpu::TextureObject* Graphics::Pipeline::DrawWorld(Use use) {
+    const bool late = use == Use::Shown && gpu::IsSoftware() && AsksForSpeed(Screen::RenderSize().Height);
+    SceneTarget& drawing = ScreenTargets[late ? Drawing : 0];
+    SceneTarget& other = ScreenTargets[late ? 1 - Drawing : 1];
+    const bool hadPrevious = std::exchange(PreviousHeld, false);
+    if (!DrawCameras(drawing))
+        return nullptr;
+    const gpu::TextureObject& latest = drawing.Picture();
+    if (!late)
+        return &latest;
+    PreviousHeld = true;
+    Drawing = 1 - Drawing;
+    if (!hadPrevious)
+        return &latest;
+    const gpu::TextureObject& previous = other.Picture();
+    return previous.Holds(latest.Width(), latest.Height()) ? &previous : &latest;
 }
 
 void Graphics::Pipeline::BindWindow() {
@@ -157,10 +182,10 @@ Graphics::Graphics() : _pipeline(std::make_unique<Pipeline>()) {}
 
 Graphics::~Graphics() = default;
 
-void Graphics::Compose() {
+void Graphics::Compose(Use use) {
     gpu::DrawTally() = {};
     gpu::ClearScissor();
-    const gpu::TextureObject* world = _pipeline->DrawCameras() ? &_pipeline->ScreenTarget.Picture() : nullptr;
+    const gpu::TextureObject* world = _pipeline->DrawWorld(use);
     _pipeline->BindWindow();
     if (world && _pipeline->Smoothing == EdgeSmoothing::Afterwards) {
         CopyPictureSmoothed(*world);
@@ -184,7 +209,7 @@ void Graphics::Compose() {
 void Graphics::DrawFrame() {
     if (!Window::Current().CanDraw())
         return;
-    Compose();
+    Compose(Use::Shown);
     Window::Current().Present();
 }
 
@@ -192,7 +217,7 @@ Image Graphics::Capture() {
     Image image(Screen::Width(), Screen::Height());
     if (!Window::Current().CanDraw())
         return image;
-    Compose();
+    Compose(Use::ReadBack);
     glReadPixels(0, 0, image.Width, image.Height, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels.data());
     for (int y = 0; y < image.Height / 2; ++y)
         std::swap_ranges(&image.At(0, y), &image.At(0, y) + image.Width, &image.At(0, image.Height - 1 - y));

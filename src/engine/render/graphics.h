@@ -30,7 +30,9 @@ public:
 private:
     struct Pipeline;
 
-    void Compose();
+    // Shown says whether the picture is presented, which may show the world a frame late, or read back.
+    enum class Use { Shown, ReadBack };
+    void Compose(Use use);
 
     std::unique_ptr<Pipeline> _pipeline;
     RenderStats _lastFrame;

@@ -134,6 +134,18 @@ TEST_F(Pictures, AFarModelFoldsItsDetailsOnlyWhenSpeedIsAskedFor) {
     EXPECT_GT(triangles(60), fine * 2 / 3);
 }
 
+// At the lowest setting the window may show the world a frame late, but a picture read back never does.
+TEST_F(Pictures, APictureReadBackShowsTheLatestWorldAtTheLowestSetting) {
+    Screen::SetResolution(80, 60);
+    MeshRenderer& square = PutSquare({-4, 0, 0}, Material::Unlit(kRed));
+    for (int frame = 0; frame < 3; ++frame)
+        Graphics::Current().DrawFrame();
+    square.node().SetPosition({4, 0, 0});
+    Draw();
+    EXPECT_THAT(At({4, 0, 0}), IsColor(kRed));
+    EXPECT_THAT(At({-4, 0, 0}), IsColor(kBlue));
+}
+
 TEST_F(Pictures, ACameraDrawsItsLayersIntoATarget) {
     constexpr int kLayer = 5;
     Node& subject = Node::Create("subject");
