@@ -75,11 +75,6 @@ void Map_UI_WeeklyMission::Show() {
     ShowTopPane();
 }
 
-void Map_UI_WeeklyMission::OnEnable() {
-    WeeklyMissions_Manager::Instance().CheckTime();
-    FillNextFrame();
-}
-
 // The rows are filled a frame after the window is asked for, once the scene has set them up.
 void Map_UI_WeeklyMission::FillNextFrame() {
     StopRoutine(_fillCor);

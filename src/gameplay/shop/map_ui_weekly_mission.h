@@ -43,7 +43,6 @@ public:
 
 private:
     // The rows and the bar count down only while the window is on show.
-    void OnEnable() override;
     void FillNextFrame();
     Routine FillAfterAFrame();
     void Fill();
