@@ -55,5 +55,23 @@ TEST_F(MapRocket, AFoundPartIsPresentedOnceAndThenMarksTheRocket) {
     EXPECT_FALSE(ui().RocketPart_Presentation->Part_Presentation->IsIn("shown")) << "presented once";
 }
 
+TEST_F(MapRocket, OnlyAPartAlreadyPresentedMarksTheRocketAndTheMarkStays) {
+    OpenMap();
+    Map_RocketButton& rocket = *button().Get<Map_RocketButton>();
+    Node& marker = *rocket.Marker;
+    ASSERT_FALSE(marker.IsActiveSelf());
+    Progress::Game::RocketPart& part = *Progress::game().GetRocketPart(1);
+    part.IsFound = true;
+    part.IsAnimateOnMap = false;
+    rocket.ReInitMarker();
+    EXPECT_FALSE(marker.IsActiveSelf()) << "found but not yet presented";
+    part.IsAnimateOnMap = true;
+    rocket.ReInitMarker();
+    EXPECT_TRUE(marker.IsActiveSelf());
+    part.IsInstalled = true;
+    rocket.ReInitMarker();
+    EXPECT_TRUE(marker.IsActiveSelf()) << "the next map start clears it, not a refresh";
+}
+
 } // namespace
 } // namespace gm

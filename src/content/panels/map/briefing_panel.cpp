@@ -13,7 +13,9 @@ namespace {
 using namespace ui;
 
 constexpr Vec2 kWindow{396, 640};
-constexpr float kInner = 356; // the body's width
+constexpr float kInner = 356;       // the body's width
+constexpr float kCloseInset = 40;   // from the window's right edge to the close button's middle
+constexpr float kHeaderMiddle = 42; // below the window's top
 constexpr float kRowHeight = 54;
 constexpr const char* kResourceIcons[Map_UI_Brieffing_LockedPanel::kResourceKinds] = {
     "resource/alloy", "resource/chems", "resource/electronics", "resource/energycell", "resource/ruby"};
@@ -187,6 +189,10 @@ Map_UI_Brieffing& BuildBriefing(Node& screen) {
                                      .At(anchor::kBottomRight, -kMargin, kMargin)
                                      .Animated(Entrance::FromRight);
     Element(window).HiddenBy(window.node(), "is_QUICK", Entrance::FromRight);
+    // The window stands close under the top bar and against the screen's edge: its close button sits inside the
+    // header's end rather than astride the corner, where it would cross the bar.
+    window.Close.Astride(anchor::kTopRight, -kCloseInset, -kHeaderMiddle);
+    window.Title.FillWidth(kCloseInset * 2, kCloseInset * 2);
     auto& rules = window.Add<Map_UI_Brieffing>();
     rules.ShowAnimator = window.Get<Animator>();
     rules.Caption_Text = window.Title;

@@ -28,6 +28,20 @@ using Types = Map_CateroriesEnum::Types;
 constexpr Vec2 kSideButton{104, 84};
 constexpr Vec2 kCreditsSize{380, 560};
 
+// The team: names are shown as they stand, in every language.
+struct CreditsSection {
+    const char* Heading;
+    const char* Names[3];
+};
+
+constexpr CreditsSection kCreditsSections[] = {
+    {"DESIGN", {"Mara Quillfeather", "Tobias Renwick", nullptr}},
+    {"CODE", {"Ines Varga", "Dmitri Holloway", "Priya Castellan"}},
+    {"ART", {"Lena Okonkwo-Brandt", "Jonas Veltri", nullptr}},
+    {"SOUND", {"Rafael Ortega Lind", nullptr, nullptr}},
+    {"MUSIC", {"Sunniva Dahlgren", nullptr, nullptr}},
+};
+
 struct Category {
     Types Type;
     const char* Key;
@@ -202,9 +216,15 @@ void BuildCredits(Node& root, Map_UI& ui) {
     rules.ScrollR = list;
     const Element logo = Element(list.Content.node().AddChild("logo_holder")).Size(340, 290);
     Logo(logo).Scaled(1.6f);
-    for (const char* line :
-         {"A GAME OF HUNGRY CARS", "DESIGN", "CODE", "ART", "SOUND", "MUSIC", "THANK YOU FOR PLAYING"})
-        Text(list.Content, line, text::Gold(36)).Width(kCreditsSize.x - 20);
+    Text(list.Content, "A GAME OF HUNGRY CARS", text::Gold(36)).Width(kCreditsSize.x - 20);
+    for (const CreditsSection& section : kCreditsSections) {
+        Text(list.Content, section.Heading, text::Gold(36)).Width(kCreditsSize.x - 20);
+        for (const char* name : section.Names) {
+            if (name)
+                Value(list.Content, name, text::White(26)).Width(kCreditsSize.x - 20);
+        }
+    }
+    Text(list.Content, "THANK YOU FOR PLAYING", text::Gold(36)).Width(kCreditsSize.x - 20);
     page.node().Get<Animator>()->SetDefault("is_ON", true);
     ui.Credits = rules;
 }

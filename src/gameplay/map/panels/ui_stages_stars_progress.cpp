@@ -1,6 +1,7 @@
 #include "gameplay/map/panels/ui_stages_stars_progress.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/template.h"
 #include "engine/ui/picture.h"
@@ -13,6 +14,13 @@ namespace {
 void JumpIfPresent(Animator& animator, AnimId state) {
     if (animator.HasState(state))
         animator.Play(state);
+}
+
+// A stage without missions shows no icon rather than reading past its list.
+std::string FirstMissionIco(const LevelsConfig::Stage& stage) {
+    if (stage.Missions.empty())
+        return {};
+    return MissionsConfig::instance().GetIco(stage.Missions.front().MissionType);
 }
 
 } // namespace
@@ -108,9 +116,19 @@ void UI_StagesStars_Progress::SetCountStars(int countStars) {
 }
 
 void UI_StagesStars_Progress::SetBigStarStatusByIndex(int index, bool active, bool animating) {
-    Animator& star = *StarsAnimators.at(index);
-    star.SetBool("is_ON", active);
-    JumpIfPresent(star, animating || !active ? "lvlStar_OFF" : "lvlStar_ON");
+    Animator* star = BigStar(index);
+    if (!star)
+        return;
+    star->SetBool("is_ON", active);
+    JumpIfPresent(*star, animating || !active ? "lvlStar_OFF" : "lvlStar_ON");
+}
+
+Animator* UI_StagesStars_Progress::BigStar(int index) {
+    if (index < 0 || index >= std::ssize(StarsAnimators)) {
+        Log::Error("UI_StagesStars_Progress: no big star {} of {}", index, StarsAnimators.size());
+        return nullptr;
+    }
+    return StarsAnimators[index].Get();
 }
 
 void UI_StagesStars_Progress::SetStages(const LevelsConfig::LevelClass& levelClass) {
@@ -121,19 +139,21 @@ void UI_StagesStars_Progress::SetStages(const LevelsConfig::LevelClass& levelCla
         ItmLevelProgresses.push_back(Clone(ItmLevelProgresses.front()->node(), TransformGrid).Get<ItmLevelProgress>());
         Connectors.push_back(Clone(Connectors.front()->node(), TransformGrid).Get<ItmLevelConnector>());
     }
-    for (size_t i = 0; i < ItmLevelProgresses.size(); ++i) {
+    // A scene may hold more entries than links: an entry without its link simply has none after it.
+    const int links = static_cast<int>(Connectors.size());
+    for (int i = 0; i < std::ssize(ItmLevelProgresses); ++i) {
         ItmLevelProgresses[i]->node().SetActive(false);
-        Connectors[i]->node().SetActive(false);
+        if (i < links)
+            Connectors[i]->node().SetActive(false);
     }
     for (int i = 0; i < stages; ++i) {
         ItmLevelProgresses[i]->node().SetActive(true);
-        if (i < stages - 1) {
+        if (i < stages - 1 && i < links) {
             Connectors[i]->node().SetActive(true);
             Connectors[i]->SetState(i >= cur);
         }
-        const LevelsConfig::Stage& stage = levelClass.GetStage(i, -1);
-        ItmLevelProgresses[i]->ReInit(i == cur, i < cur, _starStatus,
-                                      MissionsConfig::instance().GetIco(stage.Missions.front().MissionType), false);
+        ItmLevelProgresses[i]->ReInit(i == cur, i < cur, _starStatus, FirstMissionIco(levelClass.GetStage(i, -1)),
+                                      false);
     }
 }
 
@@ -146,7 +166,8 @@ Routine UI_StagesStars_Progress::StarFlyDelayer(Vec3 startPos, Vec3 finishPos, i
         co_await NextFrame();
     }
     StarFly->SetActive(false);
-    StarsAnimators.at(starIndex)->SetBool("is_ON", true);
+    if (Animator* star = BigStar(starIndex))
+        star->SetBool("is_ON", true);
 }
 
 } // namespace gm

@@ -59,6 +59,7 @@ public:
 private:
     void OnStart() override;
     Routine ShowLater(int pack, int level);
+    Animator* BigStar(int index); // logs an index beyond the row
 
     int _countStarsAnimators = 0;
     int _pack = 0, _level = 0; // the level that ReInit shows
