@@ -10,6 +10,7 @@
 #include "gameplay/save/progress_weekly_mission.h"
 #include "gameplay/shop/map_ui_weekly_mission.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
+#include "gameplay/shop/ui_daily_bonus.h"
 #include "gameplay/shop/weekly_missions/weekly_mission_row.h"
 #include "gameplay/shop/weekly_missions/weekly_top_rewards.h"
 #include "gameplay/shop/weekly_missions_manager.h"
@@ -69,6 +70,7 @@ void ShowWeek(Studio& studio, std::string_view suffix) {
     Progress::weeklyMission().PointsCurrent = 400;
     Progress::weeklyMission().WeekEndReward_Index = 2;
     Ui().WeeklyMission->Show();
+    studio.RunSeconds(0.2f); // the window fills a frame later
     Ui().WeeklyMission->WeeklyMission_TopRewards->Rewards.back()->btnTakeReward->Click();
     studio.RunSeconds(1);
     for (int i = 0; i < 4 && RewardUnboxingController::IsPresenting(); ++i) {
@@ -84,6 +86,15 @@ void ShowWeek(Studio& studio, std::string_view suffix) {
 void ShowDays(Studio& studio, std::string_view suffix) {
     Ui().Categories->CategoryPress(Types::daily_bonus);
     studio.Photograph(fmt::format("week/daily_{}", suffix));
+    // The next day is taken at once, large, and handed to the stage.
+    Ui().DailyBonus->ContinueDailyBonus_Successfuly(true);
+    studio.Photograph(fmt::format("week/daily_taken_{}", suffix), 0.3f);
+    studio.Photograph(fmt::format("week/daily_stage_{}", suffix), 1.2f);
+    while (RewardUnboxingController::IsPresenting()) {
+        RewardUnboxingController::Instance()->TakeRewardPress(false);
+        studio.RunSeconds(1.5f);
+    }
+    studio.Photograph(fmt::format("week/daily_after_{}", suffix), 0.5f);
     Ui().Categories->CategoryPress(Types::none);
 }
 

@@ -123,6 +123,10 @@ bool Shop::IsCommonNeedReload() const {
 }
 
 void Shop::CheckCommonItems_Timer() {
+    // At start-up the clock is set a frame late. A draw before then would be dated in the year 1 and drawn again at
+    // the first opening: it waits for that opening.
+    if (gm::Game::timeNow() == DateTime{})
+        return;
     if (!IsCommonNeedReload() && !Resources_CommonItems.empty())
         return;
     VideoResources_Buyed = false;

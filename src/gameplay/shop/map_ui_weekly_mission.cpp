@@ -70,9 +70,20 @@ void Map_UI_WeeklyMission::Show() {
     if (ShowAnimator)
         ShowAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, true);
     WeeklyMissions_Manager::Instance().CheckTime();
-    Fill();
+    FillNextFrame();
     Game::currentState = Game::GameState::WeeklyMissions;
     ShowTopPane();
+}
+
+// The rows are filled a frame after the window is asked for, once the scene has set them up.
+void Map_UI_WeeklyMission::FillNextFrame() {
+    StopRoutine(_fillCor);
+    _fillCor = StartRoutine(FillAfterAFrame());
+}
+
+Routine Map_UI_WeeklyMission::FillAfterAFrame() {
+    co_await NextFrame();
+    Fill();
 }
 
 void Map_UI_WeeklyMission::Hide(bool cheng) {

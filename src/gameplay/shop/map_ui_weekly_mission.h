@@ -43,11 +43,14 @@ public:
 
 private:
     // The rows and the bar count down only while the window is on show.
+    void FillNextFrame();
+    Routine FillAfterAFrame();
     void Fill();
     Routine WeekEndCountdown();
 
     bool _isShowed = false;
     RoutineHandle _weekEndCor;
+    RoutineHandle _fillCor;
 };
 
 } // namespace gm

@@ -1,6 +1,7 @@
 #include "gameplay/shop/ui_daily_bonus.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/log.h"
 #include "engine/scene/find.h"
 #include "engine/text/localization.h"
 #include "engine/ui/controls/button.h"
@@ -12,6 +13,7 @@
 #include "gameplay/game/game_funcs.h"
 #include "gameplay/map/map_controller.h"
 #include "gameplay/map/map_ui.h"
+#include "gameplay/map/panels/map_ui_categories.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/services/analytics_manager.h"
 #include "gameplay/shop/daily_bonus/daily_bonus_rules.h"
@@ -88,8 +90,11 @@ void UI_ItemDailyBonus::Init(int dayNumber, bool active) {
     const Bonus* bonus = DailyBonusRules::OfferedBonus(dayNumber);
     const bool taken = Progress::game().DaysCollected_DailyBonus >= dayNumber;
     if (Animator_) {
-        Animator_->SetBool(AnimId("is_LOCKED"), !taken && !active);
+        const bool locked = !taken && !active;
+        Animator_->SetBool(AnimId("is_LOCKED"), locked);
         Animator_->SetBool(AnimId("is_COLLECTED"), taken);
+        if (locked && Animator_->HasState(AnimId(kLockedState)))
+            Animator_->CrossFade(AnimId(kLockedState), 0);
     }
     if (TxtDayNumber) {
         std::string text = Localize("DAY *");
@@ -143,6 +148,10 @@ void UI_DailyBonus::HideForShade() {
 
 void UI_DailyBonus::OnDisable() {
     StopRoutine(_timer);
+    // The box day's routine stops with the window: it must not leave the large reward up, nor the days deaf.
+    if (_bigTimer.IsRunning())
+        HideBig();
+    StopRoutine(_bigTimer);
 }
 
 void UI_DailyBonus::ReInit() {
@@ -161,27 +170,51 @@ void UI_DailyBonus::ReInit() {
 }
 
 void UI_DailyBonus::OnPress_Day(int day) {
-    // Credited before it is shown: a double tap finds the day taken, and a quit loses nothing.
-    if (_isShowed_BIG_DailyBonus || !DailyBonusRules::CanTakeDay(day))
-        return;
+    if (DailyBonusRules::CanTakeDay(day))
+        GetDailyBonus();
+}
+
+void UI_DailyBonus::GetDailyBonus() {
     if (Progress::game().isSkippedTutorial)
         AnalyticsManager::TryLogEventIfUnique(EventCategoty::tutorial_flow, EventAction::tutorial_skipped,
                                               "08_btn_dailybonus_take");
+    const Ref<Map_Controller> map = Map_Controller::Instance();
+    if (!_isShowed && map && map->UI && map->UI->Categories)
+        map->UI->Categories->CategoryPress(Map_CateroriesEnum::Types::daily_bonus);
+    ShowBigDailyBonus();
+}
+
+void UI_DailyBonus::ContinueDailyBonus_Successfuly(bool successfuly) {
+    Log::Info("ContinueDailyBonus_Successfuly = {}", successfuly ? "True" : "False");
+    if (!successfuly)
+        return;
+    Progress::game().TimeLastCollected_DailyBonus = Game::timeNow() - TimeSpan::FromDays(1);
+    GetDailyBonus();
+}
+
+void UI_DailyBonus::ShowBigDailyBonus() {
+    // Credited before it is shown: a double tap finds the day taken, and a quit loses nothing.
     const Bonus* bonus = DailyBonusRules::TakeNextDay();
     ReInit();
     auto presenter = RewardUnboxingController::Instance();
     if (!bonus || !presenter)
         return;
     if (bonus->BonusType == Type::GiftBox_Golden || bonus->BonusType == Type::GiftBox_Silver) {
+        // The boxes go to the queue and their pop-up comes over the window, which stays open.
+        ShowBig(*bonus);
         const auto box = bonus->BonusType == Type::GiftBox_Golden ? BoxType::Golden : BoxType::Silver;
         presenter->GiveAndShowRewardGiftBox(box, bonus->Count);
+        StopRoutine(_bigTimer);
+        _bigTimer = StartRoutine(HideBigAfterBoxes());
         return;
     }
     const RewardEntry shown = ShownEntry(*bonus);
     if (shown.Type == RewardType::PremiumAccount || DailyBonusRules::IsOwnedAlready(*bonus))
         return;
-    _isShowed_BIG_DailyBonus = true;
+    ShowBig(*bonus);
     Hide(false);
+    if (const Ref<Map_Controller> map = Map_Controller::Instance(); map && map->UI && map->UI->Categories)
+        map->UI->Categories->Hide();
     const auto onClose = [panel = Ref<UI_DailyBonus>(this)] {
         if (panel)
             panel->OnCloseReward();
@@ -189,9 +222,36 @@ void UI_DailyBonus::OnPress_Day(int day) {
     presenter->GiveAndShowRewards({shown}, {.OnClose = onClose});
 }
 
-void UI_DailyBonus::OnCloseReward() {
+void UI_DailyBonus::ShowBig(const Bonus& bonus) {
+    _isShowed_BIG_DailyBonus = true;
+    if (ImageBonus_BIG)
+        ImageBonus_BIG->SetSprite(IconOf(bonus));
+    if (TxtValue_BIG)
+        TxtValue_BIG->SetText(bonus.Count >= 2 ? std::to_string(bonus.Count) : "");
+    if (AnimatorItemDailyBonus_BIG)
+        AnimatorItemDailyBonus_BIG->SetBool(GameConstants::instance().AnimatorParam_IsOn, true);
+    if (TimeLeftGO)
+        TimeLeftGO->SetActive(false);
+}
+
+// A box day opens no presentation that would close the large reward, so it goes by itself.
+Routine UI_DailyBonus::HideBigAfterBoxes() {
+    constexpr float kBigRewardSeconds = 1.5f;
+    co_await Seconds(kBigRewardSeconds);
+    HideBig();
+}
+
+void UI_DailyBonus::HideBig() {
     _isShowed_BIG_DailyBonus = false;
+    if (AnimatorItemDailyBonus_BIG)
+        AnimatorItemDailyBonus_BIG->SetBool(GameConstants::instance().AnimatorParam_IsOn, false);
+}
+
+void UI_DailyBonus::OnCloseReward() {
+    HideBig();
     Show();
+    if (const Ref<Map_Controller> map = Map_Controller::Instance(); map && map->UI && map->UI->Categories)
+        map->UI->Categories->Show();
 }
 
 Routine UI_DailyBonus::Countdown() {

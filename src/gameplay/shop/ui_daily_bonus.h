@@ -27,6 +27,9 @@ public:
     Ref<Label> TxtValue;
     Ref<Button> Btn;
 
+    // The look a day not yet on offer takes at once, without playing its way in.
+    static constexpr const char* kLockedState = "vexol_map_dailyBonus_itm_locked";
+
     void Init(int dayNumber, bool active);
     int Day() const { return _dayNum; }
 
@@ -44,23 +47,36 @@ public:
     Ref<Label> txtTimeLeft;
     Ref<Node> TimeLeftGO;
     std::vector<Ref<UI_ItemDailyBonus>> UI_ItemDailyBonuses;
+    // The large picture of the reward being taken, over the tiles.
+    Ref<Animator> AnimatorItemDailyBonus_BIG;
+    Ref<Picture> ImageBonus_BIG;
+    Ref<Label> TxtValue_BIG;
 
     void Show();
     void Hide(bool changeState);
     // The shade behind the window closes it, once the tutorial is over.
     void HideForShade();
     void OnPress_Day(int day);
+    // Takes the next day of the cycle, opening the window first when it is closed.
+    void GetDailyBonus();
+    // With `successfuly`, the wait is waived and the next day is taken at once.
+    void ContinueDailyBonus_Successfuly(bool successfuly);
     void ReInit();
     bool IsShowed() const { return _isShowed; }
 
 private:
     void OnDisable() override;
     Routine Countdown();
+    void ShowBigDailyBonus();
+    void ShowBig(const DailyBonusConfig::DailyBonusByDayArr::DailyBonusByDay& bonus);
+    Routine HideBigAfterBoxes();
+    void HideBig();
     void OnCloseReward();
 
     bool _isShowed = false;
     bool _isShowed_BIG_DailyBonus = false;
     RoutineHandle _timer;
+    RoutineHandle _bigTimer;
 };
 
 } // namespace gm

@@ -26,7 +26,7 @@ constexpr int kTutorialGadget = 6;
 constexpr int kRubiesForTheTutorial = 100;
 constexpr float kDailyBonusCloseSeconds = 1;
 
-enum Step { kCheckGarage = 1, kDailyBonus = 7, kCloseDailyBonus = 9, kNewGadget = 15 };
+enum Step { kCheckGarage = 1, kDailyBonus = 7, kTakeDailyBonus = 8, kCloseDailyBonus = 9, kNewGadget = 15 };
 
 void RaiseRubies() {
     int& rubies = Progress::game().Currency;
@@ -178,6 +178,12 @@ void Tutorial_Map::Next() {
 
 void Tutorial_Map::OnClick_Button() {
     ForgetButton();
+    // The first day is taken whatever the window's state: after a relaunch here it may not be open yet.
+    if (_currentStateID == kTakeDailyBonus) {
+        const Ref<Map_Controller> map = Map_Controller::Instance();
+        if (map && map->UI && map->UI->DailyBonus)
+            map->UI->DailyBonus->GetDailyBonus();
+    }
     Next();
 }
 

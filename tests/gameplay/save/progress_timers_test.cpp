@@ -2,6 +2,7 @@
 #include "gameplay/config/premium_shop_config.h"
 #include "gameplay/game/game.h"
 #include "gameplay/save/progress_records.h"
+#include "gameplay/shop/premium_shop/common_items.h"
 #include "support/game_test.h"
 
 namespace gm {
@@ -89,6 +90,25 @@ TEST_F(RecordTimers, NothingIsOfferedThatThePlayerCannotUse) {
     ASSERT_TRUE(shop.TryAddProgressSpecOffer(ShopItemType::megalodon_carpack));
     Progress::cars().GetCarInfo(7)->Buyed = true;
     EXPECT_TRUE(shop.GetProgressSpecOffers().empty());
+}
+
+// Start-up comes before the clock is set: a draw then would be dated in the year 1 and drawn again at the first
+// opening.
+TEST_F(RecordTimers, AFreshShopDrawsItsCommonItemsOnceOnTheClock) {
+    EXPECT_TRUE(shop.Resources_CommonItems.empty() || shop.StartTime != DateTime{}) << "drawn before the clock";
+    CommonItems::CheckCommonItems(); // the first opening
+    EXPECT_EQ(shop.StartTime, Game::timeNow());
+    std::vector<int> drawn;
+    for (const auto& item : shop.Resources_CommonItems)
+        drawn.push_back(item.ID);
+    EXPECT_EQ(drawn.size(), 4u);
+
+    AdvanceClock(TimeSpan::FromMinutes(5));
+    CommonItems::CheckCommonItems();
+    std::vector<int> again;
+    for (const auto& item : shop.Resources_CommonItems)
+        again.push_back(item.ID);
+    EXPECT_EQ(again, drawn) << "the next opening keeps the draw";
 }
 
 TEST_F(RecordTimers, CommonItemsAreDrawnAnewOnTheirClock) {

@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "gameplay/config/daily_bonus_config.h"
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_game.h"
@@ -73,6 +74,48 @@ TEST_F(DailyBonus, AMissedDayLosesNothing) {
     EXPECT_TRUE(DailyBonusRules::IsMissedReward());
     EXPECT_TRUE(DailyBonusRules::CanTakeDay(2));
     EXPECT_FALSE(DailyBonusRules::CanTakeDay(3));
+}
+
+// A scene's control may waive the wait: the next day comes at once, large, and the window waits behind it.
+TEST_F(DailyBonus, AWaivedWaitTakesTheNextDayLarge) {
+    auto& big = Node::Create("big").Add<Animator>();
+    panel->AnimatorItemDailyBonus_BIG = &big;
+    panel->Show();
+    panel->OnPress_Day(1);
+    panel->ContinueDailyBonus_Successfuly(false);
+    EXPECT_EQ(game.DaysCollected_DailyBonus, 1) << "no waiver, no second day";
+
+    const int rubies = game.Currency;
+    panel->ContinueDailyBonus_Successfuly(true);
+    EXPECT_EQ(game.DaysCollected_DailyBonus, 2);
+    EXPECT_EQ(game.Currency, rubies + 100);
+    EXPECT_TRUE(big.GetBool(AnimId("is_ON")));
+    EXPECT_FALSE(panel->IsShowed()) << "the presenter has the screen";
+    ASSERT_TRUE(RunUntil([&] { return presenter->CurrentReward() != nullptr; }));
+    presenter->TakeRewardPress(false);
+    ASSERT_TRUE(RunUntil([] { return !RewardUnboxingController::IsPresenting(); }));
+    EXPECT_FALSE(big.GetBool(AnimId("is_ON")));
+    EXPECT_TRUE(panel->IsShowed()) << "the window comes back";
+    EXPECT_EQ(game.Currency, rubies + 100) << "credited once";
+}
+
+// Days not yet on offer show their lock at once rather than playing their way in.
+TEST_F(DailyBonus, LaterDaysJumpToTheirLock) {
+    std::vector<Ref<Animator>> looks;
+    for (int day = 1; day <= 3; ++day) {
+        auto& tile = Node::Create("day").Add<UI_ItemDailyBonus>();
+        tile.Animator_ = &tile.node().Add<Animator>();
+        tile.Animator_->AddState("idle");
+        tile.Animator_->AddState(UI_ItemDailyBonus::kLockedState);
+        looks.push_back(tile.Animator_);
+        panel->UI_ItemDailyBonuses.push_back(&tile);
+    }
+    panel->Show();
+    RunFrames();
+    const AnimId locked(UI_ItemDailyBonus::kLockedState);
+    EXPECT_FALSE(looks[0]->IsIn(locked)) << "day 1 is on offer";
+    EXPECT_TRUE(looks[1]->IsIn(locked));
+    EXPECT_TRUE(looks[2]->GetBool(AnimId("is_LOCKED")));
 }
 
 } // namespace

@@ -55,6 +55,16 @@ void BuildGiftBoxPresentation(Node& root) {
     Text(words, "OPEN IT IN THE GARAGE", text::White(19)).Width(250);
 }
 
+// The day being taken, large over the tiles.
+void BuildBigDailyBonus(const Element& body, UI_DailyBonus& panel) {
+    const Element big = Group(body, "big_reward").Size(300, 300).Loose().At(0, 0);
+    panel.AnimatorItemDailyBonus_BIG = &big.Add<Animator>();
+    const Element shown = Group(big, "shown").Fill().ShownBy(big.node());
+    Sunburst(shown, 300).Loose().Moving(Idle::Spin, 0.4f);
+    panel.ImageBonus_BIG = Icon(shown, "resource/ruby", 200).Moving(Idle::Bob).Get<Picture>();
+    panel.TxtValue_BIG = Value(shown, "", text::Gold(44)).Astride(anchor::kBottom);
+}
+
 void BuildDailyBonus(Node& root) {
     const DialogElement dialog = Dialog(root, "DAILY BONUS", {.Size = {1000, 540}, .Header = Role::Selected});
     auto& panel = root.Add<UI_DailyBonus>();
@@ -65,6 +75,7 @@ void BuildDailyBonus(Node& root) {
         const Element slot = Element(days.node().AddChild("day")).Size(124, 200);
         auto& tile = slot.Add<UI_ItemDailyBonus>();
         tile.Animator_ = &slot.Add<Animator>();
+        tile.Animator_->AddState(UI_ItemDailyBonus::kLockedState);
         const ButtonElement button = BlankButton(slot, Role::Navigate, {124, 200}).Fill();
         tile.Btn = button;
         const Element column = Column(button.Face, 4, anchor::kCenter, {4, 8, 4, 8}).Fill();
@@ -77,13 +88,14 @@ void BuildDailyBonus(Node& root) {
             .Astride(anchor::kBottom)
             .HiddenBy(slot, "is_LOCKED")
             .HiddenBy(slot, "is_COLLECTED");
-        Icon(slot, "glyph/lock", 46, text::Colored(0, color::kMuted)).ShownBy(slot, "is_LOCKED");
+        Icon(slot, "glyph/lock", 46, text::Colored(0, color::kMuted)).ShownBy(slot, "is_LOCKED", Entrance::Cut);
         panel.UI_ItemDailyBonuses.push_back(tile);
     }
     const Element left = Row(dialog.Body, 8);
     Text(left, "NEXT BONUS IN", text::Dark(22)).Width(220);
     panel.txtTimeLeft = Value(left, "", text::Dark(24));
     panel.TimeLeftGO = left;
+    BuildBigDailyBonus(dialog.Body, panel);
 }
 
 } // namespace gm::shop_panels

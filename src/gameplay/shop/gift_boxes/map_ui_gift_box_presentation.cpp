@@ -7,6 +7,7 @@
 #include "gameplay/game/game.h"
 #include "gameplay/garage/panels/garage_ui_markers_controller.h"
 #include "gameplay/map/map_controller.h"
+#include "gameplay/shop/reward_unboxing_controller.h"
 
 namespace gm {
 
@@ -35,6 +36,11 @@ bool Map_UI_GiftBox_Presentation::IsShown() const {
 
 Routine Map_UI_GiftBox_Presentation::ShowFor() {
     const AnimId isOn = GameConstants::instance().AnimatorParam_IsOn;
+    // A box won beside other rewards waits for their presentation, whose stage it would cover. That presentation
+    // starts in the same frame as the box is queued, so the first look is a frame later.
+    do
+        co_await NextFrame();
+    while (RewardUnboxingController::IsPresenting());
     if (GiftBox_Presentation)
         GiftBox_Presentation->SetBool(isOn, true);
     co_await Seconds(kMarkersDelay);
