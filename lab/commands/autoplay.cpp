@@ -2,6 +2,7 @@
 #include "gameplay/config/configuration.h"
 #include "gameplay/game/localization_manager.h"
 #include "gameplay/game/splash_controller.h"
+#include "gameplay/map/map_controller.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
 #include "lab/commands/autoplay_all.h"
@@ -44,8 +45,23 @@ std::string FixtureNames() {
 }
 
 // The save as the campaign left it, the tutorial behind and the level open, and what its savings bought.
+// The map shows the rocket shot down once its level is under way, which hands over the first part and scatters the
+// others over the levels; the campaign never opens the map, so it stands in for that film.
+void SeeTheRocketFallIfDue() {
+    Progress::Game& game = Progress::game();
+    const auto* trigger =
+        Progress::levels().GetLevel(Map_Controller::kRocketTrigger.Pack, Map_Controller::kRocketTrigger.Level);
+    if (!trigger || game.Tutorial_RocketDestroy_Cinematic_Compleate ||
+        (trigger->StageCurrent == 0 && !trigger->Complate))
+        return;
+    if (Progress::Game::RocketPart* part = game.GetRocketPart(1, false))
+        part->IsFound = true;
+    game.Tutorial_RocketDestroy_Cinematic_Compleate = true;
+}
+
 void ShopBeforeStage(int pack, int level) {
     SkipTutorial(Progress::game());
+    SeeTheRocketFallIfDue();
     if (auto* saved = Progress::levels().GetLevel(pack, level))
         saved->Locked = false;
     for (const std::string& item : SpendSavings())

@@ -10,6 +10,8 @@
 #include "app/launch.h"
 #include "engine/core/strings.h"
 #include "gameplay/config/configuration.h"
+#include "gameplay/config/levels_config.h"
+#include "gameplay/config/rocket_parts_config.h"
 #include "lab/commands/autoplay_all.h"
 #include "lab/driver/campaign_outfit.h"
 #include "lab/driver/session.h"
@@ -88,14 +90,32 @@ void PrintRow(const LevelRow& row) {
     std::fflush(stdout);
 }
 
-std::vector<CampaignStage> StagesInOrder() {
+struct Plan {
+    std::vector<CampaignStage> Stages;
+    std::vector<CampaignStage> PartLevels; // the first stage of each level that hides a part of the rocket
+    int Parts = 0;
+};
+
+Plan PlanOfTheCampaign() {
     const TemporaryFolder folder;
     EngineOptions options = RepeatableOptions(Display::None);
     options.DataFolder = folder.Path();
     Session session(options);
     InstallGame();
     LoadConfiguration();
-    return CampaignStages();
+    Plan plan{.Stages = CampaignStages(), .Parts = static_cast<int>(RocketPartsConfig::instance().Parts.size())};
+    for (const CampaignStage& stage : plan.Stages) {
+        const auto* level = LevelsConfig::Instance().GetLevelInfo(stage.Pack, stage.Level);
+        if (stage.Stage == 0 && level && level->RocketPartID > 0)
+            plan.PartLevels.push_back(stage);
+    }
+    return plan;
+}
+
+// "... and 3 rocket parts"
+int PartsFound(const std::string& save) {
+    const size_t at = save.rfind(", ");
+    return at == std::string::npos ? 0 : ParseInt(Split(save.substr(at + 2), ' ').front()).value_or(0);
 }
 
 } // namespace
@@ -104,23 +124,22 @@ bool AutoplayCampaign(CommandLine& arguments) {
     const TemporaryFolder newPlayer;
     const std::string saveFolder = arguments.TakeValue("--data-dir").value_or(newPlayer.Path());
     arguments.RejectLeftovers();
-    const std::vector<CampaignStage> stages = StagesInOrder();
+    const Plan plan = PlanOfTheCampaign();
     const TemporaryFolder logs;
 
     fmt::print("| level | time | losses | replays | bought before its stages | the save holds after it |\n"
                "|---|---|---|---|---|---|\n");
     LevelRow row;
     std::string save;
-    for (const CampaignStage& stage : stages) {
-        const std::string level = fmt::format("{}_{}", stage.Pack, stage.Level);
+    const auto play = [&](const CampaignStage& stage, std::string level) {
         if (level != row.Level) {
             if (!row.Level.empty())
                 PrintRow(row);
-            row = {.Level = level};
+            row = {.Level = std::move(level)};
         }
         Attempt attempt;
         for (int tries = 0; tries < kTriesAtMost && !attempt.IsWon; ++tries) {
-            const std::string log = fmt::format("{}/{}_{}.log", logs.Path(), stage.Name(), tries);
+            const std::string log = fmt::format("{}/{}_{}_{}.log", logs.Path(), stage.Name(), row.Level, tries);
             attempt = PlayStage(stage, tries + 1, saveFolder, log);
             row.Seconds += attempt.Seconds;
             row.Losses += attempt.IsLost ? 1 : 0;
@@ -133,12 +152,23 @@ bool AutoplayCampaign(CommandLine& arguments) {
             PrintRow(row);
             fmt::print("autoplay: the campaign stopped at {}, lost {} times: {}\n", stage.Name(), kTriesAtMost,
                        attempt.Summary);
-            return false;
         }
+        return attempt.IsWon;
+    };
+    for (const CampaignStage& stage : plan.Stages) {
+        if (!play(stage, fmt::format("{}_{}", stage.Pack, stage.Level)))
+            return false;
+    }
+    // A part that fell on a level played before the rocket was shot down is fetched by playing that level again.
+    for (const CampaignStage& stage : plan.PartLevels) {
+        if (PartsFound(save) < plan.Parts && !play(stage, fmt::format("{}_{} again", stage.Pack, stage.Level)))
+            return false;
     }
     PrintRow(row);
-    fmt::print("autoplay: the campaign was played to its end; the save holds {}\n", save);
-    return true;
+    const bool isRestored = PartsFound(save) == plan.Parts;
+    fmt::print("autoplay: the campaign was played to its end{}; the save holds {}\n",
+               isRestored ? ", every part of the rocket found" : "", save);
+    return isRestored;
 }
 
 } // namespace gm::lab

@@ -1,6 +1,6 @@
 #include "lab/driver/autopilot.h"
+#include "lab/driver/autopilot_sight.h"
 
-#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/inspection.h"
@@ -8,13 +8,9 @@
 #include "gameplay/cars/civils/civil_generator.h"
 #include "gameplay/cars/enemies/car_enemy.h"
 #include "gameplay/cars/player/car_player.h"
-#include "gameplay/game/layers.h"
 #include "gameplay/hud/hud_start_counter.h"
-#include "gameplay/level/arrow_to_target.h"
 #include "gameplay/level/enemy_generator.h"
 #include "gameplay/level/level_controller.h"
-#include "gameplay/level/objects/box_on_level_giftboxes.h"
-#include "gameplay/level/objects/dead_trigger.h"
 #include "gameplay/level/resource_collectible.h"
 #include "gameplay/level/revive_level.h"
 #include "gameplay/save/progress_game.h"
@@ -34,96 +30,12 @@ constexpr float kStuckSeconds = 1.2f;
 constexpr float kUnstickSeconds = 0.8f;
 constexpr float kPlayMoment = 8; // seconds into play
 constexpr float kEntranceSeconds = 0.5f;
-constexpr float kDetourDistance = 12; // units
-constexpr float kDetourBearing = 60;  // degrees either side of the way ahead
-constexpr float kLookAhead = 6;       // units, for what lies in the way
-constexpr float kAcidMargin = 2;
+constexpr float kDetourSeconds = 4; // after one drop before it is given up
 
 // The buttons a person would press on each screen, in the order they would look for them.
 constexpr const char* kReviveButtons[] = {"WatchAD_But", "VIP_But", "UseBooster_But"};
 constexpr const char* kOwnReviveButtons[] = {"UseBooster_But"};
 constexpr const char* kTakeButtons[] = {"TakeReward_But", "MultiplierRewardVIP_But"};
-
-// Town cars far off are switched off until the player comes near, but a person hunting them still drives to where
-// the town's traffic is.
-template <class T>
-Ref<Node> Nearest(const RefList<T>& cars, Vec3 from, bool evenSwitchedOff = false) {
-    Ref<Node> best;
-    float bestDistance = 1e9f;
-    for (const Ref<T>& car : cars) {
-        if (!car || car->IsDeath || (!evenSwitchedOff && !car->node().IsActive()))
-            continue;
-        const float distance = Distance(from, car->node().Position());
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = car->node();
-        }
-    }
-    return best;
-}
-
-// While the stage asks for civil cars, a person goes after them before the aliens.
-bool IsHuntingCivils(Level_Controller& level) {
-    const Missions_Level::Mission* hunt =
-        level.Missions ? level.Missions->GetMission(Missions_Level::Type::CivilKilled) : nullptr;
-    return hunt && hunt->IsActive && hunt->Counter < hunt->TargetCount;
-}
-
-// Positive when the point lies to the car's right, in degrees.
-float BearingTo(const Node& car, Vec3 point) {
-    const Vec3 forward = car.Forward().WithY(0).Normalized();
-    const Vec3 to = (point - car.Position()).WithY(0).Normalized();
-    return std::atan2(Cross(forward, to).y, Dot(forward, to)) * kRadToDeg;
-}
-
-// A dropped resource close ahead, which a person swerves to pick up on the way.
-Ref<Node> DropOnTheWay(const Node& car) {
-    for (const Ref<ResourceCollectible>& drop : FindComponents<ResourceCollectible>()) {
-        const Node& node = drop->node();
-        const bool isWorthIt = drop->Type != ResourcesCollectibles_Controller::Type::Turbo && node.IsActive();
-        if (isWorthIt && Distance(node.Position(), car.Position()) < kDetourDistance &&
-            std::abs(BearingTo(car, node.Position())) < kDetourBearing)
-            return drop->node();
-    }
-    return nullptr;
-}
-
-// Where a person would drive: to a drop close ahead, where the arrow points, or else at whoever can be eaten.
-Ref<Node> ChooseTarget(Level_Controller& level) {
-    const Vec3 from = level.Player->node().Position();
-    if (const Ref<Node> drop = DropOnTheWay(level.Player->node()))
-        return drop;
-    if (const Ref<ArrowToTarget> arrow = ArrowToTarget::Instance()) {
-        if (const Ref<Node> target = arrow->Target(); target && target->IsActive())
-            return target;
-    }
-    if (IsHuntingCivils(level) && level.Civil_Generator) {
-        if (const Ref<Node> civil = Nearest(level.Civil_Generator->GetAllCivils(), from, true))
-            return civil;
-    }
-    if (const Ref<Node> enemy = level.Enemy_Generator ? Nearest(level.Enemy_Generator->GetAllEnemies(), from) : nullptr)
-        return enemy;
-    if (const Ref<Node> civil = level.Civil_Generator ? Nearest(level.Civil_Generator->GetAllCivils(), from) : nullptr)
-        return civil;
-    // The arrow leaves a box hunt to the eyes.
-    for (const Ref<BoxOnLevel_Giftboxes>& box : FindComponents<BoxOnLevel_Giftboxes>()) {
-        if (box->node().Layer() != Layers::kHeld)
-            return box->node();
-    }
-    return nullptr;
-}
-
-// An acid pool just ahead, which a person steers round; its middle, or none.
-std::optional<Vec3> AcidAhead(const Node& car) {
-    const Vec3 ahead = car.Position() + car.Forward().WithY(0).Normalized() * kLookAhead;
-    for (const Ref<DeadTrigger>& zone : FindComponents<DeadTrigger>()) {
-        const Ref<BoxCollider> box = zone->node().Get<BoxCollider>();
-        const float reach = box ? std::max(box->Size().x, box->Size().z) / 2 + kAcidMargin : kAcidMargin;
-        if (zone->node().IsActive() && Distance(ahead.XZ(), zone->node().Position().XZ()) < reach)
-            return zone->node().Position();
-    }
-    return std::nullopt;
-}
 
 // A video is sat through to its end and then closed, as a person would close it.
 bool CloseWatchedVideo(Player& person) {
@@ -160,7 +72,7 @@ bool TapFirst(Player& person, std::span<const char* const> buttons) {
 
 // The missions still short of their targets and where the car and the enemies stand, to tell a lost way from a
 // hopeless one.
-std::string WhatIsLeft() {
+std::string WhatIsLeft(const RefList<Node>& passedBy) {
     const Ref<Level_Controller> level = Level_Controller::Instance();
     if (!level || !level->Missions || !level->Player)
         return "";
@@ -172,6 +84,10 @@ std::string WhatIsLeft() {
     }
     const Vec3 at = level->Player->node().Position();
     left += fmt::format("; the car at [{:.0f}, {:.0f}]", at.x, at.z);
+    if (const Ref<Node> target = ChooseTarget(*level, passedBy)) {
+        const Vec3 to = target->Position();
+        left += fmt::format(" heading for {} at [{:.0f}, {:.0f}]", target->Name(), to.x, to.z);
+    }
     for (const Ref<Car_Enemy>& enemy : level->Enemy_Generator->GetAllEnemies()) {
         const Vec3 foe = enemy->node().Position();
         left += fmt::format(", an enemy at [{:.0f}, {:.1f}, {:.0f}]", foe.x, foe.y, foe.z);
@@ -209,7 +125,8 @@ Autopilot::Outcome Autopilot::Play(float timeoutSeconds) {
     }
     Release();
     if (!level || !level->HasEnded()) {
-        outcome.Trouble = fmt::format("the stage was not over after {:.0f} s{}", timeoutSeconds, WhatIsLeft());
+        outcome.Trouble =
+            fmt::format("the stage was not over after {:.0f} s{}", timeoutSeconds, WhatIsLeft(_passedDrops));
         return outcome;
     }
     outcome.HasEnded = true;
@@ -277,14 +194,23 @@ bool Autopilot::TakeReward() {
 void Autopilot::Steer() {
     Level_Controller& level = *Level_Controller::Instance();
     const Node& car = level.Player->node();
-    const Ref<Node> target = ChooseTarget(level);
+    const Ref<Node> target = ChooseTarget(level, _passedDrops);
     if (!target) {
         Release();
         return;
     }
+    // A drop that is not picked up soon lies where the car cannot get at it. The time counts while the car swings
+    // away from it and back.
+    if (target->Get<ResourceCollectible>()) {
+        _chasing = target == _chased ? _chasing + kFrame : 0;
+        _chased = target;
+        if (_chasing > kDetourSeconds)
+            _passedDrops.push_back(target);
+    }
     const std::optional<Vec3> acid = AcidAhead(car);
     // Round a pool, away from its middle, whatever the target.
-    const float bearing = acid ? (BearingTo(car, *acid) > 0 ? -90.f : 90.f) : BearingTo(car, target->Position());
+    const Vec3 way = WayTo(car.Position(), target->Position());
+    const float bearing = acid ? (BearingTo(car, *acid) > 0 ? -90.f : 90.f) : BearingTo(car, way);
     const float distance = Distance(car.Position(), target->Position());
     // Inside its turning circle a car only goes round what stands still: it drives on until it is out of the circle,
     // to come back straight at it. Turning again any sooner keeps a fast car circling the thing for good.

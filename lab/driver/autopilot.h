@@ -51,6 +51,9 @@ private:
     float _stuck = 0, _unstick = 0; // seconds
     bool _isRunningOut = false;     // too close to turn onto a target: driving on until there is room
     bool _hasSeenCountdown = false, _hasSeenPlay = false;
+    Ref<Node> _chased;
+    float _chasing = 0;         // seconds after the same target
+    RefList<Node> _passedDrops; // given up as out of reach
 };
 
 } // namespace gm::lab

@@ -1,0 +1,143 @@
+// What the autopilot looks at on the level: where to drive, what to swerve for and what to steer round.
+
+#include "lab/driver/autopilot_sight.h"
+
+#include "engine/navigation/nav_mesh.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/find.h"
+#include "gameplay/cars/civils/car_civil.h"
+#include "gameplay/cars/civils/civil_generator.h"
+#include "gameplay/cars/enemies/car_enemy.h"
+#include "gameplay/cars/player/car_player.h"
+#include "gameplay/game/layers.h"
+#include "gameplay/level/arrow_to_target.h"
+#include "gameplay/level/enemy_generator.h"
+#include "gameplay/level/level_controller.h"
+#include "gameplay/level/missions_level.h"
+#include "gameplay/level/objects/box_on_level_giftboxes.h"
+#include "gameplay/level/objects/dead_trigger.h"
+#include "gameplay/level/objects/rocket_part_on_level_part.h"
+#include "gameplay/level/resource_collectible.h"
+
+namespace gm::lab {
+namespace {
+
+constexpr float kDetourDistance = 12; // units
+constexpr float kDetourBearing = 60;  // degrees either side of the way ahead
+constexpr float kSightDistance = 40;  // units
+constexpr float kBendReached = 4;
+constexpr float kLookAhead = 6; // units, for what lies in the way
+constexpr float kAcidMargin = 2;
+
+// Town cars far off are switched off until the player comes near, but a person hunting them still drives to where
+// the town's traffic is.
+template <class T>
+Ref<Node> Nearest(const RefList<T>& cars, Vec3 from, bool evenSwitchedOff = false) {
+    Ref<Node> best;
+    float bestDistance = 1e9f;
+    for (const Ref<T>& car : cars) {
+        if (!car || car->IsDeath || (!evenSwitchedOff && !car->node().IsActive()))
+            continue;
+        const float distance = Distance(from, car->node().Position());
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = car->node();
+        }
+    }
+    return best;
+}
+
+// While the stage asks for civil cars, a person goes after them before the aliens.
+bool IsHuntingCivils(Level_Controller& level) {
+    const Missions_Level::Mission* hunt =
+        level.Missions ? level.Missions->GetMission(Missions_Level::Type::CivilKilled) : nullptr;
+    return hunt && hunt->IsActive && hunt->Counter < hunt->TargetCount;
+}
+
+} // namespace
+
+float BearingTo(const Node& car, Vec3 point) {
+    const Vec3 forward = car.Forward().WithY(0).Normalized();
+    const Vec3 to = (point - car.Position()).WithY(0).Normalized();
+    return std::atan2(Cross(forward, to).y, Dot(forward, to)) * kRadToDeg;
+}
+
+namespace {
+
+// A dropped resource close ahead, which a person swerves to pick up on the way.
+Ref<Node> DropOnTheWay(const Node& car, const RefList<Node>& passedBy) {
+    for (const Ref<ResourceCollectible>& drop : FindComponents<ResourceCollectible>()) {
+        const Node& node = drop->node();
+        const bool isPassed = std::ranges::find(passedBy, Ref<Node>(drop->node())) != passedBy.end();
+        const bool isWorthIt =
+            drop->Type != ResourcesCollectibles_Controller::Type::Turbo && node.IsActive() && !isPassed;
+        if (isWorthIt && Distance(node.Position(), car.Position()) < kDetourDistance &&
+            std::abs(BearingTo(car, node.Position())) < kDetourBearing)
+            return drop->node();
+    }
+    return nullptr;
+}
+
+// A part of the rocket shown on the level within sight, which a person goes for before anything else.
+Ref<Node> RocketPartInSight(const Node& car) {
+    for (const Ref<RocketPartOnLevel_Part>& spot : FindComponents<RocketPartOnLevel_Part>()) {
+        const bool isShown = std::ranges::any_of(
+            spot->Parts, [](const RocketPartOnLevel_Part::Part& part) { return part.Part_Obj->IsActive(); });
+        if (isShown && spot->node().Layer() != Layers::kHeld &&
+            Distance(spot->node().Position(), car.Position()) < kSightDistance)
+            return spot->node();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Ref<Node> ChooseTarget(Level_Controller& level, const RefList<Node>& passedBy) {
+    const Vec3 from = level.Player->node().Position();
+    if (const Ref<Node> part = RocketPartInSight(level.Player->node()))
+        return part;
+    if (const Ref<Node> drop = DropOnTheWay(level.Player->node(), passedBy))
+        return drop;
+    if (const Ref<ArrowToTarget> arrow = ArrowToTarget::Instance()) {
+        if (const Ref<Node> target = arrow->Target(); target && target->IsActive())
+            return target;
+    }
+    if (IsHuntingCivils(level) && level.Civil_Generator) {
+        if (const Ref<Node> civil = Nearest(level.Civil_Generator->GetAllCivils(), from, true))
+            return civil;
+    }
+    if (const Ref<Node> enemy = level.Enemy_Generator ? Nearest(level.Enemy_Generator->GetAllEnemies(), from) : nullptr)
+        return enemy;
+    if (const Ref<Node> civil = level.Civil_Generator ? Nearest(level.Civil_Generator->GetAllCivils(), from) : nullptr)
+        return civil;
+    // The arrow leaves a box hunt to the eyes.
+    for (const Ref<BoxOnLevel_Giftboxes>& box : FindComponents<BoxOnLevel_Giftboxes>()) {
+        if (box->node().Layer() != Layers::kHeld)
+            return box->node();
+    }
+    return nullptr;
+}
+
+std::optional<Vec3> AcidAhead(const Node& car) {
+    const Vec3 ahead = car.Position() + car.Forward().WithY(0).Normalized() * kLookAhead;
+    for (const Ref<DeadTrigger>& zone : FindComponents<DeadTrigger>()) {
+        const Ref<BoxCollider> box = zone->node().Get<BoxCollider>();
+        const float reach = box ? std::max(box->Size().x, box->Size().z) / 2 + kAcidMargin : kAcidMargin;
+        if (zone->node().IsActive() && Distance(ahead.XZ(), zone->node().Position().XZ()) < reach)
+            return zone->node().Position();
+    }
+    return std::nullopt;
+}
+
+Vec3 WayTo(Vec3 from, Vec3 to) {
+    NavPath path;
+    if (!NavMesh::CalculatePath(from, to, path) || path.Corners.size() < 3)
+        return to;
+    for (const Vec3& corner : path.Corners) {
+        if (Distance(corner.XZ(), from.XZ()) > kBendReached)
+            return corner;
+    }
+    return to;
+}
+
+} // namespace gm::lab
