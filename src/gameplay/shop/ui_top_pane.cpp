@@ -52,6 +52,15 @@ Ref<Map_UI> MapInterface() {
     return map ? map->UI : nullptr;
 }
 
+// The counter at rest on its value.
+void Settle(const UI_TopPane::Counter& counter, int value) {
+    if (counter.Anim) {
+        counter.Anim->SetBool("is_RECALCULATE", false);
+        counter.Anim->SetBool("is_DECREASE", false);
+    }
+    counter.Text->SetText(std::to_string(value));
+}
+
 DateTime VipEnd() {
     const auto* offer = Progress::premShop().GetSpecOfferCached(ShopItemType::VIP);
     return Progress::game().VIP_BuyTime + TimeSpan::FromHours(offer ? offer->hourToHide : 0);
@@ -74,8 +83,11 @@ void UI_TopPane::OnEnable() {
     Shop_Btn->OnClick.Add(this, &UI_TopPane::ShopPress);
     if (btnVIP && Map_PremiumShop::Instance())
         btnVIP->OnClick.Add(this, &UI_TopPane::VipPress);
-    for (int i = 0; i < 8; ++i)
+    // A count cut short while the pane was off would leave an old number standing.
+    for (int i = 0; i < 8; ++i) {
         _shown[i] = Progress::game().*kCounters[i].Value;
+        Settle(this->*kCounters[i].Counter, _shown[i]);
+    }
     _currensyGameScene = Game::currentGameScene;
     CheckVIP();
     Show(false, false);
@@ -189,7 +201,11 @@ void UI_TopPane::ReInitResources(bool delayAnim) {
         const int value = Progress::game().*kCounters[i].Value;
         if (value == _shown[i])
             continue;
-        StartRoutine(CountTo(this->*kCounters[i].Counter, _shown[i], value, delayAnim));
+        StopRoutine(_counting[i]);
+        if (IsLive())
+            _counting[i] = StartRoutine(CountTo(this->*kCounters[i].Counter, _shown[i], value, delayAnim));
+        else
+            Settle(this->*kCounters[i].Counter, value);
         _shown[i] = value;
     }
 }
@@ -203,11 +219,7 @@ Routine UI_TopPane::CountTo(Counter counter, int from, int to, bool delay) {
         counter.Text->SetText(std::to_string(from + static_cast<int>(t * (to - from))));
         co_await NextFrame();
     }
-    if (counter.Anim) {
-        counter.Anim->SetBool("is_RECALCULATE", false);
-        counter.Anim->SetBool("is_DECREASE", false);
-    }
-    counter.Text->SetText(std::to_string(to));
+    Settle(counter, to);
 }
 
 void UI_TopPane::CheckVIP() {

@@ -73,6 +73,7 @@ private:
 
     bool _slots = false;
     int _shown[8] = {};
+    RoutineHandle _counting[8]; // a new count of a counter replaces the one still running
     bool _isInit = false;
     RoutineHandle _timerCorut;
     DateTime _dateTime_ToEnd;

@@ -255,5 +255,29 @@ TEST_F(GarageExits, VipTakenInTheGarageShowsOnTheBar) {
     EXPECT_TRUE(pane->VIP_obj->IsActive());
 }
 
+// The ruby counter ends on what the player holds: after a slow count overtaken by a quick one, and after a payment
+// made while the bar was off.
+TEST_F(GarageExits, TheRubyCounterEndsOnWhatIsHeld) {
+    Open();
+    const Ref<UI_TopPane> pane = UI_TopPane::Instance();
+    const Label& rubies = *pane->Currensy.Text;
+    Progress::game().Currency = 202;
+    pane->ReInitResources(false);
+    RunSeconds(1.5f);
+    ASSERT_EQ(rubies.Text(), "202");
+    Progress::game().Currency = 150;
+    pane->ReInitResources(true);
+    Progress::game().Currency = 122;
+    pane->ReInitResources(false);
+    RunSeconds(2.5f);
+    EXPECT_EQ(rubies.Text(), "122");
+    pane->node().SetActive(false);
+    Progress::game().Currency = 42;
+    pane->ReInitResources(false);
+    pane->node().SetActive(true);
+    RunSeconds(1.5f);
+    EXPECT_EQ(rubies.Text(), "42");
+}
+
 } // namespace
 } // namespace gm

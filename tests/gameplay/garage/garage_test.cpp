@@ -5,6 +5,7 @@
 #include "engine/scene/find.h"
 #include "engine/scene/template.h"
 #include "engine/sound/sound.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/picture.h"
 #include "gameplay/cars/gadgets/car_gadget.h"
@@ -13,6 +14,7 @@
 #include "gameplay/config/equipment_config.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/game/game.h"
+#include "gameplay/garage/equipment/garage_ui_equipment.h"
 #include "gameplay/garage/garage_car_platform.h"
 #include "gameplay/garage/garage_controller.h"
 #include "gameplay/garage/garage_rotate_obj_with_touch.h"
@@ -85,7 +87,8 @@ protected:
             RunSeconds(0.5f);
         }
     }
-    void BuyAndFit(Item kind, int id) {
+    // settle: seconds given to the fit, by default past the guard against a second press.
+    void BuyAndFit(Item kind, int id, float settle = 1.2f) {
         ScrollTo(kind);
         const std::string item = std::string(EnumName(kind)) + "_" + std::to_string(id);
         std::string lower = item;
@@ -98,7 +101,7 @@ protected:
             person.Tap("BUY");
         RunSeconds(0.2f);
         person.Tap("FIT");
-        RunSeconds(1.2f); // past the guard against a second press
+        RunSeconds(settle);
     }
 
     static std::string ModelName(const std::string& path) { return std::string(Templates::Load(path).Name()); }
@@ -145,14 +148,16 @@ TEST_F(Garage, EveryTierIsBoughtWithResourcesAndThePreviewStopsAtTheLast) {
     EXPECT_EQ(Purse(), spent);
 }
 
-// A chosen tier shows what it gives: the stat lines their gains, the rest a sign each.
+// A chosen tier shows what it gives, right after its button: the stat lines their gains, the rest a sign each.
 TEST_F(Garage, AChosenTierShowsEachOfItsGains) {
     Open();
     Tab("TUNING");
-    const Garage_UI_Upgrade_UpgInfos& info = *garage().UI->UpgradeTiers->UpgInfos;
-    for (const int tier : {1, 7}) {
+    const Garage_UI_Upgrade& upgrade = *garage().UI->UpgradeTiers;
+    const Garage_UI_Upgrade_UpgInfos& info = *upgrade.UpgInfos;
+    for (const int tier : {7, 1}) {
         person.Tap("tier_" + std::to_string(tier));
         RunSeconds(0.3f);
+        EXPECT_EQ(info.Panel->SiblingIndex(), upgrade.UpgradeButs[tier - 1]->node().SiblingIndex() + 1) << tier;
         const std::vector<CarsUpgrades::Type>& gains =
             CarsUpgrades::instance().GetCarUpgrades(kGator)->GetUpgrade(tier - 1);
         for (const auto& line : info.StatsInfos)
@@ -336,6 +341,21 @@ TEST_F(Garage, AnItemOfEachKindIsBoughtFittedSwappedAndRemoved) {
     const RefList<Dron> drones = FindComponents<Dron>();
     ASSERT_EQ(drones.size(), 1u) << "the one drone refitted";
     EXPECT_EQ(drones[0]->node().Name(), ModelName(DronsConfig::Instance().GetDron_ID(1)->Path));
+}
+
+// A turret just fitted cannot be taken off until it is mounted, and its REMOVE says so by greying out.
+TEST_F(Garage, RemoveIsGreyedWhileAFittedTurretMounts) {
+    Fill(1'000'000);
+    Progress::game().Stars = 1000;
+    OpenSlots();
+    Open();
+    Tab("EQUIP");
+    BuyAndFit(Item::Turrets, 3, 0.1f);
+    const Ref<Garage_UI_Equipment_Info> info = garage().UI->Equipment->EquipmentsTurrets->InfoPanel;
+    ASSERT_TRUE(info->UnEquip_But->node().IsActive());
+    EXPECT_FALSE(info->UnEquip_But->IsInteractable());
+    RunSeconds(2);
+    EXPECT_TRUE(person.CanPress("REMOVE"));
 }
 
 // Whatever is taken off in the garage is gone from the car in the level.

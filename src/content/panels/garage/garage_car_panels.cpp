@@ -6,6 +6,7 @@
 #include "content/sounds/sound_paths.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/picture.h"
 #include "gameplay/garage/panels/garage_ui_stats.h"
 #include "gameplay/garage/panels/garage_ui_upgrade.h"
@@ -21,7 +22,7 @@ constexpr Vec2 kPriceItem{76, 76};
 constexpr Vec2 kUpgradeButton{230, 84};
 constexpr float kPanelWidth = 268;
 constexpr float kRightWidth = 640;
-constexpr float kTierInfoWidth = 152; // the tier's number and what it gives
+constexpr float kTierInfoWidth = 164; // the tier's number and what it gives, with room for a sign's badge
 
 struct StatInfo {
     const char* Key;
@@ -140,21 +141,23 @@ void BuildStrip(Garage_UI_Upgrade& upgrade, Node& panel) {
         Plate(panel, {kRightWidth, 86}).At(anchor::kBottomRight, -kMargin, kMargin + 112).Named("tiers");
     auto& gains = plate.Add<Garage_UI_Upgrade_UpgInfos>();
     gains.PointerAnimator = plate.node().GetOrAdd<Animator>();
-    const Element info = Group(plate, "tier_info").Size(kTierInfoWidth, 80).At(anchor::kLeft, 14, 0);
-    const Element head = Column(info, 0).At(anchor::kLeft, 0, 0).Width(72);
+    const ScrollElement strip = ScrollRow(plate, {kRightWidth - 24, 80}, 4, {6, 4}).At(anchor::kCenter, 0, 0);
+    upgrade.grid = strip.Content;
+    upgrade.scroll = strip.node().Get<ScrollView>();
+    Node& first = strip.Content.node().AddChild("tier", BuildTier);
+    upgrade.UpgradeButs.push_back(first.Get<Garage_UI_Upgrade_LevelsBut>());
+    // The info rides in the strip, right after the chosen tier.
+    const Element info = Group(strip.Content, "tier_info").Size(kTierInfoWidth, 80);
+    info.node().Add<LayoutSize>();
+    const Element head = Column(info, 0).At(anchor::kLeft, 8, 0).Width(64);
     Text(head, "TIER", text::Colored(18, color::kIce));
     gains.Level_Text = Value(head, "1", text::Gold(34));
     AddOtherGains(info, gains);
-    const ScrollElement strip =
-        ScrollRow(plate, {kRightWidth - kTierInfoWidth - 34, 80}, 4, {6, 4}).At(anchor::kRight, -8, 0);
-    upgrade.grid = strip.Content;
-    upgrade.scroll = strip.node().Get<ScrollView>();
     gains.Panel = info;
+    gains.PanelWidth = kTierInfoWidth;
     upgrade.AudioTierSizeToMinimum = sounds::kTierShrink;
     upgrade.AudioChangeTierPosition = sounds::kTierSlide;
     upgrade.AudioTierSizeToMaximum = sounds::kTierWiden;
-    Node& first = strip.Content.node().AddChild("tier", BuildTier);
-    upgrade.UpgradeButs.push_back(first.Get<Garage_UI_Upgrade_LevelsBut>());
     upgrade.UpgInfos = gains;
 }
 

@@ -269,6 +269,16 @@ void Garage_UI_Equipment_Info::EquipPress() {
         OnChengItem(_id);
 }
 
+// While the last fit or removal of this kind is still settling, and while turrets mount, the buttons grey out: a
+// press then would be ignored.
+void Garage_UI_Equipment_Info::OnFrame() {
+    const Ref<Garage_UI_Equipment> panel = Panel();
+    const bool guarded = panel && panel->Delayer && !panel->Delayer->IsCanChangeEquipmantByType(_type);
+    const bool free = !guarded && !(_type == EquipKind::Turrets && TurretsRebuilding());
+    Equip_But->SetInteractable(free);
+    UnEquip_But->SetInteractable(free);
+}
+
 void Garage_UI_Equipment_Info::UnEquipPress() {
     const Ref<Garage_UI_Equipment> panel = Panel();
     if (panel && panel->Delayer) {

@@ -91,6 +91,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void OnFrame() override;
 
     int _priceAlloy = 0, _priceChems = 0, _priceEnergycell = 0, _priceElectronics = 0, _priceRuby = 0;
     int _id = 0;

@@ -152,7 +152,7 @@ void Garage_UI_Upgrade_UpgInfos::SetStatInfo(Type type, int upgId) {
     }
 }
 
-void Garage_UI_Upgrade_UpgInfos::SetStats(int carId, int upgId) {
+void Garage_UI_Upgrade_UpgInfos::SetStats(int carId, int upgId, int buttonIndex) {
     const CarsUpgrades::Car* line = CarsUpgrades::instance().GetCarUpgrades(carId);
     if (line == nullptr || upgId < 0 || upgId >= std::ssize(line->Upgrades))
         return;
@@ -164,6 +164,9 @@ void Garage_UI_Upgrade_UpgInfos::SetStats(int carId, int upgId) {
     const int bought = car != nullptr ? car->ActiveLevel_Upgrade : 0;
     PointerAnimator->SetBool("is_UNLOCKED", upgId <= bought);
     PointerAnimator->SetBool("is_DONE", upgId < bought);
+    // Taking the panel out first moves every later sibling one place down.
+    if (Panel && buttonIndex >= 0)
+        Panel->SetSiblingIndex(Panel->SiblingIndex() > buttonIndex ? buttonIndex + 1 : buttonIndex);
 }
 
 void Garage_UI_Upgrade_Item_Resource::ReInit(const std::string& text, bool redState) {
@@ -331,7 +334,7 @@ void Garage_UI_Upgrade::SetStates_Buts() {
 }
 
 void Garage_UI_Upgrade::ShowTier(int tier) {
-    UpgInfos->SetStats(_activeCarID, tier);
+    UpgInfos->SetStats(_activeCarID, tier, UpgradeButs[static_cast<std::size_t>(tier)]->node().SiblingIndex());
     Prices->SetStats(_activeCarID, tier);
 }
 

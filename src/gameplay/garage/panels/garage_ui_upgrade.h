@@ -50,12 +50,14 @@ public:
         Ref<Label> PointsText;
     };
 
-    Ref<Node> Panel;               // shrinks away while the strip moves on, and grows back
+    Ref<Node> Panel;               // stands in the strip after the tier it tells of; shrinks while the strip moves
+    float PanelWidth = 0;          // its width in the strip at full size
     Ref<Animator> PointerAnimator; // "is_UNLOCKED", "is_DONE"
     Ref<Label> Level_Text;
     std::vector<StatsInfo> StatsInfos;
 
-    void SetStats(int carId, int upgId);
+    // buttonIndex: the tier button's place among the strip's children, which the panel follows.
+    void SetStats(int carId, int upgId, int buttonIndex);
     void SetStatInfo(CarsUpgrades::Type type, int upgId);
     void OffAllStats();
     // "+N": what that tier adds to the stat, in display units.

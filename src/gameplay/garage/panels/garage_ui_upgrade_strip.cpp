@@ -3,6 +3,7 @@
 
 #include "engine/sound/sound.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/widget.h"
 #include "gameplay/garage/panels/garage_ui_upgrade.h"
 
@@ -14,6 +15,16 @@ constexpr float kHidden = 0.01f; // the info's scale while the strip moves
 void Play(const std::string& path) {
     if (!path.empty())
         Sound::PlayOneShot(path);
+}
+
+// The info shrinks in place and gives its room in the strip back, so the tiers close up behind it.
+void SetSize(Node& panel, float share, float width) {
+    panel.SetLocalScale(share);
+    const Ref<LayoutSize> size = panel.Get<LayoutSize>();
+    if (!size || width <= 0)
+        return;
+    size->SetMinWidth(share * width);
+    size->SetPreferredWidth(share * width);
 }
 
 } // namespace
@@ -64,11 +75,12 @@ Routine Garage_UI_Upgrade::Resize(float from, float to) {
     const Ref<Node> panel = UpgInfos ? UpgInfos->Panel : nullptr;
     if (!panel)
         co_return;
+    const float width = UpgInfos->PanelWidth;
     for (float elapsed = 0; elapsed < _timeToChangeSizeTierInfo; elapsed += Time::Delta()) {
-        panel->SetLocalScale(Lerp(from, to, elapsed / _timeToChangeSizeTierInfo));
+        SetSize(*panel, Lerp(from, to, elapsed / _timeToChangeSizeTierInfo), width);
         co_await NextFrame();
     }
-    panel->SetLocalScale(to);
+    SetSize(*panel, to, width);
 }
 
 } // namespace gm
