@@ -30,15 +30,6 @@ bool CanPay(const Prices& price) {
            held.Electronics >= price.Electronics && held.Energycell >= price.Energycell;
 }
 
-void Pay(const Prices& price) {
-    Progress::Game& held = Progress::game();
-    held.Currency -= price.Ruby;
-    held.Alloy -= price.Alloy;
-    held.Chems -= price.Chems;
-    held.Electronics -= price.Electronics;
-    held.Energycell -= price.Energycell;
-}
-
 // The newest item of the kind that these stars open, bought or not; 0 when none is open yet.
 int NewestOpen(Types type, int stars) {
     const Gadgets_GetInfos& infos = Gadgets_GetInfos::Instance();
@@ -119,7 +110,7 @@ bool BuyNewItem(const Kind& kind, std::vector<std::string>& bought) {
     const Prices* price = id ? Gadgets_GetInfos::GetLevelPrice(kind.Type, id, 0) : nullptr;
     if (!record || record->Buyed || !price || !CanPay(*price))
         return false;
-    Pay(*price);
+    tier_upgrade::PayPrice(*price);
     record->Buyed = true;
     record->Locked = false;
     bought.push_back(fmt::format("{} {}", kind.Name, id));

@@ -95,14 +95,17 @@ bool PayNextTier(int carId, bool& paidWithCards) {
     }
     if (CardsOnly(carId) || !line->IsEnoughResources(car->ActiveLevel_Upgrade))
         return false;
-    const Prices price = line->GetUpgradePrices(car->ActiveLevel_Upgrade);
+    PayPrice(line->GetUpgradePrices(car->ActiveLevel_Upgrade));
+    return true;
+}
+
+void PayPrice(const Prices& price) {
     Progress::Game& held = Progress::game();
     held.Currency -= price.Ruby;
     held.Alloy -= price.Alloy;
     held.Chems -= price.Chems;
     held.Electronics -= price.Electronics;
     held.Energycell -= price.Energycell;
-    return true;
 }
 
 void ApplyNextTier(int carId) {

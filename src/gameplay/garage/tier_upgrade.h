@@ -16,6 +16,8 @@ bool CardsSuffice(int carId);
 bool CardsOnly(int carId);
 // Pays the car's next tier with cards or with all five amounts; false, with nothing taken, when short.
 bool PayNextTier(int carId, bool& paidWithCards);
+// Takes all five amounts of a price from the purse; the caller has made sure it holds them.
+void PayPrice(const Prices& price);
 // Writes the gains of the car's next tier to its record and counts the tier bought.
 void ApplyNextTier(int carId);
 // How many effects of that kind tiers 0..lastTier hold, with lastTier kept within the line.
