@@ -91,6 +91,7 @@ private:
 
     uint32_t StateNumber(const DrawState& state);
     Piece& AddPiece(uint32_t state, Float4 center);
+    size_t MostVertices() const;
     void Merge(std::span<const Piece> pieces);
     bool EmitFaces(const ClusteredMesh::Cluster& cluster, const Instance& instance);
     void EmitVertices(const ClusteredMesh::Cluster& cluster, const Instance& instance);
@@ -110,7 +111,10 @@ private:
     size_t _loosePiece = 0;
     ScratchArray<uint32_t> _looseIndices;
 
-    ScratchArray<StreamVertex> _vertices;
+    ScratchArray<StreamVertex> _looseVertices;
+    ScratchArray<StreamVertex> _vertices; // only where the driver cannot lend its own storage
+    StreamVertex* _emitted = nullptr;     // where Finish writes the vertices of the frame
+    size_t _emittedCount = 0;
     ScratchArray<uint32_t> _indices;
     ScratchArray<uint32_t> _outlineIndices;
     std::vector<Batch> _batches;
