@@ -91,13 +91,13 @@ struct Dressing {
 
 // Each vertex is written once, as it will be drawn: the driver's storage is for writing, not for reading back.
 template <class Place>
-void EmitEach(std::span<const ClusterVertex> kept, StreamVertex* out, const std::optional<Dressing>& dressing,
+void EmitEach(std::span<const uint8_t> selected, StreamVertex* out, const std::optional<Dressing>& dressing,
               Place place) {
     if (!dressing) {
-        std::ranges::transform(kept, out, place);
+        std::ranges::transform(selected, out, place);
         return;
     }
-    std::ranges::transform(kept, out, [&](const ClusterVertex& vertex) {
+    std::ranges::transform(selected, out, [&](uint8_t vertex) {
         StreamVertex sent = place(vertex);
         dressing->Apply(sent);
         return sent;
@@ -276,9 +276,9 @@ void Batcher::Merge(std::span<const Piece> pieces) {
     }
 }
 
-// Each face is written to both lists and kept only where it belongs, which spares the loop its branches.
+// Each face is written to both lists and kept only where it belongs, which spares the loop its branches. Faces turned
+// away leave about two fifths of a cluster's vertices unused, and those are not sent: the corners are renumbered.
 bool Batcher::EmitFaces(const ClusteredMesh::Cluster& cluster, const Instance& instance) {
-    const auto base = static_cast<uint32_t>(_emittedCount);
     const Float4 eye = instance.Eye;
     const Vec3 toEye = ToVec3(eye - cluster.Bounds.Center() * eye.w);
     const float infinity = std::numeric_limits<float>::infinity();
@@ -286,41 +286,74 @@ bool Batcher::EmitFaces(const ClusteredMesh::Cluster& cluster, const Instance& i
     const float outlineBelow = instance.Look.Outlined ? kOutlineMargin * std::sqrt(Dot(toEye, toEye)) : -infinity;
     const int second = instance.Mirrored ? 2 : 1;
 
-    uint32_t* surface = _indices.Room(3 * cluster.Faces.size());
-    uint32_t* outline = _outlineIndices.Room(3 * cluster.Faces.size());
+    const std::span<uint32_t> surface(_indices.Room(3 * cluster.Faces.size()), 3 * cluster.Faces.size());
+    const std::span<uint32_t> outline(_outlineIndices.Room(3 * cluster.Faces.size()), 3 * cluster.Faces.size());
     size_t surfaceCount = 0;
     size_t outlineCount = 0;
     for (const ClusteredMesh::Face& face : cluster.Faces) {
         const float facing = face.Facing(eye);
-        surface[surfaceCount] = base + face.Corners[0];
-        surface[surfaceCount + 1] = base + face.Corners[1];
-        surface[surfaceCount + 2] = base + face.Corners[2];
+        surface[surfaceCount] = face.Corners[0];
+        surface[surfaceCount + 1] = face.Corners[1];
+        surface[surfaceCount + 2] = face.Corners[2];
         surfaceCount += 3 * (facing > surfaceAbove);
-        outline[outlineCount] = base + face.OutlineCorners[0];
-        outline[outlineCount + 1] = base + face.OutlineCorners[second];
-        outline[outlineCount + 2] = base + face.OutlineCorners[3 - second];
+        outline[outlineCount] = face.OutlineCorners[0];
+        outline[outlineCount + 1] = face.OutlineCorners[second];
+        outline[outlineCount + 2] = face.OutlineCorners[3 - second];
         outlineCount += 3 * (face.Outlined & (facing < outlineBelow));
     }
+    if (surfaceCount + outlineCount == 0) {
+        return false;
+    }
+    SelectCorners(cluster.Vertices.size(), surface.first(surfaceCount), outline.first(outlineCount));
     _indices.Commit(surfaceCount);
     _outlineIndices.Commit(outlineCount);
-    return surfaceCount + outlineCount > 0;
+    return true;
+}
+
+// Picks the vertices that the corners name, in their order, and renumbers the corners to where they will be sent.
+void Batcher::SelectCorners(size_t vertexCount, std::span<uint32_t> surface, std::span<uint32_t> outline) {
+    std::fill_n(_used.begin(), vertexCount, uint8_t{0});
+    for (const uint32_t corner : surface) {
+        _used[corner] = 1;
+    }
+    for (const uint32_t corner : outline) {
+        _used[corner] = 1;
+    }
+    const auto base = static_cast<uint32_t>(_emittedCount);
+    uint32_t selected = 0;
+    for (uint32_t vertex = 0; vertex < vertexCount; ++vertex) {
+        _selected[selected] = static_cast<uint8_t>(vertex);
+        _sentAs[vertex] = base + selected;
+        selected += _used[vertex];
+    }
+    _selectedCount = selected;
+    for (uint32_t& corner : surface) {
+        corner = _sentAs[corner];
+    }
+    for (uint32_t& corner : outline) {
+        corner = _sentAs[corner];
+    }
 }
 
 void Batcher::EmitVertices(const ClusteredMesh::Cluster& cluster, const Instance& instance) {
+    const std::span<const uint8_t> selected(_selected.data(), _selectedCount);
     StreamVertex* emitted = _emitted + _emittedCount;
-    _emittedCount += cluster.Vertices.size();
+    _emittedCount += selected.size();
     const std::optional<Dressing> dressing = Dressing::Of(*instance.Surface, instance.Look);
+    const ClusterVertex* kept = cluster.Vertices.data();
     if (instance.Unmoved) {
-        EmitEach(cluster.Vertices, emitted, dressing, [](const ClusterVertex& kept) {
-            return Unpacked(kept, kept.Position, UnpackDirection(kept.Normal), UnpackDirection(kept.OutlineNormal));
+        EmitEach(selected, emitted, dressing, [kept](uint8_t vertex) {
+            const ClusterVertex& from = kept[vertex];
+            return Unpacked(from, from.Position, UnpackDirection(from.Normal), UnpackDirection(from.OutlineNormal));
         });
     } else {
         const Affine toWorld = instance.ToWorld;
         const Affine normalToWorld = instance.NormalToWorld;
-        EmitEach(cluster.Vertices, emitted, dressing, [&](const ClusterVertex& kept) {
-            return Unpacked(kept, ToVec3(toWorld.Point(kept.Position)),
-                            ToVec3(normalToWorld.Direction(UnpackDirection(kept.Normal))),
-                            ToVec3(normalToWorld.Direction(UnpackDirection(kept.OutlineNormal))));
+        EmitEach(selected, emitted, dressing, [&](uint8_t vertex) {
+            const ClusterVertex& from = kept[vertex];
+            return Unpacked(from, ToVec3(toWorld.Point(from.Position)),
+                            ToVec3(normalToWorld.Direction(UnpackDirection(from.Normal))),
+                            ToVec3(normalToWorld.Direction(UnpackDirection(from.OutlineNormal))));
         });
     }
 }
