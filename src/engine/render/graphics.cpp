@@ -72,8 +72,12 @@ struct Graphics::Pipeline {
     EdgeSmoothing ChooseSmoothing(int pictureHeight) const;
     void DrawIntoTexture(const Camera& camera, size_t number);
     bool DrawCameras(SceneTarget& screen);
+    static bool ShowsLate(Use use);
+    const gpu::TextureObject* HeldWorld(Use use);
+    void DrawWorldForLater();
     const gpu::TextureObject* DrawWorld(Use use);
     void BindWindow();
+    void ShowInWindow(const gpu::TextureObject* world);
 
     RenderScene Scene;
     ViewRenderer Renderer;
@@ -144,26 +148,40 @@ bool Graphics::Pipeline::DrawCameras(SceneTarget& screen) {
     return !Cameras.empty();
 }
 
-// In software, copying the world to the window keeps the drawing thread waiting until every tile of the world is
-// filled, so nothing of the next frame can be sent meanwhile. At the lowest setting the window shows the world of the
-// frame before instead, drawn into the other target: filling one overlaps with sending the next, for about 8% more
-// frames a second at the cost of one frame's delay. Read-back pictures always show the latest world.
+// In software, reading a picture that was drawn into, to copy it to the window, keeps the drawing thread waiting until
+// everything sent before is filled, as long as a glFinish would. So at the lowest setting the window shows the world of
+// the frame before, and is drawn before this frame's world: that world is then filled while the next frame's logic and
+// batching run, and is mostly done by the time the copy asks for it. It costs one frame's delay, only at the lowest
+// setting. Read-back pictures always show the latest world.
+bool Graphics::Pipeline::ShowsLate(Use use) {
+    return use == Use::Shown && gpu::IsSoftware() && AsksForSpeed(Screen::RenderSize().Height);
+}
+
+const gpu::TextureObject* Graphics::Pipeline::HeldWorld(Use use) {
+    if (!ShowsLate(use) || !PreviousHeld)
+        return nullptr;
+    const Resolution size = Screen::RenderSize();
+    const gpu::TextureObject& previous = ScreenTargets[1 - Drawing].Picture();
+    return previous.Holds(size.Width, size.Height) ? &previous : nullptr;
+}
+
+void Graphics::Pipeline::DrawWorldForLater() {
+    PreviousHeld = DrawCameras(ScreenTargets[Drawing]);
+    Drawing = 1 - Drawing;
+}
+
+// The world drawn now and shown now; held for the next frame too when it is to be shown late.
 const gpu::TextureObject* Graphics::Pipeline::DrawWorld(Use use) {
-    const bool late = use == Use::Shown && gpu::IsSoftware() && AsksForSpeed(Screen::RenderSize().Height);
+    const bool late = ShowsLate(use);
     SceneTarget& drawing = ScreenTargets[late ? Drawing : 0];
-    SceneTarget& other = ScreenTargets[late ? 1 - Drawing : 1];
-    const bool hadPrevious = std::exchange(PreviousHeld, false);
+    PreviousHeld = false;
     if (!DrawCameras(drawing))
         return nullptr;
-    const gpu::TextureObject& latest = drawing.Picture();
-    if (!late)
-        return &latest;
-    PreviousHeld = true;
-    Drawing = 1 - Drawing;
-    if (!hadPrevious)
-        return &latest;
-    const gpu::TextureObject& previous = other.Picture();
-    return previous.Holds(latest.Width(), latest.Height()) ? &previous : &latest;
+    if (late) {
+        PreviousHeld = true;
+        Drawing = 1 - Drawing;
+    }
+    return &drawing.Picture();
 }
 
 void Graphics::Pipeline::BindWindow() {
@@ -178,16 +196,9 @@ void Graphics::Pipeline::BindWindow() {
     OffscreenWindow.DrawInto();
 }
 
-Graphics::Graphics() : _pipeline(std::make_unique<Pipeline>()) {}
-
-Graphics::~Graphics() = default;
-
-void Graphics::Compose(Use use) {
-    gpu::DrawTally() = {};
-    gpu::ClearScissor();
-    const gpu::TextureObject* world = _pipeline->DrawWorld(use);
-    _pipeline->BindWindow();
-    if (world && _pipeline->Smoothing == EdgeSmoothing::Afterwards) {
+void Graphics::Pipeline::ShowInWindow(const gpu::TextureObject* world) {
+    BindWindow();
+    if (world && Smoothing == EdgeSmoothing::Afterwards) {
         CopyPictureSmoothed(*world);
     } else if (world) {
         CopyPicture(*world, Flip::No);
@@ -201,6 +212,21 @@ void Graphics::Compose(Use use) {
         gpu::SetBlending(gpu::Blending::Premultiplied);
         Guarded("an overlay", [&] { Overlay::All()[i]->DrawOverlay(Screen::Width(), Screen::Height()); });
         gpu::ClearScissor();
+    }
+}
+
+Graphics::Graphics() : _pipeline(std::make_unique<Pipeline>()) {}
+
+Graphics::~Graphics() = default;
+
+void Graphics::Compose(Use use) {
+    gpu::DrawTally() = {};
+    gpu::ClearScissor();
+    if (const gpu::TextureObject* previous = _pipeline->HeldWorld(use)) {
+        _pipeline->ShowInWindow(previous);
+        _pipeline->DrawWorldForLater();
+    } else {
+        _pipeline->ShowInWindow(_pipeline->DrawWorld(use));
     }
     _lastFrame = {gpu::DrawTally().DrawCalls, gpu::DrawTally().Triangles};
     RethrowStartupError();
