@@ -71,10 +71,12 @@ struct Graphics::Pipeline {
     void DrawCollected(const Camera& camera, SceneTarget& target);
     EdgeSmoothing ChooseSmoothing(int pictureHeight) const;
     void DrawIntoTexture(const Camera& camera, size_t number);
+    bool CollectFirstCamera();
+    void DrawScreenCameras(SceneTarget& screen);
     bool DrawCameras(SceneTarget& screen);
     static bool ShowsLate(Use use);
     const gpu::TextureObject* HeldWorld(Use use);
-    void DrawWorldForLater();
+    void ShowLate(const gpu::TextureObject& previous);
     const gpu::TextureObject* DrawWorld(Use use);
     void BindWindow();
     void ShowInWindow(const gpu::TextureObject* world);
@@ -123,8 +125,9 @@ void Graphics::Pipeline::DrawIntoTexture(const Camera& camera, size_t number) {
     CopyPicture(picture, Flip::UpsideDown);
 }
 
-// False when no camera draws to the screen.
-bool Graphics::Pipeline::DrawCameras(SceneTarget& screen) {
+// Draws the cameras that draw into textures, and collects what the first of those that draw to the screen sees. False
+// when none draws to the screen.
+bool Graphics::Pipeline::CollectFirstCamera() {
     Cameras.clear();
     for (const Camera* camera : Scene.Cameras)
         Cameras.insert(std::ranges::upper_bound(Cameras, camera->Depth, {}, &Camera::Depth), camera);
@@ -135,24 +138,37 @@ bool Graphics::Pipeline::DrawCameras(SceneTarget& screen) {
             DrawIntoTexture(*camera, textureCount++);
     }
     std::erase_if(Cameras, [](const Camera* camera) { return camera->Target != nullptr; });
+    if (Cameras.empty())
+        return false;
+    Collect(*Cameras.front(), Screen::RenderSize().Height);
+    return true;
+}
 
+// After CollectFirstCamera.
+void Graphics::Pipeline::DrawScreenCameras(SceneTarget& screen) {
     const Resolution size = Screen::RenderSize();
+    Smoothing = ChooseSmoothing(size.Height);
+    screen.Begin(size.Width, size.Height, Smoothing == EdgeSmoothing::Multisampling);
     for (const Camera* camera : Cameras) {
-        Collect(*camera, size.Height);
-        if (camera == Cameras.front()) {
-            Smoothing = ChooseSmoothing(size.Height);
-            screen.Begin(size.Width, size.Height, Smoothing == EdgeSmoothing::Multisampling);
-        }
+        if (camera != Cameras.front())
+            Collect(*camera, size.Height);
         DrawCollected(*camera, screen);
     }
-    return !Cameras.empty();
+}
+
+// False when no camera draws to the screen.
+bool Graphics::Pipeline::DrawCameras(SceneTarget& screen) {
+    if (!CollectFirstCamera())
+        return false;
+    DrawScreenCameras(screen);
+    return true;
 }
 
 // In software, reading a picture that was drawn into, to copy it to the window, keeps the drawing thread waiting until
 // everything sent before is filled, as long as a glFinish would. So at the lowest setting the window shows the world of
-// the frame before, and is drawn before this frame's world: that world is then filled while the next frame's logic and
-// batching run, and is mostly done by the time the copy asks for it. It costs one frame's delay, only at the lowest
-// setting. Read-back pictures always show the latest world.
+// the frame before, and is drawn before this frame's world is sent: the last world is filled while this frame's logic
+// and batching run, and is mostly done by the time the copy asks for it. It costs one frame's delay, only at the
+// lowest setting. Read-back pictures always show the latest world.
 bool Graphics::Pipeline::ShowsLate(Use use) {
     return use == Use::Shown && gpu::IsSoftware() && AsksForSpeed(Screen::RenderSize().Height);
 }
@@ -165,8 +181,14 @@ const gpu::TextureObject* Graphics::Pipeline::HeldWorld(Use use) {
     return previous.Holds(size.Width, size.Height) ? &previous : nullptr;
 }
 
-void Graphics::Pipeline::DrawWorldForLater() {
-    PreviousHeld = DrawCameras(ScreenTargets[Drawing]);
+// What the world's next picture needs of the drawing thread alone, its batching, is done before the copy, so that the
+// last picture has as long as can be to be filled.
+void Graphics::Pipeline::ShowLate(const gpu::TextureObject& previous) {
+    const bool seen = CollectFirstCamera();
+    ShowInWindow(&previous);
+    if (seen)
+        DrawScreenCameras(ScreenTargets[Drawing]);
+    PreviousHeld = seen;
     Drawing = 1 - Drawing;
 }
 
@@ -223,8 +245,7 @@ void Graphics::Compose(Use use) {
     gpu::DrawTally() = {};
     gpu::ClearScissor();
     if (const gpu::TextureObject* previous = _pipeline->HeldWorld(use)) {
-        _pipeline->ShowInWindow(previous);
-        _pipeline->DrawWorldForLater();
+        _pipeline->ShowLate(*previous);
     } else {
         _pipeline->ShowInWindow(_pipeline->DrawWorld(use));
     }
