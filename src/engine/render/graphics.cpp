@@ -219,6 +219,8 @@ void Graphics::Pipeline::BindWindow() {
 }
 
 void Graphics::Pipeline::ShowInWindow(const gpu::TextureObject* world) {
+    for (size_t i = 0; i < Overlay::All().size(); ++i)
+        Guarded("an overlay", [&] { Overlay::All()[i]->PrepareOverlay(Screen::Width(), Screen::Height()); });
     BindWindow();
     if (world && Smoothing == EdgeSmoothing::Afterwards) {
         CopyPictureSmoothed(*world);
