@@ -9,7 +9,6 @@ namespace {
 
 constexpr size_t kSoftwareSlice = 3 * 12000; // indices
 
-// Refills in place when the buffer is large enough and no draw still reads it; otherwise asks for fresh storage.
 // Binds a buffer that can take `size` bytes without waiting for a draw: fresh storage unless it is large enough and
 // no draw still reads it.
 void Prepare(GLenum target, const Object& buffer, size_t& capacity, bool idle, size_t size) {
@@ -20,6 +19,7 @@ void Prepare(GLenum target, const Object& buffer, size_t& capacity, bool idle, s
     }
 }
 
+// Refills in place when the buffer is large enough and no draw still reads it; otherwise asks for fresh storage.
 void Refill(GLenum target, const Object& buffer, size_t& capacity, bool idle, const void* data, size_t size) {
     Prepare(target, buffer, capacity, idle, size);
     glBufferSubData(target, 0, static_cast<GLsizeiptr>(size), data);

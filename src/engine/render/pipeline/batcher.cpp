@@ -235,8 +235,8 @@ size_t Batcher::MostVertices() const {
     return count;
 }
 
-// The vertices are written straight into the driver's buffer: a busy frame sends 2 MB of them, which a copy of our
-// own would cost the drawing thread a second time.
+// The vertices are written straight into the driver's buffer: a busy frame sends more than a megabyte of them, which
+// a copy of our own would cost the drawing thread a second time.
 void Batcher::Finish() {
     std::ranges::sort(_pieces, {}, &Piece::SortKey);
     const size_t most = MostVertices();
