@@ -36,16 +36,18 @@ constexpr struct {
     {RewardType::Card_UPG_Car, "glyph/cards"},
     {RewardType::Ticket, "glyph/ticket"},
     {RewardType::Revive, "glyph/heart-plus"},
+    {RewardType::Drone, "drone/1"}, // its own drone's picture when taken; it is shown on the stand
 };
 
 constexpr struct {
     BoxType Type;
     const char* Path;
     const char* Icon;
+    const char* Caption; // on the stand, for a box that is won
 } kBoxes[] = {
-    {BoxType::Golden, "GiftBoxes/golden", "box/golden"},
-    {BoxType::Silver, "GiftBoxes/silver", "box/silver"},
-    {BoxType::Resources, "GiftBoxes/resources", "box/resources"},
+    {BoxType::Golden, "GiftBoxes/golden", "box/golden", "GOLDEN GIFT BOX"},
+    {BoxType::Silver, "GiftBoxes/silver", "box/silver", "SILVER GIFT BOX"},
+    {BoxType::Resources, "GiftBoxes/resources", "box/resources", nullptr},
 };
 
 // A reward flies up out of the box and settles, turning gently.
@@ -95,7 +97,7 @@ void AddTakePanel(Node& root, RewardUnboxingController& presenter) {
     presenter.TakePanel = panel;
 }
 
-// A won car drives in on a burst of rays, and its name follows.
+// A won car or drone drives in on a burst of rays, and its name follows; a won box drops in with its kind's name.
 Ref<Node> AddCarStand(Node& stage) {
     const Element holder = Group(stage, "car stand").Size(560, 340).At(0, 70);
     auto& stand = holder.Add<StandRewardsCarsAndEquipments>();
@@ -104,6 +106,17 @@ Ref<Node> AddCarStand(Node& stage) {
     const TitleElement name = Ribbon(holder, "", 420, Role::Special).Scaled(0.8f).At(anchor::kBottom, 0, -10);
     name.ShownBy(holder, "is_ON", Entrance::Pop, 0.2f);
     stand.Text3DCarName = name.Caption;
+    const Element box = Group(holder, "gift box").Size(260, 260).At(0, 30);
+    box.ShownBy(holder, "is_ON", Entrance::FromTop);
+    stand.GiftBoxPlaceHolder = box;
+    for (const auto& kind : kBoxes) {
+        if (!kind.Caption)
+            continue;
+        const TitleElement caption = Ribbon(holder, kind.Caption, 540, Role::Special).Scaled(0.8f);
+        caption.At(anchor::kBottom, 0, -10).ShownBy(holder, "is_ON", Entrance::Pop, 0.2f);
+        stand.ObjectBoxes.push_back({caption.node(), kind.Type});
+        caption.Hidden();
+    }
     holder.Hidden();
     return holder.node();
 }
@@ -113,6 +126,8 @@ Ref<Node> AddCarStand(Node& stage) {
 void RegisterRewardModels() {
     for (const auto& reward : kRewardIcons) {
         const char* icon = reward.Icon;
+        if (reward.Type == RewardType::Drone)
+            continue;
         if (reward.Type == RewardType::Card_UPG_Car)
             Templates::Register(reward_scene::RewardModelPath(reward.Type), BuildCardModel);
         else
