@@ -8,6 +8,7 @@
 #include "engine/ui/controls/button.h"
 #include "gameplay/config/gift_boxes_config.h"
 #include "gameplay/shop/gift_boxes/card_car_projector.h"
+#include "gameplay/shop/gift_boxes/cards_openner_video.h"
 #include "gameplay/shop/gift_boxes/gift_boxes_ui_take_panel.h"
 #include "gameplay/shop/gift_boxes/stand_rewards_cars.h"
 #include "gameplay/shop/reward_presentation_scene.h"
@@ -60,14 +61,21 @@ void BuildCardModel(Node& root) {
     Sparkle(Element(root).Size(220, 220), 200).Entering(Entrance::Pop);
 }
 
-// The card of the car that a card reward is for, and the car's name under it.
+// A sealed pack of cards that shakes, then opens to the card of the car that the reward is for, with the car's name.
 Ref<CardCarProjectorSystem> AddCardProjector(const Element& stage) {
     const Element holder = Group(stage, "card projector").Size(300, 360).At(0, 110);
     auto& projector = holder.Add<CardCarProjectorSystem>();
-    projector.CarCard = Icon(holder, "card/gator", 230).Entering(Entrance::FromBottom).Moving(Idle::Bob).Get<Picture>();
-    const TitleElement name = Ribbon(holder, "", 340, Role::Navigate).Scaled(0.7f).At(anchor::kBottom, 0, -30);
+    const Element sealed = Group(holder, "sealed pack").Fill();
+    Icon(sealed, "glyph/cards", 200, text::Gold(0)).Entering(Entrance::FromBottom).Moving(Idle::Wiggle, 2.5f);
+    const Element open = Group(holder, "open card").Fill().Hidden();
+    Sparkle(open, 320).Entering(Entrance::Slam);
+    projector.CarCard = Icon(open, "card/gator", 230).Entering(Entrance::Pop).Moving(Idle::Bob).Get<Picture>();
+    const TitleElement name = Ribbon(open, "", 340, Role::Navigate).Scaled(0.7f).At(anchor::kBottom, 0, -30);
     name.Entering(Entrance::Pop, 0.2f);
     projector.Text3DCarName = name.Caption;
+    auto& opener = holder.Add<Cards_Openner_video>();
+    opener.Packs = {{.On = true, .List = {sealed.node()}}, {.On = false, .List = {open.node()}}};
+    projector.Opener = opener;
     holder.Hidden();
     return projector;
 }
@@ -106,6 +114,7 @@ Ref<Node> AddCarStand(Node& stage) {
     const TitleElement name = Ribbon(holder, "", 420, Role::Special).Scaled(0.8f).At(anchor::kBottom, 0, -10);
     name.ShownBy(holder, "is_ON", Entrance::Pop, 0.2f);
     stand.Text3DCarName = name.Caption;
+    stand.NamePlate = name.node();
     const Element box = Group(holder, "gift box").Size(260, 260).At(0, 30);
     box.ShownBy(holder, "is_ON", Entrance::FromTop);
     stand.GiftBoxPlaceHolder = box;

@@ -51,6 +51,8 @@ void StandRewardsCarsAndEquipments::ShowVehicle(const std::string& picture, cons
         carIco->SetSprite(picture);
         carIco->node().SetActive(true);
     }
+    if (NamePlate)
+        NamePlate->SetActive(true);
     if (Text3DCarName)
         Text3DCarName->SetText("");
     StopRoutine(_naming);
@@ -70,6 +72,8 @@ void StandRewardsCarsAndEquipments::HideAllCars() {
     SetOn(animator, false);
     if (carIco)
         carIco->node().SetActive(false);
+    if (NamePlate)
+        NamePlate->SetActive(false);
     if (Text3DCarName)
         Text3DCarName->SetText("");
 }

@@ -26,6 +26,7 @@ public:
 
     Ref<Picture> carIco;
     Ref<Label> Text3DCarName;
+    Ref<Node> NamePlate;    // holds the name, and goes with the car
     Ref<Animator> animator; // "is_ON" brings the car, drone or box in
     std::vector<ObjectBox> ObjectBoxes;
     Ref<Node> GiftBoxPlaceHolder; // the box model stands here
