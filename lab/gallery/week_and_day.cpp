@@ -87,27 +87,24 @@ void ShowWeek(Studio& studio, std::string_view suffix) {
     Ui().Categories->CategoryPress(Types::none);
 }
 
-// The next day of the cycle on offer, after two days taken.
+// The next day is taken at once, stands large in the window, and is handed to the stage, where all is taken.
+void TakeNextDay(Studio& studio, std::string_view big, std::string_view stage) {
+    Ui().DailyBonus->ContinueDailyBonus_Successfuly(true);
+    studio.Photograph(big, 0.8f);
+    studio.Photograph(stage, 2.0f);
+    while (RewardUnboxingController::IsPresenting()) {
+        RewardUnboxingController::Instance()->TakeRewardPress(false);
+        studio.RunSeconds(1.5f);
+    }
+}
+
+// The next day of the cycle on offer, after two days taken; that day's box, then a day that is no box.
 void ShowDays(Studio& studio, std::string_view suffix) {
     Ui().Categories->CategoryPress(Types::daily_bonus);
     studio.Photograph(fmt::format("week/daily_{}", suffix));
-    // The next day is taken at once, stands large in the window, and is handed to the stage.
-    Ui().DailyBonus->ContinueDailyBonus_Successfuly(true);
-    studio.Photograph(fmt::format("week/daily_taken_{}", suffix), 0.8f);
-    studio.Photograph(fmt::format("week/daily_stage_{}", suffix), 2.0f);
-    while (RewardUnboxingController::IsPresenting()) {
-        RewardUnboxingController::Instance()->TakeRewardPress(false);
-        studio.RunSeconds(1.5f);
-    }
+    TakeNextDay(studio, fmt::format("week/daily_taken_{}", suffix), fmt::format("week/daily_stage_{}", suffix));
     studio.Photograph(fmt::format("week/daily_after_{}", suffix), 0.5f);
-    // A day that is no box: the reward stands large, then flies out on the stage.
-    Ui().DailyBonus->ContinueDailyBonus_Successfuly(true);
-    studio.Photograph(fmt::format("week/daily_big_{}", suffix), 0.8f);
-    studio.Photograph(fmt::format("week/daily_big_stage_{}", suffix), 2.0f);
-    while (RewardUnboxingController::IsPresenting()) {
-        RewardUnboxingController::Instance()->TakeRewardPress(false);
-        studio.RunSeconds(1.5f);
-    }
+    TakeNextDay(studio, fmt::format("week/daily_big_{}", suffix), fmt::format("week/daily_big_stage_{}", suffix));
     Ui().Categories->CategoryPress(Types::none);
 }
 
