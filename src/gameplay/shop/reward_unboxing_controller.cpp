@@ -313,8 +313,10 @@ void RewardUnboxingController::DisableAll() {
         Stage->SetActive(false);
     if (CarStand) {
         CarStand->SetActive(false);
-        if (const auto stand = CarStand->Get<StandRewardsCarsAndEquipments>())
+        if (const auto stand = CarStand->Get<StandRewardsCarsAndEquipments>()) {
             stand->HideAllCars();
+            stand->HideAllGiftBoxes();
+        }
     }
     if (TakePanel)
         TakePanel->Hide();
