@@ -38,10 +38,11 @@ void AddMissionText(const Element& row, Map_UI_WeeklyMission_Mission& mission) {
 // One mission's buttons share a place: go and skip while it is played, take once complete, a countdown once taken.
 void AddMissionActions(const Element& row, Map_UI_WeeklyMission_Mission& mission, int index) {
     const Element actions = Group(row, "actions").Size(370, 80);
-    const Element playing = Row(actions, 12);
+    // Kept to the right, so that a lone skip stays where the others are.
+    const Element playing = Row(actions, 12).At(anchor::kRight);
     mission.Goto_Btn =
         TextButton(playing, "GO", Role::Navigate, kRowButton).Named(fmt::format("MissionGoTo_{}", index));
-    mission.Skip_Btn = TextButton(playing, "SKIP", Role::Idle, kRowButton, "menu/clapperboard")
+    mission.Skip_Btn = TextButton(playing, "SKIP", Role::Selected, kRowButton, "menu/clapperboard")
                            .Named(fmt::format("MissionSkip_{}", index));
     const ButtonElement vipSkip = TextButton(playing, "SKIP", Role::Special, kRowButton);
     Tag(vipSkip.Face, "VIP", Role::Special, 16).Astride(anchor::kTopRight, -10, -4);
