@@ -55,6 +55,15 @@ Ref<Animator> AnimatePart(Node& holder, Node& part) {
     return animator;
 }
 
+// The crane that swings a found part in from the right: a tray on the end of a long beam that runs off screen.
+void DeliveryArm(models::Builder& m) {
+    constexpr float kUnder = -0.42f; // below the middle of the part it carries
+    m.Cylinder(0.95f, 0.14f, palette::kYellow).At(0, kUnder, 0);
+    m.Cylinder(0.75f, 0.16f, palette::kIron).At(0, kUnder - 0.02f, 0);
+    m.Box({9, 0.32f, 0.42f}, palette::kIron).At(5.2f, kUnder - 0.04f, 0);
+    m.Box({0.5f, 0.5f, 0.6f}, palette::kYellow).At(1.1f, kUnder - 0.04f, 0);
+}
+
 LaunchPad_Platform& AddPlatform(Node& root) {
     Node& pad = root.AddChild("pad");
     showroom::AddPodium(pad, {}, Color::Hex(0xFFC81F));
@@ -66,6 +75,7 @@ LaunchPad_Platform& AddPlatform(Node& root) {
         platform.RocketParts.push_back({id, AnimatePart(holder, part)});
     }
     Node& arm = root.AddChild("delivery_arm", kArmOut + Vec3{4, 0, 0});
+    models::Add(arm, "crane", DeliveryArm);
     auto& delivery = arm.Add<LaunchPad_Platform_DeliverySystem>();
     delivery.DeliveryAnimator = arm.GetOrAdd<Animator>();
     delivery.DeliveryAnimator->AddState("back");
