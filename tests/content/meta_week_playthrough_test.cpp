@@ -25,9 +25,7 @@ namespace {
 
 TEST_F(MetaWeek, SevenDailyBonusesAreTakenOneADayAndTheCommonItemsAreDrawnAnew) {
     OpenMap();
-    std::vector<int> firstDraw;
-    for (const auto& item : Progress::premShop().Resources_CommonItems)
-        firstDraw.push_back(item.ID);
+    const DateTime firstDraw = Progress::premShop().StartTime;
     int expectedRubies = Progress::game().Currency;
     for (int day = 1; day <= 7; ++day) {
         SCOPED_TRACE(day);
@@ -47,11 +45,10 @@ TEST_F(MetaWeek, SevenDailyBonusesAreTakenOneADayAndTheCommonItemsAreDrawnAnew) 
         EXPECT_EQ(Progress::game().Currency, expectedRubies);
         NextDay();
     }
-    std::vector<int> lastDraw;
-    for (const auto& item : Progress::premShop().Resources_CommonItems)
-        lastDraw.push_back(item.ID);
-    EXPECT_EQ(lastDraw.size(), 4u);
-    EXPECT_NE(lastDraw, firstDraw) << "a week of days draws the common items anew";
+    // A draw may repeat the last one by chance: it is its date that tells.
+    EXPECT_EQ(Progress::premShop().Resources_CommonItems.size(), 4u);
+    EXPECT_GE((Progress::premShop().StartTime - firstDraw).TotalHours(), 24 * 6)
+        << "a week of days draws the common items anew";
 }
 
 // Each day the missions on show are played, then their points and the line's steps are taken by their buttons.
@@ -163,6 +160,23 @@ TEST_F(MetaWeek, AWeekEndTakenBeforeAQuitStartsTheNextWeekOnTheDayOfTheRestart) 
     for (const auto& mission : Progress::weeklyMission().Missions)
         after.push_back(mission.ID);
     EXPECT_EQ(after, missions);
+}
+
+// The map wakes the window with it: the week and its missions are dated by the clock of that day, on the first start
+// as after a week away, without the window being opened.
+void ExpectWeekDatedToday() {
+    const auto& week = Progress::weeklyMission();
+    EXPECT_LT((Game::timeNow() - week.TimeStart_Week).TotalHours(), 1);
+    ASSERT_EQ(week.Missions.Count(), 3);
+    for (const auto& mission : week.Missions)
+        EXPECT_LT((Game::timeNow() - mission.StartTime).TotalHours(), 1) << mission.ID;
+}
+
+TEST_F(MetaWeek, TheMapChecksTheWeekWhenItWakesTheWindow) {
+    OpenMap();
+    ExpectWeekDatedToday();
+    NextDay(24 * 8);
+    ExpectWeekDatedToday();
 }
 
 TEST_F(MetaWeek, AnOfferPopsUpOnceOnTheMapAndExpiresAfterItsTime) {
