@@ -2,6 +2,7 @@
 
 #include "content/meta_playthrough.h"
 #include "engine/animation/animator.h"
+#include "engine/ui/widget.h"
 #include "gameplay/config/premium_shop_config.h"
 #include "gameplay/map/panels/map_ui_categories.h"
 #include "gameplay/save/progress_premium_shop.h"
@@ -64,6 +65,50 @@ TEST_F(ShopOnMap, WhenVipRunsOutWithTheShopOpenTheFreeVideosAskForAVideoAgain) {
     EXPECT_FALSE(Progress::game().VIP_Active);
     EXPECT_TRUE(video->But->node().IsActiveSelf());
     EXPECT_FALSE(video->But_VIP->node().IsActiveSelf());
+}
+
+// Bought by a double tap, a common item costs its price once and stays bought until the next draw, after a restart.
+TEST_F(ShopOnMap, ACommonItemIsPaidOnceAndOnSaleAgainAfterTheRedraw) {
+    Progress::game().Currency = 100000;
+    OpenMap();
+    person.Tap("SHOP");
+    RunSeconds(1);
+    person.Tap("RESOURCES");
+    RunSeconds(1);
+    const auto tile = [] { return resources().CommonItems[0]; };
+    const int rubies = Progress::game().Currency;
+    Press(tile()->But);
+    person.TapAt(tile()->But->node().Get<Widget>()->ScreenRect().Center());
+    RunSeconds(0.5f);
+    TakeEverything();
+    const int paid = rubies - Progress::game().Currency;
+    EXPECT_GT(paid, 0);
+    EXPECT_TRUE(tile()->IsBuyed());
+    std::vector<int> draw;
+    for (const auto& item : Progress::premShop().Resources_CommonItems)
+        draw.push_back(item.ID);
+
+    NextDay(PremiumShopConfig::instance().HoursToResetCommons / 2.0);
+    person.Tap("SHOP");
+    RunSeconds(1);
+    person.Tap("RESOURCES");
+    RunSeconds(1);
+    EXPECT_TRUE(tile()->IsBuyed()) << "the period is not over";
+    Press(tile()->But);
+    RunSeconds(0.5f);
+    EXPECT_EQ(Progress::game().Currency, rubies - paid);
+
+    NextDay(PremiumShopConfig::instance().HoursToResetCommons);
+    person.Tap("SHOP");
+    RunSeconds(1);
+    person.Tap("RESOURCES");
+    RunSeconds(1);
+    for (const auto& common : resources().CommonItems)
+        EXPECT_FALSE(common->IsBuyed());
+    std::vector<int> redrawn;
+    for (const auto& item : Progress::premShop().Resources_CommonItems)
+        redrawn.push_back(item.ID);
+    EXPECT_EQ(redrawn.size(), draw.size());
 }
 
 } // namespace
