@@ -2,10 +2,12 @@
 
 #include "content/meta_playthrough.h"
 #include "engine/animation/animator.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/widget.h"
 #include "gameplay/config/premium_shop_config.h"
 #include "gameplay/map/panels/map_ui_categories.h"
 #include "gameplay/save/progress_premium_shop.h"
+#include "gameplay/shop/offers/panel_new_spec_offer.h"
 #include "gameplay/shop/premium_shop/shop_sections.h"
 #include "gameplay/shop/premium_shop/shop_tiles.h"
 
@@ -109,6 +111,36 @@ TEST_F(ShopOnMap, ACommonItemIsPaidOnceAndOnSaleAgainAfterTheRedraw) {
     for (const auto& item : Progress::premShop().Resources_CommonItems)
         redrawn.push_back(item.ID);
     EXPECT_EQ(redrawn.size(), draw.size());
+}
+
+// However many offers lengthen their column, a tab glides the page to the start of its section.
+TEST_F(ShopOnMap, EachTabBringsItsSectionToTheStartOfThePage) {
+    GameConstants::instance().needStarsToCanShowSpecOffers = 0;
+    for (ShopItemType offer : {ShopItemType::megalodon_carpack, ShopItemType::weevil_Pack, ShopItemType::Car_Harvester,
+                               ShopItemType::gadgets_pack, ShopItemType::keys_pack})
+        Progress::premShop().TryAddProgressSpecOffer(offer);
+    OpenMap();
+    const auto shop = Map_PremiumShop::Instance();
+    const auto popUp = shop->specialOffersManager->pnlNewSpecOffer;
+    ASSERT_TRUE(RunUntil([&] { return popUp->IsShowed(); }, 10));
+    RunSeconds(popUp->timeToCanCloseSpecOffer);
+    Press(popUp->btnHide);
+    RunSeconds(0.5f);
+    person.Tap("SHOP");
+    RunSeconds(1);
+    const struct {
+        const char* Tab;
+        Ref<Node> Section;
+    } tabs[] = {{"RESOURCES", &shop->sectionResources->node()}, {"CARDS", &shop->sectionCards->node()}};
+    for (const auto& tab : tabs) {
+        SCOPED_TRACE(tab.Tab);
+        person.Tap(tab.Tab);
+        RunSeconds(1.5f);
+        const Rect view = shop->Page->node().Get<Widget>()->ScreenRect();
+        const float left = tab.Section->Get<Widget>()->ScreenRect().Min.x;
+        EXPECT_GE(left, view.Min.x);
+        EXPECT_LT(left - view.Min.x, view.Width() * 0.05f);
+    }
 }
 
 } // namespace
