@@ -49,6 +49,7 @@ protected:
             Offer(Item::megalodon_carpack, Item::megalodon_carpack_discount,
                   [](auto& o) { o.carId = 7, o.cardCarId = 7; }),
             Offer(Item::keys_pack, Item::keys_pack_discount, [](auto& o) { o.GoldKeys = 4, o.SilverKeys = 6; }),
+            Offer(Item::gadgets_pack, Item::gadgets_pack_discount, [](auto&) {}),
             Offer(Item::weevil_Pack, Item::weevil_pack_discount, [](auto& o) { o.cardCarId = 0; }),
             Offer(Item::road_repair_2_6, Item::none, [](auto& o) { o.unlockBlockedId = 3; }),
         };
@@ -121,6 +122,7 @@ TEST_F(ShopCatalogCredit, EveryItemCreditsItsOwnShareAndItsOffer) {
         {Item::Drone_Swarm, {{"drone 7", 1}}},
         {Item::Bomb_Blackhole, {{"bomb 7", 1}}},
         {Item::gadgets_pack, {{"ram 8", 1}, {"gun 9", 1}, {"drone 7", 1}, {"bomb 7", 1}}},
+        {Item::gadgets_pack_discount, {{"ram 8", 1}, {"gun 9", 1}, {"drone 7", 1}, {"bomb 7", 1}}},
         {Item::VIP, {{"vip", 1}}},
         {Item::VIP_discount, {{"vip", 1}}},
         {Item::Starter_Pack, {{"rubies", 1000}, {"alloy", 20}, {"silver keys", 2}, {"starter bought", 1}}},
