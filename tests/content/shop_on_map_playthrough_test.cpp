@@ -143,5 +143,39 @@ TEST_F(ShopOnMap, EachTabBringsItsSectionToTheStartOfThePage) {
     }
 }
 
+// A double tap on a free tile takes it once: the second tap of a pair lands while the first is being granted.
+TEST_F(ShopOnMap, ADoubleTapOnAFreeTileTakesItOnce) {
+    using Tile = Ref<Button> (*)();
+    const struct {
+        const char* Name;
+        const char* Tab;
+        Tile Button;
+        int (*Owned)();
+    } tiles[] = {
+        {"vip", "OFFERS", [] { return VipTile()->But; },
+         [] { return int((Progress::game().VIP_BuyTime - DateTime{}).TotalHours()); }},
+        {"rubies", "RESOURCES", [] { return resources().PremiumRubyItems[0]->But; },
+         [] { return Progress::game().Currency; }},
+        {"golden key", "RESOURCES", [] { return resources().PremiumItem_GoldKey->But; },
+         [] { return Progress::game().GoldenKeys; }},
+    };
+    OpenMap();
+    person.Tap("SHOP");
+    RunSeconds(1);
+    for (const auto& tile : tiles) {
+        SCOPED_TRACE(tile.Name);
+        person.Tap(tile.Tab);
+        RunSeconds(1.5f);
+        const int before = tile.Owned();
+        Press(tile.Button());
+        const int once = tile.Owned();
+        person.TapAt(tile.Button()->node().Get<Widget>()->ScreenRect().Center());
+        RunSeconds(0.5f);
+        TakeEverything();
+        EXPECT_NE(once, before);
+        EXPECT_EQ(tile.Owned(), once);
+    }
+}
+
 } // namespace
 } // namespace gm
