@@ -10,6 +10,7 @@
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_premium_shop.h"
 #include "gameplay/save/progress_weekly_mission.h"
+#include "gameplay/services/server_config_manager.h"
 #include "gameplay/shop/daily_bonus/daily_bonus_rules.h"
 #include "gameplay/shop/map_ui_weekly_mission.h"
 #include "gameplay/shop/offers/panel_new_spec_offer.h"
@@ -204,6 +205,34 @@ TEST_F(MetaWeek, AnOfferPopsUpOnceOnTheMapAndExpiresAfterItsTime) {
     EXPECT_FALSE(badge()->IsShown());
     for (const auto& tile : Map_PremiumShop::Instance()->specialOffersManager->Tiles())
         EXPECT_NE(tile->Type(), ShopItemType::weevil_Pack);
+}
+
+// Stars that reach an event bring its offer, which pops up and is taken from the pop-up by a double tap: once, and the
+// pop-up lets the map go on.
+TEST_F(MetaWeek, AnOfferThatStarsBringIsTakenOnceFromItsPopUp) {
+    OpenMap();
+    // The start-up asks the server for the events; with none it takes the game's own list.
+    ServerConfigManager::Instance().TryLoadJSON_PremiumShopSpecOffers();
+    RunSeconds(0.5f);
+    ASSERT_FALSE(Progress::premShop().specOfferEventsCacheds.empty());
+    Progress::game().Stars = 18;
+    NextDay(1);
+    const auto popUp = Map_PremiumShop::Instance()->specialOffersManager->pnlNewSpecOffer;
+    ASSERT_TRUE(RunUntil([&] { return popUp->IsShowed(); }, 10));
+    ASSERT_EQ(popUp->specOffer->Type(), ShopItemType::Car_Harvester);
+    const Ref<Button> take = popUp->specOffer->But;
+    Press(take);
+    person.TapAt(take->node().Get<Widget>()->ScreenRect().Center());
+    EXPECT_FALSE(popUp->IsShowed());
+    const auto& bought = Progress::premShop().buyedSkus;
+    EXPECT_EQ(std::ranges::count(bought, ShopItemType::Car_Harvester), 1);
+    EXPECT_TRUE(Progress::cars().GetCarInfo(5)->Buyed);
+    TakeEverything();
+
+    NextDay(1);
+    RunSeconds(1.5f);
+    EXPECT_FALSE(Map_PremiumShop::Instance()->specialOffersManager->pnlNewSpecOffer->IsShowed());
+    EXPECT_EQ(std::ranges::count(Progress::premShop().buyedSkus, ShopItemType::Car_Harvester), 1);
 }
 
 TEST_F(MetaWeek, VipTakenInTheShopStartsIsExtendedAndEndsAfterItsTime) {
