@@ -1,7 +1,6 @@
 // Rewards on the stage when the game is quit, by a finger: whatever was on its way is credited once, and what paid
 // for it cannot be taken again after the restart.
 
-#include <map>
 #include <string>
 
 #include "content/meta_playthrough.h"
@@ -18,39 +17,19 @@
 #include "gameplay/shop/ui_daily_bonus.h"
 #include "gameplay/shop/weekly_missions/weekly_top_rewards.h"
 #include "gameplay/shop/weekly_missions_manager.h"
+#include "support/purse.h"
 
 namespace gm {
 namespace {
 
-using Counts = std::map<std::string, int>;
-
-constexpr int kCars = 11;
+using Counts = Purse;
 
 // Everything a reward between levels can change, by name.
-Counts Purse() {
-    const auto& game = Progress::game();
-    Counts counts = {{"rubies", game.Currency},
-                     {"alloy", game.Alloy},
-                     {"chems", game.Chems},
-                     {"electronics", game.Electronics},
-                     {"energycell", game.Energycell},
-                     {"golden keys", game.GoldenKeys},
-                     {"silver keys", game.SilverKeys},
-                     {"boxes", game.GiftBoxes.Count()},
-                     {"days", game.DaysCollected_DailyBonus}};
-    for (int car = 0; car < kCars; ++car) {
-        counts["cards " + std::to_string(car)] = Progress::cars().GetCarInfo(car)->UpgradeCards_Count;
-        counts["car " + std::to_string(car)] = Progress::cars().GetCarInfo(car)->Buyed;
-    }
+Counts Everything() {
+    Counts counts = PurseNow();
+    counts["boxes"] = Progress::game().GiftBoxes.Count();
+    counts["days"] = Progress::game().DaysCollected_DailyBonus;
     return counts;
-}
-
-Counts Changes(const Counts& before, const Counts& after) {
-    Counts changes;
-    for (const auto& [name, value] : after)
-        if (value != before.at(name))
-            changes[name] = value - before.at(name);
-    return changes;
 }
 
 enum class Source { DayBonus, WeekEnd, ShopCard };
@@ -157,17 +136,17 @@ protected:
 TEST_P(QuitWithRewardsOnStage, CreditsEachRewardOnce) {
     const QuitCase& quit = GetParam();
     Prepare(quit.From);
-    const Counts before = Purse();
+    const Counts before = Everything();
     PressTwice(quit.From);
     Take(quit.TakenBeforeQuit);
     person.Back();
 
     RestartGame();
     PastTheTutorial();
-    EXPECT_EQ(Changes(before, Purse()), Expected(quit.From));
+    EXPECT_EQ(Changes(before, Everything()), Expected(quit.From));
     EXPECT_FALSE(CanTakeAgain(quit.From));
     RestartGame();
-    EXPECT_EQ(Changes(before, Purse()), Expected(quit.From)) << "a second start credits nothing more";
+    EXPECT_EQ(Changes(before, Everything()), Expected(quit.From)) << "a second start credits nothing more";
 }
 
 const QuitCase kQuits[] = {

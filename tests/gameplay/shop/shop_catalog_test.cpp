@@ -10,6 +10,7 @@
 #include "gameplay/save/progress_premium_shop.h"
 #include "gameplay/shop/shop_catalog.h"
 #include "support/game_test.h"
+#include "support/purse.h"
 
 namespace gm {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 using Item = ShopItemType;
 using Res = PremiumShopConfig::ResourcesTypes;
 using Kind = Gadgets_GetInfos::Types;
-using Counts = std::map<std::string, int>;
+using Counts = Purse;
 
 // A catalogue whose every quantity differs, so that a credit to the wrong entry shows.
 class ShopCatalogCredit : public GameTest {
@@ -68,33 +69,15 @@ protected:
     // Everything a grant can change, by name.
     static Counts Snapshot() {
         const auto& game = Progress::game();
-        Counts counts = {{"rubies", game.Currency},
-                         {"alloy", game.Alloy},
-                         {"chems", game.Chems},
-                         {"electronics", game.Electronics},
-                         {"energycell", game.Energycell},
-                         {"golden keys", game.GoldenKeys},
-                         {"silver keys", game.SilverKeys},
-                         {"vip", game.VIP_Active},
-                         {"starter bought", game.isBuyedStartedPack}};
-        for (int car = 0; car < 11; ++car) {
-            counts["cards " + std::to_string(car)] = Progress::cars().GetCarInfo(car)->UpgradeCards_Count;
-            counts["car " + std::to_string(car)] = Progress::cars().GetCarInfo(car)->Buyed;
-        }
+        Counts counts = PurseNow();
+        counts["vip"] = game.VIP_Active;
+        counts["starter bought"] = game.isBuyedStartedPack;
         counts["ram 8"] = Progress::gadgets().GetRam(8)->Buyed;
         counts["gun 9"] = Progress::gadgets().GetGun(9)->Buyed;
         counts["drone 7"] = Progress::drones().GetDron(7)->Buyed;
         counts["bomb 7"] = Progress::bombs().GetBomb(7)->Buyed;
         counts["block 3"] = Progress::levels().GetLockedBlockByID(3)->IsUnlocked;
         return counts;
-    }
-
-    static Counts Changes(const Counts& before, const Counts& after) {
-        Counts changes;
-        for (const auto& [name, value] : after)
-            if (value != before.at(name))
-                changes[name] = value - before.at(name);
-        return changes;
     }
 };
 
