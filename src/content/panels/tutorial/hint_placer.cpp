@@ -97,7 +97,7 @@ void HintPlacer::Place(Card& card, Rect target) {
     float turn = 0; // degrees, of the arrow
     const bool isSideBar =
         target.Max.x < Screen::Width() * kAtTheLeft && target.Center().y > Screen::Height() * kLowOnScreen;
-    if (isSideBar || card.Stand == Side::Right) {
+    if (isSideBar) {
         wanted = target.Center() + Vec2{reach.x, 0};
         turn = -90;
     } else if (card.Stand == Side::Left) {

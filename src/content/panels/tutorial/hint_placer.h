@@ -20,7 +20,6 @@ public:
         Auto,  // above, or below near the top of the screen
         Below, // below even low on the screen
         Left,  // level with it on its left, for a control with something worth reading above it
-        Right, // level with it on its right, the same where the left holds something too
     };
 
     struct Card {

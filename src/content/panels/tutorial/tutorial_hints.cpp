@@ -29,7 +29,6 @@ struct HintTemplate {
 constexpr Vec2 kBottomRight = anchor::kBottomRight, kBottomLeft = anchor::kBottomLeft, kTopLeft = anchor::kTopLeft;
 constexpr Vec2 kCentre = anchor::kCenter;
 constexpr HintPlacer::Side kBelow = HintPlacer::Side::Below, kLeft = HintPlacer::Side::Left;
-constexpr HintPlacer::Side kRight = HintPlacer::Side::Right;
 
 const HintTemplate kHints[] = {
     {"Tutorial/Map_Garage",
@@ -50,10 +49,11 @@ const HintTemplate kHints[] = {
       {"OPEN IT IN THE GARAGE", kBottomRight, {-40, 150}, "shape/arrow-down"}}},
     {"Tutorial/Garage_GiftBox",
      {{"OPEN THE GIFTS", kBottomLeft, {40, 150}, "shape/arrow-down"},
-      // Beside the buttons: the box's title stands above the first, the reward and its name above the second,
-      // and the rewards taken gather at the bottom left.
+      // Beside the box's button, whose title stands above it.
       {"OPEN THE CHEST", kCentre, {0, -150}, "shape/arrow-down", kLeft},
-      {"TAKE YOUR REWARD", kCentre, {0, -150}, "shape/arrow-down", kRight},
+      // The rewards' presenter has no button that the step waits for: the card keeps this place, right of the
+      // presenter's button, clear of each reward and its name above and of the rewards taken at the bottom left.
+      {"TAKE YOUR REWARD", kCentre, {310, -274}, "shape/arrow-left"},
       {"BACK TO THE MAP", kTopLeft, {40, -110}, "shape/arrow-down"}}},
     {"Tutorial/Map_Level2", {{"ON TO THE NEXT STAGE", kCentre, {0, 160}, "shape/arrow-down"}}},
     {"Tutorial/Map_NewGadget",
@@ -86,8 +86,8 @@ void BuildHint(Node& root, const HintTemplate& hint) {
         const Element card =
             Column(screen, 6, anchor::kCenter, {18, 14, 18, 14}).At(part.Anchor, part.Offset.x, part.Offset.y);
         Box(card, box::Plate()).Fill().Loose();
-        // A card beside its control keeps narrow, clear of what lies at that side.
-        Text(card, part.Line, text::Gold(part.Stand == kLeft || part.Stand == kRight ? 26 : 30));
+        // A card beside its control keeps narrow, clear of what lies to the left of it.
+        Text(card, part.Line, text::Gold(part.Stand == kLeft ? 26 : 30));
         // The arrow turns about its own middle inside a holder, which the bob moves.
         const Element holder = Element(card.node().AddChild("arrow")).Size(48, 48).Moving(Idle::Bob);
         const Element arrow = Icon(holder, part.Arrow, 48, text::Colored(0, color::kYellow));
