@@ -6,7 +6,9 @@
 #include "engine/text/localization.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/widget.h"
+#include "gameplay/garage/equipment/garage_scroll_controller.h"
 #include "gameplay/garage/equipment/garage_ui_equipment.h"
 #include "gameplay/garage/garage_controller.h"
 #include "gameplay/garage/garage_ui.h"
@@ -63,7 +65,14 @@ TEST_F(HintPlacement, TheNewGadgetsButtonsAreInViewWithTheHintBesideThem) {
         person.Tap(opener);
         RunSeconds(1.5f);
     }
-    const Garage_UI_Equipment_Info& info = *Garage_Controller::Instance()->UI->Equipment->EquipmentsGadgets->InfoPanel;
+    const Garage_UI_Equipment& equipment = *Garage_Controller::Instance()->UI->Equipment;
+    const Garage_UI_Equipment_Info& info = *equipment.EquipmentsGadgets->InfoPanel;
+    const Garage_ScrollController& list = *equipment.ScrollController;
+    const Rect view = list.scroll->node().Get<Widget>()->ScreenRect();
+    for (const Garage_ScrollController::GatgetsScroll& heading : list.GatgetsPosInScroll) {
+        if (heading.SectorType == Gadgets_GetInfos::Types::Gadgets)
+            EXPECT_LE(heading.GatgetRectTransform->ScreenRect().Max.y, view.Max.y) << "the gadgets' heading is in view";
+    }
     for (const Ref<Button>& button : {info.Buy_But, info.Equip_But}) {
         const std::string path = button->node().Path();
         ASSERT_TRUE(person.CanPress(path)) << path << " is in view\n" << person.DescribeWidgets();

@@ -196,6 +196,7 @@ Map_UI_Brieffing& BuildBriefing(Node& screen) {
     auto& rules = window.Add<Map_UI_Brieffing>();
     rules.ShowAnimator = window.Get<Animator>();
     rules.Caption_Text = window.Title;
+    window.Close.Calling(rules, &Map_UI_Brieffing::Close);
 
     const Element unlocked = Column(window.Body, 8, anchor::kTop).Named("unlocked").Width(kInner);
     rules.UnlockedPanel = unlocked;

@@ -134,6 +134,11 @@ void Map_UI_Brieffing::Hide() {
     }
 }
 
+void Map_UI_Brieffing::Close() {
+    _canHide = true;
+    Hide();
+}
+
 void Map_UI_Brieffing::SetCaption(int pack, int level) {
     const LevelsConfig::LevelClass* config = LevelsConfig::Instance().GetLevelInfo(pack, level);
     const LevelsConfig::Mission* first = config ? FirstMission(*config) : nullptr;
