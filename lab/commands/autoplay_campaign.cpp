@@ -97,12 +97,7 @@ struct Plan {
 };
 
 Plan PlanOfTheCampaign() {
-    const TemporaryFolder folder;
-    EngineOptions options = RepeatableOptions(Display::None);
-    options.DataFolder = folder.Path();
-    Session session(options);
-    InstallGame();
-    LoadConfiguration();
+    const ConfiguredGame game;
     Plan plan{.Stages = CampaignStages(), .Parts = static_cast<int>(RocketPartsConfig::instance().Parts.size())};
     for (const CampaignStage& stage : plan.Stages) {
         const auto* level = LevelsConfig::Instance().GetLevelInfo(stage.Pack, stage.Level);
