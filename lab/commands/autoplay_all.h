@@ -28,4 +28,8 @@ bool AutoplayAll(CommandLine& arguments);
 // the replays and what it bought. True when it reaches the end.
 bool AutoplayCampaign(CommandLine& arguments);
 
+// Starts the game on the save and goes from the map to the launch pad by taps, installs every part found, and goes
+// back to the map. True when the pad was reached with nothing going wrong.
+bool AutoplayLaunchPad(CommandLine& arguments);
+
 } // namespace gm::lab
