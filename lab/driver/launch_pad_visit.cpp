@@ -22,8 +22,9 @@ constexpr float kSecondsToPad = 20; // after the tap on the rocket, through the 
 constexpr int kTurnsAtMost = 16;    // drags of the planet before the rocket is given up for hidden
 constexpr float kGlance = 0.5f;     // seconds between two looks at the screen
 
-// The pop-ups that ask something before the map is the player's, and the answer a player gives.
-constexpr const char* kAnswers[] = {"YES", "LATER"}; // the consent form, and the wish for a rating
+// The pop-ups that ask something before the map is the player's, and the answer a player who pays nothing gives: the
+// consent form, the wish for a rating and a special offer.
+constexpr const char* kAnswers[] = {"YES", "LATER", "new offer/window/close"};
 
 bool OnPad() {
     return Scenes::IsLoaded(Game::GetSceneName(Game::Scenes::launchPad_v1)) && FindComponent<LaunchPad_Controller>();
