@@ -34,7 +34,7 @@ struct Fixture {
     std::optional<PlayerKit> Kit; // else the new save's starter, as it stands
 };
 
-// About what a player brings to the first boss: a boss is no fight for the starter as it comes.
+// About what a player brings to the first boss, which the starter as it comes only just outlasts.
 constexpr PlayerKit kFirstBossKit{.Car = 0, .Tiers = 6, .Gun = 1, .Drone = 1, .Ram = 1};
 
 const std::vector<Fixture>& Fixtures() {
