@@ -16,7 +16,7 @@ constexpr Vec2 kWindow{396, 640};
 constexpr float kInner = 356;       // the body's width
 constexpr float kCloseInset = 40;   // from the window's right edge to the close button's middle
 constexpr float kHeaderMiddle = 42; // below the window's top
-constexpr float kRowHeight = 54;
+constexpr float kRowHeight = 58;    // room for the small name over two lines of description
 constexpr const char* kResourceIcons[Map_UI_Brieffing_LockedPanel::kResourceKinds] = {
     "resource/alloy", "resource/chems", "resource/electronics", "resource/energycell", "resource/ruby"};
 

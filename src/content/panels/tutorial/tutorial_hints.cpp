@@ -28,6 +28,7 @@ struct HintTemplate {
 constexpr Vec2 kBottomRight = anchor::kBottomRight, kBottomLeft = anchor::kBottomLeft, kTopLeft = anchor::kTopLeft;
 constexpr Vec2 kCentre = anchor::kCenter;
 constexpr HintPlacer::Side kBelow = HintPlacer::Side::Below, kLeft = HintPlacer::Side::Left;
+constexpr float kBesideWidth = 196; // of the line of a card beside its control
 
 const HintTemplate kHints[] = {
     {"Tutorial/Map_Garage",
@@ -78,11 +79,18 @@ void BuildHint(Node& root, const HintTemplate& hint) {
     const int parts = static_cast<int>(hint.Parts.size());
     for (int i = 0; i < parts; ++i) {
         const HintPart& part = hint.Parts[i];
+        // A card beside its control keeps narrow and low, clear of what lies to the left of it (the price of an
+        // upgrade): its line wraps, with the arrow at its end.
+        const bool isBeside = part.Stand == kLeft;
+        const Insets padding{18, 14, 18, 14};
         const Element card =
-            Column(screen, 6, anchor::kCenter, {18, 14, 18, 14}).At(part.Anchor, part.Offset.x, part.Offset.y);
+            (isBeside ? Row(screen, 6, anchor::kCenter, padding) : Column(screen, 6, anchor::kCenter, padding))
+                .At(part.Anchor, part.Offset.x, part.Offset.y);
         Box(card, box::Plate()).Fill().Loose();
-        // A card beside its control keeps narrow, clear of what lies to the left of it.
-        Text(card, part.Line, text::Gold(part.Stand == kLeft ? 26 : 30));
+        if (isBeside)
+            Paragraph(card, part.Line, kBesideWidth, text::Gold(24));
+        else
+            Text(card, part.Line, text::Gold(30));
         // The arrow turns about its own middle inside a holder, which the bob moves.
         const Element holder = Element(card.node().AddChild("arrow")).Size(48, 48).Moving(Idle::Bob);
         const Element arrow = Icon(holder, part.Arrow, 48, text::Colored(0, color::kYellow));

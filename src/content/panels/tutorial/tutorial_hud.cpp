@@ -27,7 +27,8 @@ Element Hint(Node& parent, std::string line, std::string key, Sprite arrow, Vec2
     return card;
 }
 
-void BuildGizmo(Node& root, HUD_Tutorial& rules) {
+// Gives the card, which the skip window hides while it asks.
+Element BuildGizmo(Node& root, HUD_Tutorial& rules) {
     const Element group = Group(root, "gizmo");
     const Element hint = Group(group, "hint");
     rules.StartGizmo_Animator = hint.node().GetOrAdd<Animator>();
@@ -40,6 +41,7 @@ void BuildGizmo(Node& root, HUD_Tutorial& rules) {
         .Named("Gizmo_But")
         .Calling(rules, &HUD_Tutorial::StartGizmo_Start_Skip);
     group.Hidden();
+    return card;
 }
 
 void BuildLessons(Node& root, HUD_Tutorial& rules) {
@@ -90,7 +92,8 @@ void BuildChoice(Node& root, HUD_Tutorial& rules) {
     group.Hidden();
 }
 
-void BuildSkipPanel(Node& root) {
+// Gives the node of the window's animator.
+Node& BuildSkipPanel(Node& root) {
     const Element group = Group(root, "skip_tutorial");
     auto& rules = group.Add<HUD_SkipTutorialPanel>();
     const DialogElement dialog =
@@ -106,16 +109,18 @@ void BuildSkipPanel(Node& root) {
     clip.AddState("in").At(kShowClip, Bind(&rules, &HUD_SkipTutorialPanel::AnimEvent_OnShowPanelChoise));
     clip.AddTransition("out", "in").When("is_ON");
     clip.AddTransition("in", "out").When("is_ON", false);
+    return dialog.Animator->node();
 }
 
 // A canvas of its own, over the HUD, since the template is built before it is put below the HUD.
 void BuildTutorialHud(Node& root) {
     const Element overlay = Screen(root, order::kTutorial);
     auto& rules = overlay.Add<HUD_Tutorial>();
-    BuildGizmo(overlay, rules);
+    const Element gizmo = BuildGizmo(overlay, rules);
     BuildLessons(overlay, rules);
     BuildChoice(overlay, rules);
-    BuildSkipPanel(overlay);
+    // Its big line would show above the window's header.
+    gizmo.HiddenBy(BuildSkipPanel(overlay));
 }
 
 } // namespace
