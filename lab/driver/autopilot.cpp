@@ -30,7 +30,8 @@ constexpr float kStuckSeconds = 1.2f;
 constexpr float kUnstickSeconds = 0.8f;
 constexpr float kPlayMoment = 8; // seconds into play
 constexpr float kEntranceSeconds = 0.5f;
-constexpr float kDetourSeconds = 4; // after one drop before it is given up
+constexpr float kDetourSeconds = 4;  // after one drop before it is given up
+constexpr float kBombSeconds = 1.5f; // between bombs, about the car's own reload
 
 // The buttons a person would press on each screen, in the order they would look for them.
 constexpr const char* kReviveButtons[] = {"WatchAD_But", "VIP_But", "UseBooster_But"};
@@ -122,6 +123,9 @@ Autopilot::Outcome Autopilot::Play(float timeoutSeconds) {
         }
         PlayFrame(*level, outcome);
         _session.RunFrames();
+        if (Traces && Time::FrameCount() % Time::kFramesPerSecond == 0)
+            fmt::print("autoplay: at {:.0f} s, {:.0f} hit points, {} bombs{}\n", outcome.SecondsOfPlay,
+                       level->Player->HP_CurrentPoints, level->Player->Bomb_Count, WhatIsLeft(_passedDrops));
     }
     Release();
     if (!level || !level->HasEnded()) {
@@ -228,10 +232,25 @@ void Autopilot::Steer() {
         _sink.SendKey(Key::Right, _right = right);
     if (turbo != _turbo)
         _sink.SendKey(Key::X, _turbo = turbo);
+    DropBombOnTail(level);
+}
+
+// A tap of the bomb key, let go on the next frame; a person sees the counter and keeps the key still at nought.
+void Autopilot::DropBombOnTail(Level_Controller& level) {
+    if (_bomb) {
+        _sink.SendKey(Key::Space, _bomb = false);
+        return;
+    }
+    _bombWait = std::max(0.f, _bombWait - kFrame);
+    if (_bombWait > 0 || level.Player->Bomb_Count <= 0 || !IsTailed(level))
+        return;
+    _sink.SendKey(Key::Space, _bomb = true);
+    _bombWait = kBombSeconds;
 }
 
 void Autopilot::Release() {
-    for (auto [key, held] : {std::pair{Key::Left, &_left}, {Key::Right, &_right}, {Key::X, &_turbo}}) {
+    for (auto [key, held] :
+         {std::pair{Key::Left, &_left}, {Key::Right, &_right}, {Key::X, &_turbo}, {Key::Space, &_bomb}}) {
         if (std::exchange(*held, false))
             _sink.SendKey(key, false);
     }

@@ -9,8 +9,9 @@ class Level_Controller;
 namespace gm::lab {
 
 // Plays the stage that is loading as a person would: it follows the mission arrow (or, without one, makes for the
-// nearest enemy or town car), steers with the arrow keys, takes the turbo on long runs, takes a revive by video, and
-// takes the reward. It reads the world and never writes to it; its keys and taps go to the sink.
+// nearest enemy or town car), steers with the arrow keys, takes the turbo on long runs, drops a bomb on an enemy close
+// behind, takes a revive by video, and takes the reward. It reads the world and never writes to it; its keys and taps
+// go to the sink.
 class Autopilot {
 public:
     struct Outcome {
@@ -33,6 +34,8 @@ public:
     float SecondsOnResults = 0;
     // Else a revive is taken only with a booster the player owns.
     bool WatchesVideos = true;
+    // Prints once a second of play what is left, where the car is and who is about, to watch a stage in words.
+    bool Traces = false;
 
     // Gives up after that long in the game's time.
     Outcome Play(float timeoutSeconds = 240);
@@ -41,13 +44,15 @@ private:
     void PlayFrame(Level_Controller& level, Outcome& outcome);
     bool TakeReward();
     void Steer();
+    void DropBombOnTail(Level_Controller& level);
     void Release();
     void Tell(std::string_view moment) const;
 
     Session& _session;
     InputSink& _sink;
     Player _person;
-    bool _left = false, _right = false, _turbo = false;
+    bool _left = false, _right = false, _turbo = false, _bomb = false;
+    float _bombWait = 0;            // seconds
     float _stuck = 0, _unstick = 0; // seconds
     bool _isRunningOut = false;     // too close to turn onto a target: driving on until there is room
     bool _hasSeenCountdown = false, _hasSeenPlay = false;
