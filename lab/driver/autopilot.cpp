@@ -30,8 +30,7 @@ constexpr float kStuckSeconds = 1.2f;
 constexpr float kUnstickSeconds = 0.8f;
 constexpr float kPlayMoment = 8; // seconds into play
 constexpr float kEntranceSeconds = 0.5f;
-constexpr float kDetourSeconds = 4;  // after one drop before it is given up
-constexpr float kBombSeconds = 1.5f; // between bombs, about the car's own reload
+constexpr float kDetourSeconds = 4; // after one drop before it is given up
 
 // The buttons a person would press on each screen, in the order they would look for them.
 constexpr const char* kReviveButtons[] = {"WatchAD_But", "VIP_But", "UseBooster_But"};
@@ -232,25 +231,10 @@ void Autopilot::Steer() {
         _sink.SendKey(Key::Right, _right = right);
     if (turbo != _turbo)
         _sink.SendKey(Key::X, _turbo = turbo);
-    DropBombOnTail(level);
-}
-
-// A tap of the bomb key, let go on the next frame; a person sees the counter and keeps the key still at nought.
-void Autopilot::DropBombOnTail(Level_Controller& level) {
-    if (_bomb) {
-        _sink.SendKey(Key::Space, _bomb = false);
-        return;
-    }
-    _bombWait = std::max(0.f, _bombWait - kFrame);
-    if (_bombWait > 0 || level.Player->Bomb_Count <= 0 || !IsTailed(level))
-        return;
-    _sink.SendKey(Key::Space, _bomb = true);
-    _bombWait = kBombSeconds;
 }
 
 void Autopilot::Release() {
-    for (auto [key, held] :
-         {std::pair{Key::Left, &_left}, {Key::Right, &_right}, {Key::X, &_turbo}, {Key::Space, &_bomb}}) {
+    for (auto [key, held] : {std::pair{Key::Left, &_left}, {Key::Right, &_right}, {Key::X, &_turbo}}) {
         if (std::exchange(*held, false))
             _sink.SendKey(key, false);
     }

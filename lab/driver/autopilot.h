@@ -9,9 +9,8 @@ class Level_Controller;
 namespace gm::lab {
 
 // Plays the stage that is loading as a person would: it follows the mission arrow (or, without one, makes for the
-// nearest enemy or town car), steers with the arrow keys, takes the turbo on long runs, drops a bomb on an enemy close
-// behind, takes a revive by video, and takes the reward. It reads the world and never writes to it; its keys and taps
-// go to the sink.
+// nearest enemy or town car), steers with the arrow keys, takes the turbo on long runs, takes a revive by video, and
+// takes the reward. It reads the world and never writes to it; its keys and taps go to the sink.
 class Autopilot {
 public:
     struct Outcome {
@@ -44,15 +43,13 @@ private:
     void PlayFrame(Level_Controller& level, Outcome& outcome);
     bool TakeReward();
     void Steer();
-    void DropBombOnTail(Level_Controller& level);
     void Release();
     void Tell(std::string_view moment) const;
 
     Session& _session;
     InputSink& _sink;
     Player _person;
-    bool _left = false, _right = false, _turbo = false, _bomb = false;
-    float _bombWait = 0;            // seconds
+    bool _left = false, _right = false, _turbo = false;
     float _stuck = 0, _unstick = 0; // seconds
     bool _isRunningOut = false;     // too close to turn onto a target: driving on until there is room
     bool _hasSeenCountdown = false, _hasSeenPlay = false;

@@ -28,8 +28,6 @@ constexpr float kSightDistance = 40;  // units
 constexpr float kBendReached = 4;
 constexpr float kLookAhead = 6; // units, for what lies in the way
 constexpr float kAcidMargin = 2;
-constexpr float kTailDistance = 7; // units: a bomb dropped now goes off under it
-constexpr float kTailBearing = 140;
 
 // Town cars far off are switched off until the player comes near, but a person hunting them still drives to where
 // the town's traffic is.
@@ -118,18 +116,6 @@ Ref<Node> ChooseTarget(Level_Controller& level, const RefList<Node>& passedBy) {
             return box->node();
     }
     return nullptr;
-}
-
-bool IsTailed(Level_Controller& level) {
-    if (!level.Enemy_Generator)
-        return false;
-    const Node& car = level.Player->node();
-    return std::ranges::any_of(level.Enemy_Generator->GetAllEnemies(), [&](const Ref<Car_Enemy>& enemy) {
-        if (!enemy || enemy->IsDeath || !enemy->node().IsActive())
-            return false;
-        const Vec3 at = enemy->node().Position();
-        return Distance(at, car.Position()) < kTailDistance && std::abs(BearingTo(car, at)) > kTailBearing;
-    });
 }
 
 std::optional<Vec3> AcidAhead(const Node& car) {

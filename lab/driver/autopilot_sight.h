@@ -15,8 +15,6 @@ float BearingTo(const Node& car, Vec3 point);
 // Where a person would drive: to a rocket part in sight, to a drop close ahead (but not those given up as out of
 // reach), where the arrow points, or else at whoever can be eaten; none when nothing is left.
 Ref<Node> ChooseTarget(Level_Controller& level, const RefList<Node>& passedBy = {});
-// An enemy close on the car's tail, which a person drops a bomb on.
-bool IsTailed(Level_Controller& level);
 // An acid pool just ahead, which a person steers round; its middle, or none.
 std::optional<Vec3> AcidAhead(const Node& car);
 // The next bend of the way there round walls and buildings, as a person who knows the level drives; the target itself
