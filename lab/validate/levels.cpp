@@ -26,11 +26,19 @@ int CountOf(const levels::LevelFile& level, const std::vector<const Json*>& entr
     return count;
 }
 
-bool IsReachable(Vec3 from, Vec3 to) {
+// Where the best way to the spot ends, or none when there is no way at all.
+std::optional<Vec3> EndOfWay(Vec3 from, Vec3 to) {
     NavPath path;
     if (!NavMesh::CalculatePath(from, to, path) || path.Corners.empty())
-        return false;
-    return path.IsComplete || Distance(path.Corners.back().XZ(), to.XZ()) < kNearEnough;
+        return std::nullopt;
+    return path.IsComplete ? to : path.Corners.back();
+}
+
+std::string DescribeEnd(std::optional<Vec3> end, Vec3 spot) {
+    if (!end)
+        return "there is no way";
+    return fmt::format("the way ends {:.1f} from it, at [{:.0f}, {:.0f}]", Distance(end->XZ(), spot.XZ()), end->x,
+                       end->z);
 }
 
 void CheckReachable(const LevelOnFile& level, const std::vector<const Json*>& entries, std::string_view list) {
@@ -42,8 +50,11 @@ void CheckReachable(const LevelOnFile& level, const std::vector<const Json*>& en
         if (registered && !registered->MustBeReachable)
             continue;
         for (const Vec2 spot : levels::ObjectSpots(level.File, *entries[i], list)) {
-            Require(IsReachable(start, terrain.OnGround(spot)), "{}: {}[{}], a \"{}\" at [{}, {}], cannot be driven to",
-                    level.File.File, list, i, kind, spot.x, spot.y);
+            const Vec3 goal = terrain.OnGround(spot);
+            const std::optional<Vec3> end = EndOfWay(start, goal);
+            Require(end && Distance(end->XZ(), goal.XZ()) < kNearEnough,
+                    "{}: {}[{}], a \"{}\" at [{}, {}], cannot be driven to: {}", level.File.File, list, i, kind, spot.x,
+                    spot.y, DescribeEnd(end, goal));
         }
     }
 }
