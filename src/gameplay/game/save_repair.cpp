@@ -1,5 +1,7 @@
 // The game manager's repairs of the save, which run at every start.
 
+#include <algorithm>
+
 #include "gameplay/config/cars_data.h"
 #include "gameplay/config/cars_upgrades.h"
 #include "gameplay/config/weekly_missions_config.h"
@@ -33,9 +35,11 @@ void OpenFirstSlots(SavedCar::Slots& slots, int count) {
         slots[i].IsActive = i < count;
 }
 
+// A damaged save may count tiers below zero or past the line's end; prices are looked up by that count.
 void ApplyBoughtTiers(SavedCar& car, const CarsUpgrades::Car& line) {
+    car.ActiveLevel_Upgrade = std::clamp(car.ActiveLevel_Upgrade, 0, static_cast<int>(std::ssize(line.Upgrades)));
     std::map<Upgrade, int> bought;
-    for (int tier = 0; tier < car.ActiveLevel_Upgrade && tier < std::ssize(line.Upgrades); ++tier) {
+    for (int tier = 0; tier < car.ActiveLevel_Upgrade; ++tier) {
         for (const Upgrade effect : line.GetUpgrade(tier))
             ++bought[effect];
     }

@@ -105,6 +105,12 @@ TEST_F(SaveRepair, StatsAndSlotsFollowTheTiersBought) {
     car.ActiveLevel_Upgrade = 99;
     Game::Instance().CheckValidProgress_CarsUpgrades();
     EXPECT_TRUE(car.Gadgets[1].IsActive);
+    EXPECT_EQ(car.ActiveLevel_Upgrade, 4);
+
+    car.ActiveLevel_Upgrade = std::numeric_limits<int>::min();
+    Game::Instance().CheckValidProgress_CarsUpgrades();
+    EXPECT_EQ(car.ActiveLevel_Upgrade, 0);
+    EXPECT_FALSE(car.Gadgets[0].IsActive);
 }
 
 TEST_F(SaveRepair, TheDataCheckNamesWhatIsBroken) {
