@@ -30,7 +30,7 @@ constexpr float kStuckSeconds = 1.2f;
 constexpr float kUnstickSeconds = 0.8f;
 constexpr float kPlayMoment = 8; // seconds into play
 constexpr float kEntranceSeconds = 0.5f;
-constexpr float kDetourSeconds = 4; // after one drop before it is given up
+constexpr float kDetourSeconds = 4; // on drops before they are given up
 
 // The buttons a person would press on each screen, in the order they would look for them.
 constexpr const char* kReviveButtons[] = {"WatchAD_But", "VIP_But", "UseBooster_But"};
@@ -204,11 +204,15 @@ void Autopilot::Steer() {
     }
     // A drop that is not picked up soon lies where the car cannot get at it. The time counts while the car swings
     // away from it and back.
+    // So does a cluster of drops that it keeps turning from one to the next: the detour ends once it has taken
+    // that long altogether, and only a while on its way again starts a new one.
     if (target->Get<ResourceCollectible>()) {
-        _chasing = target == _chased ? _chasing + kFrame : 0;
-        _chased = target;
+        _chasing += kFrame;
+        _offDrops = 0;
         if (_chasing > kDetourSeconds)
             _passedDrops.push_back(target);
+    } else if ((_offDrops += kFrame) > kDetourSeconds) {
+        _chasing = 0;
     }
     const std::optional<Vec3> acid = AcidAhead(car);
     // Round a pool, away from its middle, whatever the target.

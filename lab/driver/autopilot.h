@@ -53,9 +53,8 @@ private:
     float _stuck = 0, _unstick = 0; // seconds
     bool _isRunningOut = false;     // too close to turn onto a target: driving on until there is room
     bool _hasSeenCountdown = false, _hasSeenPlay = false;
-    Ref<Node> _chased;
-    float _chasing = 0;         // seconds after the same target
-    RefList<Node> _passedDrops; // given up as out of reach
+    float _chasing = 0, _offDrops = 0; // seconds on the present detour for drops, and since it last went for one
+    RefList<Node> _passedDrops;        // given up as out of reach
 };
 
 } // namespace gm::lab
