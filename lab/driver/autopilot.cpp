@@ -28,6 +28,9 @@ constexpr float kTightBearing = 55;
 constexpr float kStuckSpeed = 1.5f; // units a second
 constexpr float kStuckSeconds = 1.2f;
 constexpr float kUnstickSeconds = 0.8f;
+constexpr float kPinnedRadius = 3; // units
+constexpr float kPinnedSeconds = 4;
+constexpr float kBackingSeconds = 1.2f;
 constexpr float kPlayMoment = 8; // seconds into play
 constexpr float kEntranceSeconds = 0.5f;
 constexpr float kDetourSeconds = 4; // on drops before they are given up
@@ -171,7 +174,16 @@ void Autopilot::PlayFrame(Level_Controller& level, Outcome& outcome) {
         _stuck = isStill ? _stuck + kFrame : 0;
         if (_stuck > kStuckSeconds)
             _unstick = kUnstickSeconds;
-        if (_unstick > 0) {
+        if (IsPinned(level.Player->node().Position()))
+            _backing = kBackingSeconds;
+        if (_backing > 0) {
+            // Both keys together back the car out, turning it to the side pressed first.
+            _backing -= kFrame;
+            if (!_left)
+                _sink.SendKey(Key::Left, _left = true);
+            if (!_right)
+                _sink.SendKey(Key::Right, _right = true);
+        } else if (_unstick > 0) {
             _unstick -= kFrame;
             if (!_left)
                 _sink.SendKey(Key::Left, _left = true);
@@ -180,6 +192,20 @@ void Autopilot::PlayFrame(Level_Controller& level, Outcome& outcome) {
         }
         outcome.SecondsOfPlay += kFrame;
     }
+}
+
+// A car that scrapes along a wall or spins on the spot has some speed and gets nowhere: it has kept near one point too
+// long. Seen once, the watch starts again from where it is.
+bool Autopilot::IsPinned(Vec3 at) {
+    _pinned += kFrame;
+    if (Distance(at.XZ(), _anchor.XZ()) > kPinnedRadius) {
+        _anchor = at;
+        _pinned = 0;
+    }
+    if (_pinned < kPinnedSeconds)
+        return false;
+    _pinned = 0;
+    return true;
 }
 
 // Once the results offer it, after a look at them.

@@ -42,6 +42,7 @@ public:
 private:
     void PlayFrame(Level_Controller& level, Outcome& outcome);
     bool TakeReward();
+    bool IsPinned(Vec3 at);
     void Steer();
     void Release();
     void Tell(std::string_view moment) const;
@@ -51,7 +52,9 @@ private:
     Player _person;
     bool _left = false, _right = false, _turbo = false;
     float _stuck = 0, _unstick = 0; // seconds
-    bool _isRunningOut = false;     // too close to turn onto a target: driving on until there is room
+    Vec3 _anchor;                   // where it has kept near for _pinned seconds
+    float _pinned = 0, _backing = 0;
+    bool _isRunningOut = false; // too close to turn onto a target: driving on until there is room
     bool _hasSeenCountdown = false, _hasSeenPlay = false;
     float _chasing = 0, _offDrops = 0; // seconds on the present detour for drops, and since it last went for one
     RefList<Node> _passedDrops;        // given up as out of reach
