@@ -113,6 +113,20 @@ void ShowUnboxing(Studio& studio, std::string_view folder) {
     }
     studio.RunFrames(60);
     using RewardType = GiftBoxesConfig::GiftBox::Reward::Type;
+    // A card pack comes sealed, shakes, then opens to its car's card.
+    presenter->ShowReward(RewardType::Card_UPG_Car, 3, {.CardCarId = 7});
+    Photograph(studio, folder, "card_sealed", 1.0f);
+    Photograph(studio, folder, "card_open", 1.0f);
+    presenter->TakeRewardPress(false);
+    studio.RunFrames(60);
+    // A won drone stands where a car would, and a won box drops in with its kind's name.
+    presenter->GiveAndShowRewards(
+        {{.Type = RewardType::Drone, .Count = 1, .Value = 2, .IsGive = false}, RewardEntry::WonBox(Box::Silver)});
+    Photograph(studio, folder, "drone_reward", 1.8f);
+    presenter->TakeRewardPress(false);
+    Photograph(studio, folder, "won_box_reward", 1.4f);
+    presenter->TakeRewardPress(false);
+    studio.RunFrames(60);
     presenter->GiveAndShowRewards({{.Type = RewardType::Car, .Count = 1, .Value = 7, .IsGive = false}});
     Photograph(studio, folder, "car_reward", 1.8f);
     host.DestroyNow();

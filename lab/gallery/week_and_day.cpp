@@ -52,6 +52,11 @@ void PlayHalfAWeek() {
 }
 
 void ShowWeek(Studio& studio, std::string_view suffix) {
+    // A fresh week: every mission in play, one of them with nowhere to go.
+    WeeklyMissions_Manager::Instance().CheckTime();
+    Ui().Categories->CategoryPress(Types::missions);
+    studio.Photograph(fmt::format("week/missions_fresh_{}", suffix));
+    Ui().Categories->CategoryPress(Types::none);
     PlayHalfAWeek();
     Ui().Categories->CategoryPress(Types::missions);
     studio.Photograph(fmt::format("week/missions_{}", suffix));
@@ -82,19 +87,24 @@ void ShowWeek(Studio& studio, std::string_view suffix) {
     Ui().Categories->CategoryPress(Types::none);
 }
 
-// The next day of the cycle on offer, after two days taken.
-void ShowDays(Studio& studio, std::string_view suffix) {
-    Ui().Categories->CategoryPress(Types::daily_bonus);
-    studio.Photograph(fmt::format("week/daily_{}", suffix));
-    // The next day is taken at once, large, and handed to the stage.
+// The next day is taken at once, stands large in the window, and is handed to the stage, where all is taken.
+void TakeNextDay(Studio& studio, std::string_view big, std::string_view stage) {
     Ui().DailyBonus->ContinueDailyBonus_Successfuly(true);
-    studio.Photograph(fmt::format("week/daily_taken_{}", suffix), 0.3f);
-    studio.Photograph(fmt::format("week/daily_stage_{}", suffix), 1.2f);
+    studio.Photograph(big, 0.8f);
+    studio.Photograph(stage, 2.0f);
     while (RewardUnboxingController::IsPresenting()) {
         RewardUnboxingController::Instance()->TakeRewardPress(false);
         studio.RunSeconds(1.5f);
     }
+}
+
+// The next day of the cycle on offer, after two days taken; that day's box, then a day that is no box.
+void ShowDays(Studio& studio, std::string_view suffix) {
+    Ui().Categories->CategoryPress(Types::daily_bonus);
+    studio.Photograph(fmt::format("week/daily_{}", suffix));
+    TakeNextDay(studio, fmt::format("week/daily_taken_{}", suffix), fmt::format("week/daily_stage_{}", suffix));
     studio.Photograph(fmt::format("week/daily_after_{}", suffix), 0.5f);
+    TakeNextDay(studio, fmt::format("week/daily_big_{}", suffix), fmt::format("week/daily_big_stage_{}", suffix));
     Ui().Categories->CategoryPress(Types::none);
 }
 

@@ -29,8 +29,8 @@ void CheckRange(const std::string& name, const Box::Reward& reward) {
 
 void CheckReward(const std::string& name, const Box::Reward& reward) {
     using enum Box::Reward::Type;
-    Require(reward.type != Car && reward.type != Ticket && reward.type != PremiumAccount, "{} cannot be presented",
-            name);
+    Require(reward.type != Car && reward.type != Drone && reward.type != Ticket && reward.type != PremiumAccount,
+            "{} cannot be drawn from a box", name);
     Require(reward.MinCount >= 1 && reward.MinCount <= reward.MaxCount, "{} needs 1 <= MinCount <= MaxCount", name);
     if (!reward.IsAnyWay &&
         Require(reward.TypeWeight() != Weight::none, "{} has no weight, so it must be IsAnyWay", name))

@@ -23,13 +23,13 @@ bool IsCarOfKind(int id, Unlock kind) {
     return car && car->UnlockType == kind;
 }
 
-// The start-up repair takes the daily car away while day 7 has never been collected, and an owned car or drone leaves
-// its day without a reward.
+// The start-up repair takes the daily car away while day 7 has never been collected, and an owned car's day gives
+// that car's cards instead.
 void CheckDay(int day, const std::vector<Bonus>& bonuses) {
     Require(!bonuses.empty(), "day {} has no reward", day);
     for (const Bonus& bonus : bonuses) {
         Require(bonus.Count > 0, "day {}: a reward has no Count", day);
-        Require(bonus.BonusType != RewardKind::Drone, "day {}: a drone cannot be presented", day);
+        Require(bonus.BonusType != RewardKind::Drone, "day {}: drones open with stars, and no day gives one", day);
         if (bonus.BonusType == RewardKind::TicketUpgrade_Car)
             Require(FindCar(bonus.Id), "day {} gives the cards of an unknown car", day);
         if (bonus.BonusType == RewardKind::Car)

@@ -36,7 +36,7 @@ void CheckBoxModels(Session&) {
 // Every kind that a box, a bonus or a mission can hand to the presenter has a model to show.
 void CheckRewardModels(Session&) {
     for (const RewardType type : EnumValues<RewardType>()) {
-        if (type == RewardType::Car || type == RewardType::PremiumAccount)
+        if (type == RewardType::Car || type == RewardType::Drone || type == RewardType::PremiumAccount)
             continue;
         Require(bool(Templates::Load(reward_scene::RewardModelPath(type))), "the reward {} has no model",
                 EnumName(type));

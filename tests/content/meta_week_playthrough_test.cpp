@@ -4,6 +4,7 @@
 #include "engine/text/localization.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
+#include "gameplay/config/daily_bonus_config.h"
 #include "gameplay/config/premium_shop_config.h"
 #include "gameplay/config/weekly_missions_config.h"
 #include "gameplay/map/briefing/map_ui_brieffing.h"
@@ -39,7 +40,7 @@ TEST_F(MetaWeek, SevenDailyBonusesAreTakenOneADayAndTheCommonItemsAreDrawnAnew) 
         const Ref<Button> today = ui().DailyBonus->UI_ItemDailyBonuses[std::size_t(day - 1)]->Btn;
         Press(today);
         person.TapAt(today->node().Get<Widget>()->ScreenRect().Center()); // a double tap
-        RunSeconds(1);
+        RunSeconds(2); // the day's reward stands large in the window, then goes to the stage
         TakeEverything();
         EXPECT_EQ(Progress::game().DaysCollected_DailyBonus, day);
         if (bonus && bonus->BonusType == DailyBonusRules::Bonus::Type::Ruby)
@@ -52,6 +53,31 @@ TEST_F(MetaWeek, SevenDailyBonusesAreTakenOneADayAndTheCommonItemsAreDrawnAnew) 
         lastDraw.push_back(item.ID);
     EXPECT_EQ(lastDraw.size(), 4u);
     EXPECT_NE(lastDraw, firstDraw) << "a week of days draws the common items anew";
+}
+
+// The daily car, owned already by the time its day comes, gives its cards instead, which fly out on the stage.
+TEST_F(MetaWeek, TheDayOfACarOwnedAlreadyGivesItsCardsOnTheStage) {
+    const auto& days = DailyBonusConfig::Instance().DailyBonusesList;
+    const auto& car = days.back().ListProgressiveDailyBonuses.front();
+    ASSERT_EQ(car.BonusType, DailyBonusRules::Bonus::Type::Car);
+    OpenMap();
+    auto& game = Progress::game();
+    game.DaysCollected_DailyBonus = int(days.size()) - 1;
+    game.TimeLastCollected_DailyBonus = Game::timeNow() - TimeSpan::FromDays(1);
+    Progress::cars().GetCarInfo(car.Id)->Buyed = true;
+    const int cards = Progress::cars().GetCarInfo(car.Id)->UpgradeCards_Count;
+
+    person.Tap("DAILY");
+    RunSeconds(0.6f);
+    Press(ui().DailyBonus->UI_ItemDailyBonuses.back()->Btn);
+    ASSERT_TRUE(RunUntil([] { return RewardUnboxingController::IsPresenting(); }, 3));
+    const auto presenter = RewardUnboxingController::Instance();
+    ASSERT_TRUE(RunUntil([&] { return presenter->CurrentReward() != nullptr; }, 3));
+    EXPECT_EQ(presenter->CurrentReward()->Type, GiftBoxesConfig::GiftBox::Reward::Type::Card_UPG_Car);
+    TakeEverything();
+    EXPECT_EQ(Progress::cars().GetCarInfo(car.Id)->UpgradeCards_Count, cards + 6);
+    EXPECT_EQ(game.DaysCollected_DailyBonus, int(days.size()));
+    EXPECT_TRUE(ui().DailyBonus->IsShowed()) << "the window comes back once the cards are taken";
 }
 
 // Each day the missions on show are played, then their points and the line's steps are taken by their buttons.
@@ -126,6 +152,23 @@ TEST_F(MetaWeek, ATakenMissionWaitsOnItsRowAndIsReplacedThere) {
     EXPECT_NE(week.Missions[0].ID, taken);
     EXPECT_FALSE(week.Missions[0].RewardTaken);
     EXPECT_TRUE(row.Skip_Btn->node().IsActive());
+}
+
+// A mission with nowhere to go keeps its skip button in the column where every other row has it.
+TEST_F(MetaWeek, ARowWithoutGoKeepsSkipInItsColumn) {
+    OpenMap();
+    auto& week = Progress::weeklyMission();
+    week.Missions[0].Type = WeeklyMissions_Manager::Type::KillCivils;
+    person.Tap("WEEKLY");
+    RunSeconds(0.6f);
+    const auto& rows = ui().WeeklyMission->Missions;
+    ASSERT_FALSE(rows[0]->Goto_Btn->node().IsActive());
+    ASSERT_TRUE(rows[1]->Goto_Btn->node().IsActive());
+    const auto skipX = [](const auto& row) {
+        return row->Skip_Btn->node().template Get<Widget>()->ScreenRect().Center().x;
+    };
+    EXPECT_NEAR(skipX(rows[0]), skipX(rows[1]), 1);
+    Press(rows[0]->Skip_Btn); // and a finger finds it there
 }
 
 // Go leaves the window for the briefing of the level in hand, where an in-level mission is played.

@@ -17,7 +17,7 @@ struct GiftBoxesConfig {
 
         struct Reward {
             GM_NESTED_ENUM(Type, Ruby, Alloy, Chems, Electronics, Energycell, GoldenKeys, SilverKeys, Card_UPG_Car = 20,
-                           Ticket, Revive = 30, PremiumAccount = 40, Car = 50);
+                           Ticket, Revive = 30, PremiumAccount = 40, Car = 50, Drone = 60);
 
             Type type = Type::Ruby;
             int ValueID = 0; // the car or item, where the kind needs one

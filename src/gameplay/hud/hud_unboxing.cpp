@@ -1,5 +1,7 @@
 #include "gameplay/hud/hud_unboxing.h"
 
+#include "gameplay/hud/result_unboxing_panel.h"
+
 namespace gm {
 
 void HUD_Unboxing::OnEnable() {
@@ -19,6 +21,8 @@ void HUD_Unboxing::ShowGiftBox(GiftBoxesConfig::GiftBox::GiftBox_Type type) {
     BoxGold->SetActive(isGolden);
     BoxSilver->SetActive(!isGolden);
     Show();
+    if (Box)
+        Box->Show();
 }
 
 } // namespace gm

@@ -5,12 +5,15 @@
 
 namespace gm {
 
+class ResultUnboxing_Panel;
+
 // The gift box that a run found, held up beside the results once they have counted it: the box waits in the garage's
 // queue, to be opened there.
 class HUD_Unboxing : public Component {
 public:
     Ref<Node> Panel;
     Ref<Node> BoxGold, BoxSilver;
+    Ref<ResultUnboxing_Panel> Box; // the box itself, which bursts in and asks to be looked at
 
     void Show();
     void Hide();

@@ -180,7 +180,7 @@ void Map_UI_WeeklyMission::CheckReward_WeekProgress(int index) {
         return;
     if (WeeklyMission_TopRewards)
         WeeklyMission_TopRewards->ReInitInfo(index);
-    // Boxes go to the queue with a pop-up over the window; anything else is shown on the stage, which has the screen.
+    // What the step gives is shown on the stage, which has the screen, and boxes wait in the garage's queue.
     if (RewardUnboxingController::IsPresenting()) {
         Hide(false);
         ShowCategoryBar(false);

@@ -16,6 +16,7 @@
 #include "gameplay/shop/gift_boxes/map_ui_gift_box_presentation.h"
 #include "gameplay/shop/gift_boxes/stand_rewards_cars.h"
 #include "gameplay/shop/map_premium_shop.h"
+#include "gameplay/shop/reward_unboxing_controller.h"
 
 namespace gm::reward_scene {
 
@@ -63,18 +64,25 @@ void BoxWon(BoxType type) {
             popUp->Show(type);
 }
 
-void PlaceRewardModel(RewardType type, int value, Ref<Node> parent, Ref<Node> carStand) {
-    if (type == RewardType::Car) {
-        if (!carStand)
+void PlaceRewardModel(const RewardEntry& entry, Ref<Node> parent, Ref<Node> carStand) {
+    if (entry.StandsOnStand()) {
+        const auto stand = carStand ? carStand->Get<StandRewardsCarsAndEquipments>() : nullptr;
+        if (!stand)
             return;
         carStand->SetActive(true);
-        if (const auto stand = carStand->Get<StandRewardsCarsAndEquipments>())
-            stand->ShowCarByID(value);
+        if (entry.IsWonBox()) {
+            stand->ShowGiftBoxRewardByType(entry.Box);
+            stand->ShowBox(entry.Box);
+        } else if (entry.Type == RewardType::Drone) {
+            stand->ShowDroneByID(entry.Value);
+        } else {
+            stand->ShowCarByID(entry.Value);
+        }
         return;
     }
-    const Template model = Templates::Load(RewardModelPath(type));
+    const Template model = Templates::Load(RewardModelPath(entry.Type));
     if (!model) {
-        Log::Warning("No model for the reward {}", EnumName(type));
+        Log::Warning("No model for the reward {}", EnumName(entry.Type));
         return;
     }
     if (parent)

@@ -6,6 +6,7 @@
 namespace gm {
 
 class Animator;
+struct RewardEntry;
 
 // The presenter's dealings with the scene around it: what it hides, where a car goes, which models it places.
 namespace reward_scene {
@@ -19,8 +20,8 @@ std::string RewardModelPath(RewardType type);
 void HidePanels();
 void HideForUnboxing();
 void BoxWon(BoxType type);
-// Places the kind's model; a car stands on the car stand instead.
-void PlaceRewardModel(RewardType type, int value, Ref<Node> parent, Ref<Node> carStand);
+// Places the kind's model; a car, a drone or a won box stands on the stand instead.
+void PlaceRewardModel(const RewardEntry& entry, Ref<Node> parent, Ref<Node> carStand);
 // The box model closed and waiting to burst; returns its animator.
 Ref<Animator> PlaceBoxModel(BoxType type, Ref<Node> container);
 void LogCarOwnedIfNew(int carId);

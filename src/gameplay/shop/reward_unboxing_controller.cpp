@@ -37,6 +37,11 @@ AnimId Hash(const char* name) {
 
 } // namespace
 
+bool RewardEntry::StandsOnStand() const {
+    using enum GiftBoxesConfig::GiftBox::Reward::Type;
+    return IsWonBox() || Type == Car || Type == Drone;
+}
+
 Ref<RewardUnboxingController> RewardUnboxingController::Instance() {
     return FindComponent<RewardUnboxingController>(Include::Inactive);
 }
@@ -215,12 +220,15 @@ void RewardUnboxingController::Present(Entry& entry) {
     if (CountText)
         CountText->SetText(entry.Count > 1 ? std::to_string(entry.Count) : "");
     // A car of an earlier turn leaves the stage to what comes next.
-    if (CarStand && entry.Type != RewardType::Car)
+    if (CarStand && !entry.StandsOnStand())
         CarStand->SetActive(false);
-    reward_scene::PlaceRewardModel(entry.Type, entry.Value, RewardParent, CarStand);
+    reward_scene::PlaceRewardModel(entry, RewardParent, CarStand);
     if (CardProjector && entry.Type == RewardType::Card_UPG_Car)
         CardProjector->ShowCarByCarID(entry.Value);
-    Log::Info("Reward type: {} - count: {}", EnumName(entry.Type), entry.Count);
+    if (entry.IsWonBox())
+        Log::Info("Reward type: {} gift box", EnumName(entry.Box));
+    else
+        Log::Info("Reward type: {} - count: {}", EnumName(entry.Type), entry.Count);
 }
 
 void RewardUnboxingController::TakeRewardPress(bool) {
@@ -234,7 +242,7 @@ void RewardUnboxingController::TakeRewardPress(bool) {
         return;
     Entry taken = std::move(_current);
     _hasCurrent = false;
-    if (taken.Type != RewardType::Car && TakePanel)
+    if (taken.Type != RewardType::Car && !taken.IsWonBox() && TakePanel)
         TakePanel->ShowItemRewardByTypeWithCount(taken.Type, taken.Count, taken.Value);
     if (taken.Type == RewardType::Car)
         reward_scene::LogCarOwnedIfNew(taken.Value);
@@ -305,8 +313,10 @@ void RewardUnboxingController::DisableAll() {
         Stage->SetActive(false);
     if (CarStand) {
         CarStand->SetActive(false);
-        if (const auto stand = CarStand->Get<StandRewardsCarsAndEquipments>())
+        if (const auto stand = CarStand->Get<StandRewardsCarsAndEquipments>()) {
             stand->HideAllCars();
+            stand->HideAllGiftBoxes();
+        }
     }
     if (TakePanel)
         TakePanel->Hide();

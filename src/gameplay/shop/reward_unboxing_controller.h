@@ -14,7 +14,7 @@ class Label;
 class CardCarProjectorSystem;
 class GiftBoxes_UI_TakePanel;
 
-// One reward to show; `value` is the car of a card or a car, -1 for none yet.
+// One reward to show; `value` is the car of a card or a car, or the drone, -1 for none yet.
 struct RewardEntry {
     GiftBoxesConfig::GiftBox::Reward::Type Type = GiftBoxesConfig::GiftBox::Reward::Type::Ruby;
     int Count = 1;
@@ -22,6 +22,13 @@ struct RewardEntry {
     bool IsGive = true;
     // Replaces the presenter's own crediting of this entry.
     std::function<void()> OnTake;
+    // A won gift box, which went to the queue when it was won: it is only shown, on the stand, in its turn.
+    GiftBoxesConfig::GiftBox::GiftBox_Type Box = GiftBoxesConfig::GiftBox::GiftBox_Type::none;
+
+    static RewardEntry WonBox(GiftBoxesConfig::GiftBox::GiftBox_Type box) { return {.IsGive = false, .Box = box}; }
+    bool IsWonBox() const { return Box != GiftBoxesConfig::GiftBox::GiftBox_Type::none; }
+    // A car, a drone or a box is shown on the stand rather than in the reward's spot.
+    bool StandsOnStand() const;
 };
 
 // What a caller attaches to its presentation. The close runs once, when the presentation it started ends.

@@ -11,6 +11,7 @@
 #include "gameplay/config/game_constants.h"
 #include "gameplay/game/game.h"
 #include "gameplay/game/game_funcs.h"
+#include "gameplay/garage/gadgets_get_infos.h"
 #include "gameplay/map/map_controller.h"
 #include "gameplay/map/map_ui.h"
 #include "gameplay/map/panels/map_ui_categories.h"
@@ -29,6 +30,8 @@ using Type = Bonus::Type;
 using RewardType = GiftBoxesConfig::GiftBox::Reward::Type;
 using BoxType = GiftBoxesConfig::GiftBox::GiftBox_Type;
 
+constexpr float kBigRewardSeconds = 1.5f; // s, the day's reward stands large in the window
+
 // How the presenter shows a day's reward, which the rules have credited already.
 RewardEntry ShownEntry(const Bonus& bonus) {
     return PresentedReward(bonus.BonusType, bonus.Count, bonus.Id);
@@ -46,7 +49,15 @@ std::string IconOf(const Bonus& bonus) {
         return car->Ico;
     if (bonus.BonusType == Type::TicketUpgrade_Car && car)
         return car->CardUpgIco;
+    if (bonus.BonusType == Type::Drone)
+        if (std::string icon = Gadgets_GetInfos::Instance().GetIco(Gadgets_GetInfos::Types::Drones, bonus.Id);
+            !icon.empty())
+            return icon;
     return bonus.Ico;
+}
+
+bool IsBoxDay(const Bonus& bonus) {
+    return bonus.BonusType == Type::GiftBox_Golden || bonus.BonusType == Type::GiftBox_Silver;
 }
 
 // The window belongs to the map, and so does the pane over it.
@@ -73,6 +84,7 @@ RewardEntry PresentedReward(RewardKind kind, int count, int id) {
         {RewardKind::Key_Silver, RewardType::SilverKeys},
         {RewardKind::TicketUpgrade_Car, RewardType::Card_UPG_Car},
         {RewardKind::Car, RewardType::Car},
+        {RewardKind::Drone, RewardType::Drone},
     };
     for (const auto& row : kShown)
         if (row.Day == kind)
@@ -87,8 +99,12 @@ void UI_ItemDailyBonus::OnStart() {
 
 void UI_ItemDailyBonus::Init(int dayNumber, bool active) {
     _dayNum = dayNumber;
-    const Bonus* bonus = DailyBonusRules::OfferedBonus(dayNumber);
+    const Bonus* offered = DailyBonusRules::OfferedBonus(dayNumber);
     const bool taken = Progress::game().DaysCollected_DailyBonus >= dayNumber;
+    // A day still to come shows what it will give, which for an owned car or drone is something else.
+    const std::optional<Bonus> given =
+        offered && !taken ? std::optional(DailyBonusRules::GivenReward(*offered)) : std::nullopt;
+    const Bonus* bonus = given ? &*given : offered;
     if (Animator_) {
         const bool locked = !taken && !active;
         Animator_->SetBool(AnimId("is_LOCKED"), locked);
@@ -194,24 +210,34 @@ void UI_DailyBonus::ContinueDailyBonus_Successfuly(bool successfuly) {
 
 void UI_DailyBonus::ShowBigDailyBonus() {
     // Credited before it is shown: a double tap finds the day taken, and a quit loses nothing.
-    const Bonus* bonus = DailyBonusRules::TakeNextDay();
+    const std::optional<Bonus> given = DailyBonusRules::TakeNextDay();
     ReInit();
-    auto presenter = RewardUnboxingController::Instance();
-    if (!bonus || !presenter)
+    if (!given)
         return;
-    if (bonus->BonusType == Type::GiftBox_Golden || bonus->BonusType == Type::GiftBox_Silver) {
+    ShowBig(*given);
+    StopRoutine(_bigTimer);
+    if (IsBoxDay(*given)) {
         // The boxes go to the queue and their pop-up comes over the window, which stays open.
-        ShowBig(*bonus);
-        const auto box = bonus->BonusType == Type::GiftBox_Golden ? BoxType::Golden : BoxType::Silver;
-        presenter->GiveAndShowRewardGiftBox(box, bonus->Count);
-        StopRoutine(_bigTimer);
+        const auto box = given->BonusType == Type::GiftBox_Golden ? BoxType::Golden : BoxType::Silver;
+        if (const auto presenter = RewardUnboxingController::Instance())
+            presenter->GiveAndShowRewardGiftBox(box, given->Count);
+        else
+            for (int i = 0; i < given->Count; ++i)
+                Progress::game().GiftBoxes.Add(box);
         _bigTimer = StartRoutine(HideBigAfterBoxes());
         return;
     }
-    const RewardEntry shown = ShownEntry(*bonus);
-    if (shown.Type == RewardType::PremiumAccount || DailyBonusRules::IsOwnedAlready(*bonus))
-        return;
-    ShowBig(*bonus);
+    _bigTimer = StartRoutine(PresentAfterBig(ShownEntry(*given)));
+}
+
+// The day's reward stands large in the window for a moment, then flies out on the presenter's stage.
+Routine UI_DailyBonus::PresentAfterBig(RewardEntry shown) {
+    co_await Seconds(kBigRewardSeconds);
+    const auto presenter = RewardUnboxingController::Instance();
+    if (!presenter || shown.Type == RewardType::PremiumAccount) {
+        HideBig();
+        co_return;
+    }
     Hide(false);
     if (const Ref<Map_Controller> map = Map_Controller::Instance(); map && map->UI && map->UI->Categories)
         map->UI->Categories->Hide();
@@ -236,7 +262,6 @@ void UI_DailyBonus::ShowBig(const Bonus& bonus) {
 
 // A box day opens no presentation that would close the large reward, so it goes by itself.
 Routine UI_DailyBonus::HideBigAfterBoxes() {
-    constexpr float kBigRewardSeconds = 1.5f;
     co_await Seconds(kBigRewardSeconds);
     HideBig();
 }

@@ -70,6 +70,7 @@ private:
     void ShowBigDailyBonus();
     void ShowBig(const DailyBonusConfig::DailyBonusByDayArr::DailyBonusByDay& bonus);
     Routine HideBigAfterBoxes();
+    Routine PresentAfterBig(RewardEntry shown);
     void HideBig();
     void OnCloseReward();
 

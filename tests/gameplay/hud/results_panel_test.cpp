@@ -7,6 +7,7 @@
 #include "gameplay/hud/hud_missions.h"
 #include "gameplay/hud/hud_unboxing.h"
 #include "gameplay/hud/loaded_level.h"
+#include "gameplay/hud/result_unboxing_panel.h"
 #include "gameplay/hud/results/hud_results.h"
 #include "gameplay/hud/results/hud_set_resources_result.h"
 #include "gameplay/save/progress_game.h"
@@ -138,6 +139,14 @@ TEST_F(ResultsPanelTest, AFoundGiftBoxIsHeldUpBesideTheResults) {
         EXPECT_EQ(card.Panel->IsActive(), found);
         EXPECT_EQ(card.BoxSilver->IsActive(), found);
         EXPECT_FALSE(card.BoxGold->IsActive());
+        const Animator& box = *card.Box->StateAnimator;
+        EXPECT_EQ(box.node().IsActive(), found) << "the box bursts in with its card";
+        if (!found)
+            continue;
+        EXPECT_TRUE(box.GetBool(AnimId("is_OPEN")));
+        card.Box->TapBox->Click(); // it hops under the player's finger
+
+        EXPECT_TRUE(box.GetBool(AnimId("is_TAPED")));
     }
 }
 

@@ -66,7 +66,8 @@ TEST_F(MapHosting, ADayOfTheBonusIsTakenAndShown) {
     EXPECT_EQ(Progress::game().DaysCollected_DailyBonus, 1);
     EXPECT_FALSE(mark.IsActiveSelf()) << "and is taken";
     EXPECT_EQ(Progress::game().Currency, rubies + 250);
-    EXPECT_TRUE(RewardUnboxingController::IsPresenting()) << "the day's reward is on the stage";
+    EXPECT_FALSE(RewardUnboxingController::IsPresenting()) << "the day's reward stands large in the window first";
+    ASSERT_TRUE(RunUntil([] { return RewardUnboxingController::IsPresenting(); }, 3)) << "then goes to the stage";
     RunSeconds(1.5f);
     const Ref<RewardUnboxingController> presenter = RewardUnboxingController::Instance();
     EXPECT_NE(presenter->CountText->Text().find("250"), std::string::npos) << presenter->CountText->Text();

@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "gameplay/config/daily_bonus_config.h"
 #include "gameplay/save/progress_cars.h"
+#include "gameplay/save/progress_equipment.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/shop/daily_bonus/daily_bonus_rules.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
@@ -44,6 +45,8 @@ TEST_F(DailyBonus, SevenDaysAreTakenOneADayEachOnceAndAnOwnedCarDoesNotStopTheCy
         panel->OnPress_Day(day);
         panel->OnPress_Day(day); // a double tap
         EXPECT_EQ(game.DaysCollected_DailyBonus, day);
+        RunSeconds(2); // the large reward, then the stage for all but the box
+        EXPECT_EQ(RewardUnboxingController::IsPresenting(), day > 1);
         if (RewardUnboxingController::IsPresenting()) {
             ASSERT_TRUE(RunUntil([&] { return presenter->CurrentReward() != nullptr; }));
             presenter->TakeRewardPress(false);
@@ -58,6 +61,7 @@ TEST_F(DailyBonus, SevenDaysAreTakenOneADayEachOnceAndAnOwnedCarDoesNotStopTheCy
     EXPECT_EQ(game.Alloy, 12);
     EXPECT_EQ(game.SilverKeys, 1);
     EXPECT_EQ(Progress::cars().GetCarInfo(2)->UpgradeCards_Count, 4);
+    EXPECT_EQ(Progress::cars().GetCarInfo(0)->UpgradeCards_Count, 6) << "the owned car's day gives its cards";
 
     // A day later the cycle starts again, counted.
     panel->Hide(true);
@@ -65,6 +69,41 @@ TEST_F(DailyBonus, SevenDaysAreTakenOneADayEachOnceAndAnOwnedCarDoesNotStopTheCy
     EXPECT_EQ(game.DaysCollected_DailyBonus, 0);
     EXPECT_EQ(game.IndexDailyBonusCycle, 1);
     EXPECT_TRUE(DailyBonusRules::CanTakeDay(1));
+}
+
+// A day whose car or drone is owned already gives something else; every day flies out what it gave.
+TEST_F(DailyBonus, ADayOfAnOwnedCarOrOfADroneShowsWhatItGives) {
+    using RewardType = RewardUnboxingController::RewardType;
+    const struct {
+        Bonus Day;
+        bool OwnDrone;
+        RewardType Shown;
+        int Count;
+    } kCases[] = {
+        {{Type::Car, 1, 0}, false, RewardType::Card_UPG_Car, 6}, // car 0 is owned from the start
+        {{Type::Drone, 1, 1}, false, RewardType::Drone, 1},
+        {{Type::Drone, 1, 1}, true, RewardType::Ruby, 400}, // the drone's price
+    };
+    for (const auto& test : kCases) {
+        SCOPED_TRACE(EnumName(test.Shown));
+        DailyBonusConfig::Instance().DailyBonusesList = {{.ListProgressiveDailyBonuses = {test.Day}}};
+        Progress::drones().GetDron(1)->Buyed = test.OwnDrone;
+        DailyBonusRules::ResetDailyBonus();
+        const int rubies = game.Currency;
+        panel->Hide(true);
+        panel->Show();
+        panel->OnPress_Day(1);
+        EXPECT_EQ(game.DaysCollected_DailyBonus, 1) << "the day is taken";
+        ASSERT_TRUE(RunUntil([&] { return presenter->CurrentReward() != nullptr; }));
+        EXPECT_EQ(presenter->CurrentReward()->Type, test.Shown);
+        EXPECT_EQ(presenter->CurrentReward()->Count, test.Count);
+        presenter->TakeRewardPress(false);
+        ASSERT_TRUE(RunUntil([] { return !RewardUnboxingController::IsPresenting(); }));
+        if (test.Day.BonusType == Type::Drone)
+            EXPECT_TRUE(Progress::drones().GetDron(1)->Buyed);
+        EXPECT_EQ(game.Currency - rubies, test.Shown == RewardType::Ruby ? test.Count : 0) << "credited once";
+    }
+    EXPECT_EQ(Progress::cars().GetCarInfo(0)->UpgradeCards_Count, 6);
 }
 
 TEST_F(DailyBonus, AMissedDayLosesNothing) {
@@ -90,8 +129,11 @@ TEST_F(DailyBonus, AWaivedWaitTakesTheNextDayLarge) {
     EXPECT_EQ(game.DaysCollected_DailyBonus, 2);
     EXPECT_EQ(game.Currency, rubies + 100);
     EXPECT_TRUE(big.GetBool(AnimId("is_ON")));
-    EXPECT_FALSE(panel->IsShowed()) << "the presenter has the screen";
+    RunSeconds(1);
+    EXPECT_TRUE(panel->IsShowed()) << "the large reward stands in the window a while";
+    EXPECT_FALSE(RewardUnboxingController::IsPresenting());
     ASSERT_TRUE(RunUntil([&] { return presenter->CurrentReward() != nullptr; }));
+    EXPECT_FALSE(panel->IsShowed()) << "the presenter has the screen";
     presenter->TakeRewardPress(false);
     ASSERT_TRUE(RunUntil([] { return !RewardUnboxingController::IsPresenting(); }));
     EXPECT_FALSE(big.GetBool(AnimId("is_ON")));

@@ -1,7 +1,9 @@
+#include "engine/animation/animator.h"
 #include "engine/ui/controls/button.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/shop/gift_boxes/gift_box_unlock_panel.h"
+#include "gameplay/shop/gift_boxes/gift_boxes_controller.h"
 #include "support/game_test.h"
 
 namespace gm {
@@ -78,6 +80,40 @@ TEST_F(GiftBoxUnlock, WithoutAKeyOrAPaidVideoNothingChanges) {
 
     panel->SkipTimerAd_Complete(true);
     EXPECT_EQ(game.PickLockSubtractTime, GameConstants::instance().SubstractTimePickLockSilverKeyForAd);
+}
+
+// A box whose pick-lock was lost (an old save) gets one from the panel, which starts the row's drone with it, once.
+TEST_F(GiftBoxUnlock, APanelStartsALostPickLockOnceWithTheDroneAtWork) {
+    Node& row = Node::Create("row");
+    auto& boxes = row.Add<GiftBoxesController>();
+    boxes.AnimatorMindDrone = &row.AddChild("drone").Add<Animator>();
+    RunFrames();
+    game.IsPickLockingCurrentGiftBox = false;
+    const int timers = game.LevelTimePickLockingGiftBox;
+    const std::size_t notes = game.LocalNotifications.size();
+
+    panel->Init(0);
+    ASSERT_TRUE(game.IsPickLockingCurrentGiftBox);
+    EXPECT_EQ(game.LevelTimePickLockingGiftBox, timers + 1);
+    EXPECT_EQ(game.LocalNotifications.size(), notes + 1);
+    EXPECT_EQ(game.LocalNotifications[notes].Text, "Golden giftbox unlocked!");
+    EXPECT_TRUE(boxes.AnimatorMindDrone->GetBool(AnimId("is_UNBOXING")));
+    EXPECT_FALSE(OpenShown());
+
+    // Once it runs, neither a second start nor a refresh restarts it.
+    const DateTime end = game.Time_EndPickLockGiftBox;
+    AdvanceClock(TimeSpan::FromMinutes(10));
+    panel->StartPickLock();
+    panel->ReInit(false);
+    EXPECT_EQ(game.Time_EndPickLockGiftBox, end);
+    EXPECT_EQ(game.LevelTimePickLockingGiftBox, timers + 1);
+
+    // A VIP player's lost pick-lock opens the box at once instead.
+    game.IsPickLockingCurrentGiftBox = false;
+    game.VIP_Active = true;
+    panel->StartPickLock();
+    EXPECT_FALSE(game.IsPickLockingCurrentGiftBox);
+    EXPECT_TRUE(game.IsUnlockedCurrentGiftBox());
 }
 
 TEST_F(GiftBoxUnlock, AnIndexOutsideTheQueueShowsNothing) {

@@ -1,9 +1,14 @@
 #include "content/kit/ui/kit.h"
 #include "content/panels/map/map_panels.h"
 #include "engine/scene/template.h"
+#include "engine/ui/picture.h"
 #include "gameplay/config/gift_boxes_config.h"
 #include "gameplay/save/progress_cars.h"
+#include "gameplay/save/progress_equipment.h"
 #include "gameplay/save/progress_game.h"
+#include "gameplay/shop/gift_boxes/card_car_projector.h"
+#include "gameplay/shop/gift_boxes/cards_openner_video.h"
+#include "gameplay/shop/gift_boxes/stand_rewards_cars.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
 #include "gameplay/shop/ui_top_pane.h"
 #include "support/game_test.h"
@@ -156,6 +161,54 @@ TEST_F(RewardPresenter, AWaitingTutorialStepRunsOnceAsThePresentationCloses) {
     DoubleTap();
     ASSERT_TRUE(RunUntilClosed());
     EXPECT_EQ(ran, 1);
+}
+
+// A drone and a won box stand on the stand in turn: the drone is owned on its take, the box was queued once, when won.
+TEST_F(RewardPresenter, ADroneAndAWonBoxTakeTheStandInTurn) {
+    Node& holder = Node::Create("stand");
+    auto& stand = holder.Add<StandRewardsCarsAndEquipments>();
+    stand.carIco = holder.AddChild("picture").Add<Picture>();
+    stand.GiftBoxPlaceHolder = holder.AddChild("box");
+    presenter->CarStand = holder;
+    game.GiftBoxes.Add(Box::Silver);
+
+    presenter->GiveAndShowRewards({{.Type = Type::Drone, .Value = 2}, RewardEntry::WonBox(Box::Silver)});
+    ASSERT_TRUE(RunUntil([&] { return presenter->CurrentReward() != nullptr; }));
+    EXPECT_TRUE(stand.carIco->node().IsActiveSelf());
+    EXPECT_EQ(stand.GiftBoxPlaceHolder->ChildCount(), 0);
+    DoubleTap();
+    EXPECT_TRUE(Progress::drones().GetDron(2)->Buyed);
+    ASSERT_TRUE(RunUntil([&] { return presenter->CurrentReward() != nullptr; }));
+    EXPECT_TRUE(presenter->CurrentReward()->IsWonBox());
+    EXPECT_FALSE(stand.carIco->node().IsActiveSelf()) << "the drone made way for the box";
+    EXPECT_EQ(stand.GiftBoxPlaceHolder->ChildCount(), 1);
+    presenter->TakeRewardPress(false);
+    ASSERT_TRUE(RunUntilClosed());
+    EXPECT_EQ(game.GiftBoxes.Count(), 1);
+}
+
+// A card comes as a sealed pack that opens to its car's card; the packs keep their objects in step every frame.
+TEST_F(RewardPresenter, ACardPackOpensToItsCard) {
+    Node& holder = Node::Create("projector");
+    auto& projector = holder.Add<CardCarProjectorSystem>();
+    auto& opener = holder.Add<Cards_Openner_video>();
+    const Ref<Node> sealed = holder.AddChild("sealed"), open = holder.AddChild("open");
+    opener.Packs = {{.On = true, .List = {sealed}}, {.On = false, .List = {open}}};
+    projector.Opener = opener;
+    RunFrames();
+    EXPECT_EQ(opener.PackCount(), 2);
+    EXPECT_EQ(opener.ObjectCount(), 2);
+
+    projector.ShowCarByCarID(3);
+    RunFrames();
+    EXPECT_TRUE(sealed->IsActiveSelf());
+    EXPECT_FALSE(open->IsActiveSelf());
+    RunSeconds(1);
+    EXPECT_FALSE(sealed->IsActiveSelf());
+    EXPECT_TRUE(open->IsActiveSelf());
+    sealed->SetActive(true); // anything else that touches a pack is undone
+    RunFrames();
+    EXPECT_FALSE(sealed->IsActiveSelf());
 }
 
 TEST_F(RewardPresenter, AnEmptyQueueOpensNothing) {

@@ -79,11 +79,14 @@ TEST_F(WeeklyMissions, AWeekIsPlayedToItsLastRewardAndEachRewardIsCreditedOnce) 
     EXPECT_TRUE(WeeklyRewardLine::TakeStep(2));
     EXPECT_FALSE(WeeklyRewardLine::TakeStep(2));
     EXPECT_FALSE(WeeklyRewardLine::TakeStep(0));
-    EXPECT_EQ(Progress::game().GiftBoxes.Count(), 1);
-    for (int taken = 0; taken < 2; ++taken) {
+    EXPECT_EQ(Progress::game().GiftBoxes.Count(), 1) << "queued as it is won";
+    // The box is shown in its turn with the cards, and its take queues no second one.
+    for (int taken = 0; taken < 3; ++taken) {
         ASSERT_TRUE(RunUntil([&] { return presenter->CurrentReward() != nullptr; }));
+        EXPECT_EQ(presenter->CurrentReward()->IsWonBox(), taken == 0);
         presenter->TakeRewardPress(false);
     }
+    EXPECT_EQ(Progress::game().GiftBoxes.Count(), 1);
     ASSERT_TRUE(RunUntil([] { return !RewardUnboxingController::IsPresenting(); }));
     EXPECT_EQ(Progress::cars().GetCarInfo(2)->UpgradeCards_Count, 3);
     EXPECT_EQ(Progress::cars().GetCarInfo(4)->UpgradeCards_Count, 5);

@@ -2,7 +2,9 @@
 
 #include "content/kit/ui/kit.h"
 #include "content/panels/hud/hud_parts.h"
+#include "engine/animation/animator.h"
 #include "gameplay/hud/hud_unboxing.h"
+#include "gameplay/hud/result_unboxing_panel.h"
 
 namespace gm::hud {
 namespace {
@@ -21,10 +23,17 @@ HUD_Unboxing& BuildFoundBox(Node& screen) {
     rules.Panel = card;
     const Element column = Column(card, 4).Fill({12, 12});
     Text(column, "NEW GIFT BOX!", text::Gold(30));
-    const Element boxes = Spot(column, "box", kBox, kBox);
-    Sunburst(boxes, 260).Moving(Idle::Spin, 0.3f);
-    rules.BoxGold = Icon(boxes, "box/golden", kBox).Moving(Idle::Bob);
-    rules.BoxSilver = Icon(boxes, "box/silver", kBox).Moving(Idle::Bob);
+    const Element spot = Spot(column, "box", kBox, kBox);
+    // The box bursts in on its rays, nudges now and then, and hops when it is tapped.
+    const Element boxes = Group(spot, "shown box");
+    auto& shown = root.Add<ResultUnboxing_Panel>();
+    shown.StateAnimator = &boxes.Add<Animator>();
+    Sunburst(boxes, 260).Moving(Idle::Spin, 0.3f).ShownBy(boxes, "is_OPEN", Entrance::Slam);
+    const Element hop = Group(boxes, "hop").CuedBy(boxes, "is_TAPED");
+    rules.BoxGold = Icon(hop, "box/golden", kBox).Moving(Idle::Bob).CuedBy(boxes, "is_REMIND");
+    rules.BoxSilver = Icon(hop, "box/silver", kBox).Moving(Idle::Bob).CuedBy(boxes, "is_REMIND");
+    shown.TapBox = BareButton(boxes, {kBox, kBox}).Fill().Named("found_box_tap");
+    rules.Box = shown;
     Paragraph(column, "Open it in the garage", kCard.x - 30, text::Dark(22));
     return rules;
 }

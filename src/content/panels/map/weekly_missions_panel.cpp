@@ -36,11 +36,13 @@ void AddMissionText(const Element& row, Map_UI_WeeklyMission_Mission& mission) {
 }
 
 // One mission's buttons share a place: go and skip while it is played, take once complete, a countdown once taken.
+// Go keeps its place when a mission has nowhere to go, so that every row's skip stands in the same column.
 void AddMissionActions(const Element& row, Map_UI_WeeklyMission_Mission& mission, int index) {
     const Element actions = Group(row, "actions").Size(370, 80);
     const Element playing = Row(actions, 12);
+    const Element goPlace = Group(playing, "go").Size(kRowButton.x, kRowButton.y);
     mission.Goto_Btn =
-        TextButton(playing, "GO", Role::Navigate, kRowButton).Named(fmt::format("MissionGoTo_{}", index));
+        TextButton(goPlace, "GO", Role::Navigate, kRowButton).Named(fmt::format("MissionGoTo_{}", index));
     mission.Skip_Btn = TextButton(playing, "SKIP", Role::Idle, kRowButton, "menu/clapperboard")
                            .Named(fmt::format("MissionSkip_{}", index));
     const ButtonElement vipSkip = TextButton(playing, "SKIP", Role::Special, kRowButton);

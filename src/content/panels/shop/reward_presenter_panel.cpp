@@ -8,6 +8,7 @@
 #include "engine/ui/controls/button.h"
 #include "gameplay/config/gift_boxes_config.h"
 #include "gameplay/shop/gift_boxes/card_car_projector.h"
+#include "gameplay/shop/gift_boxes/cards_openner_video.h"
 #include "gameplay/shop/gift_boxes/gift_boxes_ui_take_panel.h"
 #include "gameplay/shop/gift_boxes/stand_rewards_cars.h"
 #include "gameplay/shop/reward_presentation_scene.h"
@@ -36,16 +37,18 @@ constexpr struct {
     {RewardType::Card_UPG_Car, "glyph/cards"},
     {RewardType::Ticket, "glyph/ticket"},
     {RewardType::Revive, "glyph/heart-plus"},
+    {RewardType::Drone, "drone/1"}, // its own drone's picture when taken; it is shown on the stand
 };
 
 constexpr struct {
     BoxType Type;
     const char* Path;
     const char* Icon;
+    const char* Caption; // on the stand, for a box that is won
 } kBoxes[] = {
-    {BoxType::Golden, "GiftBoxes/golden", "box/golden"},
-    {BoxType::Silver, "GiftBoxes/silver", "box/silver"},
-    {BoxType::Resources, "GiftBoxes/resources", "box/resources"},
+    {BoxType::Golden, "GiftBoxes/golden", "box/golden", "GOLDEN GIFT BOX"},
+    {BoxType::Silver, "GiftBoxes/silver", "box/silver", "SILVER GIFT BOX"},
+    {BoxType::Resources, "GiftBoxes/resources", "box/resources", nullptr},
 };
 
 // A reward flies up out of the box and settles, turning gently.
@@ -58,14 +61,21 @@ void BuildCardModel(Node& root) {
     Sparkle(Element(root).Size(220, 220), 200).Entering(Entrance::Pop);
 }
 
-// The card of the car that a card reward is for, and the car's name under it.
+// A sealed pack of cards that shakes, then opens to the card of the car that the reward is for, with the car's name.
 Ref<CardCarProjectorSystem> AddCardProjector(const Element& stage) {
     const Element holder = Group(stage, "card projector").Size(300, 360).At(0, 110);
     auto& projector = holder.Add<CardCarProjectorSystem>();
-    projector.CarCard = Icon(holder, "card/gator", 230).Entering(Entrance::FromBottom).Moving(Idle::Bob).Get<Picture>();
-    const TitleElement name = Ribbon(holder, "", 340, Role::Navigate).Scaled(0.7f).At(anchor::kBottom, 0, -30);
+    const Element sealed = Group(holder, "sealed pack").Fill();
+    Icon(sealed, "glyph/cards", 200, text::Gold(0)).Entering(Entrance::FromBottom).Moving(Idle::Wiggle, 2.5f);
+    const Element open = Group(holder, "open card").Fill().Hidden();
+    Sparkle(open, 320).Entering(Entrance::Slam);
+    projector.CarCard = Icon(open, "card/gator", 230).Entering(Entrance::Pop).Moving(Idle::Bob).Get<Picture>();
+    const TitleElement name = Ribbon(open, "", 340, Role::Navigate).Scaled(0.7f).At(anchor::kBottom, 0, -30);
     name.Entering(Entrance::Pop, 0.2f);
     projector.Text3DCarName = name.Caption;
+    auto& opener = holder.Add<Cards_Openner_video>();
+    opener.Packs = {{.On = true, .List = {sealed.node()}}, {.On = false, .List = {open.node()}}};
+    projector.Opener = opener;
     holder.Hidden();
     return projector;
 }
@@ -95,7 +105,7 @@ void AddTakePanel(Node& root, RewardUnboxingController& presenter) {
     presenter.TakePanel = panel;
 }
 
-// A won car drives in on a burst of rays, and its name follows.
+// A won car or drone drives in on a burst of rays, and its name follows; a won box drops in with its kind's name.
 Ref<Node> AddCarStand(Node& stage) {
     const Element holder = Group(stage, "car stand").Size(560, 340).At(0, 70);
     auto& stand = holder.Add<StandRewardsCarsAndEquipments>();
@@ -104,6 +114,18 @@ Ref<Node> AddCarStand(Node& stage) {
     const TitleElement name = Ribbon(holder, "", 420, Role::Special).Scaled(0.8f).At(anchor::kBottom, 0, -10);
     name.ShownBy(holder, "is_ON", Entrance::Pop, 0.2f);
     stand.Text3DCarName = name.Caption;
+    stand.NamePlate = name.node();
+    const Element box = Group(holder, "gift box").Size(260, 260).At(0, 30);
+    box.ShownBy(holder, "is_ON", Entrance::FromTop);
+    stand.GiftBoxPlaceHolder = box;
+    for (const auto& kind : kBoxes) {
+        if (!kind.Caption)
+            continue;
+        const TitleElement caption = Ribbon(holder, kind.Caption, 540, Role::Special).Scaled(0.8f);
+        caption.At(anchor::kBottom, 0, -10).ShownBy(holder, "is_ON", Entrance::Pop, 0.2f);
+        stand.ObjectBoxes.push_back({caption.node(), kind.Type});
+        caption.Hidden();
+    }
     holder.Hidden();
     return holder.node();
 }
@@ -113,6 +135,8 @@ Ref<Node> AddCarStand(Node& stage) {
 void RegisterRewardModels() {
     for (const auto& reward : kRewardIcons) {
         const char* icon = reward.Icon;
+        if (reward.Type == RewardType::Drone)
+            continue;
         if (reward.Type == RewardType::Card_UPG_Car)
             Templates::Register(reward_scene::RewardModelPath(reward.Type), BuildCardModel);
         else

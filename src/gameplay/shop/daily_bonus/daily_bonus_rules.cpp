@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "gameplay/config/cars_data.h"
 #include "gameplay/game/game.h"
+#include "gameplay/garage/gadgets_get_infos.h"
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_equipment.h"
 #include "gameplay/save/progress_game.h"
@@ -21,6 +23,8 @@ using Type = DailyBonusRules::Bonus::Type;
 using RewardType = GiftBoxesConfig::GiftBox::Reward::Type;
 
 constexpr float kReminderSeconds = 86400;
+constexpr int kCardsForAnOwnedCar = 6;        // as many as the daily car's own day gives in the next cycle
+constexpr int kRubiesForAnUnknownDrone = 500; // a drone the configuration does not price
 
 int DaysSinceLastTake() {
     return (Game::timeNow() - Progress::game().TimeLastCollected_DailyBonus).Days();
@@ -36,7 +40,7 @@ void Credit(const DailyBonusRules::Bonus& bonus) {
     case Type::Key_Golden: CreditReward(RewardType::GoldenKeys, bonus.Count, -1); break;
     case Type::Key_Silver: CreditReward(RewardType::SilverKeys, bonus.Count, -1); break;
     case Type::TicketUpgrade_Car: CreditReward(RewardType::Card_UPG_Car, bonus.Count, bonus.Id); break;
-    case Type::Drone: Progress::drones().GetDron(bonus.Id)->Buyed = true; break;
+    case Type::Drone: CreditReward(RewardType::Drone, 1, bonus.Id); break;
     case Type::Car:
         shop_refresh::LogCarOwned(bonus.Id);
         CreditReward(RewardType::Car, 1, bonus.Id);
@@ -100,21 +104,33 @@ const DailyBonusRules::Bonus* DailyBonusRules::OfferedBonus(int day) {
 bool DailyBonusRules::IsOwnedAlready(const Bonus& bonus) {
     if (bonus.BonusType == Type::Car)
         return Progress::cars().IsOwned(bonus.Id);
-    if (bonus.BonusType == Type::Drone)
-        return Progress::drones().GetDron(bonus.Id)->Buyed;
+    if (bonus.BonusType == Type::Drone) {
+        const auto* drone = Progress::drones().GetDron(bonus.Id);
+        return !drone || drone->Buyed; // an unknown drone cannot be given either
+    }
     return false;
 }
 
-const DailyBonusRules::Bonus* DailyBonusRules::TakeNextDay() {
+DailyBonusRules::Bonus DailyBonusRules::GivenReward(const Bonus& bonus) {
+    if (!IsOwnedAlready(bonus))
+        return bonus;
+    if (bonus.BonusType == Type::Car) {
+        const auto* car = CarsData::Instance().GetCarData(bonus.Id);
+        return {Type::TicketUpgrade_Car, kCardsForAnOwnedCar, bonus.Id, car ? car->CardUpgIco : bonus.Ico};
+    }
+    const int price = Gadgets_GetInfos::Instance().GetPrice_Ruby(Gadgets_GetInfos::Types::Drones, bonus.Id);
+    return {Type::Ruby, price > 0 ? price : kRubiesForAnUnknownDrone, -1, "resource/ruby"};
+}
+
+std::optional<DailyBonusRules::Bonus> DailyBonusRules::TakeNextDay() {
     const int day = NextDay();
     if (!CanTakeDay(day))
-        return nullptr;
-    const Bonus* bonus = OfferedBonus(day);
+        return std::nullopt;
+    const Bonus given = GivenReward(*OfferedBonus(day));
     AnalyticsManager::LogEvent(EventCategoty::daily_bonus, EventAction::daily_bonus, "day " + std::to_string(day));
     Log::Info("Collected Bonus day {}", day - 1);
-    // An owned car or drone gives nothing more, but the day is still taken and the cycle goes on.
-    if (!IsOwnedAlready(*bonus))
-        Credit(*bonus);
+    // An owned car or drone gives something else, and the cycle goes on.
+    Credit(given);
 
     auto& game = Progress::game();
     game.RecordNotification(NotificationWrapper::kDailyBonusChannel, "Daily reward available!", kReminderSeconds);
@@ -124,7 +140,7 @@ const DailyBonusRules::Bonus* DailyBonusRules::TakeNextDay() {
     game.DaysCollected_DailyBonus += 1;
     if (game.DaysCollected_DailyBonus > DayCount())
         game.DaysCollected_DailyBonus = 0;
-    return bonus;
+    return given;
 }
 
 } // namespace gm

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "gameplay/config/daily_bonus_config.h"
 
 namespace gm {
@@ -21,11 +23,14 @@ public:
     static bool CanTakeDay(int day);
     // The reward on offer for `day`, as configured; null for a day outside the cycle.
     static const Bonus* OfferedBonus(int day);
-    // Whether that reward is a car or drone the player owns already, and so gives nothing.
+    // Whether that reward is a car or drone the player owns already, so that the day gives something else.
     static bool IsOwnedAlready(const Bonus& bonus);
-    // Credits the next day's reward (gift boxes excepted: the presenter queues them), records the reminder and
-    // advances the cycle. Returns the reward, or null when the day could not be taken.
-    static const Bonus* TakeNextDay();
+    // What the day gives: its own reward, or for a car the player owns already that car's upgrade cards, and for an
+    // owned drone its price in rubies.
+    static Bonus GivenReward(const Bonus& bonus);
+    // Credits what the next day gives (gift boxes excepted: the presenter queues them), records the reminder and
+    // advances the cycle. Returns what was given, or nothing when the day could not be taken.
+    static std::optional<Bonus> TakeNextDay();
 };
 
 } // namespace gm

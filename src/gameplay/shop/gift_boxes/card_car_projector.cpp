@@ -4,8 +4,15 @@
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "gameplay/config/cars_data.h"
+#include "gameplay/shop/gift_boxes/cards_openner_video.h"
 
 namespace gm {
+
+namespace {
+
+constexpr float kPackOpens = 0.6f; // s, the sealed pack shakes before it opens
+
+} // namespace
 
 void CardCarProjectorSystem::ShowCarByCarID(int carId) {
     const auto* car = CarsData::Instance().GetCarData(carId);
@@ -16,9 +23,21 @@ void CardCarProjectorSystem::ShowCarByCarID(int carId) {
         CarCard->SetSprite(car->CardUpgIco);
     if (Text3DCarName)
         Text3DCarName->SetText(Localize(car->Name));
+    if (!Opener)
+        return;
+    Opener->ShowOnly(kSealedPack);
+    StopRoutine(_opening);
+    _opening = StartRoutine(OpenLater());
+}
+
+Routine CardCarProjectorSystem::OpenLater() {
+    co_await Seconds(kPackOpens);
+    if (Opener)
+        Opener->ShowOnly(kOpenCard);
 }
 
 void CardCarProjectorSystem::DisableAllCars() {
+    StopRoutine(_opening);
     node().SetActive(false);
 }
 

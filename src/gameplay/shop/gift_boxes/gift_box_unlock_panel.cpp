@@ -126,9 +126,27 @@ void GiftBoxUnlockPanel::ReInit(bool isRecursive) {
     SetShown(btnUnlockByKey, true);
     if (game.IsPickLockingCurrentGiftBox)
         return;
-    Progress::Game::GiftBoxesCustomList::TryStartPickLock_GiftBox();
+    StartPickLock();
     if (!isRecursive)
         ReInit(true);
+}
+
+void GiftBoxUnlockPanel::StartPickLock() {
+    auto& game = Progress::game();
+    if (game.GiftBoxes.empty() || game.IsUnlockedCurrentGiftBox() || game.IsPickLockingCurrentGiftBox)
+        return;
+    ReInitTimerVisual();
+    SetShown(btnSkipForAD, true);
+    StopTimer();
+    // The save's own rule times it and plans the notification; a VIP player's box is unlocked at once instead.
+    Progress::Game::GiftBoxesCustomList::TryStartPickLock_GiftBox();
+    if (!game.IsPickLockingCurrentGiftBox)
+        return;
+    StartTimer();
+    if (const auto row = GiftBoxesController::Instance()) {
+        row->StartAnim_PickLock_CurrentGiftBox();
+        row->StartAnim_UNBOXING_MindDrone(true);
+    }
 }
 
 void GiftBoxUnlockPanel::EndPickLock_And_UnlockGiftBox() {

@@ -35,6 +35,9 @@ public:
     void ReInit(bool isRecursive);
     // Ends the pick-lock of the head box and lets it be opened.
     void EndPickLock_And_UnlockGiftBox();
+    // Starts the head box's pick-lock from the panel, so that its countdown, the row and the mind drone start with
+    // it. Nothing happens while the box is unlocked or a pick-lock runs.
+    void StartPickLock();
     void UnlockGiftBoxPress();
     void SkipTimer_Ad();
     void SkipTimerAd_Complete(bool isCompleatVideo);

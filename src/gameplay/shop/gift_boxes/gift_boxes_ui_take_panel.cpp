@@ -7,11 +7,27 @@
 #include "gameplay/config/cars_data.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/game/game.h"
+#include "gameplay/garage/gadgets_get_infos.h"
 #include "gameplay/shop/gift_boxes/gift_boxes_controller.h"
 #include "gameplay/shop/offers/spec_offer_small_controller.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
 
 namespace gm {
+
+namespace {
+
+// A card shows its own car's card, a drone its own picture; other kinds keep the widget's.
+std::string PictureOf(GiftBoxes_UI_TakePanel::RewardType type, int value) {
+    using RewardType = GiftBoxes_UI_TakePanel::RewardType;
+    if (value < 0)
+        return {};
+    if (type == RewardType::Drone)
+        return Gadgets_GetInfos::Instance().GetIco(Gadgets_GetInfos::Types::Drones, value);
+    const auto* car = type == RewardType::Card_UPG_Car ? CarsData::Instance().GetCarData(value) : nullptr;
+    return car ? car->CardUpgIco : std::string{};
+}
+
+} // namespace
 
 void GiftBoxes_UI_TakePanel::OnStart() {
     if (BtnTake)
@@ -70,9 +86,9 @@ void GiftBoxes_UI_TakePanel::ShowItemRewardByTypeWithCount(RewardType type, int 
         item.Root->SetAsLastSibling();
         if (item.TextCount)
             item.TextCount->SetText("x" + std::to_string(count));
-        const bool isCard = type == RewardType::Card_UPG_Car && value >= 0;
-        if (const auto* car = isCard ? CarsData::Instance().GetCarData(value) : nullptr; car && item.Img)
-            item.Img->SetSprite(car->CardUpgIco);
+        if (item.Img)
+            if (const std::string picture = PictureOf(type, value); !picture.empty())
+                item.Img->SetSprite(picture);
         return;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "gameplay/config/cars_data.h"
 #include "gameplay/save/progress_cars.h"
+#include "gameplay/save/progress_equipment.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/services/game_center.h"
 
@@ -35,6 +36,10 @@ void CreditReward(GiftBoxesConfig::GiftBox::Reward::Type type, int count, int va
     case Car:
         if (auto* car = Progress::cars().GetCarInfo(value))
             car->Buyed = true;
+        break;
+    case Drone:
+        if (auto* drone = Progress::drones().GetDron(value))
+            drone->Buyed = true;
         break;
     default: break;
     }

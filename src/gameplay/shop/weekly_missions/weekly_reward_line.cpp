@@ -37,17 +37,15 @@ int LineLength() {
     return static_cast<int>(Config().RewardsLine.size());
 }
 
-// Queues boxes at once and turns the rest into entries for the presenter. Equipment kinds grant nothing yet.
+// Queues boxes at once, to be shown in their turn, and turns the rest into entries for the presenter. Equipment
+// kinds grant nothing yet.
 void Collect(const Reward& reward, std::vector<RewardEntry>& shown) {
-    const auto presenter = RewardUnboxingController::Instance();
     switch (reward.Type) {
     case RewardKind::GoldBox:
     case RewardKind::SilverBox: {
         const BoxType box = reward.Type == RewardKind::GoldBox ? BoxType::Golden : BoxType::Silver;
-        if (presenter)
-            presenter->GiveAndShowRewardGiftBox(box, 1);
-        else
-            Progress::game().GiftBoxes.Add(box);
+        Progress::game().GiftBoxes.Add(box);
+        shown.push_back(RewardEntry::WonBox(box));
         break;
     }
     case RewardKind::Car: shown.push_back({.Type = RewardType::Car, .Count = 1, .Value = reward.RewardID}); break;
@@ -67,7 +65,8 @@ void Present(std::vector<RewardEntry> shown, RewardHooks hooks) {
         return;
     }
     for (const auto& entry : shown)
-        CreditReward(entry.Type, entry.Count, entry.Value);
+        if (!entry.IsWonBox())
+            CreditReward(entry.Type, entry.Count, entry.Value);
 }
 
 } // namespace
