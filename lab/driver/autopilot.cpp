@@ -28,8 +28,8 @@ constexpr float kTightBearing = 55;
 constexpr float kStuckSpeed = 1.5f; // units a second
 constexpr float kStuckSeconds = 1.2f;
 constexpr float kUnstickSeconds = 0.8f;
-constexpr float kPinnedRadius = 3; // units
-constexpr float kPinnedSeconds = 4;
+constexpr float kPinnedRadius = 3;  // units
+constexpr float kPinnedSeconds = 8; // the plain turn out of a wedge has had its chance by then
 constexpr float kBackingSeconds = 1.2f;
 constexpr float kPlayMoment = 8; // seconds into play
 constexpr float kEntranceSeconds = 0.5f;
@@ -86,7 +86,11 @@ std::string WhatIsLeft(const RefList<Node>& passedBy) {
             left += fmt::format(", {} {:.0f} of {:.0f}", EnumName(kind), mission->Counter, mission->TargetCount);
     }
     const Vec3 at = level->Player->node().Position();
-    left += fmt::format("; the car at [{:.0f}, {:.0f}]", at.x, at.z);
+    const Car_Player& car = *level->Player;
+    left += fmt::format("; the car at [{:.0f}, {:.1f}, {:.0f}] going {:.1f} (can go {}, on the ground {}, shocked {}, "
+                        "kinematic {}, cap {:.0f})",
+                        at.x, at.y, at.z, car.Body_RB->Velocity().Length(), car.CanGo, car.onGround, car.shocked,
+                        car.Body_RB->IsKinematic(), car.currentMaxSpeed);
     if (const Ref<Node> target = ChooseTarget(*level, passedBy)) {
         const Vec3 to = target->Position();
         left += fmt::format(" heading for {} at [{:.0f}, {:.0f}]", target->Name(), to.x, to.z);
