@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/graphics.h"
+#include "engine/render/pipeline/render_scene.h"
 #include "gameplay/cars/civils/civil_generator.h"
 #include "gameplay/cars/player/car_player.h"
 #include "gameplay/config/game_constants.h"
@@ -39,6 +40,14 @@ void Report(std::string_view shot) {
     fmt::print("{}: {} triangles, {} draw calls\n", shot, stats.Triangles, stats.DrawCalls);
 }
 
+// A level's films (a boss's entrance) bring cameras of their own that draw over any other: the view from above
+// leaves them off.
+void SwitchOffCameras() {
+    const std::vector<Camera*> cameras = RenderScene::Current().Cameras; // switching one off may drop it from the list
+    for (Camera* camera : cameras)
+        camera->SetEnabled(false);
+}
+
 void ShowFromAbove(Studio& studio) {
     for (const std::string& name : levels::LevelNames()) {
         const levels::LevelFile level = levels::ReadLevelFile(levels::LevelFileOf(name));
@@ -48,6 +57,7 @@ void ShowFromAbove(Studio& studio) {
         Scenes::Load(name);
         studio.RunFrames();
         FindComponent<Environment>()->Fog.Density = 0; // it would hide the land from so high
+        SwitchOffCameras();
         const Vec2 middle = (low + high) * 0.5f;
         // High enough that the whole outline and a strip of the rim fit the square picture.
         const float reach = std::max(high.x - low.x, high.y - low.y) * 0.5f + kAboveMargin;

@@ -26,22 +26,31 @@ Node& PlayerPlace(Film& film, const std::vector<Mark>& marks) {
     return place;
 }
 
-// The boss's heap of scrap: tyres, crates and barrels that fly apart as it bursts out.
-void ScrapHeap(Film& film, float burstAt) {
-    constexpr const char* kPieces[] = {"tyres", "crates", "barrels", "tyres", "crates"};
-    for (int i = 0; i < 5; ++i) {
-        const auto* piece = models::scenery::FindPiece(kPieces[i]);
+// A heap on the boss's spot, which the boss bursts out of: its pieces fly apart at `burstAt`. Until then it trembles,
+// so that the camera has something on the road to look at before the boss is out. The pieces land `toss` units
+// toward the camera (less one a piece), or beyond the boss when it is below zero.
+void Heap(Film& film, std::span<const char* const> pieces, float burstAt, float toss) {
+    const int count = std::ssize(pieces);
+    for (int i = 0; i < count; ++i) {
+        const auto* piece = models::scenery::FindPiece(pieces[i]);
         Node& scrap = film.root().AddChild(fmt::format("scrap_{}", i));
         models::Add(scrap, "model", models::scenery::ModelOf(*piece));
-        const float side = (i - 2) * 1.4f;
+        const float side = (i - (count - 1) * 0.5f) * 1.4f;
         const Vec3 rest{side, 0, kBossSpot.z - 2.5f + (i % 2) * 0.8f};
         film.Walk(scrap, {{0, rest, i * 40.f},
                           {burstAt, rest, i * 40.f},
-                          {burstAt + 0.9f, rest + Vec3{side * 3, 0, -4.f - i}, i * 40.f + 200, Ease::Out}});
+                          {burstAt + 0.9f, rest + Vec3{side * 3, 0, toss < 0 ? -toss + i : -toss - i}, i * 40.f + 200,
+                           Ease::Out}});
         film.clip().Move(models::PartOf(scrap, "model"),
                          {{burstAt, {}}, {burstAt + 0.45f, {0, 3.5f, 0}, Ease::Out}, {burstAt + 0.9f, {}, Ease::In}});
     }
 }
+
+// The first boss's heap of scrap: tyres, crates and barrels.
+constexpr const char* kScrap[] = {"tyres", "crates", "barrels", "tyres", "crates"};
+// The heaved-up ground that the second boss digs her way out of.
+constexpr const char* kRubble[] = {"boulder", "rock", "snow_rock", "boulder", "rock", "boulder"};
+constexpr float kRubbleBurst = 0.9f; // s into the second boss's entrance
 
 // The cage of bars that the gator waits in.
 void Cage(models::Builder& m) {
@@ -66,18 +75,20 @@ Staged BossIntro(Node& root, int boss) {
     film.Bounce(player, 3.2f);
     std::vector<Mark> entrance;
     if (boss == 1) {
-        ScrapHeap(film, kHeapBurst);
+        Heap(film, kScrap, kHeapBurst, 4);
         entrance = {{0, kBossSpot + Vec3{0, 0, 4}, 180},
                     {kHeapBurst, kBossSpot + Vec3{0, 0, 4}, 180},
                     {2.6f, kBossSpot, 180, Ease::Out}};
         film.Burst(root, kBossSpot + Vec3{0, 1, -2}, kHeapBurst, effects::MediumBlast, kExplosionMedium);
     } else if (boss == 2) {
-        // She climbs out of the ground, and her brood pours out around her.
+        // The ground heaves on her spot, and she climbs out of it; her brood pours out around her.
+        Heap(film, kRubble, kRubbleBurst, -3); // behind her, out of the last shot's way
         entrance = {{0, kBossSpot + Vec3{0, -4, 0}, 180},
-                    {1.2f, kBossSpot + Vec3{0, -4, 0}, 180},
-                    {2.6f, kBossSpot, 180, Ease::Overshoot}};
-        film.Cue(root, 1.2f, kQuake);
-        film.Shake(1.2f, 1.4f, 0.25f);
+                    {kRubbleBurst, kBossSpot + Vec3{0, -4, 0}, 180},
+                    {2.3f, kBossSpot, 180, Ease::Overshoot}};
+        film.Cue(root, 0.2f, kQuake);
+        film.Shake(0.2f, 1.6f, 0.25f);
+        film.Burst(root, kBossSpot + Vec3{0, 0.5f, -2}, kRubbleBurst, effects::LowBlast);
         for (int i = 0; i < 4; ++i) {
             const float out = 2.8f + 0.25f * i;
             const Vec3 to{-4.5f + 3 * i, 0, kBossSpot.z - 3 + (i % 2) * 1.5f};
@@ -87,8 +98,8 @@ Staged BossIntro(Node& root, int boss) {
             film.Bounce(grub, out + 0.6f, 0.25f);
         }
     } else {
-        // He comes down out of the sky and lands hard.
-        entrance = {{0, kBossSpot + Vec3{0, 24, 6}, 180}, {2.4f, kBossSpot, 180, Ease::In}};
+        // He comes down out of the sky and lands hard, in sight from the start: the camera looks up to him.
+        entrance = {{0, kBossSpot + Vec3{0, 14, 4}, 180}, {2.4f, kBossSpot, 180, Ease::In}};
         film.Burst(root, kBossSpot, 2.4f, effects::LowBlast, kHeavyLanding);
         film.Shake(2.4f, 0.8f, 0.6f);
     }
@@ -101,11 +112,13 @@ Staged BossIntro(Node& root, int boss) {
     film.Bite(monster, 4.6f);
     film.Cue(root, 3.2f, kAlienLaugh);
     film.Shake(3.3f, 0.6f, 0.3f);
-    film.CameraPath({{0, {-7, 5, -12}, {0, 1, 4}},
-                     {1.7f, {-3, 2.5f, -2}, {0, 1.5f, 9}},
-                     {3.2f, {-3, 2.2f, 1}, {0, 2, 9}, Ease::Out},
-                     {5, {3, 1.8f, 2}, {0, 2.2f, 9}},
-                     {7, {0, 6, -14}, {0, 1, 4}}});
+    std::vector<CameraKey> shots{{0, {-7, 5, -12}, {0, 1, 4}}, {1.7f, {-3, 2.5f, -2}, {0, 1.5f, 9}}};
+    if (boss == 3) // he is still high over the road: the camera looks up and follows him down
+        shots = {{0, {-7, 3, -12}, {0, 12, 13}}, {1, {-5, 2.5f, -7}, {0, 10, 11}}, {1.9f, {-3, 2.5f, -2}, {0, 4, 9}}};
+    shots.insert(
+        shots.end(),
+        {{3.2f, {-3, 2.2f, 1}, {0, 2, 9}, Ease::Out}, {5, {3, 1.8f, 2}, {0, 2.2f, 9}}, {7, {0, 6, -14}, {0, 1, 4}}});
+    film.CameraPath(shots);
     return BossStaged(film, player);
 }
 

@@ -14,6 +14,26 @@ bool IsReserved(std::string_view name) {
     return std::ranges::find(kReserved, name) != std::end(kReserved);
 }
 
+// A sized object (a pond, a zone) keeps scenery off the whole of its rectangle, not only a circle round its middle:
+// circles as wide as its short side run down its long side, close enough that they cover its corners too.
+void KeepClear(std::vector<Keepout>& keepouts, const Placement& placement, Vec2 at, float radius) {
+    if (!placement.Has("size")) {
+        keepouts.push_back({at, radius});
+        return;
+    }
+    const Vec2 size = placement.Pair("size", {});
+    const bool wide = size.x >= size.y;
+    const float half = std::min(size.x, size.y) * 0.5f, run = std::max(size.x, size.y) * 0.5f - half;
+    const float turn = placement.Yaw * kDegToRad;
+    const Vec2 east{std::cos(turn), -std::sin(turn)}, north{std::sin(turn), std::cos(turn)};
+    const Vec2 along = wide ? east : north;
+    const int steps = CeilToInt(run / half);
+    for (int i = -steps; i <= steps; ++i) {
+        const float offset = steps ? run * i / steps : 0;
+        keepouts.push_back({at + along * offset, std::max(radius, half * 1.42f)});
+    }
+}
+
 std::string JoinNames(const std::vector<std::string>& names) {
     std::string joined;
     for (const std::string& name : names)
@@ -90,8 +110,8 @@ void ObjectPlacer::PlaceEntry(Node& parent, const Json& entry, int stage, const 
                             .Options = OptionsOf(entry, *kind, path)};
         const std::shared_ptr<const Terrain> terrain = _terrain;
         placement.GroundHeight = [terrain](Vec2 point) { return terrain->Height(point); };
+        KeepClear(_keepouts, placement, spots[i], kind->Radius);
         PlaceOne(parent, *kind, std::move(placement), contents);
-        _keepouts.push_back({spots[i], kind->Radius});
     }
 }
 

@@ -71,9 +71,15 @@ struct Graphics::Pipeline {
     void DrawCollected(const Camera& camera, SceneTarget& target);
     EdgeSmoothing ChooseSmoothing(int pictureHeight) const;
     void DrawIntoTexture(const Camera& camera, size_t number);
+    bool CollectFirstCamera();
+    void DrawScreenCameras(SceneTarget& screen);
     bool DrawCameras(SceneTarget& screen);
+    static bool ShowsLate(Use use);
+    const gpu::TextureObject* HeldWorld(Use use);
+    void ShowLate(const gpu::TextureObject& previous);
     const gpu::TextureObject* DrawWorld(Use use);
     void BindWindow();
+    void ShowInWindow(const gpu::TextureObject* world);
 
     RenderScene Scene;
     ViewRenderer Renderer;
@@ -119,8 +125,9 @@ void Graphics::Pipeline::DrawIntoTexture(const Camera& camera, size_t number) {
     CopyPicture(picture, Flip::UpsideDown);
 }
 
-// False when no camera draws to the screen.
-bool Graphics::Pipeline::DrawCameras(SceneTarget& screen) {
+// Draws the cameras that draw into textures, and collects what the first of those that draw to the screen sees. False
+// when none draws to the screen.
+bool Graphics::Pipeline::CollectFirstCamera() {
     Cameras.clear();
     for (const Camera* camera : Scene.Cameras)
         Cameras.insert(std::ranges::upper_bound(Cameras, camera->Depth, {}, &Camera::Depth), camera);
@@ -131,39 +138,72 @@ bool Graphics::Pipeline::DrawCameras(SceneTarget& screen) {
             DrawIntoTexture(*camera, textureCount++);
     }
     std::erase_if(Cameras, [](const Camera* camera) { return camera->Target != nullptr; });
-
-    const Resolution size = Screen::RenderSize();
-    for (const Camera* camera : Cameras) {
-        Collect(*camera, size.Height);
-        if (camera == Cameras.front()) {
-            Smoothing = ChooseSmoothing(size.Height);
-            screen.Begin(size.Width, size.Height, Smoothing == EdgeSmoothing::Multisampling);
-        }
-        DrawCollected(*camera, screen);
-    }
-    return !Cameras.empty();
+    if (Cameras.empty())
+        return false;
+    Collect(*Cameras.front(), Screen::RenderSize().Height);
+    return true;
 }
 
-// In software, copying the world to the window keeps the drawing thread waiting until every tile of the world is
-// filled, so nothing of the next frame can be sent meanwhile. At the lowest setting the window shows the world of the
-// frame before instead, drawn into the other target: filling one overlaps with sending the next, for about 8% more
-// frames a second at the cost of one frame's delay. Read-back pictures always show the latest world.
+// After CollectFirstCamera.
+void Graphics::Pipeline::DrawScreenCameras(SceneTarget& screen) {
+    const Resolution size = Screen::RenderSize();
+    Smoothing = ChooseSmoothing(size.Height);
+    screen.Begin(size.Width, size.Height, Smoothing == EdgeSmoothing::Multisampling);
+    for (const Camera* camera : Cameras) {
+        if (camera != Cameras.front())
+            Collect(*camera, size.Height);
+        DrawCollected(*camera, screen);
+    }
+}
+
+// False when no camera draws to the screen.
+bool Graphics::Pipeline::DrawCameras(SceneTarget& screen) {
+    if (!CollectFirstCamera())
+        return false;
+    DrawScreenCameras(screen);
+    return true;
+}
+
+// In software, reading a picture that was drawn into, to copy it to the window, keeps the drawing thread waiting until
+// everything sent before is filled, as long as a glFinish would. So at the lowest setting the window shows the world of
+// the frame before, and is drawn before this frame's world is sent: the last world is filled while this frame's logic
+// and batching run, and is mostly done by the time the copy asks for it. It costs one frame's delay, only at the
+// lowest setting. Read-back pictures always show the latest world.
+bool Graphics::Pipeline::ShowsLate(Use use) {
+    return use == Use::Shown && gpu::IsSoftware() && AsksForSpeed(Screen::RenderSize().Height);
+}
+
+const gpu::TextureObject* Graphics::Pipeline::HeldWorld(Use use) {
+    if (!ShowsLate(use) || !PreviousHeld)
+        return nullptr;
+    const Resolution size = Screen::RenderSize();
+    const gpu::TextureObject& previous = ScreenTargets[1 - Drawing].Picture();
+    return previous.Holds(size.Width, size.Height) ? &previous : nullptr;
+}
+
+// What the world's next picture needs of the drawing thread alone, its batching, is done before the copy, so that the
+// last picture has as long as can be to be filled.
+void Graphics::Pipeline::ShowLate(const gpu::TextureObject& previous) {
+    const bool seen = CollectFirstCamera();
+    ShowInWindow(&previous);
+    if (seen)
+        DrawScreenCameras(ScreenTargets[Drawing]);
+    PreviousHeld = seen;
+    Drawing = 1 - Drawing;
+}
+
+// The world drawn now and shown now; held for the next frame too when it is to be shown late.
 const gpu::TextureObject* Graphics::Pipeline::DrawWorld(Use use) {
-    const bool late = use == Use::Shown && gpu::IsSoftware() && AsksForSpeed(Screen::RenderSize().Height);
+    const bool late = ShowsLate(use);
     SceneTarget& drawing = ScreenTargets[late ? Drawing : 0];
-    SceneTarget& other = ScreenTargets[late ? 1 - Drawing : 1];
-    const bool hadPrevious = std::exchange(PreviousHeld, false);
+    PreviousHeld = false;
     if (!DrawCameras(drawing))
         return nullptr;
-    const gpu::TextureObject& latest = drawing.Picture();
-    if (!late)
-        return &latest;
-    PreviousHeld = true;
-    Drawing = 1 - Drawing;
-    if (!hadPrevious)
-        return &latest;
-    const gpu::TextureObject& previous = other.Picture();
-    return previous.Holds(latest.Width(), latest.Height()) ? &previous : &latest;
+    if (late) {
+        PreviousHeld = true;
+        Drawing = 1 - Drawing;
+    }
+    return &drawing.Picture();
 }
 
 void Graphics::Pipeline::BindWindow() {
@@ -178,16 +218,11 @@ void Graphics::Pipeline::BindWindow() {
     OffscreenWindow.DrawInto();
 }
 
-Graphics::Graphics() : _pipeline(std::make_unique<Pipeline>()) {}
-
-Graphics::~Graphics() = default;
-
-void Graphics::Compose(Use use) {
-    gpu::DrawTally() = {};
-    gpu::ClearScissor();
-    const gpu::TextureObject* world = _pipeline->DrawWorld(use);
-    _pipeline->BindWindow();
-    if (world && _pipeline->Smoothing == EdgeSmoothing::Afterwards) {
+void Graphics::Pipeline::ShowInWindow(const gpu::TextureObject* world) {
+    for (size_t i = 0; i < Overlay::All().size(); ++i)
+        Guarded("an overlay", [&] { Overlay::All()[i]->PrepareOverlay(Screen::Width(), Screen::Height()); });
+    BindWindow();
+    if (world && Smoothing == EdgeSmoothing::Afterwards) {
         CopyPictureSmoothed(*world);
     } else if (world) {
         CopyPicture(*world, Flip::No);
@@ -201,6 +236,20 @@ void Graphics::Compose(Use use) {
         gpu::SetBlending(gpu::Blending::Premultiplied);
         Guarded("an overlay", [&] { Overlay::All()[i]->DrawOverlay(Screen::Width(), Screen::Height()); });
         gpu::ClearScissor();
+    }
+}
+
+Graphics::Graphics() : _pipeline(std::make_unique<Pipeline>()) {}
+
+Graphics::~Graphics() = default;
+
+void Graphics::Compose(Use use) {
+    gpu::DrawTally() = {};
+    gpu::ClearScissor();
+    if (const gpu::TextureObject* previous = _pipeline->HeldWorld(use)) {
+        _pipeline->ShowLate(*previous);
+    } else {
+        _pipeline->ShowInWindow(_pipeline->DrawWorld(use));
     }
     _lastFrame = {gpu::DrawTally().DrawCalls, gpu::DrawTally().Triangles};
     RethrowStartupError();

@@ -20,6 +20,9 @@ public:
 
     int Order() const { return _order; }
 
+    // Each frame, before anything is drawn into the window: the work that needs no drawing, which in software then
+    // overlaps with the filling of the world.
+    virtual void PrepareOverlay(int /*width*/, int /*height*/) {}
     // Starts with no depth test, no culling, no scissor and premultiplied blending. Clip space has y up.
     virtual void DrawOverlay(int width, int height) = 0;
 

@@ -13,15 +13,23 @@ namespace gm {
 
 class Interface::Painter final : public Overlay {
 public:
-    void DrawOverlay(int width, int height) override {
+    void PrepareOverlay(int /*width*/, int /*height*/) override {
+        _prepared = false;
         _list.Clear();
         Interface::Current().Draw(_list);
-        _renderer.Draw(_list.Quads(), width, height);
+        _renderer.Prepare(_list.Quads());
+        _prepared = true;
+    }
+    // Only what this frame prepared: a preparation that failed half way leaves nothing to draw.
+    void DrawOverlay(int width, int height) override {
+        if (std::exchange(_prepared, false))
+            _renderer.Draw(width, height);
     }
 
 private:
     DrawList _list;
     QuadRenderer _renderer;
+    bool _prepared = false;
 };
 
 Interface::Interface() : _router(std::make_unique<PointerRouter>()), _painter(std::make_unique<Painter>()) {

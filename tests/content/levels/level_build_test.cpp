@@ -46,6 +46,7 @@ protected:
             "test_marker",
             {.Build = [](Node& node, const Placement& at) { Markers().push_back({at, node.Parent()->Name()}); },
              .Options = {"colour"}});
+        RegisterObjectKind("test_pond", {.Build = [](Node&, const Placement&) {}, .Options = {"size"}});
     }
 
     // Builds the text as the scene "fixture" and starts it.
@@ -166,6 +167,27 @@ TEST_F(LevelBuildTest, AKindNotRegisteredIsLeftOutUnlessStrict) {
         EXPECT_THAT(error.what(), testing::HasSubstr("levels/fixture.json:9: objects[0]: there is no object kind "
                                                      "\"test_absent\""));
     }
+}
+
+// A long pond either side of the road, one lying along z and one turned to lie along it: no tree grows in either, not
+// only near their middles.
+TEST_F(LevelBuildTest, TreesKeepOffTheWholeOfASizedObject) {
+    std::string text(kFixture);
+    text.replace(text.find("\"count\": 30"), 11, "\"count\": 400");
+    const std::string markers = R"("objects": [{"kind": "test_marker")";
+    text.replace(text.find(markers), markers.size(),
+                 R"("objects": [{"kind": "test_pond", "at": [-14, 0], "size": [6, 40]},
+                                {"kind": "test_pond", "at": [14, 0], "yaw": 90, "size": [40, 6]},
+                                {"kind": "test_marker")");
+    Load(text);
+    int trees = 0;
+    for (const Ref<Node>& body : FindNode("bodies")->Children()) {
+        const Vec2 at = body->Position().XZ();
+        ++trees;
+        EXPECT_FALSE(std::abs(std::abs(at.x) - 14) < 3 && std::abs(at.y) < 20)
+            << "a tree in a pond at " << at.x << ", " << at.y;
+    }
+    EXPECT_GT(trees, 50);
 }
 
 TEST_F(LevelBuildTest, EveryLevelOfTheCampaignIsAScene) {

@@ -9,13 +9,19 @@ namespace {
 
 constexpr size_t kSoftwareSlice = 3 * 12000; // indices
 
-// Refills in place when the buffer is large enough and no draw still reads it; otherwise asks for fresh storage.
-void Refill(GLenum target, const Object& buffer, size_t& capacity, bool idle, const void* data, size_t size) {
+// Binds a buffer that can take `size` bytes without waiting for a draw: fresh storage unless it is large enough and
+// no draw still reads it.
+void Prepare(GLenum target, const Object& buffer, size_t& capacity, bool idle, size_t size) {
     glBindBuffer(target, buffer.Id());
     if (size > capacity || !idle) {
         capacity = std::max(capacity, size + size / 2);
         glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
     }
+}
+
+// Refills in place when the buffer is large enough and no draw still reads it; otherwise asks for fresh storage.
+void Refill(GLenum target, const Object& buffer, size_t& capacity, bool idle, const void* data, size_t size) {
+    Prepare(target, buffer, capacity, idle, size);
     glBufferSubData(target, 0, static_cast<GLsizeiptr>(size), data);
 }
 
@@ -65,18 +71,49 @@ StreamBuffer::Slot& StreamBuffer::NextSlot() {
     return _slots[_current];
 }
 
-void StreamBuffer::Upload(const void* vertices, size_t vertexCount, std::span<const uint32_t> indices) {
-    if (indices.empty()) {
-        return;
-    }
+StreamBuffer::Slot& StreamBuffer::TakeSlot(bool& idle) {
     Slot& slot = NextSlot();
     if (!slot.Layout) {
         Create(slot);
     }
-    const bool idle = !slot.DrawsDone || HasSignalled(static_cast<GLsync>(slot.DrawsDone));
+    idle = !slot.DrawsDone || HasSignalled(static_cast<GLsync>(slot.DrawsDone));
     glBindVertexArray(slot.Layout.Id());
+    return slot;
+}
+
+void StreamBuffer::Upload(const void* vertices, size_t vertexCount, std::span<const uint32_t> indices) {
+    if (indices.empty()) {
+        return;
+    }
+    bool idle = false;
+    Slot& slot = TakeSlot(idle);
     Refill(GL_ARRAY_BUFFER, slot.Vertices, slot.VertexCapacity, idle, vertices, vertexCount * _vertexSize);
     Refill(GL_ELEMENT_ARRAY_BUFFER, slot.Indices, slot.IndexCapacity, idle, indices.data(), indices.size_bytes());
+}
+
+void* StreamBuffer::MapVertices(size_t vertexCount) {
+    if (vertexCount == 0) {
+        return nullptr;
+    }
+    Slot& slot = TakeSlot(_currentIdle);
+    const size_t size = vertexCount * _vertexSize;
+    Prepare(GL_ARRAY_BUFFER, slot.Vertices, slot.VertexCapacity, _currentIdle, size);
+    // Either no draw reads the storage any more or it is fresh, so there is nothing to wait for.
+    return glMapBufferRange(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(size),
+                            GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT |
+                                GL_MAP_FLUSH_EXPLICIT_BIT);
+}
+
+void StreamBuffer::UploadMapped(size_t vertexCount, std::span<const uint32_t> indices) {
+    Slot& slot = _slots[_current];
+    glBindVertexArray(slot.Layout.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, slot.Vertices.Id());
+    if (vertexCount > 0) {
+        glFlushMappedBufferRange(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexCount * _vertexSize));
+    }
+    glUnmapBuffer(GL_ARRAY_BUFFER);
+    Refill(GL_ELEMENT_ARRAY_BUFFER, slot.Indices, slot.IndexCapacity, _currentIdle, indices.data(),
+           indices.size_bytes());
 }
 
 void StreamBuffer::Draw(size_t firstIndex, size_t indexCount) const {

@@ -37,6 +37,13 @@ public:
         Upload(vertices.data(), vertices.size(), indices);
     }
     void Upload(const void* vertices, size_t vertexCount, std::span<const uint32_t> indices);
+
+    // Room for up to `vertexCount` vertices in the driver's own storage, to be written there instead of being copied
+    // from a list of one's own; null if the driver cannot lend it. Follow it with UploadMapped, and make no other call
+    // to OpenGL in between.
+    void* MapVertices(size_t vertexCount);
+    // Ends the writing begun by MapVertices, `vertexCount` of them written, and sends the indices.
+    void UploadMapped(size_t vertexCount, std::span<const uint32_t> indices);
     // With the current program.
     void Draw(size_t firstIndex, size_t indexCount) const;
 
@@ -50,6 +57,8 @@ private:
     };
 
     void Create(Slot& slot);
+    // The next slot, bound, and whether the draws that last read it are done.
+    Slot& TakeSlot(bool& idle);
     // Marks the end of the current slot's draws and moves on to the next.
     Slot& NextSlot();
 
@@ -57,6 +66,7 @@ private:
     std::vector<Attribute> _attributes;
     std::array<Slot, 3> _slots;
     size_t _current = 0;
+    bool _currentIdle = false;
 };
 
 } // namespace gm::gpu

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 #include <stdexcept>
 
 namespace gm {
@@ -56,6 +57,53 @@ uint8_t AdditiveByte(const Material& material) {
     return material.Blend == Blend::Additive ? 255 : 0;
 }
 
+// What a material and an instance's look change in each vertex they send.
+struct Dressing {
+    Float4 Kept;  // of the vertex's own colour
+    Float4 Added; // of the flash
+    uint8_t Glow = 0;
+    uint8_t Additive = 0;
+    Vec2 UvScale, UvOffset;
+
+    // None for a plain opaque material with nothing to add, whose vertices go as they are kept.
+    static std::optional<Dressing> Of(const Material& material, const InstanceLook& look) {
+        const Float4 tint = Lanes(material.Color) * Lanes(look.Tint);
+        const bool tinted = Dot4(tint - 1.0f, tint - 1.0f) > 0 || look.Flash.a > 0;
+        if (!tinted && !material.Texture && material.Blend == Blend::Opaque && material.Floats.empty()) {
+            return std::nullopt;
+        }
+        const float flash = std::clamp(look.Flash.a, 0.0f, 1.0f);
+        return Dressing{.Kept = tint * Float4{1 - flash, 1 - flash, 1 - flash, 1},
+                        .Added = Lanes(look.Flash) * Float4{255, 255, 255, 0} * flash,
+                        .Glow = static_cast<uint8_t>(flash * 255),
+                        .Additive = AdditiveByte(material),
+                        .UvScale = material.TextureScale,
+                        .UvOffset = material.TextureOffset + look.UvOffset};
+    }
+
+    void Apply(StreamVertex& vertex) const {
+        vertex.Color = Narrow(Widen(vertex.Color) * Kept + Added);
+        vertex.Glow = std::max(vertex.Glow, Glow);
+        vertex.Additive = Additive;
+        vertex.Uv = {vertex.Uv.x * UvScale.x + UvOffset.x, vertex.Uv.y * UvScale.y + UvOffset.y};
+    }
+};
+
+// Each vertex is written once, as it will be drawn: the driver's storage is for writing, not for reading back.
+template <class Place>
+void EmitEach(std::span<const uint8_t> selected, StreamVertex* out, const std::optional<Dressing>& dressing,
+              Place place) {
+    if (!dressing) {
+        std::ranges::transform(selected, out, place);
+        return;
+    }
+    std::ranges::transform(selected, out, [&](uint8_t vertex) {
+        StreamVertex sent = place(vertex);
+        dressing->Apply(sent);
+        return sent;
+    });
+}
+
 DrawState::Kind KindOf(const Material& material, float alpha) {
     if (material.Blend != Blend::Opaque || !material.DepthTest) {
         return DrawState::Kind::Blended;
@@ -107,7 +155,7 @@ void Batcher::Begin(const View& view, const ClearView& clearView) {
     _batches.clear();
     _looseMaterial = nullptr;
     _looseIndices.Clear();
-    _vertices.Clear();
+    _looseVertices.Clear();
     _indices.Clear();
 }
 
@@ -161,13 +209,13 @@ void Batcher::AddLoose(std::span<const DynamicVertex> vertices, std::span<const 
     if (!_looseMaterial) {
         throw std::logic_error("DynamicGeometry: call Begin before adding triangles");
     }
-    const auto base = static_cast<uint32_t>(_vertices.Size());
+    const auto base = static_cast<uint32_t>(_looseVertices.Size());
     std::ranges::transform(indices, _looseIndices.Room(indices.size()), [&](uint16_t index) { return base + index; });
     _looseIndices.Commit(indices.size());
     _pieces[_loosePiece].LooseCount += indices.size();
 
     const Float4 tint = Lanes(_looseMaterial->Color) * 255.0f;
-    std::ranges::transform(vertices, _vertices.Room(vertices.size()), [&](const DynamicVertex& vertex) {
+    std::ranges::transform(vertices, _looseVertices.Room(vertices.size()), [&](const DynamicVertex& vertex) {
         return StreamVertex{.Position = vertex.Position,
                             .Normal = vertex.Normal,
                             .OutlineNormal = vertex.Custom,
@@ -175,17 +223,39 @@ void Batcher::AddLoose(std::span<const DynamicVertex> vertices, std::span<const 
                             .Additive = AdditiveByte(*_looseMaterial),
                             .Uv = PlaceUv(vertex.Uv, *_looseMaterial)};
     });
-    _vertices.Commit(vertices.size());
+    _looseVertices.Commit(vertices.size());
 }
 
+// Loose vertices come first, and then those of every cluster that has a face to draw.
+size_t Batcher::MostVertices() const {
+    size_t count = _looseVertices.Size();
+    for (const Piece& piece : _pieces) {
+        count += piece.Cluster ? piece.Cluster->Vertices.size() : 0;
+    }
+    return count;
+}
+
+// The vertices are written straight into the driver's buffer: a busy frame sends more than a megabyte of them, which
+// a copy of our own would cost the drawing thread a second time.
 void Batcher::Finish() {
     std::ranges::sort(_pieces, {}, &Piece::SortKey);
+    const size_t most = MostVertices();
+    auto* mapped = static_cast<StreamVertex*>(_buffer.MapVertices(most));
+    _vertices.Clear();
+    _emitted = mapped ? mapped : _vertices.Room(most);
+    std::ranges::copy(_looseVertices.Items(), _emitted);
+    _emittedCount = _looseVertices.Size();
+
     const auto firstBlended = std::ranges::lower_bound(_pieces, kBlendedBit, {}, &Piece::SortKey);
     Merge({_pieces.begin(), firstBlended});
     CloseOutlines({Material::Default().get()});
     _opaqueBatchCount = _batches.size();
     Merge({firstBlended, _pieces.end()});
-    _buffer.Upload(_vertices.Items().data(), _vertices.Size(), _indices.Items());
+    if (mapped) {
+        _buffer.UploadMapped(_emittedCount, _indices.Items());
+    } else {
+        _buffer.Upload(_emitted, _emittedCount, _indices.Items());
+    }
 }
 
 void Batcher::Merge(std::span<const Piece> pieces) {
@@ -206,9 +276,9 @@ void Batcher::Merge(std::span<const Piece> pieces) {
     }
 }
 
-// Each face is written to both lists and kept only where it belongs, which spares the loop its branches.
+// Each face is written to both lists and kept only where it belongs, which spares the loop its branches. Faces turned
+// away leave about two fifths of a cluster's vertices unused, and those are not sent: the corners are renumbered.
 bool Batcher::EmitFaces(const ClusteredMesh::Cluster& cluster, const Instance& instance) {
-    const auto base = static_cast<uint32_t>(_vertices.Size());
     const Float4 eye = instance.Eye;
     const Vec3 toEye = ToVec3(eye - cluster.Bounds.Center() * eye.w);
     const float infinity = std::numeric_limits<float>::infinity();
@@ -216,58 +286,75 @@ bool Batcher::EmitFaces(const ClusteredMesh::Cluster& cluster, const Instance& i
     const float outlineBelow = instance.Look.Outlined ? kOutlineMargin * std::sqrt(Dot(toEye, toEye)) : -infinity;
     const int second = instance.Mirrored ? 2 : 1;
 
-    uint32_t* surface = _indices.Room(3 * cluster.Faces.size());
-    uint32_t* outline = _outlineIndices.Room(3 * cluster.Faces.size());
+    const std::span<uint32_t> surface(_indices.Room(3 * cluster.Faces.size()), 3 * cluster.Faces.size());
+    const std::span<uint32_t> outline(_outlineIndices.Room(3 * cluster.Faces.size()), 3 * cluster.Faces.size());
     size_t surfaceCount = 0;
     size_t outlineCount = 0;
     for (const ClusteredMesh::Face& face : cluster.Faces) {
         const float facing = face.Facing(eye);
-        surface[surfaceCount] = base + face.Corners[0];
-        surface[surfaceCount + 1] = base + face.Corners[1];
-        surface[surfaceCount + 2] = base + face.Corners[2];
+        surface[surfaceCount] = face.Corners[0];
+        surface[surfaceCount + 1] = face.Corners[1];
+        surface[surfaceCount + 2] = face.Corners[2];
         surfaceCount += 3 * (facing > surfaceAbove);
-        outline[outlineCount] = base + face.OutlineCorners[0];
-        outline[outlineCount + 1] = base + face.OutlineCorners[second];
-        outline[outlineCount + 2] = base + face.OutlineCorners[3 - second];
+        outline[outlineCount] = face.OutlineCorners[0];
+        outline[outlineCount + 1] = face.OutlineCorners[second];
+        outline[outlineCount + 2] = face.OutlineCorners[3 - second];
         outlineCount += 3 * (face.Outlined & (facing < outlineBelow));
     }
+    if (surfaceCount + outlineCount == 0) {
+        return false;
+    }
+    SelectCorners(cluster.Vertices.size(), surface.first(surfaceCount), outline.first(outlineCount));
     _indices.Commit(surfaceCount);
     _outlineIndices.Commit(outlineCount);
-    return surfaceCount + outlineCount > 0;
+    return true;
+}
+
+// Picks the vertices that the corners name, in their order, and renumbers the corners to where they will be sent.
+void Batcher::SelectCorners(size_t vertexCount, std::span<uint32_t> surface, std::span<uint32_t> outline) {
+    std::fill_n(_used.begin(), vertexCount, uint8_t{0});
+    for (const uint32_t corner : surface) {
+        _used[corner] = 1;
+    }
+    for (const uint32_t corner : outline) {
+        _used[corner] = 1;
+    }
+    const auto base = static_cast<uint32_t>(_emittedCount);
+    uint32_t selected = 0;
+    for (uint32_t vertex = 0; vertex < vertexCount; ++vertex) {
+        _selected[selected] = static_cast<uint8_t>(vertex);
+        _sentAs[vertex] = base + selected;
+        selected += _used[vertex];
+    }
+    _selectedCount = selected;
+    for (uint32_t& corner : surface) {
+        corner = _sentAs[corner];
+    }
+    for (uint32_t& corner : outline) {
+        corner = _sentAs[corner];
+    }
 }
 
 void Batcher::EmitVertices(const ClusteredMesh::Cluster& cluster, const Instance& instance) {
-    const Affine toWorld = instance.ToWorld;
-    const Affine normalToWorld = instance.NormalToWorld;
-    const std::span<StreamVertex> emitted(_vertices.Room(cluster.Vertices.size()), cluster.Vertices.size());
-    _vertices.Commit(emitted.size());
+    const std::span<const uint8_t> selected(_selected.data(), _selectedCount);
+    StreamVertex* emitted = _emitted + _emittedCount;
+    _emittedCount += selected.size();
+    const std::optional<Dressing> dressing = Dressing::Of(*instance.Surface, instance.Look);
+    const ClusterVertex* kept = cluster.Vertices.data();
     if (instance.Unmoved) {
-        std::ranges::transform(cluster.Vertices, emitted.begin(), [](const ClusterVertex& kept) {
-            return Unpacked(kept, kept.Position, UnpackDirection(kept.Normal), UnpackDirection(kept.OutlineNormal));
+        EmitEach(selected, emitted, dressing, [kept](uint8_t vertex) {
+            const ClusterVertex& from = kept[vertex];
+            return Unpacked(from, from.Position, UnpackDirection(from.Normal), UnpackDirection(from.OutlineNormal));
         });
     } else {
-        std::ranges::transform(cluster.Vertices, emitted.begin(), [&](const ClusterVertex& kept) {
-            return Unpacked(kept, ToVec3(toWorld.Point(kept.Position)),
-                            ToVec3(normalToWorld.Direction(UnpackDirection(kept.Normal))),
-                            ToVec3(normalToWorld.Direction(UnpackDirection(kept.OutlineNormal))));
+        const Affine toWorld = instance.ToWorld;
+        const Affine normalToWorld = instance.NormalToWorld;
+        EmitEach(selected, emitted, dressing, [&](uint8_t vertex) {
+            const ClusterVertex& from = kept[vertex];
+            return Unpacked(from, ToVec3(toWorld.Point(from.Position)),
+                            ToVec3(normalToWorld.Direction(UnpackDirection(from.Normal))),
+                            ToVec3(normalToWorld.Direction(UnpackDirection(from.OutlineNormal))));
         });
-    }
-
-    const Material& material = *instance.Surface;
-    const InstanceLook& look = instance.Look;
-    const Float4 tint = Lanes(material.Color) * Lanes(look.Tint);
-    const bool tinted = Dot4(tint - 1.0f, tint - 1.0f) > 0 || look.Flash.a > 0;
-    if (!tinted && !material.Texture && material.Blend == Blend::Opaque && material.Floats.empty()) {
-        return;
-    }
-    const float flash = std::clamp(look.Flash.a, 0.0f, 1.0f);
-    const Float4 kept = tint * Float4{1 - flash, 1 - flash, 1 - flash, 1};
-    const Float4 added = Lanes(look.Flash) * Float4{255, 255, 255, 0} * flash;
-    for (StreamVertex& vertex : emitted) {
-        vertex.Color = Narrow(Widen(vertex.Color) * kept + added);
-        vertex.Glow = std::max(vertex.Glow, static_cast<uint8_t>(flash * 255));
-        vertex.Additive = AdditiveByte(material);
-        vertex.Uv = PlaceUv(vertex.Uv, material) + look.UvOffset;
     }
 }
 

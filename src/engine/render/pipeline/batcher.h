@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -91,8 +92,10 @@ private:
 
     uint32_t StateNumber(const DrawState& state);
     Piece& AddPiece(uint32_t state, Float4 center);
+    size_t MostVertices() const;
     void Merge(std::span<const Piece> pieces);
     bool EmitFaces(const ClusteredMesh::Cluster& cluster, const Instance& instance);
+    void SelectCorners(size_t vertexCount, std::span<uint32_t> surface, std::span<uint32_t> outline);
     void EmitVertices(const ClusteredMesh::Cluster& cluster, const Instance& instance);
     void CloseBatch(const DrawState& state, bool isOutline);
     void CloseOutlines(const DrawState& state);
@@ -110,7 +113,15 @@ private:
     size_t _loosePiece = 0;
     ScratchArray<uint32_t> _looseIndices;
 
-    ScratchArray<StreamVertex> _vertices;
+    ScratchArray<StreamVertex> _looseVertices;
+    ScratchArray<StreamVertex> _vertices; // only where the driver cannot lend its own storage
+    StreamVertex* _emitted = nullptr;     // where Finish writes the vertices of the frame
+    size_t _emittedCount = 0;
+    // Of the cluster being sent: which vertices its faces use, the used ones in order, and their numbers as sent.
+    std::array<uint8_t, ClusteredMesh::kMostClusterVertices> _used{};
+    std::array<uint8_t, ClusteredMesh::kMostClusterVertices> _selected{};
+    std::array<uint32_t, ClusteredMesh::kMostClusterVertices> _sentAs{};
+    size_t _selectedCount = 0;
     ScratchArray<uint32_t> _indices;
     ScratchArray<uint32_t> _outlineIndices;
     std::vector<Batch> _batches;

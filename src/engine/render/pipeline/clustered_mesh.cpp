@@ -10,7 +10,6 @@ namespace gm {
 namespace {
 
 constexpr float kCellSize = 8;
-constexpr size_t kMaxClusterVertices = 256;
 
 // Sorting by this brings together the triangles that may share a cluster.
 struct Group {
@@ -73,7 +72,7 @@ std::vector<GroupedTriangle> GroupTriangles(const Mesh& mesh) {
 // Fills one cluster, sharing the vertices that are alike.
 class ClusterBuilder {
 public:
-    bool IsFull() const { return _cluster.Vertices.size() + 3 > kMaxClusterVertices; }
+    bool IsFull() const { return _cluster.Vertices.size() + 3 > ClusteredMesh::kMostClusterVertices; }
 
     void Add(const Mesh& mesh, uint32_t firstIndex) {
         ClusteredMesh::Face face;
@@ -143,7 +142,7 @@ private:
 
     ClusteredMesh::Cluster _cluster;
     std::array<uint16_t, 1 << kSlotBits> _slots{}; // a vertex's number plus one, or 0
-    std::array<uint8_t, kMaxClusterVertices> _outlineTwin{};
+    std::array<uint8_t, ClusteredMesh::kMostClusterVertices> _outlineTwin{};
 };
 
 } // namespace

@@ -46,6 +46,8 @@ using ClusterVertex = VertexWith<PackedDirection>;
 // A mesh cut into small clusters of nearby triangles, which are culled one by one.
 class ClusteredMesh {
 public:
+    static constexpr size_t kMostClusterVertices = 256; // a face numbers its corners in a byte
+
     struct Face {
         Vec3 Normal;
         float Offset = 0;

@@ -74,20 +74,24 @@ QuadRenderer::QuadRenderer()
                                {gpu::Attribute::Byte, 4, offsetof(Vertex, rim)},
                                {gpu::Attribute::Byte, 4, offsetof(Vertex, outer)}}) {}
 
-void QuadRenderer::Draw(std::span<const Quad> quads, int width, int height) {
-    const std::span<const QuadBatch> batches = _batcher.Sort(quads);
-    if (batches.empty())
+void QuadRenderer::Prepare(std::span<const Quad> quads) {
+    _batches = _batcher.Sort(quads);
+    if (_batches.empty())
         return;
     _vertices.clear();
     _indices.clear();
-    for (const QuadBatch& batch : batches) {
+    for (const QuadBatch& batch : _batches) {
         for (const Quad* quad : batch.quads)
             Append(*quad);
     }
     _buffer.Upload(_vertices, _indices);
+}
 
+void QuadRenderer::Draw(int width, int height) {
+    if (_batches.empty())
+        return;
     size_t firstQuad = 0;
-    for (const QuadBatch& batch : batches) {
+    for (const QuadBatch& batch : _batches) {
         DrawBatch(batch, firstQuad, {static_cast<float>(width), static_cast<float>(height)});
         firstQuad += batch.quads.size();
     }

@@ -31,7 +31,9 @@ private:
 class QuadRenderer {
 public:
     QuadRenderer();
-    void Draw(std::span<const Quad> quads, int width, int height);
+    // Sorts and sends the quads, which must stay as they are until they are drawn.
+    void Prepare(std::span<const Quad> quads);
+    void Draw(int width, int height);
 
 private:
     struct Vertex {
@@ -47,6 +49,7 @@ private:
     void DrawBatch(const QuadBatch& batch, size_t firstQuad, Vec2 screen);
 
     QuadBatcher _batcher;
+    std::span<const QuadBatch> _batches;
     gpu::StreamBuffer _buffer;
     std::vector<Vertex> _vertices;
     std::vector<uint32_t> _indices;

@@ -79,7 +79,10 @@ void AdjustWreckingBall(Node& root, const levels::Placement& placement) {
         placement.Fail("the ball needs an \"angle\" above half its \"speed\"");
 }
 
-// Water: a pond with a rippling face.
+// Water: a pond with a rippling face, kPondTop over its middle and kPondDepth from its foot to its face.
+constexpr float kPondRim = 1.08f / 2; // the verge's reach, a part of the size
+constexpr float kPondTop = 0.09f, kPondDepth = 0.12f;
+
 void PondArt(models::Builder& m) {
     m.Cylinder(1.08f, 0.1f, kVerge).At(0, 0.02f, 0);
     m.Cylinder(1, 0.06f, kBlue).At(0, 0.06f, 0).Gloss();
@@ -104,9 +107,39 @@ void BuildWater(Node& root) {
     root.Add<SoundEmitter>(sounds::kTrapWater);
 }
 
+// The lowest and highest ground under a pond of that size, from the ground at its middle.
+Vec2 GroundRange(const levels::Placement& placement, Vec2 size) {
+    constexpr int kSteps = 4; // samples from the middle to the rim, each way
+    const Vec2 middle = placement.Position.XZ();
+    const float base = placement.Position.y;
+    Vec2 range{0, 0};
+    for (int i = -kSteps; i <= kSteps; ++i) {
+        for (int j = -kSteps; j <= kSteps; ++j) {
+            const Vec2 unit{float(i) / kSteps, float(j) / kSteps};
+            if (unit.Length() > 1)
+                continue;
+            const float turn = placement.Yaw * kDegToRad;
+            const Vec2 local{unit.x * size.x * kPondRim, unit.y * size.y * kPondRim};
+            const Vec2 at = middle + Vec2{local.x * std::cos(turn) + local.y * std::sin(turn),
+                                          -local.x * std::sin(turn) + local.y * std::cos(turn)};
+            const float rise = placement.GroundHeight(at) - base;
+            range = {std::min(range.x, rise), std::max(range.y, rise)};
+        }
+    }
+    return range;
+}
+
 void AdjustWater(Node& root, const levels::Placement& placement) {
     const Vec2 size = placement.Pair("size", {6, 6});
-    root.FindChild("pond")->SetLocalScale(Vec3{size.x / 2, 1, size.y / 2});
+    Node& pond = *root.FindChild("pond");
+    // On rolling ground a thin pond would sink under its higher side: it stands as deep as the ground falls under it,
+    // its face just over the highest.
+    const Vec2 range = placement.GroundHeight ? GroundRange(placement, size) : Vec2{};
+    const float deep = std::max(1.f, (range.y - range.x + 0.08f) / kPondDepth);
+    const float face = range.y + 0.06f;
+    pond.SetLocalScale(Vec3{size.x / 2, deep, size.y / 2});
+    pond.SetLocalPosition({0, face - kPondTop * deep, 0});
+    root.FindChild("ripple")->SetLocalPosition({0, face + 0.04f, 0});
     root.FindChild("zone")->Get<BoxCollider>()->SetSize({size.x - 0.4f, 1.4f, size.y - 0.4f});
     auto& drain = *root.GetInChildren<Trap_OnTriggerDamage>();
     drain.DmgPerFrame = placement.Number("damage", drain.DmgPerFrame);
