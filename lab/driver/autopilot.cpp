@@ -188,9 +188,12 @@ void Autopilot::PlayFrame(Level_Controller& level, Outcome& outcome) {
             if (!_right)
                 _sink.SendKey(Key::Right, _right = true);
         } else if (_unstick > 0) {
+            // Left alone: the right key still down from backing out would keep the car in reverse.
             _unstick -= kFrame;
             if (!_left)
                 _sink.SendKey(Key::Left, _left = true);
+            if (_right)
+                _sink.SendKey(Key::Right, _right = false);
         } else {
             Steer();
         }
