@@ -39,6 +39,7 @@ void ShowLocked(Studio& studio, std::string_view language, std::string_view suff
 
 void ShowBoth(Studio& studio, std::string_view suffix) {
     Splash_Controller::InitGame();
+    studio.RunFrames(1); // the game's clock starts, which dates the pick-lock
     Node& scenery = PanelBackdrop();
     ShowLocked(studio, "en-US", fmt::format("en{}", suffix));
     ShowLocked(studio, "de-DE", fmt::format("de{}", suffix));

@@ -166,7 +166,7 @@ void ShowFoundBox(Studio& studio, std::string_view folder) {
     level().BoxOnLevel_Collect = true;
     Progress::levels().BoxOnLevel_Type = GiftBoxesConfig::GiftBox::GiftBox_Type::Golden;
     facade().Result(true, 0.1f, Progress::levels().CurentLevelComplete());
-    studio.RunSeconds(5);
+    studio.RunSeconds(12);
     studio.Shot(fmt::format("{}/results_gift_box", folder));
 }
 

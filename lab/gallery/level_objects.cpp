@@ -81,6 +81,14 @@ void ShowBusyFight(Studio& studio) {
     studio.Shot("level/busy_fight");
 }
 
+// A level names each object it places after its kind and its place in the list, such as "heliport_3".
+Ref<Node> FindPlaced(std::string_view kind) {
+    return FindNodeWhere([kind](const Node& node) {
+        const std::string_view name = node.Name();
+        return name.starts_with(kind) && name.size() > kind.size() && name[kind.size()] == '_';
+    });
+}
+
 // A fixture's objects as its stage shows them, with the car parked before the one named.
 void ShowStage(Studio& studio, const char* fixture, const char* near, std::string_view name) {
     Splash_Controller::InitGame();
@@ -89,7 +97,7 @@ void ShowStage(Studio& studio, const char* fixture, const char* near, std::strin
     (void)studio.RunUntil([] { return *Level_Controller::IsGamePlay; }, 12);
     Car_Player& car = *Level_Controller::Instance()->Player;
     car.CanGo = false;
-    const Ref<Node> object = FindNode(near);
+    const Ref<Node> object = FindPlaced(near);
     car.node().SetPosition(object->Position() + Vec3{0, 0.6f, -7});
     studio.RunSeconds(1.5f);
     studio.Shot(name);

@@ -155,7 +155,7 @@ void ShowTutorial(Studio& studio) {
     MakeProgress();
     Progress::game().Tutorial_StateID = Game::Instance().Tutorial_StateID = 7;
     Game::LoadScene(Game::Scenes::Map, State::Map);
-    studio.RunSeconds(1);
+    studio.RunSeconds(7); // past the announcement of what the stars opened, which comes first
     Photograph(studio, "map/tutorial_daily_bonus");
 }
 

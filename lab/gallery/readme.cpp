@@ -1,27 +1,41 @@
-// The picture at the top of the README: a level of the campaign in play, small enough to sit in the repository.
+// The picture at the top of the README: a level of the campaign in the thick of a fight, small enough to sit in the
+// repository.
 
-#include "gameplay/config/game_constants.h"
-#include "gameplay/game/game.h"
+#include "gameplay/cars/player/car_player.h"
 #include "gameplay/game/splash_controller.h"
 #include "gameplay/level/level_controller.h"
-#include "gameplay/save/progress_game.h"
+#include "lab/driver/busy_fight.h"
 #include "lab/gallery/exhibit.h"
 
 namespace gm::lab {
 namespace {
 
-constexpr int kPack = 1, kLevel = 2;
-constexpr float kSecondsIntoPlay = 7; // the car is off the start and on its way through the town
+constexpr int kFramesOfFight = 240; // long enough for bombs to go off among the cars, and the mission card to go
+constexpr int kFramesToSettle = 40; // to the next bomb, which shows the count on its button again
+constexpr float kHealthLeft = 0.74f;
+constexpr int kBombsLeft = 4; // one of which goes before the shot
 
 void ShowCover(Studio& studio) {
     Splash_Controller::InitGame();
-    Progress::game().Tutorial_StateID = GameConstants::instance().TutorialStateMax;
-    Progress::game().Tutorial_Cocoon_Cinematic_Compleate = true;
-    Game::LoadLevel(kPack, kLevel);
+    BusyFight::Load();
     const auto playing = [] { return Level_Controller::Instance() && *Level_Controller::IsGamePlay; };
     if (!studio.RunUntil(playing, 30))
         Log::Error("the level did not begin");
-    studio.RunSeconds(kSecondsIntoPlay);
+    Car_Player& car = *Level_Controller::Instance()->Player;
+    const float health = car.HP_StartPoints;
+    BusyFight::Arm();
+    for (int frame = 0; frame < kFramesOfFight; ++frame) {
+        BusyFight::Keep(frame);
+        studio.RunFrames();
+    }
+    // The fight's own stamina would read as a cheat on the plates.
+    car.HP_StartPoints = health;
+    car.HP_CurrentPoints = health * kHealthLeft;
+    car.Bomb_Count = kBombsLeft;
+    for (int frame = kFramesOfFight; frame < kFramesOfFight + kFramesToSettle; ++frame) {
+        BusyFight::Keep(frame);
+        studio.RunFrames();
+    }
     studio.Shot("readme/cover");
 }
 

@@ -114,6 +114,9 @@ void GoOn(Studio& studio, int step) {
     }
 }
 
+constexpr int kFirstReward = 12; // the box is open and its first reward comes up
+constexpr float kRewardUp = 3;   // s, until the first reward and its button are shown
+
 void ShowSteps(Studio& studio) {
     for (const Run& run : kRuns) {
         Begin(studio, run);
@@ -122,6 +125,10 @@ void ShowSteps(Studio& studio) {
             const bool isAgain = step == 15 && run.Last == 16; // after the second stage
             studio.Shot(
                 fmt::format("tutorial/steps/{:02}_{}{}", step, isMap ? "map" : "garage", isAgain ? "_won" : ""));
+            if (!isMap && step == kFirstReward) {
+                studio.RunSeconds(kRewardUp);
+                studio.Shot("tutorial/steps/12_garage_reward"); // with its name, its button and the hint beside it
+            }
             if (step < run.Last) {
                 GoOn(studio, step);
                 studio.RunSeconds(isMap && step == kTakeTheGift ? kGiftWindowGone : 1);

@@ -3,7 +3,6 @@
 #include "content/meta_playthrough.h"
 #include "gameplay/shop/gift_boxes/gift_box_unlock_panel.h"
 #include "gameplay/shop/gift_boxes/gift_boxes_controller.h"
-#include "gameplay/shop/shop_catalog.h"
 
 namespace gm {
 namespace {
@@ -60,10 +59,15 @@ TEST_F(GarageBoxes, TheHeadBoxOpensByItsTimerAfterATimeAwayThenByAKeyThenByVip) 
     EXPECT_EQ(Progress::game().SilverKeys, 0);
     OpenHeadBox();
 
-    // By VIP, at once.
-    ShopCatalog::EnrollmentItemToProgress(ShopItemType::VIP);
-    GiftBoxUnlockPanel::Instance()->ReInit(false);
-    RunFrames(2);
+    // By VIP, taken in the shop opened from the top pane, and back to the gifts.
+    ASSERT_FALSE(Progress::game().IsUnlockedCurrentGiftBox());
+    person.Tap("Shop_Btn");
+    RunSeconds(1);
+    Press(VipTile()->But);
+    RunSeconds(0.5f);
+    person.Back();
+    RunSeconds(1);
+    EXPECT_TRUE(Progress::game().VIP_Active);
     EXPECT_TRUE(Progress::game().IsUnlockedCurrentGiftBox());
     OpenHeadBox();
     EXPECT_TRUE(Progress::game().GiftBoxes.empty());

@@ -69,7 +69,8 @@ protected:
     // Takes every reward on the stage, with the back key tried in between.
     void TakeEverything() {
         const auto presenter = RewardUnboxingController::Instance();
-        while (RewardUnboxingController::IsPresenting()) {
+        for (int step = 0; RewardUnboxingController::IsPresenting(); ++step) {
+            ASSERT_LT(step, 100) << "the presentation never ends";
             person.Back();
             if (!presenter)
                 return; // a car taken on the map ends its presentation in the garage

@@ -11,6 +11,7 @@
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_premium_shop.h"
 #include "gameplay/save/progress_weekly_mission.h"
+#include "gameplay/services/server_config_manager.h"
 #include "gameplay/shop/daily_bonus/daily_bonus_rules.h"
 #include "gameplay/shop/map_ui_weekly_mission.h"
 #include "gameplay/shop/offers/panel_new_spec_offer.h"
@@ -26,9 +27,7 @@ namespace {
 
 TEST_F(MetaWeek, SevenDailyBonusesAreTakenOneADayAndTheCommonItemsAreDrawnAnew) {
     OpenMap();
-    std::vector<int> firstDraw;
-    for (const auto& item : Progress::premShop().Resources_CommonItems)
-        firstDraw.push_back(item.ID);
+    const DateTime firstDraw = Progress::premShop().StartTime;
     int expectedRubies = Progress::game().Currency;
     for (int day = 1; day <= 7; ++day) {
         SCOPED_TRACE(day);
@@ -48,11 +47,10 @@ TEST_F(MetaWeek, SevenDailyBonusesAreTakenOneADayAndTheCommonItemsAreDrawnAnew) 
         EXPECT_EQ(Progress::game().Currency, expectedRubies);
         NextDay();
     }
-    std::vector<int> lastDraw;
-    for (const auto& item : Progress::premShop().Resources_CommonItems)
-        lastDraw.push_back(item.ID);
-    EXPECT_EQ(lastDraw.size(), 4u);
-    EXPECT_NE(lastDraw, firstDraw) << "a week of days draws the common items anew";
+    // A draw may repeat the last one by chance: it is its date that tells.
+    EXPECT_EQ(Progress::premShop().Resources_CommonItems.size(), 4u);
+    EXPECT_GE((Progress::premShop().StartTime - firstDraw).TotalHours(), 24 * 6)
+        << "a week of days draws the common items anew";
 }
 
 // The daily car, owned already by the time its day comes, gives its cards instead, which fly out on the stage.
@@ -208,6 +206,23 @@ TEST_F(MetaWeek, AWeekEndTakenBeforeAQuitStartsTheNextWeekOnTheDayOfTheRestart) 
     EXPECT_EQ(after, missions);
 }
 
+// The map wakes the window with it: the week and its missions are dated by the clock of that day, on the first start
+// as after a week away, without the window being opened.
+void ExpectWeekDatedToday() {
+    const auto& week = Progress::weeklyMission();
+    EXPECT_LT((Game::timeNow() - week.TimeStart_Week).TotalHours(), 1);
+    ASSERT_EQ(week.Missions.Count(), 3);
+    for (const auto& mission : week.Missions)
+        EXPECT_LT((Game::timeNow() - mission.StartTime).TotalHours(), 1) << mission.ID;
+}
+
+TEST_F(MetaWeek, TheMapChecksTheWeekWhenItWakesTheWindow) {
+    OpenMap();
+    ExpectWeekDatedToday();
+    NextDay(24 * 8);
+    ExpectWeekDatedToday();
+}
+
 TEST_F(MetaWeek, AnOfferPopsUpOnceOnTheMapAndExpiresAfterItsTime) {
     GameConstants::instance().needStarsToCanShowSpecOffers = 0;
     ASSERT_TRUE(Progress::premShop().TryAddProgressSpecOffer(ShopItemType::weevil_Pack));
@@ -233,6 +248,34 @@ TEST_F(MetaWeek, AnOfferPopsUpOnceOnTheMapAndExpiresAfterItsTime) {
     EXPECT_FALSE(badge()->IsShown());
     for (const auto& tile : Map_PremiumShop::Instance()->specialOffersManager->Tiles())
         EXPECT_NE(tile->Type(), ShopItemType::weevil_Pack);
+}
+
+// Stars that reach an event bring its offer, which pops up and is taken from the pop-up by a double tap: once, and the
+// pop-up lets the map go on.
+TEST_F(MetaWeek, AnOfferThatStarsBringIsTakenOnceFromItsPopUp) {
+    OpenMap();
+    // The start-up asks the server for the events; with none it takes the game's own list.
+    ServerConfigManager::Instance().TryLoadJSON_PremiumShopSpecOffers();
+    RunSeconds(0.5f);
+    ASSERT_FALSE(Progress::premShop().specOfferEventsCacheds.empty());
+    Progress::game().Stars = 18;
+    NextDay(1);
+    const auto popUp = Map_PremiumShop::Instance()->specialOffersManager->pnlNewSpecOffer;
+    ASSERT_TRUE(RunUntil([&] { return popUp->IsShowed(); }, 10));
+    ASSERT_EQ(popUp->specOffer->Type(), ShopItemType::Car_Harvester);
+    const Ref<Button> take = popUp->specOffer->But;
+    Press(take);
+    person.TapAt(take->node().Get<Widget>()->ScreenRect().Center());
+    EXPECT_FALSE(popUp->IsShowed());
+    const auto& bought = Progress::premShop().buyedSkus;
+    EXPECT_EQ(std::ranges::count(bought, ShopItemType::Car_Harvester), 1);
+    EXPECT_TRUE(Progress::cars().GetCarInfo(5)->Buyed);
+    TakeEverything();
+
+    NextDay(1);
+    RunSeconds(1.5f);
+    EXPECT_FALSE(Map_PremiumShop::Instance()->specialOffersManager->pnlNewSpecOffer->IsShowed());
+    EXPECT_EQ(std::ranges::count(Progress::premShop().buyedSkus, ShopItemType::Car_Harvester), 1);
 }
 
 TEST_F(MetaWeek, VipTakenInTheShopStartsIsExtendedAndEndsAfterItsTime) {

@@ -2,9 +2,12 @@
 
 #include "content/meta_playthrough.h"
 #include "engine/animation/animator.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/widget.h"
 #include "gameplay/config/premium_shop_config.h"
 #include "gameplay/map/panels/map_ui_categories.h"
 #include "gameplay/save/progress_premium_shop.h"
+#include "gameplay/shop/offers/panel_new_spec_offer.h"
 #include "gameplay/shop/premium_shop/shop_sections.h"
 #include "gameplay/shop/premium_shop/shop_tiles.h"
 
@@ -64,6 +67,114 @@ TEST_F(ShopOnMap, WhenVipRunsOutWithTheShopOpenTheFreeVideosAskForAVideoAgain) {
     EXPECT_FALSE(Progress::game().VIP_Active);
     EXPECT_TRUE(video->But->node().IsActiveSelf());
     EXPECT_FALSE(video->But_VIP->node().IsActiveSelf());
+}
+
+// Bought by a double tap, a common item costs its price once and stays bought until the next draw, after a restart.
+TEST_F(ShopOnMap, ACommonItemIsPaidOnceAndOnSaleAgainAfterTheRedraw) {
+    Progress::game().Currency = 100000;
+    OpenMap();
+    person.Tap("SHOP");
+    RunSeconds(1);
+    person.Tap("RESOURCES");
+    RunSeconds(1);
+    const auto tile = [] { return resources().CommonItems[0]; };
+    const int rubies = Progress::game().Currency;
+    Press(tile()->But);
+    person.TapAt(tile()->But->node().Get<Widget>()->ScreenRect().Center());
+    RunSeconds(0.5f);
+    TakeEverything();
+    const int paid = rubies - Progress::game().Currency;
+    EXPECT_GT(paid, 0);
+    EXPECT_TRUE(tile()->IsBuyed());
+    std::vector<int> draw;
+    for (const auto& item : Progress::premShop().Resources_CommonItems)
+        draw.push_back(item.ID);
+
+    NextDay(PremiumShopConfig::instance().HoursToResetCommons / 2.0);
+    person.Tap("SHOP");
+    RunSeconds(1);
+    person.Tap("RESOURCES");
+    RunSeconds(1);
+    EXPECT_TRUE(tile()->IsBuyed()) << "the period is not over";
+    Press(tile()->But);
+    RunSeconds(0.5f);
+    EXPECT_EQ(Progress::game().Currency, rubies - paid);
+
+    NextDay(PremiumShopConfig::instance().HoursToResetCommons);
+    person.Tap("SHOP");
+    RunSeconds(1);
+    person.Tap("RESOURCES");
+    RunSeconds(1);
+    for (const auto& common : resources().CommonItems)
+        EXPECT_FALSE(common->IsBuyed());
+    std::vector<int> redrawn;
+    for (const auto& item : Progress::premShop().Resources_CommonItems)
+        redrawn.push_back(item.ID);
+    EXPECT_EQ(redrawn.size(), draw.size());
+}
+
+// However many offers lengthen their column, a tab glides the page to the start of its section.
+TEST_F(ShopOnMap, EachTabBringsItsSectionToTheStartOfThePage) {
+    GameConstants::instance().needStarsToCanShowSpecOffers = 0;
+    for (ShopItemType offer : {ShopItemType::megalodon_carpack, ShopItemType::weevil_Pack, ShopItemType::Car_Harvester,
+                               ShopItemType::gadgets_pack, ShopItemType::keys_pack})
+        Progress::premShop().TryAddProgressSpecOffer(offer);
+    OpenMap();
+    const auto shop = Map_PremiumShop::Instance();
+    const auto popUp = shop->specialOffersManager->pnlNewSpecOffer;
+    ASSERT_TRUE(RunUntil([&] { return popUp->IsShowed(); }, 10));
+    RunSeconds(popUp->timeToCanCloseSpecOffer);
+    Press(popUp->btnHide);
+    RunSeconds(0.5f);
+    person.Tap("SHOP");
+    RunSeconds(1);
+    const struct {
+        const char* Tab;
+        Ref<Node> Section;
+    } tabs[] = {{"RESOURCES", &shop->sectionResources->node()}, {"CARDS", &shop->sectionCards->node()}};
+    for (const auto& tab : tabs) {
+        SCOPED_TRACE(tab.Tab);
+        person.Tap(tab.Tab);
+        RunSeconds(1.5f);
+        const Rect view = shop->Page->node().Get<Widget>()->ScreenRect();
+        const float left = tab.Section->Get<Widget>()->ScreenRect().Min.x;
+        EXPECT_GE(left, view.Min.x);
+        EXPECT_LT(left - view.Min.x, view.Width() * 0.05f);
+    }
+}
+
+// A double tap on a free tile takes it once: the second tap of a pair lands while the first is being granted.
+TEST_F(ShopOnMap, ADoubleTapOnAFreeTileTakesItOnce) {
+    using Tile = Ref<Button> (*)();
+    const struct {
+        const char* Name;
+        const char* Tab;
+        Tile Button;
+        int (*Owned)();
+    } tiles[] = {
+        {"vip", "OFFERS", [] { return VipTile()->But; },
+         [] { return int((Progress::game().VIP_BuyTime - DateTime{}).TotalHours()); }},
+        {"rubies", "RESOURCES", [] { return resources().PremiumRubyItems[0]->But; },
+         [] { return Progress::game().Currency; }},
+        {"golden key", "RESOURCES", [] { return resources().PremiumItem_GoldKey->But; },
+         [] { return Progress::game().GoldenKeys; }},
+    };
+    OpenMap();
+    person.Tap("SHOP");
+    RunSeconds(1);
+    for (const auto& tile : tiles) {
+        SCOPED_TRACE(tile.Name);
+        person.Tap(tile.Tab);
+        RunSeconds(1.5f);
+        const int before = tile.Owned();
+        Press(tile.Button());
+        const int once = tile.Owned();
+        person.TapAt(tile.Button()->node().Get<Widget>()->ScreenRect().Center());
+        RunSeconds(0.5f);
+        TakeEverything();
+        EXPECT_NE(once, before);
+        EXPECT_EQ(tile.Owned(), once);
+    }
 }
 
 } // namespace

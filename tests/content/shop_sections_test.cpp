@@ -58,6 +58,7 @@ TEST_F(ShopSections, ACommonTileSellsItsDrawnItemOnceAndTellsWhenRubiesAreShort)
     EXPECT_TRUE(shop->NoRubiesWindow->GetBool(AnimId("is_ON")));
 
     game.Currency = entry.Price;
+    RunSeconds(0.5f); // the player reads the message, then taps again
     TapOn(tiles[0]->But);
     TapOn(tiles[0]->But); // a double tap
     EXPECT_EQ(game.Currency, 0);
@@ -66,10 +67,13 @@ TEST_F(ShopSections, ACommonTileSellsItsDrawnItemOnceAndTellsWhenRubiesAreShort)
     EXPECT_TRUE(tiles[0]->StateAnimator->GetBool(AnimId("is_PURCHASED")));
 }
 
+// Each tap grants, the second half of a double tap aside.
 TEST_F(ShopSections, PremiumTilesGrantForNothingAtEveryTap) {
     Open(Map_PremiumShop::Sections::resources);
     const auto& config = PremiumShopConfig::instance();
     const int keys = game.SilverKeys, rubies = game.Currency;
+    TapOn(shop->sectionResources->PremiumItem_SilverKey->But);
+    RunSeconds(0.5f);
     TapOn(shop->sectionResources->PremiumItem_SilverKey->But);
     TapOn(shop->sectionResources->PremiumItem_SilverKey->But);
     EXPECT_EQ(game.SilverKeys, keys + 2 * config.SilverKey);

@@ -136,6 +136,9 @@ void Map_Controller::CreatePlayerCarOnMap() {
 Routine Map_Controller::Init_Cor() {
     co_await Until([] { return bool(Map_PremiumShop::Instance()); });
     const Ref<Map_PremiumShop> shop = Map_PremiumShop::Instance();
+    // Awake before the new offers pop up: a car or cards taken from one go straight to the stage.
+    if (RewardUnboxing_Obj)
+        RewardUnboxing_Obj->SetActive(true);
     shop->CheckSpecialOffers();
     if (shop->specialOffersManager && shop->specialOffersManager->TryShowNewSpecOffers()) {
         const Ref<PanelNewSpecOffer> offer = shop->specialOffersManager->pnlNewSpecOffer;
@@ -149,8 +152,6 @@ Routine Map_Controller::Init_Cor() {
     CheckIsNewUnlockedEquipments();
     _currentPlanetIndex = 0;
     GetCurrentPlanet()->mapCameraRotator->EventOnRotate.Add(this, &Map_Controller::OnRotatePlanet);
-    if (RewardUnboxing_Obj)
-        RewardUnboxing_Obj->SetActive(true);
     CategoryPress(Types::none);
     Progress::levels().TryGenerateGiftBoxOnLevel();
     RefreshMarkers();

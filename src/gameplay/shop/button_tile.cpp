@@ -1,6 +1,14 @@
 #include "gameplay/shop/button_tile.h"
 
+#include "engine/core/time.h"
+
 namespace gm {
+
+namespace {
+
+constexpr double kDoubleTapSeconds = 0.4;
+
+} // namespace
 
 void ButtonTile::OnEnable() {
     Unbind();
@@ -9,6 +17,14 @@ void ButtonTile::OnEnable() {
 
 void ButtonTile::OnDisable() {
     Unbind();
+}
+
+bool ButtonTile::TakesPress() {
+    const double now = Time::UnscaledNow();
+    if (now - _lastPress < kDoubleTapSeconds)
+        return false;
+    _lastPress = now;
+    return true;
 }
 
 void ButtonTile::Unbind() {

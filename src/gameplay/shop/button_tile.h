@@ -22,10 +22,14 @@ protected:
         _listened.push_back(button);
     }
 
+    // False for the second press of a double tap: a free tile would otherwise be taken twice by one gesture.
+    bool TakesPress();
+
 private:
     void Unbind();
 
     RefList<Button> _listened;
+    double _lastPress = -1e9; // s, unscaled
 };
 
 } // namespace gm

@@ -40,6 +40,7 @@ using Res = PremiumShopConfig::ResourcesTypes;
 constexpr float kNoRubiesSeconds = 3;
 constexpr float kRedrawPause = 0.3f; // s, closed while the common items are drawn again
 constexpr float kGlideStep = 0.03f;  // of the whole page, each frame
+constexpr float kSectionMargin = 16; // page units left of a section brought to the start
 
 std::optional<RewardType> ShownKind(Res type) {
     switch (type) {
@@ -84,6 +85,24 @@ float Map_PremiumShop::SectionPosition(Sections section) {
     case Sections::cars: return 1;
     default: return 0;
     }
+}
+
+// The offers column grows with the offers on show, so a section is found where it stands; a page not laid out yet
+// takes the usual share.
+float Map_PremiumShop::PositionOf(Sections section) const {
+    Ref<Node> start;
+    if (section == Sections::resources && sectionResources)
+        start = &sectionResources->node();
+    if (section == Sections::cards && sectionCards)
+        start = &sectionCards->node();
+    const Ref<Widget> widget = start ? start->Get<Widget>() : nullptr;
+    const Ref<Widget> content = Page ? Page->Content : nullptr;
+    const float travel = Page ? Page->Travel(0) : 0;
+    if (!widget || !content || travel <= 0 || content->ScreenRect().Width() <= 0)
+        return SectionPosition(section);
+    const float unitsPerPixel = content->Size().x / content->ScreenRect().Width();
+    const float left = (widget->ScreenRect().Min.x - content->ScreenRect().Min.x) * unitsPerPixel;
+    return Clamp01((left - kSectionMargin) / travel);
 }
 
 void Map_PremiumShop::OnStart() {
@@ -174,7 +193,7 @@ void Map_PremiumShop::SelectSection(Sections section, bool glide) {
     if (section == Sections::none)
         return;
     _section = section;
-    ScrollTo(SectionPosition(section), glide);
+    ScrollTo(PositionOf(section), glide);
     if (BotNavigation)
         BotNavigation->Section_OnPress(section);
 }

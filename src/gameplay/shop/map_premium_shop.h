@@ -41,8 +41,10 @@ public:
     Event<> onShow, onHide;
 
     static Ref<Map_PremiumShop> Instance();
-    // Where on the page each section starts, from 0 to 1.
+    // Where on the page each section starts, from 0 to 1, with the offers column at its usual length.
     static float SectionPosition(Sections section);
+    // Where the page shows the section from its start, as the page stands now.
+    float PositionOf(Sections section) const;
 
     void Show(Sections section);
     void Hide(bool changeState);

@@ -70,19 +70,27 @@ void Map_UI_WeeklyMission::Show() {
     if (ShowAnimator)
         ShowAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, true);
     WeeklyMissions_Manager::Instance().CheckTime();
-    FillNextFrame();
+    FillNextFrame(false);
     Game::currentState = Game::GameState::WeeklyMissions;
     ShowTopPane();
 }
 
-// The rows are filled a frame after the window is asked for, once the scene has set them up.
-void Map_UI_WeeklyMission::FillNextFrame() {
-    StopRoutine(_fillCor);
-    _fillCor = StartRoutine(FillAfterAFrame());
+// A window woken with the map may find the week over, or a reload done, while the game was away. It looks a frame
+// later, once the game's clock is set: a look at start-up would draw the missions of a week dated in the year 1.
+void Map_UI_WeeklyMission::OnEnable() {
+    FillNextFrame(true);
 }
 
-Routine Map_UI_WeeklyMission::FillAfterAFrame() {
+// The rows are filled a frame after the window is asked for, once the scene has set them up.
+void Map_UI_WeeklyMission::FillNextFrame(bool checkWeek) {
+    StopRoutine(_fillCor);
+    _fillCor = StartRoutine(FillAfterAFrame(checkWeek));
+}
+
+Routine Map_UI_WeeklyMission::FillAfterAFrame(bool checkWeek) {
     co_await NextFrame();
+    if (checkWeek)
+        WeeklyMissions_Manager::Instance().CheckTime();
     Fill();
 }
 

@@ -43,8 +43,9 @@ public:
 
 private:
     // The rows and the bar count down only while the window is on show.
-    void FillNextFrame();
-    Routine FillAfterAFrame();
+    void OnEnable() override;
+    void FillNextFrame(bool checkWeek);
+    Routine FillAfterAFrame(bool checkWeek);
     void Fill();
     Routine WeekEndCountdown();
 

@@ -37,9 +37,9 @@ WeeklyMissions_Manager& WeeklyMissions_Manager::Instance() {
 
 void WeeklyMissions_Manager::CheckTime() {
     auto& week = Week();
-    // At start-up the clock is set a frame late. A week started before then would be dated in the year 1 and run out
-    // at the next look, with the missions in play: it waits for that look.
-    if (week.WeekEnd_RewardGated && Game::timeNow() == DateTime{})
+    // At start-up the clock is set a frame late. A week started or drawn before then would be dated in the year 1 and
+    // run out at the next look, its missions drawn again: it waits for that look.
+    if (Game::timeNow() == DateTime{})
         return;
     if (week.IsReInit_Week())
         week.StartNewWeek();

@@ -58,5 +58,20 @@ TEST_F(MapBackKey, LeadsOutOfEveryPanel) {
     EXPECT_FALSE(ui().PanelExit->IsShown());
 }
 
+// The briefing's cross closes it, also after the level was pressed a second time, which keeps a tap elsewhere back.
+TEST_F(MapBackKey, TheBriefingsCrossClosesIt) {
+    OpenMap();
+    for (int presses : {1, 2}) {
+        for (int press = 0; press < presses; ++press) {
+            map().OnLevelPress(1, 1);
+            RunSeconds(0.5f);
+        }
+        ASSERT_TRUE(ui().Brieffing->IsShowed());
+        person.Tap("briefing/close");
+        RunSeconds(0.5f);
+        EXPECT_FALSE(ui().Brieffing->IsShowed()) << presses << " presses on the level";
+    }
+}
+
 } // namespace
 } // namespace gm

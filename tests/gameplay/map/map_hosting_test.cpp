@@ -12,6 +12,7 @@
 #include "gameplay/shop/map_premium_shop.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
 #include "gameplay/shop/ui_daily_bonus.h"
+#include "gameplay/shop/ui_top_pane.h"
 #include "gameplay/tutorial/map_ui_cinema.h"
 
 namespace gm {
@@ -62,6 +63,7 @@ TEST_F(MapHosting, ADayOfTheBonusIsTakenAndShown) {
     person.Tap("DAILY_open");
     RunSeconds(0.6f);
     ASSERT_TRUE(ui().DailyBonus->IsShowed());
+    EXPECT_TRUE(UI_TopPane::Instance()->Resources_Obj->IsActive()) << "the rubies count up in sight";
     TapFirstDay();
     EXPECT_EQ(Progress::game().DaysCollected_DailyBonus, 1);
     EXPECT_FALSE(mark.IsActiveSelf()) << "and is taken";

@@ -10,6 +10,7 @@
 #include "gameplay/save/progress_premium_shop.h"
 #include "gameplay/shop/shop_catalog.h"
 #include "support/game_test.h"
+#include "support/purse.h"
 
 namespace gm {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 using Item = ShopItemType;
 using Res = PremiumShopConfig::ResourcesTypes;
 using Kind = Gadgets_GetInfos::Types;
-using Counts = std::map<std::string, int>;
+using Counts = Purse;
 
 // A catalogue whose every quantity differs, so that a credit to the wrong entry shows.
 class ShopCatalogCredit : public GameTest {
@@ -49,6 +50,7 @@ protected:
             Offer(Item::megalodon_carpack, Item::megalodon_carpack_discount,
                   [](auto& o) { o.carId = 7, o.cardCarId = 7; }),
             Offer(Item::keys_pack, Item::keys_pack_discount, [](auto& o) { o.GoldKeys = 4, o.SilverKeys = 6; }),
+            Offer(Item::gadgets_pack, Item::gadgets_pack_discount, [](auto&) {}),
             Offer(Item::weevil_Pack, Item::weevil_pack_discount, [](auto& o) { o.cardCarId = 0; }),
             Offer(Item::road_repair_2_6, Item::none, [](auto& o) { o.unlockBlockedId = 3; }),
         };
@@ -67,33 +69,15 @@ protected:
     // Everything a grant can change, by name.
     static Counts Snapshot() {
         const auto& game = Progress::game();
-        Counts counts = {{"rubies", game.Currency},
-                         {"alloy", game.Alloy},
-                         {"chems", game.Chems},
-                         {"electronics", game.Electronics},
-                         {"energycell", game.Energycell},
-                         {"golden keys", game.GoldenKeys},
-                         {"silver keys", game.SilverKeys},
-                         {"vip", game.VIP_Active},
-                         {"starter bought", game.isBuyedStartedPack}};
-        for (int car = 0; car < 11; ++car) {
-            counts["cards " + std::to_string(car)] = Progress::cars().GetCarInfo(car)->UpgradeCards_Count;
-            counts["car " + std::to_string(car)] = Progress::cars().GetCarInfo(car)->Buyed;
-        }
+        Counts counts = PurseNow();
+        counts["vip"] = game.VIP_Active;
+        counts["starter bought"] = game.isBuyedStartedPack;
         counts["ram 8"] = Progress::gadgets().GetRam(8)->Buyed;
         counts["gun 9"] = Progress::gadgets().GetGun(9)->Buyed;
         counts["drone 7"] = Progress::drones().GetDron(7)->Buyed;
         counts["bomb 7"] = Progress::bombs().GetBomb(7)->Buyed;
         counts["block 3"] = Progress::levels().GetLockedBlockByID(3)->IsUnlocked;
         return counts;
-    }
-
-    static Counts Changes(const Counts& before, const Counts& after) {
-        Counts changes;
-        for (const auto& [name, value] : after)
-            if (value != before.at(name))
-                changes[name] = value - before.at(name);
-        return changes;
     }
 };
 
@@ -121,6 +105,7 @@ TEST_F(ShopCatalogCredit, EveryItemCreditsItsOwnShareAndItsOffer) {
         {Item::Drone_Swarm, {{"drone 7", 1}}},
         {Item::Bomb_Blackhole, {{"bomb 7", 1}}},
         {Item::gadgets_pack, {{"ram 8", 1}, {"gun 9", 1}, {"drone 7", 1}, {"bomb 7", 1}}},
+        {Item::gadgets_pack_discount, {{"ram 8", 1}, {"gun 9", 1}, {"drone 7", 1}, {"bomb 7", 1}}},
         {Item::VIP, {{"vip", 1}}},
         {Item::VIP_discount, {{"vip", 1}}},
         {Item::Starter_Pack, {{"rubies", 1000}, {"alloy", 20}, {"silver keys", 2}, {"starter bought", 1}}},

@@ -7,6 +7,7 @@
 #include "gameplay/cars/player/car_player.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/game/game.h"
+#include "gameplay/hud/controls/control_type.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_settings.h"
@@ -73,6 +74,22 @@ TEST_F(TutorialOverlayTest, TheChoiceGivesThePickOrScheme1) {
     overlay->ChengControlls_Compleate();
     RunSeconds(1);
     EXPECT_EQ(chosen, 2);
+}
+
+// Each tile of the choice, pressed as a player would, gives the scheme that its name says.
+TEST_F(TutorialOverlayTest, EachTileGivesTheSchemeItNames) {
+    Player person{*this};
+    const std::pair<const char*, int> tiles[] = {
+        {"CLASSIC", ControlType::kClassic}, {"STANDARD", ControlType::kStandard}, {"JOYSTICK", ControlType::kJoystick}};
+    for (const auto& [tile, scheme] : tiles) {
+        int chosen = -1;
+        overlay->ChengControlls([&chosen](int picked) { chosen = picked; });
+        RunSeconds(1);
+        person.Tap(tile);
+        person.Tap("Choice_OK");
+        RunSeconds(1);
+        EXPECT_EQ(chosen, scheme) << tile;
+    }
 }
 
 TEST_F(TutorialOverlayTest, SkipPanelAnswersOnce) {

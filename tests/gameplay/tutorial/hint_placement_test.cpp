@@ -3,12 +3,16 @@
 #include "content/panels/tutorial/hint_placer.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/find.h"
+#include "engine/text/localization.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/widget.h"
+#include "gameplay/garage/equipment/garage_scroll_controller.h"
 #include "gameplay/garage/equipment/garage_ui_equipment.h"
 #include "gameplay/garage/garage_controller.h"
 #include "gameplay/garage/garage_ui.h"
+#include "gameplay/garage/panels/garage_ui_upgrade.h"
 #include "gameplay/map/map_test.h"
 #include "gameplay/shop/ui_daily_bonus.h"
 #include "gameplay/tutorial/tutorial_hint_parts.h"
@@ -61,7 +65,14 @@ TEST_F(HintPlacement, TheNewGadgetsButtonsAreInViewWithTheHintBesideThem) {
         person.Tap(opener);
         RunSeconds(1.5f);
     }
-    const Garage_UI_Equipment_Info& info = *Garage_Controller::Instance()->UI->Equipment->EquipmentsGadgets->InfoPanel;
+    const Garage_UI_Equipment& equipment = *Garage_Controller::Instance()->UI->Equipment;
+    const Garage_UI_Equipment_Info& info = *equipment.EquipmentsGadgets->InfoPanel;
+    const Garage_ScrollController& list = *equipment.ScrollController;
+    const Rect view = list.scroll->node().Get<Widget>()->ScreenRect();
+    for (const Garage_ScrollController::GatgetsScroll& heading : list.GatgetsPosInScroll) {
+        if (heading.SectorType == Gadgets_GetInfos::Types::Gadgets)
+            EXPECT_LE(heading.GatgetRectTransform->ScreenRect().Max.y, view.Max.y) << "the gadgets' heading is in view";
+    }
     for (const Ref<Button>& button : {info.Buy_But, info.Equip_But}) {
         const std::string path = button->node().Path();
         ASSERT_TRUE(person.CanPress(path)) << path << " is in view\n" << person.DescribeWidgets();
@@ -70,6 +81,34 @@ TEST_F(HintPlacement, TheNewGadgetsButtonsAreInViewWithTheHintBesideThem) {
         RunSeconds(1);
     }
     EXPECT_EQ(Game::Instance().Tutorial_StateID, 22);
+}
+
+// German has the longest lines: the card beside the upgrade button stays between it and the price.
+TEST_F(HintPlacement, TheUpgradeHintKeepsClearOfThePriceInGerman) {
+    struct BackToEnglish {
+        ~BackToEnglish() { Localization::LoadLanguage(Localization::kDefaultLanguage); }
+    } english;
+    Progress::game().Tutorial_StateID = Game::Instance().Tutorial_StateID = 2;
+    Game::LoadScene(Game::Scenes::Garage, Game::GameState::Garage);
+    ASSERT_TRUE(RunUntilScene(Game::GetSceneName(Game::Scenes::Garage)));
+    Localization::LoadLanguage("de-DE");
+    RunSeconds(1);
+    person.Tap("categories/TUNING");
+    RunSeconds(1.5f);
+    ASSERT_EQ(Game::Instance().Tutorial_StateID, 3);
+    const Rect card = CardShown();
+    const Garage_UI_Upgrade_Prices& prices = *Garage_Controller::Instance()->UI->UpgradeTiers->Prices;
+    int shown = 0;
+    for (const auto& price : {prices.ItmRes_Alloy, prices.ItmRes_Chems, prices.ItmRes_Energycell,
+                              prices.ItmRes_Electronics, prices.ItmRes_Rubies, prices.itmCard}) {
+        if (!price->node().IsActive())
+            continue;
+        ++shown;
+        EXPECT_FALSE(card.Overlaps(price->node().Get<Widget>()->ScreenRect())) << price->node().Path();
+    }
+    EXPECT_GT(shown, 0) << "the tier has a price";
+    const Ref<Button> upgrade = Garage_Controller::Instance()->UI->UpgradeTiers->Upgrade_But;
+    ExpectBeside(card, upgrade->node().Get<Widget>()->ScreenRect(), "the upgrade button");
 }
 
 // Windows opened over the hint's control: it is out of sight behind each and back once they are closed.

@@ -15,12 +15,25 @@ Element Holder(Node& parent, std::string name, const SchemeChooserLook& look, fl
     return Element(parent.AddChild(std::move(name))).Size(look.Page, look.Height).At(x, 0);
 }
 
-Element SchemePage(Node& holder, std::string name, std::initializer_list<Sprite> icons, const SchemeChooserLook& look) {
+struct Scheme {
+    const char* Name;
+    const char* Icons[3]; // a scheme with fewer buttons ends with null
+};
+
+// In the order of the settings' numbers.
+constexpr Scheme kSchemes[] = {
+    {"CLASSIC", {"shape/arrow-left", "item/turbo", "shape/arrow-right"}},
+    {"STANDARD", {"shape/arrow-left", "shape/arrow-right", "item/turbo"}},
+    {"JOYSTICK", {"glyph/gamepad-variant", "item/turbo", nullptr}},
+};
+
+Element SchemePage(Node& holder, int scheme, const SchemeChooserLook& look) {
+    const std::string name = SchemeName(scheme);
     const Element page = Column(holder, 4).Named(name).Size(look.Page, look.Height);
     const Element row = Row(page, 6);
-    for (const Sprite& icon : icons)
+    for (const Sprite& icon : SchemeIcons(scheme))
         Icon(row, icon, look.IconSize);
-    Text(page, std::move(name), text::Dark(look.TextSize)).Width(look.Page - 10);
+    Text(page, name, text::Dark(look.TextSize)).Width(look.Page - 10);
     return page;
 }
 
@@ -35,6 +48,19 @@ void AddSlide(Map_UI_Settings_Controlls& rules, Animator& animator, const char* 
 }
 
 } // namespace
+
+const char* SchemeName(int scheme) {
+    return kSchemes[scheme].Name;
+}
+
+std::vector<Sprite> SchemeIcons(int scheme) {
+    std::vector<Sprite> icons;
+    for (const char* icon : kSchemes[scheme].Icons) {
+        if (icon)
+            icons.emplace_back(icon);
+    }
+    return icons;
+}
 
 // Built by a builder, so that the carousel may clone it.
 Ref<WidgetGroup> FirstPageDot(Element row, float size) {
@@ -59,11 +85,8 @@ void BuildSchemeChooser(Element card, Map_UI_Settings_Controlls& rules, const Sc
 
     const Element pages = Group(card, "pages").Hidden();
     rules.PanelsParent = pages;
-    rules.Panels = {
-        SchemePage(pages, "CLASSIC", {"shape/arrow-left", "item/turbo", "shape/arrow-right"}, look),
-        SchemePage(pages, "STANDARD", {"shape/arrow-left", "shape/arrow-right", "item/turbo"}, look),
-        SchemePage(pages, "JOYSTICK", {"glyph/gamepad-variant", "item/turbo"}, look),
-    };
+    for (int scheme = 0; scheme < std::ssize(kSchemes); ++scheme)
+        rules.Panels.push_back(SchemePage(pages, scheme, look));
     rules.ControllAnim_Points = {FirstPageDot(Row(card, look.DotGap), look.DotSize)};
 
     auto& animator = carousel.node().GetOrAdd<Animator>();

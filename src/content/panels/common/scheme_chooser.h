@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "content/kit/ui/element.h"
+#include "engine/ui/sprite.h"
 
 namespace gm {
 
@@ -18,6 +21,11 @@ struct SchemeChooserLook {
     float DotSize = 14;
     float DotGap = 10;
 };
+
+// A control scheme's name and the pictures of its buttons, left to right as they lie on the screen, by the scheme's
+// number in the settings.
+const char* SchemeName(int scheme);
+std::vector<Sprite> SchemeIcons(int scheme);
 
 // The first of a carousel's page dots, in that row; the carousel clones it for the other pages.
 Ref<WidgetGroup> FirstPageDot(ui::Element row, float size);

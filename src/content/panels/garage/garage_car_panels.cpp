@@ -49,7 +49,8 @@ Garage_UI_Stats_Stat& AddStat(Node& parent, const StatInfo& info, Garage_UI_Upgr
     stat.Stat_Text = Value(words, "0", text::Dark(20));
     const Element gain = Value(words, "+0", text::Dark(18, color::kGainOnCream)).ShownBy(upgradePanel);
     gains.StatsInfos.push_back({info.Gain, gain, gain});
-    const BarElement bar = Bar(line, {188, 21}, Role::Selected, 0).At(anchor::kBottomRight, 0, 3).WithPreview();
+    // A car's track is as long as its best tier against the best of all cars: it starts under the name, as a ruler.
+    const BarElement bar = Bar(line, {188, 21}, Role::Selected, 0).At(anchor::kBottomLeft, 53, 3).WithPreview();
     stat.Bars = bar;
     stat.Slider_Current = bar.Level;
     stat.Slider_Next = bar.Behind;

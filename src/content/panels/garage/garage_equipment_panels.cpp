@@ -182,7 +182,8 @@ Garage_UI_Equipment& BuildEquipment(Node& screen) {
     const Element head = Row(panel, 6).At(anchor::kTopRight, -16, -8);
     Text(head, "TIER", text::Colored(18, color::kIce)).Width(60);
     equipment.txtCurrentCarTier = Value(head, "0", text::Colored(18, color::kIce));
-    const ScrollElement list = ScrollColumn(panel, {kListSize.x - 8, kListSize.y - 40}, 10).At(0, -16);
+    // The list starts under the tier line, so that nothing scrolls beneath it.
+    const ScrollElement list = ScrollColumn(panel, {kListSize.x - 8, kListSize.y - 48}, 10).At(0, -12);
     auto& scroller = list.node().Add<Garage_ScrollController>();
     scroller.scroll = list;
     scroller.grid_equipment = list.Content;

@@ -71,6 +71,12 @@ Element AddTurbo(Node& parent, HUD_Controlls& rules) {
     const ButtonElement turbo =
         AddPedal(holder, "btnTurbo", rules, &HUD_Controlls::TurboButton, "item/turbo", Role::Selected, kTurbo);
     rules.btnTurbo = turbo;
+    // The ring and its charge belong to the button: the first level's lessons keep it hidden until turbo is taught,
+    // and an empty ring would stand in the corner meanwhile.
+    for (Node* part : {&charge.node(), &ring.node()}) {
+        part->SetParent(turbo, Keep::LocalPose);
+        part->SetAsFirstSibling();
+    }
     turbo.Icon.At(0, 12);
     Text(turbo.Face, "TURBO", text::White(21)).Width(kTurbo - 30).At(anchor::kBottom, 0, 17);
     // The reserve is on the bar of the car's card; these stay out of sight.

@@ -187,8 +187,9 @@ HUD_Results& BuildResults(Node& screen) {
     BuildTakings(dialog.Body, takings);
 
     BuildOffer(dialog.Buttons, rules);
-    rules.Restart_But = TextButton(dialog.Buttons, "RETRY", Role::Navigate, {kButton.x - 60, kButton.y}, "glyph/replay")
-                            .Named("Restart_But");
+    // Shown only after a loss, in the offer's place: as wide, so that a long word keeps its size beside its icon.
+    rules.Restart_But =
+        TextButton(dialog.Buttons, "RETRY", Role::Navigate, kButton, "glyph/replay").Named("Restart_But");
     BuildTake(dialog.Buttons, rules);
     return rules;
 }

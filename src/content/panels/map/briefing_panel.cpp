@@ -16,7 +16,7 @@ constexpr Vec2 kWindow{396, 640};
 constexpr float kInner = 356;       // the body's width
 constexpr float kCloseInset = 40;   // from the window's right edge to the close button's middle
 constexpr float kHeaderMiddle = 42; // below the window's top
-constexpr float kRowHeight = 54;
+constexpr float kRowHeight = 58;    // room for the small name over two lines of description
 constexpr const char* kResourceIcons[Map_UI_Brieffing_LockedPanel::kResourceKinds] = {
     "resource/alloy", "resource/chems", "resource/electronics", "resource/energycell", "resource/ruby"};
 
@@ -196,6 +196,7 @@ Map_UI_Brieffing& BuildBriefing(Node& screen) {
     auto& rules = window.Add<Map_UI_Brieffing>();
     rules.ShowAnimator = window.Get<Animator>();
     rules.Caption_Text = window.Title;
+    window.Close.Calling(rules, &Map_UI_Brieffing::Close);
 
     const Element unlocked = Column(window.Body, 8, anchor::kTop).Named("unlocked").Width(kInner);
     rules.UnlockedPanel = unlocked;

@@ -90,7 +90,7 @@ void HostMapWindows(Node& root, Map_UI& ui) {
     ui.PremiumShop = HostedBelow<Map_PremiumShop>(root);
     if (ui.PremiumShop)
         LetThePlanetShowThrough(*ui.PremiumShop);
-    // The map wakes the presenter once its panels are set up.
+    // The map wakes the presenter as it starts, before any offer can pop up.
     if (const Ref<RewardUnboxingController> presenter = HostedBelow<RewardUnboxingController>(root)) {
         presenter->node().SetName("reward_unboxing");
         presenter->node().SetActive(false);

@@ -43,7 +43,8 @@ void AddMissionActions(const Element& row, Map_UI_WeeklyMission_Mission& mission
     const Element goPlace = Group(playing, "go").Size(kRowButton.x, kRowButton.y);
     mission.Goto_Btn =
         TextButton(goPlace, "GO", Role::Navigate, kRowButton).Named(fmt::format("MissionGoTo_{}", index));
-    mission.Skip_Btn = TextButton(playing, "SKIP", Role::Idle, kRowButton, "menu/clapperboard")
+    // A skip is paid for with a video, and videos are yellow.
+    mission.Skip_Btn = TextButton(playing, "SKIP", Role::Selected, kRowButton, "menu/clapperboard")
                            .Named(fmt::format("MissionSkip_{}", index));
     const ButtonElement vipSkip = TextButton(playing, "SKIP", Role::Special, kRowButton);
     Tag(vipSkip.Face, "VIP", Role::Special, 16).Astride(anchor::kTopRight, -10, -4);

@@ -66,7 +66,7 @@ void BuildBigDailyBonus(const Element& body, UI_DailyBonus& panel) {
 }
 
 void BuildDailyBonus(Node& root) {
-    const DialogElement dialog = Dialog(root, "DAILY BONUS", {.Size = {1000, 540}, .Header = Role::Selected});
+    const DialogElement dialog = Dialog(root, "DAILY BONUS", {.Size = {1000, 440}, .Header = Role::Selected});
     auto& panel = root.Add<UI_DailyBonus>();
     panel.Animator_ = dialog.Animator;
     BareButton(dialog.Shade, {1280, 720}).Fill().Named("shade").Calling(panel, &UI_DailyBonus::HideForShade);
@@ -81,7 +81,8 @@ void BuildDailyBonus(Node& root) {
         const Element column = Column(button.Face, 4, anchor::kCenter, {4, 8, 4, 8}).Fill();
         tile.TxtDayNumber = Value(column, "", text::White(22));
         tile.ImageBonus = Icon(column, "resource/ruby", 84).Get<Picture>();
-        tile.TxtValue = Value(column, "", text::Gold(26));
+        // A single reward shows no amount; its line keeps its room so that every day's label lines up.
+        tile.TxtValue = Value(column, "", text::Gold(26)).Fit(true, false).Height(30);
         Icon(slot, "glyph/check-circle", 64, text::Colored(0, color::kLime)).ShownBy(slot, "is_COLLECTED");
         // The day on offer says so; the others wait under their lock or their tick.
         Tag(slot, "TAKE", Role::Go, 20)

@@ -24,7 +24,9 @@ constexpr Vec2 kTile{150, 220};
 constexpr Vec2 kLine{1020, 250};
 constexpr float kEndArrow = 48;
 constexpr const char* kFilmTemplate = "Panels/UI_Cinema_Film";
-constexpr Vec2 kFilm{210, 108};
+constexpr Vec2 kFilm{220, 118};
+// The stills are 16:9, and as tall as the button lets them be.
+constexpr float kStill = (kFilm.y - 26 - 10) * 16 / 9;
 constexpr Vec2 kTab{220, 60};
 
 using Tab = Cinema_CateroriesEnum::Types;
@@ -94,13 +96,13 @@ void BuildFilm(Node& root) {
     entry.stateAnimator = tile.node().GetOrAdd<Animator>();
     const ButtonElement watch =
         BlankButton(tile, Role::Navigate, {kFilm.x, kFilm.y - 26}).At(anchor::kTop).Named("watch");
-    entry.ico = Icon(watch.Content, "menu/clapperboard", kFilm.x - 82).Get<Picture>(); // the still spans the button
+    entry.ico = Icon(watch.Content, "menu/clapperboard", kStill).Get<Picture>();
     entry.watchCinematicBtn = watch.Get<Button>();
     Icon(tile, "menu/lock", 56).HiddenBy(tile, "is_UNLOCKED", Entrance::Fade);
     const ItemElement badge = Badge(watch, "1", Role::Go, 34);
     badge.Astride(anchor::kTopLeft, 12, -12);
     entry.number = badge.Value.Get<Label>();
-    entry.caption = Text(tile, "", text::White(20)).At(anchor::kBottom, 0, 0).Get<Label>();
+    entry.caption = Text(tile, "", text::Dark(19)).At(anchor::kBottom, 0, 0).Get<Label>();
 }
 
 // The line scrolls sideways; an arrow beside its right end, in a place of its own, says that more of it waits there.

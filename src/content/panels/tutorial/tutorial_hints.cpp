@@ -18,6 +18,7 @@ struct HintPart {
     Vec2 Offset;
     const char* Arrow;
     HintPlacer::Side Stand = HintPlacer::Side::Auto;
+    bool TapAnywhere = false; // it waits for a tap anywhere rather than on a control, and says so
 };
 
 struct HintTemplate {
@@ -28,6 +29,7 @@ struct HintTemplate {
 constexpr Vec2 kBottomRight = anchor::kBottomRight, kBottomLeft = anchor::kBottomLeft, kTopLeft = anchor::kTopLeft;
 constexpr Vec2 kCentre = anchor::kCenter;
 constexpr HintPlacer::Side kBelow = HintPlacer::Side::Below, kLeft = HintPlacer::Side::Left;
+constexpr float kBesideWidth = 196; // of the line of a card beside its control
 
 const HintTemplate kHints[] = {
     {"Tutorial/Map_Garage",
@@ -43,17 +45,21 @@ const HintTemplate kHints[] = {
       {"PLAY!", kBottomRight, {-300, 40}, "shape/arrow-down", kLeft}}},
     {"Tutorial/Map_DailyBonus",
      {{"A GIFT FOR YOU EVERY DAY", kBottomLeft, {40, 150}, "shape/arrow-down"},
-      {"TAKE IT", kCentre, {0, -150}, "shape/arrow-down"},
+      // Below the day, in the window's free lower part: above it the card would cross the window's header.
+      {"TAKE IT", kCentre, {0, -150}, "shape/arrow-down", kBelow},
       {"OPEN IT IN THE GARAGE", kBottomRight, {-40, 150}, "shape/arrow-down"}}},
     {"Tutorial/Garage_GiftBox",
      {{"OPEN THE GIFTS", kBottomLeft, {40, 150}, "shape/arrow-down"},
-      {"OPEN THE CHEST", kCentre, {0, -150}, "shape/arrow-down"},
-      {"TAKE YOUR REWARD", kCentre, {0, -150}, "shape/arrow-down"},
+      // Beside the box's button, whose title stands above it.
+      {"OPEN THE CHEST", kCentre, {0, -150}, "shape/arrow-down", kLeft},
+      // The rewards' presenter has no button that the step waits for: the card keeps this place, right of the
+      // presenter's button, clear of each reward and its name above and of the rewards taken at the bottom left.
+      {"TAKE YOUR REWARD", kCentre, {310, -274}, "shape/arrow-left"},
       {"BACK TO THE MAP", kTopLeft, {40, -110}, "shape/arrow-down"}}},
     {"Tutorial/Map_Level2", {{"ON TO THE NEXT STAGE", kCentre, {0, 160}, "shape/arrow-down"}}},
     {"Tutorial/Map_NewGadget",
      // Under the announcement of the gadget, which fills the middle of the screen.
-     {{"A NEW GADGET IS WAITING", kCentre, {0, -272}, "shape/star"},
+     {{"A NEW GADGET IS WAITING", kCentre, {0, -272}, "shape/star", HintPlacer::Side::Auto, true},
       {"OPEN THE GARAGE", kBottomRight, {-40, 150}, "shape/arrow-down"}}},
     {"Tutorial/Garage_Equipment",
      {{"OPEN TUNING", kBottomLeft, {40, 150}, "shape/arrow-down"},
@@ -64,7 +70,7 @@ const HintTemplate kHints[] = {
       {"FIT IT ON YOUR CAR", kBottomRight, {-40, 150}, "shape/arrow-down", kBelow},
       {"BACK TO THE MAP", kTopLeft, {40, -110}, "shape/arrow-down"}}},
     {"Tutorial/Garage_Cards",
-     {{"YOU HAVE CARDS ENOUGH FOR AN UPGRADE", kCentre, {0, 150}, "shape/star"},
+     {{"YOU HAVE CARDS ENOUGH FOR AN UPGRADE", kCentre, {0, 150}, "shape/star", HintPlacer::Side::Auto, true},
       {"UPGRADE WITH CARDS", kBottomRight, {-40, 150}, "shape/arrow-down"}}},
 };
 
@@ -78,14 +84,23 @@ void BuildHint(Node& root, const HintTemplate& hint) {
     const int parts = static_cast<int>(hint.Parts.size());
     for (int i = 0; i < parts; ++i) {
         const HintPart& part = hint.Parts[i];
+        // A card beside its control keeps narrow and low, clear of what lies to the left of it (the price of an
+        // upgrade): its line wraps, with the arrow at its end.
+        const bool isBeside = part.Stand == kLeft;
+        const Insets padding{18, 14, 18, 14};
         const Element card =
-            Column(screen, 6, anchor::kCenter, {18, 14, 18, 14}).At(part.Anchor, part.Offset.x, part.Offset.y);
+            (isBeside ? Row(screen, 6, anchor::kCenter, padding) : Column(screen, 6, anchor::kCenter, padding))
+                .At(part.Anchor, part.Offset.x, part.Offset.y);
         Box(card, box::Plate()).Fill().Loose();
-        // A card beside its control keeps narrow, clear of what lies to the left of it.
-        Text(card, part.Line, text::Gold(part.Stand == kLeft ? 26 : 30));
+        if (isBeside)
+            Paragraph(card, part.Line, kBesideWidth, text::Gold(24));
+        else
+            Text(card, part.Line, text::Gold(30));
         // The arrow turns about its own middle inside a holder, which the bob moves.
         const Element holder = Element(card.node().AddChild("arrow")).Size(48, 48).Moving(Idle::Bob);
         const Element arrow = Icon(holder, part.Arrow, 48, text::Colored(0, color::kYellow));
+        if (part.TapAnywhere)
+            Text(card, "TAP TO GO ON", text::White(20));
         card.ShownAt(screen, "part", i, Entrance::Pop);
         placer.Cards.push_back({.Plate = card.node().Get<Widget>(),
                                 .Arrow = arrow.node().Get<Widget>(),

@@ -3,6 +3,7 @@
 #include "content/panels/tutorial/tutorial_hud.h"
 
 #include "content/kit/ui/kit.h"
+#include "content/panels/common/scheme_chooser.h"
 #include "content/panels/hud/hud_parts.h"
 #include "engine/scene/template.h"
 #include "engine/ui/label.h"
@@ -15,6 +16,9 @@ namespace {
 using namespace ui;
 
 constexpr float kChoiceTile = 170;
+constexpr float kChoiceIcon = 44;
+// Below the car, which stands in the middle of the screen while a lesson's hint waits.
+constexpr float kLessonButtonDrop = -200;
 constexpr float kShowClip = 0.3f; // s: the skip panel's pop, after which its countdown starts
 
 // A dark card with a big line, its key and an arrow toward the control.
@@ -27,7 +31,8 @@ Element Hint(Node& parent, std::string line, std::string key, Sprite arrow, Vec2
     return card;
 }
 
-void BuildGizmo(Node& root, HUD_Tutorial& rules) {
+// Gives the card, which the skip window hides while it asks.
+Element BuildGizmo(Node& root, HUD_Tutorial& rules) {
     const Element group = Group(root, "gizmo");
     const Element hint = Group(group, "hint");
     rules.StartGizmo_Animator = hint.node().GetOrAdd<Animator>();
@@ -40,6 +45,7 @@ void BuildGizmo(Node& root, HUD_Tutorial& rules) {
         .Named("Gizmo_But")
         .Calling(rules, &HUD_Tutorial::StartGizmo_Start_Skip);
     group.Hidden();
+    return card;
 }
 
 void BuildLessons(Node& root, HUD_Tutorial& rules) {
@@ -55,42 +61,44 @@ void BuildLessons(Node& root, HUD_Tutorial& rules) {
     for (const char* step : {"is_STEP1", "is_STEP2", "is_STEP3"}) {
         TextButton(hints, "GOT IT!", Role::Go, {240, 78})
             .Named(std::string("Lesson_But_") + step)
-            .At(anchor::kCenter, 0, -60)
+            .At(anchor::kCenter, 0, kLessonButtonDrop)
             .ShownBy(hints, step, Entrance::Pop, 0.4f)
             .Calling(rules, &HUD_Tutorial::Controlls_State_Skip);
     }
     group.Hidden();
 }
 
-// Three tiles, one for each control scheme; the one picked glows.
+// Three tiles, one for each control scheme in the settings' order, each with its buttons as they lie; the one
+// picked glows.
 void BuildChoice(Node& root, HUD_Tutorial& rules) {
     const Element group = Group(root, "choice");
     const DialogElement dialog =
         Dialog(group.node().AddChild("dialog"), "CHOOSE YOUR CONTROLS", {.Size = {680, 430}, .Closable = false});
     rules.ChengControlls_Animator = dialog.Animator;
     const Element tiles = Row(dialog.Body, 24);
-    constexpr const char* kSchemes[] = {"STANDARD", "CLASSIC", "JOYSTICK"};
-    constexpr const char* kPictures[] = {"shape/arrow-left", "shape/arrow-right", "glyph/gamepad-variant"};
     Ref<Animator>* panels[] = {&rules.ChengControlls_Panel1, &rules.ChengControlls_Panel2,
                                &rules.ChengControlls_Panel3};
-    for (int i = 0; i < 3; ++i) {
-        const Element tile = hud::Spot(tiles, kSchemes[i], kChoiceTile, kChoiceTile);
-        *panels[i] = tile.node().GetOrAdd<Animator>();
+    for (int scheme = 0; scheme < 3; ++scheme) {
+        const char* name = SchemeName(scheme);
+        const Element tile = hud::Spot(tiles, name, kChoiceTile, kChoiceTile);
+        *panels[scheme] = tile.node().GetOrAdd<Animator>();
         Box(tile, box::Glow(Role::Selected, BoxStyle::kRound))
             .Size(kChoiceTile + 40, kChoiceTile + 40)
             .ShownBy(tile, "is_ON", Entrance::Fade)
             .Moving(Idle::Pulse);
-        const ButtonElement pick = BlankButton(tile, Role::Navigate, {kChoiceTile, kChoiceTile}).Named(kSchemes[i]);
-        Icon(pick.Content, kPictures[i], 64);
-        const int id = i;
-        pick.Calling(rules, [&rules, id] { rules.ChengControll_ID(id); });
-        Text(tile, kSchemes[i], text::White(22)).At(anchor::kBottom, 0, 10);
+        const ButtonElement pick = BlankButton(tile, Role::Navigate, {kChoiceTile, kChoiceTile}).Named(name);
+        const Element buttons = Row(pick.Content, 2).At(0, 12);
+        for (const Sprite& icon : SchemeIcons(scheme))
+            Icon(buttons, icon, kChoiceIcon);
+        pick.Calling(rules, [&rules, scheme] { rules.ChengControll_ID(scheme); });
+        Text(tile, name, text::White(22)).At(anchor::kBottom, 0, 10);
     }
     dialog.AddButton("OK", Role::Go).Named("Choice_OK").Calling(rules, &HUD_Tutorial::ChengControlls_Compleate);
     group.Hidden();
 }
 
-void BuildSkipPanel(Node& root) {
+// Gives the node of the window's animator.
+Node& BuildSkipPanel(Node& root) {
     const Element group = Group(root, "skip_tutorial");
     auto& rules = group.Add<HUD_SkipTutorialPanel>();
     const DialogElement dialog =
@@ -106,16 +114,18 @@ void BuildSkipPanel(Node& root) {
     clip.AddState("in").At(kShowClip, Bind(&rules, &HUD_SkipTutorialPanel::AnimEvent_OnShowPanelChoise));
     clip.AddTransition("out", "in").When("is_ON");
     clip.AddTransition("in", "out").When("is_ON", false);
+    return dialog.Animator->node();
 }
 
 // A canvas of its own, over the HUD, since the template is built before it is put below the HUD.
 void BuildTutorialHud(Node& root) {
     const Element overlay = Screen(root, order::kTutorial);
     auto& rules = overlay.Add<HUD_Tutorial>();
-    BuildGizmo(overlay, rules);
+    const Element gizmo = BuildGizmo(overlay, rules);
     BuildLessons(overlay, rules);
     BuildChoice(overlay, rules);
-    BuildSkipPanel(overlay);
+    // Its big line would show above the window's header.
+    gizmo.HiddenBy(BuildSkipPanel(overlay));
 }
 
 } // namespace

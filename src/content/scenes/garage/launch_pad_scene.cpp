@@ -29,7 +29,7 @@ constexpr int kParts = models::items::kRocketParts;
 // Where each part sits on the rocket, from the engine at the foot to the nose.
 constexpr Vec3 kPartPlaces[kParts] = {{0, 0.1f, 0}, {0, 0.3f, 0}, {0, 1.0f, 0}, {0, 1.8f, 0}, {0, 2.5f, 0}};
 constexpr float kPartScale = 0.5f;
-constexpr Vec3 kArmOut{3.6f, 1.2f, 0};
+constexpr Vec3 kArmOut{2.4f, 2.4f, 0}; // beside the rocket, clear of the parts panel
 constexpr float kInstallSeconds = 0.8f;
 
 void AddAir(Node& root) {
@@ -40,10 +40,11 @@ void AddAir(Node& root) {
     air.OutlineWidth = 3;
 }
 
-// Hidden until installed; installing drops it into place, and "passive" is the part at rest.
-Ref<Animator> AnimatePart(Node& part) {
-    auto& animator = part.Add<Animator>();
-    animator.AddState("missing").Scale(part, {{0, 0.01f}});
+// Hidden until installed; installing drops it into place, and "passive" is the part at rest. The animator sits on
+// the holder, which stays on while the part is away; a part shrunk to nothing would still leave its outline behind.
+Ref<Animator> AnimatePart(Node& holder, Node& part) {
+    auto& animator = holder.Add<Animator>();
+    animator.AddState("missing").Hide(part);
     animator.AddState("install")
         .Move(part, {{0, Vec3{0, 2.5f, 0}}, {kInstallSeconds, Vec3{}, Ease::Out}})
         .Scale(part, {{0, 0.6f}, {kInstallSeconds, 1.f}});
@@ -54,6 +55,15 @@ Ref<Animator> AnimatePart(Node& part) {
     return animator;
 }
 
+// The crane that swings a found part in from the right: a tray on the end of a long beam that runs off screen.
+void DeliveryArm(models::Builder& m) {
+    constexpr float kUnder = -0.42f; // below the middle of the part it carries
+    m.Cylinder(0.95f, 0.14f, palette::kYellow).At(0, kUnder, 0);
+    m.Cylinder(0.75f, 0.16f, palette::kIron).At(0, kUnder - 0.02f, 0);
+    m.Box({9, 0.32f, 0.42f}, palette::kIron).At(5.2f, kUnder - 0.04f, 0);
+    m.Box({0.5f, 0.5f, 0.6f}, palette::kYellow).At(1.1f, kUnder - 0.04f, 0);
+}
+
 LaunchPad_Platform& AddPlatform(Node& root) {
     Node& pad = root.AddChild("pad");
     showroom::AddPodium(pad, {}, Color::Hex(0xFFC81F));
@@ -62,9 +72,10 @@ LaunchPad_Platform& AddPlatform(Node& root) {
         Node& holder = pad.AddChild("part_place", kPartPlaces[id - 1]);
         holder.SetLocalScale(kPartScale);
         Node& part = models::Add(holder, "part", models::items::RocketPart(id), models::Detail::Fine);
-        platform.RocketParts.push_back({id, AnimatePart(part)});
+        platform.RocketParts.push_back({id, AnimatePart(holder, part)});
     }
     Node& arm = root.AddChild("delivery_arm", kArmOut + Vec3{4, 0, 0});
+    models::Add(arm, "crane", DeliveryArm);
     auto& delivery = arm.Add<LaunchPad_Platform_DeliverySystem>();
     delivery.DeliveryAnimator = arm.GetOrAdd<Animator>();
     delivery.DeliveryAnimator->AddState("back");

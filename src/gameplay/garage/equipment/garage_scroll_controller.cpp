@@ -38,7 +38,8 @@ void Garage_ScrollController::CenterToItem(const Widget& entry) {
 }
 
 // Measured on the screen, since the child's place in its entry depends on how the entry is laid out. The player's own
-// pick is brought into view even while the tutorial holds the list, or its buttons could open below the list's end.
+// pick is brought into view even while the tutorial holds the list, or its buttons could open below the list's end;
+// but then only as far as it must, so that the heading of its kind stays in sight when both fit.
 void Garage_ScrollController::CenterToChild(const Widget& child, float fromTop) {
     if (!grid_equipment || grid_equipment->node().Children().empty())
         return;
@@ -46,8 +47,28 @@ void Garage_ScrollController::CenterToChild(const Widget& child, float fromTop) 
     const float pixelsPerUnit = first && first->Height() > 0 ? first->ScreenRect().Height() / first->Height() : 0;
     if (pixelsPerUnit <= 0)
         return;
+    if (_tutorialActive) {
+        ScrollTo(TopOf(*first) - ScrolledToShow(child, pixelsPerUnit));
+        return;
+    }
     const float scrolled = (first->ScreenRect().Max.y - child.ScreenPosition().y) / pixelsPerUnit - fromTop;
     ScrollTo(TopOf(*first) - scrolled);
+}
+
+// Units from the content's top to the view's top that bring the whole child into view with the least move, its top
+// first when it is taller than the view.
+float Garage_ScrollController::ScrolledToShow(const Widget& child, float pixelsPerUnit) const {
+    const float now = (1 - std::clamp(scroll->VerticalPosition(), 0.f, 1.f)) * scroll->Travel(1);
+    const Ref<Widget> view = scroll->node().Get<Widget>();
+    if (!view)
+        return now;
+    const Rect shown = view->ScreenRect(), rect = child.ScreenRect();
+    const float margin = kViewMargin * pixelsPerUnit;
+    const float bottomOut = (shown.Min.y + margin - rect.Min.y) / pixelsPerUnit; // above 0: its bottom is hidden
+    const float topOut = (rect.Max.y - shown.Max.y + margin) / pixelsPerUnit;    // above 0: its top is hidden
+    float move = std::max(bottomOut, 0.f);
+    move -= std::max(topOut + move, 0.f);
+    return now + move;
 }
 
 void Garage_ScrollController::ScrollToGatgetByEnum(Gadgets_GetInfos::Types type) {

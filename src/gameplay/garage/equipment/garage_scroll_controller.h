@@ -26,7 +26,8 @@ public:
     // Brings the entry at that vertical position to where the first entry stands at the top.
     void CenterToItem(float acnhoredPosY);
     void CenterToItem(const Widget& entry);
-    // Scrolls so that the middle of a widget inside one of the entries stands `fromTop` units below the view's top.
+    // Scrolls so that the middle of a widget inside one of the entries stands `fromTop` units below the view's top;
+    // while the tutorial holds the list, just far enough to show it whole.
     void CenterToChild(const Widget& child, float fromTop);
     void ScrollToGatgetByEnum(Gadgets_GetInfos::Types type);
     void FixedScroll();
@@ -42,8 +43,10 @@ public:
 private:
     void OnFrame() override;
     void ScrollTo(float acnhoredPosY);
+    float ScrolledToShow(const Widget& child, float pixelsPerUnit) const;
 
     static constexpr float kMinDelta = 0.005f; // the snap distance
+    static constexpr float kViewMargin = 8;    // units kept between a child brought into view and the view's edge
 
     float _verY = 1;
     bool _isScrollingToItem = false;

@@ -9,6 +9,7 @@
 #include "gameplay/config/enemies_config.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/config/missions_config.h"
+#include "gameplay/game/game.h"
 #include "gameplay/map/briefing/map_ui_brieffing_locked_panel.h"
 #include "gameplay/map/briefing/map_ui_brieffing_parts.h"
 #include "gameplay/map/map_controller.h"
@@ -115,7 +116,10 @@ void Map_UI_Brieffing::TryReShow() {
 }
 
 void Map_UI_Brieffing::Hide() {
-    if (const Ref<UI_TopPane> pane = UI_TopPane::Instance(); pane && pane->Resources_Obj)
+    // The resources were the briefing's while the planet itself was in view; a window opened over it (the daily
+    // bonus, the weekly missions) has already shown the pane its own way.
+    const Ref<UI_TopPane> pane = Game::currentState == Game::GameState::Map ? UI_TopPane::Instance() : nullptr;
+    if (pane && pane->Resources_Obj)
         pane->Resources_Obj->SetActive(false);
     if (const Ref<Map_Controller> map = Map_Controller::Instance(); map && map->UI && map->UI->specOfferUnlockLevel)
         map->UI->specOfferUnlockLevel->Hide();
@@ -128,6 +132,11 @@ void Map_UI_Brieffing::Hide() {
     } else {
         _canHide = true;
     }
+}
+
+void Map_UI_Brieffing::Close() {
+    _canHide = true;
+    Hide();
 }
 
 void Map_UI_Brieffing::SetCaption(int pack, int level) {

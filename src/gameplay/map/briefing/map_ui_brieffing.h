@@ -39,6 +39,8 @@ public:
     void Show(int pack, int level);
     void TryReShow();
     void Hide();
+    // The window's own cross: it closes the panel even when a second press on the level kept the next hide back.
+    void Close();
     bool IsShowed() const { return _isShowed; }
     void ReInitContent(int pack, int level);
     void SetMissions(int pack, int level, bool boxOnMap);

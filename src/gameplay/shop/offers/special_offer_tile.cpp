@@ -110,7 +110,7 @@ void Map_PremiumShop_SpecialOffer::ReInit_OfferPlaceHolder() {
 }
 
 void Map_PremiumShop_SpecialOffer::OnPress_Buy() {
-    if (_onBuy && _type != ShopItemType::none)
+    if (_onBuy && _type != ShopItemType::none && TakesPress())
         _onBuy(_isDiscount ? _typeDiscount : _type);
 }
 

@@ -44,7 +44,7 @@ void Map_PremiumShop_ItemTile::BindButtons() {
 }
 
 void Map_PremiumShop_ItemTile::Press() {
-    if (CanPress() && _onBuy)
+    if (CanPress() && _onBuy && TakesPress())
         _onBuy(Index);
 }
 
