@@ -55,6 +55,22 @@ bool IsHuntingCivils(Level_Controller& level) {
     return hunt && hunt->IsActive && hunt->Counter < hunt->TargetCount;
 }
 
+// On a pool or at its lip, where a car reaching the spot slides in.
+bool IsByPool(const Ref<DeadTrigger>& zone, Vec2 point) {
+    const Ref<BoxCollider> box = zone->node().Get<BoxCollider>();
+    const float reach = box ? std::max(box->Size().x, box->Size().z) / 2 + kAcidMargin : kAcidMargin;
+    return zone->node().IsActive() && Distance(point, zone->node().Position().XZ()) < reach;
+}
+
+// A drop that an enemy left at a pool's lip is not worth the acid.
+bool IsByAcid(Vec3 point) {
+    for (const Ref<DeadTrigger>& zone : FindComponents<DeadTrigger>()) {
+        if (IsByPool(zone, point.XZ()))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 float BearingTo(const Node& car, Vec3 point) {
@@ -70,8 +86,8 @@ Ref<Node> DropOnTheWay(const Node& car, const RefList<Node>& passedBy) {
     for (const Ref<ResourceCollectible>& drop : FindComponents<ResourceCollectible>()) {
         const Node& node = drop->node();
         const bool isPassed = std::ranges::find(passedBy, Ref<Node>(drop->node())) != passedBy.end();
-        const bool isWorthIt =
-            drop->Type != ResourcesCollectibles_Controller::Type::Turbo && node.IsActive() && !isPassed;
+        const bool isWorthIt = drop->Type != ResourcesCollectibles_Controller::Type::Turbo && node.IsActive() &&
+                               !isPassed && !IsByAcid(node.Position());
         if (isWorthIt && Distance(node.Position(), car.Position()) < kDetourDistance &&
             std::abs(BearingTo(car, node.Position())) < kDetourBearing)
             return drop->node();
@@ -123,11 +139,8 @@ Ref<Node> ChooseTarget(Level_Controller& level, const RefList<Node>& passedBy) {
 std::optional<Vec3> AcidAhead(const Node& car) {
     const Vec3 forward = car.Forward().WithY(0).Normalized();
     for (const Ref<DeadTrigger>& zone : FindComponents<DeadTrigger>()) {
-        const Ref<BoxCollider> box = zone->node().Get<BoxCollider>();
-        const float reach = box ? std::max(box->Size().x, box->Size().z) / 2 + kAcidMargin : kAcidMargin;
-        const Vec2 middle = zone->node().Position().XZ();
-        for (float along = kLookStep; zone->node().IsActive() && along <= kLookAhead; along += kLookStep) {
-            if (Distance((car.Position() + forward * along).XZ(), middle) < reach)
+        for (float along = kLookStep; along <= kLookAhead; along += kLookStep) {
+            if (IsByPool(zone, (car.Position() + forward * along).XZ()))
                 return zone->node().Position();
         }
     }
