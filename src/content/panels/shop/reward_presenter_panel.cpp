@@ -36,7 +36,7 @@ constexpr struct {
     {RewardType::SilverKeys, "key/silver"},
     {RewardType::Card_UPG_Car, "glyph/cards"},
     {RewardType::Ticket, "glyph/ticket"},
-    {RewardType::Revive, "glyph/heart-plus"},
+    {RewardType::Revive, "glyph/heart-pulse"},
     {RewardType::Drone, "drone/1"}, // its own drone's picture when taken; it is shown on the stand
 };
 
