@@ -77,7 +77,9 @@ void BuildDailyBonus(Node& root) {
         auto& tile = slot.Add<UI_ItemDailyBonus>();
         tile.Animator_ = &slot.Add<Animator>();
         tile.Animator_->AddState(UI_ItemDailyBonus::kLockedState);
-        const ButtonElement button = BlankButton(slot, Role::Navigate, {124, 200}).Fill();
+        // Named by its day, since its label now also says what the day gives.
+        const ButtonElement button =
+            BlankButton(slot, Role::Navigate, {124, 200}).Fill().Named(fmt::format("day_{}", day));
         tile.Btn = button;
         const Element column = Column(button.Face, 4, anchor::kCenter, {4, 8, 4, 8}).Fill();
         tile.TxtDayNumber = Value(column, "", text::White(22));
