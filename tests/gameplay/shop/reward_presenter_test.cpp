@@ -169,7 +169,7 @@ TEST_F(RewardPresenter, ADroneAndAWonBoxTakeTheStandInTurn) {
     auto& stand = holder.Add<StandRewardsCarsAndEquipments>();
     stand.carIco = holder.AddChild("picture").Add<Picture>();
     stand.GiftBoxPlaceHolder = holder.AddChild("box");
-    presenter->CarStand = holder;
+    presenter->StandCarsAndEquipmentSystem = holder;
     game.GiftBoxes.Add(Box::Silver);
 
     presenter->GiveAndShowRewards({{.Type = Type::Drone, .Value = 2}, RewardEntry::WonBox(Box::Silver)});
