@@ -1,6 +1,7 @@
 #include "content/kit/ui/kit.h"
 #include "content/panels/map/map_panels.h"
 #include "engine/scene/template.h"
+#include "engine/sound/sound_emitter.h"
 #include "engine/ui/picture.h"
 #include "gameplay/config/gift_boxes_config.h"
 #include "gameplay/save/progress_cars.h"
@@ -8,6 +9,7 @@
 #include "gameplay/save/progress_game.h"
 #include "gameplay/shop/gift_boxes/card_car_projector.h"
 #include "gameplay/shop/gift_boxes/cards_openner_video.h"
+#include "gameplay/shop/gift_boxes/reward_gift_box.h"
 #include "gameplay/shop/gift_boxes/stand_rewards_cars.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
 #include "gameplay/shop/ui_top_pane.h"
@@ -185,6 +187,26 @@ TEST_F(RewardPresenter, ADroneAndAWonBoxTakeTheStandInTurn) {
     presenter->TakeRewardPress(false);
     ASSERT_TRUE(RunUntilClosed());
     EXPECT_EQ(game.GiftBoxes.Count(), 1);
+}
+
+// The opened box bursts aloud; the same model standing on the stand, a won box on its way to the queue, keeps quiet.
+TEST_F(RewardPresenter, OnlyTheOpenedBoxBurstsAloud) {
+    presenter->BoxContainerTransform = Node::Create("box");
+    Node& holder = Node::Create("stand");
+    auto& stand = holder.Add<StandRewardsCarsAndEquipments>();
+    stand.GiftBoxPlaceHolder = holder.AddChild("box");
+    game.GiftBoxes.Add(Box::Golden);
+
+    presenter->ShowUnboxing();
+    stand.ShowGiftBoxRewardByType(Box::Golden);
+    RunFrames();
+    ASSERT_EQ(presenter->BoxContainerTransform->ChildCount(), 1);
+    ASSERT_EQ(stand.GiftBoxPlaceHolder->ChildCount(), 1);
+    const auto opened = presenter->BoxContainerTransform->Child(0).Get<RewardGiftBox>();
+    const auto shelved = stand.GiftBoxPlaceHolder->Child(0).Get<RewardGiftBox>();
+    ASSERT_TRUE(opened && opened->see_GiftBoxOpen && shelved && shelved->see_GiftBoxOpen);
+    EXPECT_TRUE(opened->see_GiftBoxOpen->IsPlaying());
+    EXPECT_FALSE(shelved->see_GiftBoxOpen->IsPlaying());
 }
 
 // A card comes as a sealed pack that opens to its car's card; the packs keep their objects in step every frame.

@@ -3,13 +3,16 @@
 
 #include "content/kit/ui/kit.h"
 #include "content/panels/shop/shop_parts.h"
+#include "content/sounds/sound_paths.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/template.h"
+#include "engine/sound/sound_emitter.h"
 #include "engine/ui/controls/button.h"
 #include "gameplay/config/gift_boxes_config.h"
 #include "gameplay/shop/gift_boxes/card_car_projector.h"
 #include "gameplay/shop/gift_boxes/cards_openner_video.h"
 #include "gameplay/shop/gift_boxes/gift_boxes_ui_take_panel.h"
+#include "gameplay/shop/gift_boxes/reward_gift_box.h"
 #include "gameplay/shop/gift_boxes/stand_rewards_cars.h"
 #include "gameplay/shop/reward_presentation_scene.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
@@ -87,6 +90,7 @@ void BuildBoxModel(Node& root, const char* icon) {
     lid.Add<Animator>();
     Icon(lid, icon, 240).Moving(Idle::Wiggle, 2.5f).HiddenBy(lid, "is_BURST", Entrance::Pop);
     Sparkle(lid, 320).ShownBy(lid, "is_BURST", Entrance::Slam);
+    root.Add<RewardGiftBox>().see_GiftBoxOpen = root.Add<SoundEmitter>(sounds::kBoxOpen, SoundEmitter::Start::Manually);
 }
 
 void AddTakePanel(Node& root, RewardUnboxingController& presenter) {
