@@ -45,23 +45,8 @@ std::string FixtureNames() {
 }
 
 // The save as the campaign left it, the tutorial behind and the level open, and what its savings bought.
-// The map shows the rocket shot down once its level is under way, which hands over the first part and scatters the
-// others over the levels; the campaign never opens the map, so it stands in for that film.
-void SeeTheRocketFallIfDue() {
-    Progress::Game& game = Progress::game();
-    const auto* trigger =
-        Progress::levels().GetLevel(Map_Controller::kRocketTrigger.Pack, Map_Controller::kRocketTrigger.Level);
-    if (!trigger || game.Tutorial_RocketDestroy_Cinematic_Compleate ||
-        (trigger->StageCurrent == 0 && !trigger->Complate))
-        return;
-    if (Progress::Game::RocketPart* part = game.GetRocketPart(1, false))
-        part->IsFound = true;
-    game.Tutorial_RocketDestroy_Cinematic_Compleate = true;
-}
-
 void ShopBeforeStage(int pack, int level) {
     SkipTutorial(Progress::game());
-    SeeTheRocketFallIfDue();
     if (auto* saved = Progress::levels().GetLevel(pack, level))
         saved->Locked = false;
     for (const std::string& item : SpendSavings())
@@ -121,14 +106,16 @@ void PrintMoment(std::string_view moment) {
     std::fflush(stdout);
 }
 
+// Runs of many stages, or none, named by the word after the command.
+constexpr std::pair<std::string_view, bool (*)(CommandLine&)> kWholeRuns[] = {
+    {"all", AutoplayAll}, {"campaign", AutoplayCampaign}, {"launch-pad", AutoplayLaunchPad}};
+
 bool Autoplay(CommandLine& arguments) {
-    if (CommandLine probe = arguments; probe.TakeWord() == "all") {
-        arguments.TakeWord();
-        return AutoplayAll(arguments);
-    }
-    if (CommandLine probe = arguments; probe.TakeWord() == "campaign") {
-        arguments.TakeWord();
-        return AutoplayCampaign(arguments);
+    for (const auto& [word, run] : kWholeRuns) {
+        if (CommandLine probe = arguments; probe.TakeWord() == word) {
+            arguments.TakeWord();
+            return run(arguments);
+        }
     }
     const TemporaryFolder newPlayer;
     const bool inWindow = arguments.TakeFlag("--window");
@@ -184,17 +171,18 @@ bool Autoplay(CommandLine& arguments) {
     return isGood;
 }
 
-const Registered<Command>
-    kCommand("autoplay",
-             {"LEVEL[:STAGE] [--seed N] [--window] [--kit CAR:TIERS:GUN:DRONE:RAM] [--as-campaign] "
-              "[--shop] [--no-video] | all [--jobs N] | campaign [--data-dir FOLDER]",
-              "plays a stage through keys and taps, as a person would, and takes the reward; "
-              "--window plays it in a real window, through X events; --kit drives a campaign "
-              "level with that car, upgraded and armed; --as-campaign with what a player has by "
-              "then; --shop on the save as it stands, after spending its savings; --no-video lets a revive by video "
-              "go; all plays every stage of the campaign so, several at once; campaign plays it from a new "
-              "save to the end, spending only what it earns",
-              Autoplay});
+const Registered<Command> kCommand(
+    "autoplay",
+    {"LEVEL[:STAGE] [--seed N] [--window] [--kit CAR:TIERS:GUN:DRONE:RAM] [--as-campaign] "
+     "[--shop] [--no-video] | all [--jobs N] | campaign [--data-dir FOLDER] | launch-pad [--data-dir FOLDER]",
+     "plays a stage through keys and taps, as a person would, and takes the reward; "
+     "--window plays it in a real window, through X events; --kit drives a campaign "
+     "level with that car, upgraded and armed; --as-campaign with what a player has by "
+     "then; --shop on the save as it stands, after spending its savings; --no-video lets a revive by video "
+     "go; all plays every stage of the campaign so, several at once; campaign plays it from a new "
+     "save to the end, spending only what it earns; launch-pad goes from the map to the launch pad and installs the "
+     "parts found",
+     Autoplay});
 
 } // namespace
 } // namespace gm::lab

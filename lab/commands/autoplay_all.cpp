@@ -42,23 +42,24 @@ Played PlayInOwnProcess(const CampaignStage& stage, const std::string& logFolder
     return {isWon, LastLine(log)};
 }
 
-std::vector<CampaignStage> StagesOfTheCampaign() {
-    const TemporaryFolder folder;
+} // namespace
+
+ConfiguredGame::ConfiguredGame() {
     EngineOptions options = RepeatableOptions(Display::None);
-    options.DataFolder = folder.Path();
-    Session session(options);
+    options.DataFolder = _folder.Path();
+    _session.emplace(options);
     InstallGame();
     LoadConfiguration();
-    return CampaignStages();
 }
-
-} // namespace
 
 bool AutoplayAll(CommandLine& arguments) {
     const int jobs = std::max(1, arguments.TakeNumber("--jobs").value_or(
                                      static_cast<int>(std::max(2u, std::thread::hardware_concurrency() / 2))));
     arguments.RejectLeftovers();
-    const std::vector<CampaignStage> stages = StagesOfTheCampaign();
+    const std::vector<CampaignStage> stages = [] {
+        const ConfiguredGame game;
+        return CampaignStages();
+    }();
     const TemporaryFolder logs;
 
     std::vector<Played> played(stages.size());

@@ -12,6 +12,7 @@
 #include "gameplay/config/configuration.h"
 #include "gameplay/config/levels_config.h"
 #include "gameplay/config/rocket_parts_config.h"
+#include "gameplay/map/map_controller.h"
 #include "lab/commands/autoplay_all.h"
 #include "lab/driver/campaign_outfit.h"
 #include "lab/driver/session.h"
@@ -35,6 +36,7 @@ struct LevelRow {
     std::string Level;
     float Seconds = 0;
     int Losses = 0, Replays = 0;
+    std::map<int, int> ReplaysOfStage;
     std::vector<std::string> Bought;
     std::string Save; // at its end
 };
@@ -66,14 +68,48 @@ Attempt ReadAttempt(const std::string& log) {
     return attempt;
 }
 
+// A command of this program, run in a process of its own; true when it ends well.
+bool RunsWell(const std::string& command) {
+    const int status = std::system(command.c_str());
+    return status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+struct Visit {
+    bool IsGood = false; // the pad was reached and nothing went wrong
+    bool HasSeenRocketFall = false;
+    int OnRocket = 0; // parts
+    bool IsRestored = false;
+    std::string Summary;
+};
+
+// A trip from the map to the launch pad and back, in a process of its own on the save.
+Visit VisitPad(const std::string& saveFolder, const std::string& log) {
+    const std::string command =
+        fmt::format("'/proc/{}/exe' autoplay launch-pad --data-dir '{}' > '{}' 2>&1", getpid(), saveFolder, log);
+    Visit visit{.IsGood = RunsWell(command)};
+    std::ifstream file(log);
+    for (std::string line; std::getline(file, line);) {
+        if (line == "autoplay: the map showed the rocket shot down")
+            visit.HasSeenRocketFall = true;
+        if (std::string summary = After(line, "autoplay: the launch pad "); !summary.empty()) {
+            visit.Summary = line;
+            const size_t at = summary.find(" now, ");
+            visit.OnRocket =
+                at == std::string::npos ? 0 : ParseInt(Split(summary.substr(at + 6), ' ').front()).value_or(0);
+            visit.IsRestored = summary.find("the map shows the rocket restored") != std::string::npos;
+        }
+    }
+    return visit;
+}
+
 // Each try of a stage with its own seed, as a replay never goes the same way twice.
 Attempt PlayStage(const CampaignStage& stage, int seed, const std::string& saveFolder, const std::string& log) {
     const std::string command =
         fmt::format("'/proc/{}/exe' autoplay {} --shop --no-video --seed {} --data-dir '{}' > '{}' 2>&1", getpid(),
                     stage.Name(), seed, saveFolder, log);
-    const int status = std::system(command.c_str());
+    const bool isWon = RunsWell(command);
     Attempt attempt = ReadAttempt(log);
-    attempt.IsWon = status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    attempt.IsWon = isWon;
     return attempt;
 }
 
@@ -84,30 +120,37 @@ std::string Joined(const std::vector<std::string>& items) {
     return text.empty() ? "-" : text;
 }
 
+// "3 (:1, :3 x2)": the stages played again, by their number, and how often.
+std::string Replays(const LevelRow& row) {
+    std::vector<std::string> stages;
+    for (const auto& [stage, replays] : row.ReplaysOfStage) {
+        if (replays > 0)
+            stages.push_back(replays == 1 ? fmt::format(":{}", stage) : fmt::format(":{} x{}", stage, replays));
+    }
+    return stages.empty() ? fmt::format("{}", row.Replays) : fmt::format("{} ({})", row.Replays, Joined(stages));
+}
+
 void PrintRow(const LevelRow& row) {
     fmt::print("| {} | {}:{:02d} | {} | {} | {} | {} |\n", row.Level, RoundToInt(row.Seconds) / 60,
-               RoundToInt(row.Seconds) % 60, row.Losses, row.Replays, Joined(row.Bought), row.Save);
+               RoundToInt(row.Seconds) % 60, row.Losses, Replays(row), Joined(row.Bought), row.Save);
     std::fflush(stdout);
 }
 
 struct Plan {
     std::vector<CampaignStage> Stages;
-    std::vector<CampaignStage> PartLevels; // the first stage of each level that hides a part of the rocket
+    std::vector<std::vector<CampaignStage>> PartLevels; // the stages of each level that hides a part of the rocket
     int Parts = 0;
 };
 
 Plan PlanOfTheCampaign() {
-    const TemporaryFolder folder;
-    EngineOptions options = RepeatableOptions(Display::None);
-    options.DataFolder = folder.Path();
-    Session session(options);
-    InstallGame();
-    LoadConfiguration();
+    const ConfiguredGame game;
     Plan plan{.Stages = CampaignStages(), .Parts = static_cast<int>(RocketPartsConfig::instance().Parts.size())};
     for (const CampaignStage& stage : plan.Stages) {
         const auto* level = LevelsConfig::Instance().GetLevelInfo(stage.Pack, stage.Level);
         if (stage.Stage == 0 && level && level->RocketPartID > 0)
-            plan.PartLevels.push_back(stage);
+            plan.PartLevels.emplace_back();
+        if (level && level->RocketPartID > 0)
+            plan.PartLevels.back().push_back(stage);
     }
     return plan;
 }
@@ -118,6 +161,115 @@ int PartsFound(const std::string& save) {
     return at == std::string::npos ? 0 : ParseInt(Split(save.substr(at + 2), ' ').front()).value_or(0);
 }
 
+bool IsRocketTrigger(const CampaignStage& stage) {
+    return stage.Pack == Map_Controller::kRocketTrigger.Pack && stage.Level == Map_Controller::kRocketTrigger.Level;
+}
+
+// One save played stage after stage, with a row of the table a level, and the trips to the launch pad that a player
+// makes between stages: when the map is due to show the rocket shot down, and whenever a found part waits.
+class CampaignRun {
+public:
+    CampaignRun(std::string saveFolder, int parts) : _saveFolder(std::move(saveFolder)), _parts(parts) {}
+
+    // False when the stage was lost at every try.
+    bool Play(const CampaignStage& stage, std::string level);
+    // Each level whose part is missing, played again until the part is found, and the part installed.
+    bool FetchMissingParts(const std::vector<std::vector<CampaignStage>>& partLevels);
+    bool End();
+
+private:
+    Attempt PlayTries(const CampaignStage& stage);
+    bool VisitPadIfDue(const CampaignStage& stage);
+    void StartRow(std::string level);
+
+    std::string _saveFolder;
+    TemporaryFolder _logs;
+    int _parts = 0, _onRocket = 0;
+    bool _hasSeenRocketFall = false, _isRestored = false;
+    int _visits = 0;
+    LevelRow _row;
+    std::string _save;
+};
+
+void CampaignRun::StartRow(std::string level) {
+    if (level == _row.Level)
+        return;
+    if (!_row.Level.empty())
+        PrintRow(_row);
+    _row = {.Level = std::move(level)};
+}
+
+Attempt CampaignRun::PlayTries(const CampaignStage& stage) {
+    Attempt attempt;
+    for (int tries = 0; tries < kTriesAtMost && !attempt.IsWon; ++tries) {
+        const std::string log = fmt::format("{}/{}_{}_{}.log", _logs.Path(), stage.Name(), _row.Level, tries);
+        attempt = PlayStage(stage, tries + 1, _saveFolder, log);
+        _row.Seconds += attempt.Seconds;
+        _row.Losses += attempt.IsLost ? 1 : 0;
+        _row.Replays += attempt.IsWon ? 0 : 1;
+        _row.ReplaysOfStage[stage.Stage] += attempt.IsWon ? 0 : 1;
+        _row.Bought.insert(_row.Bought.end(), attempt.Bought.begin(), attempt.Bought.end());
+        _save = attempt.Save.empty() ? _save : attempt.Save;
+        _row.Save = _save;
+    }
+    return attempt;
+}
+
+bool CampaignRun::Play(const CampaignStage& stage, std::string level) {
+    StartRow(std::move(level));
+    const Attempt attempt = PlayTries(stage);
+    if (!attempt.IsWon) {
+        PrintRow(_row);
+        fmt::print("autoplay: the campaign stopped at {}, lost {} times: {}\n", stage.Name(), kTriesAtMost,
+                   attempt.Summary);
+        return false;
+    }
+    return VisitPadIfDue(stage);
+}
+
+bool CampaignRun::VisitPadIfDue(const CampaignStage& stage) {
+    const bool isDue = _hasSeenRocketFall ? PartsFound(_save) > _onRocket : IsRocketTrigger(stage);
+    if (!isDue)
+        return true;
+    const Visit visit = VisitPad(_saveFolder, fmt::format("{}/launch_pad_{}.log", _logs.Path(), ++_visits));
+    if (!visit.IsGood) {
+        PrintRow(_row);
+        fmt::print("autoplay: the campaign stopped after {}, on the way to the launch pad: {}\n", stage.Name(),
+                   visit.Summary.empty() ? "it never came" : visit.Summary);
+        return false;
+    }
+    if (visit.HasSeenRocketFall)
+        _row.Bought.emplace_back("the rocket shot down");
+    if (visit.OnRocket > _onRocket)
+        _row.Bought.push_back(fmt::format("{} of {} parts on the rocket", visit.OnRocket, _parts));
+    if (visit.IsRestored)
+        _row.Bought.emplace_back("the rocket restored");
+    _hasSeenRocketFall = _hasSeenRocketFall || visit.HasSeenRocketFall;
+    _onRocket = visit.OnRocket;
+    _isRestored = visit.IsRestored;
+    return true;
+}
+
+bool CampaignRun::FetchMissingParts(const std::vector<std::vector<CampaignStage>>& partLevels) {
+    for (const std::vector<CampaignStage>& stages : partLevels) {
+        const int found = PartsFound(_save);
+        for (const CampaignStage& stage : stages) {
+            if (found == _parts || PartsFound(_save) > found)
+                break;
+            if (!Play(stage, fmt::format("{}_{} again", stage.Pack, stage.Level)))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool CampaignRun::End() {
+    PrintRow(_row);
+    fmt::print("autoplay: the campaign was played to its end{}; the save holds {}\n",
+               _isRestored ? ", and the map shows the rocket restored" : ", but the rocket is not whole", _save);
+    return _isRestored;
+}
+
 } // namespace
 
 bool AutoplayCampaign(CommandLine& arguments) {
@@ -125,50 +277,15 @@ bool AutoplayCampaign(CommandLine& arguments) {
     const std::string saveFolder = arguments.TakeValue("--data-dir").value_or(newPlayer.Path());
     arguments.RejectLeftovers();
     const Plan plan = PlanOfTheCampaign();
-    const TemporaryFolder logs;
 
-    fmt::print("| level | time | losses | replays | bought before its stages | the save holds after it |\n"
+    fmt::print("| level | time | losses | replays | bought, and done on the launch pad | the save holds after it |\n"
                "|---|---|---|---|---|---|\n");
-    LevelRow row;
-    std::string save;
-    const auto play = [&](const CampaignStage& stage, std::string level) {
-        if (level != row.Level) {
-            if (!row.Level.empty())
-                PrintRow(row);
-            row = {.Level = std::move(level)};
-        }
-        Attempt attempt;
-        for (int tries = 0; tries < kTriesAtMost && !attempt.IsWon; ++tries) {
-            const std::string log = fmt::format("{}/{}_{}_{}.log", logs.Path(), stage.Name(), row.Level, tries);
-            attempt = PlayStage(stage, tries + 1, saveFolder, log);
-            row.Seconds += attempt.Seconds;
-            row.Losses += attempt.IsLost ? 1 : 0;
-            row.Replays += attempt.IsWon ? 0 : 1;
-            row.Bought.insert(row.Bought.end(), attempt.Bought.begin(), attempt.Bought.end());
-            save = attempt.Save.empty() ? save : attempt.Save;
-            row.Save = save;
-        }
-        if (!attempt.IsWon) {
-            PrintRow(row);
-            fmt::print("autoplay: the campaign stopped at {}, lost {} times: {}\n", stage.Name(), kTriesAtMost,
-                       attempt.Summary);
-        }
-        return attempt.IsWon;
-    };
+    CampaignRun run(saveFolder, plan.Parts);
     for (const CampaignStage& stage : plan.Stages) {
-        if (!play(stage, fmt::format("{}_{}", stage.Pack, stage.Level)))
+        if (!run.Play(stage, fmt::format("{}_{}", stage.Pack, stage.Level)))
             return false;
     }
-    // A part that fell on a level played before the rocket was shot down is fetched by playing that level again.
-    for (const CampaignStage& stage : plan.PartLevels) {
-        if (PartsFound(save) < plan.Parts && !play(stage, fmt::format("{}_{} again", stage.Pack, stage.Level)))
-            return false;
-    }
-    PrintRow(row);
-    const bool isRestored = PartsFound(save) == plan.Parts;
-    fmt::print("autoplay: the campaign was played to its end{}; the save holds {}\n",
-               isRestored ? ", every part of the rocket found" : "", save);
-    return isRestored;
+    return run.FetchMissingParts(plan.PartLevels) && run.End();
 }
 
 } // namespace gm::lab

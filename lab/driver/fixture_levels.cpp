@@ -9,6 +9,7 @@
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
 #include "lab/driver/flat_level.h"
+#include "lab/driver/player_kit.h"
 #include "lab/driver/stand_in_scenes.h"
 
 namespace gm::lab {
@@ -30,7 +31,11 @@ struct Fixture {
     int Enemies = 0; // in the one wave, from both gates
     std::vector<Placed> Objects;
     bool IsBoxHunt = false;
+    std::optional<PlayerKit> Kit; // else the new save's starter, as it stands
 };
+
+// About what a player brings to the first boss, which the starter as it comes only just outlasts.
+constexpr PlayerKit kFirstBossKit{.Car = 0, .Tiers = 6, .Gun = 1, .Drone = 1, .Ram = 1};
 
 const std::vector<Fixture>& Fixtures() {
     static const std::vector<Fixture> fixtures = {
@@ -89,7 +94,10 @@ const std::vector<Fixture>& Fixtures() {
         {{"boss", "eat the boss, who brings minions"},
          {{.MissionType = Kind::BossKilled, .TargetCount = 1, .BossType = Pool::Enemy::Car_Enemy_Boss_01}},
          true,
-         2},
+         2,
+         {},
+         false,
+         kFirstBossKit},
         {{"box", "find the map's gift box"}, {}, true, 0, {{"gift_box", {-6, 20}}}, true},
     };
     return fixtures;
@@ -175,6 +183,8 @@ bool LoadFixtureLevel(std::string_view name, int stage) {
         AddWave(fixture->Enemies);
     if (fixture->IsBoxHunt)
         AimBoxHere();
+    if (fixture->Kit)
+        GivePlayerKit(*fixture->Kit);
     if (auto* saved = Progress::levels().GetLevel(FlatLevel::kPack, FlatLevel::kLevel))
         saved->StageCurrent = stage;
     RegisterStandInScenesIfMissing();

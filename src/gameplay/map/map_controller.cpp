@@ -101,7 +101,10 @@ Routine Map_Controller::StartSequence() {
     }
     const Progress::Levels::PackClass::LevelClass* trigger =
         Progress::levels().GetLevel(kRocketTrigger.Pack, kRocketTrigger.Level);
-    if (trigger && trigger->StageCurrent > 0 && !Progress::game().Tutorial_RocketDestroy_Cinematic_Compleate)
+    // A level played through to its end in one go comes back to its first stage, yet the film is still owed: without
+    // it no rocket part could ever be found.
+    const bool isTriggerReached = trigger && (trigger->StageCurrent > 0 || trigger->Complate);
+    if (isTriggerReached && !Progress::game().Tutorial_RocketDestroy_Cinematic_Compleate)
         co_await DestroyRocket();
     if (!ufoShown && CheckShowUFOBlockLevelAway()) {
         GetCurrentPlanet()->RotateToCurrentSelectedPackAndLevel();

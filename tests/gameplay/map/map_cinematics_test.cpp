@@ -46,10 +46,13 @@ TEST_F(MapCinematics, TheRocketBurstsAtThePadThenItsPartsFallAndTheGameGoesToThe
     EXPECT_TRUE(Progress::game().Tutorial_RocketDestroy_Cinematic_Compleate);
 }
 
+// Also when the level was played through in one go, which brings it back to its first stage.
 TEST_F(MapCinematics, SkippingTheRocketsDestructionGoesToThePadAtOnce) {
     Progress::game().Tutorial_RocketDestroy_Cinematic_Compleate = false;
-    record(2, 4).StageCurrent = 1;
+    record(2, 4).StageCurrent = 0;
+    record(2, 4).Complate = true;
     OpenMap();
+    ASSERT_EQ(map().CurPlaingCinema(), Map_Controller::CinemaType::destroyRocket);
     person.Tap("CinematicSkip_But");
     EXPECT_TRUE(Progress::game().Tutorial_RocketDestroy_Cinematic_Compleate);
     EXPECT_TRUE(RunUntilScene("launchPad_v1", 5));
