@@ -272,11 +272,11 @@ void RewardUnboxingController::HideUnboxingPanel(bool isRewardCar) {
 }
 
 void RewardUnboxingController::SetTutorialEvent(Action onRewardEnd) {
-    _onRewardEnd = std::move(onRewardEnd);
+    OnRewardEnd = std::move(onRewardEnd);
 }
 
 Routine RewardUnboxingController::Close(bool isRewardCar) {
-    if (Action onRewardEnd = std::exchange(_onRewardEnd, nullptr))
+    if (Action onRewardEnd = std::exchange(OnRewardEnd, nullptr))
         onRewardEnd();
     co_await Seconds(kCloseDelay);
     if (_next < _queue.size()) {

@@ -116,7 +116,7 @@ private:
     bool _hasCurrent = false;
     bool _isPresenting = false;
     std::vector<Action> _onClose;
-    Action _onRewardEnd; // set while a tutorial waits
+    Action OnRewardEnd; // set while a tutorial waits
     Ref<Node> _topPane;
     Ref<Animator> _giftBoxAnimator;
     RoutineHandle _unboxing, _closing, _reveal;
