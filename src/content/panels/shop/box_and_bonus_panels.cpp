@@ -67,7 +67,8 @@ void BuildBigDailyBonus(const Element& body, UI_DailyBonus& panel) {
 }
 
 void BuildDailyBonus(Node& root) {
-    const DialogElement dialog = Dialog(root, "DAILY BONUS", {.Size = {1000, 440}, .Header = Role::Selected});
+    const DialogElement dialog =
+        Dialog(root, "DAILY BONUS", {.Size = {1000, 440}, .Header = Role::Selected, .UnderTopPane = true});
     auto& panel = root.Add<UI_DailyBonus>();
     panel.Animator_ = dialog.Animator;
     BareButton(dialog.Shade, {1280, 720}).Fill().Named("shade").Calling(panel, &UI_DailyBonus::HideForShade);
