@@ -94,7 +94,7 @@ TEST_F(GarageBoxes, AQuitInTheMiddleOfAnUnboxingLosesNothing) {
     Press(GiftBoxUnlockPanel::Instance()->btnOpen);
     const auto presenter = RewardUnboxingController::Instance();
     ASSERT_TRUE(RunUntil([&] { return presenter->CurrentReward() != nullptr; }, 5));
-    Press(presenter->TakePanel->BtnTake);
+    Press(presenter->UI_TakePanel->BtnTake);
     person.Back();
 
     RestartGame();

@@ -76,7 +76,7 @@ protected:
                 return; // a car taken on the map ends its presentation in the garage
             ASSERT_TRUE(RewardUnboxingController::IsPresenting()) << "the back key left a presentation";
             if (presenter->CurrentReward())
-                Press(presenter->TakePanel->BtnTake);
+                Press(presenter->UI_TakePanel->BtnTake);
             else
                 RunSeconds(0.2f);
         }

@@ -127,7 +127,7 @@ protected:
         const auto presenter = RewardUnboxingController::Instance();
         for (int i = 0; i < rewards; ++i) {
             ASSERT_TRUE(RunUntil([&] { return presenter->CurrentReward() != nullptr; }, 5)) << "reward " << i;
-            Press(presenter->TakePanel->BtnTake);
+            Press(presenter->UI_TakePanel->BtnTake);
             RunSeconds(0.3f);
         }
     }

@@ -123,7 +123,7 @@ void Map_PremiumShop::Init() {
 void Map_PremiumShop::InitSections() {
     const Ref<Map_PremiumShop> self(this);
     if (BotNavigation)
-        BotNavigation->Init([self](Sections section) { self->Section_OnPress(section); });
+        BotNavigation->Init([self](Sections section) { self->OnBotNavigation(section); });
     auto onPremiumBuy = [self](ShopItemType type) { self->OnPremiumBuy(type); };
     if (sectionResources) {
         sectionResources->Init(
@@ -157,8 +157,8 @@ void Map_PremiumShop::Show(Sections section) {
     if (ShowAnimator)
         ShowAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, true);
     if (Game::currentState != Game::GameState::PremiumShop) {
-        _lastState = Game::currentState;
-        Game::previousState = _lastState;
+        lastState = Game::currentState;
+        Game::previousState = lastState;
         Game::currentState = Game::GameState::PremiumShop;
     }
     RefreshTopPane();
@@ -178,13 +178,13 @@ void Map_PremiumShop::Hide(bool changeState) {
     if (ShowAnimator)
         ShowAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, false);
     if (changeState) {
-        Game::currentState = _lastState;
+        Game::currentState = lastState;
         RefreshTopPane();
     }
     StopRoutine(_countdown);
 }
 
-void Map_PremiumShop::Section_OnPress(Sections section) {
+void Map_PremiumShop::OnBotNavigation(Sections section) {
     SelectSection(section, true);
 }
 
@@ -457,7 +457,7 @@ void Map_PremiumShop::PresentVideoReward(bool isRuby) {
     }
     Hide(false);
     // On the map the reward is shown on a clear stage, and the bar comes back with the shop.
-    const bool onMap = _lastState == Game::GameState::Map;
+    const bool onMap = lastState == Game::GameState::Map;
     ShowMapCategories(onMap, false);
     const Ref<Map_PremiumShop> self(this);
     presenter->GiveAndShowRewardResource(*kind, draw.Quantity, true, {.OnClose = [self, onMap] {

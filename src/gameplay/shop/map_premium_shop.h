@@ -81,7 +81,7 @@ public:
 private:
     void OnStart() override;
     void Init();
-    void Section_OnPress(Sections section);
+    void OnBotNavigation(Sections section);
     void SelectSection(Sections section, bool glide);
     void ScrollTo(float position, bool glide);
     Routine Glide(float position);
@@ -95,7 +95,7 @@ private:
     void AskForVideo(bool isRuby);
     void PresentVideoReward(bool isRuby);
 
-    Game::GameState _lastState = Game::GameState::Map;
+    Game::GameState lastState = Game::GameState::Map;
     Sections _section = Sections::special_offers;
     bool _isShown = false;
     RoutineHandle _countdown, _noRubies, _scrolling;

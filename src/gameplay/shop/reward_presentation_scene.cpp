@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/scene/template.h"
+#include "engine/sound/sound_emitter.h"
 #include "gameplay/game/game.h"
 #include "gameplay/garage/reward_calls.h"
 #include "gameplay/map/map_controller.h"
@@ -14,6 +15,7 @@
 #include "gameplay/save/progress_game.h"
 #include "gameplay/shop/catalogue/scene_refresh.h"
 #include "gameplay/shop/gift_boxes/map_ui_gift_box_presentation.h"
+#include "gameplay/shop/gift_boxes/reward_gift_box.h"
 #include "gameplay/shop/gift_boxes/stand_rewards_cars.h"
 #include "gameplay/shop/map_premium_shop.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
@@ -101,6 +103,8 @@ Ref<Animator> PlaceBoxModel(BoxType type, Ref<Node> container) {
         animator->SetBool(AnimId("is_AWAITS"), true);
         animator->SetBool(AnimId("is_OPEN"), true);
     }
+    if (const auto sound = box.Get<RewardGiftBox>(); sound && sound->see_GiftBoxOpen)
+        sound->see_GiftBoxOpen->Play();
     return animator;
 }
 

@@ -55,8 +55,8 @@ void RewardUnboxingController::OnStart() {
         RewardAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, false);
         RewardAnimator->SetBool(Hash("is_CARD"), false);
     }
-    if (CountText)
-        CountText->SetText("");
+    if (TextMesh_Count)
+        TextMesh_Count->SetText("");
     DisableAll();
 }
 
@@ -92,8 +92,8 @@ void RewardUnboxingController::GiveAndShowRewardGiftBox(BoxType type, int count,
 }
 
 void RewardUnboxingController::ShowUnboxing(Hooks hooks) {
-    if (Stage)
-        Stage->SetActive(true);
+    if (StandUnboxing)
+        StandUnboxing->SetActive(true);
     if (_unboxing.IsRunning() || _isPresenting)
         return;
     auto& boxes = Progress::game().GiftBoxes;
@@ -131,8 +131,8 @@ Routine RewardUnboxingController::Unbox(BoxType type) {
     reward_scene::HideForUnboxing();
     ChangeGiftBox(type);
     co_await Seconds(kBoxOpening);
-    if (TakePanel)
-        TakePanel->Show();
+    if (UI_TakePanel)
+        UI_TakePanel->Show();
     if (_queue.empty()) {
         Log::Warning("The gift box held nothing");
         HideUnboxingPanel(false);
@@ -155,8 +155,8 @@ void RewardUnboxingController::Enqueue(std::vector<Entry> rewards, Hooks hooks) 
     _next = 0;
     reward_scene::HidePanels();
     ChangeGiftBox(BoxType::Resources);
-    if (TakePanel)
-        TakePanel->Show();
+    if (UI_TakePanel)
+        UI_TakePanel->Show();
     _reveal = StartRoutine(RevealAfter(kRevealDelay));
 }
 
@@ -167,12 +167,12 @@ void RewardUnboxingController::Begin(Hooks hooks) {
     if (hooks.OnClose)
         _onClose.push_back(std::move(hooks.OnClose));
     DisableObjectsOff();
-    if (Stage)
-        Stage->SetActive(true);
-    if (LeftText)
-        LeftText->node().SetActive(false);
-    if (CountText)
-        CountText->SetText("");
+    if (StandUnboxing)
+        StandUnboxing->SetActive(true);
+    if (UI_TakePanel && UI_TakePanel->Text_X_MoreLeft)
+        UI_TakePanel->Text_X_MoreLeft->node().SetActive(false);
+    if (TextMesh_Count)
+        TextMesh_Count->SetText("");
     RemoveCurrentReward();
 }
 
@@ -193,16 +193,16 @@ void RewardUnboxingController::NextReward() {
     _current = std::move(_queue[_next++]);
     _hasCurrent = true;
     const int left = RewardsLeft();
-    if (LeftText) {
-        LeftText->node().SetActive(left > 0);
+    if (const Ref<Label> moreLeft = UI_TakePanel ? UI_TakePanel->Text_X_MoreLeft : nullptr) {
+        moreLeft->node().SetActive(left > 0);
         std::string text = Localize("* MORE LEFT");
         if (auto star = text.find('*'); star != std::string::npos)
             text.replace(star, 1, std::to_string(left));
-        LeftText->SetText(text);
+        moreLeft->SetText(text);
     }
     Present(_current);
-    if (TakePanel)
-        TakePanel->ShowTapZone(left > 0);
+    if (UI_TakePanel)
+        UI_TakePanel->ShowTapZone(left > 0);
 }
 
 void RewardUnboxingController::Present(Entry& entry) {
@@ -217,12 +217,12 @@ void RewardUnboxingController::Present(Entry& entry) {
         RewardAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, true);
     }
     RemoveCurrentReward();
-    if (CountText)
-        CountText->SetText(entry.Count > 1 ? std::to_string(entry.Count) : "");
+    if (TextMesh_Count)
+        TextMesh_Count->SetText(entry.Count > 1 ? std::to_string(entry.Count) : "");
     // A car of an earlier turn leaves the stage to what comes next.
-    if (CarStand && !entry.StandsOnStand())
-        CarStand->SetActive(false);
-    reward_scene::PlaceRewardModel(entry, RewardParent, CarStand);
+    if (StandCarsAndEquipmentSystem && !entry.StandsOnStand())
+        StandCarsAndEquipmentSystem->SetActive(false);
+    reward_scene::PlaceRewardModel(entry, RewardParentTransform, StandCarsAndEquipmentSystem);
     if (CardProjector && entry.Type == RewardType::Card_UPG_Car)
         CardProjector->ShowCarByCarID(entry.Value);
     if (entry.IsWonBox())
@@ -242,8 +242,8 @@ void RewardUnboxingController::TakeRewardPress(bool) {
         return;
     Entry taken = std::move(_current);
     _hasCurrent = false;
-    if (taken.Type != RewardType::Car && !taken.IsWonBox() && TakePanel)
-        TakePanel->ShowItemRewardByTypeWithCount(taken.Type, taken.Count, taken.Value);
+    if (taken.Type != RewardType::Car && !taken.IsWonBox() && UI_TakePanel)
+        UI_TakePanel->ShowItemRewardByTypeWithCount(taken.Type, taken.Count, taken.Value);
     if (taken.Type == RewardType::Car)
         reward_scene::LogCarOwnedIfNew(taken.Value);
     if (taken.OnTake)
@@ -263,31 +263,31 @@ void RewardUnboxingController::TakeRewardPress(bool) {
 
 void RewardUnboxingController::HideUnboxingPanel(bool isRewardCar) {
     _hasCurrent = false;
-    if (TakePanel) {
-        TakePanel->ShowTapZone(false);
-        TakePanel->ShowBtnTakeReward(false);
+    if (UI_TakePanel) {
+        UI_TakePanel->ShowTapZone(false);
+        UI_TakePanel->HideBtnTakeReward();
     }
     if (!_closing.IsRunning())
         _closing = StartRoutine(Close(isRewardCar));
 }
 
 void RewardUnboxingController::SetTutorialEvent(Action onRewardEnd) {
-    _onRewardEnd = std::move(onRewardEnd);
+    OnRewardEnd = std::move(onRewardEnd);
 }
 
 Routine RewardUnboxingController::Close(bool isRewardCar) {
-    if (Action onRewardEnd = std::exchange(_onRewardEnd, nullptr))
+    if (Action onRewardEnd = std::exchange(OnRewardEnd, nullptr))
         onRewardEnd();
     co_await Seconds(kCloseDelay);
     if (_next < _queue.size()) {
         // Rewards handed over while the last one flew off are shown too, never dropped.
-        if (TakePanel)
-            TakePanel->ShowBtnTakeReward(true);
+        if (UI_TakePanel)
+            UI_TakePanel->ShowBtnTakeReward();
         NextReward();
         co_return;
     }
     DisableAll();
-    ReturnObjectsOff();
+    ReturnToPrevActiveSelfObjectsOff();
     _isPresenting = false;
     g_isPresenting = false;
     _queue.clear();
@@ -297,29 +297,33 @@ Routine RewardUnboxingController::Close(bool isRewardCar) {
     reward_scene::Closed(isRewardCar);
 }
 
+void RewardUnboxingController::DestroyAllBoxes() {
+    reward_scene::DestroyChildren(BoxContainerTransform);
+}
+
 void RewardUnboxingController::ChangeGiftBox(BoxType type) {
-    reward_scene::DestroyChildren(BoxContainer);
-    _giftBoxAnimator = reward_scene::PlaceBoxModel(type, BoxContainer);
+    DestroyAllBoxes();
+    _giftBoxAnimator = reward_scene::PlaceBoxModel(type, BoxContainerTransform);
 }
 
 void RewardUnboxingController::RemoveCurrentReward() {
-    reward_scene::DestroyChildren(RewardParent);
+    reward_scene::DestroyChildren(RewardParentTransform);
     if (CardProjector)
         CardProjector->DisableAllCars();
 }
 
 void RewardUnboxingController::DisableAll() {
-    if (Stage)
-        Stage->SetActive(false);
-    if (CarStand) {
-        CarStand->SetActive(false);
-        if (const auto stand = CarStand->Get<StandRewardsCarsAndEquipments>()) {
+    if (StandUnboxing)
+        StandUnboxing->SetActive(false);
+    if (StandCarsAndEquipmentSystem) {
+        StandCarsAndEquipmentSystem->SetActive(false);
+        if (const auto stand = StandCarsAndEquipmentSystem->Get<StandRewardsCarsAndEquipments>()) {
             stand->HideAllCars();
             stand->HideAllGiftBoxes();
         }
     }
-    if (TakePanel)
-        TakePanel->Hide();
+    if (UI_TakePanel)
+        UI_TakePanel->Hide();
 }
 
 void RewardUnboxingController::DisableObjectsOff() {
@@ -328,20 +332,19 @@ void RewardUnboxingController::DisableObjectsOff() {
         _topPane = &pane->node();
         _topPane->SetActive(false);
     }
-    _wasActive.clear();
-    for (const auto& object : ObjectsOff) {
-        _wasActive.push_back(object && object->IsActiveSelf());
-        if (object)
-            object->SetActive(false);
+    for (auto& entry : ObjectsOff) {
+        entry.PrevActiveSelf = entry.Object && entry.Object->IsActiveSelf();
+        if (entry.Object)
+            entry.Object->SetActive(false);
     }
 }
 
-void RewardUnboxingController::ReturnObjectsOff() {
+void RewardUnboxingController::ReturnToPrevActiveSelfObjectsOff() {
     if (_topPane)
         std::exchange(_topPane, nullptr)->SetActive(true);
-    for (std::size_t i = 0; i < ObjectsOff.size() && i < _wasActive.size(); ++i)
-        if (ObjectsOff[i])
-            ObjectsOff[i]->SetActive(_wasActive[i]);
+    for (const auto& entry : ObjectsOff)
+        if (entry.Object)
+            entry.Object->SetActive(entry.PrevActiveSelf);
 }
 
 void RewardUnboxingController::CreditWhatIsLeft() {
@@ -360,7 +363,7 @@ void RewardUnboxingController::CreditWhatIsLeft() {
     _onClose.clear();
     if (_isPresenting) {
         g_isPresenting = false;
-        ReturnObjectsOff();
+        ReturnToPrevActiveSelfObjectsOff();
     }
     _isPresenting = false;
 }

@@ -52,15 +52,19 @@ public:
 
     // The stage, set by the scene.
     Ref<Animator> RewardAnimator;
-    Ref<Node> BoxContainer;
-    Ref<Node> RewardParent;
-    Ref<Node> Stage;
-    Ref<Node> CarStand;
+    Ref<Node> BoxContainerTransform;
+    Ref<Node> RewardParentTransform;
+    Ref<Node> StandUnboxing;
+    Ref<Node> StandCarsAndEquipmentSystem;
     Ref<CardCarProjectorSystem> CardProjector; // names the car of a card
-    Ref<Label> CountText;
-    Ref<Label> LeftText;
-    Ref<GiftBoxes_UI_TakePanel> TakePanel;
-    RefList<Node> ObjectsOff; // switched off while a reward is shown
+    Ref<Label> TextMesh_Count;
+    Ref<GiftBoxes_UI_TakePanel> UI_TakePanel;
+    // An object of the scene switched off while a reward is shown, and its own active flag from before.
+    struct ObjectAndState {
+        Ref<Node> Object;
+        bool PrevActiveSelf = false;
+    };
+    std::vector<ObjectAndState> ObjectsOff;
 
     // The scene's presenter, or null without a message.
     static Ref<RewardUnboxingController> Instance();
@@ -99,10 +103,11 @@ private:
     void Present(Entry& entry);
     void HideUnboxingPanel(bool isRewardCar);
     void ChangeGiftBox(BoxType type);
+    void DestroyAllBoxes();
     void RemoveCurrentReward();
     void DisableAll();
     void DisableObjectsOff();
-    void ReturnObjectsOff();
+    void ReturnToPrevActiveSelfObjectsOff();
     void CreditWhatIsLeft();
 
     std::vector<Entry> _queue;
@@ -111,8 +116,7 @@ private:
     bool _hasCurrent = false;
     bool _isPresenting = false;
     std::vector<Action> _onClose;
-    Action _onRewardEnd; // set while a tutorial waits
-    std::vector<bool> _wasActive;
+    Action OnRewardEnd; // set while a tutorial waits
     Ref<Node> _topPane;
     Ref<Animator> _giftBoxAnimator;
     RoutineHandle _unboxing, _closing, _reveal;

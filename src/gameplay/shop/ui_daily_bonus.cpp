@@ -233,7 +233,7 @@ void UI_DailyBonus::ContinueDailyBonus_Successfuly(bool successfuly) {
 
 void UI_DailyBonus::ShowBigDailyBonus() {
     // Credited before it is shown: a double tap finds the day taken, and a quit loses nothing.
-    const std::optional<Bonus> given = DailyBonusRules::TakeNextDay();
+    const std::optional<Bonus> given = DailyBonusRules::TakeDailyBonus_Successfully();
     ReInit();
     if (!given)
         return;

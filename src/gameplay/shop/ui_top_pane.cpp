@@ -35,16 +35,21 @@ using Types = Map_CateroriesEnum::Types;
 Ref<UI_TopPane> g_instance;
 
 struct CounterSource {
-    UI_TopPane::Counter UI_TopPane::* Counter;
+    Ref<Animator> UI_TopPane::* Anim;
+    Ref<Label> UI_TopPane::* Text;
     int Progress::Game::* Value;
 };
 
 // The order in which changed counters start counting.
 constexpr CounterSource kCounters[] = {
-    {&UI_TopPane::Alloy, &Progress::Game::Alloy},           {&UI_TopPane::Chems, &Progress::Game::Chems},
-    {&UI_TopPane::Energycell, &Progress::Game::Energycell}, {&UI_TopPane::Electronics, &Progress::Game::Electronics},
-    {&UI_TopPane::Currensy, &Progress::Game::Currency},     {&UI_TopPane::KeysGolden, &Progress::Game::GoldenKeys},
-    {&UI_TopPane::KeysSilver, &Progress::Game::SilverKeys}, {&UI_TopPane::Stars, &Progress::Game::Stars},
+    {&UI_TopPane::Alloy_Anim, &UI_TopPane::Alloy_Text, &Progress::Game::Alloy},
+    {&UI_TopPane::Chems_Anim, &UI_TopPane::Chems_Text, &Progress::Game::Chems},
+    {&UI_TopPane::Energycell_Anim, &UI_TopPane::Energycell_Text, &Progress::Game::Energycell},
+    {&UI_TopPane::Electronics_Anim, &UI_TopPane::Electronics_Text, &Progress::Game::Electronics},
+    {&UI_TopPane::Currensy_Anim, &UI_TopPane::Currensy_Text, &Progress::Game::Currency},
+    {&UI_TopPane::KeysGolden_Anim, &UI_TopPane::KeysGolden_Text, &Progress::Game::GoldenKeys},
+    {&UI_TopPane::KeysSilver_Anim, &UI_TopPane::KeysSilver_Text, &Progress::Game::SilverKeys},
+    {&UI_TopPane::Stars_Anim, &UI_TopPane::Stars_Text, &Progress::Game::Stars},
 };
 
 Ref<Map_UI> MapInterface() {
@@ -86,7 +91,7 @@ void UI_TopPane::OnEnable() {
     // A count cut short while the pane was off would leave an old number standing.
     for (int i = 0; i < 8; ++i) {
         _shown[i] = Progress::game().*kCounters[i].Value;
-        Settle(this->*kCounters[i].Counter, _shown[i]);
+        Settle(CounterAt(i), _shown[i]);
     }
     _currensyGameScene = Game::currentGameScene;
     CheckVIP();
@@ -183,10 +188,14 @@ void UI_TopPane::Hide() {
     ShowAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, false);
 }
 
+UI_TopPane::Counter UI_TopPane::CounterAt(int index) {
+    return {this->*kCounters[index].Anim, this->*kCounters[index].Text};
+}
+
 void UI_TopPane::InitResources() {
     for (int i = 0; i < 8; ++i) {
         _shown[i] = Progress::game().*kCounters[i].Value;
-        (this->*kCounters[i].Counter).Text->SetText(std::to_string(_shown[i]));
+        CounterAt(i).Text->SetText(std::to_string(_shown[i]));
     }
     // What the garage's marks offer depends on the same amounts.
     if (Game::currentState != State::Garage)
@@ -203,9 +212,9 @@ void UI_TopPane::ReInitResources(bool delayAnim) {
             continue;
         StopRoutine(_counting[i]);
         if (IsLive())
-            _counting[i] = StartRoutine(CountTo(this->*kCounters[i].Counter, _shown[i], value, delayAnim));
+            _counting[i] = StartRoutine(CountTo(CounterAt(i), _shown[i], value, delayAnim));
         else
-            Settle(this->*kCounters[i].Counter, value);
+            Settle(CounterAt(i), value);
         _shown[i] = value;
     }
 }

@@ -260,7 +260,7 @@ TEST_F(GarageExits, VipTakenInTheGarageShowsOnTheBar) {
 TEST_F(GarageExits, TheRubyCounterEndsOnWhatIsHeld) {
     Open();
     const Ref<UI_TopPane> pane = UI_TopPane::Instance();
-    const Label& rubies = *pane->Currensy.Text;
+    const Label& rubies = *pane->Currensy_Text;
     Progress::game().Currency = 202;
     pane->ReInitResources(false);
     RunSeconds(1.5f);

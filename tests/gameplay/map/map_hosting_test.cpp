@@ -72,7 +72,7 @@ TEST_F(MapHosting, ADayOfTheBonusIsTakenAndShown) {
     ASSERT_TRUE(RunUntil([] { return RewardUnboxingController::IsPresenting(); }, 3)) << "then goes to the stage";
     RunSeconds(1.5f);
     const Ref<RewardUnboxingController> presenter = RewardUnboxingController::Instance();
-    EXPECT_NE(presenter->CountText->Text().find("250"), std::string::npos) << presenter->CountText->Text();
+    EXPECT_NE(presenter->TextMesh_Count->Text().find("250"), std::string::npos) << presenter->TextMesh_Count->Text();
     TapFirstDay();
     EXPECT_EQ(Progress::game().DaysCollected_DailyBonus, 1) << "a day once";
 }

@@ -3,6 +3,7 @@
 #include "content/panels/shop/shop_panels.h"
 #include "engine/core/log.h"
 #include "engine/scene/template.h"
+#include "engine/sound/sound_emitter.h"
 #include "engine/ui/picture.h"
 #include "gameplay/config/gift_boxes_config.h"
 #include "gameplay/save/progress_cars.h"
@@ -10,6 +11,7 @@
 #include "gameplay/save/progress_game.h"
 #include "gameplay/shop/gift_boxes/card_car_projector.h"
 #include "gameplay/shop/gift_boxes/cards_openner_video.h"
+#include "gameplay/shop/gift_boxes/reward_gift_box.h"
 #include "gameplay/shop/gift_boxes/stand_rewards_cars.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
 #include "gameplay/shop/ui_top_pane.h"
@@ -171,7 +173,7 @@ TEST_F(RewardPresenter, ADroneAndAWonBoxTakeTheStandInTurn) {
     auto& stand = holder.Add<StandRewardsCarsAndEquipments>();
     stand.carIco = holder.AddChild("picture").Add<Picture>();
     stand.GiftBoxPlaceHolder = holder.AddChild("box");
-    presenter->CarStand = holder;
+    presenter->StandCarsAndEquipmentSystem = holder;
     game.GiftBoxes.Add(Box::Silver);
 
     presenter->GiveAndShowRewards({{.Type = Type::Drone, .Value = 2}, RewardEntry::WonBox(Box::Silver)});
@@ -187,6 +189,26 @@ TEST_F(RewardPresenter, ADroneAndAWonBoxTakeTheStandInTurn) {
     presenter->TakeRewardPress(false);
     ASSERT_TRUE(RunUntilClosed());
     EXPECT_EQ(game.GiftBoxes.Count(), 1);
+}
+
+// The opened box bursts aloud; the same model standing on the stand, a won box on its way to the queue, keeps quiet.
+TEST_F(RewardPresenter, OnlyTheOpenedBoxBurstsAloud) {
+    presenter->BoxContainerTransform = Node::Create("box");
+    Node& holder = Node::Create("stand");
+    auto& stand = holder.Add<StandRewardsCarsAndEquipments>();
+    stand.GiftBoxPlaceHolder = holder.AddChild("box");
+    game.GiftBoxes.Add(Box::Golden);
+
+    presenter->ShowUnboxing();
+    stand.ShowGiftBoxRewardByType(Box::Golden);
+    RunFrames();
+    ASSERT_EQ(presenter->BoxContainerTransform->ChildCount(), 1);
+    ASSERT_EQ(stand.GiftBoxPlaceHolder->ChildCount(), 1);
+    const auto opened = presenter->BoxContainerTransform->Child(0).Get<RewardGiftBox>();
+    const auto shelved = stand.GiftBoxPlaceHolder->Child(0).Get<RewardGiftBox>();
+    ASSERT_TRUE(opened && opened->see_GiftBoxOpen && shelved && shelved->see_GiftBoxOpen);
+    EXPECT_TRUE(opened->see_GiftBoxOpen->IsPlaying());
+    EXPECT_FALSE(shelved->see_GiftBoxOpen->IsPlaying());
 }
 
 // A card comes as a sealed pack that opens to its car's card; the packs keep their objects in step every frame.

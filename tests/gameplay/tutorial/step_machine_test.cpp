@@ -75,7 +75,7 @@ TEST_F(StepMachineTest, AGiftTakenBeforeARelaunchIsNotOfferedAgain) {
     Copy() = -1;
     Tutorial_Map::SyncStep();
     DailyBonusRules::CheckDailyBonus();
-    ASSERT_TRUE(DailyBonusRules::TakeNextDay());
+    ASSERT_TRUE(DailyBonusRules::TakeDailyBonus_Successfully());
     Copy() = -1;
     EXPECT_EQ(Tutorial_Map::SyncStep(), 9);
     EXPECT_EQ(Copy(), 9);

@@ -11,31 +11,33 @@ namespace {
 using namespace ui;
 
 struct CounterLook {
-    UI_TopPane::Counter UI_TopPane::* Counter;
+    Ref<Animator> UI_TopPane::* Anim;
+    Ref<Label> UI_TopPane::* Text;
     const char* Icon;
     const char* Name;
     float Width;
 };
 
 constexpr CounterLook kResources[] = {
-    {&UI_TopPane::Alloy, "resource/alloy", "Alloy", 130},
-    {&UI_TopPane::Chems, "resource/chems", "Chems", 116},
-    {&UI_TopPane::Energycell, "resource/energycell", "Energycell", 106},
-    {&UI_TopPane::Electronics, "resource/electronics", "Electronics", 106},
+    {&UI_TopPane::Alloy_Anim, &UI_TopPane::Alloy_Text, "resource/alloy", "Alloy", 130},
+    {&UI_TopPane::Chems_Anim, &UI_TopPane::Chems_Text, "resource/chems", "Chems", 116},
+    {&UI_TopPane::Energycell_Anim, &UI_TopPane::Energycell_Text, "resource/energycell", "Energycell", 106},
+    {&UI_TopPane::Electronics_Anim, &UI_TopPane::Electronics_Text, "resource/electronics", "Electronics", 106},
 };
 constexpr CounterLook kKeys[] = {
-    {&UI_TopPane::KeysSilver, "key/silver", "KeysSilver", 96},
-    {&UI_TopPane::KeysGolden, "key/golden", "KeysGolden", 96},
+    {&UI_TopPane::KeysSilver_Anim, &UI_TopPane::KeysSilver_Text, "key/silver", "KeysSilver", 96},
+    {&UI_TopPane::KeysGolden_Anim, &UI_TopPane::KeysGolden_Text, "key/golden", "KeysGolden", 96},
 };
-constexpr CounterLook kRubies{&UI_TopPane::Currensy, "resource/ruby", "Currensy", 150};
-constexpr CounterLook kStars{&UI_TopPane::Stars, "item/star", "Stars", 112};
+constexpr CounterLook kRubies{&UI_TopPane::Currensy_Anim, &UI_TopPane::Currensy_Text, "resource/ruby", "Currensy", 150};
+constexpr CounterLook kStars{&UI_TopPane::Stars_Anim, &UI_TopPane::Stars_Text, "item/star", "Stars", 112};
 
 // A counter whose icon jumps while it counts, up or down.
 void AddCounter(Node& group, UI_TopPane& rules, const CounterLook& look) {
     const ItemElement counter = Counter(group, look.Icon, "0", look.Width).Named(look.Name);
     auto& animator = counter.node().GetOrAdd<Animator>();
     counter.Icon.PunchedBy(counter, "is_RECALCULATE").PunchedBy(counter, "is_DECREASE");
-    rules.*look.Counter = {animator, counter.Value.Get<Label>()};
+    rules.*look.Anim = animator;
+    rules.*look.Text = counter.Value.Get<Label>();
 }
 
 Element AddGroup(Node& pane, std::string name) {

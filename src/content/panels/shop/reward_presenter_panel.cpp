@@ -3,13 +3,16 @@
 
 #include "content/kit/ui/kit.h"
 #include "content/panels/shop/shop_parts.h"
+#include "content/sounds/sound_paths.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/template.h"
+#include "engine/sound/sound_emitter.h"
 #include "engine/ui/controls/button.h"
 #include "gameplay/config/gift_boxes_config.h"
 #include "gameplay/shop/gift_boxes/card_car_projector.h"
 #include "gameplay/shop/gift_boxes/cards_openner_video.h"
 #include "gameplay/shop/gift_boxes/gift_boxes_ui_take_panel.h"
+#include "gameplay/shop/gift_boxes/reward_gift_box.h"
 #include "gameplay/shop/gift_boxes/stand_rewards_cars.h"
 #include "gameplay/shop/reward_presentation_scene.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
@@ -101,6 +104,7 @@ void BuildBoxModel(Node& root, const char* icon) {
     AnimateBox(lid.node());
     Icon(lid, icon, 240).Moving(Idle::Wiggle, 2.5f).HiddenBy(lid, "is_BURST", Entrance::Pop);
     Sparkle(lid, 320).ShownBy(lid, "is_BURST", Entrance::Slam);
+    root.Add<RewardGiftBox>().see_GiftBoxOpen = root.Add<SoundEmitter>(sounds::kBoxOpen, SoundEmitter::Start::Manually);
 }
 
 // Each reward springs up out of the box as it is presented.
@@ -126,7 +130,7 @@ void AddTakePanel(Node& root, RewardUnboxingController& presenter) {
         const ItemElement chip = Chip(grid, reward.Icon, "x0");
         panel.ItemRewardResources.push_back({reward.Type, chip.node(), chip.Icon.Get<Picture>(), chip.Value});
     }
-    presenter.TakePanel = panel;
+    presenter.UI_TakePanel = panel;
 }
 
 // A won car or drone drives in on a burst of rays, and its name follows; a won box drops in with its kind's name.
@@ -137,7 +141,7 @@ Ref<Node> AddCarStand(Node& stage) {
     stand.carIco = Icon(holder, "car/gator", 320).At(0, 20).ShownBy(holder, "is_ON", Entrance::FromLeft).Get<Picture>();
     const TitleElement name = Ribbon(holder, "", 420, Role::Special).Scaled(0.8f).At(anchor::kBottom, 0, -10);
     name.ShownBy(holder, "is_ON", Entrance::Pop, 0.2f);
-    stand.Text3DCarName = name.Caption;
+    stand.txtProCarName = name.Caption;
     stand.NamePlate = name.node();
     const Element box = Group(holder, "gift box").Size(260, 260).At(0, 30);
     box.ShownBy(holder, "is_ON", Entrance::FromTop);
@@ -177,18 +181,18 @@ void BuildRewardPresenter(Node& root) {
     const Element screen = Screen(root, order::kDialog);
     auto& presenter = root.Add<RewardUnboxingController>();
     const Element stage = Group(screen, "stage").Fill();
-    presenter.Stage = stage;
+    presenter.StandUnboxing = stage;
     Dim(stage, 0.78f);
     Sunburst(stage, 640).At(0, 60).Moving(Idle::Spin, 0.2f);
-    presenter.BoxContainer = Group(stage, "box").Size(260, 260).At(0, -40);
+    presenter.BoxContainerTransform = Group(stage, "box").Size(260, 260).At(0, -40);
     const Element reward = Group(stage, "reward").Size(240, 240).At(0, 120);
-    presenter.RewardParent = reward;
+    presenter.RewardParentTransform = reward;
     presenter.RewardAnimator = &AnimateReward(stage.node(), reward.node());
-    presenter.CountText = Value(stage, "", text::Gold(64)).At(150, 60);
-    presenter.LeftText = Value(stage, "", text::White(30)).At(anchor::kTop, 0, -40);
-    presenter.CarStand = AddCarStand(stage);
+    presenter.TextMesh_Count = Value(stage, "", text::Gold(64)).At(150, 60);
+    presenter.StandCarsAndEquipmentSystem = AddCarStand(stage);
     presenter.CardProjector = AddCardProjector(stage);
     AddTakePanel(stage, presenter);
+    presenter.UI_TakePanel->Text_X_MoreLeft = Value(stage, "", text::White(30)).At(anchor::kTop, 0, -40);
     stage.Hidden();
 }
 

@@ -122,7 +122,7 @@ DailyBonusRules::Bonus DailyBonusRules::GivenReward(const Bonus& bonus) {
     return {Type::Ruby, price > 0 ? price : kRubiesForAnUnknownDrone, -1, "resource/ruby"};
 }
 
-std::optional<DailyBonusRules::Bonus> DailyBonusRules::TakeNextDay() {
+std::optional<DailyBonusRules::Bonus> DailyBonusRules::TakeDailyBonus_Successfully() {
     const int day = NextDay();
     if (!CanTakeDay(day))
         return std::nullopt;

@@ -30,7 +30,7 @@ public:
     static Bonus GivenReward(const Bonus& bonus);
     // Credits what the next day gives (gift boxes excepted: the presenter queues them), records the reminder and
     // advances the cycle. Returns what was given, or nothing when the day could not be taken.
-    static std::optional<Bonus> TakeNextDay();
+    static std::optional<Bonus> TakeDailyBonus_Successfully();
 };
 
 } // namespace gm

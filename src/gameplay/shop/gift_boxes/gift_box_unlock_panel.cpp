@@ -272,19 +272,24 @@ Routine GiftBoxUnlockPanel::TimerLoop() {
         EndPickLock_And_UnlockGiftBox();
 }
 
+// The pick-lock began its duration before its end; the duration may have changed since (VIP, level), so it is read
+// anew.
+void GiftBoxUnlockPanel::UpdateStartTimePickLock() {
+    const DateTime end = Progress::game().Time_EndPickLockGiftBox;
+    _startTicksPickLoging = (end - TimeSpan::FromSeconds(PickLockDuration())).Ticks;
+}
+
 bool GiftBoxUnlockPanel::TimerUpdate() {
-    const auto& game = Progress::game();
-    const DateTime end = game.Time_EndPickLockGiftBox;
-    const DateTime start = end - TimeSpan::FromSeconds(PickLockDuration());
+    UpdateStartTimePickLock();
     const DateTime now = PickLockNow();
-    const double span = double((end - start).Ticks);
-    _timeLeftRange_0_1 = span > 0 ? double((now - start).Ticks) / span : 1;
-    const auto& fill = game.VIP_Active ? imgTimeVIP_Fill : ImageTimeFill;
-    if (fill)
-        fill->SetFillAmount(float(_timeLeftRange_0_1));
+    _currentTicksPickLoging = now.Ticks;
+    _endTicksPickLoging = Progress::game().Time_EndPickLockGiftBox.Ticks;
+    const double span = double(_endTicksPickLoging - _startTicksPickLoging);
+    _timeLeftRange_0_1 = span > 0 ? double(_currentTicksPickLoging - _startTicksPickLoging) / span : 1;
+    UpdateFillVisual(float(_timeLeftRange_0_1));
     if (CheckTimer())
         return false;
-    UpdateTimerVisual(end - now);
+    UpdateTimerVisual(Progress::game().Time_EndPickLockGiftBox - now);
     return true;
 }
 
@@ -306,6 +311,12 @@ void GiftBoxUnlockPanel::ReInitTimerVisual() {
         Timer3D->Show();
     SetShown(TimerGO, true);
     SetShown(timerVIP_GO, false);
+}
+
+void GiftBoxUnlockPanel::UpdateFillVisual(float fillAmount) {
+    const auto& fill = Progress::game().VIP_Active ? imgTimeVIP_Fill : ImageTimeFill;
+    if (fill)
+        fill->SetFillAmount(fillAmount);
 }
 
 void GiftBoxUnlockPanel::UpdateTimerVisual(TimeSpan left) {

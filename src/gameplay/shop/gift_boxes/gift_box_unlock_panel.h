@@ -61,11 +61,14 @@ private:
     DateTime PickLockNow() const;
     float PickLockDuration() const;
     void ReInitTimerVisual();
+    void UpdateStartTimePickLock();
     void UpdateTimerVisual(TimeSpan left);
+    void UpdateFillVisual(float fillAmount);
     void ForgetNotification();
 
     int _giftBoxProgressIndex = -1;
     double _timeLeftRange_0_1 = 0;
+    int64_t _startTicksPickLoging = 0, _currentTicksPickLoging = 0, _endTicksPickLoging = 0;
     RoutineHandle _timerCor;
 };
 

@@ -43,7 +43,7 @@ void GiftBoxes_UI_TakePanel::Show() {
     if (GridResources)
         GridResources->SetActive(true);
     ShowTapZone(true);
-    ShowBtnTakeReward(true);
+    ShowBtnTakeReward();
     if (TakePanelAnimator)
         TakePanelAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, true);
     if (const auto badge = Map_UI_SpecOffer_Small_Controller::Instance())
@@ -56,7 +56,7 @@ void GiftBoxes_UI_TakePanel::Show() {
 
 void GiftBoxes_UI_TakePanel::Hide() {
     ShowTapZone(false);
-    ShowBtnTakeReward(false);
+    HideBtnTakeReward();
     DisableAllItemsRewards();
     if (GridResources)
         GridResources->SetActive(false);
@@ -73,24 +73,35 @@ void GiftBoxes_UI_TakePanel::ShowTapZone(bool shown) {
         TapZone_Btn->node().SetActive(shown);
 }
 
-void GiftBoxes_UI_TakePanel::ShowBtnTakeReward(bool shown) {
+void GiftBoxes_UI_TakePanel::ShowBtnTakeReward() {
     if (BtnTake)
-        BtnTake->node().SetActive(shown);
+        BtnTake->node().SetActive(true);
+}
+
+void GiftBoxes_UI_TakePanel::HideBtnTakeReward() {
+    if (BtnTake)
+        BtnTake->node().SetActive(false);
+}
+
+const GiftBoxes_UI_TakePanel::ItemRewardResource*
+GiftBoxes_UI_TakePanel::GetItemRewardResourceByType(RewardType type) const {
+    for (const auto& item : ItemRewardResources)
+        if (item.Type == type && item.Root)
+            return &item;
+    return nullptr;
 }
 
 void GiftBoxes_UI_TakePanel::ShowItemRewardByTypeWithCount(RewardType type, int count, int value) {
-    for (const auto& item : ItemRewardResources) {
-        if (item.Type != type || !item.Root)
-            continue;
-        item.Root->SetActive(true);
-        item.Root->SetAsLastSibling();
-        if (item.TextCount)
-            item.TextCount->SetText("x" + std::to_string(count));
-        if (item.Img)
-            if (const std::string picture = PictureOf(type, value); !picture.empty())
-                item.Img->SetSprite(picture);
+    const ItemRewardResource* item = GetItemRewardResourceByType(type);
+    if (!item)
         return;
-    }
+    item->Root->SetActive(true);
+    item->Root->SetAsLastSibling();
+    if (item->TextCount)
+        item->TextCount->SetText("x" + std::to_string(count));
+    if (item->Img)
+        if (const std::string picture = PictureOf(type, value); !picture.empty())
+            item->Img->SetSprite(picture);
 }
 
 void GiftBoxes_UI_TakePanel::DisableAllItemsRewards() {

@@ -27,6 +27,7 @@ public:
 
     Ref<Animator> TakePanelAnimator;
     Ref<Node> Panel;
+    Ref<Label> Text_X_MoreLeft; // how many rewards are still to come
     Ref<Node> GridResources;
     Ref<Button> TapZone_Btn;
     Ref<Button> BtnTake;
@@ -35,8 +36,11 @@ public:
     void Show();
     void Hide();
     void ShowTapZone(bool shown);
-    void ShowBtnTakeReward(bool shown);
+    void ShowBtnTakeReward();
+    void HideBtnTakeReward();
     void ShowItemRewardByTypeWithCount(RewardType type, int count, int value);
+    // The grid's widget for a kind, or null when the grid has none.
+    const ItemRewardResource* GetItemRewardResourceByType(RewardType type) const;
     void DisableAllItemsRewards();
 
 private:

@@ -53,16 +53,16 @@ void StandRewardsCarsAndEquipments::ShowVehicle(const std::string& picture, cons
     }
     if (NamePlate)
         NamePlate->SetActive(true);
-    if (Text3DCarName)
-        Text3DCarName->SetText("");
+    if (txtProCarName)
+        txtProCarName->SetText("");
     StopRoutine(_naming);
     _naming = StartRoutine(NameLater(name));
 }
 
 Routine StandRewardsCarsAndEquipments::NameLater(std::string name) {
     co_await Seconds(kNameDelay);
-    if (Text3DCarName)
-        Text3DCarName->SetText(Localize(name));
+    if (txtProCarName)
+        txtProCarName->SetText(Localize(name));
     SetOn(animator, true);
 }
 
@@ -74,8 +74,8 @@ void StandRewardsCarsAndEquipments::HideAllCars() {
         carIco->node().SetActive(false);
     if (NamePlate)
         NamePlate->SetActive(false);
-    if (Text3DCarName)
-        Text3DCarName->SetText("");
+    if (txtProCarName)
+        txtProCarName->SetText("");
 }
 
 void StandRewardsCarsAndEquipments::ShowBox(BoxType type) {

@@ -25,7 +25,7 @@ public:
     };
 
     Ref<Picture> carIco;
-    Ref<Label> Text3DCarName;
+    Ref<Label> txtProCarName;
     Ref<Node> NamePlate;    // holds the name, and goes with the car
     Ref<Animator> animator; // "is_ON" brings the car, drone or box in
     std::vector<ObjectBox> ObjectBoxes;

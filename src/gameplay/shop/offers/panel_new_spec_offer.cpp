@@ -23,8 +23,8 @@ void PanelNewSpecOffer::ReInit(ShopItemType type) {
 }
 
 void PanelNewSpecOffer::Show() {
-    _canHide = false;
-    _isShowed = true;
+    canHide = false;
+    isShowed = true;
     if (showAnimator)
         showAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, true);
     StopRoutine(_allowHide);
@@ -33,16 +33,16 @@ void PanelNewSpecOffer::Show() {
 
 Routine PanelNewSpecOffer::AllowHide(float seconds) {
     co_await Seconds(seconds);
-    _canHide = true;
+    canHide = true;
 }
 
 void PanelNewSpecOffer::TryHide() {
-    if (_canHide)
+    if (canHide)
         Hide();
 }
 
 void PanelNewSpecOffer::Hide() {
-    _isShowed = false;
+    isShowed = false;
     if (showAnimator)
         showAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, false);
 }

@@ -22,14 +22,14 @@ public:
     void TryHide();
     // Also when the offer is taken from the pop-up, so that whoever waits for it goes on.
     void Hide();
-    bool IsShowed() const { return _isShowed; }
+    bool IsShowed() const { return isShowed; }
 
 private:
     void OnStart() override;
     Routine AllowHide(float seconds);
 
-    bool _canHide = false;
-    bool _isShowed = false;
+    bool canHide = false;
+    bool isShowed = false;
     RoutineHandle _allowHide;
 };
 

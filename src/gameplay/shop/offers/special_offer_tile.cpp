@@ -41,24 +41,38 @@ void Map_PremiumShop_SpecialOffer::ReInit(ShopItemType type) {
     const auto* offer = PremiumShopConfig::instance().GetSpecialOffer_TypeSKU(type);
     if (!offer)
         return;
-    _type = offer->TypeSku;
-    _typeDiscount = offer->typeSkuDiscount;
-    ReInit_Badges();
-    ReInit_Timer();
+    BaseReInit(*offer);
     ReInit_OfferPlaceHolder();
     ReInitContents(*offer);
 }
 
-void Map_PremiumShop_SpecialOffer::ReInit_Badges() {
+void Map_PremiumShop_SpecialOffer::BaseReInit(const PremiumShopConfig::SpecOffer& offer) {
+    _type = offer.TypeSku;
+    _typeDiscount = offer.typeSkuDiscount;
+    ReInit_MarkerPopular();
+    ReInit_Timer();
+    ReInit_Prices();
+    ReInit_Saved();
+}
+
+void Map_PremiumShop_SpecialOffer::ReInit_MarkerPopular() {
+    const auto* cached = Progress::premShop().GetSpecOfferCached(_type);
+    SetShown(markerPopularGO, cached && cached->isPopular);
+}
+
+void Map_PremiumShop_SpecialOffer::ReInit_Prices() {
     const auto* cached = Progress::premShop().GetSpecOfferCached(_type);
     const float sale = cached ? cached->salePercent : 0;
-    const float saved = cached ? cached->savedPercent : 0;
-    SetShown(markerPopularGO, cached && cached->isPopular);
     // A sale is granted as the discount member, which the crediting maps back to the offer.
-    _isDiscount = sale > 0 && _typeDiscount != ShopItemType::none;
-    SetShown(discountSaleGO, _isDiscount);
-    if (txtDiscountSale && _isDiscount)
+    isDiscount = sale > 0 && _typeDiscount != ShopItemType::none;
+    SetShown(discountSaleGO, isDiscount);
+    if (txtDiscountSale && isDiscount)
         txtDiscountSale->SetText(Percent(sale) + " % " + Localize("DISCOUNT"));
+}
+
+void Map_PremiumShop_SpecialOffer::ReInit_Saved() {
+    const auto* cached = Progress::premShop().GetSpecOfferCached(_type);
+    const float saved = cached ? cached->savedPercent : 0;
     SetShown(savedGO, saved > 0);
     if (txtSaved && saved > 0)
         txtSaved->SetText(Percent(saved) + "%");
@@ -68,30 +82,39 @@ void Map_PremiumShop_SpecialOffer::ReInit_Timer() {
     if (!timerGO)
         return;
     SetShown(timerGO, false);
+    isTimerWorking = false;
     const auto* offer = PremiumShopConfig::instance().GetSpecialOffer_TypeSKU(_type);
     const auto* shown = Progress::premShop().GetItemVisual_SpecOfferByType(_type);
     if (!offer || offer->hourToHide < 1 || !shown)
         return;
     _dateTimeTurnOff = shown->dateTimeTurnOff;
+    isTimerWorking = true;
     SetShown(timerGO, true);
     if (!_timer.IsRunning() && node().IsActive())
         _timer = StartRoutine(TimerLoop());
 }
 
 Routine Map_PremiumShop_SpecialOffer::TimerLoop() {
-    while (true) {
-        const TimeSpan left = _dateTimeTurnOff - Game::timeNow();
-        if (GameFuncs::IsTimeUp(left)) {
-            // Told once; the list is rebuilt later, not from inside this tile.
-            SetShown(timerGO, false);
-            if (_onTimeIsUp)
-                _onTimeIsUp(_type);
-            co_return;
-        }
-        if (Time_Text)
-            Time_Text->SetText(GameFuncs::GetStrTimeLeft(left));
+    while (UpdateTime())
         co_await Seconds(1);
-    }
+    TurnOff();
+}
+
+bool Map_PremiumShop_SpecialOffer::UpdateTime() {
+    const TimeSpan left = _dateTimeTurnOff - Game::timeNow();
+    if (GameFuncs::IsTimeUp(left))
+        return false;
+    if (Time_Text)
+        Time_Text->SetText(GameFuncs::GetStrTimeLeft(left));
+    return true;
+}
+
+// Told once; the list is rebuilt later, not from inside this tile.
+void Map_PremiumShop_SpecialOffer::TurnOff() {
+    SetShown(timerGO, false);
+    isTimerWorking = false;
+    if (_onTimeIsUp)
+        _onTimeIsUp(_type);
 }
 
 void Map_PremiumShop_SpecialOffer::ReInit_OfferPlaceHolder() {
@@ -101,7 +124,8 @@ void Map_PremiumShop_SpecialOffer::ReInit_OfferPlaceHolder() {
     if (!offerPlaceHolder || !offer)
         return;
     reward_scene::DestroyChildren(offerPlaceHolder);
-    const Template visual = Templates::Load(isLarge ? offer->pathToLargeVisual : offer->pathToMediumVisual);
+    const bool large = sizeType == SizeType::Large;
+    const Template visual = Templates::Load(large ? offer->pathToLargeVisual : offer->pathToMediumVisual);
     if (!visual)
         return;
     // A car pack's picture shows its own car.
@@ -111,7 +135,7 @@ void Map_PremiumShop_SpecialOffer::ReInit_OfferPlaceHolder() {
 
 void Map_PremiumShop_SpecialOffer::OnPress_Buy() {
     if (_onBuy && _type != ShopItemType::none && TakesPress())
-        _onBuy(_isDiscount ? _typeDiscount : _type);
+        _onBuy(isDiscount ? _typeDiscount : _type);
 }
 
 void Map_PremiumShop_SpecialOffer::OnPress_Info() {

@@ -95,9 +95,8 @@ void WeeklyRewardLine::TakeRegular(int index, RewardHooks hooks) {
         week.MissionCurrent = 1;
     }
     week.MissionMax = std::max(week.MissionMax, week.MissionCurrent);
-    week.GetRewardByIndex(index)->IsGated = true;
     std::vector<RewardEntry> shown;
-    Collect(Config().RewardsLine[std::size_t(index)], shown);
+    Week_RewardTake(index, false, shown);
     Present(std::move(shown), std::move(hooks));
 }
 
@@ -110,20 +109,32 @@ void WeeklyRewardLine::TakeWeekEnd(RewardHooks hooks) {
         SendProgression(step);
 
     std::vector<RewardEntry> shown;
-    for (int i = 0; i < LineLength(); ++i) {
-        if (week.GetRewardByIndex(i)->IsGated)
-            continue;
-        week.GetRewardByIndex(i)->IsGated = true;
-        Collect(Config().RewardsLine[std::size_t(i)], shown);
-    }
+    TryTakeRewardsWithLast(shown);
     const int last = int(Config().LastRewardsLine.size()) - 1;
-    const int weekEnd = std::clamp(week.WeekEndReward_Index, 0, last);
-    week.GetRewardByIndex(LineLength())->IsGated = true;
-    week.WeekEnd_RewardGated = true;
-    week.WeekEndReward_Index = std::min(weekEnd + 1, last);
-    Collect(Config().LastRewardsLine[std::size_t(weekEnd)], shown);
+    Week_RewardTake(std::clamp(week.WeekEndReward_Index, 0, last), true, shown);
     week.MissionCurrent = 1;
     Present(std::move(shown), std::move(hooks));
+}
+
+void WeeklyRewardLine::TryTakeRewardsWithLast(std::vector<RewardEntry>& shown) {
+    for (int i = 0; i < LineLength(); ++i)
+        if (!Week().GetRewardByIndex(i)->IsGated)
+            Week_RewardTake(i, false, shown);
+}
+
+void WeeklyRewardLine::Week_RewardTake(int index, bool isLast, std::vector<RewardEntry>& shown) {
+    auto& week = Week();
+    if (!isLast) {
+        week.GetRewardByIndex(index)->IsGated = true;
+        Collect(Config().RewardsLine[std::size_t(index)], shown);
+        return;
+    }
+    // The last week-end reward repeats for ever.
+    const int last = int(Config().LastRewardsLine.size()) - 1;
+    week.GetRewardByIndex(LineLength())->IsGated = true;
+    week.WeekEnd_RewardGated = true;
+    week.WeekEndReward_Index = std::min(index + 1, last);
+    Collect(Config().LastRewardsLine[std::size_t(index)], shown);
 }
 
 void WeeklyRewardLine::SendProgression(int step) {

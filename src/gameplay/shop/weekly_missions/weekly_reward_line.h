@@ -17,6 +17,10 @@ public:
 private:
     static void TakeWeekEnd(RewardHooks hooks);
     static void TakeRegular(int index, RewardHooks hooks);
+    // Every regular step not yet taken goes with the week-end reward.
+    static void TryTakeRewardsWithLast(std::vector<RewardEntry>& shown);
+    // Marks the step taken and adds what it gives to `shown`; `isLast` takes the week-end reward at `index`.
+    static void Week_RewardTake(int index, bool isLast, std::vector<RewardEntry>& shown);
     static void SendProgression(int step);
 };
 
