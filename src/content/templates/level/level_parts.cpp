@@ -196,6 +196,7 @@ void RegisterLevelObjects() {
     RegisterLevelPickups();
     RegisterLevelTargets();
     RegisterLevelFinish();
+    RegisterStreetBreakables();
 }
 
 } // namespace gm
