@@ -1,10 +1,12 @@
 // For fragment shaders, after frame.glsl.
 // A cone from the eye to the point kept in sight, stippled away from its axis outwards, leaving a ghost of a quarter of
-// the pixels. What lies beyond the point, or near it, stays.
+// the pixels. What lies beyond the point, or within 1.5 units before it, stays.
 bool SeenThrough(vec3 world) {
     vec3 toPoint = uSeeThrough.xyz - uEye.xyz;
-    float along = dot(world - uEye.xyz, toPoint) / dot(toPoint, toPoint);
-    if (along <= 0.0 || along > 0.9)
+    float lengthSquared = dot(toPoint, toPoint);
+    float along = dot(world - uEye.xyz, toPoint) / lengthSquared;
+    // Giving way stops 1.5 units before the point, as clear_view.cpp reckons it, wherever the eye stands.
+    if (along <= 0.0 || along > 1.0 - 1.5 * inversesqrt(lengthSquared))
         return false;
     float radius = uSeeThrough.w * along;
     float off = distance(world, uEye.xyz + toPoint * along);

@@ -28,9 +28,12 @@ constexpr float kTightBearing = 55;
 constexpr float kStuckSpeed = 1.5f; // units a second
 constexpr float kStuckSeconds = 1.2f;
 constexpr float kUnstickSeconds = 0.8f;
+constexpr float kPinnedRadius = 3;  // units
+constexpr float kPinnedSeconds = 8; // the plain turn out of a wedge has had its chance by then
+constexpr float kBackingSeconds = 1.2f;
 constexpr float kPlayMoment = 8; // seconds into play
 constexpr float kEntranceSeconds = 0.5f;
-constexpr float kDetourSeconds = 4; // after one drop before it is given up
+constexpr float kDetourSeconds = 4; // on drops before they are given up
 
 // The buttons a person would press on each screen, in the order they would look for them.
 constexpr const char* kReviveButtons[] = {"WatchAD_But", "VIP_But", "UseBooster_But"};
@@ -83,7 +86,11 @@ std::string WhatIsLeft(const RefList<Node>& passedBy) {
             left += fmt::format(", {} {:.0f} of {:.0f}", EnumName(kind), mission->Counter, mission->TargetCount);
     }
     const Vec3 at = level->Player->node().Position();
-    left += fmt::format("; the car at [{:.0f}, {:.0f}]", at.x, at.z);
+    const Car_Player& car = *level->Player;
+    left += fmt::format("; the car at [{:.0f}, {:.1f}, {:.0f}] going {:.1f} (can go {}, on the ground {}, shocked {}, "
+                        "kinematic {}, cap {:.0f})",
+                        at.x, at.y, at.z, car.Body_RB->Velocity().Length(), car.CanGo, car.onGround, car.shocked,
+                        car.Body_RB->IsKinematic(), car.currentMaxSpeed);
     if (const Ref<Node> target = ChooseTarget(*level, passedBy)) {
         const Vec3 to = target->Position();
         left += fmt::format(" heading for {} at [{:.0f}, {:.0f}]", target->Name(), to.x, to.z);
@@ -122,6 +129,9 @@ Autopilot::Outcome Autopilot::Play(float timeoutSeconds) {
         }
         PlayFrame(*level, outcome);
         _session.RunFrames();
+        if (Traces && Time::FrameCount() % Time::kFramesPerSecond == 0)
+            fmt::print("autoplay: at {:.0f} s, {:.0f} hit points, {} bombs{}\n", outcome.SecondsOfPlay,
+                       level->Player->HP_CurrentPoints, level->Player->Bomb_Count, WhatIsLeft(_passedDrops));
     }
     Release();
     if (!level || !level->HasEnded()) {
@@ -169,15 +179,41 @@ void Autopilot::PlayFrame(Level_Controller& level, Outcome& outcome) {
         _stuck = isStill ? _stuck + kFrame : 0;
         if (_stuck > kStuckSeconds)
             _unstick = kUnstickSeconds;
-        if (_unstick > 0) {
+        if (IsPinned(level.Player->node().Position()))
+            _backing = kBackingSeconds;
+        if (_backing > 0) {
+            // Both keys together back the car out, turning it to the side pressed first.
+            _backing -= kFrame;
+            if (!_left)
+                _sink.SendKey(Key::Left, _left = true);
+            if (!_right)
+                _sink.SendKey(Key::Right, _right = true);
+        } else if (_unstick > 0) {
+            // Left alone: the right key still down from backing out would keep the car in reverse.
             _unstick -= kFrame;
             if (!_left)
                 _sink.SendKey(Key::Left, _left = true);
+            if (_right)
+                _sink.SendKey(Key::Right, _right = false);
         } else {
             Steer();
         }
         outcome.SecondsOfPlay += kFrame;
     }
+}
+
+// A car that scrapes along a wall or spins on the spot has some speed and gets nowhere: it has kept near one point too
+// long. Seen once, the watch starts again from where it is.
+bool Autopilot::IsPinned(Vec3 at) {
+    _pinned += kFrame;
+    if (Distance(at.XZ(), _anchor.XZ()) > kPinnedRadius) {
+        _anchor = at;
+        _pinned = 0;
+    }
+    if (_pinned < kPinnedSeconds)
+        return false;
+    _pinned = 0;
+    return true;
 }
 
 // Once the results offer it, after a look at them.
@@ -202,11 +238,15 @@ void Autopilot::Steer() {
     }
     // A drop that is not picked up soon lies where the car cannot get at it. The time counts while the car swings
     // away from it and back.
+    // So does a cluster of drops that it keeps turning from one to the next: the detour ends once it has taken
+    // that long altogether, and only a while on its way again starts a new one.
     if (target->Get<ResourceCollectible>()) {
-        _chasing = target == _chased ? _chasing + kFrame : 0;
-        _chased = target;
+        _chasing += kFrame;
+        _offDrops = 0;
         if (_chasing > kDetourSeconds)
             _passedDrops.push_back(target);
+    } else if ((_offDrops += kFrame) > kDetourSeconds) {
+        _chasing = 0;
     }
     const std::optional<Vec3> acid = AcidAhead(car);
     // Round a pool, away from its middle, whatever the target.

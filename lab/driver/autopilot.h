@@ -34,6 +34,8 @@ public:
     float SecondsOnResults = 0;
     // Else a revive is taken only with a booster the player owns.
     bool WatchesVideos = true;
+    // Prints once a second of play what is left, where the car is and who is about, to watch a stage in words.
+    bool Traces = false;
 
     // Gives up after that long in the game's time.
     Outcome Play(float timeoutSeconds = 240);
@@ -41,6 +43,7 @@ public:
 private:
     void PlayFrame(Level_Controller& level, Outcome& outcome);
     bool TakeReward();
+    bool IsPinned(Vec3 at);
     void Steer();
     void Release();
     void Tell(std::string_view moment) const;
@@ -50,11 +53,12 @@ private:
     Player _person;
     bool _left = false, _right = false, _turbo = false;
     float _stuck = 0, _unstick = 0; // seconds
-    bool _isRunningOut = false;     // too close to turn onto a target: driving on until there is room
+    Vec3 _anchor;                   // where it has kept near for _pinned seconds
+    float _pinned = 0, _backing = 0;
+    bool _isRunningOut = false; // too close to turn onto a target: driving on until there is room
     bool _hasSeenCountdown = false, _hasSeenPlay = false;
-    Ref<Node> _chased;
-    float _chasing = 0;         // seconds after the same target
-    RefList<Node> _passedDrops; // given up as out of reach
+    float _chasing = 0, _offDrops = 0; // seconds on the present detour for drops, and since it last went for one
+    RefList<Node> _passedDrops;        // given up as out of reach
 };
 
 } // namespace gm::lab

@@ -27,6 +27,7 @@ constexpr float kDetourBearing = 60;  // degrees either side of the way ahead
 constexpr float kSightDistance = 40;  // units
 constexpr float kBendReached = 4;
 constexpr float kLookAhead = 6; // units, for what lies in the way
+constexpr float kLookStep = 2;
 constexpr float kAcidMargin = 2;
 
 // Town cars far off are switched off until the player comes near, but a person hunting them still drives to where
@@ -118,13 +119,17 @@ Ref<Node> ChooseTarget(Level_Controller& level, const RefList<Node>& passedBy) {
     return nullptr;
 }
 
+// Along the way ahead and not only at its end, or a car cutting across a pool's corner never sees it.
 std::optional<Vec3> AcidAhead(const Node& car) {
-    const Vec3 ahead = car.Position() + car.Forward().WithY(0).Normalized() * kLookAhead;
+    const Vec3 forward = car.Forward().WithY(0).Normalized();
     for (const Ref<DeadTrigger>& zone : FindComponents<DeadTrigger>()) {
         const Ref<BoxCollider> box = zone->node().Get<BoxCollider>();
         const float reach = box ? std::max(box->Size().x, box->Size().z) / 2 + kAcidMargin : kAcidMargin;
-        if (zone->node().IsActive() && Distance(ahead.XZ(), zone->node().Position().XZ()) < reach)
-            return zone->node().Position();
+        const Vec2 middle = zone->node().Position().XZ();
+        for (float along = kLookStep; zone->node().IsActive() && along <= kLookAhead; along += kLookStep) {
+            if (Distance((car.Position() + forward * along).XZ(), middle) < reach)
+                return zone->node().Position();
+        }
     }
     return std::nullopt;
 }

@@ -1,11 +1,15 @@
 // The garage: each camera view and panel, the shop over the garage and the launch pad, in a wide and a narrow window,
 // in English and in German.
 
+#include "engine/animation/animator.h"
+#include "engine/scene/find.h"
+#include "engine/scene/scenes.h"
 #include "engine/text/localization.h"
 #include "gameplay/game/game.h"
 #include "gameplay/game/splash_controller.h"
 #include "gameplay/garage/garage_controller.h"
 #include "gameplay/garage/garage_ui.h"
+#include "gameplay/garage/launch_pad/launch_pad_video.h"
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_equipment.h"
 #include "gameplay/save/progress_game.h"
@@ -113,6 +117,25 @@ void ShowLaunchPad(Studio& studio, std::string_view suffix) {
     tour.Tap("part_4", 1).Shoot("launch_pad_missing").Shop("launch_pad_shop");
     tour.Tap("CONTROL ROOM").Shoot("launch_pad_control_room");
 }
+
+// The map's film of the pad: the rocket bursts and topples, and then its parts lie about the scorched pad.
+void ShowLaunchPadFilm(Studio& studio) {
+    Splash_Controller::InitGame();
+    Scenes::Load("launchPad_cinematic");
+    studio.RunSeconds(0.1f);
+    const Ref<LaunchPad_Controller_forVideo> video = FindComponent<LaunchPad_Controller_forVideo>();
+    if (!video) {
+        Log::Error("the pad's film has no controller");
+        return;
+    }
+    video->camera->SetActive(true);
+    video->animator->SetBool("is_ROCKET", true);
+    studio.Strip("garage/launch_pad_film", 6, 22);
+    video->animator->SetBool("is_SCRAP", true);
+    studio.Strip("garage/launch_pad_film_scrap", 3, 30);
+}
+
+const Registered<Exhibit> kLaunchPadFilm("garage/launch_pad_film", {ShowLaunchPadFilm});
 
 const Registered<Exhibit> kWide("garage/wide", {[](Studio& studio) {
                                     ShowViews(studio, "");

@@ -1,8 +1,10 @@
 // Rules on how the levels hang together: every lock can be opened from what lies before it.
 
 #include "gameplay/config/block_levels.h"
+#include "gameplay/config/daily_bonus_config.h"
 #include "gameplay/config/equipment_config.h"
 #include "gameplay/config/gadgets_config.h"
+#include "gameplay/config/game_constants.h"
 #include "gameplay/config/rocket_parts_config.h"
 #include "lab/validate/config_rules.h"
 
@@ -48,10 +50,13 @@ void CheckOpeners(Session&) {
     });
 }
 
-// The levels that a player gets to by winning at most `starsPerLevel` stages of each, and the stars that gives.
+// The levels that a player gets to by winning at most `starsPerLevel` stages of each, in the order they open, and the
+// stars and rubies that gives.
 struct Reach {
     std::vector<Place> Levels;
+    std::vector<int> RubiesBefore; // what the stages of the levels reached earlier paid, beside each level
     int Stars = 0;
+    int Rubies = 0;
 
     bool Has(Place place) const { return std::ranges::count(Levels, place) > 0; }
 };
@@ -64,7 +69,11 @@ Reach PlayThrough(int starsPerLevel) {
         if (reach.Has(place) || !isOpened || level.IsLocked_ComingSoon || level.StarsToOpen > reach.Stars)
             return;
         reach.Levels.push_back(place);
-        reach.Stars += std::min(starsPerLevel, static_cast<int>(level.Stages.size()));
+        reach.RubiesBefore.push_back(reach.Rubies);
+        const int won = std::min(starsPerLevel, static_cast<int>(level.Stages.size()));
+        reach.Stars += won;
+        for (int stage = 0; stage < won; ++stage)
+            reach.Rubies += level.Stages[stage].RewardCurrency;
     };
     for (size_t before = -1; before != reach.Levels.size();) {
         before = reach.Levels.size();
@@ -96,6 +105,58 @@ void CheckStarLocks(Session&) {
     std::ranges::for_each(Bombs_Config::Instance().Bombs, requireInReach);
     for (const auto* gadget : Gadgets_Config::Instance().GetListAbstractGadgets())
         requireInReach(*gadget);
+}
+
+// A road block is repaired with the rubies that the levels before it paid, and with resources that they drop.
+void CheckRoadBlocks(Session&) {
+    const Reach hurried = PlayThrough(3);
+    for (size_t i = 0; i < hurried.Levels.size(); ++i) {
+        const Place place = hurried.Levels[i];
+        const BlockLevels::BlockLevel* block =
+            BlockLevels::Instance().GetBlockLevelByID(FindLevel(place)->BlockLevelID);
+        if (!block)
+            continue;
+        const auto isDroppedBefore = [&](std::string_view resource) {
+            return std::any_of(hurried.Levels.begin(), hurried.Levels.begin() + i, [&](Place earlier) {
+                return std::ranges::any_of(FindLevel(earlier)->ResourcesList, [&](const Level::Resource& drop) {
+                    return EnumName(drop.ResourceType) == resource && drop.percent > 0;
+                });
+            });
+        };
+        for (const auto& cost : block->ResourceToUnlocks) {
+            const std::string_view resource = EnumName(cost.ResourceType);
+            if (resource == "Ruby")
+                Require(cost.Count <= hurried.RubiesBefore[i],
+                        "the road block before level {} costs {} rubies, and the levels before it pay {}",
+                        NameOf(place), cost.Count, hurried.RubiesBefore[i]);
+            else
+                Require(isDroppedBefore(resource),
+                        "the road block before level {} asks for {}, which no level before "
+                        "it drops",
+                        NameOf(place), resource);
+        }
+    }
+}
+
+// A key lock asks only for keys that a player can come by without paying: the daily bonus hands out both kinds, and
+// the garage's forge silver ones.
+void CheckKeyLocks(Session&) {
+    using Bonus = DailyBonusConfig::DailyBonusByDayArr::DailyBonusByDay::Type;
+    const auto isDaily = [](Bonus kind) {
+        return std::ranges::any_of(DailyBonusConfig::Instance().DailyBonusesList, [&](const auto& day) {
+            return std::ranges::any_of(day.ListProgressiveDailyBonuses,
+                                       [&](const auto& bonus) { return bonus.BonusType == kind && bonus.Count > 0; });
+        });
+    };
+    const bool isForged = GameConstants::instance().ForgeSilverKeyTime > 0;
+    ForEachLevel([&](Place place, const Level& level) {
+        if (level.GoldKeyToUnlockLevel > 0)
+            Require(isDaily(Bonus::Key_Golden), "level {} asks for golden keys, which the daily bonus never gives",
+                    NameOf(place));
+        if (level.SilverKeyToUnlockLevel > 0)
+            Require(isDaily(Bonus::Key_Silver) || isForged,
+                    "level {} asks for silver keys, which neither the daily bonus nor the forge gives", NameOf(place));
+    });
 }
 
 // Each id that a level's `member` holds is an entry's, and each entry but `elsewhere` is on exactly one level.
@@ -133,6 +194,8 @@ void CheckPartsAndBlocks(Session&) {
 const Registered<Rule> kNumbering("config/level-numbers", {CheckNumbering});
 const Registered<Rule> kOpeners("config/openers", {CheckOpeners});
 const Registered<Rule> kStarLocks("config/star-locks", {CheckStarLocks});
+const Registered<Rule> kRoadBlocks("config/road-blocks", {CheckRoadBlocks});
+const Registered<Rule> kKeyLocks("config/key-locks", {CheckKeyLocks});
 const Registered<Rule> kPartsAndBlocks("config/parts-and-blocks", {CheckPartsAndBlocks});
 
 } // namespace

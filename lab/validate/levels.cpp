@@ -26,24 +26,54 @@ int CountOf(const levels::LevelFile& level, const std::vector<const Json*>& entr
     return count;
 }
 
-bool IsReachable(Vec3 from, Vec3 to) {
+// Where the best way to the spot ends, or none when there is no way at all.
+std::optional<Vec3> EndOfWay(Vec3 from, Vec3 to) {
     NavPath path;
     if (!NavMesh::CalculatePath(from, to, path) || path.Corners.empty())
-        return false;
-    return path.IsComplete || Distance(path.Corners.back().XZ(), to.XZ()) < kNearEnough;
+        return std::nullopt;
+    return path.IsComplete ? to : path.Corners.back();
+}
+
+std::string DescribeEnd(std::optional<Vec3> end, Vec3 spot) {
+    if (!end)
+        return "there is no way";
+    return fmt::format("the way ends {:.1f} from it, at [{:.0f}, {:.0f}]", Distance(end->XZ(), spot.XZ()), end->x,
+                       end->z);
+}
+
+// Points that an object keeps in its options and that a car has to get to as well: the panel that takes the key card,
+// and where a car that fell is put back.
+constexpr std::string_view kPointsToReach[] = {"control_panel", "revive_at"};
+
+// Beside the object's own spots, whatever of those points it has.
+std::vector<std::pair<std::string, Vec2>> SpotsToReach(const LevelOnFile& level, const Json& entry,
+                                                       std::string_view list) {
+    const std::string& kind = entry.Find("kind")->Text;
+    std::vector<std::pair<std::string, Vec2>> spots;
+    const levels::ObjectKind* registered = levels::FindObjectKind(kind);
+    if (!registered || registered->MustBeReachable) {
+        for (const Vec2 spot : levels::ObjectSpots(level.File, entry, list))
+            spots.emplace_back(kind, spot);
+    }
+    for (const std::string_view option : kPointsToReach) {
+        const Json* point = entry.Find(option);
+        if (point && point->What == Json::Kind::List && point->Items.size() == 2)
+            spots.emplace_back(fmt::format("{}'s {}", kind, option),
+                               Vec2{float(point->Items[0].Number), float(point->Items[1].Number)});
+    }
+    return spots;
 }
 
 void CheckReachable(const LevelOnFile& level, const std::vector<const Json*>& entries, std::string_view list) {
     const levels::Terrain terrain(level.File);
     const Vec3 start = FindComponent<PlayerStartPoint>()->node().Position();
     for (size_t i = 0; i < entries.size(); ++i) {
-        const std::string& kind = entries[i]->Find("kind")->Text;
-        const levels::ObjectKind* registered = levels::FindObjectKind(kind);
-        if (registered && !registered->MustBeReachable)
-            continue;
-        for (const Vec2 spot : levels::ObjectSpots(level.File, *entries[i], list)) {
-            Require(IsReachable(start, terrain.OnGround(spot)), "{}: {}[{}], a \"{}\" at [{}, {}], cannot be driven to",
-                    level.File.File, list, i, kind, spot.x, spot.y);
+        for (const auto& [what, spot] : SpotsToReach(level, *entries[i], list)) {
+            const Vec3 goal = terrain.OnGround(spot);
+            const std::optional<Vec3> end = EndOfWay(start, goal);
+            Require(end && Distance(end->XZ(), goal.XZ()) < kNearEnough,
+                    "{}: {}[{}], a \"{}\" at [{}, {}], cannot be driven to: {}", level.File.File, list, i, what, spot.x,
+                    spot.y, DescribeEnd(end, goal));
         }
     }
 }

@@ -1,8 +1,10 @@
 #include "support/rule_test.h"
 
+#include "gameplay/config/block_levels.h"
 #include "gameplay/config/cars_data.h"
 #include "gameplay/config/cars_upgrades.h"
 #include "gameplay/config/cinema_config.h"
+#include "gameplay/config/daily_bonus_config.h"
 #include "gameplay/config/equipment_config.h"
 #include "gameplay/config/gadgets_config.h"
 #include "gameplay/config/game_constants.h"
@@ -49,6 +51,17 @@ const Breakage kBreakages[] = {
     {"level 1_2 cannot be reached", [] { Level(2).StarsToOpen = 4; }},
     {"stars there are", [] { DronsConfig::Instance().Drones[0].NeedStarsToUnlock = 1000; }},
     {"is on 2 levels", [] { Level(2).RocketPartID = Level(7).RocketPartID; }},
+    {"costs 1000000 rubies, and the levels before it pay",
+     [] { BlockLevels::Instance().LevelsBlockers[0].ResourceToUnlocks[0].Count = 1000000; }},
+    {"asks for Alloy, which no level before it drops",
+     [] {
+         for (auto& pack : LevelsConfig::Instance().Packs)
+             for (auto& level : pack.Levels)
+                 std::erase_if(level.ResourcesList,
+                               [](const auto& drop) { return EnumName(drop.ResourceType) == "Alloy"; });
+     }},
+    {"asks for golden keys, which the daily bonus never gives",
+     [] { DailyBonusConfig::Instance().DailyBonusesList[5].ListProgressiveDailyBonuses[0].BonusType = {}; }},
     {"must be locked on a level of", [] { CarsData::Instance().Cars[1].CarLockedOn_LevelIndex = 1; }},
     {"values of Turn", [] { CarsData::Instance().Cars[2].Turn.pop_back(); }},
     {"Count DronSlotUnlock", [] { ++CarsData::Instance().Cars[2].DronesSlotsNum; }},

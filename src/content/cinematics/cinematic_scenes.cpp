@@ -20,7 +20,8 @@ namespace {
 
 using films::Staged;
 
-// Where the films are set when they play on their own: a bend of road by a farm, with the film's stage at the origin.
+// Where the films are set when they play on their own: a bend of road between a farm and a roadside diner, with the
+// film's stage at the origin. Some shots look back along the road, so both sides are dressed.
 constexpr std::string_view kFilmSet = R"({
   "biome": "farm",
   "outline": [[-46, -40], [46, -40], [46, 50], [-46, 50]],
@@ -30,7 +31,10 @@ constexpr std::string_view kFilmSet = R"({
   "landmarks": [{"model": "windmill", "at": [-20, 34], "yaw": 160, "scale": 1.5}, {"model": "silo", "at": [22, 30]}],
   "scenery": [{"model": "barn", "at": [12, 22], "yaw": 200}, {"model": "house_pink", "at": [-12, 20], "yaw": 170},
               {"model": "hay_bales", "at": [6, 16], "yaw": 30}, {"model": "ranch_fence", "at": [-30, 14], "to": [-4, 14]},
-              {"model": "lamp", "at": [-6, 11]}, {"model": "mailbox", "at": [3, -2]}],
+              {"model": "lamp", "at": [-6, 11]}, {"model": "mailbox", "at": [3, -2]},
+              {"model": "diner", "at": [-7, -22], "yaw": 10}, {"model": "grocery", "at": [10, -21], "yaw": -15},
+              {"model": "water_tower", "at": [-21, -27]}, {"model": "hay_bales", "at": [13, -13], "yaw": 60},
+              {"model": "ranch_fence", "at": [-30, -15], "to": [-12, -15]}],
   "scatter": [{"models": ["tree", "pine", "bush"], "count": 70, "seed": 3, "from_road": [6, 60], "clump": 3},
               {"models": ["tuft", "flowers"], "count": 160, "seed": 4, "from_road": [1, 40]}],
   "stages": [{"objects": []}]

@@ -116,6 +116,19 @@ TEST(ClearView, TouchesOnlyWhatMayStandBeforeThePoint) {
     EXPECT_FALSE(ClearView{.Eye = view.Eye}.Touches(box({0, 5, -5}, 1))) << "nothing kept in sight";
 }
 
+// What stands just before the point gives way as far as the camera stands back, and the point's own surroundings never:
+// a canopy over the car must not stay whole only because the camera has drawn back.
+TEST(ClearView, StopsGivingWayTheSameStepBeforeThePointFromAnyDistance) {
+    for (const float distance : {12.f, 40.f}) {
+        const ClearView view{.Eye = Lanes(Vec3{0, 0, -distance}), .Point = {}, .Radius = 3};
+        const auto before = [](float units) {
+            return Box{Lanes(Vec3{-0.05f, -0.05f, -units - 0.05f}), Lanes(Vec3{0.05f, 0.05f, -units + 0.05f})};
+        };
+        EXPECT_TRUE(view.Touches(before(2.5f))) << "a canopy's underside, from " << distance;
+        EXPECT_FALSE(view.Touches(before(0.5f))) << "the car's own place, from " << distance;
+    }
+}
+
 // Merged scenery gives up its triangles once they are cut into clusters, and draws the same.
 TEST(DrawnOnlyMesh, KeepsItsClustersAndFreesItsTriangles) {
     Mesh merged;

@@ -8,11 +8,13 @@
 #include "content/panels/map/map_panels.h"
 #include "content/panels/shop/shop_panels.h"
 #include "content/scenes/garage/garage_views.h"
+#include "content/scenes/garage/launch_site.h"
 #include "content/scenes/start/showroom.h"
 #include "content/sounds/sound_paths.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
+#include "engine/render/light.h"
 #include "engine/scene/scenes.h"
 #include "engine/sound/sound_emitter.h"
 #include "gameplay/config/game_constants.h"
@@ -32,12 +34,20 @@ constexpr float kPartScale = 0.5f;
 constexpr Vec3 kArmOut{2.4f, 2.4f, 0}; // beside the rocket, clear of the parts panel
 constexpr float kInstallSeconds = 0.8f;
 
+constexpr float kApronBelowPad = 0.4f; // the pad stands on the apron, its top at the origin
+constexpr Vec3 kSun{50, 35, 0};
+
+// A bright day over the launch site, with the sun behind the camera's left shoulder.
 void AddAir(Node& root) {
     Environment& air = root.AddChild("air").Add<Environment>();
-    air.Sky = Sky::Space();
-    air.Ambient = Color::Hex(0x9AA0D8);
-    air.ShadowDistance = 30;
+    air.Sky = Sky::Day();
+    air.ShadowDistance = 40;
     air.OutlineWidth = 3;
+    air.Fog = {.Start = 40, .End = 120, .Density = 0.6f};
+    Node& sun = root.AddChild("sun");
+    sun.SetLocalEuler(kSun);
+    sun.Add<Light>();
+    launch_site::AddLaunchSite(root).SetLocalPosition(Vec3::Down * kApronBelowPad);
 }
 
 // Hidden until installed; installing drops it into place, and "passive" is the part at rest. The animator sits on
@@ -205,11 +215,9 @@ void BuildLaunchPad(Node& scene) {
     AddShopHost(root);
 }
 
-// The pad as the map's film shows it, in a clearing of its own: the rocket sways on its pad, bursts and topples; the
-// scrap clip finds its parts strewn round the scorched pad, still burning. Each clip ends with its event.
+// The pad as the map's film shows it, on the launch site: the rocket sways on its pad, bursts and topples; the scrap
+// clip finds its parts strewn round the scorched pad, still burning. Each clip ends with its event.
 void FilmedPad(models::Builder& m) {
-    m.Cylinder(60, 0.4f, Color::Hex(0x7BCB3C)).At(0, -0.2f, 0);
-    m.Cylinder(5, 0.42f, Color::Hex(0x9CE044)).At(0, -0.19f, 0);
     m.Cylinder(2.4f, 0.3f, palette::kIron).At(0, 0.05f, 0).Ink(0.8f);
     m.Cylinder(1.9f, 0.32f, palette::kYellow).At(0, 0.07f, 0).Ink(0.6f);
 }
@@ -241,7 +249,8 @@ Node& AddScrap(Node& root) {
 
 void BuildCinematic(Node& scene) {
     Node& root = scene.AddChild("launch_pad_cinematic", Vec3{0, 0, 200});
-    models::Add(root, "ground", FilmedPad);
+    launch_site::AddLaunchSite(root);
+    models::Add(root, "pad", FilmedPad);
     Node& rocket = models::Add(root, "rocket", models::items::Rocket, models::Detail::Fine);
     rocket.SetLocalScale(0.42f);
     Node& scrap = AddScrap(root);

@@ -192,7 +192,8 @@ void PlaceSpawnGate(Node& root, const levels::Placement& placement) {
 
 void RegisterLevelObjects() {
     levels::RegisterObjectKind("PlayerStartPoint", {.Build = PlaceStartPoint, .Radius = 4, .MustBeReachable = true});
-    levels::RegisterObjectKind("gate", {.Build = PlaceSpawnGate, .Radius = 4, .Options = {"index"}});
+    levels::RegisterObjectKind("gate",
+                               {.Build = PlaceSpawnGate, .Radius = 4, .Options = {"index"}, .MustBeReachable = true});
     RegisterLevelPickups();
     RegisterLevelTargets();
     RegisterLevelFinish();

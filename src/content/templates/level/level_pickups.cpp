@@ -278,7 +278,8 @@ void BuildRocketPartSpot(Node& root, const levels::Placement&) {
 void RegisterLevelPickups() {
     levels::RegisterObjectKind(
         "collectible", {.Build = BuildPickup, .Radius = 2, .Options = {"type", "count", "respawn", "segments"}});
-    levels::RegisterObjectKind("ruby", {.Build = BuildRuby, .Radius = 1, .Options = {"count"}});
+    levels::RegisterObjectKind("ruby",
+                               {.Build = BuildRuby, .Radius = 1, .Options = {"count"}, .MustBeReachable = true});
     levels::RegisterObjectKind("gift_box", {.Build = BuildGiftBoxPlace, .Radius = 3, .MustBeReachable = true});
     levels::RegisterObjectKind("rocket_part", {.Build = BuildRocketPartSpot, .Radius = 3, .MustBeReachable = true});
 }

@@ -396,12 +396,15 @@ void BuildProp(Node& root, const levels::Placement& placement) {
 
 void RegisterLevelTargets() {
     using levels::RegisterObjectKind;
-    RegisterObjectKind("destructible",
-                       {.Build = BuildDestructible, .Radius = 2.5f, .Options = {"model", "mission", "hp"}});
-    RegisterObjectKind("moving_target",
-                       {.Build = BuildMovingTarget, .Radius = 3, .Options = {"mission", "distance", "bomb"}});
-    RegisterObjectKind("sliding_target",
-                       {.Build = BuildSlidingTarget, .Radius = 5, .Options = {"reach", "speed", "hp"}});
+    RegisterObjectKind(
+        "destructible",
+        {.Build = BuildDestructible, .Radius = 2.5f, .Options = {"model", "mission", "hp"}, .MustBeReachable = true});
+    RegisterObjectKind(
+        "moving_target",
+        {.Build = BuildMovingTarget, .Radius = 3, .Options = {"mission", "distance", "bomb"}, .MustBeReachable = true});
+    RegisterObjectKind(
+        "sliding_target",
+        {.Build = BuildSlidingTarget, .Radius = 5, .Options = {"reach", "speed", "hp"}, .MustBeReachable = true});
     RegisterObjectKind("prop", {.Build = BuildProp, .Radius = 1.5f, .Options = {"hp"}});
     RegisterObjectKind("checkpoint",
                        {.Build = BuildCheckpoint, .Radius = 5, .Options = {"index", "width"}, .MustBeReachable = true});

@@ -6,7 +6,14 @@
 namespace gm {
 namespace {
 
-constexpr float kFarthestShare = 0.9f; // of the way to the point; beyond this nothing gives way
+// Units before the point, along the way from the eye, where giving way stops: about half a car, so that the car
+// itself and what it stands beside stay whole. A share of the way instead would leave a canopy over the car whole
+// whenever the camera stands back, and let it give way when the camera comes near.
+constexpr float kKeptNear = 1.5f;
+
+float FarthestShare(float length) {
+    return std::max(0.f, 1 - kKeptNear / length);
+}
 
 } // namespace
 
@@ -23,11 +30,12 @@ bool ClearView::Touches(const Box& box) const {
     const Float4 center = box.Center();
     const float reach = std::sqrt(Dot4(box.Extents(), box.Extents())) / length; // the sphere, as a share of the way
     const float along = Dot4(center - Eye, axis) / (length * length);
-    if (along + reach <= 0 || along - reach > kFarthestShare) {
+    const float farthest = FarthestShare(length);
+    if (along + reach <= 0 || along - reach > farthest) {
         return false;
     }
     const Float4 off = center - (Eye + axis * along);
-    const float widest = Radius * std::min(along + reach, kFarthestShare);
+    const float widest = Radius * std::min(along + reach, farthest);
     return std::sqrt(Dot4(off, off)) - reach * length < widest;
 }
 
