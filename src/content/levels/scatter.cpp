@@ -65,11 +65,12 @@ public:
           _corners(PlanKerbs(terrain).Corners),
           _breakables(breakables) {}
 
-    void Spread(const ScatterSpec& spec, int index, Node& bodies) {
+    // `stream` numbers the entries of its sort, breakable or not, and picks the entry's random numbers.
+    void Spread(const ScatterSpec& spec, int index, int stream, Node& bodies) {
         std::vector<const Piece*> pieces;
         for (const std::string& name : spec.Models)
             pieces.push_back(&PieceFor(_level, name, spec.Line, fmt::format("scatter[{}]", index)));
-        RandomStream random(spec.Seed * 7919u + index);
+        RandomStream random(spec.Seed * 7919u + stream);
         Vec2 low, high;
         _terrain.Bounds(spec.Outside ? kRimBand : 0, low, high);
         int placed = 0;
@@ -210,8 +211,11 @@ void ScatterDressing(Node& parent, const LevelFile& level, const Terrain& terrai
     Scatterer scatterer(level, terrain, keepouts, breakables);
     Node& dressing = parent.AddChild("dressing");
     Node& bodies = dressing.AddChild("bodies");
+    // Breakable entries are numbered apart, so that adding them to a file leaves the rest of its dressing drawn from
+    // the same numbers.
+    int streams[2] = {0, 0};
     for (int i = 0; i < std::ssize(level.Scatter); ++i)
-        scatterer.Spread(level.Scatter[i], i, bodies);
+        scatterer.Spread(level.Scatter[i], i, streams[level.Scatter[i].Breakable]++, bodies);
     scatterer.Show(dressing);
 }
 
