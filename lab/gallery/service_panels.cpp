@@ -26,6 +26,11 @@ void ShowConsent(Studio& studio, std::string_view folder) {
     Node& form = Template("consent", [](Node& root) { BuildConsentForm(root); }).Instantiate();
     form.Get<Map_UI_ConcentForm>()->Show();
     Photograph(studio, folder, "consent");
+    // A link the device cannot open leaves its note under the card.
+    Toast::Show(Localize("This page cannot be opened here."));
+    Photograph(studio, folder, "consent_toast", 0.6f);
+    if (const Ref<Node> note = FindNode("UI_Toast"))
+        note->DestroyNow();
     form.DestroyNow();
 }
 

@@ -1,12 +1,15 @@
 #include "content/panels/shop/shop_panels.h"
 #include "engine/animation/animator.h"
+#include "engine/scene/template.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/inspection.h"
+#include "engine/ui/picture.h"
 #include "gameplay/config/premium_shop_config.h"
 #include "gameplay/garage/gadgets_get_infos.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_premium_shop.h"
 #include "gameplay/shop/map_premium_shop.h"
+#include "gameplay/shop/offers/special_offer_kinds.h"
 #include "gameplay/shop/premium_shop/shop_sections.h"
 #include "gameplay/shop/premium_shop/shop_stands.h"
 #include "gameplay/shop/premium_shop/shop_tiles.h"
@@ -43,6 +46,24 @@ protected:
     Player player{*this};
     Progress::Game& game = Progress::game();
 };
+
+// The weapons pack lists each of its pieces with its own picture; a pack of resources shows none of them.
+TEST_F(ShopSections, AnOfferTileListsThePiecesOfTheWeaponsPackOnly) {
+    const auto tile = Templates::Load("Shop/offer_tile").Instantiate().Get<Map_PremiumShop_SpecialOffer_Resources>();
+    ASSERT_TRUE(tile);
+    const auto shownPieces = [&] {
+        return std::ranges::count_if(tile->rewards.equipment, [](const Ref<Node>& piece) {
+            const auto pictures = piece->GetAllInChildren<Picture>(Include::Inactive);
+            const bool drawn =
+                std::ranges::any_of(pictures, [](const Ref<Picture>& p) { return !p->GetSprite().Name().empty(); });
+            return piece->IsActiveSelf() && drawn;
+        });
+    };
+    tile->ReInit(ShopItemType::gadgets_pack);
+    EXPECT_EQ(shownPieces(), 4);
+    tile->ReInit(ShopItemType::Mega_Pack);
+    EXPECT_EQ(shownPieces(), 0);
+}
 
 TEST_F(ShopSections, ACommonTileSellsItsDrawnItemOnceAndTellsWhenRubiesAreShort) {
     Open(Map_PremiumShop::Sections::resources);

@@ -56,6 +56,29 @@ std::string IconOf(const Bonus& bonus) {
     return bonus.Ico;
 }
 
+// Under the picture: the amount, or for a single thing what it is, so that no day's label is blank.
+std::string LabelOf(const Bonus& bonus) {
+    constexpr struct {
+        Type Kind;
+        const char* Key;
+    } kSingles[] = {
+        {Type::GiftBox_Golden, "GOLDEN GIFT BOX"}, {Type::GiftBox_Silver, "SILVER GIFT BOX"},
+        {Type::Key_Golden, "GOLDEN KEY"},          {Type::Key_Silver, "SILVER KEY"},
+        {Type::TicketUpgrade_Car, "UPGRADE CARD"},
+    };
+    if (bonus.Count >= 2)
+        return std::to_string(bonus.Count);
+    if (bonus.BonusType == Type::Car)
+        if (const auto* car = CarsData::Instance().GetCarData(bonus.Id))
+            return Localize(car->Name);
+    if (bonus.BonusType == Type::Drone)
+        return Localize(Gadgets_GetInfos::Instance().GetName(Gadgets_GetInfos::Types::Drones, bonus.Id));
+    for (const auto& single : kSingles)
+        if (single.Kind == bonus.BonusType)
+            return Localize(single.Key);
+    return bonus.Count == 1 ? "1" : "";
+}
+
 bool IsBoxDay(const Bonus& bonus) {
     return bonus.BonusType == Type::GiftBox_Golden || bonus.BonusType == Type::GiftBox_Silver;
 }
@@ -119,7 +142,7 @@ void UI_ItemDailyBonus::Init(int dayNumber, bool active) {
         TxtDayNumber->SetText(text);
     }
     if (TxtValue)
-        TxtValue->SetText(bonus && bonus->Count >= 2 ? std::to_string(bonus->Count) : "");
+        TxtValue->SetText(bonus ? LabelOf(*bonus) : "");
     if (ImageBonus && bonus)
         ImageBonus->SetSprite(IconOf(*bonus));
 }

@@ -1,8 +1,10 @@
+#include "engine/ui/widget.h"
 #include "gameplay/hud/controls/control_type.h"
 #include "gameplay/hud/controls/hud_controlls.h"
 #include "gameplay/hud/hud_controller.h"
 #include "gameplay/hud/hud_facade.h"
 #include "gameplay/hud/hud_pause_v2.h"
+#include "gameplay/hud/hud_set_resources.h"
 #include "gameplay/map/settings/map_ui_settings_controlls.h"
 #include "gameplay/save/progress_settings.h"
 #include "lab/driver/player.h"
@@ -51,6 +53,21 @@ TEST_F(PausePanelTest, EachSettingTakesEffectFromThePause) {
         person.Tap(press.Widget);
         RunSeconds(0.4f);
         EXPECT_TRUE(press.Effect()) << press.Widget;
+    }
+}
+
+// The row of takings closes up while the run has gathered nothing, rather than leaving a blank band in the panel.
+TEST_F(PausePanelTest, TheTakingsTakeRoomOnlyOnceSomethingIsGathered) {
+    StartLevel();
+    const Node& takings = *level().HUD->Pause->Resources->Ruby_Obj->Parent();
+    for (const int rubies : {0, 5}) {
+        level().Currency = rubies;
+        person.Tap("PauseButton");
+        RunSeconds(0.6f);
+        const Rect row = takings.Get<Widget>()->ScreenRect();
+        EXPECT_EQ(row.Max.y - row.Min.y > 1, rubies > 0) << rubies << " rubies";
+        person.Tap("ResumeBut");
+        RunSeconds(0.6f);
     }
 }
 

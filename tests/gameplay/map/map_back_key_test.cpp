@@ -4,6 +4,7 @@
 #include "gameplay/map/map_test.h"
 #include "gameplay/map/panels/map_ui_categories.h"
 #include "gameplay/map/settings/map_ui_settings.h"
+#include "gameplay/save/progress_levels.h"
 
 namespace gm {
 namespace {
@@ -70,6 +71,33 @@ TEST_F(MapBackKey, TheBriefingsCrossClosesIt) {
         person.Tap("briefing/close");
         RunSeconds(0.5f);
         EXPECT_FALSE(ui().Brieffing->IsShowed()) << presses << " presses on the level";
+    }
+}
+
+// The windows that keep the bar above their shade close by its back arrow, tapped where a player sees it.
+TEST_F(MapBackKey, TheBarsBackArrowClosesTheWindowsUnderIt) {
+    using State = Game::GameState;
+    struct Window {
+        const char* Opener;
+        State Shown;
+    };
+    constexpr Window kWindows[] = {
+        {"DAILY_open", State::DailyBonus},
+        {"WEEKLY_open", State::WeeklyMissions},
+        {"CinemaSide_But", State::Cinema},
+        {"Settings_Btn", State::Settings},
+    };
+    Progress::levels().GetLevel(1, 5)->StarsCurrent = 1; // opens the cinema
+    OpenMap();
+    for (const Window& window : kWindows) {
+        person.Tap(window.Opener);
+        RunSeconds(0.6f);
+        ASSERT_EQ(*Game::currentState, window.Shown) << window.Opener;
+        ASSERT_TRUE(person.CanPress("Back_Btn")) << window.Opener;
+        person.Tap("Back_Btn");
+        RunSeconds(0.6f);
+        EXPECT_EQ(*Game::currentState, State::Map) << window.Opener;
+        EXPECT_EQ(map().lastOpenned, Map_CateroriesEnum::Types::none) << window.Opener;
     }
 }
 

@@ -1,4 +1,7 @@
+#include "content/panels/shop/shop_panels.h"
 #include "engine/animation/animator.h"
+#include "engine/scene/template.h"
+#include "engine/ui/label.h"
 #include "gameplay/config/daily_bonus_config.h"
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_equipment.h"
@@ -104,6 +107,19 @@ TEST_F(DailyBonus, ADayOfAnOwnedCarOrOfADroneShowsWhatItGives) {
         EXPECT_EQ(game.Currency - rubies, test.Shown == RewardType::Ruby ? test.Count : 0) << "credited once";
     }
     EXPECT_EQ(Progress::cars().GetCarInfo(0)->UpgradeCards_Count, 6);
+}
+
+// Every day's tile says what it gives: an amount, or the name of a single thing.
+TEST_F(DailyBonus, EachDayOfTheRealWindowIsLabelled) {
+    const auto window = Templates::Load(kDailyBonusTemplate).Instantiate().Get<UI_DailyBonus>();
+    ASSERT_TRUE(window);
+    RunFrames();
+    window->Show();
+    RunFrames();
+    const char* const kLabels[] = {"GOLDEN GIFT BOX", "100", "12", "SILVER KEY", "4", "6", "300"};
+    ASSERT_EQ(window->UI_ItemDailyBonuses.size(), std::size(kLabels));
+    for (std::size_t day = 0; day < std::size(kLabels); ++day)
+        EXPECT_EQ(window->UI_ItemDailyBonuses[day]->TxtValue->Text(), kLabels[day]) << "day " << day + 1;
 }
 
 TEST_F(DailyBonus, AMissedDayLosesNothing) {

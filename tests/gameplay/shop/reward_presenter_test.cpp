@@ -1,5 +1,7 @@
 #include "content/kit/ui/kit.h"
 #include "content/panels/map/map_panels.h"
+#include "content/panels/shop/shop_panels.h"
+#include "engine/core/log.h"
 #include "engine/scene/template.h"
 #include "engine/ui/picture.h"
 #include "gameplay/config/gift_boxes_config.h"
@@ -209,6 +211,25 @@ TEST_F(RewardPresenter, ACardPackOpensToItsCard) {
     sealed->SetActive(true); // anything else that touches a pack is undone
     RunFrames();
     EXPECT_FALSE(sealed->IsActiveSelf());
+}
+
+// On the game's own stage the box rocks, bursts and hands out its rewards, and every animator has what it is asked for.
+TEST_F(RewardPresenter, TheRealStageOpensABoxWithoutAWarning) {
+    std::vector<std::string> warnings;
+    const LogSubscription listening([&](const LogEntry& entry) {
+        if (entry.Kind == LogKind::Warning)
+            warnings.push_back(entry.Text);
+    });
+    presenter = Templates::Load(kRewardPresenterTemplate).Instantiate().Get<RewardUnboxingController>();
+    ASSERT_TRUE(presenter);
+    RunFrames();
+    game.GiftBoxes.Add(Box::Golden);
+    presenter->ShowUnboxing();
+    for (int i = 0; i < 3; ++i)
+        DoubleTap();
+    ASSERT_TRUE(RunUntilClosed());
+    EXPECT_EQ(game.GoldenKeys, 1);
+    EXPECT_THAT(warnings, testing::IsEmpty());
 }
 
 TEST_F(RewardPresenter, AnEmptyQueueOpensNothing) {

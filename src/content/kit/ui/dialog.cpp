@@ -78,9 +78,12 @@ Element Page(Node& root, int order) {
 }
 
 DialogElement Dialog(Node& root, std::string titleKey, const WindowSettings& settings) {
-    const Element page = Page(root, order::kDialog);
+    const Element page = Page(root, settings.UnderTopPane ? order::kWindow : order::kDialog);
     const Element shade = Dim(page);
-    return {Window(page, std::move(titleKey), settings).ShownBy(root), page, shade};
+    const WindowElement window = Window(page, std::move(titleKey), settings).ShownBy(root);
+    if (settings.UnderTopPane)
+        window.At(0, -kTopPaneHeight / 2);
+    return {window, page, shade};
 }
 
 } // namespace gm::ui

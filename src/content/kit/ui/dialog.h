@@ -10,6 +10,8 @@ struct WindowSettings {
     bool Ribbon = false;   // a wide banner with tails, for a celebration
     bool Subtitle = false; // a second line in a plain header
     bool Closable = true;
+    // Opens under the scene's bar of counters, which stays lit and live above the shade so its back button closes it.
+    bool UnderTopPane = false;
 };
 
 // A cream panel below a header with teeth.

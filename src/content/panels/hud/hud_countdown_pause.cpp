@@ -52,7 +52,7 @@ ItemElement AddPrize(Node& parent, Sprite icon, Ref<Node>& object) {
 }
 
 void BuildTakings(Node& body, HUD_SetResources& rules) {
-    const Element row = Row(body, 8).Height(kChip.y);
+    const Element row = Row(body, 8);
     AddChip(row, "resource/ruby", rules.Ruby_Obj, rules.Ruby_Text);
     AddChip(row, "resource/alloy", rules.Alloy_Obj, rules.Alloy_Text);
     AddChip(row, "resource/chems", rules.Chems_Obj, rules.Chems_Text);

@@ -179,7 +179,7 @@ void BuildLinks(Node& parent, Map_UI_Settings& panel) {
 } // namespace
 
 Map_UI_Settings& BuildSettings(Node& root) {
-    const DialogElement dialog = Dialog(root, "SETTINGS", {.Size = kDialog, .Closable = false});
+    const DialogElement dialog = Dialog(root, "SETTINGS", {.Size = kDialog, .Closable = false, .UnderTopPane = true});
     auto& rules = root.Add<Map_UI_Settings>();
     rules.ShowAnimator = dialog.Animator;
     const Element top = Row(dialog.Body, 12);

@@ -123,7 +123,8 @@ void AddNextWeek(Node& column, Map_UI_WeeklyMission& panel) {
 } // namespace
 
 Map_UI_WeeklyMission& BuildWeeklyMissions(Node& root) {
-    const DialogElement dialog = Dialog(root, "WEEKLY MISSIONS", {.Size = {1160, 640}, .Header = Role::Selected});
+    const DialogElement dialog =
+        Dialog(root, "WEEKLY MISSIONS", {.Size = {1160, 640}, .Header = Role::Selected, .UnderTopPane = true});
     auto& panel = root.Add<Map_UI_WeeklyMission>();
     panel.ShowAnimator = dialog.Animator;
     BareButton(dialog.Shade, {1280, 720}).Fill().Named("shade").Calling(panel, &Map_UI_WeeklyMission::HideForShade);

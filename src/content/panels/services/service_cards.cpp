@@ -52,7 +52,7 @@ void BuildCrossPromo(Node& root) {
 
 void BuildToast(Node& root) {
     const Element screen = Screen(root, order::kNotice);
-    const Element plate = Plate(screen, {620, 64}).At(anchor::kBottom, 0, 70).Entering(Entrance::FromBottom);
+    const Element plate = Plate(screen, {620, 64}).At(anchor::kBottom, 0, 36).Entering(Entrance::FromBottom);
     auto& card = root.Add<ClosingCard>();
     card.Text = Value(plate, "", text::White(24)).Width(580);
 }

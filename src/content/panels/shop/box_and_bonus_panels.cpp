@@ -3,6 +3,7 @@
 #include "content/kit/ui/kit.h"
 #include "content/panels/shop/shop_parts.h"
 #include "engine/animation/animator.h"
+#include "engine/ui/label.h"
 #include "gameplay/shop/gift_boxes/gift_box_unlock_panel.h"
 #include "gameplay/shop/gift_boxes/map_ui_gift_box_presentation.h"
 #include "gameplay/shop/ui_daily_bonus.h"
@@ -66,7 +67,8 @@ void BuildBigDailyBonus(const Element& body, UI_DailyBonus& panel) {
 }
 
 void BuildDailyBonus(Node& root) {
-    const DialogElement dialog = Dialog(root, "DAILY BONUS", {.Size = {1000, 440}, .Header = Role::Selected});
+    const DialogElement dialog =
+        Dialog(root, "DAILY BONUS", {.Size = {1000, 440}, .Header = Role::Selected, .UnderTopPane = true});
     auto& panel = root.Add<UI_DailyBonus>();
     panel.Animator_ = dialog.Animator;
     BareButton(dialog.Shade, {1280, 720}).Fill().Named("shade").Calling(panel, &UI_DailyBonus::HideForShade);
@@ -76,13 +78,17 @@ void BuildDailyBonus(Node& root) {
         auto& tile = slot.Add<UI_ItemDailyBonus>();
         tile.Animator_ = &slot.Add<Animator>();
         tile.Animator_->AddState(UI_ItemDailyBonus::kLockedState);
-        const ButtonElement button = BlankButton(slot, Role::Navigate, {124, 200}).Fill();
+        // Named by its day, since its label now also says what the day gives.
+        const ButtonElement button =
+            BlankButton(slot, Role::Navigate, {124, 200}).Fill().Named(fmt::format("day_{}", day));
         tile.Btn = button;
         const Element column = Column(button.Face, 4, anchor::kCenter, {4, 8, 4, 8}).Fill();
         tile.TxtDayNumber = Value(column, "", text::White(22));
         tile.ImageBonus = Icon(column, "resource/ruby", 84).Get<Picture>();
-        // A single reward shows no amount; its line keeps its room so that every day's label lines up.
-        tile.TxtValue = Value(column, "", text::Gold(26)).Fit(true, false).Height(30);
+        // The amount, or the name of a single reward, shrunk to the tile; every day's label lines up.
+        const Element value = Value(column, "", text::Gold(26)).Size(116, 44);
+        value.Get<Label>().Wraps = true;
+        tile.TxtValue = value;
         Icon(slot, "glyph/check-circle", 64, text::Colored(0, color::kLime)).ShownBy(slot, "is_COLLECTED");
         // The day on offer says so; the others wait under their lock or their tick.
         Tag(slot, "TAKE", Role::Go, 20)
@@ -92,6 +98,9 @@ void BuildDailyBonus(Node& root) {
         Icon(slot, "glyph/lock", 46, text::Colored(0, color::kMuted)).ShownBy(slot, "is_LOCKED", Entrance::Cut);
         panel.UI_ItemDailyBonuses.push_back(tile);
     }
+    // Clear of the take tag astride the foot of the day on offer.
+    Element(dialog.Body.node().AddChild("gap")).Size(10, 16);
+    Text(dialog.Body, "COME BACK EVERY DAY FOR A NEW BONUS", text::Dark(22)).Width(900);
     const Element left = Row(dialog.Body, 8);
     Text(left, "NEXT BONUS IN", text::Dark(22)).Width(220);
     panel.txtTimeLeft = Value(left, "", text::Dark(24));

@@ -4,9 +4,11 @@
 #include "content/panels/shop/shop_parts.h"
 #include "engine/scene/template.h"
 #include "engine/ui/label.h"
+#include "gameplay/garage/gadgets_get_infos.h"
 #include "gameplay/shop/map_ui_unclock_level_offer.h"
 #include "gameplay/shop/offers/spec_offer_small_controller.h"
 #include "gameplay/shop/offers/special_offer_kinds.h"
+#include "gameplay/shop/shop_catalog.h"
 
 namespace gm::shop_panels {
 
@@ -20,6 +22,27 @@ constexpr Vec2 kChip{50, 48};
 // What the pack holds, in a grid of chips; those of kinds it lacks hide.
 void AddRewards(Node& column, OfferRewardWidgets& rewards) {
     AddRewardChips(Grid(column, 5, kChip, {4, 4}).Named("contents"), rewards, kChip);
+}
+
+// What VIP gives, one line each, where the other tiles list their contents.
+constexpr struct {
+    const char* Glyph;
+    const char* Text;
+} kVipPerks[] = {
+    {"glyph/block-helper", "NO ADS"},
+    {"glyph/play-circle", "FREE VIDEO REWARDS"},
+    {"glyph/gift", "GIFT BOXES OPEN AT ONCE"},
+    {"glyph/heart-pulse", "FREE REVIVES"},
+};
+
+void AddVipPerks(Node& column) {
+    constexpr float kLineWidth = 250;
+    const Element perks = Column(column, 3, anchor::kLeft).Named("perks");
+    for (const auto& perk : kVipPerks) {
+        const Element line = Row(perks, 8, anchor::kLeft).Width(kLineWidth);
+        Icon(line, perk.Glyph, 22, text::Gold(0));
+        Text(line, perk.Text, text::Dark(15), anchor::kLeft).Width(kLineWidth - 34);
+    }
 }
 
 // While VIP runs the tile says so, and its second button extends it.
@@ -39,7 +62,8 @@ void BuildTile(Node& root, bool isVip) {
         isVip ? static_cast<Map_PremiumShop_SpecialOffer&>(tile.Add<Map_PremiumShop_SpecialOffer_VIP>())
               : tile.Add<Map_PremiumShop_SpecialOffer_Resources>();
     const Element card = Panel(tile, kTileSize).Fill();
-    const Element column = Column(card, 6, anchor::kTop, {12, 14, 12, 12}).Fill();
+    // VIP lists its perks as well as its buttons, so its lines sit closer.
+    const Element column = Column(card, isVip ? 2 : 6, anchor::kTop, {12, 14, 12, 12}).Fill();
     // Clear of the info button; a long name shrinks rather than runs under it.
     offer.txtCaption = Value(column, "", text::Dark(22)).Fit(false, true).Width(190);
     const Element picture = Box(column, box::Well()).Size(260, 160);
@@ -54,8 +78,10 @@ void BuildTile(Node& root, bool isVip) {
     offer.Time_Text = Value(timer, "", text::White(20));
     offer.timerGO = timer;
     // The countdown sits astride the picture's foot; the contents keep below it.
-    Element(column.node().AddChild("gap")).Size(10, 8);
-    if (!isVip)
+    Element(column.node().AddChild("gap")).Size(10, isVip ? 14 : 8);
+    if (isVip)
+        AddVipPerks(column);
+    else
         AddRewards(column, static_cast<Map_PremiumShop_SpecialOffer_Resources&>(offer).rewards);
     Spacer(column);
     if (isVip)
@@ -133,6 +159,11 @@ void AddRewardChips(Node& grid, OfferRewardWidgets& rewards, Vec2 chip) {
     rewards.rewardKeySilver = RewardChip(grid, "key/silver", chip);
     rewards.rewardKeyGolden = RewardChip(grid, "key/golden", chip);
     rewards.rewardCard = CardChip(grid, chip);
+    // The equipment pack gives one of each of its pieces.
+    for (const ShopEquipment& piece : kGadgetsPack) {
+        const std::string icon = Gadgets_GetInfos::Instance().GetIco(piece.Type, piece.Id);
+        rewards.equipment.push_back(Chip(grid, icon, "1", chip).node());
+    }
 }
 
 void RegisterOfferTiles() {

@@ -36,7 +36,7 @@ constexpr struct {
     {RewardType::SilverKeys, "key/silver"},
     {RewardType::Card_UPG_Car, "glyph/cards"},
     {RewardType::Ticket, "glyph/ticket"},
-    {RewardType::Revive, "glyph/heart-plus"},
+    {RewardType::Revive, "glyph/heart-pulse"},
     {RewardType::Drone, "drone/1"}, // its own drone's picture when taken; it is shown on the stand
 };
 
@@ -80,13 +80,37 @@ Ref<CardCarProjectorSystem> AddCardProjector(const Element& stage) {
     return projector;
 }
 
-// The closed box shakes on its first child's animator until the presenter bursts it open.
+// The closed box's animator sits on its first child: it rests, rocks while it waits, and swells as it opens, until
+// the presenter bursts it.
+void AnimateBox(Node& lid) {
+    auto& animator = lid.Add<Animator>();
+    animator.AddState("giftBox_INLINE");
+    animator.AddState("awaits")
+        .Turn(lid, {{0, {}}, {0.1f, {0, 0, 5}}, {0.2f, {0, 0, -5}}, {0.3f, {}}, {0.9f, {}}})
+        .Loop();
+    animator.AddState("open").Scale(lid, {{0, 1}, {0.15f, 1.1f}, {0.3f, 1}}).Loop();
+    animator.AddTransition("giftBox_INLINE", "awaits").When("is_AWAITS");
+    animator.AddTransition("awaits", "open").When("is_OPEN");
+    animator.AddTransition("awaits", "giftBox_INLINE").When("is_AWAITS", false);
+    animator.AddTransition("open", "giftBox_INLINE").When("is_OPEN", false);
+}
+
 void BuildBoxModel(Node& root, const char* icon) {
     const Element box = Element(root).Size(260, 260);
     const Element lid = Group(box, "box").Fill();
-    lid.Add<Animator>();
+    AnimateBox(lid.node());
     Icon(lid, icon, 240).Moving(Idle::Wiggle, 2.5f).HiddenBy(lid, "is_BURST", Entrance::Pop);
     Sparkle(lid, 320).ShownBy(lid, "is_BURST", Entrance::Slam);
+}
+
+// Each reward springs up out of the box as it is presented.
+Animator& AnimateReward(Node& stage, Node& reward) {
+    auto& animator = stage.Add<Animator>();
+    animator.AddState("vexol_box_reward_inBox")
+        .Move(reward, {{0, {0, -160, 0}}, {0.35f, {}, Ease::Out}})
+        .Scale(reward, {{0, 0.3f}, {0.35f, 1, Ease::Overshoot}})
+        .KeepPose();
+    return animator;
 }
 
 void AddTakePanel(Node& root, RewardUnboxingController& presenter) {
@@ -159,7 +183,7 @@ void BuildRewardPresenter(Node& root) {
     presenter.BoxContainer = Group(stage, "box").Size(260, 260).At(0, -40);
     const Element reward = Group(stage, "reward").Size(240, 240).At(0, 120);
     presenter.RewardParent = reward;
-    presenter.RewardAnimator = &stage.Add<Animator>();
+    presenter.RewardAnimator = &AnimateReward(stage.node(), reward.node());
     presenter.CountText = Value(stage, "", text::Gold(64)).At(150, 60);
     presenter.LeftText = Value(stage, "", text::White(30)).At(anchor::kTop, 0, -40);
     presenter.CarStand = AddCarStand(stage);

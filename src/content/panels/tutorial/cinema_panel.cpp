@@ -120,7 +120,7 @@ void BuildRewardLine(Node& rewards, Map_UI_Cinema& cinema) {
 
 void BuildCinemaPanel(Node& root) {
     auto& cinema = root.Add<Map_UI_Cinema>();
-    const DialogElement dialog = Dialog(root.AddChild("dialog"), "CINEMA", {.Size = {1160, 620}});
+    const DialogElement dialog = Dialog(root.AddChild("dialog"), "CINEMA", {.Size = {1160, 620}, .UnderTopPane = true});
     cinema.ShowAnimator = dialog.Animator;
     const Element pages = Group(dialog.Body, "pages");
     cinema.switchAnimator = pages.node().GetOrAdd<Animator>();

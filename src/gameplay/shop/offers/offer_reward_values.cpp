@@ -50,6 +50,9 @@ void OfferRewardWidgets::Fill(const PremiumShopConfig::SpecOffer& offer) const {
     }
     Refresh(rewardKeySilver, offer.SilverKeys);
     Refresh(rewardKeyGolden, offer.GoldKeys);
+    for (const Ref<Node>& piece : equipment)
+        if (piece)
+            piece->SetActive(offer.specOfferType == PremiumShopConfig::SpecOffer::Type::EquipmentsPack);
     if (!rewardCard)
         return;
     if (offer.cardCarId < 0) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 #include "gameplay/config/premium_shop_config.h"
 
@@ -31,8 +33,9 @@ struct OfferRewardWidgets {
     Ref<PremiumShop_Offer_RewardValue> rewardRuby, rewardAlloy, rewardChems, rewardElectronics, rewardEnergycell,
         rewardKeySilver, rewardKeyGolden;
     Ref<PremiumShop_Offer_CardRewardValue> rewardCard; // may be absent
+    std::vector<Ref<Node>> equipment;                  // the pieces of the equipment pack, shown for that pack only
 
-    // Shows the offer's resources, keys and cards; a widget of a kind the offer lacks hides.
+    // Shows the offer's resources, keys, cards and pieces; a widget of a kind the offer lacks hides.
     void Fill(const PremiumShopConfig::SpecOffer& offer) const;
 };
 
