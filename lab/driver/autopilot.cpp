@@ -141,6 +141,7 @@ Autopilot::Outcome Autopilot::Play(float timeoutSeconds) {
     }
     outcome.HasEnded = true;
     outcome.IsWon = !level->Player->IsDeath;
+    outcome.ObjectsSmashed = level->_count_DestructedObjs;
     if (!outcome.IsWon) {
         const Vec3 at = level->Player->node().Position();
         outcome.Trouble = fmt::format("the car was wrecked at [{:.0f}, {:.1f}, {:.0f}]", at.x, at.y, at.z);

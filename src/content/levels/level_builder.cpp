@@ -78,7 +78,7 @@ BuildReport BuildLevel(Node& root, const LevelFile& level, BuildOptions options)
     PlaceStages(root, level, placer);
 
     PlacePieces(land, level, *terrain, placer.keepouts());
-    ScatterDressing(land, level, *terrain, placer.keepouts());
+    ScatterDressing(land, level, *terrain, placer.keepouts(), root.AddChild("breakables"));
     MarkStaticButMoving(land);
     BakeNavigation(root);
     placer.WarnOfSkipped();

@@ -135,7 +135,8 @@ ScatterSpec ReadScatter(const Reader& in) {
     scatter.Count = static_cast<int>(in.Number("count", 10));
     scatter.Seed = static_cast<uint32_t>(in.Number("seed", 1));
     scatter.FromRoad = in.Pair("from_road", scatter.FromRoad);
-    scatter.Size = in.Pair("size", scatter.Size);
+    scatter.Breakable = in.Flag("breakable", false);
+    scatter.Size = in.Pair("size", scatter.Breakable ? Vec2{1, 1} : scatter.Size);
     scatter.Clump = std::max(1, static_cast<int>(in.Number("clump", 1)));
     scatter.Outside = in.Flag("outside", false);
     scatter.AtCorners = in.Flag("corners", false);

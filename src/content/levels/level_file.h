@@ -57,6 +57,7 @@ struct ScatterSpec {
     bool Outside = false;   // beyond the outline, on the rim
     bool AtCorners = false; // "corners": just outside the rounded kerbs where roads meet
     enum class Facing { Any, Road, Along } Turn = Facing::Any; // "face": "road" or "along" the nearest road
+    bool Breakable = false; // "breakable": each stands alone, for cars and blasts to smash, rather than merged
     int Line = 0;
 };
 

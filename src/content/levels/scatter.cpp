@@ -17,6 +17,8 @@ using models::scenery::Piece;
 constexpr float kPatch = 24;   // units a side of one merged patch
 constexpr float kRimBand = 26; // how far beyond the outline the rim's dressing grows
 constexpr int kTriesEach = 12;
+constexpr int kTriesEachBreakable = 60; // they keep to a narrow band by the road, which few random spots hit
+constexpr std::string_view kBreakable = "breakable"; // the object kind that breakable dressing is built as
 
 // What grows in one patch, merged only once the whole land is laid out, so that one patch's triangles are in memory at
 // a time.
@@ -56,20 +58,26 @@ struct Patch {
 
 class Scatterer {
 public:
-    Scatterer(const LevelFile& level, const Terrain& terrain, std::vector<Keepout>& keepouts)
-        : _level(level), _terrain(terrain), _keepouts(keepouts), _corners(PlanKerbs(terrain).Corners) {}
+    Scatterer(const LevelFile& level, const Terrain& terrain, std::vector<Keepout>& keepouts, Node& breakables)
+        : _level(level),
+          _terrain(terrain),
+          _keepouts(keepouts),
+          _corners(PlanKerbs(terrain).Corners),
+          _breakables(breakables) {}
 
-    void Spread(const ScatterSpec& spec, int index, Node& bodies) {
+    // `stream` numbers the entries of its sort, breakable or not, and picks the entry's random numbers.
+    void Spread(const ScatterSpec& spec, int index, int stream, Node& bodies) {
         std::vector<const Piece*> pieces;
         for (const std::string& name : spec.Models)
             pieces.push_back(&PieceFor(_level, name, spec.Line, fmt::format("scatter[{}]", index)));
-        RandomStream random(spec.Seed * 7919u + index);
+        RandomStream random(spec.Seed * 7919u + stream);
         Vec2 low, high;
         _terrain.Bounds(spec.Outside ? kRimBand : 0, low, high);
         int placed = 0;
         if (spec.AtCorners && _corners.empty())
             return;
-        for (int tries = 0; placed < spec.Count && tries < spec.Count * kTriesEach; ++tries) {
+        const int most = spec.Count * (spec.Breakable ? kTriesEachBreakable : kTriesEach);
+        for (int tries = 0; placed < spec.Count && tries < most; ++tries) {
             const Vec2 centre = CentreFor(spec, tries, random, low, high);
             if (!InBand(spec, centre))
                 continue;
@@ -80,7 +88,11 @@ public:
                 const Vec2 spot = k == 0 ? centre : NextInClump(spec, piece, last, scale, random);
                 if (!Fits(spec, piece, spot, scale))
                     break;
-                Put(piece, spot, YawFor(spec, spot, random.Range(0.f, 360.f)), scale, bodies);
+                const float yaw = YawFor(spec, spot, random.Range(0.f, 360.f));
+                if (spec.Breakable)
+                    PutBreakable(spec, index, piece, spot, yaw);
+                else
+                    Put(piece, spot, yaw, scale, bodies);
                 last = spot;
                 ++placed;
             }
@@ -164,21 +176,46 @@ private:
         }
     }
 
+    // Built whole through its object kind, to stand alone until something smashes it.
+    void PutBreakable(const ScatterSpec& spec, int index, const Piece& piece, Vec2 spot, float yaw) {
+        const ObjectKind* kind = FindObjectKind(kBreakable);
+        const std::string place = fmt::format("{}:{}: scatter[{}]", _level.File, spec.Line, index);
+        if (!kind)
+            throw StartupError(fmt::format("{}: there is no object kind \"{}\"", place, kBreakable));
+        Placement placement{.Kind = std::string(kBreakable),
+                            .Position = _terrain.OnGround(spot),
+                            .Yaw = yaw,
+                            .Place = place,
+                            .Options = {.What = Json::Kind::Object, .Line = spec.Line}};
+        placement.Options.Items.push_back({.What = Json::Kind::Text, .Text = std::string(piece.Name), .Name = "model"});
+        placement.GroundHeight = [terrain = &_terrain](Vec2 point) { return terrain->Height(point); };
+        Node& node = _breakables.AddChild(fmt::format("{}_{}", piece.Name, _breakables.ChildCount()));
+        node.SetPosition(placement.Position);
+        node.SetEuler({0, yaw, 0});
+        kind->Build(node, placement);
+        _keepouts.push_back({spot, piece.Radius});
+    }
+
     const LevelFile& _level;
     const Terrain& _terrain;
     std::vector<Keepout>& _keepouts;
     std::vector<RoadCorner> _corners;
+    Node& _breakables;
     std::map<std::pair<int, int>, Patch> _patches;
 };
 
 } // namespace
 
-void ScatterDressing(Node& parent, const LevelFile& level, const Terrain& terrain, std::vector<Keepout>& keepouts) {
-    Scatterer scatterer(level, terrain, keepouts);
+void ScatterDressing(Node& parent, const LevelFile& level, const Terrain& terrain, std::vector<Keepout>& keepouts,
+                     Node& breakables) {
+    Scatterer scatterer(level, terrain, keepouts, breakables);
     Node& dressing = parent.AddChild("dressing");
     Node& bodies = dressing.AddChild("bodies");
+    // Breakable entries are numbered apart, so that adding them to a file leaves the rest of its dressing drawn from
+    // the same numbers.
+    int streams[2] = {0, 0};
     for (int i = 0; i < std::ssize(level.Scatter); ++i)
-        scatterer.Spread(level.Scatter[i], i, bodies);
+        scatterer.Spread(level.Scatter[i], i, streams[level.Scatter[i].Breakable]++, bodies);
     scatterer.Show(dressing);
 }
 

@@ -23,7 +23,9 @@ void MakeSeeThrough(Node& node);
 // Marks the land as static scenery, save the pieces with parts that move.
 void MarkStaticButMoving(Node& land);
 
-// The seeded dressing, merged into a few meshes a patch of land, with the bodies of the trees.
-void ScatterDressing(Node& parent, const LevelFile& level, const Terrain& terrain, std::vector<Keepout>& keepouts);
+// The seeded dressing, merged into a few meshes a patch of land, with the bodies of the trees. Breakable dressing is
+// built below its own node instead, each piece whole.
+void ScatterDressing(Node& parent, const LevelFile& level, const Terrain& terrain, std::vector<Keepout>& keepouts,
+                     Node& breakables);
 
 } // namespace gm::levels

@@ -9,6 +9,7 @@
 #include "engine/scene/find.h"
 #include "gameplay/game/layers.h"
 #include "gameplay/level/level_activate_for_stage.h"
+#include "gameplay/level/objects/destruct_object.h"
 #include "gameplay/level/player_start_point.h"
 #include "support/game_test.h"
 
@@ -188,6 +189,37 @@ TEST_F(LevelBuildTest, TreesKeepOffTheWholeOfASizedObject) {
             << "a tree in a pond at " << at.x << ", " << at.y;
     }
     EXPECT_GT(trees, 50);
+}
+
+// Breakable dressing stands alone by the road, each prop whole and ready to break, and only scenery that has a
+// breakable form may be scattered so.
+TEST_F(LevelBuildTest, BreakableDressingStandsAloneByTheRoad) {
+    const std::string trees = R"({"models": ["tree"])";
+    std::string text(kFixture);
+    text.replace(text.find(trees), trees.size(), R"({"models": ["crates", "mailbox"], "breakable": true)");
+    text.replace(text.find("[3, 40]"), 7, "[0.5, 3]");
+    text.replace(text.find("\"count\": 30"), 11, "\"count\": 12");
+    Load(text);
+    const Terrain terrain(ParseLevelFile(text, "fixture"));
+    const RefList<DestructObject> props = FindComponents<DestructObject>();
+    EXPECT_EQ(props.size(), 12u);
+    for (const Ref<DestructObject>& prop : props) {
+        EXPECT_EQ(prop->node().Parent()->Name(), "breakables");
+        EXPECT_EQ(prop->node().Layer(), Layers::kDestructible);
+        EXPECT_FALSE(prop->MissionON);
+        const float fromVerge = terrain.FromRoad(prop->node().Position().XZ()) - Terrain::kVerge;
+        EXPECT_TRUE(fromVerge > 0 && fromVerge < 3.1f) << fromVerge;
+    }
+    EXPECT_FALSE(FindNode("bodies")->ChildCount()) << "a breakable prop got a scenery body too";
+
+    text.replace(text.find("\"crates\", \"mailbox\""), 19, "\"bench\"");
+    try {
+        Load(text);
+        ADD_FAILURE() << "a bench was scattered to be broken";
+    } catch (const StartupError& error) {
+        EXPECT_THAT(error.what(),
+                    testing::HasSubstr("levels/fixture.json:8: scatter[0]: there is no breakable \"bench\""));
+    }
 }
 
 TEST_F(LevelBuildTest, EveryLevelOfTheCampaignIsAScene) {

@@ -197,6 +197,7 @@ void RegisterLevelObjects() {
     RegisterLevelPickups();
     RegisterLevelTargets();
     RegisterLevelFinish();
+    RegisterStreetBreakables();
 }
 
 } // namespace gm
