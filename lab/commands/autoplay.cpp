@@ -7,6 +7,7 @@
 #include "gameplay/save/progress_levels.h"
 #include "lab/commands/autoplay_all.h"
 #include "lab/commands/command.h"
+#include "lab/driver/achievement_counts.h"
 #include "lab/driver/autopilot.h"
 #include "lab/driver/campaign_outfit.h"
 #include "lab/driver/campaign_shopper.h"
@@ -61,6 +62,7 @@ void PrintSave() {
     fmt::print("autoplay: the save holds {} stars, {} rubies, {} alloy, {} chems, {} electronics, {} cells, "
                "{} rocket parts\n",
                game.Stars, game.Currency, game.Alloy, game.Chems, game.Electronics, game.Energycell, found);
+    fmt::print("{}\n", AchievementCountsLine());
 }
 
 // A level of the campaign, started the way `--level` starts it, on its stage; as the campaign reaches it, with what a
