@@ -166,6 +166,7 @@ bool Autoplay(CommandLine& arguments) {
     const bool hasAdvanced =
         outcome.StageAfter == outcome.StageBefore + 1 || (outcome.StageAfter == 0 && outcome.StageBefore > 0);
     fmt::print("autoplay: {} objects smashed\n", outcome.ObjectsSmashed);
+    fmt::print("autoplay: {} breakables stood by the roads\n", outcome.RoadsideStanding);
     const bool isGood = outcome.IsWon && outcome.HasLeft && hasAdvanced && outcome.RubiesEarned > 0 && failures.empty();
     fmt::print("autoplay: {} {}:{} after {:.1f} s of play; {} rubies reached the save; stage {} -> {}{}{}\n",
                outcome.IsWon      ? "won"

@@ -29,6 +29,7 @@ struct Attempt {
     bool IsLost = false; // the car died; else the stage was won or ran out of time
     float Seconds = 0;   // of play
     int Broken = 0;      // objects, as the achievement counts them
+    int Roadside = 0;    // breakables that stood by the roads
     std::vector<std::string> Bought;
     std::string Save;         // what the save holds afterwards
     std::string Achievements; // and how far its achievements have come
@@ -38,7 +39,7 @@ struct Attempt {
 struct LevelRow {
     std::string Level;
     float Seconds = 0;
-    int Losses = 0, Replays = 0, Broken = 0;
+    int Losses = 0, Replays = 0, Broken = 0, Roadside = 0;
     std::map<int, int> ReplaysOfStage;
     std::vector<std::string> Bought;
     std::string Save; // at its end
@@ -54,6 +55,11 @@ float SecondsOfPlay(const std::string& summary) {
     return at == std::string::npos ? 0 : ParseFloat(Split(summary.substr(at + 7), ' ').front()).value_or(0);
 }
 
+// "autoplay: 12 objects smashed"
+int LeadingNumber(const std::string& line) {
+    return ParseInt(Split(After(line, "autoplay: "), ' ').front()).value_or(0);
+}
+
 Attempt ReadAttempt(const std::string& log) {
     Attempt attempt;
     std::ifstream file(log);
@@ -65,7 +71,9 @@ Attempt ReadAttempt(const std::string& log) {
         else if (!ReadAchievementCounts(line).empty())
             attempt.Achievements = line;
         else if (line.ends_with(" objects smashed"))
-            attempt.Broken = ParseInt(Split(After(line, "autoplay: "), ' ').front()).value_or(0);
+            attempt.Broken = LeadingNumber(line);
+        else if (line.ends_with(" breakables stood by the roads"))
+            attempt.Roadside = LeadingNumber(line);
         else if (line.starts_with("autoplay: won ") || line.starts_with("autoplay: lost ") ||
                  line.starts_with("autoplay: did not finish "))
             attempt.Summary = line;
@@ -141,8 +149,9 @@ std::string Replays(const LevelRow& row) {
 }
 
 void PrintRow(const LevelRow& row) {
-    fmt::print("| {} | {}:{:02d} | {} | {} | {} | {} | {} |\n", row.Level, RoundToInt(row.Seconds) / 60,
-               RoundToInt(row.Seconds) % 60, row.Losses, Replays(row), row.Broken, Joined(row.Bought), row.Save);
+    fmt::print("| {} | {}:{:02d} | {} | {} | {} | {} | {} | {} |\n", row.Level, RoundToInt(row.Seconds) / 60,
+               RoundToInt(row.Seconds) % 60, row.Losses, Replays(row), row.Broken, row.Roadside, Joined(row.Bought),
+               row.Save);
     std::fflush(stdout);
 }
 
@@ -238,6 +247,7 @@ Attempt CampaignRun::PlayTries(const CampaignStage& stage) {
         _row.Losses += attempt.IsLost ? 1 : 0;
         _row.Replays += attempt.IsWon ? 0 : 1;
         _row.Broken += attempt.Broken;
+        _row.Roadside = std::max(_row.Roadside, attempt.Roadside);
         _row.ReplaysOfStage[stage.Stage] += attempt.IsWon ? 0 : 1;
         _row.Bought.insert(_row.Bought.end(), attempt.Bought.begin(), attempt.Bought.end());
         _save = attempt.Save.empty() ? _save : attempt.Save;
@@ -311,9 +321,9 @@ bool AutoplayCampaign(CommandLine& arguments) {
     arguments.RejectLeftovers();
     const Plan plan = PlanOfTheCampaign();
 
-    fmt::print(
-        "| level | time | losses | replays | broken | bought, and done on the launch pad | the save holds after it |\n"
-        "|---|---|---|---|---|---|---|\n");
+    fmt::print("| level | time | losses | replays | broken | by the roads | bought, and done on the launch pad | the "
+               "save holds after it |\n"
+               "|---|---|---|---|---|---|---|---|\n");
     CampaignRun run(saveFolder, plan.Parts);
     bool isGood = true;
     for (const CampaignStage& stage : plan.Stages) {
