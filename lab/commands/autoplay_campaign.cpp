@@ -16,6 +16,7 @@
 #include "lab/commands/autoplay_all.h"
 #include "lab/driver/achievement_counts.h"
 #include "lab/driver/campaign_outfit.h"
+#include "lab/driver/campaign_pace.h"
 #include "lab/driver/session.h"
 #include "platform/user_folders.h"
 
@@ -228,6 +229,7 @@ private:
     int _visits = 0;
     LevelRow _row;
     std::string _save, _achievements;
+    CampaignPace _pace;
 };
 
 void CampaignRun::StartRow(std::string level) {
@@ -240,6 +242,7 @@ void CampaignRun::StartRow(std::string level) {
 
 Attempt CampaignRun::PlayTries(const CampaignStage& stage) {
     Attempt attempt;
+    std::vector<std::string> bought;
     for (int tries = 0; tries < kTriesAtMost && !attempt.IsWon; ++tries) {
         const std::string log = fmt::format("{}/{}_{}_{}.log", _logs.Path(), stage.Name(), _row.Level, tries);
         attempt = PlayStage(stage, tries + 1, _saveFolder, log);
@@ -250,10 +253,13 @@ Attempt CampaignRun::PlayTries(const CampaignStage& stage) {
         _row.Roadside = std::max(_row.Roadside, attempt.Roadside);
         _row.ReplaysOfStage[stage.Stage] += attempt.IsWon ? 0 : 1;
         _row.Bought.insert(_row.Bought.end(), attempt.Bought.begin(), attempt.Bought.end());
+        bought.insert(bought.end(), attempt.Bought.begin(), attempt.Bought.end());
         _save = attempt.Save.empty() ? _save : attempt.Save;
         _achievements = attempt.Achievements.empty() ? _achievements : attempt.Achievements;
         _row.Save = _save;
     }
+    if (attempt.IsWon)
+        _pace.Count(stage.Name(), bought);
     return attempt;
 }
 
@@ -310,6 +316,7 @@ bool CampaignRun::End() {
     PrintRow(_row);
     fmt::print("autoplay: the campaign was played to its end{}; the save holds {}\n",
                _isRestored ? ", and the map shows the rocket restored" : ", but the rocket is not whole", _save);
+    fmt::print("autoplay: {}\n", _pace.Summary());
     return _isRestored;
 }
 
