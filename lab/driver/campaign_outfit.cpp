@@ -99,7 +99,7 @@ Driven DrivenOnReaching(const CampaignStage& reached) {
         const CarsUpgrades::Car* line = CarsUpgrades::instance().GetCarUpgrades(upgraded);
         while (line && tiers[upgraded] < std::ssize(line->Upgrades) && purse.Pays(*line, tiers[upgraded]))
             ++tiers[upgraded];
-        if (CarStrength(upgraded, tiers[upgraded]) > CarStrength(driven.Car, tiers[driven.Car]))
+        if (IsBetterCar(upgraded, tiers[upgraded], driven.Car, tiers[driven.Car]))
             driven.Car = upgraded;
         driven.Tiers = tiers[driven.Car];
     }
@@ -181,6 +181,21 @@ float CarStrength(int carId, int tiers) {
     const int bite = tier_upgrade::CountEffects(*line, CarsUpgrades::Type::DamageEat, tiers - 1);
     return car->HP[tier_upgrade::ClampedIndex(hp, car->HP.size())] *
            car->DamageEat[tier_upgrade::ClampedIndex(bite, car->DamageEat.size())];
+}
+
+int EquipmentSlots(int carId, int tiers) {
+    using Type = CarsUpgrades::Type;
+    const CarsUpgrades::Car* line = CarsUpgrades::instance().GetCarUpgrades(carId);
+    int slots = 0;
+    for (const Type type : {Type::GadgetSlotUnlock, Type::RamSlotUnlock, Type::TurretSlotUnlock, Type::DronSlotUnlock,
+                            Type::BombSlotUnlock})
+        slots += line ? tier_upgrade::CountEffects(*line, type, tiers - 1) : 0;
+    return slots;
+}
+
+bool IsBetterCar(int carId, int tiers, int drivenId, int drivenTiers) {
+    return CarStrength(carId, tiers) > CarStrength(drivenId, drivenTiers) &&
+           EquipmentSlots(carId, tiers) >= EquipmentSlots(drivenId, drivenTiers);
 }
 
 const CarsData::Car* NewestHeldCar(int stars) {

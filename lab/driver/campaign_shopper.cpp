@@ -93,13 +93,13 @@ Progress::Cars::Car* OwnNewestCar(std::vector<std::string>& bought) {
     return record;
 }
 
-// The stronger of the car driven and the newest, which waits in the garage until its tiers have caught up.
+// The better of the car driven and the newest, which waits in the garage until its tiers have caught up.
 void DriveTheStronger(const Progress::Cars::Car& newest, std::vector<std::string>& bought) {
     Progress::Game& game = Progress::game();
     const Progress::Cars::Car* driven = Progress::cars().GetCarInfo(game.CurrentCarId);
     const int drivenTiers = driven ? driven->ActiveLevel_Upgrade : 0;
     if (newest.ID == game.CurrentCarId ||
-        CarStrength(newest.ID, newest.ActiveLevel_Upgrade) <= CarStrength(game.CurrentCarId, drivenTiers))
+        !IsBetterCar(newest.ID, newest.ActiveLevel_Upgrade, game.CurrentCarId, drivenTiers))
         return;
     game.CurrentCarId = newest.ID;
     bought.push_back(fmt::format("now drives car {}", newest.ID));
