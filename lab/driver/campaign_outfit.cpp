@@ -99,7 +99,7 @@ Driven DrivenOnReaching(const CampaignStage& reached) {
         const CarsUpgrades::Car* line = CarsUpgrades::instance().GetCarUpgrades(upgraded);
         while (line && tiers[upgraded] < std::ssize(line->Upgrades) && purse.Pays(*line, tiers[upgraded]))
             ++tiers[upgraded];
-        if (IsBetterCar(upgraded, tiers[upgraded], driven.Car, tiers[driven.Car]))
+        if (CarStrength(upgraded, tiers[upgraded]) > CarStrength(driven.Car, tiers[driven.Car]))
             driven.Car = upgraded;
         driven.Tiers = tiers[driven.Car];
     }
@@ -170,32 +170,25 @@ std::optional<int> StarsToHold(const CarsData::Car& car, const std::vector<Campa
     return std::nullopt;
 }
 
+// What each slot for a gun, drone, ram or gadget adds to a car's fight, as a share of its own.
+constexpr float kStrengthOfASlot = 0.1f;
+
 } // namespace
 
 float CarStrength(int carId, int tiers) {
+    using Type = CarsUpgrades::Type;
     const CarsData::Car* car = CarsData::Instance().GetCarData(carId);
     const CarsUpgrades::Car* line = CarsUpgrades::instance().GetCarUpgrades(carId);
     if (!car || !line || car->HP.empty() || car->DamageEat.empty())
         return 0;
-    const int hp = tier_upgrade::CountEffects(*line, CarsUpgrades::Type::HP, tiers - 1);
-    const int bite = tier_upgrade::CountEffects(*line, CarsUpgrades::Type::DamageEat, tiers - 1);
-    return car->HP[tier_upgrade::ClampedIndex(hp, car->HP.size())] *
-           car->DamageEat[tier_upgrade::ClampedIndex(bite, car->DamageEat.size())];
-}
-
-int EquipmentSlots(int carId, int tiers) {
-    using Type = CarsUpgrades::Type;
-    const CarsUpgrades::Car* line = CarsUpgrades::instance().GetCarUpgrades(carId);
+    const int hp = tier_upgrade::CountEffects(*line, Type::HP, tiers - 1);
+    const int bite = tier_upgrade::CountEffects(*line, Type::DamageEat, tiers - 1);
     int slots = 0;
-    for (const Type type : {Type::GadgetSlotUnlock, Type::RamSlotUnlock, Type::TurretSlotUnlock, Type::DronSlotUnlock,
+    for (const Type slot : {Type::GadgetSlotUnlock, Type::RamSlotUnlock, Type::TurretSlotUnlock, Type::DronSlotUnlock,
                             Type::BombSlotUnlock})
-        slots += line ? tier_upgrade::CountEffects(*line, type, tiers - 1) : 0;
-    return slots;
-}
-
-bool IsBetterCar(int carId, int tiers, int drivenId, int drivenTiers) {
-    return CarStrength(carId, tiers) > CarStrength(drivenId, drivenTiers) &&
-           EquipmentSlots(carId, tiers) >= EquipmentSlots(drivenId, drivenTiers);
+        slots += tier_upgrade::CountEffects(*line, slot, tiers - 1);
+    return car->HP[tier_upgrade::ClampedIndex(hp, car->HP.size())] *
+           car->DamageEat[tier_upgrade::ClampedIndex(bite, car->DamageEat.size())] * (1 + kStrengthOfASlot * slots);
 }
 
 const CarsData::Car* NewestHeldCar(int stars) {

@@ -31,12 +31,9 @@ PlayerKit PrepareSaveAtStage(const CampaignStage& stage);
 const CarsData::Car* NewestHeldCar(int stars);
 const CarsData::Car* NewestHeldCar(int stars, const std::vector<CampaignStage>& stages);
 
-// How well the car fights with that many tiers bought: its health times its bite.
+// How well the car fights with that many tiers bought: its health times its bite, and a tenth more for each slot the
+// tiers have opened for a gun, a drone, a ram or a gadget. A new car with a few tiers may bite harder than an old one
+// with many, yet go out with one drone where the old one sent three.
 float CarStrength(int carId, int tiers);
-// The guns, drones, rams and gadgets that many tiers of the car's line have made room for.
-int EquipmentSlots(int carId, int tiers);
-// Whether a player leaves the car driven for the other: it is the stronger and it carries as much. A car with a few
-// tiers may bite harder than an old one with many, yet go out with one drone where the old one sent three.
-bool IsBetterCar(int carId, int tiers, int drivenId, int drivenTiers);
 
 } // namespace gm::lab

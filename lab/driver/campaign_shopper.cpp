@@ -99,7 +99,7 @@ void DriveTheStronger(const Progress::Cars::Car& newest, std::vector<std::string
     const Progress::Cars::Car* driven = Progress::cars().GetCarInfo(game.CurrentCarId);
     const int drivenTiers = driven ? driven->ActiveLevel_Upgrade : 0;
     if (newest.ID == game.CurrentCarId ||
-        !IsBetterCar(newest.ID, newest.ActiveLevel_Upgrade, game.CurrentCarId, drivenTiers))
+        CarStrength(newest.ID, newest.ActiveLevel_Upgrade) <= CarStrength(game.CurrentCarId, drivenTiers))
         return;
     game.CurrentCarId = newest.ID;
     bought.push_back(fmt::format("now drives car {}", newest.ID));
