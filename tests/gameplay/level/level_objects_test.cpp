@@ -132,6 +132,23 @@ TEST_F(LevelObjects, ABoosterComesBackOnItsPadAndCanBeTakenAgain) {
     }
 }
 
+// A heart or a turbo placed with no count used to give one hit point or one percent: nothing a player could notice.
+TEST_F(LevelObjects, ABoosterPlacedWithNoCountGivesWhatAPlayerNotices) {
+    StartWith([](Node& field) {
+        lab::PlaceObject(field, "collectible", kSpot, R"({"type": "HP"})");
+        lab::PlaceObject(field, "collectible", kYard, R"({"type": "Turbo"})");
+    });
+    player().HP_StartPoints = 400;
+    player().HP_CurrentPoints = 100;
+    player().Turbo_CurrentPercent = 0;
+    DriveTo(kSpot);
+    RunSeconds(0.5f);
+    EXPECT_GE(player().HP_CurrentPoints, 150) << "the heart";
+    DriveTo(kYard);
+    RunSeconds(0.5f);
+    EXPECT_GE(player().Turbo_CurrentPercent, 20) << "the turbo";
+}
+
 // Set to play its end where it lies, a booster on a pad used to come back unseen.
 TEST_F(LevelObjects, ABoosterThatPlaysItsEndComesBackOnItsPadToBeSeen) {
     StartWith([](Node& field) { lab::PlaceObject(field, "collectible", kSpot, R"({"type": "HP", "respawn": 2})"); });
