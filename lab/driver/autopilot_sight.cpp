@@ -18,6 +18,7 @@
 #include "gameplay/level/objects/dead_trigger.h"
 #include "gameplay/level/objects/rocket_part_on_level_part.h"
 #include "gameplay/level/resource_collectible.h"
+#include "lab/driver/autopilot_tactics.h"
 
 namespace gm::lab {
 namespace {
@@ -26,9 +27,10 @@ constexpr float kDetourDistance = 12; // units
 constexpr float kDetourBearing = 60;  // degrees either side of the way ahead
 constexpr float kSightDistance = 40;  // units
 constexpr float kBendReached = 4;
-constexpr float kLookAhead = 6; // units, for what lies in the way
+constexpr float kLookAhead = 6;           // units, for what lies in the way
+constexpr float kLookAheadSeconds = 0.6f; // of the car's speed, farther than kLookAhead when it goes fast
 constexpr float kLookStep = 2;
-constexpr float kAcidMargin = 2;
+constexpr float kAcidMargin = 3; // units past the pool's edge: half a car and a little
 
 // Town cars far off are switched off until the player comes near, but a person hunting them still drives to where
 // the town's traffic is.
@@ -113,6 +115,8 @@ Ref<Node> ChooseTarget(Level_Controller& level, const RefList<Node>& passedBy) {
     const Vec3 from = level.Player->node().Position();
     if (const Ref<Node> part = RocketPartInSight(level.Player->node()))
         return part;
+    if (const Ref<Node> heart = RepairWanted(level))
+        return heart;
     if (const Ref<Node> drop = DropOnTheWay(level.Player->node(), passedBy))
         return drop;
     if (const Ref<ArrowToTarget> arrow = ArrowToTarget::Instance()) {
@@ -136,10 +140,11 @@ Ref<Node> ChooseTarget(Level_Controller& level, const RefList<Node>& passedBy) {
 }
 
 // Along the way ahead and not only at its end, or a car cutting across a pool's corner never sees it.
-std::optional<Vec3> AcidAhead(const Node& car) {
-    const Vec3 forward = car.Forward().WithY(0).Normalized();
+std::optional<Vec3> AcidAhead(const Node& car, float speed, bool isBacking) {
+    const Vec3 forward = car.Forward().WithY(0).Normalized() * (isBacking ? -1.f : 1.f);
+    const float lookAhead = std::max(kLookAhead, speed * kLookAheadSeconds);
     for (const Ref<DeadTrigger>& zone : FindComponents<DeadTrigger>()) {
-        for (float along = kLookStep; along <= kLookAhead; along += kLookStep) {
+        for (float along = kLookStep; along <= lookAhead; along += kLookStep) {
             if (IsByPool(zone, (car.Position() + forward * along).XZ()))
                 return zone->node().Position();
         }
