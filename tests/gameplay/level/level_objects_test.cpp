@@ -116,6 +116,8 @@ TEST_F(LevelObjects, AKillZoneOffersTheReviveAndBringsTheCarBackBesideIt) {
     ASSERT_TRUE(RunUntil([] { return *Level_Controller::IsGamePlay; }, 3));
     const Vec3 back = FindComponent<DeadTrigger>()->PointPosPlayerAfterRevive->Position();
     EXPECT_TRUE(IsNear(player().node().Position().WithY(0), back.WithY(0), 0.5f));
+    const Vec3 toPool = Vec3{kPool.x, 0, kPool.y} - back.WithY(0);
+    EXPECT_LT(Dot(player().node().Forward().WithY(0), toPool), 0) << "it came back facing the pool";
     EXPECT_FALSE(player().IsDeath);
 }
 
