@@ -28,7 +28,7 @@ constexpr float kDetourBearing = 60;  // degrees either side of the way ahead
 constexpr float kSightDistance = 40;  // units
 constexpr float kBendReached = 4;
 constexpr float kLookAhead = 6;           // units, for what lies in the way
-constexpr float kLookAheadSeconds = 0.6f; // of the car's speed, farther than kLookAhead when it goes fast
+constexpr float kLookAheadSeconds = 0.9f; // of the car's speed, farther than kLookAhead when it goes fast
 constexpr float kLookStep = 2;
 constexpr float kAcidMargin = 3; // units past the pool's edge: half a car and a little
 
