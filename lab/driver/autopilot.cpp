@@ -185,9 +185,9 @@ void Autopilot::PlayFrame(Level_Controller& level, Outcome& outcome) {
             _backing = kBackingSeconds;
         // Backing or turning blind into acid is worse than any wedge: steering round the pool comes first.
         const Node& car = level.Player->node();
-        if (_backing > 0 && AcidAhead(car, kStuckSpeed, true))
+        if (_backing > 0 && IsAcidAtHand(car, true))
             _backing = 0;
-        if (_unstick > 0 && AcidAhead(car, kStuckSpeed))
+        if (_unstick > 0 && IsAcidAtHand(car, false))
             _unstick = 0;
         if (_backing > 0) {
             // Both keys together back the car out, turning it to the side pressed first.
