@@ -1,6 +1,7 @@
 // The garage played by pointer alone: choosing and turning a car, buying its tiers, and fitting equipment that the
 // car then carries into a level.
 
+#include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/find.h"
 #include "engine/scene/template.h"
@@ -402,6 +403,13 @@ TEST_F(Garage, AnItemOfEachKindTakenOffIsGoneFromTheCarInALevel) {
 
 TEST_F(Garage, TheLibraryShowsTheChosenItemOnItsStandAndTriesItInTheTestRoom) {
     Open();
+    ASSERT_TRUE(garage().garageDecore) << "the library corner has no drawing table";
+    const Animator& drawingTable = *garage().garageDecore->animatorDrawingTable;
+    EXPECT_FALSE(drawingTable.GetBool(AnimId("is_ON")));
+    Tab("LIBRARY");
+    EXPECT_TRUE(drawingTable.GetBool(AnimId("is_ON"))) << "the drawing table stays down beside the open library";
+    Tab("CARS");
+    EXPECT_FALSE(drawingTable.GetBool(AnimId("is_ON")));
     Tab("LIBRARY");
     person.Tap("library_Gadget_2");
     RunSeconds(1);
