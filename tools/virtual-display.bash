@@ -9,14 +9,21 @@ skipped=77
 hang_seconds=${hang_seconds:-600}
 ticks_per_second=$(getconf CLK_TCK)
 
+# Skips the test, saying why; where GRINDMAW_REQUIRE_DISPLAY is set, as in CI, it fails instead.
+skip_test() {
+    if [[ -n ${GRINDMAW_REQUIRE_DISPLAY:-} ]]; then
+        echo "$name failed: $*, and GRINDMAW_REQUIRE_DISPLAY asks for a real window"
+        exit 1
+    fi
+    echo "$name skipped: $*"
+    exit $skipped
+}
+
 # Skips the test unless every tool named is there.
 require_tools() {
     local tool
     for tool; do
-        if ! command -v "$tool" >/dev/null; then
-            echo "$name skipped: $tool is missing (./check installs it from packages.txt)"
-            exit $skipped
-        fi
+        command -v "$tool" >/dev/null || skip_test "$tool is missing (./check installs it from packages.txt)"
     done
 }
 
@@ -103,10 +110,7 @@ start_virtual_display() {
     until [[ -s $work/display ]] || ! kill -0 "$xvfb" 2>/dev/null || ((SECONDS > deadline)); do
         sleep 0.1
     done
-    if [[ ! -s $work/display ]]; then
-        echo "$name skipped: the virtual display did not start ($(tail -n 1 "$work/xvfb.log"))"
-        exit $skipped
-    fi
+    [[ -s $work/display ]] || skip_test "the virtual display did not start ($(tail -n 1 "$work/xvfb.log"))"
     export DISPLAY=:$(cat "$work/display")
     # The window manager is what gives a window the focus, and turns a close request into the message a closing window
     # gets.
