@@ -76,6 +76,11 @@ game_running() {
 describe_game() {
     [[ -n $game ]] && game_running || return 0
     echo "--- the game, after $SECONDS s on the clock and $(($(game_ticks) / ticks_per_second)) s of processor time:"
+    local what pid
+    for what in "display:${pids[0]}" "window manager:${pids[1]}"; do
+        pid=${what##*:}
+        kill -0 "$pid" 2>/dev/null && echo "  the ${what%:*} runs" || echo "  the ${what%:*} has gone"
+    done
     local thread
     for thread in "/proc/$game"/task/*; do
         echo "  $(cat "$thread/comm" 2>/dev/null) waits in $(cat "$thread/wchan" 2>/dev/null)"
@@ -115,5 +120,14 @@ start_virtual_display() {
     # The window manager is what gives a window the focus, and turns a close request into the message a closing window
     # gets.
     openbox >"$work/openbox.log" 2>&1 &
-    pids+=($!)
+    local manager=$!
+    pids+=($manager)
+    # A new window waits until it is shown, and a manager still starting up may drop the request to show it, leaving
+    # the game stuck before its first frame: so the game starts only once the manager has taken the display.
+    deadline=$((SECONDS + 60))
+    until wmctrl -m >/dev/null 2>&1; do
+        kill -0 "$manager" 2>/dev/null || fail "the window manager ended ($(tail -n 1 "$work/openbox.log"))"
+        ((SECONDS < deadline)) || fail "the window manager did not take the display"
+        sleep 0.1
+    done
 }
