@@ -1,7 +1,9 @@
 #include "lab/driver/autopilot.h"
 #include "lab/driver/autopilot_sight.h"
+#include "lab/driver/autopilot_tactics.h"
 
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/world.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/inspection.h"
 #include "gameplay/cars/civils/car_civil.h"
@@ -11,6 +13,7 @@
 #include "gameplay/hud/hud_start_counter.h"
 #include "gameplay/level/enemy_generator.h"
 #include "gameplay/level/level_controller.h"
+#include "gameplay/level/objects/destruct_object.h"
 #include "gameplay/level/resource_collectible.h"
 #include "gameplay/level/revive_level.h"
 #include "gameplay/save/progress_game.h"
@@ -34,6 +37,7 @@ constexpr float kBackingSeconds = 1.2f;
 constexpr float kPlayMoment = 8; // seconds into play
 constexpr float kEntranceSeconds = 0.5f;
 constexpr float kDetourSeconds = 4; // on drops before they are given up
+constexpr float kBombSeconds = 2;   // between bombs, to give the last one time to go off
 
 // The buttons a person would press on each screen, in the order they would look for them.
 constexpr const char* kReviveButtons[] = {"WatchAD_But", "VIP_But", "UseBooster_But"};
@@ -108,6 +112,16 @@ std::string WhatIsLeft(const RefList<Node>& passedBy) {
     return left;
 }
 
+// The crates, barrels, fences and the like that the level spreads by its roads for cars to smash.
+int RoadsideBreakables() {
+    int standing = 0;
+    for (const Ref<Node>& scene : World::Current().Roots()) {
+        if (const Ref<Node> dressing = scene->FindDescendant("breakables"))
+            standing += static_cast<int>(dressing->GetAllInChildren<DestructObject>().size());
+    }
+    return standing;
+}
+
 } // namespace
 
 Autopilot::Outcome Autopilot::Play(float timeoutSeconds) {
@@ -120,6 +134,7 @@ Autopilot::Outcome Autopilot::Play(float timeoutSeconds) {
     const int rubiesBefore = Progress::game().Currency;
     const auto* saved = Progress::levels().GetLevel(level->Pack, level->Level);
     outcome.StageBefore = saved ? saved->StageCurrent : 0;
+    outcome.RoadsideStanding = RoadsideBreakables();
 
     for (float clock = 0; clock < timeoutSeconds && level && !level->HasEnded(); clock += kFrame) {
         if (_session.engine().IsQuitRequested()) {
@@ -181,6 +196,12 @@ void Autopilot::PlayFrame(Level_Controller& level, Outcome& outcome) {
             _unstick = kUnstickSeconds;
         if (IsPinned(level.Player->node().Position()))
             _backing = kBackingSeconds;
+        // Backing or turning blind into acid is worse than any wedge: steering round the pool comes first.
+        const Node& car = level.Player->node();
+        if (_backing > 0 && IsAcidAtHand(car, true))
+            _backing = 0;
+        if (_unstick > 0 && IsAcidAtHand(car, false))
+            _unstick = 0;
         if (_backing > 0) {
             // Both keys together back the car out, turning it to the side pressed first.
             _backing -= kFrame;
@@ -198,6 +219,7 @@ void Autopilot::PlayFrame(Level_Controller& level, Outcome& outcome) {
         } else {
             Steer();
         }
+        Bomb(level);
         outcome.SecondsOfPlay += kFrame;
     }
 }
@@ -248,7 +270,7 @@ void Autopilot::Steer() {
     } else if ((_offDrops += kFrame) > kDetourSeconds) {
         _chasing = 0;
     }
-    const std::optional<Vec3> acid = AcidAhead(car);
+    const std::optional<Vec3> acid = AcidAhead(car, level.Player->Body_RB->Velocity().WithY(0).Length());
     // Round a pool, away from its middle, whatever the target.
     const Vec3 way = WayTo(car.Position(), target->Position());
     const float bearing = acid ? (BearingTo(car, *acid) > 0 ? -90.f : 90.f) : BearingTo(car, way);
@@ -271,8 +293,20 @@ void Autopilot::Steer() {
         _sink.SendKey(Key::X, _turbo = turbo);
 }
 
+// The key is let go the frame after, as a tap: the car drops one bomb a press.
+void Autopilot::Bomb(Level_Controller& level) {
+    _sinceBomb += kFrame;
+    if (_bombing) {
+        _sink.SendKey(Key::Space, _bombing = false);
+    } else if (_sinceBomb > kBombSeconds && IsWorthABomb(level)) {
+        _sink.SendKey(Key::Space, _bombing = true);
+        _sinceBomb = 0;
+    }
+}
+
 void Autopilot::Release() {
-    for (auto [key, held] : {std::pair{Key::Left, &_left}, {Key::Right, &_right}, {Key::X, &_turbo}}) {
+    for (auto [key, held] :
+         {std::pair{Key::Left, &_left}, {Key::Right, &_right}, {Key::X, &_turbo}, {Key::Space, &_bombing}}) {
         if (std::exchange(*held, false))
             _sink.SendKey(key, false);
     }
