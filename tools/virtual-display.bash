@@ -1,7 +1,13 @@
 # Sourced by the tests that play the game in a real window on a virtual display. Before sourcing, the test sets `name`,
-# how its messages call it. The game writes to $work/game.log, and the test keeps its process id in $game and in `pids`,
-# whose processes all end with the test.
+# how its messages call it, and may set `hang_seconds`. The game writes to $work/game.log, and the test keeps its
+# process id in $game and in `pids`, whose processes all end with the test.
+#
+# A busy machine slows the game down without making it wrong, so the waits are counted in the processor time the game
+# itself has spent, not in seconds of the clock on the wall. Only a game that stops working altogether, such as one
+# stuck waiting for the display, is given up by the clock on the wall, after `hang_seconds` from the start of the test.
 skipped=77
+hang_seconds=${hang_seconds:-600}
+ticks_per_second=$(getconf CLK_TCK)
 
 # Skips the test unless every tool named is there.
 require_tools() {
@@ -18,6 +24,8 @@ require_tools() {
 export LSAN_OPTIONS=suppressions=$root/tools/leaks.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}
 
 work=$(mktemp -d)
+# There before the game opens it, so that a wait never reads a file the game has not yet made.
+: >"$work/game.log"
 pids=()
 game=
 stop_all() {
@@ -32,18 +40,57 @@ trap stop_all EXIT
 
 fail() {
     echo "$name failed: $*"
+    describe_game
     echo "--- the game's log:"
     grep -v 'is not built yet' "$work/game.log" | tail -n 20 || true
     exit 1
 }
 
-# Waits up to $2 seconds for the game to log $1, $3 times (once by default).
+# The processor time the game has spent so far, its threads included, in clock ticks; 0 once it has ended.
+game_ticks() {
+    local stat fields
+    stat=$(cat "/proc/$game/stat" 2>/dev/null) || {
+        echo 0
+        return
+    }
+    # The name in brackets may hold spaces; user and system time are the 12th and 13th fields after it.
+    read -ra fields <<<"${stat##*) }"
+    echo $((fields[11] + fields[12]))
+}
+
+# True while the game runs; one that has ended but is not yet reaped counts as ended.
+game_running() {
+    local stat
+    stat=$(cat "/proc/$game/stat" 2>/dev/null) || return 1
+    [[ ${stat##*) } != Z* ]]
+}
+
+# What the game was doing when a wait gave up: how long it ran, and where each of its threads sleeps in the kernel.
+describe_game() {
+    [[ -n $game ]] && game_running || return 0
+    echo "--- the game, after $SECONDS s on the clock and $(($(game_ticks) / ticks_per_second)) s of processor time:"
+    local thread
+    for thread in "/proc/$game"/task/*; do
+        echo "  $(cat "$thread/comm" 2>/dev/null) waits in $(cat "$thread/wchan" 2>/dev/null)"
+    done | sort | uniq -c
+}
+
+# Waits for the game to log $1, $3 times (once by default), while it spends up to $2 seconds of processor time.
 await_log() {
-    local deadline=$((SECONDS + $2))
-    until (($(grep -c "$1" "$work/game.log") >= ${3:-1})); do
-        ((SECONDS < deadline)) || return 1
-        kill -0 "$game" 2>/dev/null || return 1
+    local budget=$(($(game_ticks) + $2 * ticks_per_second))
+    until (($(grep -c -- "$1" "$work/game.log") >= ${3:-1})); do
+        game_running || return 1
+        (($(game_ticks) < budget && SECONDS < hang_seconds)) || return 1
         sleep 0.2
+    done
+}
+
+# Waits for the game to end by itself, while it spends up to $1 seconds of processor time.
+await_exit() {
+    local budget=$(($(game_ticks) + $1 * ticks_per_second))
+    while game_running; do
+        (($(game_ticks) < budget && SECONDS < hang_seconds)) || return 1
+        sleep 0.1
     done
 }
 
@@ -51,8 +98,9 @@ await_log() {
 start_virtual_display() {
     Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     pids+=($!)
-    for _ in $(seq 50); do
-        [[ -s $work/display ]] && break
+    local xvfb=$! deadline=$((SECONDS + 60))
+    # A busy machine may take a while to start it; one that gave up says so in its log.
+    until [[ -s $work/display ]] || ! kill -0 "$xvfb" 2>/dev/null || ((SECONDS > deadline)); do
         sleep 0.1
     done
     if [[ ! -s $work/display ]]; then

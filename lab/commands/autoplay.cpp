@@ -7,6 +7,7 @@
 #include "gameplay/save/progress_levels.h"
 #include "lab/commands/autoplay_all.h"
 #include "lab/commands/command.h"
+#include "lab/driver/achievement_counts.h"
 #include "lab/driver/autopilot.h"
 #include "lab/driver/campaign_outfit.h"
 #include "lab/driver/campaign_shopper.h"
@@ -61,6 +62,7 @@ void PrintSave() {
     fmt::print("autoplay: the save holds {} stars, {} rubies, {} alloy, {} chems, {} electronics, {} cells, "
                "{} rocket parts\n",
                game.Stars, game.Currency, game.Alloy, game.Chems, game.Electronics, game.Energycell, found);
+    fmt::print("{}\n", AchievementCountsLine());
 }
 
 // A level of the campaign, started the way `--level` starts it, on its stage; as the campaign reaches it, with what a
@@ -164,6 +166,7 @@ bool Autoplay(CommandLine& arguments) {
     const bool hasAdvanced =
         outcome.StageAfter == outcome.StageBefore + 1 || (outcome.StageAfter == 0 && outcome.StageBefore > 0);
     fmt::print("autoplay: {} objects smashed\n", outcome.ObjectsSmashed);
+    fmt::print("autoplay: {} breakables stood by the roads\n", outcome.RoadsideStanding);
     const bool isGood = outcome.IsWon && outcome.HasLeft && hasAdvanced && outcome.RubiesEarned > 0 && failures.empty();
     fmt::print("autoplay: {} {}:{} after {:.1f} s of play; {} rubies reached the save; stage {} -> {}{}{}\n",
                outcome.IsWon      ? "won"

@@ -14,7 +14,9 @@
 #include "gameplay/config/rocket_parts_config.h"
 #include "gameplay/map/map_controller.h"
 #include "lab/commands/autoplay_all.h"
+#include "lab/driver/achievement_counts.h"
 #include "lab/driver/campaign_outfit.h"
+#include "lab/driver/campaign_pace.h"
 #include "lab/driver/session.h"
 #include "platform/user_folders.h"
 
@@ -27,15 +29,18 @@ struct Attempt {
     bool IsWon = false;
     bool IsLost = false; // the car died; else the stage was won or ran out of time
     float Seconds = 0;   // of play
+    int Broken = 0;      // objects, as the achievement counts them
+    int Roadside = 0;    // breakables that stood by the roads
     std::vector<std::string> Bought;
-    std::string Save; // what the save holds afterwards
+    std::string Save;         // what the save holds afterwards
+    std::string Achievements; // and how far its achievements have come
     std::string Summary;
 };
 
 struct LevelRow {
     std::string Level;
     float Seconds = 0;
-    int Losses = 0, Replays = 0;
+    int Losses = 0, Replays = 0, Broken = 0, Roadside = 0;
     std::map<int, int> ReplaysOfStage;
     std::vector<std::string> Bought;
     std::string Save; // at its end
@@ -51,6 +56,11 @@ float SecondsOfPlay(const std::string& summary) {
     return at == std::string::npos ? 0 : ParseFloat(Split(summary.substr(at + 7), ' ').front()).value_or(0);
 }
 
+// "autoplay: 12 objects smashed"
+int LeadingNumber(const std::string& line) {
+    return ParseInt(Split(After(line, "autoplay: "), ' ').front()).value_or(0);
+}
+
 Attempt ReadAttempt(const std::string& log) {
     Attempt attempt;
     std::ifstream file(log);
@@ -59,6 +69,12 @@ Attempt ReadAttempt(const std::string& log) {
             attempt.Bought.push_back(item);
         else if (std::string save = After(line, "autoplay: the save holds "); !save.empty())
             attempt.Save = save;
+        else if (!ReadAchievementCounts(line).empty())
+            attempt.Achievements = line;
+        else if (line.ends_with(" objects smashed"))
+            attempt.Broken = LeadingNumber(line);
+        else if (line.ends_with(" breakables stood by the roads"))
+            attempt.Roadside = LeadingNumber(line);
         else if (line.starts_with("autoplay: won ") || line.starts_with("autoplay: lost ") ||
                  line.starts_with("autoplay: did not finish "))
             attempt.Summary = line;
@@ -79,6 +95,7 @@ struct Visit {
     bool HasSeenRocketFall = false;
     int OnRocket = 0; // parts
     bool IsRestored = false;
+    std::string Achievements;
     std::string Summary;
 };
 
@@ -91,6 +108,8 @@ Visit VisitPad(const std::string& saveFolder, const std::string& log) {
     for (std::string line; std::getline(file, line);) {
         if (line == "autoplay: the map showed the rocket shot down")
             visit.HasSeenRocketFall = true;
+        if (!ReadAchievementCounts(line).empty())
+            visit.Achievements = line;
         if (std::string summary = After(line, "autoplay: the launch pad "); !summary.empty()) {
             visit.Summary = line;
             const size_t at = summary.find(" now, ");
@@ -131,9 +150,29 @@ std::string Replays(const LevelRow& row) {
 }
 
 void PrintRow(const LevelRow& row) {
-    fmt::print("| {} | {}:{:02d} | {} | {} | {} | {} |\n", row.Level, RoundToInt(row.Seconds) / 60,
-               RoundToInt(row.Seconds) % 60, row.Losses, Replays(row), Joined(row.Bought), row.Save);
+    fmt::print("| {} | {}:{:02d} | {} | {} | {} | {} | {} | {} |\n", row.Level, RoundToInt(row.Seconds) / 60,
+               RoundToInt(row.Seconds) % 60, row.Losses, Replays(row), row.Broken, row.Roadside, Joined(row.Bought),
+               row.Save);
     std::fflush(stdout);
+}
+
+// How many passes of the campaign, each counting as this one did, an achievement asks for.
+std::string Passes(const AchievementCount& count) {
+    if (count.IsUnlocked)
+        return "1";
+    return count.Steps > 0 ? fmt::format("{}", (count.Goal + count.Steps - 1) / count.Steps) : "-";
+}
+
+// The achievements as one pass of the campaign leaves them. The services stop counting at the goal.
+void PrintAchievements(const std::string& line) {
+    fmt::print("\n| achievement | asks for | one pass of the campaign | passes |\n|---|---|---|---|\n");
+    for (const AchievementCount& count : ReadAchievementCounts(line)) {
+        if (count.Goal == 0)
+            fmt::print("| {} | once | {} | {} |\n", count.Title, count.IsUnlocked ? "done" : "not done", Passes(count));
+        else
+            fmt::print("| {} | {} | {}{} | {} |\n", count.Title, count.Goal, count.Steps,
+                       count.IsUnlocked ? " (reached)" : "", Passes(count));
+    }
 }
 
 struct Plan {
@@ -176,6 +215,7 @@ public:
     // Each level whose part is missing, played again until the part is found, and the part installed.
     bool FetchMissingParts(const std::vector<std::vector<CampaignStage>>& partLevels);
     bool End();
+    void PrintAchievements() const { lab::PrintAchievements(_achievements); }
 
 private:
     Attempt PlayTries(const CampaignStage& stage);
@@ -188,7 +228,8 @@ private:
     bool _hasSeenRocketFall = false, _isRestored = false;
     int _visits = 0;
     LevelRow _row;
-    std::string _save;
+    std::string _save, _achievements;
+    CampaignPace _pace;
 };
 
 void CampaignRun::StartRow(std::string level) {
@@ -201,17 +242,24 @@ void CampaignRun::StartRow(std::string level) {
 
 Attempt CampaignRun::PlayTries(const CampaignStage& stage) {
     Attempt attempt;
+    std::vector<std::string> bought;
     for (int tries = 0; tries < kTriesAtMost && !attempt.IsWon; ++tries) {
         const std::string log = fmt::format("{}/{}_{}_{}.log", _logs.Path(), stage.Name(), _row.Level, tries);
         attempt = PlayStage(stage, tries + 1, _saveFolder, log);
         _row.Seconds += attempt.Seconds;
         _row.Losses += attempt.IsLost ? 1 : 0;
         _row.Replays += attempt.IsWon ? 0 : 1;
+        _row.Broken += attempt.Broken;
+        _row.Roadside = std::max(_row.Roadside, attempt.Roadside);
         _row.ReplaysOfStage[stage.Stage] += attempt.IsWon ? 0 : 1;
         _row.Bought.insert(_row.Bought.end(), attempt.Bought.begin(), attempt.Bought.end());
+        bought.insert(bought.end(), attempt.Bought.begin(), attempt.Bought.end());
         _save = attempt.Save.empty() ? _save : attempt.Save;
+        _achievements = attempt.Achievements.empty() ? _achievements : attempt.Achievements;
         _row.Save = _save;
     }
+    if (attempt.IsWon)
+        _pace.Count(stage.Name(), bought);
     return attempt;
 }
 
@@ -247,6 +295,7 @@ bool CampaignRun::VisitPadIfDue(const CampaignStage& stage) {
     _hasSeenRocketFall = _hasSeenRocketFall || visit.HasSeenRocketFall;
     _onRocket = visit.OnRocket;
     _isRestored = visit.IsRestored;
+    _achievements = visit.Achievements.empty() ? _achievements : visit.Achievements;
     return true;
 }
 
@@ -267,6 +316,7 @@ bool CampaignRun::End() {
     PrintRow(_row);
     fmt::print("autoplay: the campaign was played to its end{}; the save holds {}\n",
                _isRestored ? ", and the map shows the rocket restored" : ", but the rocket is not whole", _save);
+    fmt::print("autoplay: {}\n", _pace.Summary());
     return _isRestored;
 }
 
@@ -278,14 +328,17 @@ bool AutoplayCampaign(CommandLine& arguments) {
     arguments.RejectLeftovers();
     const Plan plan = PlanOfTheCampaign();
 
-    fmt::print("| level | time | losses | replays | bought, and done on the launch pad | the save holds after it |\n"
-               "|---|---|---|---|---|---|\n");
+    fmt::print("| level | time | losses | replays | broken | by the roads | bought, and done on the launch pad | the "
+               "save holds after it |\n"
+               "|---|---|---|---|---|---|---|---|\n");
     CampaignRun run(saveFolder, plan.Parts);
+    bool isGood = true;
     for (const CampaignStage& stage : plan.Stages) {
-        if (!run.Play(stage, fmt::format("{}_{}", stage.Pack, stage.Level)))
-            return false;
+        isGood = isGood && run.Play(stage, fmt::format("{}_{}", stage.Pack, stage.Level));
     }
-    return run.FetchMissingParts(plan.PartLevels) && run.End();
+    isGood = isGood && run.FetchMissingParts(plan.PartLevels) && run.End();
+    run.PrintAchievements();
+    return isGood;
 }
 
 } // namespace gm::lab

@@ -2,6 +2,7 @@
 
 #include "app/launch.h"
 #include "lab/commands/autoplay_all.h"
+#include "lab/driver/achievement_counts.h"
 #include "lab/driver/launch_pad_visit.h"
 
 namespace gm::lab {
@@ -26,6 +27,7 @@ bool AutoplayLaunchPad(CommandLine& arguments) {
                visit.HasReachedPad ? "was reached" : "was not reached", visit.Installed, visit.OnRocket, visit.Parts,
                visit.IsRestoredOnMap ? "; the map shows the rocket restored" : "", visit.Trouble.empty() ? "" : "; ",
                visit.Trouble);
+    fmt::print("{}\n", AchievementCountsLine());
     return visit.HasReachedPad && visit.Trouble.empty() && failures.empty();
 }
 

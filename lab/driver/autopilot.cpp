@@ -3,6 +3,7 @@
 #include "lab/driver/autopilot_tactics.h"
 
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/world.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/inspection.h"
 #include "gameplay/cars/civils/car_civil.h"
@@ -12,6 +13,7 @@
 #include "gameplay/hud/hud_start_counter.h"
 #include "gameplay/level/enemy_generator.h"
 #include "gameplay/level/level_controller.h"
+#include "gameplay/level/objects/destruct_object.h"
 #include "gameplay/level/resource_collectible.h"
 #include "gameplay/level/revive_level.h"
 #include "gameplay/save/progress_game.h"
@@ -110,6 +112,16 @@ std::string WhatIsLeft(const RefList<Node>& passedBy) {
     return left;
 }
 
+// The crates, barrels, fences and the like that the level spreads by its roads for cars to smash.
+int RoadsideBreakables() {
+    int standing = 0;
+    for (const Ref<Node>& scene : World::Current().Roots()) {
+        if (const Ref<Node> dressing = scene->FindDescendant("breakables"))
+            standing += static_cast<int>(dressing->GetAllInChildren<DestructObject>().size());
+    }
+    return standing;
+}
+
 } // namespace
 
 Autopilot::Outcome Autopilot::Play(float timeoutSeconds) {
@@ -122,6 +134,7 @@ Autopilot::Outcome Autopilot::Play(float timeoutSeconds) {
     const int rubiesBefore = Progress::game().Currency;
     const auto* saved = Progress::levels().GetLevel(level->Pack, level->Level);
     outcome.StageBefore = saved ? saved->StageCurrent : 0;
+    outcome.RoadsideStanding = RoadsideBreakables();
 
     for (float clock = 0; clock < timeoutSeconds && level && !level->HasEnded(); clock += kFrame) {
         if (_session.engine().IsQuitRequested()) {

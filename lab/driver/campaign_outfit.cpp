@@ -170,17 +170,25 @@ std::optional<int> StarsToHold(const CarsData::Car& car, const std::vector<Campa
     return std::nullopt;
 }
 
+// What each slot for a gun, drone, ram or gadget adds to a car's fight, as a share of its own.
+constexpr float kStrengthOfASlot = 0.1f;
+
 } // namespace
 
 float CarStrength(int carId, int tiers) {
+    using Type = CarsUpgrades::Type;
     const CarsData::Car* car = CarsData::Instance().GetCarData(carId);
     const CarsUpgrades::Car* line = CarsUpgrades::instance().GetCarUpgrades(carId);
     if (!car || !line || car->HP.empty() || car->DamageEat.empty())
         return 0;
-    const int hp = tier_upgrade::CountEffects(*line, CarsUpgrades::Type::HP, tiers - 1);
-    const int bite = tier_upgrade::CountEffects(*line, CarsUpgrades::Type::DamageEat, tiers - 1);
+    const int hp = tier_upgrade::CountEffects(*line, Type::HP, tiers - 1);
+    const int bite = tier_upgrade::CountEffects(*line, Type::DamageEat, tiers - 1);
+    int slots = 0;
+    for (const Type slot : {Type::GadgetSlotUnlock, Type::RamSlotUnlock, Type::TurretSlotUnlock, Type::DronSlotUnlock,
+                            Type::BombSlotUnlock})
+        slots += tier_upgrade::CountEffects(*line, slot, tiers - 1);
     return car->HP[tier_upgrade::ClampedIndex(hp, car->HP.size())] *
-           car->DamageEat[tier_upgrade::ClampedIndex(bite, car->DamageEat.size())];
+           car->DamageEat[tier_upgrade::ClampedIndex(bite, car->DamageEat.size())] * (1 + kStrengthOfASlot * slots);
 }
 
 const CarsData::Car* NewestHeldCar(int stars) {

@@ -31,7 +31,9 @@ PlayerKit PrepareSaveAtStage(const CampaignStage& stage);
 const CarsData::Car* NewestHeldCar(int stars);
 const CarsData::Car* NewestHeldCar(int stars, const std::vector<CampaignStage>& stages);
 
-// How well the car fights with that many tiers bought: its health times its bite.
+// How well the car fights with that many tiers bought: its health times its bite, and a tenth more for each slot the
+// tiers have opened for a gun, a drone, a ram or a gadget. A new car with a few tiers may bite harder than an old one
+// with many, yet go out with one drone where the old one sent three.
 float CarStrength(int carId, int tiers);
 
 } // namespace gm::lab

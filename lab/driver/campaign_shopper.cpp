@@ -8,6 +8,7 @@
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_equipment.h"
 #include "gameplay/save/progress_game.h"
+#include "gameplay/services/game_center.h"
 #include "lab/driver/campaign_outfit.h"
 
 namespace gm::lab {
@@ -92,7 +93,7 @@ Progress::Cars::Car* OwnNewestCar(std::vector<std::string>& bought) {
     return record;
 }
 
-// The stronger of the car driven and the newest, which waits in the garage until its tiers have caught up.
+// The better of the car driven and the newest, which waits in the garage until its tiers have caught up.
 void DriveTheStronger(const Progress::Cars::Car& newest, std::vector<std::string>& bought) {
     Progress::Game& game = Progress::game();
     const Progress::Cars::Car* driven = Progress::cars().GetCarInfo(game.CurrentCarId);
@@ -113,6 +114,7 @@ bool BuyNewItem(const Kind& kind, std::vector<std::string>& bought) {
     tier_upgrade::PayPrice(*price);
     record->Buyed = true;
     record->Locked = false;
+    GameCenter::OnBuyGadget(1); // as the garage's buy button counts it
     bought.push_back(fmt::format("{} {}", kind.Name, id));
     return true;
 }
@@ -122,6 +124,7 @@ bool BuyNextTier(int carId, std::vector<std::string>& bought) {
     if (!tier_upgrade::PayNextTier(carId, paidWithCards))
         return false;
     tier_upgrade::ApplyNextTier(carId);
+    GameCenter::OnUpgradeCar(1);
     bought.push_back(fmt::format("tier {} of car {}", Progress::cars().GetCarInfo(carId)->ActiveLevel_Upgrade, carId));
     return true;
 }

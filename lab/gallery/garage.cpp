@@ -54,6 +54,12 @@ public:
         return *this;
     }
 
+    Tour& Drag(Vec2 from, Vec2 to) {
+        _player.Drag(from, to);
+        _studio.RunSeconds(1.5f);
+        return *this;
+    }
+
     Tour& Shoot(std::string_view name) {
         _studio.Photograph(fmt::format("garage/{}{}", name, _suffix), 0);
         return *this;
@@ -77,6 +83,8 @@ void ShowViews(Studio& studio, std::string_view suffix) {
     Enter(studio);
     Tour tour(studio, suffix);
     tour.Shoot("cars").Shop("shop");
+    // The car strip swept to its far end, where the last car must stand whole.
+    tour.Drag({1150, 80}, {500, 80}).Shoot("cars_end").Drag({700, 80}, {1250, 80});
     tour.Tap("categories/TUNING").Shoot("upgrade");
     tour.Tap("tier_7", 0.5f).Shoot("upgrade_later_tier");   // a stat it has no line for, and a slot more
     Progress::cars().GetCarInfo(1)->UpgradeCards_Count = 5; // more than the fan shows, and enough for a tier

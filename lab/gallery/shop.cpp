@@ -50,6 +50,12 @@ void ShowShop(Studio& studio, std::string_view folder) {
         shop->Show(section.Shown);
         Photograph(studio, folder, section.Name);
     }
+    // Taken for the day: the free video and the first resource bought, beside those still on offer.
+    Progress::premShop().VideoResources_Buyed = true;
+    Progress::premShop().Resources_CommonItems[0].Buyed = true;
+    shop->Hide(true);
+    shop->Show(Section::resources);
+    Photograph(studio, folder, "shop_resources_taken");
     // The offers that events bring, further along the column.
     for (ShopItemType offer : {ShopItemType::megalodon_carpack, ShopItemType::gadgets_pack}) {
         shop->Hide(true);

@@ -8,6 +8,7 @@
 #include "gameplay/game/scene_names.h"
 #include "gameplay/game/splash_controller.h"
 #include "gameplay/save/progress_game.h"
+#include "gameplay/services/game_center.h"
 
 namespace gm {
 namespace {
@@ -21,9 +22,15 @@ void RequireScene(const std::string& name) {
     throw StartupError(fmt::format("there is no scene \"{}\": choose one of{}", name, known));
 }
 
+// What the splash sets up on its way to the map: the game's records, and the achievements the services count.
+void InitAsSplashDoes() {
+    Splash_Controller::InitGame();
+    GameCenter::Init();
+}
+
 // Leaves the game as if the player had come to the scene by the usual way.
 void StartWithoutSplash(const std::string& scene) {
-    Splash_Controller::InitGame();
+    InitAsSplashDoes();
     const std::pair<Game::Scenes, Game::GameState> hubs[] = {{Game::Scenes::Map, Game::GameState::Map},
                                                              {Game::Scenes::Garage, Game::GameState::Garage},
                                                              {Game::Scenes::launchPad_v1, Game::GameState::LaunchPad}};
@@ -52,7 +59,7 @@ void LaunchLevel(const std::string& name) {
     const bool isTutorial = *pack == 0 && *level == 0;
     if (!isTutorial)
         SkipTutorial(Progress::game());
-    Splash_Controller::InitGame();
+    InitAsSplashDoes();
     Game::LoadLevel(*pack, *level, isTutorial ? Game::Scenes::LevelTutorial : Game::Scenes::Level);
 }
 

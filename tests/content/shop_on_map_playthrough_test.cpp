@@ -177,5 +177,33 @@ TEST_F(ShopOnMap, ADoubleTapOnAFreeTileTakesItOnce) {
     }
 }
 
+// The new offer cannot be closed in its first seconds: its cross is greyed then, so that a tap reads as refused, and
+// once it lights one tap closes the pop-up.
+TEST_F(ShopOnMap, TheNewOffersCrossIsGreyedUntilItCanCloseThenOneTapCloses) {
+    GameConstants::instance().needStarsToCanShowSpecOffers = 0;
+    ASSERT_TRUE(Progress::premShop().TryAddProgressSpecOffer(ShopItemType::weevil_Pack));
+    OpenMap();
+    const auto popUp = Map_PremiumShop::Instance()->specialOffersManager->pnlNewSpecOffer;
+    ASSERT_TRUE(RunUntil([&] { return popUp->IsShowed(); }, 10));
+    const auto cross = [&] {
+        for (const Pressable& widget : FindPressables())
+            if (widget.Target == &popUp->btnHide->node() && !widget.Covered)
+                return std::optional(widget);
+        return std::optional<Pressable>();
+    };
+    ASSERT_TRUE(cross());
+    EXPECT_FALSE(cross()->Interactable);
+    person.TapAt(cross()->TapPoint);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(popUp->IsShowed());
+
+    RunSeconds(popUp->timeToCanCloseSpecOffer);
+    ASSERT_TRUE(cross());
+    EXPECT_TRUE(cross()->Interactable);
+    person.TapAt(cross()->TapPoint);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(popUp->IsShowed());
+}
+
 } // namespace
 } // namespace gm

@@ -1,12 +1,14 @@
 // The garage played by pointer alone: choosing and turning a car, buying its tiers, and fitting equipment that the
 // car then carries into a level.
 
+#include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/find.h"
 #include "engine/scene/template.h"
 #include "engine/sound/sound.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "gameplay/cars/gadgets/car_gadget.h"
 #include "gameplay/cars/player/car_player_gadgets.h"
@@ -25,6 +27,7 @@
 #include "gameplay/save/progress_equipment.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/shop/gift_boxes/map_ui_gift_box_presentation.h"
+#include "gameplay/shop/ui_top_pane.h"
 #include "gameplay/weapons/drones/dron.h"
 #include "gameplay/weapons/guns/gun_rotate_platform.h"
 #include "lab/driver/player.h"
@@ -149,6 +152,20 @@ TEST_F(Garage, EveryTierIsBoughtWithResourcesAndThePreviewStopsAtTheLast) {
 }
 
 // A chosen tier shows what it gives, right after its button: the stat lines their gains, the rest a sign each.
+TEST_F(Garage, ATiersPriceLeavesTheTopBarsCounters) {
+    Fill(5000);
+    Open();
+    Tab("TUNING");
+    const UI_TopPane& bar = *UI_TopPane::Instance();
+    ASSERT_EQ(bar.Currensy_Text->Text(), "5000");
+    person.Tap("upgrade_resources");
+    RunSeconds(3); // past the counters' roll
+    ASSERT_EQ(car().ActiveLevel_Upgrade, 1);
+    ASSERT_LT(Progress::game().Currency, 5000);
+    EXPECT_EQ(bar.Currensy_Text->Text(), std::to_string(Progress::game().Currency));
+    EXPECT_EQ(bar.Alloy_Text->Text(), std::to_string(Progress::game().Alloy));
+}
+
 TEST_F(Garage, AChosenTierShowsEachOfItsGains) {
     Open();
     Tab("TUNING");
@@ -386,6 +403,13 @@ TEST_F(Garage, AnItemOfEachKindTakenOffIsGoneFromTheCarInALevel) {
 
 TEST_F(Garage, TheLibraryShowsTheChosenItemOnItsStandAndTriesItInTheTestRoom) {
     Open();
+    ASSERT_TRUE(garage().garageDecore) << "the library corner has no drawing table";
+    const Animator& drawingTable = *garage().garageDecore->animatorDrawingTable;
+    EXPECT_FALSE(drawingTable.GetBool(AnimId("is_ON")));
+    Tab("LIBRARY");
+    EXPECT_TRUE(drawingTable.GetBool(AnimId("is_ON"))) << "the drawing table stays down beside the open library";
+    Tab("CARS");
+    EXPECT_FALSE(drawingTable.GetBool(AnimId("is_ON")));
     Tab("LIBRARY");
     person.Tap("library_Gadget_2");
     RunSeconds(1);

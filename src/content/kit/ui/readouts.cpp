@@ -107,7 +107,11 @@ ItemElement Amount(Node& parent, Sprite icon, std::string value, const TextStyle
 ItemElement Chip(Node& parent, Sprite icon, std::string value, Vec2 size) {
     BoxStyle style = box::Glow(Role::Idle, 14);
     style.Rays = 0;
-    return IconOverValue(Framed(parent, "chip", style, size), std::move(icon), std::move(value), size);
+    ItemElement chip = Framed(parent, "chip", style, size);
+    if (!value.empty())
+        return IconOverValue(chip, std::move(icon), std::move(value), size);
+    chip.Icon = Icon(chip, std::move(icon), std::min(size.x, size.y) * 0.86f);
+    return chip;
 }
 
 ItemElement Tile(Node& parent, Sprite icon, std::string value, Role role, Vec2 size) {

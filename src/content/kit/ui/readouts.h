@@ -39,7 +39,7 @@ ItemElement Counter(Node& parent, Sprite icon, std::string value = "0", float wi
 ItemElement Price(Node& parent, Sprite icon, std::string value = "0", Vec2 size = {82, 76});
 // An icon beside an amount and no background: on a button, in a line of text.
 ItemElement Amount(Node& parent, Sprite icon, std::string value = "0", const TextStyle& style = text::White(30));
-// A small framed icon with its amount: a reward in a list.
+// A small framed icon with its amount: a reward in a list. Without an amount the icon fills the frame.
 ItemElement Chip(Node& parent, Sprite icon, std::string value = "0", Vec2 size = {78, 74});
 // An icon on a burst of rays above a coloured band. Value is the band's text: set a key on it for a name.
 ItemElement Tile(Node& parent, Sprite icon, std::string value, Role role = Role::Navigate, Vec2 size = {128, 150});

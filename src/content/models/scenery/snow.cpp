@@ -99,8 +99,9 @@ void SnowTuft(Builder& m) {
 }
 
 void SnowRock(Builder& m) {
-    m.Sphere({0.7f, 0.5f, 0.58f}, Color::Hex(0x9C9AC0)).At(0, 0.18f, 0).Turn(0, 30, 10).Faceted().Density(0.4f);
-    SnowCap(m, {0, 0.45f, 0}, {0.55f, 0.22f, 0.45f});
+    m.Dome({0.66f, 0.44f, 0.54f}, Color::Hex(0x8E8CB4)).At(0, -0.04f, 0).Turn(0, 30, 6).Sides(7).Faceted();
+    m.Dome({0.3f, 0.24f, 0.26f}, Color::Hex(0x9C9AC0)).At(0.56f, -0.03f, 0.24f).Sides(6).Faceted();
+    SnowCap(m, {0, 0.3f, 0}, {0.5f, 0.16f, 0.4f});
 }
 
 // Flat enough to drive over: a pane of ice with cracks, rimmed with drifted snow.

@@ -10,8 +10,13 @@ namespace {
 
 using namespace ui;
 
-constexpr float kWidth = 640;
 constexpr Vec2 kCar{104, 104};
+constexpr float kGap = 8;
+constexpr float kSides = kGap; // at the ends; no wider, or the next car would peek in
+// The strip holds whole cars, so that none stands cut at its end before it is swept; the bar says there are more.
+constexpr int kCarsShown = 5;
+constexpr float kStrip = 2 * kSides + kCarsShown * kCar.x + (kCarsShown - 1) * kGap;
+constexpr float kWidth = kStrip + 12;
 
 void BuildCarButton(Node& node) {
     const Element holder = Element(node).Size(kCar.x, kCar.y);
@@ -47,7 +52,7 @@ Garage_UI_Cars& BuildCars(Node& screen) {
 
     const Element plate = Plate(root, {kWidth, 132}).At(anchor::kBottomRight, -kMargin, kMargin).Named("car_list");
     plate.ShownBy(root, "is_ON", Entrance::FromBottom);
-    const ScrollElement list = ScrollRow(plate, {kWidth - 12, 128}, 8, {10, 12}).At(0, 0);
+    const ScrollElement list = ScrollRow(plate, {kStrip, 128}, kGap, {kSides, 12}).At(0, 0);
     cars.grid = list.Content;
     Node& first = list.Content.node().AddChild("car", BuildCarButton);
     cars.CarsButs.push_back(first.Get<Garage_UI_Cars_Button>());

@@ -159,10 +159,10 @@ void AddRewardChips(Node& grid, OfferRewardWidgets& rewards, Vec2 chip) {
     rewards.rewardKeySilver = RewardChip(grid, "key/silver", chip);
     rewards.rewardKeyGolden = RewardChip(grid, "key/golden", chip);
     rewards.rewardCard = CardChip(grid, chip);
-    // The equipment pack gives one of each of its pieces.
+    // The equipment pack gives one of each of its pieces, so a picture says it all.
     for (const ShopEquipment& piece : kGadgetsPack) {
         const std::string icon = Gadgets_GetInfos::Instance().GetIco(piece.Type, piece.Id);
-        rewards.equipment.push_back(Chip(grid, icon, "1", chip).node());
+        rewards.equipment.push_back(Chip(grid, icon, "", chip).node());
     }
 }
 

@@ -95,9 +95,10 @@ Map_PremiumShop_Video_Item& VideoTile(Node& parent, Vec2 size, Sprite reward) {
     take.Value.Get<Label>().SetKey("TAKE");
     Icon(take.Icon, "glyph/crown", 36, text::Gold(0)).At(anchor::kTopLeft, 2, -2);
     item.But_VIP = vip;
-    const ItemElement bought = Tile(holder, reward, "FREE", Role::Disabled, size).ShownBy(holder, "is_PURCHASED");
-    bought.Value.Get<Label>().SetKey("FREE");
-    Icon(bought, "glyph/check-circle", 54, text::Colored(54, color::kLime));
+    // Once taken for the day it dims and ticks as a bought tile does.
+    const ItemElement taken = Tile(holder, reward, "FREE", Role::Selected, size).ShownBy(holder, "is_PURCHASED");
+    taken.Value.Get<Label>().SetKey("FREE");
+    BoughtMark(taken, holder);
     return item;
 }
 

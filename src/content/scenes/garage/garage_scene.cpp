@@ -8,6 +8,7 @@
 #include "content/models/items/items.h"
 #include "content/panels/garage/garage_panels.h"
 #include "content/panels/shop/shop_panels.h"
+#include "content/scenes/garage/drawing_table.h"
 #include "content/scenes/garage/garage_room.h"
 #include "content/scenes/garage/garage_views.h"
 #include "content/scenes/garage/test_room_scene.h"
@@ -40,7 +41,9 @@ constexpr int kDronePlaces = 3; // as many as the car with most drone slots
 constexpr float kChangeSeconds = 0.45f;
 
 // Where each view puts the camera, looking at the car from the front-left.
-constexpr Vec3 kGiftTimerAt{11, 2.75f, 0}; // over the gift stand
+constexpr Vec3 kGiftTimerAt{11, 2.75f, 0};       // over the gift stand
+constexpr Vec3 kDrawingTableAt{-11.9f, 0, 4.2f}; // behind the library stand, its plan toward the library's view
+constexpr float kDrawingTableYaw = -42;
 constexpr GarageCameraViews::View kCarView{"is_UPGRADE", {0, 4.4f, -11.8f}, {13, 0, 0}};
 constexpr float kCarScale = 1.5f; // the car is shown larger than life, as in a showroom
 constexpr float kFacingYaw = 215; // its jaws toward the camera's left
@@ -273,6 +276,7 @@ void BuildGarage(Node& scene) {
     garage.BombChenger = AddBombStand(root);
     garage.MiniGameLight = root.AddChild("minigame_light");
     garage.LibrarySpotLight = AddLibraryStand(root);
+    garage.garageDecore = garage_room::AddDrawingTable(root, kDrawingTableAt, kDrawingTableYaw);
     garage.UI = garage_panels::BuildInterface(root, garage);
     AddGiftTimer(root, *garage.UI->Boxes);
     shop_panels::AddGiftBoxStand(root, {11, 0.94f, 1});

@@ -45,12 +45,14 @@ void Tower(models::Builder& m) {
     m.Box({1.6f, 0.3f, 1.6f}, palette::kIron).At(0, 0.15f, 0);
 }
 
-// A floodlight on a mast, turned toward the pad.
+// A floodlight on a mast, its lamps turned toward the pad. Shorter than the tower, so that in the close view it stands
+// behind the rocket rather than over it.
 void Floodlight(models::Builder& m) {
-    m.Cylinder(0.12f, 4.2f, palette::kIron).At(0, 2.1f, 0);
-    m.Box({1.3f, 0.6f, 0.25f}, palette::kSteel).At(0, 4.4f, 0);
-    m.Row(3, {-0.4f, 4.4f, 0.14f}, {0.4f, 4.4f, 0.14f},
-          [&](Vec3 at) { m.Disc(0.17f, palette::kCream).At(at).Turn(-90, 0, 0).Glow().Decal(); });
+    constexpr float kMast = 3.2f; // m
+    m.Cylinder(0.08f, kMast, palette::kIron).At(0, kMast / 2, 0);
+    m.Box({0.9f, 0.42f, 0.22f}, palette::kSteel).At(0, kMast + 0.15f, 0);
+    m.Row(3, {-0.28f, kMast + 0.15f, 0.12f}, {0.28f, kMast + 0.15f, 0.12f},
+          [&](Vec3 at) { m.Disc(0.12f, palette::kCream).AlongZ().At(at).Glow().Ink(0); });
 }
 
 struct Prop {

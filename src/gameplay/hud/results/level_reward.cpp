@@ -73,8 +73,10 @@ int OfStage(const Level_Controller& level, bool win) {
     return level.LevelInfo->Stages.at(std::max(stage, 0)).RewardCurrency;
 }
 
+// Reckoned in single precision and cut to a whole number: 13 % of 900 pays 116 + 1, not 117 + 1.
 int AfterLoss(int stageReward) {
-    return LevelsConfig::Instance().LooseGame_RewardPercent * stageReward / 100 + 1;
+    const float share = static_cast<float>(LevelsConfig::Instance().LooseGame_RewardPercent) / 100.0f;
+    return ToInt(share * static_cast<float>(stageReward)) + 1;
 }
 
 int NextMultiplier() {

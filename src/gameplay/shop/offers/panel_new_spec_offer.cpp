@@ -1,6 +1,7 @@
 #include "gameplay/shop/offers/panel_new_spec_offer.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/time.h"
 #include "engine/ui/controls/button.h"
 #include "gameplay/config/game_constants.h"
 
@@ -9,6 +10,13 @@ namespace gm {
 void PanelNewSpecOffer::OnStart() {
     if (btnHide)
         btnHide->OnClick.Add(this, &PanelNewSpecOffer::TryHide);
+}
+
+// The cross is greyed while it cannot close the pop-up, so that a tap then reads as refused, not as lost.
+void PanelNewSpecOffer::OnFrame() {
+    canHide = canHide || Time::UnscaledNow() - _shownAt >= timeToCanCloseSpecOffer;
+    if (btnHide)
+        btnHide->SetInteractable(!isShowed || canHide);
 }
 
 void PanelNewSpecOffer::Init(Map_PremiumShop_SpecialOffer::OnType onBuy, Map_PremiumShop_SpecialOffer::OnType onInfo,
@@ -22,18 +30,15 @@ void PanelNewSpecOffer::ReInit(ShopItemType type) {
         specOffer->ReInit(type);
 }
 
+// The wait is measured on the real clock, so that no routine, pause or slowed time can leave the cross locked.
 void PanelNewSpecOffer::Show() {
     canHide = false;
     isShowed = true;
+    _shownAt = Time::UnscaledNow();
+    if (btnHide)
+        btnHide->SetInteractable(false);
     if (showAnimator)
         showAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, true);
-    StopRoutine(_allowHide);
-    _allowHide = StartRoutine(AllowHide(timeToCanCloseSpecOffer));
-}
-
-Routine PanelNewSpecOffer::AllowHide(float seconds) {
-    co_await Seconds(seconds);
-    canHide = true;
 }
 
 void PanelNewSpecOffer::TryHide() {

@@ -23,14 +23,16 @@ public:
     // Also when the offer is taken from the pop-up, so that whoever waits for it goes on.
     void Hide();
     bool IsShowed() const { return isShowed; }
+    // Its first seconds are over, and the cross closes it.
+    bool CanHide() const { return canHide; }
 
 private:
     void OnStart() override;
-    Routine AllowHide(float seconds);
+    void OnFrame() override;
 
     bool canHide = false;
     bool isShowed = false;
-    RoutineHandle _allowHide;
+    double _shownAt = 0; // s, on the unscaled clock
 };
 
 } // namespace gm
