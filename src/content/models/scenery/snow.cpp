@@ -14,12 +14,9 @@ constexpr Color kConcrete = Color::Hex(0xC4C2DA);
 constexpr Color kLamplight = Color::Hex(0xFFD66B);
 
 // A lump of snow lying on something: a squashed dome, shaded on its underside by a second, bluer one.
-void SnowCap(Builder& m, Vec3 at, Vec3 radii, int sides = 8) {
-    m.Dome(radii, kSnow).At(at).Sides(sides);
-    m.Dome({radii.x * 1.04f, radii.y * 0.35f, radii.z * 1.04f}, kSnowShade)
-        .At(at - Vec3{0, 0.04f, 0})
-        .Sides(sides)
-        .Ink(0);
+void SnowCap(Builder& m, Vec3 at, Vec3 radii) {
+    m.Dome(radii, kSnow).At(at).Sides(8);
+    m.Dome({radii.x * 1.04f, radii.y * 0.35f, radii.z * 1.04f}, kSnowShade).At(at - Vec3{0, 0.04f, 0}).Sides(8).Ink(0);
 }
 
 // Walls of stacked logs, their ends showing at the corners; the cabin faces +Z.
@@ -103,7 +100,9 @@ void SnowTuft(Builder& m) {
 
 void SnowRock(Builder& m) {
     m.Dome({0.66f, 0.44f, 0.54f}, Color::Hex(0x8E8CB4)).At(0, -0.04f, 0).Turn(0, 30, 6).Sides(7).Faceted();
-    SnowCap(m, {0, 0.3f, 0}, {0.5f, 0.16f, 0.4f}, 6); // a dressing's few faces
+    m.Dome({0.3f, 0.24f, 0.26f}, Color::Hex(0x9C9AC0)).At(0.56f, -0.03f, 0.24f).Sides(5).Faceted();
+    // One dome of snow, without the shaded rim of the larger caps: a dressing piece stays within 80 triangles.
+    m.Dome({0.5f, 0.16f, 0.4f}, kSnow).At(0, 0.3f, 0).Sides(8);
 }
 
 // Flat enough to drive over: a pane of ice with cracks, rimmed with drifted snow.
