@@ -1,5 +1,6 @@
 #include "lab/driver/autopilot.h"
 #include "lab/driver/autopilot_sight.h"
+#include "lab/driver/autopilot_tactics.h"
 
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/world.h"
@@ -36,6 +37,7 @@ constexpr float kBackingSeconds = 1.2f;
 constexpr float kPlayMoment = 8; // seconds into play
 constexpr float kEntranceSeconds = 0.5f;
 constexpr float kDetourSeconds = 4; // on drops before they are given up
+constexpr float kBombSeconds = 2;   // between bombs, to give the last one time to go off
 
 // The buttons a person would press on each screen, in the order they would look for them.
 constexpr const char* kReviveButtons[] = {"WatchAD_But", "VIP_But", "UseBooster_But"};
@@ -194,6 +196,12 @@ void Autopilot::PlayFrame(Level_Controller& level, Outcome& outcome) {
             _unstick = kUnstickSeconds;
         if (IsPinned(level.Player->node().Position()))
             _backing = kBackingSeconds;
+        // Backing or turning blind into acid is worse than any wedge: steering round the pool comes first.
+        const Node& car = level.Player->node();
+        if (_backing > 0 && IsAcidAtHand(car, true))
+            _backing = 0;
+        if (_unstick > 0 && IsAcidAtHand(car, false))
+            _unstick = 0;
         if (_backing > 0) {
             // Both keys together back the car out, turning it to the side pressed first.
             _backing -= kFrame;
@@ -211,6 +219,7 @@ void Autopilot::PlayFrame(Level_Controller& level, Outcome& outcome) {
         } else {
             Steer();
         }
+        Bomb(level);
         outcome.SecondsOfPlay += kFrame;
     }
 }
@@ -261,7 +270,7 @@ void Autopilot::Steer() {
     } else if ((_offDrops += kFrame) > kDetourSeconds) {
         _chasing = 0;
     }
-    const std::optional<Vec3> acid = AcidAhead(car);
+    const std::optional<Vec3> acid = AcidAhead(car, level.Player->Body_RB->Velocity().WithY(0).Length());
     // Round a pool, away from its middle, whatever the target.
     const Vec3 way = WayTo(car.Position(), target->Position());
     const float bearing = acid ? (BearingTo(car, *acid) > 0 ? -90.f : 90.f) : BearingTo(car, way);
@@ -284,8 +293,20 @@ void Autopilot::Steer() {
         _sink.SendKey(Key::X, _turbo = turbo);
 }
 
+// The key is let go the frame after, as a tap: the car drops one bomb a press.
+void Autopilot::Bomb(Level_Controller& level) {
+    _sinceBomb += kFrame;
+    if (_bombing) {
+        _sink.SendKey(Key::Space, _bombing = false);
+    } else if (_sinceBomb > kBombSeconds && IsWorthABomb(level)) {
+        _sink.SendKey(Key::Space, _bombing = true);
+        _sinceBomb = 0;
+    }
+}
+
 void Autopilot::Release() {
-    for (auto [key, held] : {std::pair{Key::Left, &_left}, {Key::Right, &_right}, {Key::X, &_turbo}}) {
+    for (auto [key, held] :
+         {std::pair{Key::Left, &_left}, {Key::Right, &_right}, {Key::X, &_turbo}, {Key::Space, &_bombing}}) {
         if (std::exchange(*held, false))
             _sink.SendKey(key, false);
     }

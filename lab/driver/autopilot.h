@@ -9,8 +9,9 @@ class Level_Controller;
 namespace gm::lab {
 
 // Plays the stage that is loading as a person would: it follows the mission arrow (or, without one, makes for the
-// nearest enemy or town car), steers with the arrow keys, takes the turbo on long runs, takes a revive by video, and
-// takes the reward. It reads the world and never writes to it; its keys and taps go to the sink.
+// nearest enemy or town car), steers with the arrow keys, takes the turbo on long runs, makes for a heart when hurt,
+// drops bombs on those who crowd it, takes a revive by video, and takes the reward. It reads the world and never writes
+// to it; its keys and taps go to the sink.
 class Autopilot {
 public:
     struct Outcome {
@@ -46,13 +47,15 @@ private:
     bool TakeReward();
     bool IsPinned(Vec3 at);
     void Steer();
+    void Bomb(Level_Controller& level);
     void Release();
     void Tell(std::string_view moment) const;
 
     Session& _session;
     InputSink& _sink;
     Player _person;
-    bool _left = false, _right = false, _turbo = false;
+    bool _left = false, _right = false, _turbo = false, _bombing = false;
+    float _sinceBomb = 0;           // seconds
     float _stuck = 0, _unstick = 0; // seconds
     Vec3 _anchor;                   // where it has kept near for _pinned seconds
     float _pinned = 0, _backing = 0;

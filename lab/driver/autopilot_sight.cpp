@@ -18,6 +18,7 @@
 #include "gameplay/level/objects/dead_trigger.h"
 #include "gameplay/level/objects/rocket_part_on_level_part.h"
 #include "gameplay/level/resource_collectible.h"
+#include "lab/driver/autopilot_tactics.h"
 
 namespace gm::lab {
 namespace {
@@ -26,9 +27,12 @@ constexpr float kDetourDistance = 12; // units
 constexpr float kDetourBearing = 60;  // degrees either side of the way ahead
 constexpr float kSightDistance = 40;  // units
 constexpr float kBendReached = 4;
-constexpr float kLookAhead = 6; // units, for what lies in the way
+constexpr float kLookAhead = 6;           // units, for what lies in the way
+constexpr float kLookAheadSeconds = 0.9f; // of the car's speed, farther than kLookAhead when it goes fast
 constexpr float kLookStep = 2;
-constexpr float kAcidMargin = 2;
+constexpr float kAcidMargin = 3.5f; // units past the pool's edge: a car and a little
+constexpr float kAtHand = 3;        // units: as far as a car gets backing out or turning from a standstill
+constexpr float kAtHandMargin = 1.5f;
 
 // Town cars far off are switched off until the player comes near, but a person hunting them still drives to where
 // the town's traffic is.
@@ -55,11 +59,14 @@ bool IsHuntingCivils(Level_Controller& level) {
     return hunt && hunt->IsActive && hunt->Counter < hunt->TargetCount;
 }
 
-// On a pool or at its lip, where a car reaching the spot slides in.
-bool IsByPool(const Ref<DeadTrigger>& zone, Vec2 point) {
-    const Ref<BoxCollider> box = zone->node().Get<BoxCollider>();
-    const float reach = box ? std::max(box->Size().x, box->Size().z) / 2 + kAcidMargin : kAcidMargin;
-    return zone->node().IsActive() && Distance(point, zone->node().Position().XZ()) < reach;
+// On a pool or within `margin` of its edge, where a car reaching the spot slides in.
+bool IsByPool(const Ref<DeadTrigger>& zone, Vec2 point, float margin = kAcidMargin) {
+    const Node& pool = zone->node();
+    const Ref<BoxCollider> box = pool.Get<BoxCollider>();
+    const Vec3 half = box ? box->Size() / 2 : Vec3::Zero;
+    const Vec3 local = pool.Rotation().Inverse() * (Vec3{point.x, 0, point.y} - pool.Position().WithY(0));
+    const Vec2 outside{std::max(std::abs(local.x) - half.x, 0.f), std::max(std::abs(local.z) - half.z, 0.f)};
+    return pool.IsActive() && outside.Length() < margin;
 }
 
 // A drop that an enemy left at a pool's lip is not worth the acid.
@@ -113,6 +120,8 @@ Ref<Node> ChooseTarget(Level_Controller& level, const RefList<Node>& passedBy) {
     const Vec3 from = level.Player->node().Position();
     if (const Ref<Node> part = RocketPartInSight(level.Player->node()))
         return part;
+    if (const Ref<Node> heart = RepairWanted(level))
+        return heart;
     if (const Ref<Node> drop = DropOnTheWay(level.Player->node(), passedBy))
         return drop;
     if (const Ref<ArrowToTarget> arrow = ArrowToTarget::Instance()) {
@@ -135,16 +144,29 @@ Ref<Node> ChooseTarget(Level_Controller& level, const RefList<Node>& passedBy) {
     return nullptr;
 }
 
-// Along the way ahead and not only at its end, or a car cutting across a pool's corner never sees it.
-std::optional<Vec3> AcidAhead(const Node& car) {
-    const Vec3 forward = car.Forward().WithY(0).Normalized();
+namespace {
+
+// The first pool that lies along the car's nose, or its tail, within that distance.
+std::optional<Vec3> AcidAlong(const Node& car, float sign, float distance, float step, float margin) {
+    const Vec3 forward = car.Forward().WithY(0).Normalized() * sign;
     for (const Ref<DeadTrigger>& zone : FindComponents<DeadTrigger>()) {
-        for (float along = kLookStep; along <= kLookAhead; along += kLookStep) {
-            if (IsByPool(zone, (car.Position() + forward * along).XZ()))
+        for (float along = step; along <= distance; along += step) {
+            if (IsByPool(zone, (car.Position() + forward * along).XZ(), margin))
                 return zone->node().Position();
         }
     }
     return std::nullopt;
+}
+
+} // namespace
+
+// Along the way ahead and not only at its end, or a car cutting across a pool's corner never sees it.
+std::optional<Vec3> AcidAhead(const Node& car, float speed) {
+    return AcidAlong(car, 1, std::max(kLookAhead, speed * kLookAheadSeconds), kLookStep, kAcidMargin);
+}
+
+bool IsAcidAtHand(const Node& car, bool isBacking) {
+    return AcidAlong(car, isBacking ? -1.f : 1.f, kAtHand, kAtHand / 2, kAtHandMargin).has_value();
 }
 
 Vec3 WayTo(Vec3 from, Vec3 to) {

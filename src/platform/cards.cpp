@@ -57,6 +57,11 @@ void ClosingCard::Finish(bool confirmed) {
         onClosed(confirmed);
 }
 
+// The back key closes a video as its close button does, before the screen beneath hears it.
+HouseAdCard::HouseAdCard() {
+    SetOrder(kCardOrder);
+}
+
 void HouseAdCard::OnEnable() {
     if (Close)
         Close->OnClick.Add(this, &HouseAdCard::Finish);
@@ -78,13 +83,22 @@ void HouseAdCard::Run(float seconds, Action<bool> onClosed, bool isRewarded) {
 }
 
 void HouseAdCard::OnFrame() {
+    if (Input::BackReleased() && Close) {
+        Input::Consume(Key::Escape);
+        Finish();
+        return;
+    }
     if (_left <= 0)
         return;
     _left -= Time::UnscaledDelta();
     if (Countdown)
         Countdown->SetText(_left > 0 ? std::to_string(static_cast<int>(std::ceil(_left))) : "");
-    if (_left <= 0 && Watched)
+    if (_left > 0)
+        return;
+    if (Watched)
         Watched->SetActive(_isRewarded);
+    if (Timer)
+        Timer->SetActive(false);
 }
 
 void HouseAdCard::Finish() {

@@ -51,8 +51,11 @@ private:
 class HouseAdCard : public Component {
 public:
     Ref<Label> Countdown;
+    Ref<Node> Timer; // the countdown's ring, put away at its end
     Ref<Button> Close;
     Ref<Node> Watched; // shown once the countdown has ended
+
+    HouseAdCard();
 
     // `onClosed` hears whether the countdown had ended. An interstitial pays nothing, and says nothing of it.
     void Run(float seconds, Action<bool> onClosed, bool isRewarded = true);

@@ -145,7 +145,7 @@ void BuildKidnappingScene(Node& scene) {
     staged.Clip->State("end").OnEnter(Bind(&story, &Tutorial_PlayersUFO_Cinematic::EndAnimation));
 
     const ui::Element screen = ui::Screen(root.AddChild("ui"));
-    ui::TextButton(screen, "SKIP", ui::Role::Idle, {170, 62}, "glyph/fast-forward")
+    ui::TextButton(screen, "SKIP FILM", ui::Role::Idle, ui::kFilmSkip, "glyph/fast-forward")
         .Named("Skip_But")
         .At(anchor::kBottomRight, -ui::kMargin, 12)
         .Calling(story, &Tutorial_PlayersUFO_Cinematic::Skip);

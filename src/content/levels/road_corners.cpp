@@ -9,6 +9,8 @@ constexpr float kClearOfOtherRoad = 0.35f; // a kerb stops this near to another 
 constexpr float kCornerRadius = 3.5f;      // how far back from the meeting both kerbs stop
 constexpr float kPairedWithin = 4;         // two kerb ends this near belong to one corner
 constexpr int kArcPieces = 10;
+constexpr float kKerbReach = 0.55f; // the kerb's width beyond the asphalt
+constexpr float kLeastRun = 0.35f;  // of a sample's length, that a kerb's edge must move on along the road
 
 constexpr float kSides[] = {-1, 1};
 
@@ -21,12 +23,21 @@ struct KerbEnd {
     bool Paired = false;
 };
 
+// On the inside of a bend tighter than the road is wide, the kerb's edges would run backwards and fan out in a
+// star of crossing blocks: there the kerb gives way to the asphalt's own point.
+bool RunsOn(const RoadLine& line, int i, float offset) {
+    const Vec2 step = line.Side(i + 1, offset) - line.Side(i, offset);
+    return Dot(step, line.Ahead[i]) > kLeastRun * line.Spacing;
+}
+
 std::vector<bool> KerbedPieces(const Terrain& terrain, int road, float side) {
     const RoadLine& line = terrain.Roads()[road];
     std::vector<bool> kerbed(std::max(0, line.Count() - 1));
     const auto clear = [&](int i) { return terrain.FromRoad(line.Side(i, side * line.HalfWidth), road); };
-    for (int i = 0; i + 1 < line.Count(); ++i)
-        kerbed[i] = clear(i) > kClearOfOtherRoad && clear(i + 1) > kClearOfOtherRoad;
+    for (int i = 0; i + 1 < line.Count(); ++i) {
+        kerbed[i] = clear(i) > kClearOfOtherRoad && clear(i + 1) > kClearOfOtherRoad &&
+                    RunsOn(line, i, side * line.HalfWidth) && RunsOn(line, i, side * (line.HalfWidth + kKerbReach));
+    }
     return kerbed;
 }
 

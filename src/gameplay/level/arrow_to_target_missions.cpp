@@ -30,7 +30,7 @@ Routine ArrowToTarget::Rebuild() {
     _arrowTargetType = TargetType::None;
     _currentMissionIndex = _levelController->Missions->GetUnCompleatedMission();
     if (_currentMissionIndex == -1) {
-        Log::Info("The arrow has no mission left to point to");
+        Log::Info("Current mission index == -1");
         co_return;
     }
     const LevelsConfig::Mission* mission = _levelController->GetCurrentMission();

@@ -132,8 +132,8 @@ const LevelsConfig::Mission* Level_Controller::GetCurrentMission() const {
     }
     const int index = Missions->GetUnCompleatedMission();
     if (index == -1) {
-        // Every mission is done: the stage is won, or its finish is all that is left. Nothing is wrong.
-        Log::Info("Every mission of the stage is done");
+        // Every mission is done: the stage is won, or its finish is all that is left.
+        Log::Info("Error Current mission index == -1");
         return nullptr;
     }
     const std::vector<LevelsConfig::Mission>& configured = StageInfo().Missions;

@@ -21,6 +21,7 @@ namespace gm {
 namespace {
 
 constexpr int kTutorialGadget = 6; // the one that the tutorial has the player buy and fit
+constexpr int kOpenTheGifts = 10;
 
 // While a garage tutorial runs, its hint alone points the way: the can-do markers and the first car's "new" go.
 void GarageMarkersToTutorial() {
@@ -61,10 +62,21 @@ void Tutorial_Garage::OnEnable() {
 // The developers' jump, for cheat builds only: any player's Q would otherwise move their tutorial.
 void Tutorial_Garage::OnFrame() {
     StepAsideForTheCards();
+    PassTheGiftsIfOpen();
     if (!Input::KeyReleased(Key::Q) || !Game::Instance().IsAvailableGameCheats())
         return;
     _currentStateID = Game::Instance().Tutorial_StateID = stateStartForTest;
     SetState();
+}
+
+// The garage opens on the gifts by itself when a box waits there: the step that asks for them is then done, and its
+// hint would only cover the chest's button.
+void Tutorial_Garage::PassTheGiftsIfOpen() {
+    if (_currentStateID != kOpenTheGifts)
+        return;
+    const Ref<Garage_Controller> garage = Garage_Controller::Instance();
+    if (garage && garage->LastOpennedCategory == CategrEnum::Types::giftboxes && !garage->UI->IsChangingCategory())
+        OnClick_Button();
 }
 
 // The cards' tutorial may start at the press that shows one of these steps: one hint at a time.

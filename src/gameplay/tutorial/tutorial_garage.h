@@ -38,6 +38,7 @@ private:
     Routine FocusOnTheGadget(int step);
     Routine SetUpAfterTwoFrames(const State* state);
     void StepAsideForTheCards();
+    void PassTheGiftsIfOpen();
 
     int _currentStateID = 0;
 };

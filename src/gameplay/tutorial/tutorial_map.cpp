@@ -23,10 +23,18 @@ namespace gm {
 namespace {
 
 constexpr int kTutorialGadget = 6;
+constexpr int kFirstPack = 1, kFirstLevel = 1;
 constexpr int kRubiesForTheTutorial = 100;
 constexpr float kDailyBonusCloseSeconds = 1;
 
-enum Step { kCheckGarage = 1, kDailyBonus = 7, kTakeDailyBonus = 8, kCloseDailyBonus = 9, kNewGadget = 15 };
+enum Step {
+    kCheckGarage = 1,
+    kDailyBonus = 7,
+    kTakeDailyBonus = 8,
+    kCloseDailyBonus = 9,
+    kSecondStage = 14,
+    kNewGadget = 15
+};
 
 void RaiseRubies() {
     int& rubies = Progress::game().Currency;
@@ -75,8 +83,17 @@ Ref<Node> LevelBadge(const Map_Controller& map, Vec2 level) {
 
 bool IsAfterFirstLevelStage(int stage) {
     const Progress::Levels& levels = Progress::levels();
-    const auto* first = Progress::levels().GetLevel(1, 1);
+    const auto* first = Progress::levels().GetLevel(kFirstPack, kFirstLevel);
     return levels.LastLoad_Pack == 1 && levels.LastLoad_Level == 1 && first && first->StageCurrent == stage;
+}
+
+// "On to the next stage" is only true once the first stage is won: a player who lost it is asked to tap the level.
+TutorialState HintOf(const Tutorial_Map::State& state) {
+    TutorialState shown = state;
+    const auto* first = Progress::levels().GetLevel(kFirstPack, kFirstLevel);
+    if (state.StateID == kSecondStage && first && first->StageCurrent == 0)
+        shown.PanelName = "Tutorial/Map_Level";
+    return shown;
 }
 
 void LogStep(const std::string& label) {
@@ -135,7 +152,7 @@ void Tutorial_Map::SetState() {
         Cinema_Marker->SetEnabled(false);
     }
     _stateCurrent = state;
-    ShowHint(*state);
+    ShowHint(HintOf(*state));
     ListenTo(*state);
     const Ref<Map_Controller> map = Map_Controller::Instance();
     if (state->LevelToNext.x != -1 && map && map->ClickManager) {

@@ -8,6 +8,7 @@
 #include "engine/sound/sound.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "gameplay/cars/gadgets/car_gadget.h"
 #include "gameplay/cars/player/car_player_gadgets.h"
@@ -26,6 +27,7 @@
 #include "gameplay/save/progress_equipment.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/shop/gift_boxes/map_ui_gift_box_presentation.h"
+#include "gameplay/shop/ui_top_pane.h"
 #include "gameplay/weapons/drones/dron.h"
 #include "gameplay/weapons/guns/gun_rotate_platform.h"
 #include "lab/driver/player.h"
@@ -150,6 +152,20 @@ TEST_F(Garage, EveryTierIsBoughtWithResourcesAndThePreviewStopsAtTheLast) {
 }
 
 // A chosen tier shows what it gives, right after its button: the stat lines their gains, the rest a sign each.
+TEST_F(Garage, ATiersPriceLeavesTheTopBarsCounters) {
+    Fill(5000);
+    Open();
+    Tab("TUNING");
+    const UI_TopPane& bar = *UI_TopPane::Instance();
+    ASSERT_EQ(bar.Currensy_Text->Text(), "5000");
+    person.Tap("upgrade_resources");
+    RunSeconds(3); // past the counters' roll
+    ASSERT_EQ(car().ActiveLevel_Upgrade, 1);
+    ASSERT_LT(Progress::game().Currency, 5000);
+    EXPECT_EQ(bar.Currensy_Text->Text(), std::to_string(Progress::game().Currency));
+    EXPECT_EQ(bar.Alloy_Text->Text(), std::to_string(Progress::game().Alloy));
+}
+
 TEST_F(Garage, AChosenTierShowsEachOfItsGains) {
     Open();
     Tab("TUNING");

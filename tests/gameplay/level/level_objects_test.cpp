@@ -116,6 +116,8 @@ TEST_F(LevelObjects, AKillZoneOffersTheReviveAndBringsTheCarBackBesideIt) {
     ASSERT_TRUE(RunUntil([] { return *Level_Controller::IsGamePlay; }, 3));
     const Vec3 back = FindComponent<DeadTrigger>()->PointPosPlayerAfterRevive->Position();
     EXPECT_TRUE(IsNear(player().node().Position().WithY(0), back.WithY(0), 0.5f));
+    const Vec3 toPool = Vec3{kPool.x, 0, kPool.y} - back.WithY(0);
+    EXPECT_LT(Dot(player().node().Forward().WithY(0), toPool), 0) << "it came back facing the pool";
     EXPECT_FALSE(player().IsDeath);
 }
 
@@ -130,6 +132,23 @@ TEST_F(LevelObjects, ABoosterComesBackOnItsPadAndCanBeTakenAgain) {
         DriveTo(kPool);
         EXPECT_TRUE(RunUntil([&] { return booster->node().IsActive(); }, 3)) << "it did not come back";
     }
+}
+
+// A heart or a turbo placed with no count used to give one hit point or one percent: nothing a player could notice.
+TEST_F(LevelObjects, ABoosterPlacedWithNoCountGivesWhatAPlayerNotices) {
+    StartWith([](Node& field) {
+        lab::PlaceObject(field, "collectible", kSpot, R"({"type": "HP"})");
+        lab::PlaceObject(field, "collectible", kYard, R"({"type": "Turbo"})");
+    });
+    player().HP_StartPoints = 400;
+    player().HP_CurrentPoints = 100;
+    player().Turbo_CurrentPercent = 0;
+    DriveTo(kSpot);
+    RunSeconds(0.5f);
+    EXPECT_GE(player().HP_CurrentPoints, 150) << "the heart";
+    DriveTo(kYard);
+    RunSeconds(0.5f);
+    EXPECT_GE(player().Turbo_CurrentPercent, 20) << "the turbo";
 }
 
 // Set to play its end where it lies, a booster on a pad used to come back unseen.

@@ -8,6 +8,7 @@
 #include "gameplay/services/paced.h"
 #include "gameplay/services/plugin_andoid_cross_promo.h"
 #include "gameplay/services/server_config_manager.h"
+#include "lab/driver/player.h"
 #include "platform/ads.h"
 #include "platform/cards.h"
 #include "platform/service_settings.h"
@@ -74,6 +75,24 @@ TEST_F(Ads, EachOutcomeOfAVideo) {
         if (const Ref<NoVideoPanel> panel = FindComponent<NoVideoPanel>())
             panel->btnClose->Click();
         RunFrames(2);
+    }
+}
+
+// The back key is the close button: early it pays nothing, after the countdown (whose ring is then put away) it pays.
+TEST_F(Ads, TheBackKeyClosesAVideo) {
+    Player person(*this);
+    for (const auto& [seconds, rewarded] : {std::pair{1.f, false}, std::pair{kAdSeconds + 0.2f, true}}) {
+        SCOPED_TRACE(seconds);
+        heard.clear();
+        AskForVideo();
+        const Ref<HouseAdCard> card = FindNode("UI_HouseAd")->Get<HouseAdCard>();
+        RunSeconds(seconds);
+        EXPECT_EQ(card->Timer->IsActiveSelf(), !rewarded);
+        person.Back();
+        RunFrames(3);
+        EXPECT_FALSE(IsShowing("UI_HouseAd"));
+        EXPECT_EQ(heard, std::vector{rewarded});
+        EXPECT_EQ(Time::Scale(), 1);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "gameplay/garage/garage_ui.h"
 #include "gameplay/garage/panels/garage_ui_upgrade.h"
 #include "gameplay/map/map_test.h"
+#include "gameplay/save/progress_levels.h"
 #include "gameplay/shop/ui_daily_bonus.h"
 #include "gameplay/tutorial/tutorial_hint_parts.h"
 
@@ -50,6 +51,18 @@ TEST_F(HintPlacement, TheDailyBonusStepsPointAtTheirButtons) {
     RunSeconds(1);
     const Rect firstDay = ui().DailyBonus->UI_ItemDailyBonuses.front()->Btn->node().Get<Widget>()->ScreenRect();
     ExpectBeside(CardShown(), firstDay, "the first day");
+}
+
+// The second stage's hint says what is true: a player who lost the first stage is sent to the level again.
+TEST_F(HintPlacement, TheSecondStagesHintFollowsTheFirstStagesOutcome) {
+    for (const auto& [stagesWon, hint] : {std::pair{0, "TAP THE FIRST LEVEL"}, std::pair{1, "ON TO THE NEXT STAGE"}}) {
+        SCOPED_TRACE(hint);
+        Progress::levels().GetLevel(1, 1)->StageCurrent = stagesWon;
+        Progress::game().Tutorial_StateID = Game::Instance().Tutorial_StateID = 14;
+        OpenMap();
+        RunSeconds(1);
+        EXPECT_TRUE(person.Sees(hint));
+    }
 }
 
 // The new gadget's BUY and FIT open inside the list, which the tutorial holds still: the pick brings them into view.

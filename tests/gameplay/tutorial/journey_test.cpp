@@ -99,7 +99,7 @@ protected:
         case 2:
         case 17: return TapAny({"categories/TUNING"});
         case 3: return TapAny({"upgrade_resources"});
-        case 10: return TapAny({"GIFTS"});
+        case 10: return false; // the garage opens on the waiting box by itself, and that is the step done
         case 11: return TapAny({"btnOpen", "OPEN"});
         case 12: return TapAny({"TAKE"});
         case 18: return TapAny({"upgrade/EQUIP"});

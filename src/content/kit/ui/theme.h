@@ -21,6 +21,8 @@ inline constexpr Color kMouth = Color::Hex(0x8C1238);
 
 inline constexpr float kMargin = 14; // from the screen's edge
 inline constexpr float kTopPaneHeight = 62;
+// The button that skips a film, on the letterbox's lower band: wide enough for the longest language's word.
+inline constexpr Vec2 kFilmSkip{236, 62};
 
 // Canvas orders.
 namespace order {

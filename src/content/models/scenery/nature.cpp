@@ -8,7 +8,7 @@ namespace {
 constexpr Color kBark = Color::Hex(0xA8643A);
 constexpr Color kLeaf = Color::Hex(0x4CC238), kLeafDeep = Color::Hex(0x35B04A), kLeafLime = Color::Hex(0x7FD22E);
 constexpr Color kPineGreen = Color::Hex(0x1F9E5E);
-constexpr Color kStone = Color::Hex(0xB6B2CF);
+constexpr Color kStone = Color::Hex(0xA39FBF);
 constexpr Color kCactus = Color::Hex(0x3DB86A);
 constexpr Color kPetalPink = Color::Hex(0xFF7FA8), kPetalWhite = Color::Hex(0xFFF8F0);
 
@@ -107,9 +107,11 @@ void Flowers(Builder& m) {
     }
 }
 
+// A stone bedded in the ground with a smaller one at its side: round enough to read as a lump from above.
 void Rock(Builder& m) {
-    m.Sphere({0.7f, 0.5f, 0.58f}, kStone).At(0, 0.18f, 0).Turn(0, 30, 10).Faceted().Density(0.4f);
-    m.Sphere(0.34f, Lighter(kStone, 0.1f)).At(0.6f, 0.08f, 0.25f).Faceted().Density(0.4f);
+    m.Dome({0.66f, 0.44f, 0.54f}, kStone).At(0, -0.04f, 0).Turn(0, 30, 6).Sides(7).Faceted();
+    m.Dome({0.34f, 0.28f, 0.3f}, Lighter(kStone, 0.1f)).At(0.58f, -0.03f, 0.26f).Turn(0, -25, 0).Sides(6).Faceted();
+    m.Dome({0.2f, 0.13f, 0.18f}, Darker(kStone, 0.08f)).At(-0.5f, -0.02f, -0.32f).Sides(5).Faceted();
 }
 
 void Boulder(Builder& m) {

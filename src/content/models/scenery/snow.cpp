@@ -99,8 +99,10 @@ void SnowTuft(Builder& m) {
 }
 
 void SnowRock(Builder& m) {
-    m.Sphere({0.7f, 0.5f, 0.58f}, Color::Hex(0x9C9AC0)).At(0, 0.18f, 0).Turn(0, 30, 10).Faceted().Density(0.4f);
-    SnowCap(m, {0, 0.45f, 0}, {0.55f, 0.22f, 0.45f});
+    m.Dome({0.66f, 0.44f, 0.54f}, Color::Hex(0x8E8CB4)).At(0, -0.04f, 0).Turn(0, 30, 6).Sides(7).Faceted();
+    m.Dome({0.3f, 0.24f, 0.26f}, Color::Hex(0x9C9AC0)).At(0.56f, -0.03f, 0.24f).Sides(5).Faceted();
+    // One dome of snow, without the shaded rim of the larger caps: a dressing piece stays within 80 triangles.
+    m.Dome({0.5f, 0.16f, 0.4f}, kSnow).At(0, 0.3f, 0).Sides(8);
 }
 
 // Flat enough to drive over: a pane of ice with cracks, rimmed with drifted snow.

@@ -61,7 +61,7 @@ void BuildLetterbox(Node& screen, HUD_Controller& rules) {
         .Height(kBand)
         .At(anchor::kBottom)
         .ShownBy(cinematic, "is_ON", Entrance::FromBottom);
-    rules.CinematicSkip_But = TextButton(lines, "SKIP", Role::Idle, {170, 62}, "glyph/fast-forward")
+    rules.CinematicSkip_But = TextButton(lines, "SKIP FILM", Role::Idle, kFilmSkip, "glyph/fast-forward")
                                   .Named("CinematicSkip_But")
                                   .At(anchor::kBottomRight, -kMargin, 12)
                                   .ShownBy(cinematic, "is_ON", Entrance::Fade, 0.6f);

@@ -184,7 +184,7 @@ void BuildLetterbox(Node& screen, Map_UI& ui) {
             .At(edge)
             .ShownBy(lines, "is_ON", edge == anchor::kTop ? Entrance::FromTop : Entrance::FromBottom);
     }
-    ui.CinematicSkip_But = TextButton(lines, "SKIP", Role::Idle, {150, 60}, "glyph/fast-forward")
+    ui.CinematicSkip_But = TextButton(lines, "SKIP FILM", Role::Idle, kFilmSkip, "glyph/fast-forward")
                                .At(anchor::kBottomRight, -kMargin, 12)
                                .ShownBy(lines, "is_ON", Entrance::Pop)
                                .Named("CinematicSkip_But");

@@ -38,6 +38,7 @@ void BuildVideoCard(Node& root, const HouseVideo& video) {
     auto& card = root.Add<HouseAdCard>();
     const Element timer = Ring(screen, 84, 8, color::kIce, 1).At(anchor::kTopRight, -24, -24);
     card.Countdown = Value(timer, "5", text::White(36));
+    card.Timer = timer;
     card.Close = CloseButton(screen).At(anchor::kTopRight, -120, -30);
     card.Watched = Tag(screen, "REWARD EARNED", Role::Go, 24).At(anchor::kBottom, 0, 40).Entering(Entrance::Pop);
 }

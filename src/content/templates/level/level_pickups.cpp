@@ -60,13 +60,16 @@ struct Booster {
     models::ModelFunction Model;
     Color Shine;
     sounds::Path Sound;
+    float Count; // what one gives unless the file says: hit points, rubies, percent of turbo or bombs
 };
 
+// A heart mends more than half of a new starter car and a twelfth of the toughest; a turbo fills as much as a
+// dropped one.
 const Booster kBoosters[] = {
-    {"hp", Type::HP, models::items::Heart, palette::kGreen, sounds::kPickupHealth},
-    {"ruby", Type::Ruby, models::items::Ruby, palette::kRuby, sounds::kPickupRuby},
-    {"turbo", Type::Turbo, models::items::Turbo, palette::kGlass, sounds::kPickupTurbo},
-    {"bomb", Type::Bomb, models::items::BombPickup, palette::kOrange, sounds::kPickupBomb},
+    {"hp", Type::HP, models::items::Heart, palette::kGreen, sounds::kPickupHealth, 60},
+    {"ruby", Type::Ruby, models::items::Ruby, palette::kRuby, sounds::kPickupRuby, 5},
+    {"turbo", Type::Turbo, models::items::Turbo, palette::kGlass, sounds::kPickupTurbo, 25},
+    {"bomb", Type::Bomb, models::items::BombPickup, palette::kOrange, sounds::kPickupBomb, 1},
 };
 
 // Level files write the type as the pickup's kind is named, "HP" or "Turbo"; either case will do.
@@ -194,11 +197,11 @@ void BuildPickup(Node& root, const levels::Placement& placement) {
     models::Add(root, "pad", models::PickupPad);
     const int segments = ToInt(placement.Number("segments", 0));
     if (segments > 0) {
-        BuildSegmentedPickup(root, booster, placement.Number("count", 1), placement.Number("respawn", 8), segments);
+        BuildSegmentedPickup(root, booster, placement.Number("count", booster.Count), placement.Number("respawn", 8),
+                             segments);
         return;
     }
-    CollectibleObject& pickup =
-        AddBooster(root, booster, placement.Number("count", booster.Kind == Type::Ruby ? 5 : 1));
+    CollectibleObject& pickup = AddBooster(root, booster, placement.Number("count", booster.Count));
     float wait = placement.Number("respawn", 8);
     if (wait <= 0) {
         pickup.WithoutPlace = true;

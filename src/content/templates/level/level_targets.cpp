@@ -281,6 +281,10 @@ void BuildKillZone(Node& root, const levels::Placement& placement) {
     const Vec3 back = placement.Point("revive_at").value_or(placement.Position + Vec3::Back * (size.y / 2 + 4));
     zone.PointPosPlayerAfterRevive = root.AddChild("revive_point");
     zone.PointPosPlayerAfterRevive->SetPosition(back + Vec3::Up * 0.6f);
+    // Brought back facing the pool, a car drives straight into it again before the player can turn.
+    const Vec3 away = (back - placement.Position).WithY(0);
+    if (away.Length() > 0)
+        zone.PointPosPlayerAfterRevive->SetRotation(Quat::LookRotation(away.Normalized()));
 }
 
 constexpr float kYardSide = 10;

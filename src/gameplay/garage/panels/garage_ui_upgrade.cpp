@@ -424,6 +424,7 @@ void Garage_UI_Upgrade::UpgragePress() {
                 CardsAnimator->SetTrigger("is_ON");
             }
             tier_upgrade::ApplyNextTier(carId);
+            top_pane::RefreshCounters(); // the price leaves the counters at once
             ShowGiftBoxGains(carId, tier);
             EventsDeficitSurplusManager::OnUpgradeCar(carId);
             if (const Ref<Map_PremiumShop> shop = Map_PremiumShop::Instance())
