@@ -9,14 +9,21 @@ skipped=77
 hang_seconds=${hang_seconds:-600}
 ticks_per_second=$(getconf CLK_TCK)
 
+# Skips the test, saying why; where GRINDMAW_REQUIRE_DISPLAY is set, as in CI, it fails instead.
+skip_test() {
+    if [[ -n ${GRINDMAW_REQUIRE_DISPLAY:-} ]]; then
+        echo "$name failed: $*, and GRINDMAW_REQUIRE_DISPLAY asks for a real window"
+        exit 1
+    fi
+    echo "$name skipped: $*"
+    exit $skipped
+}
+
 # Skips the test unless every tool named is there.
 require_tools() {
     local tool
     for tool; do
-        if ! command -v "$tool" >/dev/null; then
-            echo "$name skipped: $tool is missing (./check installs it from packages.txt)"
-            exit $skipped
-        fi
+        command -v "$tool" >/dev/null || skip_test "$tool is missing (./check installs it from packages.txt)"
     done
 }
 
@@ -69,6 +76,11 @@ game_running() {
 describe_game() {
     [[ -n $game ]] && game_running || return 0
     echo "--- the game, after $SECONDS s on the clock and $(($(game_ticks) / ticks_per_second)) s of processor time:"
+    local what pid
+    for what in "display:${pids[0]}" "window manager:${pids[1]}"; do
+        pid=${what##*:}
+        kill -0 "$pid" 2>/dev/null && echo "  the ${what%:*} runs" || echo "  the ${what%:*} has gone"
+    done
     local thread
     for thread in "/proc/$game"/task/*; do
         echo "  $(cat "$thread/comm" 2>/dev/null) waits in $(cat "$thread/wchan" 2>/dev/null)"
@@ -103,13 +115,19 @@ start_virtual_display() {
     until [[ -s $work/display ]] || ! kill -0 "$xvfb" 2>/dev/null || ((SECONDS > deadline)); do
         sleep 0.1
     done
-    if [[ ! -s $work/display ]]; then
-        echo "$name skipped: the virtual display did not start ($(tail -n 1 "$work/xvfb.log"))"
-        exit $skipped
-    fi
+    [[ -s $work/display ]] || skip_test "the virtual display did not start ($(tail -n 1 "$work/xvfb.log"))"
     export DISPLAY=:$(cat "$work/display")
     # The window manager is what gives a window the focus, and turns a close request into the message a closing window
     # gets.
     openbox >"$work/openbox.log" 2>&1 &
-    pids+=($!)
+    local manager=$!
+    pids+=($manager)
+    # A new window waits until it is shown, and a manager still starting up may drop the request to show it, leaving
+    # the game stuck before its first frame: so the game starts only once the manager has taken the display.
+    deadline=$((SECONDS + 60))
+    until wmctrl -m >/dev/null 2>&1; do
+        kill -0 "$manager" 2>/dev/null || fail "the window manager ended ($(tail -n 1 "$work/openbox.log"))"
+        ((SECONDS < deadline)) || fail "the window manager did not take the display"
+        sleep 0.1
+    done
 }

@@ -277,8 +277,11 @@ void Autopilot::Steer() {
     const float distance = Distance(car.Position(), target->Position());
     // Inside its turning circle a car only goes round what stands still: it drives on until it is out of the circle,
     // to come back straight at it. Turning again any sooner keeps a fast car circling the thing for good.
+    // Acid ahead ends the run out at once.
     const bool isStill = !target->Get<Car>();
-    if (isStill && distance < kTurningCircle && std::abs(bearing) > kTightBearing)
+    if (acid)
+        _isRunningOut = false;
+    else if (isStill && distance < kTurningCircle && std::abs(bearing) > kTightBearing)
         _isRunningOut = true;
     else if (!isStill || distance > kTurningCircle)
         _isRunningOut = false;

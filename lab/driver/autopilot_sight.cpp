@@ -15,6 +15,7 @@
 #include "gameplay/level/level_controller.h"
 #include "gameplay/level/missions_level.h"
 #include "gameplay/level/objects/box_on_level_giftboxes.h"
+#include "gameplay/level/objects/collectible_object.h"
 #include "gameplay/level/objects/dead_trigger.h"
 #include "gameplay/level/objects/rocket_part_on_level_part.h"
 #include "gameplay/level/resource_collectible.h"
@@ -114,6 +115,23 @@ Ref<Node> RocketPartInSight(const Node& car) {
     return nullptr;
 }
 
+// A ruby at a pool's lip waits until the others are taken: the nearest of those, or none.
+std::optional<Ref<Node>> RubyAwayFromAcid(Vec3 from) {
+    std::optional<Ref<Node>> best;
+    float bestDistance = 1e9f;
+    for (const Ref<CollectibleObject>& ruby : FindComponents<CollectibleObject>()) {
+        const Node& node = ruby->node();
+        if (ruby->TypeObj != CollectibleObject::Type::Ruby || !node.IsActive() || node.Layer() == Layers::kHeld ||
+            IsByAcid(node.Position()))
+            continue;
+        if (const float distance = Distance(from, node.Position()); distance < bestDistance) {
+            bestDistance = distance;
+            best = ruby->node();
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 Ref<Node> ChooseTarget(Level_Controller& level, const RefList<Node>& passedBy) {
@@ -126,7 +144,7 @@ Ref<Node> ChooseTarget(Level_Controller& level, const RefList<Node>& passedBy) {
         return drop;
     if (const Ref<ArrowToTarget> arrow = ArrowToTarget::Instance()) {
         if (const Ref<Node> target = arrow->Target(); target && target->IsActive())
-            return target;
+            return IsByAcid(target->Position()) ? RubyAwayFromAcid(from).value_or(target) : target;
     }
     if (IsHuntingCivils(level) && level.Civil_Generator) {
         if (const Ref<Node> civil = Nearest(level.Civil_Generator->GetAllCivils(), from, true))

@@ -182,9 +182,10 @@ Routine Tutorial_Map::SetUpAfterTwoFrames(const State* state) {
     SwitchObjects(*state);
     if (_currentStateID == kCloseDailyBonus) {
         co_await Seconds(kDailyBonusCloseSeconds);
+        // Closed as the bar closes it, so that its button looks released and opens the window again at one press.
         const Ref<Map_Controller> map = Map_Controller::Instance();
-        if (map && map->UI && map->UI->DailyBonus)
-            map->UI->DailyBonus->Hide(true);
+        if (map && map->UI)
+            map->UI->CloseCategory();
     }
 }
 

@@ -50,6 +50,8 @@ TEST_F(MapBackKey, LeadsOutOfEveryPanel) {
     person.Back();
     RunSeconds(0.5f);
     EXPECT_EQ(map().lastOpenned, Map_CateroriesEnum::Types::none);
+    for (const Ref<Map_UI_Categories_Button>& button : ui().Categories->Buts)
+        EXPECT_FALSE(button->IsSelected()) << "the bar's button of what closed looks pressed no longer";
 
     person.Back();
     RunSeconds(0.5f);

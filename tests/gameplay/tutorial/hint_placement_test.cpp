@@ -14,6 +14,7 @@
 #include "gameplay/garage/garage_ui.h"
 #include "gameplay/garage/panels/garage_ui_upgrade.h"
 #include "gameplay/map/map_test.h"
+#include "gameplay/map/panels/map_ui_categories.h"
 #include "gameplay/save/progress_levels.h"
 #include "gameplay/shop/ui_daily_bonus.h"
 #include "gameplay/tutorial/tutorial_hint_parts.h"
@@ -51,6 +52,17 @@ TEST_F(HintPlacement, TheDailyBonusStepsPointAtTheirButtons) {
     RunSeconds(1);
     const Rect firstDay = ui().DailyBonus->UI_ItemDailyBonuses.front()->Btn->node().Get<Widget>()->ScreenRect();
     ExpectBeside(CardShown(), firstDay, "the first day");
+
+    // The take closes the window by itself a moment later, as the bar would: its button is released, and one press
+    // opens the window again.
+    person.Tap("day_1");
+    RunSeconds(3);
+    EXPECT_FALSE(ui().DailyBonus->IsShowed());
+    for (const Ref<Map_UI_Categories_Button>& button : ui().Categories->Buts)
+        EXPECT_FALSE(button->IsSelected());
+    person.Tap("DAILY_open");
+    RunSeconds(1);
+    EXPECT_TRUE(ui().DailyBonus->IsShowed());
 }
 
 // The second stage's hint says what is true: a player who lost the first stage is sent to the level again.

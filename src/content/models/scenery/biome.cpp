@@ -31,6 +31,15 @@ constexpr Biome kBiomes[] = {
      Color::Hex(0xD4E4FF), Color::Hex(0x4A8CF4), Color::Hex(0xEAF4FF)},
     {"swamp", Color::Hex(0x3E9C7A), Color::Hex(0x62C48C), Color::Hex(0xC8F0B0), Color::Hex(0x5E6A94),
      Color::Hex(0xB8E8D0), Color::Hex(0x5A78D8), Color::Hex(0xD8F6E6)},
+    // Kinds of snow country, so that its levels do not all look one white from above.
+    {"glacier", Color::Hex(0xB4D8F4), Color::Hex(0xE2F4FF), Color::Hex(0x9CCAF0), Color::Hex(0x6670A8),
+     Color::Hex(0xD8EEFF), Color::Hex(0x4FA8F0), Color::Hex(0xE2F6FF)},
+    {"thaw", Color::Hex(0xB8D0A4), Color::Hex(0xF2F7FB), Color::Hex(0xDCCFB2), Color::Hex(0x6F78A6),
+     Color::Hex(0xE4F0EA), Color::Hex(0x6AB4F0), Color::Hex(0xEEF8F2)},
+    {"slate", Color::Hex(0xA6A4C0), Color::Hex(0xECEEF8), Color::Hex(0xC8C2D8), Color::Hex(0x66648A),
+     Color::Hex(0xE0E2F0), Color::Hex(0x7AA4DE), Color::Hex(0xECEEF8)},
+    {"aurora", Color::Hex(0xD2C2F0), Color::Hex(0xF4EEFF), Color::Hex(0xC4B0EC), Color::Hex(0x6A66A6),
+     Color::Hex(0xE4D8FA), Color::Hex(0x5E56D4), Color::Hex(0xF4D6F2)},
 };
 
 } // namespace
