@@ -2,6 +2,8 @@
 
 #include "content/levels/road_builder.h"
 
+#include <algorithm>
+
 #include "content/levels/painter.h"
 #include "content/levels/road_corners.h"
 #include "engine/math/random.h"
@@ -19,6 +21,7 @@ constexpr float kKerbWidth = 0.55f;
 constexpr float kKerbHeight = 0.22f; // low enough to drive over
 constexpr int kKerbStripe = 2;       // samples a stripe
 constexpr int kDashLength = 3, kDashGap = 3;
+constexpr float kInsideReach = 0.95f; // of a bend's radius, the farthest a strip reaches toward its middle
 
 struct Layers {
     float Verge, Asphalt, Patch, Marking;
@@ -59,11 +62,24 @@ public:
     Painter& Flat() { return _flat; }
 
     Vec3 At(int i, float offset, float lift) const {
-        const Vec2 point = _line.Side(i, offset);
+        const Vec2 point = _line.Side(i, Reach(i, offset));
         return _terrain.OnGround(point) + Vec3::Up * lift;
     }
 
 private:
+    // On the inside of a bend tighter than the road is wide, the strips stop short of the bend's middle, where they
+    // would cross over and poke out beyond the turn in a spike of verge.
+    float Reach(int i, float offset) const {
+        const int before = std::max(i - 1, 0), after = std::min(i + 1, _line.Count() - 1);
+        if (after == before)
+            return offset;
+        const float bend = Cross(_line.Ahead[before], _line.Ahead[after]) / ((after - before) * _line.Spacing);
+        if (offset * bend <= 0)
+            return offset; // the outside of the bend, or straight
+        const float most = kInsideReach / std::abs(bend);
+        return std::clamp(offset, -most, most);
+    }
+
     const Terrain& _terrain;
     const RoadLine& _line;
     int _road;

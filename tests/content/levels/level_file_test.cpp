@@ -133,6 +133,26 @@ TEST_F(LevelFileTest, KerbsRoundTheCornersWhereRoadsMeet) {
     }
 }
 
+// A hairpin tighter than the road is wide: on its inside the kerb's edges would run backwards, a fan of blocks.
+TEST_F(LevelFileTest, KerbsGiveWayOnTheInsideOfAHairpin) {
+    const Terrain terrain(
+        ParseLevelFile(Level(R"([{"points": [[-40, -6], [10, -2], [10, 2], [-40, 6]]}])"), "levels/t.json"));
+    const KerbPlan plan = PlanKerbs(terrain);
+    const RoadLine& line = terrain.Roads()[0];
+    int kerbed = 0;
+    for (int side = 0; side < 2; ++side) {
+        const float offset = (side == 0 ? -1 : 1) * line.HalfWidth;
+        for (int i = 0; i < std::ssize(plan.Kerbed[0][side]); ++i) {
+            if (!plan.Kerbed[0][side][i])
+                continue;
+            ++kerbed;
+            const Vec2 step = line.Side(i + 1, offset) - line.Side(i, offset);
+            EXPECT_GT(Dot(step, line.Ahead[i]), 0) << "a kerb piece runs backwards at sample " << i;
+        }
+    }
+    EXPECT_GT(kerbed, line.Count()) << "the straights and the outside of the turn keep their kerbs";
+}
+
 } // namespace
 } // namespace gm::levels
 
