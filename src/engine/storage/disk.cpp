@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 
@@ -20,8 +21,9 @@ constexpr mode_t kOwnerOnly = 0600;
 
 // Not a Global: a disk that a test has made refuse writes stays so while the game restarts on it.
 int g_refusal = 0;
-// The folders whose trouble the log already tells.
-Global<std::set<std::string>> g_troubled;
+// The folders whose trouble the log already tells, each with what could not be written there. A nearly full disk
+// still takes a small log line while the save fails, so only a write of something that failed ends the trouble.
+Global<std::map<std::string, std::set<std::string>>> g_troubled;
 
 bool WriteAll(int descriptor, std::string_view text) {
     while (!text.empty()) {
@@ -72,7 +74,7 @@ bool IsTroubled(const fs::path& folder) {
 
 bool Note(const fs::path& file, bool written, std::string_view what) {
     if (written)
-        ReportSuccess(file.parent_path());
+        ReportSuccess(file.parent_path(), what);
     else
         ReportFailure(file.parent_path(), errno, what);
     return written;
@@ -114,15 +116,22 @@ bool Append(const fs::path& file, std::string_view text, std::string_view what) 
 }
 
 void ReportFailure(const fs::path& folder, int error, std::string_view what) {
+    if (const auto troubled = g_troubled->find(folder.string()); troubled != g_troubled->end()) {
+        troubled->second.emplace(what);
+        return;
+    }
     if (IsTroubled(folder))
         return;
-    g_troubled->insert(folder.string());
+    (*g_troubled)[folder.string()].emplace(what);
     Log::Warning("Could not save {} in {} ({}): {}.", what, folder.string(), std::strerror(error), Consequence(error));
 }
 
-void ReportSuccess(const fs::path& folder) {
-    if (g_troubled->erase(folder.string()) > 0)
-        Log::Info("Saving in {} works again.", folder.string());
+void ReportSuccess(const fs::path& folder, std::string_view what) {
+    const auto troubled = g_troubled->find(folder.string());
+    if (troubled == g_troubled->end() || !troubled->second.contains(std::string(what)))
+        return;
+    g_troubled->erase(troubled);
+    Log::Info("Saving in {} works again.", folder.string());
 }
 
 void RefuseWrites(int error) {

@@ -22,9 +22,9 @@ bool Append(const std::filesystem::path& file, std::string_view text, std::strin
 int OpenForWriting(const std::filesystem::path& file, int flags);
 
 // Logs that `what` could not be written to `folder` because of `error` (an errno), unless the folder's trouble is
-// already in the log. A write that works there again forgets it.
+// already in the log. The trouble is over once something that failed there is written again.
 void ReportFailure(const std::filesystem::path& folder, int error, std::string_view what);
-void ReportSuccess(const std::filesystem::path& folder);
+void ReportSuccess(const std::filesystem::path& folder, std::string_view what);
 
 // For tests: every write then fails with `error`, as EROFS or ENOSPC would; 0 lets writes through again.
 void RefuseWrites(int error);

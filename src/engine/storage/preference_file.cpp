@@ -115,7 +115,7 @@ bool PreferenceFile::Write(const PreferenceMap& entries) {
     const bool written = Disk::WriteWhole(_folder / kIncoming, FormatPreferences(entries), true) && RotateIn(_folder);
     if (written) {
         SyncFolder(_folder);
-        Disk::ReportSuccess(_folder);
+        Disk::ReportSuccess(_folder, kWhat);
     } else {
         Disk::ReportFailure(_folder, errno, kWhat);
         unlink((_folder / kIncoming).c_str());

@@ -1,5 +1,6 @@
 #include "engine/storage/disk.h"
 
+#include "gameplay/services/log_count.h"
 #include "platform/user_folders.h"
 #include "support/file_size_limit.h"
 
@@ -33,6 +34,28 @@ TEST(Disk, AReplacementThatDoesNotFitLeavesTheOldFileWholeAndNoScraps) {
 
     EXPECT_TRUE(Disk::Replace(file, longer, "the achievements")) << "there is room again";
     EXPECT_EQ(ReadFile(file), longer);
+}
+
+// A nearly full disk still takes the small log lines, but not the save: that must not tell the save's trouble anew at
+// every flush.
+TEST(Disk, ANearlyFullDiskTellsOnceThoughSmallWritesStillFit) {
+    const TemporaryFolder folder;
+    const fs::path save = fs::path(folder.Path()) / "preferences.txt";
+    const fs::path log = fs::path(folder.Path()) / "telemetry.log";
+    const LogCount reported("Could not save");
+    const LogCount works("works again");
+    {
+        const FileSizeLimit full(100);
+        for (int round = 0; round < 3; ++round) {
+            EXPECT_FALSE(Disk::Replace(save, std::string(4096, 'x'), "the progress"));
+            EXPECT_TRUE(Disk::Append(log, "event\n", "the telemetry"));
+        }
+    }
+    EXPECT_EQ(reported.Count(), 1);
+    EXPECT_EQ(works.Count(), 0);
+
+    EXPECT_TRUE(Disk::Replace(save, std::string(4096, 'x'), "the progress"));
+    EXPECT_EQ(works.Count(), 1) << "the save itself went through";
 }
 
 } // namespace
