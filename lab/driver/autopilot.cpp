@@ -13,6 +13,7 @@
 #include "gameplay/hud/hud_start_counter.h"
 #include "gameplay/level/enemy_generator.h"
 #include "gameplay/level/level_controller.h"
+#include "gameplay/level/objects/collectible_object.h"
 #include "gameplay/level/objects/destruct_object.h"
 #include "gameplay/level/resource_collectible.h"
 #include "gameplay/level/revive_level.h"
@@ -36,8 +37,9 @@ constexpr float kPinnedSeconds = 8; // the plain turn out of a wedge has had its
 constexpr float kBackingSeconds = 1.2f;
 constexpr float kPlayMoment = 8; // seconds into play
 constexpr float kEntranceSeconds = 0.5f;
-constexpr float kDetourSeconds = 4; // on drops before they are given up
-constexpr float kBombSeconds = 2;   // between bombs, to give the last one time to go off
+constexpr float kDetourSeconds = 4;   // on drops before they are given up
+constexpr float kBombSeconds = 2;     // between bombs, to give the last one time to go off
+constexpr float kMendingSeconds = 12; // on the way to a heart before it is given up
 
 // The buttons a person would press on each screen, in the order they would look for them.
 constexpr const char* kReviveButtons[] = {"WatchAD_But", "VIP_But", "UseBooster_But"};
@@ -270,6 +272,11 @@ void Autopilot::Steer() {
     } else if ((_offDrops += kFrame) > kDetourSeconds) {
         _chasing = 0;
     }
+    // So does a heart not reached in a while: the way there is blocked, and the mission waits meanwhile.
+    const Ref<CollectibleObject> heart = target->Get<CollectibleObject>();
+    _mending = heart && heart->TypeObj == CollectibleObject::Type::HP ? _mending + kFrame : 0;
+    if (_mending > kMendingSeconds)
+        _passedDrops.push_back(target);
     const std::optional<Vec3> acid = AcidAhead(car, level.Player->Body_RB->Velocity().WithY(0).Length());
     // Round a pool, away from its middle, whatever the target.
     const Vec3 way = WayTo(car.Position(), target->Position());

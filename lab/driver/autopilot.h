@@ -62,7 +62,8 @@ private:
     bool _isRunningOut = false; // too close to turn onto a target: driving on until there is room
     bool _hasSeenCountdown = false, _hasSeenPlay = false;
     float _chasing = 0, _offDrops = 0; // seconds on the present detour for drops, and since it last went for one
-    RefList<Node> _passedDrops;        // given up as out of reach
+    float _mending = 0;                // seconds on the way to a heart
+    RefList<Node> _passedDrops;        // drops and hearts given up as out of reach
 };
 
 } // namespace gm::lab

@@ -138,7 +138,7 @@ Ref<Node> ChooseTarget(Level_Controller& level, const RefList<Node>& passedBy) {
     const Vec3 from = level.Player->node().Position();
     if (const Ref<Node> part = RocketPartInSight(level.Player->node()))
         return part;
-    if (const Ref<Node> heart = RepairWanted(level))
+    if (const Ref<Node> heart = RepairWanted(level, passedBy))
         return heart;
     if (const Ref<Node> drop = DropOnTheWay(level.Player->node(), passedBy))
         return drop;

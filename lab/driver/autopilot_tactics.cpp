@@ -27,14 +27,15 @@ bool IsHurt(const Car_Player& car) {
 
 } // namespace
 
-Ref<Node> RepairWanted(Level_Controller& level) {
+Ref<Node> RepairWanted(Level_Controller& level, const RefList<Node>& passedBy) {
     if (!level.Player || !IsHurt(*level.Player))
         return nullptr;
     const Vec3 from = level.Player->node().Position();
     Ref<Node> best;
     float bestDistance = kRepairDistance;
     for (const Ref<CollectibleObject>& heart : FindComponents<CollectibleObject>()) {
-        if (heart->TypeObj != CollectibleObject::Type::HP || !heart->node().IsActive())
+        const bool isPassed = std::ranges::find(passedBy, Ref<Node>(heart->node())) != passedBy.end();
+        if (heart->TypeObj != CollectibleObject::Type::HP || !heart->node().IsActive() || isPassed)
             continue;
         const float distance = Distance(from, heart->node().Position());
         if (distance < bestDistance) {
