@@ -31,6 +31,16 @@ constexpr Biome kBiomes[] = {
      Color::Hex(0xD4E4FF), Color::Hex(0x4A8CF4), Color::Hex(0xEAF4FF)},
     {"swamp", Color::Hex(0x3E9C7A), Color::Hex(0x62C48C), Color::Hex(0xC8F0B0), Color::Hex(0x5E6A94),
      Color::Hex(0xB8E8D0), Color::Hex(0x5A78D8), Color::Hex(0xD8F6E6)},
+    // Kinds of desert, so that the dry levels of the first pack are not one yellow: the oasis's pale sand, the copper
+    // mine's dusty ochre, the ghost town's bleached dust and the highway's deep gold dunes.
+    {"oasis", Color::Hex(0xF2C27A), Color::Hex(0xFFE2A2), Color::Hex(0xFFF0CE), Color::Hex(0x8A7FA0),
+     Color::Hex(0xFFEDD2), Color::Hex(0x43A8F4), Color::Hex(0xFFF4DE)},
+    {"ochre", Color::Hex(0xCF9A5E), Color::Hex(0xE4B878), Color::Hex(0xF6DDB0), Color::Hex(0x847A9E),
+     Color::Hex(0xFFE4C2), Color::Hex(0x4CA8EE), Color::Hex(0xFFEED6)},
+    {"dust", Color::Hex(0xE2C08A), Color::Hex(0xF2DAAC), Color::Hex(0xFFF0D2), Color::Hex(0x8C84A2),
+     Color::Hex(0xF8EAD2), Color::Hex(0x6AB0EC), Color::Hex(0xFFF4E2)},
+    {"dunes", Color::Hex(0xF0A448), Color::Hex(0xFFCA66), Color::Hex(0xFFE4AE), Color::Hex(0x867CA0),
+     Color::Hex(0xFFE6C0), Color::Hex(0x3EA4F4), Color::Hex(0xFFEFD0)},
     // Kinds of snow country, so that its levels do not all look one white from above.
     {"glacier", Color::Hex(0xB4D8F4), Color::Hex(0xE2F4FF), Color::Hex(0x9CCAF0), Color::Hex(0x6670A8),
      Color::Hex(0xD8EEFF), Color::Hex(0x4FA8F0), Color::Hex(0xE2F6FF)},

@@ -94,6 +94,8 @@ constexpr Piece kPieces[] = {
     {"crystal_spire", CrystalSpire, Landmark, Block, 2.8f},
     {"saucer_hull", SaucerHull, Prop, Block, 1.8f},
     {"alien_eggs", AlienEggs, Prop, None, 0.8f},
+    {"sandstone", Sandstone, Dressing, None, 0.9f},
+    {"prickly_pear", PricklyPear, Dressing, None, 0.9f},
 };
 
 } // namespace

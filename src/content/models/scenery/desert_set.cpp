@@ -65,6 +65,36 @@ void Cliff(Builder& m) {
     m.Box({1.6f, 0.5f, 1.2f}, Darker(kRedRock, 0.1f)).At(2.6f, 0.25f, 1.2f).Turn(0, 30, 0);
 }
 
+// Dressing for the sand: a flat slab of banded sandstone with a broken chip beside it. Warm and low, so that from the
+// level camera it reads as desert rock and the ground still shows round it.
+void Sandstone(Builder& m) {
+    constexpr Color kSand = Color::Hex(0xE3A066);
+    m.Taper(0.7f, 0.56f, 0.26f, Darker(kSand, 0.08f)).At(0, 0.1f, 0).Turn(0, 20, 0).Sides(5);
+    m.Dome({0.46f, 0.2f, 0.36f}, Lighter(kSand, 0.14f)).At(0.06f, 0.22f, -0.04f).Turn(0, 50, 0).Sides(6).Faceted();
+    m.Dome({0.24f, 0.16f, 0.2f}, Color::Hex(0xF0B878)).At(0.66f, -0.02f, 0.28f).Sides(4).Faceted();
+}
+
+// A low cactus of flat pads, tipped back so the camera sees their faces, with a red fruit: it sits among the tufts
+// where a tall one would crowd.
+void PricklyPear(Builder& m) {
+    constexpr Color kPad = Color::Hex(0x58C25A);
+    m.finish().Ink = 0.6f;
+    m.Group(Scale(1.5f), [&] {
+        m.Sphere({0.32f, 0.4f, 0.1f}, kPad).At(0, 0.36f, 0).Turn(-35, 0, 0).Sides(6).Density(0.5f);
+        m.Sphere({0.24f, 0.3f, 0.08f}, Lighter(kPad, 0.1f))
+            .At(0.3f, 0.62f, 0.04f)
+            .Turn(-30, 30, -30)
+            .Sides(6)
+            .Density(0.5f);
+        m.Sphere({0.22f, 0.28f, 0.08f}, Darker(kPad, 0.06f))
+            .At(-0.3f, 0.3f, 0.1f)
+            .Turn(-30, -30, 35)
+            .Sides(6)
+            .Density(0.5f);
+        m.Sphere(0.07f, Color::Hex(0xF2456A)).At(0.42f, 0.9f, 0.04f).Sides(4).Thin();
+    });
+}
+
 // A cart of copper ore on a short run of rails.
 void MineCart(Builder& m) {
     m.Mirror([&] { m.Box({0.08f, 0.08f, 2.6f}, kIron).At(0.45f, 0.04f, 0).Ink(0); });

@@ -96,6 +96,8 @@ void MineHeadframe(Builder& m);
 void Windpump(Builder& m);
 void Cliff(Builder& m);
 void MineCart(Builder& m);
+void Sandstone(Builder& m);
+void PricklyPear(Builder& m);
 void MarketStall(Builder& m);
 
 } // namespace gm::models::scenery
