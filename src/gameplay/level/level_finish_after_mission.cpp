@@ -56,6 +56,12 @@ void LevelFinishAfterMission::OnTriggerEnter(Collider& other) {
     level->Missions->CarOnFinishPlace([this] { StartFlyCopterToPlayer(); });
 }
 
+// A car already on the pad when the drive to the finish begins never enters it again, and one wedged there could not
+// leave to try: it is picked up where it stands. The mission is no longer active once counted, so it counts once.
+void LevelFinishAfterMission::OnTriggerStay(Collider& other) {
+    OnTriggerEnter(other);
+}
+
 void LevelFinishAfterMission::StartFlyCopterToPlayer() {
     Level_Controller& level = *Level_Controller::Instance();
     Car_Player& car = *level.Player;

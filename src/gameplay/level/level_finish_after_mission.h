@@ -26,6 +26,7 @@ public:
 private:
     void OnStart() override;
     void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
     Routine ConnectControlPanel();
 };
 

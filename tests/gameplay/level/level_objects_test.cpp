@@ -151,6 +151,20 @@ TEST_F(LevelObjects, ABoosterPlacedWithNoCountGivesWhatAPlayerNotices) {
     EXPECT_GE(player().Turbo_CurrentPercent, 20) << "the turbo";
 }
 
+// A car already standing on the heliport when the drive to the finish begins used to wait there for good.
+TEST_F(LevelObjects, ACarWaitingOnTheHeliportIsPickedUpWhenTheFinishOpens) {
+    FlatLevel::SetMissions({{.MissionType = Kind::ButtonToFinish, .TargetCount = 1},
+                            {.MissionType = Kind::EmemyKilled, .TargetCount = 1},
+                            {.MissionType = Kind::SubMission_GoToHelicopter, .TargetCount = 1}});
+    StartWith([](Node& field) { lab::PlaceObject(field, "heliport", kSpot); });
+    DriveTo(kSpot);
+    RunSeconds(1);
+    // The button pressed with no enemy about: the kill mission is done at once, and the flight is all that is left.
+    level().Missions->AddMissionCounter(Kind::ButtonToFinish, 1);
+    ASSERT_TRUE(RunUntil([] { return level().Missions->IsActive(Kind::SubMission_GoToHelicopter); }, 15));
+    EXPECT_TRUE(RunUntil([] { return player().Body_RB->IsKinematic(); }, 5)) << "the copter never came for the car";
+}
+
 // Set to play its end where it lies, a booster on a pad used to come back unseen.
 TEST_F(LevelObjects, ABoosterThatPlaysItsEndComesBackOnItsPadToBeSeen) {
     StartWith([](Node& field) { lab::PlaceObject(field, "collectible", kSpot, R"({"type": "HP", "respawn": 2})"); });
