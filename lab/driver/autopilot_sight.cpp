@@ -20,6 +20,7 @@
 #include "gameplay/level/objects/rocket_part_on_level_part.h"
 #include "gameplay/level/resource_collectible.h"
 #include "lab/driver/autopilot_tactics.h"
+#include "lab/driver/nearest.h"
 
 namespace gm::lab {
 namespace {
@@ -39,18 +40,9 @@ constexpr float kAtHandMargin = 1.5f;
 // the town's traffic is.
 template <class T>
 Ref<Node> Nearest(const RefList<T>& cars, Vec3 from, bool evenSwitchedOff = false) {
-    Ref<Node> best;
-    float bestDistance = 1e9f;
-    for (const Ref<T>& car : cars) {
-        if (!car || car->IsDeath || (!evenSwitchedOff && !car->node().IsActive()))
-            continue;
-        const float distance = Distance(from, car->node().Position());
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = car->node();
-        }
-    }
-    return best;
+    return NearestOf(cars, from, 1e9f, [evenSwitchedOff](const T& car) {
+        return !car.IsDeath && (evenSwitchedOff || car.node().IsActive());
+    });
 }
 
 // While the stage asks for civil cars, a person goes after them before the aliens.

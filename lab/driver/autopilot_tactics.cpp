@@ -10,6 +10,7 @@
 #include "gameplay/level/level_controller.h"
 #include "gameplay/level/objects/collectible_object.h"
 #include "lab/driver/autopilot_sight.h"
+#include "lab/driver/nearest.h"
 
 namespace gm::lab {
 namespace {
@@ -31,19 +32,11 @@ Ref<Node> RepairWanted(Level_Controller& level, const RefList<Node>& passedBy) {
     if (!level.Player || !IsHurt(*level.Player))
         return nullptr;
     const Vec3 from = level.Player->node().Position();
-    Ref<Node> best;
-    float bestDistance = kRepairDistance;
-    for (const Ref<CollectibleObject>& heart : FindComponents<CollectibleObject>()) {
-        const bool isPassed = std::ranges::find(passedBy, Ref<Node>(heart->node())) != passedBy.end();
-        if (heart->TypeObj != CollectibleObject::Type::HP || !heart->node().IsActive() || isPassed)
-            continue;
-        const float distance = Distance(from, heart->node().Position());
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = heart->node();
-        }
-    }
-    return best;
+    return NearestOf(FindComponents<CollectibleObject>(), from, kRepairDistance,
+                     [&passedBy](const CollectibleObject& heart) {
+                         const bool isPassed = std::ranges::find(passedBy, Ref<Node>(heart.node())) != passedBy.end();
+                         return heart.TypeObj == CollectibleObject::Type::HP && heart.node().IsActive() && !isPassed;
+                     });
 }
 
 bool IsWorthABomb(Level_Controller& level) {
