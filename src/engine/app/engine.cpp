@@ -74,6 +74,8 @@ Engine::~Engine() {
     Broadcast(&Component::OnAppQuit);
     _services->Nodes.RemoveEverything();
     _services->Routines.Sweep();
+    // The last save comes before the globals forget which folders the log has already called full or read-only.
+    Preferences::Flush();
     ResetGlobals();
 }
 

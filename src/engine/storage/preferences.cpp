@@ -16,10 +16,6 @@ Preferences::Preferences(const std::string& folder) {
         _entries = _file.emplace(folder).Read();
 }
 
-Preferences::~Preferences() {
-    Flush();
-}
-
 bool Preferences::HasKey(std::string_view key) {
     return Current()._entries.contains(key);
 }

@@ -14,7 +14,6 @@ class Preferences : public Service<Preferences> {
 public:
     // An empty folder name keeps them in memory only.
     explicit Preferences(const std::string& folder);
-    ~Preferences();
 
     static bool HasKey(std::string_view key);
     static int GetInt(std::string_view key, int fallback = 0);
