@@ -69,6 +69,8 @@ void ShowAll(Studio& studio, std::string_view folder, std::string_view language)
     GameCenter::Init();
     GameCenter::OnBuyGadget(7);
     GameCenter::OnKillBoss_1();
+    GameCenter::SubmitScore_EnemiesKilled(318);
+    GameCenter::SubmitScore_ResourcesCollected(5120);
     GameCenter::SubmitScore_RubiesCollected(2450);
     if (const Ref<Node> unlocked = FindNode("UI_Toast"))
         unlocked->DestroyNow();
