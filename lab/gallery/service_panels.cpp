@@ -81,7 +81,8 @@ void ShowAll(Studio& studio, std::string_view folder, std::string_view language)
     scenery.DestroyNow();
 }
 
-const Registered<Exhibit> kPanels("services/panels", {[](Studio& studio) { ShowAll(studio, "services", "en-US"); }});
+const Registered<Exhibit> kPanels("services/panels",
+                                  {[](Studio& studio) { ShowAll(studio, "services", PlayersLanguage()); }});
 const Registered<Exhibit> kGerman("services/narrow_german",
                                   {[](Studio& studio) { ShowAll(studio, "services/de_4x3", "de-DE"); }, 1024, 768});
 

@@ -170,11 +170,15 @@ void ShowAll(Studio& studio, std::string_view folder, std::string_view language)
     scenery.DestroyNow();
 }
 
-const Registered<Exhibit> kShop("shop/windows", {[](Studio& studio) { ShowAll(studio, "shop", "en-US"); }});
+const Registered<Exhibit> kShop("shop/windows", {[](Studio& studio) { ShowAll(studio, "shop", PlayersLanguage()); }});
 const Registered<Exhibit> kGerman("shop/narrow_german",
                                   {[](Studio& studio) { ShowAll(studio, "shop/de_4x3", "de-DE"); }, 1024, 768});
-const Registered<Exhibit> kEnglishNarrow("shop/narrow_english",
-                                         {[](Studio& studio) { ShowAll(studio, "shop/en_4x3", "en-US"); }, 1024, 768});
+const Registered<Exhibit>
+    kEnglishNarrow("shop/narrow_english",
+                   {[](Studio& studio) {
+                        ShowAll(studio, fmt::format("shop/{}_4x3", PlayersLanguage().substr(0, 2)), PlayersLanguage());
+                    },
+                    1024, 768});
 const Registered<Exhibit> kGermanWide("shop/wide_german",
                                       {[](Studio& studio) { ShowAll(studio, "shop/de_16x9", "de-DE"); }});
 
