@@ -23,6 +23,7 @@ void Photograph(const std::string& name, const Exhibit& exhibit, const std::stri
     Studio studio(options, folder);
     Localization::SetDeviceLanguage(language);
     InstallGame();
+    Localization::LoadLanguage(language); // for an exhibit that starts no game
     Guarded(name, [&] { exhibit.Show(studio); });
     RethrowStartupError();
     studio.Quit();
