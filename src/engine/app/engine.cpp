@@ -74,8 +74,7 @@ Engine::~Engine() {
     Broadcast(&Component::OnAppQuit);
     _services->Nodes.RemoveEverything();
     _services->Routines.Sweep();
-    // The last save comes before the globals forget which folders the log has already called full or read-only.
-    Preferences::Flush();
+    Preferences::Close();
     ResetGlobals();
 }
 

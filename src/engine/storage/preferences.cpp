@@ -16,6 +16,16 @@ Preferences::Preferences(const std::string& folder) {
         _entries = _file.emplace(folder).Read();
 }
 
+Preferences::~Preferences() {
+    Flush();
+}
+
+bool Preferences::Close() {
+    const bool written = Flush();
+    Current()._file.reset();
+    return written;
+}
+
 bool Preferences::HasKey(std::string_view key) {
     return Current()._entries.contains(key);
 }
