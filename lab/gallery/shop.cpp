@@ -115,7 +115,10 @@ void ShowUnboxing(Studio& studio, std::string_view folder) {
     Photograph(studio, folder, "unboxing_shake", 0.6f);
     for (int i = 0; presenter->IsBusy() && i < 6; ++i) {
         Photograph(studio, folder, fmt::format("unboxing_reward_{}", i + 1), 1.4f);
+        const bool last = presenter->RewardsLeft() == 0; // the presenter then closes, with nothing more to show
         presenter->TakeRewardPress(false);
+        if (last)
+            break;
     }
     studio.RunFrames(60);
     using RewardType = GiftBoxesConfig::GiftBox::Reward::Type;
