@@ -9,6 +9,7 @@
 #include "gameplay/garage/garage_controller.h"
 #include "gameplay/garage/garage_ui.h"
 #include "gameplay/map/map_controller.h"
+#include "gameplay/save/progress_equipment.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
@@ -45,6 +46,9 @@ void Begin(Studio& studio, const Run& run) {
         Progress::levels().GetLevel(1, 1)->StageCurrent = run.First == 14 ? 1 : 2;
         game.Stars = 3; // of the first stage
     }
+    // The map announced the new gadget when it came back from the first stage.
+    if (run.First == 14)
+        Progress::gadgets().GetGadget(kTutorialGadget)->ContetUnlocked_Showed = true;
     Game::LoadScene(Game::Scenes::Map, Game::GameState::Map);
     studio.RunSeconds(1.5f);
 }

@@ -18,6 +18,7 @@
 #include "gameplay/garage/panels/garage_ui_upgrade.h"
 #include "gameplay/map/map_test.h"
 #include "gameplay/map/panels/map_ui_categories.h"
+#include "gameplay/save/progress_equipment.h"
 #include "gameplay/save/progress_levels.h"
 #include "gameplay/shop/ui_daily_bonus.h"
 #include "gameplay/tutorial/tutorial_hint_parts.h"
@@ -146,6 +147,21 @@ TEST_F(HintPlacement, TheSecondStagesHintFollowsTheFirstStagesOutcome) {
         RunSeconds(1);
         EXPECT_TRUE(person.Sees(hint));
     }
+}
+
+// The gadget's step comes first with the second stage still to play: its hint sends the player to the briefing's PLAY,
+// and the gadget is announced only once the stage is won.
+TEST_F(HintPlacement, BeforeTheSecondStageTheHintPointsAtPlay) {
+    Progress::levels().GetLevel(1, 1)->StageCurrent = 1;
+    Progress::gadgets().GetGadget(6)->ContetUnlocked_Showed = true; // announced on the way back from the first stage
+    Progress::game().Tutorial_StateID = Game::Instance().Tutorial_StateID = 14;
+    OpenMap();
+    person.TapAt(ScreenPointOf(1, 1));
+    RunSeconds(1);
+    ASSERT_EQ(Game::Instance().Tutorial_StateID, 15);
+    EXPECT_TRUE(person.Sees("PLAY!"));
+    EXPECT_FALSE(person.Sees("A NEW GADGET IS WAITING"));
+    ExpectPointsAt(RectOf(ui().Brieffing->PlayLevel_But->node()), "the briefing's play");
 }
 
 // The new gadget's BUY and FIT open inside the list, which the tutorial holds still: the pick brings them into view.

@@ -53,6 +53,7 @@ const HintTemplate kHints[] = {
       {"TAKE YOUR REWARD", kCentre, {310, -274}},
       {"BACK TO THE MAP", kTopLeft, {40, -110}}}},
     {"Tutorial/Map_Level2", {{"ON TO THE NEXT STAGE", kCentre, {0, 160}}}},
+    {"Tutorial/Map_Play", {{"PLAY!", kBottomRight, {-300, 40}, kLeft}}},
     {"Tutorial/Map_NewGadget",
      // Under the announcement of the gadget, which fills the middle of the screen.
      {{"A NEW GADGET IS WAITING", kCentre, {0, -272}, HintPlacer::Side::Auto, true},
