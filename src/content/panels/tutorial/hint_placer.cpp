@@ -71,6 +71,22 @@ bool IsReachable(const Ref<Node>& focus, Rect target, const Canvas* own) {
     return CanvasOf(hit.Get()) == own || IsWithin(hit.Get(), focusWidget.Get());
 }
 
+// The side that the card asks for, or the one that suits where its control is.
+Vec2 WantedSide(HintPlacer::Side stand, Rect target, Vec2 screen) {
+    if (stand == HintPlacer::Side::Left)
+        return {-1, 0};
+    if (stand == HintPlacer::Side::Below)
+        return {0, -1};
+    // The side bars stand at the screen's left edge: a card for them goes to their right.
+    if (target.Max.x < screen.x * kAtTheLeft && target.Center().y > screen.y * kLowOnScreen)
+        return {1, 0};
+    return target.Center().y > screen.y * kHighOnScreen ? Vec2{0, -1} : Vec2{0, 1};
+}
+
+void MoveTo(Widget& widget, Vec2 middle) {
+    widget.SetScreenPosition(widget.ScreenPosition() + (middle - widget.ScreenRect().Center()));
+}
+
 } // namespace
 
 void HintPlacer::OnLateFrame() {
@@ -103,26 +119,6 @@ void HintPlacer::GoHome(Card& card) const {
     if (card.Arrow && card.Arrow->node().IsActiveSelf())
         card.Arrow->node().SetActive(false);
 }
-
-namespace {
-
-// The side that the card asks for, or the one that suits where its control is.
-Vec2 WantedSide(HintPlacer::Side stand, Rect target, Vec2 screen) {
-    if (stand == HintPlacer::Side::Left)
-        return {-1, 0};
-    if (stand == HintPlacer::Side::Below)
-        return {0, -1};
-    // The side bars stand at the screen's left edge: a card for them goes to their right.
-    if (target.Max.x < screen.x * kAtTheLeft && target.Center().y > screen.y * kLowOnScreen)
-        return {1, 0};
-    return target.Center().y > screen.y * kHighOnScreen ? Vec2{0, -1} : Vec2{0, 1};
-}
-
-void MoveTo(Widget& widget, Vec2 middle) {
-    widget.SetScreenPosition(widget.ScreenPosition() + (middle - widget.ScreenRect().Center()));
-}
-
-} // namespace
 
 void HintPlacer::Place(Card& card, Rect target) {
     const Rect plate = card.Plate->ScreenRect();
