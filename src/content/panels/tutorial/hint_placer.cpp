@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/widget.h"
+#include "engine/ui/widget_walk.h"
 #include "gameplay/tutorial/tutorial_hint_parts.h"
 
 namespace gm {
@@ -25,14 +26,37 @@ constexpr float kLowOnScreen = 0.2f;  // of the height: the tab rows below this 
 constexpr int kLookEvery = 10;        // frames: how often the card looks for a better place as panels come and go
 constexpr float kBob = 6;             // units, of the arrow towards its control and back
 constexpr float kBobPeriod = 1.2f;    // s
+constexpr float kLookReach = 0.5f;    // of a control's size: how far past it its look may count
 constexpr float kAsked = 1.5f;        // things: a card that asks for a side keeps it unless it covers this much more
+
+bool IsAlike(Rect a, Rect b) {
+    constexpr float kSlack = 2; // pixels
+    return std::abs(a.Min.x - b.Min.x) < kSlack && std::abs(a.Min.y - b.Min.y) < kSlack &&
+           std::abs(a.Max.x - b.Max.x) < kSlack && std::abs(a.Max.y - b.Max.y) < kSlack;
+}
+
+// A control's look may reach past its own rectangle, as a day's TAKE tag does below it: the hint keeps clear of all of
+// it, within reason. A button that fills its holder is the holder, with all that stands on it.
+Rect LookOf(Widget& control) {
+    const Rect own = control.ScreenRect();
+    Widget* holder = control.Parent();
+    Widget& widget = holder && IsAlike(holder->ScreenRect(), own) ? *holder : control;
+    const Rect reach = own.Grown(std::max(own.Width(), own.Height()) * kLookReach);
+    Rect look = own;
+    WidgetWalk::Visit(widget, [&look, reach](const PlacedWidget& placed) {
+        const Rect seen = placed.VisibleRect().Within(reach);
+        if (!seen.IsEmpty())
+            look = look.JoinedWith(seen);
+    });
+    return look;
+}
 
 // Where the target is on the screen; empty when it cannot be pointed at.
 std::optional<Rect> ScreenRectOf(const Ref<Node>& target) {
     if (!target || !target->IsActive())
         return std::nullopt;
     if (const Ref<Widget> widget = target->Get<Widget>()) {
-        const Rect rect = widget->ScreenRect();
+        const Rect rect = LookOf(*widget);
         const bool fillsScreen = rect.Width() > Screen::Width() / 2.f && rect.Height() > Screen::Height() / 2.f;
         if (rect.IsEmpty() || fillsScreen)
             return std::nullopt;
