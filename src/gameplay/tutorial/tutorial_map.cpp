@@ -4,6 +4,7 @@
 #include "engine/ui/controls/button.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/game/game.h"
+#include "gameplay/map/briefing/map_ui_brieffing.h"
 #include "gameplay/map/input/map_camera_rotator.h"
 #include "gameplay/map/input/map_click_manager.h"
 #include "gameplay/map/map_controller.h"
@@ -88,11 +89,23 @@ bool IsAfterFirstLevelStage(int stage) {
 }
 
 // "On to the next stage" is only true once the first stage is won: a player who lost it is asked to tap the level.
+int FirstLevelStage() {
+    const auto* first = Progress::levels().GetLevel(kFirstPack, kFirstLevel);
+    return first ? first->StageCurrent : -1;
+}
+
+// The step of the new gadget is met twice: first with the second stage still to play, when the briefing just opened
+// for it waits for its PLAY, and again once the stage is won, when the gadget is announced.
+bool IsWaitingForSecondStage(const Tutorial_Map::State& state) {
+    return state.StateID == kNewGadget && FirstLevelStage() == 1;
+}
+
 TutorialState HintOf(const Tutorial_Map::State& state) {
     TutorialState shown = state;
-    const auto* first = Progress::levels().GetLevel(kFirstPack, kFirstLevel);
-    if (state.StateID == kSecondStage && first && first->StageCurrent == 0)
+    if (state.StateID == kSecondStage && FirstLevelStage() == 0)
         shown.PanelName = "Tutorial/Map_Level";
+    if (IsWaitingForSecondStage(state))
+        shown.PanelName = "Tutorial/Map_Play";
     return shown;
 }
 
@@ -159,6 +172,8 @@ void Tutorial_Map::SetState() {
         map->ClickManager->SetListenerByTutorial(Bind(this, &Tutorial_Map::OnLevelPress));
         FocusHintOn(LevelBadge(*map, state->LevelToNext));
     }
+    if (IsWaitingForSecondStage(*state) && map && map->UI && map->UI->Brieffing)
+        FocusHintOn(map->UI->Brieffing->PlayLevel_But->node());
     if (state->NewContent_NextStage && map && map->UI && map->UI->ContetUnlocked)
         map->UI->ContetUnlocked->SetTutorialEnd(Bind(this, &Tutorial_Map::OnContemtUnlokedEnd));
     if (map)
