@@ -112,6 +112,23 @@ TEST_F(ResultsPanelTest, TheVideoButtonOffersTheRubiesItGives) {
     EXPECT_EQ(ToText(Progress::game().Currency - before), offered);
 }
 
+// The glow draws the eye to the multiplier button; the tutorial's win offers none, and a glow round nothing is a stray
+// blot beside the take button.
+TEST_F(ResultsPanelTest, TheMultiplierGlowStandsOnlyRoundItsButton) {
+    for (const bool isTutorial : {false, true}) {
+        StartLevel();
+        if (isTutorial) {
+            Progress::levels().LastLoad_Pack = 0;
+            Progress::levels().LastLoad_Level = 0;
+        }
+        level().HUD->Result(true, 0.1f, false);
+        const HUD_Results& results = *level().HUD->Results;
+        ASSERT_TRUE(RunUntil([&results] { return IsTakeIn(results); }));
+        EXPECT_EQ(results.MultiplierReward_But->node().IsActive(), !isTutorial);
+        EXPECT_EQ(results.MultiplierBut_Highlight->IsActive(), !isTutorial) << "tutorial: " << isTutorial;
+    }
+}
+
 // One star a stage of the level: those won before are filled at once, and the one this win gave after the caption.
 TEST_F(ResultsPanelTest, TheStarsShowTheStagesWonAndFillInTheNewOne) {
     HUD_Results& results = ShowResults(false, 2);

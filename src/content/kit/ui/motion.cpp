@@ -1,6 +1,7 @@
 #include "content/kit/ui/motion.h"
 
 #include "engine/animation/animator.h"
+#include "engine/sound/sound.h"
 #include "engine/ui/picture.h"
 
 namespace gm::ui {
@@ -64,6 +65,7 @@ void Reveal::OnLateFrame() {
     if (IsWanted() != _wanted) {
         _wanted = !_wanted;
         _waited = 0;
+        _heard = false;
         (_wanted ? Opening : Closing).Fire();
     }
     const float goal = _wanted ? 1 : 0;
@@ -72,6 +74,8 @@ void Reveal::OnLateFrame() {
     _waited += Time::UnscaledDelta();
     if (_wanted && _waited < Delay)
         return;
+    if (_wanted && !std::exchange(_heard, true) && !EntranceSound.empty())
+        Sound::PlayOneShot(EntranceSound);
 
     const float step = Style == Entrance::Cut ? 1 : Time::UnscaledDelta() / (_wanted ? kInSeconds : kOutSeconds);
     _progress = MoveTowards(_progress, goal, step);

@@ -28,7 +28,8 @@ public:
 
     std::vector<Condition> Conditions; // all must hold; with none, it comes in whenever its node is activated
     Entrance Style = Entrance::Pop;
-    float Delay = 0; // seconds, on the way in
+    float Delay = 0;           // seconds, on the way in
+    std::string EntranceSound; // heard each time it sets off on the way in; may be empty
 
     Event<> Opening, Closing;
     Event<> Shown, Hidden; // at the end of the way
@@ -48,6 +49,7 @@ private:
     bool _fresh = false;
     float _progress = 0;
     float _waited = 0;
+    bool _heard = false;
 };
 
 // A short swell, each time an animator's bool turns true or its trigger is set: a counter that has changed.

@@ -2,6 +2,7 @@
 
 #include "content/kit/ui/kit.h"
 #include "content/panels/garage/garage_panels.h"
+#include "content/sounds/sound_paths.h"
 #include "engine/animation/animator.h"
 #include "gameplay/garage/panels/forge_key_controller.h"
 #include "gameplay/garage/panels/garage_ui_boxes.h"
@@ -45,7 +46,7 @@ void BuildForge(Node& body, ForgeKeyController& forge) {
     const Element offer = Row(spot, 14).Named("offer").Fill();
     forge.panelForgeKeyGO = offer;
     forge.TextPrice = Amount(offer, "resource/ruby", "100", text::White(30)).Value;
-    forge.Forge_But = TextButton(offer, "FORGE", Role::Go, {190, 78}, "key/silver");
+    forge.Forge_But = TextButton(offer, "FORGE", Role::Go, {190, 78}, "key/silver").Sounding(sounds::kForgeStart);
 
     // It lies over the forge button, so that a running forge cannot be started again.
     const Element timer = Row(spot, 10).Named("timer").Fill().Blocking();
@@ -58,7 +59,7 @@ void BuildForge(Node& body, ForgeKeyController& forge) {
     const Element ready = Row(spot, 14).Named("ready").Fill();
     forge.panelForgedKey_GetKeyGO = ready;
     Icon(ready, "key/silver", 70).Moving(Idle::Pulse);
-    forge.GetKey_But = TextButton(ready, "TAKE", Role::Go, {190, 78});
+    forge.GetKey_But = TextButton(ready, "TAKE", Role::Go, {190, 78}).Sounding(sounds::kForgeDone);
 }
 
 } // namespace

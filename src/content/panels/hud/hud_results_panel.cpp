@@ -3,6 +3,7 @@
 #include "content/kit/ui/kit.h"
 #include "content/panels/hud/hud_clips.h"
 #include "content/panels/hud/hud_parts.h"
+#include "content/sounds/sound_paths.h"
 #include "gameplay/hud/hud_current_car_icon.h"
 #include "gameplay/hud/results/hud_results.h"
 #include "gameplay/hud/results/hud_set_resources_result.h"
@@ -140,7 +141,7 @@ void BuildStageStars(Node& holder, HUD_Results& rules) {
         const Element slot = Spot(row, fmt::format("star_{}", i + 1), size, size).Turned(kStageStarLean * (2 - i));
         rules.StageStars.push_back(slot.node().GetOrAdd<Animator>());
         Icon(slot, "item/star_empty", size);
-        Icon(slot, "item/star", size).ShownBy(slot, "is_ON", Entrance::Slam);
+        Icon(slot, "item/star", size).ShownBy(slot, "is_ON", Entrance::Slam).Heard(sounds::kUiStar);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/kit/ui/kit.h"
 #include "content/panels/map/map_panels.h"
+#include "content/sounds/sound_paths.h"
 #include "engine/animation/animator.h"
 #include "gameplay/map/briefing/map_ui_brieffing.h"
 #include "gameplay/map/briefing/map_ui_brieffing_locked_panel.h"
@@ -187,7 +188,8 @@ Map_UI_Brieffing& BuildBriefing(Node& screen) {
     const WindowElement window = Window(screen, "LEVEL", {.Size = kWindow})
                                      .Named("briefing")
                                      .At(anchor::kBottomRight, -kMargin, kMargin)
-                                     .Animated(Entrance::FromRight);
+                                     .Animated(Entrance::FromRight)
+                                     .Heard(sounds::kMapSelect);
     Element(window).HiddenBy(window.node(), "is_QUICK", Entrance::FromRight);
     // The window stands close under the top bar and against the screen's edge: its close button sits inside the
     // header's end rather than astride the corner, where it would cross the bar.
@@ -214,7 +216,9 @@ Map_UI_Brieffing& BuildBriefing(Node& screen) {
     rules.BoxOnMap = BuildGiftBoxRow(list);
 
     rules.butsNextLevelSys = BuildReplayOrNext(unlocked);
-    rules.PlayLevel_But = TextButton(unlocked, "PLAY", Role::Go, {kInner, 90}, "glyph/play").Named("PlayLevel_But");
+    rules.PlayLevel_But = TextButton(unlocked, "PLAY", Role::Go, {kInner, 90}, "glyph/play")
+                              .Named("PlayLevel_But")
+                              .Sounding(sounds::kMapStartLevel);
 
     rules.LockedPanel = BuildLockedPanel(window.Body);
     rules.ComingSoonGO = Text(window.Body, "COMING SOON", text::Dark(34)).Width(kInner).Hidden();
