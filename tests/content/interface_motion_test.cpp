@@ -2,6 +2,7 @@
 #include "content/sounds/sound_paths.h"
 #include "engine/sound/sound.h"
 #include "engine/ui/inspection.h"
+#include "engine/ui/label.h"
 #include "support/interface_test.h"
 
 namespace gm {
@@ -56,6 +57,25 @@ TEST_F(InterfaceMotionTest, AWidgetIsHeardEachTimeItComesIn) {
     RunSeconds(1);
     EXPECT_EQ(Sound::TimesPlayed(sounds::kUiStar), 2);
     EXPECT_EQ(Sound::TimesPlayed(sounds::kUiNotice), 1);
+}
+
+// A count ticks as it runs, but not for the number it appears with, nor faster than a listener can tell ticks apart.
+TEST_F(InterfaceMotionTest, ACountTicksAsItRuns) {
+    Sound::SetBank(GameSounds());
+    const ui::Element value = ui::Value(screen, "0");
+    value.Add<ui::CountTicks>(std::string(sounds::kUiCountTick));
+    Label& label = value.Get<Label>();
+    RunFrames();
+    EXPECT_EQ(Sound::TimesPlayed(sounds::kUiCountTick), 0);
+    for (int shown = 1; shown <= 30; ++shown) {
+        label.SetText(ToText(shown));
+        RunFrames();
+    }
+    const int ticks = Sound::TimesPlayed(sounds::kUiCountTick);
+    EXPECT_GT(ticks, 3);
+    EXPECT_LT(ticks, 15) << "30 numbers in half a second";
+    RunSeconds(1);
+    EXPECT_EQ(Sound::TimesPlayed(sounds::kUiCountTick), ticks);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/sound/sound.h"
+#include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 
 namespace gm::ui {
@@ -146,6 +147,19 @@ void BarTrail::OnLateFrame() {
     _lag += Time::UnscaledDelta();
     if (_lag > kHoldSeconds)
         trail.SetFillAmount(MoveTowards(trail.FillAmount(), goal, kDrainPerSecond * Time::UnscaledDelta()));
+}
+
+void CountTicks::OnLateFrame() {
+    constexpr float kTickGap = 0.06f; // s: a count of a frame a number would buzz
+    _sinceTick += Time::UnscaledDelta();
+    const std::string& text = node().Get<Label>()->Text();
+    if (text == _shown)
+        return;
+    _shown = text;
+    if (std::exchange(_fresh, false) || _sinceTick < kTickGap)
+        return;
+    _sinceTick = 0;
+    Sound::PlayOneShot(_sound);
 }
 
 } // namespace gm::ui

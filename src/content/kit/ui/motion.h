@@ -99,4 +99,20 @@ private:
     float _lag = 0; // seconds
 };
 
+// Ticks while the number of its label counts on: at most every few hundredths of a second, and never for the number
+// that it shows as it appears.
+class CountTicks : public Component {
+public:
+    explicit CountTicks(std::string sound) : _sound(std::move(sound)) {}
+
+    void OnEnable() override { _fresh = true; }
+    void OnLateFrame() override;
+
+private:
+    std::string _sound;
+    std::string _shown;
+    bool _fresh = true;
+    float _sinceTick = kInfinity;
+};
+
 } // namespace gm::ui

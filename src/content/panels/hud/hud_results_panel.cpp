@@ -31,7 +31,9 @@ struct TileRefs {
 };
 
 ItemElement AddTile(Node& row, Sprite icon, Role role, Vec2 size, const TileRefs& refs) {
-    const ItemElement tile = Tile(row, std::move(icon), refs.Count, role, size).Animated(Entrance::Pop);
+    const ItemElement tile =
+        Tile(row, std::move(icon), refs.Count, role, size).Animated(Entrance::Pop).Heard(sounds::kUiNotice);
+    tile.Value.Add<CountTicks>(std::string(sounds::kUiCountTick));
     refs.Object = tile;
     refs.Animator = tile.node().GetOrAdd<Animator>();
     if (refs.Text)
@@ -74,7 +76,9 @@ Element AddPill(Node& row, Sprite icon, Ref<Label>& text) {
     const Element pill = Row(row, 6).Height(44).FillWidth();
     pill.Add<Picture>().Box = box::Well(BoxStyle::kRound);
     Icon(pill, std::move(icon), 30);
-    text = Value(pill, "0", text::Dark(22));
+    const Element value = Value(pill, "0", text::Dark(22));
+    value.Add<CountTicks>(std::string(sounds::kUiCountTick));
+    text = value;
     return pill;
 }
 
