@@ -29,7 +29,8 @@ void BuildWaiting(Node& body, Garage_UI_Boxes& boxes) {
     const Element state = Group(body, "box_state").Size(kForgeRow.x, 96);
     const Element waiting = Row(state, 10).Named("waiting").Fill();
     boxes.paneUnlock = waiting;
-    Icon(waiting, "box/golden", 80);
+    // Of no kind: the queue above shows whether the box at its head is golden or silver.
+    Icon(waiting, "glyph/gift", 64, text::Gold(0));
     Text(waiting, "A BOX IS WAITING", text::White(24)).Width(260);
     const Element empty = Row(state, 10).Named("empty").Fill();
     boxes.paneGetBoxs = empty;
