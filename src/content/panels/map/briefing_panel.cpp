@@ -170,7 +170,8 @@ void BuildRoadRow(Node& panel, Map_UI_Brieffing_LockedPanel& rules) {
 
 Map_UI_Brieffing_LockedPanel& BuildLockedPanel(Node& body) {
     // The rules live on the panel itself, so that its buttons listen only while it is shown.
-    const Element panel = Column(body, 8, anchor::kTop).Named("locked").Width(kInner);
+    const Element panel =
+        Column(body, 8, anchor::kTop).Named("locked").Width(kInner).Entering(Entrance::Cut).Heard(sounds::kMapLocked);
     auto& rules = panel.Add<Map_UI_Brieffing_LockedPanel>();
     rules.Panel = panel;
     Icon(panel, "glyph/lock", 84, text::Gold(0)).Named("padlock");
