@@ -152,7 +152,11 @@ void BuildStageStars(Node& holder, HUD_Results& rules) {
 void BuildCaptions(const DialogElement& dialog, HUD_Results& rules) {
     rules.Victory_Animator = dialog.Title.node().GetOrAdd<Animator>();
     dialog.Title.ShownBy(dialog.Title, "is_ON", Entrance::Slam);
-    rules.Defeat_Caption = Text(*dialog.Title.node().Parent(), "DEFEAT", text::Banner(54)).FillWidth(40, 40).At(0, 4);
+    rules.Defeat_Caption = Text(*dialog.Title.node().Parent(), "DEFEAT", text::Banner(54))
+                               .FillWidth(40, 40)
+                               .At(0, 4)
+                               .Entering(Entrance::Cut)
+                               .Heard(sounds::kJingleLose);
 
     const Element stars = Spot(dialog, "stars", 140, 140).Astride(anchor::kTop, 0, 84);
     rules.Start_Animator = stars.node().GetOrAdd<Animator>();
