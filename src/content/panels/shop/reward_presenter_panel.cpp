@@ -142,7 +142,11 @@ Ref<Node> AddCarStand(Node& stage) {
     const Element holder = Group(stage, "car stand").Size(560, 340).At(0, 70);
     auto& stand = holder.Add<StandRewardsCarsAndEquipments>();
     stand.animator = holder.node().GetOrAdd<Animator>();
-    stand.carIco = Icon(holder, "car/gator", 320).At(0, 20).ShownBy(holder, "is_ON", Entrance::FromLeft).Get<Picture>();
+    stand.carIco = Icon(holder, "car/gator", 320)
+                       .At(0, 20)
+                       .ShownBy(holder, "is_ON", Entrance::FromLeft)
+                       .Heard(sounds::kJingleNewCar)
+                       .Get<Picture>();
     const TitleElement name = Ribbon(holder, "", 420, Role::Special).Scaled(0.8f).At(anchor::kBottom, 0, -10);
     name.ShownBy(holder, "is_ON", Entrance::Pop, 0.2f);
     stand.txtProCarName = name.Caption;
