@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/ui/controls/button.h"
+#include "gameplay/config/gadgets_config.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/game/game.h"
 #include "gameplay/map/briefing/map_ui_brieffing.h"
@@ -42,6 +43,26 @@ void RaiseRubies() {
     rubies = std::max(rubies, kRubiesForTheTutorial);
 }
 
+// The step buys the gadget with the player. One who bought it on their own before the tutorial came to it gets back
+// what it cost, or the tutorial's purchase would be a second one.
+void TakeBackTutorialGadget() {
+    Progress::AbstractGadget* gadget = Progress::gadgets().GetGadget(kTutorialGadget);
+    if (!gadget)
+        return;
+    const Gadgets_Config::Gadget* item = Gadgets_Config::Instance().GetGadgetByID(kTutorialGadget);
+    const Prices* price = item ? item->GetUpgradeByLevel(0) : nullptr;
+    if (gadget->Buyed && price) {
+        Progress::Game& game = Progress::game();
+        game.Currency += price->Ruby;
+        game.Alloy += price->Alloy;
+        game.Chems += price->Chems;
+        game.Electronics += price->Electronics;
+        game.Energycell += price->Energycell;
+    }
+    gadget->Buyed = false;
+    gadget->ContetUnlocked_Showed = false;
+}
+
 // Every map start at these steps makes them again, so that a relaunch can resume there.
 void SetUp(int step) {
     Progress::Game& game = Progress::game();
@@ -57,10 +78,7 @@ void SetUp(int step) {
         game.GiftBoxes.StoredValue().clear(); // no timer starts for an empty queue
         game.LevelTimePickLockingGiftBox = -1;
     } else if (step == kNewGadget) {
-        if (auto* gadget = Progress::gadgets().GetGadget(kTutorialGadget)) {
-            gadget->Buyed = false;
-            gadget->ContetUnlocked_Showed = false;
-        }
+        TakeBackTutorialGadget();
         auto& slots = Progress::cars().GetCarInfo(0)->GetGadgets();
         if (!slots.empty())
             slots.begin()->Gadget_ID = 0;
