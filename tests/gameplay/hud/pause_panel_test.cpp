@@ -1,3 +1,4 @@
+#include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "gameplay/hud/controls/control_type.h"
 #include "gameplay/hud/controls/hud_controlls.h"
@@ -42,6 +43,21 @@ TEST_F(PausePanelTest, TheSchemeChosenInThePauseIsTheOneOnScreenAfterIt) {
     EXPECT_TRUE(*Level_Controller::IsGamePlay);
     EXPECT_TRUE(panel.ControllsGRM3->node().IsActive());
     EXPECT_FALSE(panel.Controlls->node().IsActive());
+}
+
+// The tutorial offers no choice of controls: its pause hides the whole card, not only the chooser in it.
+TEST_F(PausePanelTest, HidingTheControlsTakesTheirCardAndTitleAlong) {
+    StartLevel();
+    person.Tap("PauseButton");
+    HUD_Pause_v2& pause = *level().HUD->Pause;
+    const auto isTitleShown = [&pause] {
+        return std::ranges::any_of(pause.node().GetAllInChildren<Label>(), [](const Ref<Label>& label) {
+            return label->TextKey() == "CONTROLS" && label->node().IsActive();
+        });
+    };
+    ASSERT_TRUE(isTitleShown());
+    pause.Controlls->node().SetActive(false); // as the pause does on the tutorial level
+    EXPECT_FALSE(isTitleShown());
 }
 
 // The pause holds the same settings as the map, and each press there takes effect while the game stands.
