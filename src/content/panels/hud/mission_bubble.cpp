@@ -12,7 +12,8 @@ using namespace ui;
 
 constexpr Vec2 kBubble{120, 120};
 constexpr float kBubbleWidth = 2.4f; // metres
-constexpr float kAboveTheCar = 6.2f; // metres, clear of the bars
+// Metres. It trails the car, clear of the bars and of the road ahead, where the aliens come from.
+constexpr Vec3 kOverTheCar{0, 2.2f, -3.8f};
 
 void ChooseIcons(MissionShauts& bubble) {
     bubble.sprite_Ruby = "mission/rubies";
@@ -34,7 +35,7 @@ void ChooseIcons(MissionShauts& bubble) {
 }
 
 void BuildBubble(Node& root) {
-    root.SetLocalPosition(Vec3::Up * kAboveTheCar);
+    root.SetLocalPosition(kOverTheCar);
     auto& bubble = root.Add<MissionShauts>();
     ChooseIcons(bubble);
     const Element screen = WorldScreen(root.AddChild("screen"), kBubble, kBubbleWidth);
