@@ -8,6 +8,7 @@
 #include "gameplay/hud/hud_set_resources.h"
 #include "gameplay/map/settings/map_ui_settings_controlls.h"
 #include "gameplay/save/progress_settings.h"
+#include "gameplay/tutorial/hud_tutorial.h"
 #include "lab/driver/player.h"
 #include "support/level_test.h"
 #include "support/setting_effects.h"
@@ -58,6 +59,20 @@ TEST_F(PausePanelTest, HidingTheControlsTakesTheirCardAndTitleAlong) {
     ASSERT_TRUE(isTitleShown());
     pause.Controlls->node().SetActive(false); // as the pause does on the tutorial level
     EXPECT_FALSE(isTitleShown());
+}
+
+// The first level's hints stand still behind the pause, and nothing of theirs can be pressed over it.
+TEST_F(PausePanelTest, ThePauseCoversTheFirstLevelsHints) {
+    StartLevel();
+    HUD_Controller& panel = *level().HUD->HUD;
+    panel.InitTutorial();
+    panel.Tutorial_Controller->Controlls_State(2, nullptr, 0); // the turbo lesson
+    RunSeconds(1);
+    ASSERT_TRUE(person.CanPress("GOT IT!"));
+    level().HUD->PauseOpen();
+    RunSeconds(1);
+    EXPECT_FALSE(person.CanPress("GOT IT!"));
+    EXPECT_TRUE(person.CanPress("ResumeBut"));
 }
 
 // The pause holds the same settings as the map, and each press there takes effect while the game stands.
