@@ -18,6 +18,14 @@ constexpr int kCardOrder = -100;
 // The cards that have shown, oldest first; those gone are empty.
 Global<RefList<ClosingCard>> g_shown;
 
+// The back key presses the close button where it can, so that it is heard as a tap on it would be.
+bool PressedForThePlayer(Button& close) {
+    if (!close.IsLive() || !close.CanAct())
+        return false;
+    close.Click();
+    return true;
+}
+
 } // namespace
 
 ClosingCard::ClosingCard() {
@@ -42,7 +50,8 @@ bool ClosingCard::IsNewestClosable() const {
 void ClosingCard::OnFrame() {
     if (Input::BackReleased() && Close && IsNewestClosable()) {
         Input::Consume(Key::Escape);
-        Finish(false);
+        if (!PressedForThePlayer(*Close))
+            Finish(false);
         return;
     }
     _age += Time::UnscaledDelta();
@@ -85,7 +94,8 @@ void HouseAdCard::Run(float seconds, Action<bool> onClosed, bool isRewarded) {
 void HouseAdCard::OnFrame() {
     if (Input::BackReleased() && Close) {
         Input::Consume(Key::Escape);
-        Finish();
+        if (!PressedForThePlayer(*Close))
+            Finish();
         return;
     }
     if (_left <= 0)

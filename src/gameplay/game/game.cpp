@@ -32,9 +32,9 @@ void PauseIfPlaying() {
 void GoBack() {
     const State state = Game::currentState;
     if (state >= State::Garage && state <= State::LaunchPad)
-        TellIfPresent(&UI_TopPane::ExitPress);
+        TellIfPresent(&UI_TopPane::BackKeyPress);
     else if (state == State::Pause)
-        TellIfPresent(&HUD_Pause_v2::ResumePress);
+        TellIfPresent(&HUD_Pause_v2::ResumeKeyPress);
     else
         PauseIfPlaying();
 }

@@ -1,5 +1,6 @@
 #include "gameplay/hud/hud_missions.h"
 
+#include "engine/animation/animator.h"
 #include "engine/ui/label.h"
 #include "gameplay/game/game.h"
 #include "gameplay/hud/hud_mission_item.h"
@@ -11,6 +12,8 @@
 
 namespace gm {
 namespace {
+
+constexpr int kWarningSeconds = 5; // the race's last seconds, each of which is called out
 
 std::string ClockText(float seconds) {
     const int whole = ToInt(seconds);
@@ -78,8 +81,12 @@ Routine HUD_Missions::RaceToFinish(Action<> onTimeIsUP) {
     if (level->FinishSystem)
         PointArrowAt(level->FinishSystem->levelFinishAfterMission, mission.NeedArrowForMissionButtonToFinish);
 
+    int shown = -1;
     for (float left = mission.TimerForMissionButtonToFinish; left > 0; left -= Time::Delta()) {
         TextTimerForMissionButtonToFinish->SetText(ClockText(left));
+        if (const int whole = ToInt(left);
+            whole != std::exchange(shown, whole) && whole < kWarningSeconds && TimerAnimator)
+            TimerAnimator->SetTrigger("is_WARN");
         co_await NextFrame();
     }
 

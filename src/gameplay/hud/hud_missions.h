@@ -5,6 +5,7 @@
 namespace gm {
 
 class HUD_Mission_Item;
+class Animator;
 class Label;
 
 // The plates of the stage's missions, and the clock of a race from the button to the finish.
@@ -13,6 +14,7 @@ public:
     Ref<Node> panel;
     RefList<HUD_Mission_Item> Missions; // content gives the first; the others are clones of it
     Ref<Label> TextTimerForMissionButtonToFinish;
+    Ref<Animator> TimerAnimator; // "is_WARN" is set on each of the race's last seconds; may be absent
 
     void Init(std::vector<Missions_Level::Mission>& missions);
     void Show();

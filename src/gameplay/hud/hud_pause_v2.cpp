@@ -70,6 +70,13 @@ void HUD_Pause_v2::ResumePress() {
     Hide();
 }
 
+void HUD_Pause_v2::ResumeKeyPress() {
+    if (ResumeBut && ResumeBut->IsLive() && ResumeBut->CanAct())
+        ResumeBut->Click();
+    else
+        ResumePress();
+}
+
 void HUD_Pause_v2::RetreatePress() {
     if (OnRetreate)
         OnRetreate();

@@ -29,6 +29,8 @@ public:
     void Show();
     void Hide();
     void ResumePress();
+    // The back key resumes through the button, so that it is heard as a tap on it is.
+    void ResumeKeyPress();
     void RetreatePress();
 
 private:

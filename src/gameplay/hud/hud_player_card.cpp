@@ -10,6 +10,7 @@ namespace gm {
 namespace {
 
 constexpr float kFullTurbo = 100;
+constexpr float kLowHealth = 0.25f; // of the full hit points: the warning's line
 
 } // namespace
 
@@ -25,7 +26,10 @@ void HUD_PlayerCard::OnFrame() {
     if (!level || !level->Player)
         return;
     const Car_Player& car = *level->Player;
-    HealthFill->SetFillAmount(car.HP_StartPoints > 0 ? Clamp01(car.HP_CurrentPoints / car.HP_StartPoints) : 0);
+    const float share = car.HP_StartPoints > 0 ? Clamp01(car.HP_CurrentPoints / car.HP_StartPoints) : 0;
+    HealthFill->SetFillAmount(share);
+    if (HealthAnimator)
+        HealthAnimator->SetBool("is_LOW", share > 0 && share < kLowHealth);
     TurboFill->SetFillAmount(Clamp01(car.Turbo_CurrentPercent / kFullTurbo));
     if (const int health = std::max(ToInt(std::ceil(car.HP_CurrentPoints)), 0); health != _health) {
         _health = health;

@@ -14,6 +14,7 @@ public:
     Ref<Picture> HealthFill, TurboFill;
     Ref<Label> HealthText, RubiesText;
     Ref<Animator> RubiesAnimator; // "is_GAIN" is set on each gain
+    Ref<Animator> HealthAnimator; // "is_LOW" while the car is nearly wrecked; may be absent
 
 private:
     void OnEnable() override;

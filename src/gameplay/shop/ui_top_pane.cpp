@@ -108,7 +108,21 @@ void UI_TopPane::OnDisable() {
 // The game manager hands the back key to the pane in the menus' states, which end before this one.
 void UI_TopPane::OnFrame() {
     if (Game::currentState == State::FollowUs && Input::BackReleased())
-        ExitPress();
+        BackKeyPress();
+}
+
+void UI_TopPane::BackKeyPress() {
+    // With the bar's arrows hidden under the briefing, the briefing's own cross is the button the key stands for.
+    const Ref<Map_UI> map = Game::currentState == State::Map ? MapInterface() : nullptr;
+    const bool briefing = map && map->Brieffing && map->Brieffing->IsShowed() && !map->PanelExit->IsShown();
+    const Ref<Button> cross = briefing ? map->Brieffing->Close_But : nullptr;
+    for (const Ref<Button>& button : {Back_Btn, Exit_Btn, cross}) {
+        if (button && button->IsLive() && button->CanAct()) {
+            button->Click();
+            return;
+        }
+    }
+    ExitPress();
 }
 
 void UI_TopPane::Show(bool slots, bool delayAnim) {

@@ -66,6 +66,8 @@ public:
     void ShopPress() { ShowShop(Map_PremiumShop::Sections::special_offers); }
     void SettingsPress();
     void ExitPress();
+    // The back key: presses the pane's back or exit button where one is shown, so that it is heard alike.
+    void BackKeyPress();
     void SetTutorial() { _tutorialActive = true; }
 
 private:

@@ -3,6 +3,7 @@
 #include "content/sounds/sound_paths.h"
 #include "engine/input/input.h"
 #include "engine/sound/sound.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/picture.h"
 
@@ -41,6 +42,19 @@ Control& ButtonFeel::control() {
 void ButtonFeel::OnEnable() {
     if (Face)
         Face->Zoom = 1;
+    // A button is heard whenever it acts, also when the back key presses it for the player.
+    if (const Ref<Button> button = node().Get<Button>())
+        button->OnClickWired.Add(this, &ButtonFeel::PlayClick);
+}
+
+void ButtonFeel::OnDisable() {
+    if (const Ref<Button> button = node().Get<Button>())
+        button->OnClickWired.RemoveAllOf(this);
+}
+
+void ButtonFeel::PlayClick() {
+    if (!ClickSound.empty())
+        Sound::PlayOneShot(ClickSound);
 }
 
 void ButtonFeel::OnLateFrame() {
@@ -65,8 +79,9 @@ void ButtonFeel::OnPointerEnter() {
 }
 
 void ButtonFeel::OnPointerClick(const PointerEvent&) {
-    if (!ClickSound.empty())
-        Sound::PlayOneShot(control().CanAct() ? ClickSound : std::string(sounds::kUiDenied));
+    if (ClickSound.empty() || (node().Get<Button>() && control().CanAct()))
+        return;
+    Sound::PlayOneShot(control().CanAct() ? ClickSound : std::string(sounds::kUiDenied));
 }
 
 void SwitchLook::OnLateFrame() {

@@ -23,12 +23,14 @@ public:
     void SetRole(Role role);
 
     void OnEnable() override;
+    void OnDisable() override;
     void OnLateFrame() override;
     void OnPointerEnter() override;
     void OnPointerClick(const PointerEvent&) override;
 
 private:
     Control& control();
+    void PlayClick();
     void Paint(Role role) const;
 
     Ref<Control> _control;

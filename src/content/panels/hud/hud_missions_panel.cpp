@@ -51,6 +51,7 @@ void BuildMissionItem(Node& node) {
     rules.ProgressBar = Bar(words, {160, 15}, Role::Selected, 0).At(anchor::kBottomLeft).Level;
     const Element counts = Spot(words, "spot", 72, 44).At(anchor::kRight);
     AddCount(counts, rules.CurrentText, rules.TargetText, 32);
+    rules.CurrentText->node().Add<CountTicks>(std::string(sounds::kMissionProgress));
 
     auto& colours = plate.Add<HUD_Mission_Item_AnimEvent>();
     colours.Images = {rules.ProgressBar};
@@ -93,6 +94,11 @@ void BuildMissions(Node& root, HUD_Controller& panel) {
     const Element clock = LabelOnPlate(row, {136, 58}, text::White(30)).Named("race_clock");
     Icon(clock, "glyph/timer", 44, text::Colored(0, color::kIce)).Astride(anchor::kLeft, 2, 0);
     rules.TextTimerForMissionButtonToFinish = clock;
+    // Each of the race's last seconds swells the clock, with a beep.
+    rules.TimerAnimator = clock.node().GetOrAdd<Animator>();
+    SwellOnTrigger(*rules.TimerAnimator, "is_WARN", clock.node(), 0.3f).At(0, [] {
+        Sound::PlayOneShot(sounds::kTimerWarning);
+    });
     BuildReminder(root, panel);
 }
 

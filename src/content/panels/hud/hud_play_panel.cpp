@@ -3,6 +3,8 @@
 #include "content/kit/ui/kit.h"
 #include "content/panels/hud/hud_clips.h"
 #include "content/panels/hud/hud_parts.h"
+#include "content/sounds/sound_paths.h"
+#include "engine/animation/animator.h"
 #include "engine/ui/picture.h"
 #include "gameplay/hud/hud_controller.h"
 #include "gameplay/hud/hud_current_car_icon.h"
@@ -27,6 +29,13 @@ void BuildPlayerCard(Node& panel) {
     rules.HealthFill = healthBar.Level;
     rules.HealthText = Value(healthBar, "0", text::White(24)).At(anchor::kRight, -30, 1);
     Icon(health, "glyph/heart", 36, text::Colored(0, color::kWarning)).At(anchor::kRight, 0, 0);
+    // Nearly wrecked: a bigger heart beats over the small one, and the warning is heard as it starts.
+    rules.HealthAnimator = health.node().GetOrAdd<Animator>();
+    Icon(health, "glyph/heart", 46, text::Colored(0, color::kWarning))
+        .At(anchor::kRight, 5, 0)
+        .Moving(Idle::Pulse, 2)
+        .ShownBy(health.node(), "is_LOW", Entrance::Pop)
+        .Heard(sounds::kLowHealth);
     const Element turbo = Spot(bars, "spot", kTurboBar.x + 30, kTurboBar.y + 4);
     rules.TurboFill = Bar(turbo, kTurboBar, Role::Navigate).WithNotches(6).At(anchor::kLeft).Level;
     Icon(turbo, "shape/bolt", 28, text::Colored(0, color::kIce)).At(anchor::kRight, -4, 0);

@@ -200,6 +200,7 @@ Map_UI_Brieffing& BuildBriefing(Node& screen) {
     rules.ShowAnimator = window.Get<Animator>();
     rules.Caption_Text = window.Title;
     window.Close.Calling(rules, &Map_UI_Brieffing::Close);
+    rules.Close_But = window.Close;
 
     const Element unlocked = Column(window.Body, 8, anchor::kTop).Named("unlocked").Width(kInner);
     rules.UnlockedPanel = unlocked;

@@ -2,6 +2,7 @@
 
 #include "content/kit/ui/kit.h"
 #include "content/panels/map/map_panels.h"
+#include "content/sounds/sound_paths.h"
 #include "engine/animation/animator.h"
 #include "gameplay/shop/ui_top_pane.h"
 
@@ -54,8 +55,10 @@ UI_TopPane& BuildTopPane(Node& screen) {
     const Element left = AddGroup(pane, "left");
     rules.LeftPanel = left;
     rules.Settings_Btn = IconButton(left, "glyph/settings", Role::Navigate, {62, 54}).Named("Settings_Btn");
-    rules.Back_Btn = IconButton(left, "shape/arrow-left", Role::Navigate, {62, 54}).Named("Back_Btn");
-    rules.Exit_Btn = IconButton(left, "shape/arrow-left", Role::Close, {62, 54}).Named("Exit_Btn");
+    rules.Back_Btn =
+        IconButton(left, "shape/arrow-left", Role::Navigate, {62, 54}).Named("Back_Btn").Sounding(sounds::kUiBack);
+    rules.Exit_Btn =
+        IconButton(left, "shape/arrow-left", Role::Close, {62, 54}).Named("Exit_Btn").Sounding(sounds::kUiBack);
     auto& swap = left.node().GetOrAdd<Animator>();
     swap.SetDefault("is_ON", true);
     rules.BackChangAnimator = swap;

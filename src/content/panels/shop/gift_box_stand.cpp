@@ -4,9 +4,11 @@
 #include "content/kit/model/model.h"
 #include "content/models/items/fittings.h"
 #include "content/panels/shop/shop_panels.h"
+#include "content/sounds/sound_paths.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/find.h"
 #include "engine/scene/template.h"
+#include "engine/sound/sound.h"
 #include "gameplay/config/gift_boxes_config.h"
 #include "gameplay/shop/gift_boxes/gift_box_timer_3d.h"
 #include "gameplay/shop/gift_boxes/gift_boxes_controller.h"
@@ -63,7 +65,8 @@ void BuildStandBox(Node& root, models::ModelFunction model) {
     animator.AddState("giftBox_INLINE");
     animator.AddState("awaits")
         .Turn(art, {{0, {}}, {0.1f, {0, 0, 4}}, {0.2f, {0, 0, -4}}, {0.3f, {}}, {1.4f, {}}})
-        .Loop();
+        .Loop()
+        .OnEnter([] { Sound::PlayOneShot(sounds::kBoxShake); }); // once: a rattle on every shake would nag
     animator.AddState("open").Turn(lid, {{0, {}}, {0.35f, {-105, 0, 0}, Ease::Overshoot}}).KeepPose();
     animator.AddTransition(kAnyState, "open").When("is_OPEN");
     animator.AddTransition("giftBox_INLINE", "awaits").When("is_AWAITS");
@@ -81,7 +84,9 @@ Animator& AnimateDrone(Node& drone, Node& art, GiftBoxesController& row) {
         .At(0.05f, Bind(&row, &GiftBoxesController::AnimEvent_EnableHummer))
         .At(0.45f, Bind(&row, &GiftBoxesController::AnimEvent_DisableHummer))
         .Loop();
-    animator.AddState("done").Turn(art, {{0, {}}, {0.8f, {0, 360, 0}, Ease::Out}}).KeepPose();
+    animator.AddState("done").Turn(art, {{0, {}}, {0.8f, {0, 360, 0}, Ease::Out}}).KeepPose().OnEnter([] {
+        Sound::PlayOneShot(sounds::kBoxUnlock);
+    });
     animator.AddTransition(kAnyState, "hammer").When("is_UNBOXING");
     animator.AddTransition("hammer", "idle").When("is_UNBOXING", false);
     animator.AddTransition("idle", "done").When("is_DONE");

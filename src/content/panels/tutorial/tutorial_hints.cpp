@@ -4,6 +4,7 @@
 #include "content/kit/ui/kit.h"
 #include "content/panels/tutorial/hint_placer.h"
 #include "content/panels/tutorial/tutorial_hud.h"
+#include "content/sounds/sound_paths.h"
 #include "engine/scene/template.h"
 #include "gameplay/tutorial/tutorial_hint_parts.h"
 
@@ -100,7 +101,7 @@ void BuildHint(Node& root, const HintTemplate& hint) {
             Icon(holder, "shape/arrow-down", 48, text::Colored(0, color::kYellow));
             pointer = holder.node().Get<Widget>();
         }
-        card.ShownAt(screen, "part", i, Entrance::Pop);
+        card.ShownAt(screen, "part", i, Entrance::Pop).Heard(sounds::kUiHint);
         placer.Cards.push_back({.Plate = card.node().Get<Widget>(),
                                 .Arrow = pointer,
                                 .Home = card.node().Get<Widget>()->Position(),

@@ -9,10 +9,12 @@
 #include "content/scenes/map/friends_film.h"
 #include "content/scenes/map/level_badge.h"
 #include "content/scenes/start/showroom.h"
+#include "content/sounds/sound_paths.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/sound/sound.h"
 #include "gameplay/config/cars_data.h"
 #include "gameplay/map/input/map_click_manager.h"
 #include "gameplay/map/planet/map_planet.h"
@@ -153,6 +155,16 @@ LevelBadge& AddBadge(Map_Level_Item& item, Node& holder, bool boss) {
     return badge;
 }
 
+// A level just won opens the road on: heard once, when the map shows it on the way back.
+Animator& AddUnlockCue(Node& level) {
+    Animator& animator = level.AddChild("unlock_cue").Add<Animator>();
+    animator.AddState("waiting");
+    animator.AddState("opening").OnEnter([] { Sound::PlayOneShot(sounds::kMapLevelUnlock); });
+    animator.AddTransition("waiting", "opening").OnTrigger("is_COMPLETE");
+    animator.AddTransition("opening", "waiting").AtEnd();
+    return animator;
+}
+
 void AddLevel(Node& planetNode, Map_Planet& rules, int pack, const LevelsConfig::LevelClass& level, int stop) {
     const Vec3 direction = StopDirection(stop);
     Node& node =
@@ -170,6 +182,7 @@ void AddLevel(Node& planetNode, Map_Planet& rules, int pack, const LevelsConfig:
     item.RocketPart_Connector->SetActive(false);
     item.animatorRocket = item.RocketPart_Connector->Add<Animator>();
     item.animatorRocket->RetainsState = true; // a part that has fallen stays where it fell
+    item.LevelNext_Animator = AddUnlockCue(node);
     rules.Levels.push_back(item);
 }
 
@@ -189,9 +202,12 @@ void AddRoadBlock(Node& planetNode, Map_Planet& rules, int id, int stop) {
     Animator& animator = node.Add<Animator>();
     animator.SetDefault("is_LOCKED", true);
     animator.AddState("LOCKED");
+    // The mended road is heard as the tools work and the barrier bursts away; a block found open plays from its end.
     animator.AddState("UNLOCKED")
         .Scale(barrier, {{0, 1}, {0.35f, 1.2f}, {0.6f, 0}})
-        .Switch(barrier, {{0, true}, {0.6f, false}});
+        .Switch(barrier, {{0, true}, {0.6f, false}})
+        .At(0, [] { Sound::PlayOneShot(sounds::kMapRepair); })
+        .At(0.5f, [] { Sound::PlayOneShot(sounds::kMapRoadBlockClear); });
     animator.AddTransition("LOCKED", "UNLOCKED").When("is_LOCKED", false);
     block.animator = animator;
     rules.Blocks.push_back(block);

@@ -9,6 +9,7 @@
 #include "content/templates/weapons/turrets.h"
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
+#include "engine/sound/sound.h"
 #include "engine/sound/sound_emitter.h"
 #include "gameplay/audio/car_sound.h"
 #include "gameplay/cars/player/car_player.h"
@@ -16,6 +17,7 @@
 #include "gameplay/cars/player/car_player_turbo_bite.h"
 #include "gameplay/cars/wheels/car_wheels_art_controller.h"
 #include "gameplay/game/game.h"
+#include "gameplay/map/map_controller.h"
 #include "gameplay/weapons/guns/gun_rotate_platform.h"
 
 namespace gm {
@@ -131,9 +133,25 @@ void BuildShowCar(Node& root, const CarModel& model) {
     AnimateJaws(models::AddCar(root, "art", model, models::Detail::Fine));
 }
 
+// The car on the map shrinks away from one level and springs up on the next, with the drive heard between.
+void AnimateMapHop(Node& root, Node& art) {
+    auto& car = root.Add<Map_CarOnMap>();
+    Animator& animator = root.AddChild("hop").Add<Animator>();
+    animator.AddState("standing");
+    animator.AddState("leaving").Scale(art, {{0, 1}, {0.2f, 0.05f, Ease::In}}).KeepPose().OnEnter([] {
+        Sound::PlayOneShot(sounds::kMapTravel);
+    });
+    animator.AddState("arriving").Scale(art, {{0, 0.05f}, {0.25f, 1, Ease::Overshoot}});
+    animator.AddTransition("standing", "leaving").When("hide");
+    animator.AddTransition("leaving", "arriving").When("show");
+    animator.AddTransition("arriving", "standing").AtEnd();
+    car.StateAnimator = animator;
+}
+
 void BuildMapCar(Node& root, const CarModel& model) {
     const CarRig rig = models::AddCar(root, "art", model);
     AnimateJaws(rig);
+    AnimateMapHop(root, *rig.Root);
     auto& wheels = root.Add<RotateWheelsByDirection>();
     wheels.wheelsArtController = AddWheelsArt(model, rig);
     wheels.turnKoef = model.Steers ? 8 : 0;

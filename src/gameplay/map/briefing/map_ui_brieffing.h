@@ -26,6 +26,7 @@ public:
     Ref<Label> Caption_Text;
     Ref<Node> UnlockedPanel;
     Ref<Button> PlayLevel_But;
+    Ref<Button> Close_But;           // the window's cross; may be absent
     Ref<Animator> Complete_Animator; // the badge is its node's parent
     Ref<Map_UI_Brieffing_TopStars> TopStars;
     RefList<Map_UI_Brieffing_Mission> Missions; // the first is cloned for more

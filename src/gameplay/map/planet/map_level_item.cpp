@@ -169,7 +169,7 @@ void Map_Level_Block::OnEnable() {
     const bool unlocked = IsUnlock();
     animator->SetBool("is_LOCKED", !unlocked);
     if (unlocked && animator->HasState("UNLOCKED"))
-        animator->Play("UNLOCKED");
+        animator->Play("UNLOCKED", 1);
 }
 
 void Map_Level_Block::PlayAnimationUnlockBlockLevel() {
