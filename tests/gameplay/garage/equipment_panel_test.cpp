@@ -99,6 +99,16 @@ TEST_F(EquipmentPanel, AnUnlockedItemIsHighlightedOnTheFirstOpeningOnly) {
     EXPECT_FALSE(shotgun->Marker_New_HighLightGO->IsActiveSelf());
 }
 
+TEST_F(EquipmentPanel, ABoughtItemIsNewNoLonger) {
+    Progress::gadgets().GetGun(2)->Locked = false;
+    Open();
+    const Ref<Garage_UI_Equipment_But> shotgun = turrets().ButtonOf(2);
+    ASSERT_TRUE(shotgun->Marker_New_HighLightGO->IsActiveSelf());
+    Progress::gadgets().GetGun(2)->Buyed = true;
+    turrets().OnItemBuy(2);
+    EXPECT_FALSE(shotgun->Marker_New_HighLightGO->IsActiveSelf());
+}
+
 TEST_F(EquipmentPanel, FittingWithNoSlotPointsAtThatKindsSlotsForAWhile) {
     Progress::gadgets().GetGun(1)->Buyed = true;
     Open();

@@ -54,7 +54,10 @@ void BuildGiftBoxPresentation(Node& root) {
     popUp.Ico = Icon(picture, "box/golden", 110).Moving(Idle::Bob).Get<Picture>();
     const Element words = Column(row, 4);
     Text(words, "NEW GIFT BOX!", text::Gold(30)).Width(250);
-    Text(words, "OPEN IT IN THE GARAGE", text::White(19)).Width(250);
+    // One line or the other, in the same place.
+    const Element where = Group(words, "where").Size(250, 24);
+    Text(where, "OPEN IT IN THE GARAGE", text::White(19)).Width(250).HiddenBy(root, "is_GARAGE", Entrance::Cut);
+    Text(where, "IT WAITS IN YOUR GIFTS", text::White(19)).Width(250).ShownBy(root, "is_GARAGE", Entrance::Cut);
 }
 
 // The day being taken, large over the tiles.

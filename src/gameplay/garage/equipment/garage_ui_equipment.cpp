@@ -129,6 +129,9 @@ void Garage_UI_Equipment_But::ReInitState() {
     const bool bought = Catalogue().GetBuyed(_type, ID);
     StateAnimator->SetBool("is_LOCKED", !bought);
     StateAnimator->SetBool("is_STARS", bought);
+    // Bought, it is the player's own and new no longer.
+    if (bought && Marker_New_HighLightGO)
+        Marker_New_HighLightGO->SetActive(false);
 }
 
 void Garage_UI_Equipment_But::UpdateMarkerEquiped() {

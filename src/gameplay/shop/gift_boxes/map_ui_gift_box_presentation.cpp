@@ -41,8 +41,11 @@ Routine Map_UI_GiftBox_Presentation::ShowFor() {
     do
         co_await NextFrame();
     while (RewardUnboxingController::IsPresenting());
-    if (GiftBox_Presentation)
+    if (GiftBox_Presentation) {
+        // Won in the garage, the box is already where it is opened: the pop-up says so rather than send the player.
+        GiftBox_Presentation->SetBool("is_GARAGE", Game::currentGameScene == Game::Scenes::Garage);
         GiftBox_Presentation->SetBool(isOn, true);
+    }
     co_await Seconds(kMarkersDelay);
     if (Game::currentGameScene == Game::Scenes::Garage) {
         if (const Ref<Garage_UI_MarkersController> markers = FindComponent<Garage_UI_MarkersController>())

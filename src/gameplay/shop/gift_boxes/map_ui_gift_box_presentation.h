@@ -14,7 +14,7 @@ class Map_UI_GiftBox_Presentation : public Component {
 public:
     using BoxType = GiftBoxesConfig::GiftBox::GiftBox_Type;
 
-    Ref<Animator> GiftBox_Presentation;
+    Ref<Animator> GiftBox_Presentation; // "is_ON" shows it; "is_GARAGE" while it shows in the garage
     Ref<Picture> Ico;
 
     // The scene's pop-up, or null without a message.
