@@ -112,6 +112,10 @@ void BuildUnlockLevelOffer(Node& root) {
     holder.ShownBy(root, "is_ON", Entrance::FromRight);
     Ribbon(holder, "REPAIR THE ROAD", 420, Role::Go).Scaled(0.6f).At(anchor::kTop, 0, 0);
     Templates::Load("Shop/offer_tile").Instantiate(holder.node()).SetLocalPosition({0, -30, 0});
+    // The offer grants no resources, so its list stays empty: the space says what it does grant.
+    const Element promise = Column(holder, 6).Named("promise").Loose().At(0, -74);
+    Icon(promise, "glyph/clock-fast", 52, text::Dark(0));
+    Paragraph(promise, "THE ROAD OPENS AT ONCE, WITH NOTHING TO GATHER", 240, text::Dark(20));
 }
 
 // The map's badge of the player's offers, under the counters on the left.
