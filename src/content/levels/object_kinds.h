@@ -52,6 +52,9 @@ struct ObjectKind {
     float Radius = 1.5f;              // scattered scenery keeps this far from it
     std::vector<std::string> Options; // any other is an error in the file
     bool MustBeReachable = false;     // for `validate`: a car has to be able to drive up to it
+    // The radius of the flat plate it lays on the ground (a start pad, a heliport), or 0. The land is levelled under
+    // it, so that it neither floats on a slope nor sinks into one, and eases back into its roll around it.
+    float Plate = 0;
 };
 
 // Registering a name again replaces it.

@@ -174,6 +174,8 @@ void PaintCorner(const Terrain& terrain, const RoadCorner& corner, Mesh& flat, M
         asphalt.Quad(inside, at(a, 0) + lifted, at(b, 0) + lifted, inside, biome.Road);
         const Vec2 across = (b - a).Normalized(), outward{across.y, -across.x};
         const float away = Dot(outward, a - corner.Inside) > 0 ? kKerbWidth : -kKerbWidth;
+        if (!corner.Kerbed[k])
+            continue;
         KerbPiece(kerb, at(a, 0), at(b, 0), at(a + outward * away, 0), at(b + outward * away, 0),
                   StripeOf(static_cast<int>(k) / 2)); // the arc's pieces are half as long
     }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/levels/object_kinds.h"
+#include "content/levels/object_placer.h"
 #include "engine/math/scalar.h"
 
 namespace gm::levels {
@@ -14,6 +16,11 @@ constexpr float kRollingIn = 14; // units over which it comes to its full roll
 constexpr float kRimWidth = 28;  // over which the ground climbs beyond the outline
 constexpr int kStretchSegments = 12;
 constexpr int kPatternSamples = 12; // the road's dashes repeat every 6 samples and its kerb stripes every 4
+// Round a plate the ground stays level a little past its rim, where a car's wheels meet it, then eases back into
+// the land's roll over a skirt gentle enough to drive up and down.
+constexpr float kLevelBeyondPlate = 3.5f; // a cell of the ground's grid, corner to corner
+constexpr float kPlateSkirt = 6;
+constexpr std::string_view kStartKind = "PlayerStartPoint"; // the kind whose pad the level's start lays
 
 Vec2 CatmullRom(Vec2 a, Vec2 b, Vec2 c, Vec2 d, float t) {
     const float t2 = t * t, t3 = t2 * t;
@@ -134,6 +141,54 @@ Terrain::Terrain(const LevelFile& level) : _outline(level.Outline), _heights(lev
             }
         }
     }
+    std::vector<Plate> plates;
+    if (const ObjectKind* start = FindObjectKind(kStartKind); start && start->Plate > 0)
+        plates.push_back({.Kind = std::string(kStartKind), .At = level.Start, .Radius = start->Plate});
+    FindPlates(level, level.Objects, plates);
+    for (const std::vector<const Json*>& stage : level.Stages)
+        FindPlates(level, stage, plates);
+    // The large first: a pickup's pad beside a heliport takes the heliport's level, not the other way round.
+    std::ranges::stable_sort(plates, std::ranges::greater{}, &Plate::Radius);
+    for (Plate& plate : plates)
+        AddPlate(std::move(plate));
+}
+
+void Terrain::FindPlates(const LevelFile& level, const std::vector<const Json*>& entries, std::vector<Plate>& plates) {
+    for (const Json* entry : entries) {
+        const std::string& name = entry->Find("kind")->Text;
+        const ObjectKind* kind = FindObjectKind(name);
+        if (!kind || kind->Plate <= 0)
+            continue;
+        for (const Vec2 spot : ObjectSpots(level, *entry, "objects"))
+            plates.push_back({.Kind = name, .At = spot, .Radius = kind->Plate});
+    }
+}
+
+// Each plate's plane runs through the ground under its middle and follows the slope across it, as the plates before
+// it left the ground: only the land's bumps are dug away and filled in, so the skirt stays gentle even on a hillside,
+// and a plate that reaches into the level ground round one before it shares that one's plane.
+void Terrain::AddPlate(Plate plate) {
+    const Vec2 at = plate.At, east{plate.Radius, 0}, north{0, plate.Radius};
+    plate.Height = Height(at);
+    plate.Slope =
+        Vec2{Height(at + east) - Height(at - east), Height(at + north) - Height(at - north)} / (2 * plate.Radius);
+    for (const Plate& crowded : _plates) {
+        if (Distance(at, crowded.At) < plate.Radius + crowded.Radius + kLevelBeyondPlate) {
+            plate.Height = crowded.PlaneAt(at);
+            plate.Slope = crowded.Slope;
+            break;
+        }
+    }
+    _plates.push_back(std::move(plate));
+}
+
+Quat Terrain::Turn(Vec2 point, float yaw) const {
+    const Quat upright = Quat::Euler(0, yaw, 0);
+    for (const Plate& plate : _plates) {
+        if (Distance(point, plate.At) < 0.01f)
+            return Quat::FromTo(Vec3::Up, plate.Up()) * upright;
+    }
+    return upright;
 }
 
 float Terrain::FromRoad(Vec2 point, int except) const {
@@ -181,7 +236,31 @@ float Terrain::FromOutline(Vec2 point) const {
     return inside ? -nearest : nearest;
 }
 
+float Terrain::FromPlate(Vec2 point) const {
+    float nearest = 1e9f;
+    for (const Plate& plate : _plates)
+        nearest = std::min(nearest, Distance(point, plate.At) - plate.Radius);
+    return nearest;
+}
+
+// Under a plate and just round it, its plane, whatever skirts of other plates reach there; beyond, the skirts ease
+// back into the land one after the other.
 float Terrain::Height(Vec2 point) const {
+    for (const Plate& plate : _plates) {
+        if (Distance(point, plate.At) <= plate.Radius + kLevelBeyondPlate)
+            return plate.PlaneAt(point);
+    }
+    float height = LandHeight(point);
+    for (const Plate& plate : _plates) {
+        const float level = plate.Radius + kLevelBeyondPlate;
+        const float distance = Distance(point, plate.At);
+        if (distance < level + kPlateSkirt)
+            height = Lerp(plate.PlaneAt(point), height, SmoothStep(level, level + kPlateSkirt, distance));
+    }
+    return height;
+}
+
+float Terrain::LandHeight(Vec2 point) const {
     const float fromRoad = FromRoad(point);
     const float open = SmoothStep(kVerge + kFlatBeside, kVerge + kFlatBeside + kRollingIn, fromRoad);
     const Vec2 p = point * _heights.Scale;
