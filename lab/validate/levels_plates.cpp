@@ -9,6 +9,7 @@
 #include "lab/driver/every_stage.h"
 #include "lab/validate/config_rules.h"
 #include "lab/validate/level_files.h"
+#include "lab/validate/level_plates.h"
 
 namespace gm::lab {
 namespace {
@@ -48,8 +49,9 @@ Vec2 OnRing(const levels::Plate& plate, int k, float radius) {
     return plate.At + Vec2{std::cos(angle), std::sin(angle)} * radius;
 }
 
-// The worst that the land under the plate strays from its plane, and the highest step up onto its rim.
-std::pair<float, float> Measure(const levels::Plate& plate) {
+} // namespace
+
+PlateFit MeasurePlate(const levels::Plate& plate) {
     float stray = 0, step = 0;
     for (int k = 0; k < kAround; ++k) {
         for (const float part : {0.f, 0.5f, 1.f}) {
@@ -61,10 +63,9 @@ std::pair<float, float> Measure(const levels::Plate& plate) {
         const float beside = SolidAt(ground, plate.PlaneAt(ground)) - plate.PlaneAt(ground);
         step = std::max(step, onRim - beside);
     }
-    return {stray, step};
+    return {.Stray = stray, .Step = step};
 }
 
-// Whether any kerb, along a road or round a corner, is laid within the plate.
 bool KerbCrosses(const levels::Terrain& terrain, const levels::KerbPlan& plan, const levels::Plate& plate) {
     const auto within = [&](Vec2 point) { return Distance(point, plate.At) < plate.Radius; };
     for (int road = 0; road < std::ssize(plan.Kerbed); ++road) {
@@ -86,13 +87,15 @@ bool KerbCrosses(const levels::Terrain& terrain, const levels::KerbPlan& plan, c
     return false;
 }
 
+namespace {
+
 void CheckPlates(Session& session) {
     for (const LevelOnFile& level : ReadLevels()) {
         const levels::Terrain terrain(level.File);
         const levels::KerbPlan kerbs = levels::PlanKerbs(terrain);
         LoadWithEveryStage(session, level.Name);
         for (const levels::Plate& plate : terrain.Plates()) {
-            const auto [stray, step] = Measure(plate);
+            const auto [stray, step] = MeasurePlate(plate);
             const std::string what =
                 fmt::format("{}: the \"{}\" at [{}, {}]", level.File.File, plate.Kind, plate.At.x, plate.At.y);
             Require(stray <= kBedded, "{} does not lie on the ground: the land strays {:.2f} from it", what, stray);

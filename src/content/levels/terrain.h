@@ -28,6 +28,7 @@ struct Plate {
     float Radius = 0;
     float Height = 0; // of the ground under its middle
     Vec2 Slope;       // the plane's rise a unit east and a unit north
+    float Skirt = 0;  // how far round its level ground the land takes to ease back into its roll
 
     float PlaneAt(Vec2 point) const { return Height + Dot(Slope, point - At); }
     Vec3 Up() const { return Vec3{-Slope.x, 1, -Slope.y}.Normalized(); }
@@ -69,8 +70,10 @@ private:
     };
 
     float LandHeight(Vec2 point) const;
+    float LandHeight(Vec2 point, float fromRoad) const;
     static void FindPlates(const LevelFile& level, const std::vector<const Json*>& entries, std::vector<Plate>& plates);
     void AddPlate(Plate plate);
+    float SkirtFor(const Plate& plate) const;
 
     std::vector<RoadLine> _roads;
     std::vector<std::vector<Stretch>> _stretches; // of each road
