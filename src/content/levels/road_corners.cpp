@@ -98,7 +98,7 @@ RoadCorner Round(Vec2 from, Vec2 corner, Vec2 to) {
 // A plate laid over a road's edge covers it, and the kerb gives way under it: a piece of kerb from a to b, along its
 // inner edge, reaching `reach` beyond it.
 bool UnderPlate(const Terrain& terrain, Vec2 a, Vec2 b, float reach) {
-    constexpr float kClear = 0.1f; // past the plate's rim
+    constexpr float kClear = 0.3f; // past the plate's rim
     return terrain.FromPlate(a) < reach + kClear || terrain.FromPlate(b) < reach + kClear;
 }
 
