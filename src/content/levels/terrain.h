@@ -49,7 +49,7 @@ public:
     // Beyond the outline is positive.
     float FromOutline(Vec2 point) const;
     bool Inside(Vec2 point) const { return FromOutline(point) < 0; }
-    // The ground's height: level on the roads, rolling beyond them, and level again under each plate.
+    // The ground's height: level on the roads, rolling beyond them, and a plane under each plate.
     float Height(Vec2 point) const;
     Vec3 OnGround(Vec2 point) const { return {point.x, Height(point), point.y}; }
     Vec3 Normal(Vec2 point) const;
