@@ -4,6 +4,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
 #include "engine/scene/template.h"
+#include "engine/text/localization.h"
 #include "engine/ui/inspection.h"
 
 #include <filesystem>
@@ -32,6 +33,10 @@ void Studio::Photograph(std::string_view name, float seconds) {
     Shot(name);
     for (const std::string& problem : FindTextProblems())
         Log::Error("{}: {}", name, problem);
+}
+
+std::string PlayersLanguage() {
+    return Localization::DeviceLanguage().languageCode;
 }
 
 void Studio::Strip(std::string_view name, int count, int framesApart, int columns) {

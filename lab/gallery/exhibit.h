@@ -27,6 +27,9 @@ private:
     int _filesWritten = 0;
 };
 
+// The player's language, which the gallery may be told; English unless it is.
+std::string PlayersLanguage();
+
 // A plain sky-and-grass screen to show panels over, as a stand-in for the scene that calls them.
 Node& PanelBackdrop();
 

@@ -41,7 +41,7 @@ void ShowBoth(Studio& studio, std::string_view suffix) {
     Splash_Controller::InitGame();
     studio.RunFrames(1); // the game's clock starts, which dates the pick-lock
     Node& scenery = PanelBackdrop();
-    ShowLocked(studio, "en-US", fmt::format("en{}", suffix));
+    ShowLocked(studio, PlayersLanguage(), fmt::format("{}{}", PlayersLanguage().substr(0, 2), suffix));
     ShowLocked(studio, "de-DE", fmt::format("de{}", suffix));
     scenery.DestroyNow();
 }

@@ -69,6 +69,8 @@ void ShowAll(Studio& studio, std::string_view folder, std::string_view language)
     GameCenter::Init();
     GameCenter::OnBuyGadget(7);
     GameCenter::OnKillBoss_1();
+    GameCenter::SubmitScore_EnemiesKilled(318);
+    GameCenter::SubmitScore_ResourcesCollected(5120);
     GameCenter::SubmitScore_RubiesCollected(2450);
     if (const Ref<Node> unlocked = FindNode("UI_Toast"))
         unlocked->DestroyNow();
@@ -79,7 +81,8 @@ void ShowAll(Studio& studio, std::string_view folder, std::string_view language)
     scenery.DestroyNow();
 }
 
-const Registered<Exhibit> kPanels("services/panels", {[](Studio& studio) { ShowAll(studio, "services", "en-US"); }});
+const Registered<Exhibit> kPanels("services/panels",
+                                  {[](Studio& studio) { ShowAll(studio, "services", PlayersLanguage()); }});
 const Registered<Exhibit> kGerman("services/narrow_german",
                                   {[](Studio& studio) { ShowAll(studio, "services/de_4x3", "de-DE"); }, 1024, 768});
 

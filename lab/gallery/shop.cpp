@@ -115,7 +115,10 @@ void ShowUnboxing(Studio& studio, std::string_view folder) {
     Photograph(studio, folder, "unboxing_shake", 0.6f);
     for (int i = 0; presenter->IsBusy() && i < 6; ++i) {
         Photograph(studio, folder, fmt::format("unboxing_reward_{}", i + 1), 1.4f);
+        const bool last = presenter->RewardsLeft() == 0; // the presenter then closes, with nothing more to show
         presenter->TakeRewardPress(false);
+        if (last)
+            break;
     }
     studio.RunFrames(60);
     using RewardType = GiftBoxesConfig::GiftBox::Reward::Type;
@@ -170,11 +173,15 @@ void ShowAll(Studio& studio, std::string_view folder, std::string_view language)
     scenery.DestroyNow();
 }
 
-const Registered<Exhibit> kShop("shop/windows", {[](Studio& studio) { ShowAll(studio, "shop", "en-US"); }});
+const Registered<Exhibit> kShop("shop/windows", {[](Studio& studio) { ShowAll(studio, "shop", PlayersLanguage()); }});
 const Registered<Exhibit> kGerman("shop/narrow_german",
                                   {[](Studio& studio) { ShowAll(studio, "shop/de_4x3", "de-DE"); }, 1024, 768});
-const Registered<Exhibit> kEnglishNarrow("shop/narrow_english",
-                                         {[](Studio& studio) { ShowAll(studio, "shop/en_4x3", "en-US"); }, 1024, 768});
+const Registered<Exhibit>
+    kEnglishNarrow("shop/narrow_english",
+                   {[](Studio& studio) {
+                        ShowAll(studio, fmt::format("shop/{}_4x3", PlayersLanguage().substr(0, 2)), PlayersLanguage());
+                    },
+                    1024, 768});
 const Registered<Exhibit> kGermanWide("shop/wide_german",
                                       {[](Studio& studio) { ShowAll(studio, "shop/de_16x9", "de-DE"); }});
 

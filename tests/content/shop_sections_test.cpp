@@ -2,6 +2,7 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/template.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/picture.h"
 #include "gameplay/config/premium_shop_config.h"
@@ -10,6 +11,7 @@
 #include "gameplay/save/progress_premium_shop.h"
 #include "gameplay/shop/map_premium_shop.h"
 #include "gameplay/shop/offers/special_offer_kinds.h"
+#include "gameplay/shop/premium_shop/bot_navigation.h"
 #include "gameplay/shop/premium_shop/shop_sections.h"
 #include "gameplay/shop/premium_shop/shop_stands.h"
 #include "gameplay/shop/premium_shop/shop_tiles.h"
@@ -131,6 +133,37 @@ TEST_F(ShopSections, OwnedEquipmentLeavesItsPlaceToAPlaceholder) {
     EXPECT_FALSE(tile->node().IsActiveSelf());
     EXPECT_TRUE(section.placeholders[0]->IsActiveSelf());
     EXPECT_FALSE(section.placeholders[1]->IsActiveSelf());
+}
+
+// The tab that is lit follows the page as the player drags it along, and a tab that was pressed stays lit.
+TEST_F(ShopSections, TheLitTabFollowsThePageAndStaysWithAPressedTab) {
+    using Section = Map_PremiumShop::Sections;
+    Open(Section::special_offers);
+    const auto lit = [&] {
+        std::vector<Section> sections;
+        for (const auto& tab : shop->BotNavigation->Buttons)
+            if (tab->ShowAnimator->GetBool(AnimId("is_ON")))
+                sections.push_back(tab->Section);
+        EXPECT_EQ(sections.size(), 1u);
+        return sections.empty() ? Section::none : sections[0];
+    };
+    const Rect view = shop->Page->node().Get<Widget>()->ScreenRect();
+    std::vector<Section> passed{lit()};
+    while (shop->Page->HorizontalPosition() < 1) {
+        player.Drag(view.Center(), view.Center() - Vec2(view.Width() / 4, 0));
+        RunSeconds(1); // until the page has coasted to a stop
+        if (lit() != passed.back())
+            passed.push_back(lit());
+        ASSERT_LT(passed.size(), 5u);
+    }
+    EXPECT_EQ(passed,
+              (std::vector<Section>{Section::special_offers, Section::resources, Section::cards, Section::cars}));
+
+    TapOn(shop->BotNavigation->Buttons[2]->Selected_Btn);
+    RunSeconds(1.5f);
+    EXPECT_EQ(shop->BotNavigation->Buttons[2]->Section, Section::cards);
+    EXPECT_EQ(lit(), Section::cards);
+    EXPECT_NEAR(shop->Page->HorizontalPosition(), shop->PositionOf(Section::cards), 1e-3f);
 }
 
 } // namespace

@@ -108,6 +108,22 @@ TEST_P(DiskTrouble, FromTheStartPlaysFromWhatItReadAndSavesNothing) {
     EXPECT_FALSE(Preferences::Flush()) << "a copy that began without its lock never writes";
 }
 
+TEST_P(DiskTrouble, QuitSavesWhenThereIsRoomAndSaysNothingMoreWhenNot) {
+    const LogCount reported(kReported);
+    Disk::RefuseWrites(GetParam().Error);
+    WriteEveryFile(2);
+    Disk::RefuseWrites(0);
+    RestartGame();
+    EXPECT_EQ(Progress::game().Currency, 102) << "the quit saves what the trouble held back";
+
+    Disk::RefuseWrites(GetParam().Error);
+    WriteEveryFile(3);
+    ASSERT_EQ(reported.Count(), 2);
+    Progress::game().Currency = 7;
+    Quit();
+    EXPECT_EQ(reported.Count(), 2) << "the quit's own failed save is the trouble the log already told";
+}
+
 INSTANTIATE_TEST_SUITE_P(Disks, DiskTrouble,
                          testing::Values(Trouble{EROFS, "the folder cannot be written"},
                                          Trouble{ENOSPC, "the disk is full"}),

@@ -74,6 +74,7 @@ Engine::~Engine() {
     Broadcast(&Component::OnAppQuit);
     _services->Nodes.RemoveEverything();
     _services->Routines.Sweep();
+    Preferences::Close();
     ResetGlobals();
 }
 

@@ -20,6 +20,12 @@ Preferences::~Preferences() {
     Flush();
 }
 
+bool Preferences::Close() {
+    const bool written = Flush();
+    Current()._file.reset();
+    return written;
+}
+
 bool Preferences::HasKey(std::string_view key) {
     return Current()._entries.contains(key);
 }

@@ -14,7 +14,7 @@ class Preferences : public Service<Preferences> {
 public:
     // An empty folder name keeps them in memory only.
     explicit Preferences(const std::string& folder);
-    ~Preferences();
+    ~Preferences(); // flushes, unless closed
 
     static bool HasKey(std::string_view key);
     static int GetInt(std::string_view key, int fallback = 0);
@@ -24,9 +24,11 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
-    // Writes what has changed to the disk, all of it or nothing. After a failure the next flush tries again. The
-    // engine flushes when it shuts down.
+    // Writes what has changed to the disk, all of it or nothing. After a failure the next flush tries again.
     static bool Flush();
+    // The last flush: later changes stay in memory. The engine closes the store as it shuts down, while the log still
+    // knows which folders it has already called full or read-only.
+    static bool Close();
 
 private:
     void Set(std::string_view key, PreferenceMap::mapped_type value);

@@ -109,6 +109,37 @@ void Map_PremiumShop::OnStart() {
     Init();
 }
 
+void Map_PremiumShop::OnLateFrame() {
+    if (_isShown && Page)
+        FollowPage();
+}
+
+// A tab glides the page to its section and stays lit there; a page the player drags, flicks or wheels lights the tab
+// of the section it comes to.
+void Map_PremiumShop::FollowPage() {
+    const float position = Page->HorizontalPosition();
+    if (_scrolling.IsRunning() || position == _followed) {
+        _followed = position;
+        return;
+    }
+    _followed = position;
+    const Sections shown = SectionAt(position);
+    if (shown == _section)
+        return;
+    _section = shown;
+    if (BotNavigation)
+        BotNavigation->Section_OnPress(shown);
+}
+
+// The tab that would bring the page nearest to where it stands, so that a tab's own place keeps it lit.
+Map_PremiumShop::Sections Map_PremiumShop::SectionAt(float position) const {
+    Sections nearest = Sections::special_offers;
+    for (const Sections section : {Sections::resources, Sections::cards, Sections::cars})
+        if (std::abs(PositionOf(section) - position) <= std::abs(PositionOf(nearest) - position))
+            nearest = section;
+    return nearest;
+}
+
 void Map_PremiumShop::Init() {
     CommonItems::CheckCommonItems();
     DropUnsoundOfferEvents();
@@ -194,6 +225,7 @@ void Map_PremiumShop::SelectSection(Sections section, bool glide) {
         return;
     _section = section;
     ScrollTo(PositionOf(section), glide);
+    _followed = Page ? Page->HorizontalPosition() : 0;
     if (BotNavigation)
         BotNavigation->Section_OnPress(section);
 }

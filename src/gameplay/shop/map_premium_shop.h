@@ -80,9 +80,12 @@ public:
 
 private:
     void OnStart() override;
+    void OnLateFrame() override;
     void Init();
     void OnBotNavigation(Sections section);
     void SelectSection(Sections section, bool glide);
+    Sections SectionAt(float position) const;
+    void FollowPage();
     void ScrollTo(float position, bool glide);
     Routine Glide(float position);
     Routine Countdown();
@@ -98,6 +101,7 @@ private:
     Game::GameState lastState = Game::GameState::Map;
     Sections _section = Sections::special_offers;
     bool _isShown = false;
+    float _followed = 0; // where the page stood when the lit tab last matched it
     RoutineHandle _countdown, _noRubies, _scrolling;
 };
 

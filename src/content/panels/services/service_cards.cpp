@@ -74,7 +74,7 @@ void BuildRateUs(Node& root) {
 }
 
 void BuildNoVideo(Node& root) {
-    const DialogElement dialog = Dialog(root, "NO VIDEO", {.Size = {560, 380}, .Header = Role::Close});
+    const DialogElement dialog = Dialog(root, "NO VIDEO", {.Size = {560, 400}, .Header = Role::Close});
     Icon(dialog.Body, "menu/clapperboard", 110).Turned(-6);
     dialog.AddMessage("There is no video to watch right now. Try again a little later!");
     auto& panel = root.Add<NoVideoPanel>();

@@ -40,8 +40,9 @@ void BuildAchievements(Node& root) {
 
 void BuildLeaderboards(Node& root) {
     const Element list = ListWindow(root, "LEADERBOARDS");
+    // A board the player has not yet scored on reads 0, as the total it would post.
     for (const Achievements::Score& score : Achievements::Scores())
-        InfoRow(list, "glyph/trophy-variant", score.What.Title, score.IsPosted ? std::to_string(score.Best) : "", 64)
+        InfoRow(list, "glyph/trophy-variant", score.What.Title, std::to_string(score.Best), 64)
             .Icon.Tinted(Color::Hex(0xFFC23A));
 }
 
