@@ -125,6 +125,8 @@ bool Autoplay(CommandLine& arguments) {
     const bool shops = arguments.TakeFlag("--shop");
     const bool watchesVideos = !arguments.TakeFlag("--no-video");
     const bool traces = arguments.TakeFlag("--trace");
+    const bool newcomer = arguments.TakeFlag("--newcomer");
+    const int reactionMs = arguments.TakeNumber("--reaction").value_or(0);
     EngineOptions options = RepeatableOptions(inWindow ? Display::Window : Display::None);
     options.DataFolder = newPlayer.Path();
     options.Seed = arguments.TakeNumber("--seed").value_or(1);
@@ -151,6 +153,8 @@ bool Autoplay(CommandLine& arguments) {
     Autopilot pilot(session, windowInput ? static_cast<InputSink&>(*windowInput) : InjectedInput());
     pilot.WatchesVideos = watchesVideos;
     pilot.Traces = traces;
+    pilot.ReactionSeconds = reactionMs / 1000.f;
+    pilot.Newcomer = newcomer;
     if (inWindow) {
         pilot.OnMoment = PrintMoment;
         pilot.SecondsOnResults = kSecondsOnResults;
@@ -180,13 +184,15 @@ bool Autoplay(CommandLine& arguments) {
 const Registered<Command> kCommand(
     "autoplay",
     {"LEVEL[:STAGE] [--seed N] [--window] [--kit CAR:TIERS:GUN:DRONE:RAM] [--as-campaign] [--shop] [--no-video] "
-     "[--trace] | all [--jobs N] [--seed N] [--logs DIR] | campaign [--data-dir FOLDER] | "
+     "[--trace] [--newcomer] [--reaction MS] | all [--jobs N] [--seed N] [--logs DIR] | campaign [--data-dir FOLDER] | "
      "launch-pad [--data-dir FOLDER]",
      "plays a stage through keys and taps, as a person would, and takes the reward; "
      "--window plays it in a real window, through X events; --kit drives a campaign "
      "level with that car, upgraded and armed; --as-campaign with what a player has by "
      "then; --shop on the save as it stands, after spending its savings; --no-video lets a revive by video "
-     "go; --trace tells once a second where the car is and what is left; all plays every stage of the "
+     "go; --trace tells once a second where the car is and what is left; --newcomer plays as a new player, with "
+     "the arrow keys and the turbo only; --reaction has the hands follow the eyes that late; all plays every stage of "
+     "the "
      "campaign so, several at once, and keeps each stage's log in DIR; campaign plays it from a new "
      "save to the end, spending only what it earns; launch-pad goes from the map to the launch pad and installs the "
      "parts found",

@@ -194,9 +194,10 @@ void Autopilot::PlayFrame(Level_Controller& level, Outcome& outcome) {
     } else if (*Level_Controller::IsGamePlay) {
         const bool isStill = level.Player->Body_RB->Velocity().WithY(0).Length() < kStuckSpeed;
         _stuck = isStill ? _stuck + kFrame : 0;
+        // Stuck, a new player mashes the biggest button there is.
         if (_stuck > kStuckSeconds)
-            _unstick = kUnstickSeconds;
-        if (IsPinned(level.Player->node().Position()))
+            (Newcomer ? _kicking : _unstick) = kUnstickSeconds;
+        if (IsPinned(level.Player->node().Position()) && !Newcomer)
             _backing = kBackingSeconds;
         // Backing or turning blind into acid is worse than any wedge: steering round the pool comes first.
         const Node& car = level.Player->node();
@@ -221,7 +222,8 @@ void Autopilot::PlayFrame(Level_Controller& level, Outcome& outcome) {
         } else {
             Steer();
         }
-        Bomb(level);
+        if (!Newcomer)
+            Bomb(level);
         outcome.SecondsOfPlay += kFrame;
     }
 }
@@ -294,7 +296,20 @@ void Autopilot::Steer() {
         _isRunningOut = false;
     const bool left = bearing < -kAimDegrees && !_isRunningOut;
     const bool right = bearing > kAimDegrees && !_isRunningOut;
-    const bool turbo = std::abs(bearing) < 3 * kAimDegrees && distance > kTurboDistance;
+    _kicking -= kFrame;
+    const bool turbo = (std::abs(bearing) < 3 * kAimDegrees && distance > kTurboDistance) || _kicking > 0;
+    Press(left, right, turbo);
+}
+
+void Autopilot::Press(bool left, bool right, bool turbo) {
+    _intended.push_back({left, right, turbo});
+    if (_intended.size() <= static_cast<size_t>(ReactionSeconds / kFrame))
+        return;
+    const Keys due = _intended.front();
+    _intended.pop_front();
+    left = due.Left;
+    right = due.Right;
+    turbo = due.Turbo;
     if (left != _left)
         _sink.SendKey(Key::Left, _left = left);
     if (right != _right)

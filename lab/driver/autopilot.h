@@ -2,6 +2,8 @@
 
 #include "lab/driver/player.h"
 
+#include <deque>
+
 namespace gm {
 class Level_Controller;
 }
@@ -38,6 +40,11 @@ public:
     bool WatchesVideos = true;
     // Prints once a second of play what is left, where the car is and who is about, to watch a stage in words.
     bool Traces = false;
+    // A person's hands follow what they see this long after: the steering and turbo keys go down and up late.
+    float ReactionSeconds = 0;
+    // Plays as a new player does: steers and takes the turbo, also to get unstuck, but drops no bombs and does not back
+    // out with both keys.
+    bool Newcomer = false;
 
     // Gives up after that long in the game's time.
     Outcome Play(float timeoutSeconds = 240);
@@ -47,6 +54,7 @@ private:
     bool TakeReward();
     bool IsPinned(Vec3 at);
     void Steer();
+    void Press(bool left, bool right, bool turbo);
     void Bomb(Level_Controller& level);
     void Release();
     void Tell(std::string_view moment) const;
@@ -59,11 +67,16 @@ private:
     float _stuck = 0, _unstick = 0; // seconds
     Vec3 _anchor;                   // where it has kept near for _pinned seconds
     float _pinned = 0, _backing = 0;
+    float _kicking = 0;         // seconds of turbo left to get unstuck by
     bool _isRunningOut = false; // too close to turn onto a target: driving on until there is room
     bool _hasSeenCountdown = false, _hasSeenPlay = false;
     float _chasing = 0, _offDrops = 0; // seconds on the present detour for drops, and since it last went for one
     float _mending = 0;                // seconds on the way to a heart
     RefList<Node> _passedDrops;        // drops and hearts given up as out of reach
+    struct Keys {
+        bool Left, Right, Turbo;
+    };
+    std::deque<Keys> _intended; // a frame each, the oldest first
 };
 
 } // namespace gm::lab

@@ -18,7 +18,8 @@ namespace {
 
 constexpr int kSettle = 40; // frames for a hint to come in
 
-void ShowOverlay(Studio& studio) {
+// `prefix` starts the pictures' names.
+void ShowOverlay(Studio& studio, const std::string& prefix) {
     Splash_Controller::InitGame();
     Game::LoadLevel(0, 0, Game::Scenes::LevelTutorial);
     studio.RunFrames(30);
@@ -27,13 +28,14 @@ void ShowOverlay(Studio& studio) {
     HUD_Tutorial& overlay = *panel->Tutorial_Controller;
     overlay.StartGizmo_Start(nullptr, 100);
     studio.RunFrames(kSettle);
-    studio.Shot("tutorial/1_gizmo");
+    studio.Shot(prefix + "1_gizmo");
     overlay.StartGizmo_Start_Skip();
+    panel->SetTutorialCinematicLines(false); // the opening film is over when the lessons come
     studio.RunFrames(90);
     for (int lesson = 1; lesson <= 3; ++lesson) {
         overlay.Controlls_State(lesson, nullptr, 0);
         studio.RunFrames(kSettle);
-        studio.Shot("tutorial/" + std::to_string(lesson + 1) + "_lesson");
+        studio.Shot(prefix + std::to_string(lesson + 1) + "_lesson");
         overlay.Controlls_State_Skip();
         studio.RunFrames(60);
     }
@@ -41,13 +43,13 @@ void ShowOverlay(Studio& studio) {
     studio.RunFrames(kSettle);
     overlay.ChengControll_ID(2);
     studio.RunFrames(kSettle);
-    studio.Shot("tutorial/5_choice");
+    studio.Shot(prefix + "5_choice");
     overlay.ChengControlls_Compleate();
     studio.RunFrames(60);
     const Ref<HUD_SkipTutorialPanel> skip = FindComponent<HUD_SkipTutorialPanel>();
     skip->Show();
     studio.RunFrames(kSettle + 60);
-    studio.Shot("tutorial/6_skip_panel");
+    studio.Shot(prefix + "6_skip_panel");
 }
 
 // The cinema with its first panel ready and one taken, then its films with the first three unlocked.
@@ -70,7 +72,14 @@ void ShowCinema(Studio& studio) {
 }
 
 const Registered<Exhibit> kCinema("tutorial/cinema", {ShowCinema});
-const Registered<Exhibit> kOverlay("tutorial/overlay", {ShowOverlay});
+const Registered<Exhibit> kOverlay("tutorial/overlay", {[](Studio& studio) { ShowOverlay(studio, "tutorial/"); }});
+// On a wide phone held sideways and on a tall one held upright.
+const Registered<Exhibit> kWideOverlay("tutorial/overlay_wide",
+                                       {[](Studio& studio) { ShowOverlay(studio, "tutorial/wide/overlay_"); }, 2340,
+                                        1080});
+const Registered<Exhibit> kTallOverlay("tutorial/overlay_tall",
+                                       {[](Studio& studio) { ShowOverlay(studio, "tutorial/tall/overlay_"); }, 1080,
+                                        1920});
 
 } // namespace
 } // namespace gm::lab

@@ -9,6 +9,7 @@
 #include "gameplay/garage/garage_controller.h"
 #include "gameplay/garage/garage_ui.h"
 #include "gameplay/map/map_controller.h"
+#include "gameplay/save/progress_equipment.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
@@ -24,16 +25,15 @@ constexpr int kTakeTheGift = 8;
 constexpr float kGiftWindowGone = 2.5f; // s: the window closes a second after the take, then slides away
 
 struct Run {
-    Game::Scenes Scene;
     int First, Last; // steps
 };
 
-// A map run starts at a step that a relaunch resumes; a garage run where the map's garage button leaves it.
-constexpr Run kRuns[] = {
-    {Game::Scenes::Map, 1, 1},   {Game::Scenes::Garage, 2, 4},   {Game::Scenes::Map, 5, 6},
-    {Game::Scenes::Map, 7, 9},   {Game::Scenes::Garage, 10, 13}, {Game::Scenes::Map, 14, 15},
-    {Game::Scenes::Map, 15, 16}, {Game::Scenes::Garage, 17, 22},
-};
+// Each run starts on the map at a step that a relaunch resumes, and goes into the garage through the map's own button
+// as a player does, so that the garage opens as it would for them.
+constexpr Run kRuns[] = {{1, 4}, {5, 6}, {7, 13}, {14, 15}, {15, 22}};
+
+constexpr int kToTheGarage[] = {1, 9, 16}; // the map's steps that its garage button ends
+constexpr float kGarageLoads = 4;          // s, until its panels have come in
 
 void Begin(Studio& studio, const Run& run) {
     Splash_Controller::InitGame();
@@ -41,19 +41,15 @@ void Begin(Studio& studio, const Run& run) {
     game.Tutorial_StartLevel_Compleate = true;
     game.RateUs_Shows = 1;
     game.Tutorial_StateID = Game::Instance().Tutorial_StateID = run.First;
-    // The map stored 15 last, and the garage waives the new gadget's stars for it.
-    if (run.First == 17)
-        game.Tutorial_StateID = 15;
     // The second stage of the first level is next at step 14, and won by the start at 15 that goes on to 16.
     if (run.First >= 14) {
         Progress::levels().GetLevel(1, 1)->StageCurrent = run.First == 14 ? 1 : 2;
         game.Stars = 3; // of the first stage
     }
-    // The first day's box waits in the garage, alone, as the step before the bonus emptied the queue.
-    if (run.First == 10)
-        game.GiftBoxes.StoredValue() = {GiftBoxesConfig::GiftBox::GiftBox_Type::Golden};
-    const Game::GameState state = run.Scene == Game::Scenes::Map ? Game::GameState::Map : Game::GameState::Garage;
-    Game::LoadScene(run.Scene, state);
+    // The map announced the new gadget when it came back from the first stage.
+    if (run.First == 14)
+        Progress::gadgets().GetGadget(kTutorialGadget)->ContetUnlocked_Showed = true;
+    Game::LoadScene(Game::Scenes::Map, Game::GameState::Map);
     studio.RunSeconds(1.5f);
 }
 
@@ -68,11 +64,11 @@ Ref<Button> ButtonOf(const Steps& steps, int step) {
 
 // The cards' own short tutorial comes in between when the tuning opens with cards enough: tapped on, as a player
 // would, and its upgrade made.
-void PassTheCardsTutorial(Studio& studio) {
+void PassTheCardsTutorial(Studio& studio, std::string_view folder) {
     const Ref<Node> next = FindNode("cards_tutorial_next");
     if (!next || !next->IsActive())
         return;
-    studio.Shot("tutorial/steps/cards");
+    studio.Shot(fmt::format("{}/cards", folder));
     next->Get<Button>()->Click();
     studio.RunSeconds(0.5f);
     if (const Ref<Node> upgrade = FindNode("upgrade_cards"); upgrade && upgrade->IsActive())
@@ -117,29 +113,34 @@ void GoOn(Studio& studio, int step) {
 constexpr int kFirstReward = 12; // the box is open and its first reward comes up
 constexpr float kRewardUp = 3;   // s, until the first reward and its button are shown
 
-void ShowSteps(Studio& studio) {
+void ShowSteps(Studio& studio, std::string_view folder) {
     for (const Run& run : kRuns) {
         Begin(studio, run);
         for (int step = run.First; step <= run.Last; ++step) {
-            const bool isMap = run.Scene == Game::Scenes::Map;
-            const bool isAgain = step == 15 && run.Last == 16; // after the second stage
-            studio.Shot(
-                fmt::format("tutorial/steps/{:02}_{}{}", step, isMap ? "map" : "garage", isAgain ? "_won" : ""));
+            const bool isMap = FindComponent<Tutorial_Map>() != nullptr;
+            const bool isAgain = step == 15 && run.Last > 16; // after the second stage
+            studio.Shot(fmt::format("{}/{:02}_{}{}", folder, step, isMap ? "map" : "garage", isAgain ? "_won" : ""));
             if (!isMap && step == kFirstReward) {
                 studio.RunSeconds(kRewardUp);
-                studio.Shot("tutorial/steps/12_garage_reward"); // with its name, its button and the hint beside it
+                studio.Shot(fmt::format("{}/12_garage_reward", folder)); // with its name, its button and the hint
             }
-            if (step < run.Last) {
-                GoOn(studio, step);
-                studio.RunSeconds(isMap && step == kTakeTheGift ? kGiftWindowGone : 1);
-                if (!isMap)
-                    PassTheCardsTutorial(studio);
-            }
+            if (step == run.Last)
+                continue;
+            GoOn(studio, step);
+            const bool toTheGarage = isMap && std::ranges::find(kToTheGarage, step) != std::end(kToTheGarage);
+            studio.RunSeconds(toTheGarage ? kGarageLoads : isMap && step == kTakeTheGift ? kGiftWindowGone : 1);
+            if (!isMap)
+                PassTheCardsTutorial(studio, folder);
         }
     }
 }
 
-const Registered<Exhibit> kSteps("tutorial/steps", {ShowSteps});
+// The same on a wide phone held sideways and on a tall one held upright.
+const Registered<Exhibit> kSteps("tutorial/steps", {[](Studio& studio) { ShowSteps(studio, "tutorial/steps"); }});
+const Registered<Exhibit> kWide("tutorial/wide",
+                                {[](Studio& studio) { ShowSteps(studio, "tutorial/wide"); }, 2340, 1080});
+const Registered<Exhibit> kTall("tutorial/tall",
+                                {[](Studio& studio) { ShowSteps(studio, "tutorial/tall"); }, 1080, 1920});
 
 } // namespace
 } // namespace gm::lab

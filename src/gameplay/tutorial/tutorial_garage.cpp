@@ -13,6 +13,7 @@
 #include "gameplay/garage/panels/garage_ui_upgrade.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/services/analytics_manager.h"
+#include "gameplay/shop/gift_boxes/gift_boxes_ui_take_panel.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
 #include "gameplay/shop/ui_top_pane.h"
 #include "gameplay/tutorial/tutorial_hint_parts.h"
@@ -96,8 +97,12 @@ void Tutorial_Garage::SetState() {
     ShowHint(*state);
     ListenTo(*state);
     if (state->Next_onGiftBoxEnd) {
-        if (const Ref<RewardUnboxingController> presenter = RewardUnboxingController::Instance())
+        if (const Ref<RewardUnboxingController> presenter = RewardUnboxingController::Instance()) {
             presenter->SetTutorialEvent(Bind(this, &Tutorial_Garage::OnGiftBoxTutorialEvent));
+            // The hint shows the presenter's own button, though a tap anywhere takes the reward too.
+            if (presenter->UI_TakePanel && presenter->UI_TakePanel->BtnTake)
+                FocusHintOn(presenter->UI_TakePanel->BtnTake->node());
+        }
     }
     const Ref<Garage_Controller> garage = Garage_Controller::Instance();
     const Ref<Garage_ScrollController> scroll = garage ? garage->UI->Equipment->ScrollController : nullptr;

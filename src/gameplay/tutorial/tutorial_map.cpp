@@ -2,8 +2,10 @@
 
 #include "engine/core/log.h"
 #include "engine/ui/controls/button.h"
+#include "gameplay/config/gadgets_config.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/game/game.h"
+#include "gameplay/map/briefing/map_ui_brieffing.h"
 #include "gameplay/map/input/map_camera_rotator.h"
 #include "gameplay/map/input/map_click_manager.h"
 #include "gameplay/map/map_controller.h"
@@ -41,6 +43,26 @@ void RaiseRubies() {
     rubies = std::max(rubies, kRubiesForTheTutorial);
 }
 
+// The step buys the gadget with the player. One who bought it on their own before the tutorial came to it gets back
+// what it cost, or the tutorial's purchase would be a second one.
+void TakeBackTutorialGadget() {
+    Progress::AbstractGadget* gadget = Progress::gadgets().GetGadget(kTutorialGadget);
+    if (!gadget)
+        return;
+    const Gadgets_Config::Gadget* item = Gadgets_Config::Instance().GetGadgetByID(kTutorialGadget);
+    const Prices* price = item ? item->GetUpgradeByLevel(0) : nullptr;
+    if (gadget->Buyed && price) {
+        Progress::Game& game = Progress::game();
+        game.Currency += price->Ruby;
+        game.Alloy += price->Alloy;
+        game.Chems += price->Chems;
+        game.Electronics += price->Electronics;
+        game.Energycell += price->Energycell;
+    }
+    gadget->Buyed = false;
+    gadget->ContetUnlocked_Showed = false;
+}
+
 // Every map start at these steps makes them again, so that a relaunch can resume there.
 void SetUp(int step) {
     Progress::Game& game = Progress::game();
@@ -56,10 +78,7 @@ void SetUp(int step) {
         game.GiftBoxes.StoredValue().clear(); // no timer starts for an empty queue
         game.LevelTimePickLockingGiftBox = -1;
     } else if (step == kNewGadget) {
-        if (auto* gadget = Progress::gadgets().GetGadget(kTutorialGadget)) {
-            gadget->Buyed = false;
-            gadget->ContetUnlocked_Showed = false;
-        }
+        TakeBackTutorialGadget();
         auto& slots = Progress::cars().GetCarInfo(0)->GetGadgets();
         if (!slots.empty())
             slots.begin()->Gadget_ID = 0;
@@ -88,11 +107,23 @@ bool IsAfterFirstLevelStage(int stage) {
 }
 
 // "On to the next stage" is only true once the first stage is won: a player who lost it is asked to tap the level.
+int FirstLevelStage() {
+    const auto* first = Progress::levels().GetLevel(kFirstPack, kFirstLevel);
+    return first ? first->StageCurrent : -1;
+}
+
+// The step of the new gadget is met twice: first with the second stage still to play, when the briefing just opened
+// for it waits for its PLAY, and again once the stage is won, when the gadget is announced.
+bool IsWaitingForSecondStage(const Tutorial_Map::State& state) {
+    return state.StateID == kNewGadget && FirstLevelStage() == 1;
+}
+
 TutorialState HintOf(const Tutorial_Map::State& state) {
     TutorialState shown = state;
-    const auto* first = Progress::levels().GetLevel(kFirstPack, kFirstLevel);
-    if (state.StateID == kSecondStage && first && first->StageCurrent == 0)
+    if (state.StateID == kSecondStage && FirstLevelStage() == 0)
         shown.PanelName = "Tutorial/Map_Level";
+    if (IsWaitingForSecondStage(state))
+        shown.PanelName = "Tutorial/Map_Play";
     return shown;
 }
 
@@ -159,6 +190,8 @@ void Tutorial_Map::SetState() {
         map->ClickManager->SetListenerByTutorial(Bind(this, &Tutorial_Map::OnLevelPress));
         FocusHintOn(LevelBadge(*map, state->LevelToNext));
     }
+    if (IsWaitingForSecondStage(*state) && map && map->UI && map->UI->Brieffing)
+        FocusHintOn(map->UI->Brieffing->PlayLevel_But->node());
     if (state->NewContent_NextStage && map && map->UI && map->UI->ContetUnlocked)
         map->UI->ContetUnlocked->SetTutorialEnd(Bind(this, &Tutorial_Map::OnContemtUnlokedEnd));
     if (map)

@@ -1,6 +1,7 @@
 // The garage played by pointer alone: choosing and turning a car, buying its tiers, and fitting equipment that the
 // car then carries into a level.
 
+#include "content/sounds/sound_paths.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/find.h"
@@ -193,11 +194,11 @@ TEST_F(Garage, AnUpgradeMovesTheStripOnWithItsThreeSounds) {
     Open();
     Tab("TUNING");
     const Garage_UI_Upgrade& upgrade = *garage().UI->UpgradeTiers;
-    const std::string sounds[] = {upgrade.AudioTierSizeToMinimum, upgrade.AudioChangeTierPosition,
+    const std::string slides[] = {upgrade.AudioTierSizeToMinimum, upgrade.AudioChangeTierPosition,
                                   upgrade.AudioTierSizeToMaximum};
     int before[3];
     for (int i = 0; i < 3; ++i)
-        before[i] = Sound::TimesPlayed(sounds[i]);
+        before[i] = Sound::TimesPlayed(slides[i]);
     person.Tap("upgrade_resources");
     RunSeconds(0.15f);
     EXPECT_LT(upgrade.UpgInfos->Panel->LocalScale().x, 0.9f);
@@ -205,7 +206,8 @@ TEST_F(Garage, AnUpgradeMovesTheStripOnWithItsThreeSounds) {
     EXPECT_FALSE(upgrade.scroll->IsEnabled()) << "the player does not fight the slide";
     RunSeconds(1);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(Sound::TimesPlayed(sounds[i]), before[i] + 1) << sounds[i];
+        EXPECT_EQ(Sound::TimesPlayed(slides[i]), before[i] + 1) << slides[i];
+    EXPECT_EQ(Sound::TimesPlayed(sounds::kUpgrade), 1) << "the button itself sounds like work done";
     EXPECT_FLOAT_EQ(upgrade.UpgInfos->Panel->LocalScale().x, 1);
     EXPECT_TRUE(upgrade.scroll->IsEnabled());
 }

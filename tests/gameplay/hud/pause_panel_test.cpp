@@ -1,3 +1,4 @@
+#include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "gameplay/hud/controls/control_type.h"
 #include "gameplay/hud/controls/hud_controlls.h"
@@ -7,6 +8,7 @@
 #include "gameplay/hud/hud_set_resources.h"
 #include "gameplay/map/settings/map_ui_settings_controlls.h"
 #include "gameplay/save/progress_settings.h"
+#include "gameplay/tutorial/hud_tutorial.h"
 #include "lab/driver/player.h"
 #include "support/level_test.h"
 #include "support/setting_effects.h"
@@ -42,6 +44,35 @@ TEST_F(PausePanelTest, TheSchemeChosenInThePauseIsTheOneOnScreenAfterIt) {
     EXPECT_TRUE(*Level_Controller::IsGamePlay);
     EXPECT_TRUE(panel.ControllsGRM3->node().IsActive());
     EXPECT_FALSE(panel.Controlls->node().IsActive());
+}
+
+// The tutorial offers no choice of controls: its pause hides the whole card, not only the chooser in it.
+TEST_F(PausePanelTest, HidingTheControlsTakesTheirCardAndTitleAlong) {
+    StartLevel();
+    person.Tap("PauseButton");
+    HUD_Pause_v2& pause = *level().HUD->Pause;
+    const auto isTitleShown = [&pause] {
+        return std::ranges::any_of(pause.node().GetAllInChildren<Label>(), [](const Ref<Label>& label) {
+            return label->TextKey() == "CONTROLS" && label->node().IsActive();
+        });
+    };
+    ASSERT_TRUE(isTitleShown());
+    pause.Controlls->node().SetActive(false); // as the pause does on the tutorial level
+    EXPECT_FALSE(isTitleShown());
+}
+
+// The first level's hints stand still behind the pause, and nothing of theirs can be pressed over it.
+TEST_F(PausePanelTest, ThePauseCoversTheFirstLevelsHints) {
+    StartLevel();
+    HUD_Controller& panel = *level().HUD->HUD;
+    panel.InitTutorial();
+    panel.Tutorial_Controller->Controlls_State(2, nullptr, 0); // the turbo lesson
+    RunSeconds(1);
+    ASSERT_TRUE(person.CanPress("GOT IT!"));
+    level().HUD->PauseOpen();
+    RunSeconds(1);
+    EXPECT_FALSE(person.CanPress("GOT IT!"));
+    EXPECT_TRUE(person.CanPress("ResumeBut"));
 }
 
 // The pause holds the same settings as the map, and each press there takes effect while the game stands.

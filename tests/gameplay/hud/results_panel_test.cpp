@@ -1,4 +1,6 @@
+#include "content/sounds/sound_paths.h"
 #include "engine/animation/animator.h"
+#include "engine/sound/sound.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "gameplay/game/game.h"
@@ -110,6 +112,40 @@ TEST_F(ResultsPanelTest, TheVideoButtonOffersTheRubiesItGives) {
     ASSERT_TRUE(RunUntil([&results] { return IsTakeIn(results); }));
     results.TakeReward_Press();
     EXPECT_EQ(ToText(Progress::game().Currency - before), offered);
+}
+
+// The glow draws the eye to the multiplier button; the tutorial's win offers none, and a glow round nothing is a stray
+// blot beside the take button.
+TEST_F(ResultsPanelTest, TheMultiplierGlowStandsOnlyRoundItsButton) {
+    for (const bool isTutorial : {false, true}) {
+        StartLevel();
+        if (isTutorial) {
+            Progress::levels().LastLoad_Pack = 0;
+            Progress::levels().LastLoad_Level = 0;
+        }
+        level().HUD->Result(true, 0.1f, false);
+        const HUD_Results& results = *level().HUD->Results;
+        ASSERT_TRUE(RunUntil([&results] { return IsTakeIn(results); }));
+        EXPECT_EQ(results.MultiplierReward_But->node().IsActive(), !isTutorial);
+        EXPECT_EQ(results.MultiplierBut_Highlight->IsActive(), !isTutorial) << "tutorial: " << isTutorial;
+    }
+}
+
+// A mission done is heard as it is done; the stage that it wins ends with the win's jingle, not the defeat's.
+TEST_F(ResultsPanelTest, AMissionDoneAndADefeatAreHeard) {
+    FlatLevel::SetMissions({{.MissionType = Kind::EmemyKilled, .TargetCount = 1}}, true);
+    StartLevel();
+    Kill(AddEnemy({10, 0, 10}));
+    ASSERT_TRUE(RunUntil([] { return level().HasEnded(); }, 3));
+    RunSeconds(3);
+    EXPECT_EQ(Sound::TimesPlayed(sounds::kMissionComplete), 1);
+    EXPECT_EQ(Sound::TimesPlayed(sounds::kJingleLose), 0);
+
+    StartLevel();
+    level().HUD->Result(false, 0.1f, false);
+    ASSERT_TRUE(RunUntil([] { return level().HUD->Results->ShowAnimator->node().IsActive(); }));
+    RunSeconds(0.5f);
+    EXPECT_EQ(Sound::TimesPlayed(sounds::kJingleLose), 1);
 }
 
 // One star a stage of the level: those won before are filled at once, and the one this win gave after the caption.

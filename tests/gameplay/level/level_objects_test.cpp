@@ -1,9 +1,11 @@
 // What a level's objects leave in the save once the reward is taken, and the hazards the car meets.
 
+#include "content/sounds/sound_paths.h"
 #include "content/templates/cars/car_chassis.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/sound/sound.h"
 #include "gameplay/game/layers.h"
 #include "gameplay/hud/progress_bonus.h"
 #include "gameplay/level/objects/collectible_object.h"
@@ -99,8 +101,10 @@ TEST_F(LevelObjects, TheMapsGiftBoxReachesTheQueueOnce) {
     ASSERT_TRUE(lab::LoadFixtureLevel("box"));
     ASSERT_TRUE(RunUntil([] { return *Level_Controller::IsGamePlay; }, 15));
     player().CanGo = false;
+    EXPECT_EQ(Sound::TimesPlayed(sounds::kPickupGiftBox), 0);
     DriveTo({-6, 20});
     ASSERT_TRUE(RunUntil([] { return level().HasEnded(); }, 3));
+    EXPECT_EQ(Sound::TimesPlayed(sounds::kPickupGiftBox), 1) << "heard as it is taken";
     person.Tap("TakeReward_But", kResultsSeconds);
     ASSERT_TRUE(RunUntil([] { return !Level_Controller::Instance(); }));
     EXPECT_EQ(Progress::game().GiftBoxes.Count(), boxes + 1);

@@ -2,11 +2,14 @@
 
 #include "content/panels/tutorial/hint_placer.h"
 #include "engine/animation/animator.h"
+#include "engine/math/scalar.h"
+#include "engine/render/screen.h"
 #include "engine/scene/find.h"
 #include "engine/text/localization.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "gameplay/garage/equipment/garage_scroll_controller.h"
 #include "gameplay/garage/equipment/garage_ui_equipment.h"
@@ -15,6 +18,7 @@
 #include "gameplay/garage/panels/garage_ui_upgrade.h"
 #include "gameplay/map/map_test.h"
 #include "gameplay/map/panels/map_ui_categories.h"
+#include "gameplay/save/progress_equipment.h"
 #include "gameplay/save/progress_levels.h"
 #include "gameplay/shop/ui_daily_bonus.h"
 #include "gameplay/tutorial/tutorial_hint_parts.h"
@@ -22,24 +26,53 @@
 namespace gm {
 namespace {
 
+float DistanceTo(Rect rect, Vec2 point) {
+    const Vec2 outside{std::max({rect.Min.x - point.x, point.x - rect.Max.x, 0.f}),
+                       std::max({rect.Min.y - point.y, point.y - rect.Max.y, 0.f})};
+    return outside.Length();
+}
+
+std::string ToString(Rect r) {
+    return fmt::format("({},{})-({},{})", r.Min.x, r.Min.y, r.Max.x, r.Max.y);
+}
+
 class HintPlacement : public MapTest {
 protected:
-    // The card of the hint part on screen.
-    static Rect CardShown() {
+    // The hint part on screen.
+    static const HintPlacer::Card& CardShown() {
         const Ref<HintPlacer> placer = FindComponent<HintPlacer>();
         const int part = placer->State->StateAnimator->GetInt("part");
-        return placer->Cards.at(static_cast<std::size_t>(part)).Plate->ScreenRect();
+        return placer->Cards.at(static_cast<std::size_t>(part));
     }
 
-    // A few pixels apart, with the card's middle level with the control (beside it) or over it (above or below).
-    static void ExpectBeside(Rect card, Rect control, const char* what) {
-        const float gapX = std::max(card.Min.x - control.Max.x, control.Min.x - card.Max.x);
-        const float gapY = std::max(card.Min.y - control.Max.y, control.Min.y - card.Max.y);
-        EXPECT_LT(std::max(gapX, gapY), 40) << what << ": the card is far from it";
-        const bool isBeside = gapX > gapY;
-        const float middle = isBeside ? card.Center().y : card.Center().x;
-        const float from = isBeside ? control.Min.y : control.Min.x, to = isBeside ? control.Max.y : control.Max.x;
-        EXPECT_TRUE(middle > from && middle < to) << what << ": the card is off to one side of it";
+    // The card stands clear of the control, with its arrow between the two, pointing at the control.
+    static void ExpectPointsAt(Rect control, const std::string& what) {
+        const HintPlacer::Card& card = CardShown();
+        const Rect plate = card.Plate->ScreenRect();
+        EXPECT_FALSE(plate.Overlaps(control)) << what << ": the card covers it";
+        ASSERT_TRUE(card.Arrow && card.Arrow->node().IsActive()) << what << ": the card has no arrow";
+        const Rect arrow = card.Arrow->ScreenRect();
+        const Vec2 tip = arrow.Center();
+        const float size = std::min(arrow.Width(), arrow.Height());
+        EXPECT_LT(DistanceTo(plate, tip), size) << what << ": the arrow has left its card";
+        EXPECT_LT(DistanceTo(control, tip), size * 1.5f) << what << ": the arrow is far from it";
+        // The arrow is drawn pointing down, and turned anticlockwise.
+        const float turn = card.Arrow->node().LocalEuler().z / kRadToDeg;
+        const Vec2 way{std::sin(turn), -std::cos(turn)};
+        bool hits = false;
+        for (float along = 0; along < size * 4 && !hits; along += 2)
+            hits = control.Contains(tip + way * along);
+        EXPECT_TRUE(hits) << what << ": the arrow points past it";
+    }
+
+    static Rect RectOf(const Node& node) { return node.Get<Widget>()->ScreenRect(); }
+
+    // The control on screen whose path ends so.
+    static Node& Named(std::string_view path) {
+        const Ref<Node> found = FindNodeWhere([path](const Node& node) { return node.Path().ends_with(path); });
+        if (!found)
+            throw std::runtime_error(fmt::format("nothing on screen is named {}", path));
+        return *found;
     }
 };
 
@@ -47,11 +80,11 @@ TEST_F(HintPlacement, TheDailyBonusStepsPointAtTheirButtons) {
     Progress::game().Tutorial_StateID = Game::Instance().Tutorial_StateID = 7;
     OpenMap();
     const Rect daily = ui().node().FindDescendant("DAILY_open")->Get<Widget>()->ScreenRect();
-    ExpectBeside(CardShown(), daily, "the daily button");
+    ExpectPointsAt(daily, "the daily button");
     person.Tap("DAILY_open");
     RunSeconds(1);
     const Rect firstDay = ui().DailyBonus->UI_ItemDailyBonuses.front()->Btn->node().Get<Widget>()->ScreenRect();
-    ExpectBeside(CardShown(), firstDay, "the first day");
+    ExpectPointsAt(firstDay, "the first day");
 
     // The take closes the window by itself a moment later, as the bar would: its button is released, and one press
     // opens the window again.
@@ -65,6 +98,45 @@ TEST_F(HintPlacement, TheDailyBonusStepsPointAtTheirButtons) {
     EXPECT_TRUE(ui().DailyBonus->IsShowed());
 }
 
+// The way from the map into the garage and back, on a computer's screen, a wide phone and a tall one: each hint
+// points at its control and keeps clear of the car's card and of the tiers that the upgrade has just moved.
+TEST_F(HintPlacement, TheFirstGarageVisitsHintsPointAtTheirControlsOnEveryScreen) {
+    struct BackToTheWindow {
+        ~BackToTheWindow() { Screen::Resize(1280, 720); }
+    } window;
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2340, 1080}, std::pair{1080, 1920}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Screen::Resize(width, height);
+        Progress::game().Tutorial_StateID = Game::Instance().Tutorial_StateID = 1;
+        OpenMap();
+        ExpectPointsAt(RectOf(Named("GARAGE_open")), "the map's garage button");
+        person.Tap("GARAGE_open");
+        ASSERT_TRUE(RunUntilScene(Game::GetSceneName(Game::Scenes::Garage)));
+        RunSeconds(3); // the cars' panel comes in
+        const auto expectClearOf = [](const Node& node, const char* what) {
+            if (node.IsActive())
+                EXPECT_FALSE(CardShown().Plate->ScreenRect().Overlaps(RectOf(node)))
+                    << "the card covers " << what << " " << ToString(CardShown().Plate->ScreenRect()) << " "
+                    << ToString(RectOf(node));
+        };
+        ASSERT_EQ(Game::Instance().Tutorial_StateID, 2);
+        ExpectPointsAt(RectOf(Named("categories/TUNING")), "the tuning tab");
+        expectClearOf(Named("stat_lines"), "the car's stats");
+        person.Tap("categories/TUNING");
+        RunSeconds(1.5f);
+        ASSERT_EQ(Game::Instance().Tutorial_StateID, 3);
+        const Garage_UI_Upgrade& tiers = *Garage_Controller::Instance()->UI->UpgradeTiers;
+        ExpectPointsAt(RectOf(tiers.Upgrade_But->node()), "the upgrade button");
+        person.Tap("upgrade_resources");
+        RunSeconds(1.5f);
+        ASSERT_EQ(Game::Instance().Tutorial_StateID, 4);
+        ExpectPointsAt(RectOf(Named("MAP")), "the map button");
+        for (const Ref<Garage_UI_Upgrade_LevelsBut>& tier : tiers.UpgradeButs)
+            expectClearOf(tier->But->node(), tier->node().Path().c_str());
+        expectClearOf(Named("stat_lines"), "the car's stats");
+    }
+}
+
 // The second stage's hint says what is true: a player who lost the first stage is sent to the level again.
 TEST_F(HintPlacement, TheSecondStagesHintFollowsTheFirstStagesOutcome) {
     for (const auto& [stagesWon, hint] : {std::pair{0, "TAP THE FIRST LEVEL"}, std::pair{1, "ON TO THE NEXT STAGE"}}) {
@@ -75,6 +147,21 @@ TEST_F(HintPlacement, TheSecondStagesHintFollowsTheFirstStagesOutcome) {
         RunSeconds(1);
         EXPECT_TRUE(person.Sees(hint));
     }
+}
+
+// The gadget's step comes first with the second stage still to play: its hint sends the player to the briefing's PLAY,
+// and the gadget is announced only once the stage is won.
+TEST_F(HintPlacement, BeforeTheSecondStageTheHintPointsAtPlay) {
+    Progress::levels().GetLevel(1, 1)->StageCurrent = 1;
+    Progress::gadgets().GetGadget(6)->ContetUnlocked_Showed = true; // announced on the way back from the first stage
+    Progress::game().Tutorial_StateID = Game::Instance().Tutorial_StateID = 14;
+    OpenMap();
+    person.TapAt(ScreenPointOf(1, 1));
+    RunSeconds(1);
+    ASSERT_EQ(Game::Instance().Tutorial_StateID, 15);
+    EXPECT_TRUE(person.Sees("PLAY!"));
+    EXPECT_FALSE(person.Sees("A NEW GADGET IS WAITING"));
+    ExpectPointsAt(RectOf(ui().Brieffing->PlayLevel_But->node()), "the briefing's play");
 }
 
 // The new gadget's BUY and FIT open inside the list, which the tutorial holds still: the pick brings them into view.
@@ -101,7 +188,8 @@ TEST_F(HintPlacement, TheNewGadgetsButtonsAreInViewWithTheHintBesideThem) {
     for (const Ref<Button>& button : {info.Buy_But, info.Equip_But}) {
         const std::string path = button->node().Path();
         ASSERT_TRUE(person.CanPress(path)) << path << " is in view\n" << person.DescribeWidgets();
-        ExpectBeside(CardShown(), button->node().Get<Widget>()->ScreenRect(), path.c_str());
+        ExpectPointsAt(RectOf(button->node()), path);
+        EXPECT_FALSE(CardShown().Plate->ScreenRect().Overlaps(RectOf(info.Name_Text->node()))) << "the name is in view";
         person.Tap(path);
         RunSeconds(1);
     }
@@ -121,7 +209,7 @@ TEST_F(HintPlacement, TheUpgradeHintKeepsClearOfThePriceInGerman) {
     person.Tap("categories/TUNING");
     RunSeconds(1.5f);
     ASSERT_EQ(Game::Instance().Tutorial_StateID, 3);
-    const Rect card = CardShown();
+    const Rect card = CardShown().Plate->ScreenRect();
     const Garage_UI_Upgrade_Prices& prices = *Garage_Controller::Instance()->UI->UpgradeTiers->Prices;
     int shown = 0;
     for (const auto& price : {prices.ItmRes_Alloy, prices.ItmRes_Chems, prices.ItmRes_Energycell,
@@ -133,7 +221,7 @@ TEST_F(HintPlacement, TheUpgradeHintKeepsClearOfThePriceInGerman) {
     }
     EXPECT_GT(shown, 0) << "the tier has a price";
     const Ref<Button> upgrade = Garage_Controller::Instance()->UI->UpgradeTiers->Upgrade_But;
-    ExpectBeside(card, upgrade->node().Get<Widget>()->ScreenRect(), "the upgrade button");
+    ExpectPointsAt(RectOf(upgrade->node()), "the upgrade button");
 }
 
 // Windows opened over the hint's control: it is out of sight behind each and back once they are closed.

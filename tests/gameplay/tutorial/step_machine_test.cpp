@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/template.h"
 #include "engine/ui/controls/button.h"
+#include "gameplay/config/gadgets_config.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/game/game.h"
 #include "gameplay/save/progress_cars.h"
@@ -67,6 +68,25 @@ TEST_F(StepMachineTest, TheMapStartSetsUpItsStep) {
     EXPECT_EQ(game.Currency, 100);
     if (const auto* gadget = Progress::gadgets().GetGadget(6))
         EXPECT_FALSE(gadget->Buyed);
+}
+
+// The gadget's step takes the gadget back to sell it with the player; one who bought it already keeps what it cost,
+// once, however often the map starts at that step.
+TEST_F(StepMachineTest, AGadgetBoughtBeforeItsStepIsPaidBack) {
+    Progress::Game& game = Progress::game();
+    auto* gadget = Progress::gadgets().GetGadget(6);
+    const auto* item = Gadgets_Config::Instance().GetGadgetByID(6);
+    ASSERT_TRUE(gadget && item && item->GetUpgradeByLevel(0));
+    const int price = item->GetUpgradeByLevel(0)->Ruby;
+    ASSERT_GT(price, 0);
+    game.Currency = 500;
+    gadget->Buyed = true;
+    for (int start = 0; start < 2; ++start) {
+        Saved() = Copy() = 15;
+        Tutorial_Map::SyncStep();
+        EXPECT_FALSE(gadget->Buyed);
+        EXPECT_EQ(game.Currency, 500 + price) << "start " << start;
+    }
 }
 
 // The step is saved at the gift's own start; a relaunch after the take goes on to the garage with the gift kept.

@@ -65,6 +65,10 @@ void ElementBase::AddReveal(Node* source, std::string_view parameter, int value,
         reveal.OnEnable(); // it woke before it had its settings
 }
 
+void ElementBase::SetRevealSound(std::string_view event) const {
+    node().GetOrAdd<Reveal>().EntranceSound = event;
+}
+
 void ElementBase::AddPunch(Node& source, std::string_view parameter, bool isTrigger) const {
     Punch& punch = Add<Punch>();
     punch.Source = source.GetOrAdd<Animator>();

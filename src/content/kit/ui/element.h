@@ -44,6 +44,7 @@ protected:
     void LeaveLayout() const;
     void SetTint(Color tint) const;
     void AddReveal(Node* source, std::string_view parameter, int value, Entrance style, float delay) const;
+    void SetRevealSound(std::string_view event) const;
     void AddPunch(Node& source, std::string_view parameter, bool isTrigger) const;
 
 private:
@@ -104,6 +105,8 @@ public:
     Self Entering(Entrance style = Entrance::Pop, float delay = 0) const {
         AddReveal(nullptr, {}, true, style, delay); return self();
     }
+    // Plays a sound each time it comes in; after one of the above.
+    Self Heard(std::string_view event) const { SetRevealSound(event); return self(); }
     // Swells for a moment when a bool turns true, or when a trigger is set.
     Self PunchedBy(Node& source, std::string_view flag = "is_ON") const { AddPunch(source, flag, false); return self(); }
     Self CuedBy(Node& source, std::string_view trigger) const { AddPunch(source, trigger, true); return self(); }

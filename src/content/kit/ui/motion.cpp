@@ -1,6 +1,8 @@
 #include "content/kit/ui/motion.h"
 
 #include "engine/animation/animator.h"
+#include "engine/sound/sound.h"
+#include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 
 namespace gm::ui {
@@ -64,6 +66,7 @@ void Reveal::OnLateFrame() {
     if (IsWanted() != _wanted) {
         _wanted = !_wanted;
         _waited = 0;
+        _heard = false;
         (_wanted ? Opening : Closing).Fire();
     }
     const float goal = _wanted ? 1 : 0;
@@ -72,6 +75,8 @@ void Reveal::OnLateFrame() {
     _waited += Time::UnscaledDelta();
     if (_wanted && _waited < Delay)
         return;
+    if (_wanted && !std::exchange(_heard, true) && !EntranceSound.empty())
+        Sound::PlayOneShot(EntranceSound);
 
     const float step = Style == Entrance::Cut ? 1 : Time::UnscaledDelta() / (_wanted ? kInSeconds : kOutSeconds);
     _progress = MoveTowards(_progress, goal, step);
@@ -142,6 +147,19 @@ void BarTrail::OnLateFrame() {
     _lag += Time::UnscaledDelta();
     if (_lag > kHoldSeconds)
         trail.SetFillAmount(MoveTowards(trail.FillAmount(), goal, kDrainPerSecond * Time::UnscaledDelta()));
+}
+
+void CountTicks::OnLateFrame() {
+    constexpr float kTickGap = 0.06f; // s: a count of a frame a number would buzz
+    _sinceTick += Time::UnscaledDelta();
+    const std::string& text = node().Get<Label>()->Text();
+    if (text == _shown)
+        return;
+    _shown = text;
+    if (std::exchange(_fresh, false) || _sinceTick < kTickGap)
+        return;
+    _sinceTick = 0;
+    Sound::PlayOneShot(_sound);
 }
 
 } // namespace gm::ui

@@ -28,7 +28,8 @@ public:
 
     std::vector<Condition> Conditions; // all must hold; with none, it comes in whenever its node is activated
     Entrance Style = Entrance::Pop;
-    float Delay = 0; // seconds, on the way in
+    float Delay = 0;           // seconds, on the way in
+    std::string EntranceSound; // heard each time it sets off on the way in; may be empty
 
     Event<> Opening, Closing;
     Event<> Shown, Hidden; // at the end of the way
@@ -48,6 +49,7 @@ private:
     bool _fresh = false;
     float _progress = 0;
     float _waited = 0;
+    bool _heard = false;
 };
 
 // A short swell, each time an animator's bool turns true or its trigger is set: a counter that has changed.
@@ -95,6 +97,22 @@ public:
 private:
     bool _fresh = true;
     float _lag = 0; // seconds
+};
+
+// Ticks while the number of its label counts on: at most every few hundredths of a second, and never for the number
+// that it shows as it appears.
+class CountTicks : public Component {
+public:
+    explicit CountTicks(std::string sound) : _sound(std::move(sound)) {}
+
+    void OnEnable() override { _fresh = true; }
+    void OnLateFrame() override;
+
+private:
+    std::string _sound;
+    std::string _shown;
+    bool _fresh = true;
+    float _sinceTick = kInfinity;
 };
 
 } // namespace gm::ui

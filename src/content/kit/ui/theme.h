@@ -31,6 +31,7 @@ inline constexpr int kWindow = 10;
 inline constexpr int kTopPane = 20;
 inline constexpr int kDialog = 30;
 inline constexpr int kTutorial = 40;
+inline constexpr int kPause = 45; // over the first level's hints, which stand still behind it
 inline constexpr int kNotice = 50;
 } // namespace order
 

@@ -199,12 +199,14 @@ void BuildPriceRow(Node& panel, Garage_UI_Upgrade& upgrade) {
     BuildCardCounter(row, upgrade);
     Spacer(row).Grow();
     const Element buttons = Group(row, "buttons").Size(kUpgradeButton.x, kUpgradeButton.y);
-    upgrade.Upgrade_But =
-        TextButton(buttons, "UPGRADE", Role::Go, kUpgradeButton, "glyph/arrow-up-bold").Named("upgrade_resources");
+    upgrade.Upgrade_But = TextButton(buttons, "UPGRADE", Role::Go, kUpgradeButton, "glyph/arrow-up-bold")
+                              .Named("upgrade_resources")
+                              .Sounding(sounds::kUpgrade);
     upgrade.Upgrade_Gray_But =
         TextButton(buttons, "UPGRADE", Role::Disabled, kUpgradeButton, "glyph/arrow-up-bold").Named("upgrade_short");
-    upgrade.BtnUpgradeByCards =
-        TextButton(buttons, "UPGRADE", Role::Selected, kUpgradeButton, "card/gator").Named("upgrade_cards");
+    upgrade.BtnUpgradeByCards = TextButton(buttons, "UPGRADE", Role::Selected, kUpgradeButton, "card/gator")
+                                    .Named("upgrade_cards")
+                                    .Sounding(sounds::kUpgrade);
     upgrade.BtnUpgradeByCards_UnActive =
         TextButton(buttons, "UPGRADE", Role::Disabled, kUpgradeButton, "card/gator").Named("upgrade_cards_short");
     upgrade.Prices = prices;

@@ -3,6 +3,7 @@
 
 #include "content/kit/ui/kit.h"
 #include "content/panels/garage/garage_panels.h"
+#include "content/sounds/sound_paths.h"
 #include "engine/animation/animator.h"
 #include "gameplay/garage/equipment/garage_scroll_controller.h"
 #include "gameplay/garage/equipment/garage_ui_equipment.h"
@@ -77,10 +78,10 @@ Garage_UI_Equipment_Info& BuildInfo(Node& column) {
     AddPriceAmount(prices, "resource/electronics", info.Currency4_Electronics_Text);
     AddPriceAmount(prices, "resource/ruby", info.Currency5_Ruby_Text);
     const Element buttons = Row(body, 8).Named("buttons");
-    info.Buy_But = TextButton(buttons, "BUY", Role::Go, {150, 64});
+    info.Buy_But = TextButton(buttons, "BUY", Role::Go, {150, 64}).Sounding(sounds::kPurchase);
     info.BuyInActive_But = TextButton(buttons, "BUY", Role::Disabled, {150, 64}).Named("buy_locked");
-    info.Equip_But = TextButton(buttons, "FIT", Role::Navigate, {150, 64});
-    info.UnEquip_But = TextButton(buttons, "REMOVE", Role::Close, {150, 64});
+    info.Equip_But = TextButton(buttons, "FIT", Role::Navigate, {150, 64}).Sounding(sounds::kEquip);
+    info.UnEquip_But = TextButton(buttons, "REMOVE", Role::Close, {150, 64}).Sounding(sounds::kUnequip);
     info.But_Go_To_Test_Room = TextButton(buttons, "TEST", Role::Selected, {110, 64});
     return info;
 }

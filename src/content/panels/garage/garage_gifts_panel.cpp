@@ -2,6 +2,7 @@
 
 #include "content/kit/ui/kit.h"
 #include "content/panels/garage/garage_panels.h"
+#include "content/sounds/sound_paths.h"
 #include "engine/animation/animator.h"
 #include "gameplay/garage/panels/forge_key_controller.h"
 #include "gameplay/garage/panels/garage_ui_boxes.h"
@@ -28,7 +29,8 @@ void BuildWaiting(Node& body, Garage_UI_Boxes& boxes) {
     const Element state = Group(body, "box_state").Size(kForgeRow.x, 96);
     const Element waiting = Row(state, 10).Named("waiting").Fill();
     boxes.paneUnlock = waiting;
-    Icon(waiting, "box/golden", 80);
+    // Of no kind: the queue above shows whether the box at its head is golden or silver.
+    Icon(waiting, "glyph/gift", 64, text::Gold(0));
     Text(waiting, "A BOX IS WAITING", text::White(24)).Width(260);
     const Element empty = Row(state, 10).Named("empty").Fill();
     boxes.paneGetBoxs = empty;
@@ -45,7 +47,7 @@ void BuildForge(Node& body, ForgeKeyController& forge) {
     const Element offer = Row(spot, 14).Named("offer").Fill();
     forge.panelForgeKeyGO = offer;
     forge.TextPrice = Amount(offer, "resource/ruby", "100", text::White(30)).Value;
-    forge.Forge_But = TextButton(offer, "FORGE", Role::Go, {190, 78}, "key/silver");
+    forge.Forge_But = TextButton(offer, "FORGE", Role::Go, {190, 78}, "key/silver").Sounding(sounds::kForgeStart);
 
     // It lies over the forge button, so that a running forge cannot be started again.
     const Element timer = Row(spot, 10).Named("timer").Fill().Blocking();
@@ -58,7 +60,7 @@ void BuildForge(Node& body, ForgeKeyController& forge) {
     const Element ready = Row(spot, 14).Named("ready").Fill();
     forge.panelForgedKey_GetKeyGO = ready;
     Icon(ready, "key/silver", 70).Moving(Idle::Pulse);
-    forge.GetKey_But = TextButton(ready, "TAKE", Role::Go, {190, 78});
+    forge.GetKey_But = TextButton(ready, "TAKE", Role::Go, {190, 78}).Sounding(sounds::kForgeDone);
 }
 
 } // namespace

@@ -91,7 +91,7 @@ Node& BuildMissionTime(Node& screen) {
 }
 
 HUD_Pause_v2& BuildPause(Node& screen) {
-    const Element root = Group(screen, "pause");
+    const Element root = Screen(Group(screen, "pause").node(), order::kPause);
     auto& rules = root.Add<HUD_Pause_v2>();
     const DialogElement dialog = Dialog(root.node().AddChild("window"), "PAUSE",
                                         {.Size = {800, 600}, .Header = Role::Navigate, .Closable = false});

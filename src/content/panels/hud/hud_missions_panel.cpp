@@ -3,6 +3,8 @@
 #include "content/kit/ui/kit.h"
 #include "content/panels/hud/hud_clips.h"
 #include "content/panels/hud/hud_parts.h"
+#include "content/sounds/sound_paths.h"
+#include "engine/sound/sound.h"
 #include "engine/ui/picture.h"
 #include "gameplay/hud/hud_controller.h"
 #include "gameplay/hud/hud_mission_item.h"
@@ -55,6 +57,7 @@ void BuildMissionItem(Node& node) {
     colours.Texts = {rules.CurrentText, rules.TargetText};
     rules.CompleateAnimator = plate.node().GetOrAdd<Animator>();
     SwellOnTrigger(*rules.CompleateAnimator, "is_COMPLETE", holder, 0.6f)
+        .At(0, [] { Sound::PlayOneShot(sounds::kMissionComplete); })
         .At(0.2f, Bind(&colours, &HUD_Mission_Item_AnimEvent::CompleateChengColor));
 }
 
@@ -64,7 +67,8 @@ void BuildReminder(Node& root, HUD_Controller& panel) {
     panel.MissionReminder = rules;
     rules.ShowAnimator = reminder.node().GetOrAdd<Animator>();
 
-    const Element card = Plate(reminder, {470, 128}).At(anchor::kTop, 40, -150).ShownBy(reminder, "is_ON");
+    const Element card =
+        Plate(reminder, {470, 128}).At(anchor::kTop, 40, -150).ShownBy(reminder, "is_ON").Heard(sounds::kMissionShow);
     Box(card, box::Glow(Role::Selected, BoxStyle::kRound)).Size(150, 150).Astride(anchor::kLeft, 6, 0);
     rules.Ico = Icon(card, "mission/enemies", 140).Astride(anchor::kLeft, 6, 4);
     const Element words = Column(card, 2, anchor::kLeft).Fill({86, 10, 22, 12});

@@ -3,6 +3,7 @@
 #include "content/kit/ui/kit.h"
 #include "content/panels/hud/hud_clips.h"
 #include "content/panels/hud/hud_parts.h"
+#include "content/sounds/sound_paths.h"
 #include "gameplay/hud/hud_current_car_icon.h"
 #include "gameplay/hud/results/hud_results.h"
 #include "gameplay/hud/results/hud_set_resources_result.h"
@@ -30,7 +31,9 @@ struct TileRefs {
 };
 
 ItemElement AddTile(Node& row, Sprite icon, Role role, Vec2 size, const TileRefs& refs) {
-    const ItemElement tile = Tile(row, std::move(icon), refs.Count, role, size).Animated(Entrance::Pop);
+    const ItemElement tile =
+        Tile(row, std::move(icon), refs.Count, role, size).Animated(Entrance::Pop).Heard(sounds::kUiNotice);
+    tile.Value.Add<CountTicks>(std::string(sounds::kUiCountTick));
     refs.Object = tile;
     refs.Animator = tile.node().GetOrAdd<Animator>();
     if (refs.Text)
@@ -73,7 +76,9 @@ Element AddPill(Node& row, Sprite icon, Ref<Label>& text) {
     const Element pill = Row(row, 6).Height(44).FillWidth();
     pill.Add<Picture>().Box = box::Well(BoxStyle::kRound);
     Icon(pill, std::move(icon), 30);
-    text = Value(pill, "0", text::Dark(22));
+    const Element value = Value(pill, "0", text::Dark(22));
+    value.Add<CountTicks>(std::string(sounds::kUiCountTick));
+    text = value;
     return pill;
 }
 
@@ -140,14 +145,18 @@ void BuildStageStars(Node& holder, HUD_Results& rules) {
         const Element slot = Spot(row, fmt::format("star_{}", i + 1), size, size).Turned(kStageStarLean * (2 - i));
         rules.StageStars.push_back(slot.node().GetOrAdd<Animator>());
         Icon(slot, "item/star_empty", size);
-        Icon(slot, "item/star", size).ShownBy(slot, "is_ON", Entrance::Slam);
+        Icon(slot, "item/star", size).ShownBy(slot, "is_ON", Entrance::Slam).Heard(sounds::kUiStar);
     }
 }
 
 void BuildCaptions(const DialogElement& dialog, HUD_Results& rules) {
     rules.Victory_Animator = dialog.Title.node().GetOrAdd<Animator>();
     dialog.Title.ShownBy(dialog.Title, "is_ON", Entrance::Slam);
-    rules.Defeat_Caption = Text(*dialog.Title.node().Parent(), "DEFEAT", text::Banner(54)).FillWidth(40, 40).At(0, 4);
+    rules.Defeat_Caption = Text(*dialog.Title.node().Parent(), "DEFEAT", text::Banner(54))
+                               .FillWidth(40, 40)
+                               .At(0, 4)
+                               .Entering(Entrance::Cut)
+                               .Heard(sounds::kJingleLose);
 
     const Element stars = Spot(dialog, "stars", 140, 140).Astride(anchor::kTop, 0, 84);
     rules.Start_Animator = stars.node().GetOrAdd<Animator>();

@@ -58,7 +58,8 @@ Map_UI_Settings_SoundMusic& BuildSoundMusic(Node& parent) {
 
 Map_UI_Settings_Controlls& BuildControlChooser(Node& parent) {
     const Element column = Section(parent, "CONTROLS");
-    auto& rules = column.Add<Map_UI_Settings_Controlls>();
+    // On the card itself, so that the tutorial, which offers no choice of controls, hides the card with its title.
+    auto& rules = column.node().Parent()->Add<Map_UI_Settings_Controlls>();
     BuildSchemeChooser(column, rules,
                        {.Width = kSection.x - 20,
                         .Page = kPage,

@@ -12,7 +12,8 @@ using namespace ui;
 
 constexpr Vec2 kBubble{120, 120};
 constexpr float kBubbleWidth = 2.4f; // metres
-constexpr float kAboveTheCar = 6.2f; // metres, clear of the bars
+// Metres. It trails the car, clear of the bars and of the road ahead, where the aliens come from.
+constexpr Vec3 kOverTheCar{0, 2, -5};
 
 void ChooseIcons(MissionShauts& bubble) {
     bubble.sprite_Ruby = "mission/rubies";
@@ -34,13 +35,13 @@ void ChooseIcons(MissionShauts& bubble) {
 }
 
 void BuildBubble(Node& root) {
-    root.SetLocalPosition(Vec3::Up * kAboveTheCar);
+    root.SetLocalPosition(kOverTheCar);
     auto& bubble = root.Add<MissionShauts>();
     ChooseIcons(bubble);
     const Element screen = WorldScreen(root.AddChild("screen"), kBubble, kBubbleWidth);
     bubble.missionShautsAnimator = screen.node().GetOrAdd<Animator>();
     const Element shown = Group(screen, "shown").ShownBy(screen, "is_ON", Entrance::Pop);
-    Icon(shown, "shape/burst", 40).Astride(anchor::kBottom, 0, 4).Turned(180);
+    Icon(shown, "shape/burst", 40).Astride(anchor::kTop, 0, -4); // toward the car, which it trails
     Box(shown, box::Button(Role::Idle, BoxStyle::kRound)).Fill();
     bubble.spriteRenderer = Icon(shown, bubble.sprite_Enemy, 96).At(0, 4);
 }

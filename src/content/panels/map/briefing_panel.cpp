@@ -2,6 +2,7 @@
 
 #include "content/kit/ui/kit.h"
 #include "content/panels/map/map_panels.h"
+#include "content/sounds/sound_paths.h"
 #include "engine/animation/animator.h"
 #include "gameplay/map/briefing/map_ui_brieffing.h"
 #include "gameplay/map/briefing/map_ui_brieffing_locked_panel.h"
@@ -169,7 +170,8 @@ void BuildRoadRow(Node& panel, Map_UI_Brieffing_LockedPanel& rules) {
 
 Map_UI_Brieffing_LockedPanel& BuildLockedPanel(Node& body) {
     // The rules live on the panel itself, so that its buttons listen only while it is shown.
-    const Element panel = Column(body, 8, anchor::kTop).Named("locked").Width(kInner);
+    const Element panel =
+        Column(body, 8, anchor::kTop).Named("locked").Width(kInner).Entering(Entrance::Cut).Heard(sounds::kMapLocked);
     auto& rules = panel.Add<Map_UI_Brieffing_LockedPanel>();
     rules.Panel = panel;
     Icon(panel, "glyph/lock", 84, text::Gold(0)).Named("padlock");
@@ -187,7 +189,8 @@ Map_UI_Brieffing& BuildBriefing(Node& screen) {
     const WindowElement window = Window(screen, "LEVEL", {.Size = kWindow})
                                      .Named("briefing")
                                      .At(anchor::kBottomRight, -kMargin, kMargin)
-                                     .Animated(Entrance::FromRight);
+                                     .Animated(Entrance::FromRight)
+                                     .Heard(sounds::kMapSelect);
     Element(window).HiddenBy(window.node(), "is_QUICK", Entrance::FromRight);
     // The window stands close under the top bar and against the screen's edge: its close button sits inside the
     // header's end rather than astride the corner, where it would cross the bar.
@@ -214,7 +217,9 @@ Map_UI_Brieffing& BuildBriefing(Node& screen) {
     rules.BoxOnMap = BuildGiftBoxRow(list);
 
     rules.butsNextLevelSys = BuildReplayOrNext(unlocked);
-    rules.PlayLevel_But = TextButton(unlocked, "PLAY", Role::Go, {kInner, 90}, "glyph/play").Named("PlayLevel_But");
+    rules.PlayLevel_But = TextButton(unlocked, "PLAY", Role::Go, {kInner, 90}, "glyph/play")
+                              .Named("PlayLevel_But")
+                              .Sounding(sounds::kMapStartLevel);
 
     rules.LockedPanel = BuildLockedPanel(window.Body);
     rules.ComingSoonGO = Text(window.Body, "COMING SOON", text::Dark(34)).Width(kInner).Hidden();

@@ -4,6 +4,7 @@
 #include "content/kit/ui/kit.h"
 #include "content/models/items/items.h"
 #include "content/panels/map/map_panels.h"
+#include "content/sounds/sound_paths.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/template.h"
 #include "engine/ui/picture.h"
@@ -288,7 +289,10 @@ void BuildContentUnlocked(Node& root, Map_UI& ui) {
         slot.Ico = tile.Icon;
         slot.Stars_Text = tile.Value;
         Icon(tile, "glyph/lock", 40, text::Gold(0)).At(0, 10).ShownBy(tile, "is_LOCKED", Entrance::Pop);
-        Tag(tile, "NEW", Role::Special, 18).Astride(anchor::kTopRight, -10, -6).ShownBy(tile, "is_NEW", Entrance::Slam);
+        Tag(tile, "NEW", Role::Special, 18)
+            .Astride(anchor::kTopRight, -10, -6)
+            .ShownBy(tile, "is_NEW", Entrance::Slam)
+            .Heard(sounds::kJingleUnlock);
         rules.Items.push_back(slot);
     }
     const ItemElement stars = Counter(dialog.Body, "item/star", "0", 130);

@@ -3,6 +3,7 @@
 
 #include "content/kit/ui/kit.h"
 #include "content/panels/map/map_panels.h"
+#include "content/sounds/sound_paths.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
@@ -51,6 +52,7 @@ void AddMissionActions(const Element& row, Map_UI_WeeklyMission_Mission& mission
     mission.SkipVIP_Btn = vipSkip.Named(fmt::format("MissionSkipVip_{}", index));
     mission.TakeReward_Btn = TextButton(actions, "TAKE", Role::Go, {220, 70})
                                  .Named(fmt::format("MissionTake_{}", index))
+                                 .Sounding(sounds::kRewardTake)
                                  .PunchedBy(row, "is_COMPLETE");
     const Element waiting = Row(actions, 8).Named("reload").ShownBy(row, "is_RELOAD", Entrance::Fade);
     Icon(waiting, "glyph/check-circle", 40, text::Colored(0, color::kLime));

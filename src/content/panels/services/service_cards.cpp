@@ -2,6 +2,7 @@
 
 #include "content/kit/ui/kit.h"
 #include "content/panels/services/service_panels.h"
+#include "content/sounds/sound_paths.h"
 #include "engine/scene/template.h"
 #include "gameplay/services/no_video_panel.h"
 #include "platform/cards.h"
@@ -53,7 +54,8 @@ void BuildCrossPromo(Node& root) {
 
 void BuildToast(Node& root) {
     const Element screen = Screen(root, order::kNotice);
-    const Element plate = Plate(screen, {620, 64}).At(anchor::kBottom, 0, 36).Entering(Entrance::FromBottom);
+    const Element plate =
+        Plate(screen, {620, 64}).At(anchor::kBottom, 0, 36).Entering(Entrance::FromBottom).Heard(sounds::kUiNotice);
     auto& card = root.Add<ClosingCard>();
     card.Text = Value(plate, "", text::White(24)).Width(580);
 }

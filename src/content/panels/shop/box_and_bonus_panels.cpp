@@ -2,6 +2,7 @@
 
 #include "content/kit/ui/kit.h"
 #include "content/panels/shop/shop_parts.h"
+#include "content/sounds/sound_paths.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/label.h"
 #include "gameplay/shop/gift_boxes/gift_box_unlock_panel.h"
@@ -45,7 +46,7 @@ void BuildGiftBoxPresentation(Node& root) {
     const Element screen = Screen(root, order::kDialog);
     auto& popUp = root.Add<Map_UI_GiftBox_Presentation>();
     const Element plate = Plate(screen, {420, 150}).At(anchor::kTop, 0, -90).Named("won box");
-    plate.ShownBy(root, "is_ON", Entrance::FromTop);
+    plate.ShownBy(root, "is_ON", Entrance::FromTop).Heard(sounds::kBoxDrop);
     popUp.GiftBox_Presentation = root.Get<Animator>();
     const Element row = Row(plate, 14).Fill();
     const Element picture = Group(row, "picture").Size(130, 130);
@@ -60,7 +61,7 @@ void BuildGiftBoxPresentation(Node& root) {
 void BuildBigDailyBonus(const Element& body, UI_DailyBonus& panel) {
     const Element big = Group(body, "big_reward").Size(300, 300).Loose().At(0, 0);
     panel.AnimatorItemDailyBonus_BIG = &big.Add<Animator>();
-    const Element shown = Group(big, "shown").Fill().ShownBy(big.node());
+    const Element shown = Group(big, "shown").Fill().ShownBy(big.node()).Heard(sounds::kRewardShow);
     Sunburst(shown, 300).Loose().Moving(Idle::Spin, 0.4f);
     panel.ImageBonus_BIG = Icon(shown, "resource/ruby", 200).Moving(Idle::Bob).Get<Picture>();
     panel.TxtValue_BIG = Value(shown, "", text::Gold(44)).Astride(anchor::kBottom);

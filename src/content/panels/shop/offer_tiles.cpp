@@ -2,6 +2,7 @@
 
 #include "content/kit/ui/kit.h"
 #include "content/panels/shop/shop_parts.h"
+#include "content/sounds/sound_paths.h"
 #include "engine/scene/template.h"
 #include "engine/ui/label.h"
 #include "gameplay/garage/gadgets_get_infos.h"
@@ -49,11 +50,11 @@ void AddVipPerks(Node& column) {
 void AddVipButtons(Node& column, Map_PremiumShop_SpecialOffer_VIP& offer) {
     const Element inactive = Column(column, 4).Named("inactive");
     offer.inActiveGO = inactive;
-    offer.But = TextButton(inactive, "TAKE", Role::Special, {240, 76});
+    offer.But = TextButton(inactive, "TAKE", Role::Special, {240, 76}).Sounding(sounds::kPurchase);
     const Element active = Column(column, 4).Named("active");
     offer.activeGO = active;
     Tag(active, "VIP IS ON", Role::Go, 20);
-    offer.btnBuy_WhenActive = TextButton(active, "EXTEND", Role::Special, {240, 64});
+    offer.btnBuy_WhenActive = TextButton(active, "EXTEND", Role::Special, {240, 64}).Sounding(sounds::kPurchase);
 }
 
 void BuildTile(Node& root, bool isVip) {
@@ -87,7 +88,7 @@ void BuildTile(Node& root, bool isVip) {
     if (isVip)
         AddVipButtons(column, static_cast<Map_PremiumShop_SpecialOffer_VIP&>(offer));
     else
-        offer.But = TextButton(column, "TAKE", Role::Go, {240, 76});
+        offer.But = TextButton(column, "TAKE", Role::Go, {240, 76}).Sounding(sounds::kPurchase);
     offer.But_Info =
         IconButton(card, "glyph/information-variant", Role::Navigate, {48, 48}).At(anchor::kTopRight, -8, -8);
     const ItemElement sale = Tag(card, "", Role::Close, 18);

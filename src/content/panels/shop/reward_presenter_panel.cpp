@@ -56,12 +56,15 @@ constexpr struct {
 
 // A reward flies up out of the box and settles, turning gently.
 void BuildRewardModel(Node& root, const char* icon) {
-    Icon(Element(root).Size(220, 220), icon, 200).Entering(Entrance::FromBottom).Moving(Idle::Bob);
+    Icon(Element(root).Size(220, 220), icon, 200)
+        .Entering(Entrance::FromBottom)
+        .Heard(sounds::kRewardShow)
+        .Moving(Idle::Bob);
 }
 
 // An upgrade card's own model is only its glow: the projector shows the card of its car in front of it.
 void BuildCardModel(Node& root) {
-    Sparkle(Element(root).Size(220, 220), 200).Entering(Entrance::Pop);
+    Sparkle(Element(root).Size(220, 220), 200).Entering(Entrance::Pop).Heard(sounds::kRewardShow);
 }
 
 // A sealed pack of cards that shakes, then opens to the card of the car that the reward is for, with the car's name.
@@ -71,7 +74,7 @@ Ref<CardCarProjectorSystem> AddCardProjector(const Element& stage) {
     const Element sealed = Group(holder, "sealed pack").Fill();
     Icon(sealed, "glyph/cards", 200, text::Gold(0)).Entering(Entrance::FromBottom).Moving(Idle::Wiggle, 2.5f);
     const Element open = Group(holder, "open card").Fill().Hidden();
-    Sparkle(open, 320).Entering(Entrance::Slam);
+    Sparkle(open, 320).Entering(Entrance::Slam).Heard(sounds::kCardFlip);
     projector.CarCard = Icon(open, "card/gator", 230).Entering(Entrance::Pop).Moving(Idle::Bob).Get<Picture>();
     const TitleElement name = Ribbon(open, "", 340, Role::Navigate).Scaled(0.7f).At(anchor::kBottom, 0, -30);
     name.Entering(Entrance::Pop, 0.2f);
@@ -123,7 +126,8 @@ void AddTakePanel(Node& root, RewardUnboxingController& presenter) {
     panel.Panel = node;
     Element(node).Fill();
     panel.TapZone_Btn = BareButton(node, {1280, 720}).Fill();
-    panel.BtnTake = TextButton(node, "TAKE", Role::Go, {280, 90}).At(anchor::kBottom, 0, 40);
+    panel.BtnTake =
+        TextButton(node, "TAKE", Role::Go, {280, 90}).At(anchor::kBottom, 0, 40).Sounding(sounds::kRewardTake);
     const Element grid = Row(node, 8).At(anchor::kBottomLeft, 24, 30).Named("taken");
     panel.GridResources = grid;
     for (const auto& reward : kRewardIcons) {
@@ -138,7 +142,11 @@ Ref<Node> AddCarStand(Node& stage) {
     const Element holder = Group(stage, "car stand").Size(560, 340).At(0, 70);
     auto& stand = holder.Add<StandRewardsCarsAndEquipments>();
     stand.animator = holder.node().GetOrAdd<Animator>();
-    stand.carIco = Icon(holder, "car/gator", 320).At(0, 20).ShownBy(holder, "is_ON", Entrance::FromLeft).Get<Picture>();
+    stand.carIco = Icon(holder, "car/gator", 320)
+                       .At(0, 20)
+                       .ShownBy(holder, "is_ON", Entrance::FromLeft)
+                       .Heard(sounds::kJingleNewCar)
+                       .Get<Picture>();
     const TitleElement name = Ribbon(holder, "", 420, Role::Special).Scaled(0.8f).At(anchor::kBottom, 0, -10);
     name.ShownBy(holder, "is_ON", Entrance::Pop, 0.2f);
     stand.txtProCarName = name.Caption;

@@ -3,6 +3,7 @@
 
 #include "content/kit/ui/kit.h"
 #include "content/panels/shop/shop_parts.h"
+#include "content/sounds/sound_paths.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/label.h"
 #include "gameplay/garage/panels/garage_ui_stats.h"
@@ -113,7 +114,7 @@ Map_PremiumShop_Equipments_Car& CarStand(Node& parent) {
     car.stat_EatDamage = StatLine(stats, "shape/fangs", Role::Selected);
     car.stat_Handling = StatLine(stats, "glyph/speedometer", Role::Navigate);
     car.stat_Turbo = StatLine(stats, "shape/bolt", Role::Navigate);
-    car.But = TextButton(stand, "TAKE", Role::Go, {170, 60});
+    car.But = TextButton(stand, "TAKE", Role::Go, {170, 60}).Sounding(sounds::kPurchase);
     return car;
 }
 
@@ -123,7 +124,7 @@ Map_PremiumShop_Equipments_Equip& EquipStand(Node& parent) {
     const Element picture = Box(stand, box::Glow(Role::Special, 16)).Size(150, 130);
     equip.Ico = Icon(picture, "gun/1", 120);
     equip.Name_Text = Value(stand, "", text::Dark(18)).Width(150);
-    equip.But = TextButton(stand, "TAKE", Role::Go, {140, 60});
+    equip.But = TextButton(stand, "TAKE", Role::Go, {140, 60}).Sounding(sounds::kPurchase);
     return equip;
 }
 

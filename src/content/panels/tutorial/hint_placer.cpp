@@ -1,29 +1,62 @@
 #include "content/panels/tutorial/hint_placer.h"
 
+#include <cmath>
+
+#include "content/panels/tutorial/hint_spot.h"
+
 #include "engine/animation/animator.h"
+#include "engine/core/time.h"
+#include "engine/math/scalar.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/widget.h"
+#include "engine/ui/widget_walk.h"
 #include "gameplay/tutorial/tutorial_hint_parts.h"
 
 namespace gm {
 namespace {
 
-constexpr float kGap = 12;            // pixels between the arrow and the control
 constexpr float kWorldTarget = 80;    // pixels: the size that a point in the world stands for
 constexpr float kHighOnScreen = 0.7f; // of the height: above this the card goes below
-constexpr float kMargin = 8;          // pixels from the screen's edge
+constexpr float kMargin = 8;          // units from the screen's edge
 constexpr float kAtTheLeft = 0.15f;   // of the width
 constexpr float kLowOnScreen = 0.2f;  // of the height: the tab rows below this take their card above
+constexpr int kLookEvery = 10;        // frames: how often the card looks for a better place as panels come and go
+constexpr float kBob = 6;             // units, of the arrow towards its control and back
+constexpr float kBobPeriod = 1.2f;    // s
+constexpr float kLookReach = 0.5f;    // of a control's size: how far past it its look may count
+constexpr float kAsked = 1.5f;        // things: a card that asks for a side keeps it unless it covers this much more
+
+bool IsAlike(Rect a, Rect b) {
+    constexpr float kSlack = 2; // pixels
+    return std::abs(a.Min.x - b.Min.x) < kSlack && std::abs(a.Min.y - b.Min.y) < kSlack &&
+           std::abs(a.Max.x - b.Max.x) < kSlack && std::abs(a.Max.y - b.Max.y) < kSlack;
+}
+
+// A control's look may reach past its own rectangle, as a day's TAKE tag does below it: the hint keeps clear of all of
+// it, within reason. A button that fills its holder is the holder, with all that stands on it.
+Rect LookOf(Widget& control) {
+    const Rect own = control.ScreenRect();
+    Widget* holder = control.Parent();
+    Widget& widget = holder && IsAlike(holder->ScreenRect(), own) ? *holder : control;
+    const Rect reach = own.Grown(std::max(own.Width(), own.Height()) * kLookReach);
+    Rect look = own;
+    WidgetWalk::Visit(widget, [&look, reach](const PlacedWidget& placed) {
+        const Rect seen = placed.VisibleRect().Within(reach);
+        if (!seen.IsEmpty())
+            look = look.JoinedWith(seen);
+    });
+    return look;
+}
 
 // Where the target is on the screen; empty when it cannot be pointed at.
 std::optional<Rect> ScreenRectOf(const Ref<Node>& target) {
     if (!target || !target->IsActive())
         return std::nullopt;
     if (const Ref<Widget> widget = target->Get<Widget>()) {
-        const Rect rect = widget->ScreenRect();
+        const Rect rect = LookOf(*widget);
         const bool fillsScreen = rect.Width() > Screen::Width() / 2.f && rect.Height() > Screen::Height() / 2.f;
         if (rect.IsEmpty() || fillsScreen)
             return std::nullopt;
@@ -62,9 +95,26 @@ bool IsReachable(const Ref<Node>& focus, Rect target, const Canvas* own) {
     return CanvasOf(hit.Get()) == own || IsWithin(hit.Get(), focusWidget.Get());
 }
 
+// The side that the card asks for, or the one that suits where its control is.
+Vec2 WantedSide(HintPlacer::Side stand, Rect target, Vec2 screen) {
+    if (stand == HintPlacer::Side::Left)
+        return {-1, 0};
+    if (stand == HintPlacer::Side::Below)
+        return {0, -1};
+    // The side bars stand at the screen's left edge: a card for them goes to their right.
+    if (target.Max.x < screen.x * kAtTheLeft && target.Center().y > screen.y * kLowOnScreen)
+        return {1, 0};
+    return target.Center().y > screen.y * kHighOnScreen ? Vec2{0, -1} : Vec2{0, 1};
+}
+
+void MoveTo(Widget& widget, Vec2 middle) {
+    widget.SetScreenPosition(widget.ScreenPosition() + (middle - widget.ScreenRect().Center()));
+}
+
 } // namespace
 
 void HintPlacer::OnLateFrame() {
+    _time += Time::UnscaledDelta();
     if (!State || !State->StateAnimator)
         return;
     const int part = State->StateAnimator->GetInt("part");
@@ -84,36 +134,42 @@ void HintPlacer::OnLateFrame() {
     const bool isPutAway = State->Focus && !State->Focus->IsActive();
     if (own)
         own->SetEnabled(!isPutAway);
-    card.Plate->SetPosition(card.Home);
-    if (card.Arrow)
-        card.Arrow->node().SetLocalEuler(Vec3::Zero);
+    GoHome(card);
 }
 
-// The side bars stand at the screen's left edge: a card for them goes to their right, its arrow pointing left.
+void HintPlacer::GoHome(Card& card) const {
+    card.Plate->SetPosition(card.Home);
+    card.Spot = Vec2::Zero;
+    if (card.Arrow && card.Arrow->node().IsActiveSelf())
+        card.Arrow->node().SetActive(false);
+}
+
 void HintPlacer::Place(Card& card, Rect target) {
     const Rect plate = card.Plate->ScreenRect();
-    const Vec2 reach = (target.Size() + plate.Size()) / 2 + Vec2{kGap, kGap};
-    Vec2 wanted = target.Center() + Vec2{0, reach.y};
-    float turn = 0; // degrees, of the arrow
-    const bool isSideBar =
-        target.Max.x < Screen::Width() * kAtTheLeft && target.Center().y > Screen::Height() * kLowOnScreen;
-    if (isSideBar) {
-        wanted = target.Center() + Vec2{reach.x, 0};
-        turn = -90;
-    } else if (card.Stand == Side::Left) {
-        wanted = target.Center() - Vec2{reach.x, 0};
-        turn = 90;
-    } else if (card.Stand == Side::Below || target.Center().y > Screen::Height() * kHighOnScreen) {
-        wanted = target.Center() - Vec2{0, reach.y};
-        turn = 180;
+    const float scale = card.Plate->Width() > 0 ? plate.Width() / card.Plate->Width() : 1;
+    const Vec2 size{float(Screen::Width()), float(Screen::Height())};
+    HintRoom room{.Screen = Rect{{}, size}.Grown(-kMargin * scale),
+                  .Arrow = card.Arrow ? card.Arrow->Width() * scale : 0,
+                  .Keep = card.Stand == Side::Auto ? 0 : kAsked};
+    if (card.Spot == Vec2::Zero || ++_sinceLook >= kLookEvery) {
+        _sinceLook = 0;
+        room.Things = ThingsOnScreen(node().Get<Canvas>().Get(), State->Focus->Get<Widget>().Get());
+        const std::vector<Vec2> sides = HintSides(target, room.Screen, {WantedSide(card.Stand, target, size)});
+        const std::optional<HintSpot> spot = ChooseHintSpot(target, plate.Size(), sides, room);
+        card.Spot = spot ? spot->Side : sides.front();
     }
-    const Vec2 half = plate.Size() / 2 + Vec2{kMargin, kMargin};
-    const Vec2 screen{float(Screen::Width()), float(Screen::Height())};
-    wanted.x = std::clamp(wanted.x, half.x, std::max(half.x, screen.x - half.x));
-    wanted.y = std::clamp(wanted.y, half.y, std::max(half.y, screen.y - half.y));
-    card.Plate->SetScreenPosition(card.Plate->ScreenPosition() + (wanted - plate.Center()));
-    if (card.Arrow)
-        card.Arrow->node().SetLocalEuler({0, 0, turn});
+    const Rect spot = CardAt(target, plate.Size(), card.Spot, room);
+    MoveTo(*card.Plate, spot.Center());
+    if (!card.Arrow)
+        return;
+    if (!card.Arrow->node().IsActiveSelf())
+        card.Arrow->node().SetActive(true);
+    const Vec2 point = ArrowAt(spot, target, card.Spot, room.Arrow);
+    const Vec2 towards = (target.Center() - point).Normalized();
+    const float bob = kBob * scale * std::sin(_time * 2 * kPi / kBobPeriod);
+    MoveTo(*card.Arrow, point + towards * bob);
+    // The arrow is drawn pointing down.
+    card.Arrow->node().SetLocalEuler({0, 0, std::atan2(towards.y, towards.x) * kRadToDeg + 90});
 }
 
 } // namespace gm

@@ -16,7 +16,6 @@ struct HintPart {
     const char* Line;
     Vec2 Anchor; // where the control it points at is
     Vec2 Offset;
-    const char* Arrow;
     HintPlacer::Side Stand = HintPlacer::Side::Auto;
     bool TapAnywhere = false; // it waits for a tap anywhere rather than on a control, and says so
 };
@@ -32,46 +31,44 @@ constexpr HintPlacer::Side kBelow = HintPlacer::Side::Below, kLeft = HintPlacer:
 constexpr float kBesideWidth = 196; // of the line of a card beside its control
 
 const HintTemplate kHints[] = {
-    {"Tutorial/Map_Garage",
-     {{"YOUR CAR CAN DO BETTER: OPEN THE GARAGE", kBottomRight, {-40, 150}, "shape/arrow-down"}}},
+    {"Tutorial/Map_Garage", {{"YOUR CAR CAN DO BETTER: OPEN THE GARAGE", kBottomRight, {-40, 150}}}},
     {"Tutorial/Garage_Tuning",
-     {{"OPEN TUNING", kBottomLeft, {40, 150}, "shape/arrow-down"},
+     {{"OPEN TUNING", kBottomLeft, {40, 150}},
       // Beside the button: the strip of tiers runs above it.
-      {"UPGRADE YOUR CAR", kBottomRight, {-300, 40}, "shape/arrow-down", kLeft},
-      {"BACK TO THE MAP", kTopLeft, {40, -110}, "shape/arrow-down"}}},
+      {"UPGRADE YOUR CAR", kBottomRight, {-300, 40}, kLeft},
+      {"BACK TO THE MAP", kTopLeft, {40, -110}}}},
     {"Tutorial/Map_Level",
-     {{"TAP THE FIRST LEVEL", kCentre, {0, 160}, "shape/arrow-down"},
+     {{"TAP THE FIRST LEVEL", kCentre, {0, 160}},
       // Beside the button: the briefing's missions are above it.
-      {"PLAY!", kBottomRight, {-300, 40}, "shape/arrow-down", kLeft}}},
+      {"PLAY!", kBottomRight, {-300, 40}, kLeft}}},
     {"Tutorial/Map_DailyBonus",
-     {{"A GIFT FOR YOU EVERY DAY", kBottomLeft, {40, 150}, "shape/arrow-down"},
+     {{"A GIFT FOR YOU EVERY DAY", kBottomLeft, {40, 150}},
       // Below the day, in the window's free lower part: above it the card would cross the window's header.
-      {"TAKE IT", kCentre, {0, -150}, "shape/arrow-down", kBelow},
-      {"OPEN IT IN THE GARAGE", kBottomRight, {-40, 150}, "shape/arrow-down"}}},
+      {"TAKE IT", kCentre, {0, -150}, kBelow},
+      {"OPEN IT IN THE GARAGE", kBottomRight, {-40, 150}}}},
     {"Tutorial/Garage_GiftBox",
-     {{"OPEN THE GIFTS", kBottomLeft, {40, 150}, "shape/arrow-down"},
+     {{"OPEN THE GIFTS", kBottomLeft, {40, 150}},
       // Beside the box's button, whose title stands above it.
-      {"OPEN THE CHEST", kCentre, {0, -150}, "shape/arrow-down", kLeft},
-      // The rewards' presenter has no button that the step waits for: the card keeps this place, right of the
-      // presenter's button, clear of each reward and its name above and of the rewards taken at the bottom left.
-      {"TAKE YOUR REWARD", kCentre, {310, -274}, "shape/arrow-left"},
-      {"BACK TO THE MAP", kTopLeft, {40, -110}, "shape/arrow-down"}}},
-    {"Tutorial/Map_Level2", {{"ON TO THE NEXT STAGE", kCentre, {0, 160}, "shape/arrow-down"}}},
+      {"OPEN THE CHEST", kCentre, {0, -150}, kLeft},
+      {"TAKE YOUR REWARD", kCentre, {310, -274}},
+      {"BACK TO THE MAP", kTopLeft, {40, -110}}}},
+    {"Tutorial/Map_Level2", {{"ON TO THE NEXT STAGE", kCentre, {0, 160}}}},
+    {"Tutorial/Map_Play", {{"PLAY!", kBottomRight, {-300, 40}, kLeft}}},
     {"Tutorial/Map_NewGadget",
      // Under the announcement of the gadget, which fills the middle of the screen.
-     {{"A NEW GADGET IS WAITING", kCentre, {0, -272}, "shape/star", HintPlacer::Side::Auto, true},
-      {"OPEN THE GARAGE", kBottomRight, {-40, 150}, "shape/arrow-down"}}},
+     {{"A NEW GADGET IS WAITING", kCentre, {0, -272}, HintPlacer::Side::Auto, true},
+      {"OPEN THE GARAGE", kBottomRight, {-40, 150}}}},
     {"Tutorial/Garage_Equipment",
-     {{"OPEN TUNING", kBottomLeft, {40, 150}, "shape/arrow-down"},
-      {"OPEN THE EQUIPMENT", kBottomLeft, {40, 150}, "shape/arrow-down"},
-      {"PICK THE NEW GADGET", kCentre, {0, -150}, "shape/arrow-down"},
+     {{"OPEN TUNING", kBottomLeft, {40, 150}},
+      {"OPEN THE EQUIPMENT", kBottomLeft, {40, 150}},
+      {"PICK THE NEW GADGET", kCentre, {0, -150}},
       // Below the item's buttons, where the next row of the list is: its name and price stay in view.
-      {"BUY IT", kBottomRight, {-40, 150}, "shape/arrow-down", kBelow},
-      {"FIT IT ON YOUR CAR", kBottomRight, {-40, 150}, "shape/arrow-down", kBelow},
-      {"BACK TO THE MAP", kTopLeft, {40, -110}, "shape/arrow-down"}}},
+      {"BUY IT", kBottomRight, {-40, 150}, kBelow},
+      {"FIT IT ON YOUR CAR", kBottomRight, {-40, 150}, kBelow},
+      {"BACK TO THE MAP", kTopLeft, {40, -110}}}},
     {"Tutorial/Garage_Cards",
-     {{"YOU HAVE CARDS ENOUGH FOR AN UPGRADE", kCentre, {0, 150}, "shape/star", HintPlacer::Side::Auto, true},
-      {"UPGRADE WITH CARDS", kBottomRight, {-40, 150}, "shape/arrow-down"}}},
+     {{"YOU HAVE CARDS ENOUGH FOR AN UPGRADE", kCentre, {0, 150}, HintPlacer::Side::Auto, true},
+      {"UPGRADE WITH CARDS", kBottomRight, {-40, 150}}}},
 };
 
 void BuildHint(Node& root, const HintTemplate& hint) {
@@ -84,26 +81,28 @@ void BuildHint(Node& root, const HintTemplate& hint) {
     const int parts = static_cast<int>(hint.Parts.size());
     for (int i = 0; i < parts; ++i) {
         const HintPart& part = hint.Parts[i];
-        // A card beside its control keeps narrow and low, clear of what lies to the left of it (the price of an
-        // upgrade): its line wraps, with the arrow at its end.
+        // A card beside its control keeps narrow, clear of what lies to the left of it (the price of an upgrade).
         const bool isBeside = part.Stand == kLeft;
-        const Insets padding{18, 14, 18, 14};
         const Element card =
-            (isBeside ? Row(screen, 6, anchor::kCenter, padding) : Column(screen, 6, anchor::kCenter, padding))
-                .At(part.Anchor, part.Offset.x, part.Offset.y);
+            Column(screen, 6, anchor::kCenter, Insets{18, 14, 18, 14}).At(part.Anchor, part.Offset.x, part.Offset.y);
         Box(card, box::Plate()).Fill().Loose();
         if (isBeside)
             Paragraph(card, part.Line, kBesideWidth, text::Gold(24));
         else
             Text(card, part.Line, text::Gold(30));
-        // The arrow turns about its own middle inside a holder, which the bob moves.
-        const Element holder = Element(card.node().AddChild("arrow")).Size(48, 48).Moving(Idle::Bob);
-        const Element arrow = Icon(holder, part.Arrow, 48, text::Colored(0, color::kYellow));
-        if (part.TapAnywhere)
+        Ref<Widget> pointer;
+        if (part.TapAnywhere) {
+            Icon(card, "shape/star", 48, text::Colored(0, color::kYellow)).Moving(Idle::Bob);
             Text(card, "TAP TO GO ON", text::White(20));
+        } else {
+            // Out of the card's layout: the placer stands it between the card and the control, and turns it.
+            const Element holder = Element(card.node().AddChild("arrow")).Size(48, 48).Loose().Hidden();
+            Icon(holder, "shape/arrow-down", 48, text::Colored(0, color::kYellow));
+            pointer = holder.node().Get<Widget>();
+        }
         card.ShownAt(screen, "part", i, Entrance::Pop);
         placer.Cards.push_back({.Plate = card.node().Get<Widget>(),
-                                .Arrow = arrow.node().Get<Widget>(),
+                                .Arrow = pointer,
                                 .Home = card.node().Get<Widget>()->Position(),
                                 .Stand = part.Stand});
     }

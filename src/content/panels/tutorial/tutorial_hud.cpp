@@ -1,4 +1,5 @@
-// The first level's hints. Each points at the real control, names its key, and waits for the player's "GOT IT!".
+// The first level's hints. Each points at its control, names its key, and waits for the player's "GOT IT!". The
+// controls come on screen only once their lesson is over: each hint shows a picture of its own where they will be.
 
 #include "content/panels/tutorial/tutorial_hud.h"
 
@@ -16,19 +17,37 @@ namespace {
 using namespace ui;
 
 constexpr float kChoiceTile = 170;
+// As the panel of play has its controls, in units.
+constexpr float kSteering = 120, kBomb = 106, kTurbo = 130, kTurboRing = 158;
+constexpr float kArrow = 54;
 constexpr float kChoiceIcon = 44;
 // Below the car, which stands in the middle of the screen while a lesson's hint waits.
 constexpr float kLessonButtonDrop = -200;
 constexpr float kShowClip = 0.3f; // s: the skip panel's pop, after which its countdown starts
 
-// A dark card with a big line, its key and an arrow toward the control.
-Element Hint(Node& parent, std::string line, std::string key, Sprite arrow, Vec2 anchor, Vec2 offset) {
+// A dark card with a big line and its key.
+Element Hint(Node& parent, std::string line, std::string key, Vec2 anchor, Vec2 offset) {
     const Element card = Column(parent, 4, anchor::kCenter, {16, 14, 16, 14}).At(anchor, offset.x, offset.y);
     Box(card, box::Plate()).Fill().Loose();
     Text(card, std::move(line), text::Gold(34));
     Text(card, std::move(key), text::White(22));
-    Icon(card, std::move(arrow), 54, text::Colored(0, color::kYellow)).Moving(Idle::Bob);
     return card;
+}
+
+// A lesson's control as the panel of play will have it, in its place, with the card's arrow over it.
+struct Ghost {
+    Sprite Icon;
+    Role Look;
+    float Diameter;
+    Vec2 Anchor, Offset; // its corner's, from the screen's same corner
+};
+
+void AddGhost(Node& hint, const Ghost& ghost, std::string_view step) {
+    const Element button = RoundButton(hint, ghost.Icon, ghost.Look, ghost.Diameter)
+                               .At(ghost.Anchor, ghost.Offset.x, ghost.Offset.y)
+                               .ShownBy(hint, step, Entrance::Pop)
+                               .Moving(Idle::Pulse);
+    button.node().Get<Widget>()->BlocksPointer = false;
 }
 
 // Gives the card, which the skip window hides while it asks.
@@ -52,12 +71,36 @@ void BuildLessons(Node& root, HUD_Tutorial& rules) {
     const Element group = Group(root, "controls");
     const Element hints = Group(group, "hints");
     rules.ControllsButs_Animator = hints.node().GetOrAdd<Animator>();
-    Hint(hints, "HOLD TO STEER", "KEYS: ARROWS OR A AND D", "shape/arrow-down", anchor::kBottomLeft, {40, 170})
+    Hint(hints, "HOLD TO STEER", "KEYS: ARROWS OR A AND D", anchor::kBottomLeft, {24, 206})
         .ShownBy(hints, "is_STEP1", Entrance::FromLeft);
-    Hint(hints, "TURBO: RAM THEM!", "KEY: X", "shape/arrow-down", anchor::kBottomRight, {-24, 190})
+    Hint(hints, "TURBO: RAM THEM!", "KEY: X", anchor::kBottomRight, {-14, 236})
         .ShownBy(hints, "is_STEP2", Entrance::FromRight);
-    Hint(hints, "DROP A BOMB!", "KEY: SPACE", "shape/arrow-down", anchor::kBottomRight, {-150, 170})
+    Hint(hints, "DROP A BOMB!", "KEY: SPACE", anchor::kBottomRight, {-120, 190})
         .ShownBy(hints, "is_STEP3", Entrance::FromRight);
+    // Where the panel of play puts them in the usual scheme: both arrows at the left, bomb and turbo at the right.
+    const float arrows = kMargin + 10, bombs = kMargin + kTurboRing + 6;
+    AddGhost(hints, {"shape/arrow-left", Role::Navigate, kSteering, anchor::kBottomLeft, {arrows, kMargin + 6}},
+             "is_STEP1");
+    AddGhost(
+        hints,
+        {"shape/arrow-right", Role::Navigate, kSteering, anchor::kBottomLeft, {arrows + kSteering + 14, kMargin + 6}},
+        "is_STEP1");
+    AddGhost(hints, {"item/turbo", Role::Selected, kTurbo, anchor::kBottomRight, {-kMargin - 8, kMargin + 8}},
+             "is_STEP2");
+    AddGhost(hints, {"bomb/1", Role::Close, kBomb, anchor::kBottomRight, {-bombs, kMargin + 2}}, "is_STEP3");
+    const std::pair<const char*, Vec2> kArrows[] = {
+        {"is_STEP1", {arrows + kSteering + 7 - kArrow / 2, kMargin + 6 + kSteering + 6}},
+        {"is_STEP2", {-kMargin - 8 - kTurbo / 2 - kArrow / 2, kMargin + 8 + kTurbo + 6}},
+        {"is_STEP3", {-bombs - kBomb / 2 - kArrow / 2, kMargin + 2 + kBomb + 6}},
+    };
+    for (const auto& [step, at] : kArrows) {
+        const Vec2 corner = at.x < 0 ? anchor::kBottomRight : anchor::kBottomLeft;
+        const float x = at.x < 0 ? at.x + kArrow : at.x;
+        Icon(hints, "shape/arrow-down", kArrow, text::Colored(0, color::kYellow))
+            .At(corner, x, at.y)
+            .ShownBy(hints, step, Entrance::Pop)
+            .Moving(Idle::Bob);
+    }
     for (const char* step : {"is_STEP1", "is_STEP2", "is_STEP3"}) {
         TextButton(hints, "GOT IT!", Role::Go, {240, 78})
             .Named(std::string("Lesson_But_") + step)

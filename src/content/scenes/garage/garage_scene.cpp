@@ -12,6 +12,7 @@
 #include "content/scenes/garage/garage_room.h"
 #include "content/scenes/garage/garage_views.h"
 #include "content/scenes/garage/test_room_scene.h"
+#include "content/sounds/sound_paths.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -19,6 +20,7 @@
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
 #include "engine/scene/scenes.h"
+#include "engine/sound/sound_emitter.h"
 #include "gameplay/game/game.h"
 #include "gameplay/game/layers.h"
 #include "gameplay/garage/equipment/garage_equipment_display.h"
@@ -268,6 +270,7 @@ void AddGiftTimer(Node& root, Garage_UI_Boxes& boxes) {
 
 void BuildGarage(Node& scene) {
     Node& root = scene.AddChild("garage");
+    root.AddChild("music").Add<SoundEmitter>(sounds::kMusicGarage);
     garage_room::AddAir(root);
     garage_room::AddRoom(root);
     auto& garage = root.Add<Garage_Controller>();

@@ -8,12 +8,14 @@
 #include "content/scenes/map/friends_film.h"
 #include "content/scenes/map/planet_framing.h"
 #include "content/scenes/map/planet_objects.h"
+#include "content/sounds/sound_paths.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
 #include "engine/render/screen_effect.h"
 #include "engine/scene/scenes.h"
+#include "engine/sound/sound_emitter.h"
 #include "gameplay/game/game.h"
 #include "gameplay/map/input/map_camera_rotator.h"
 #include "gameplay/map/input/map_click_manager.h"
@@ -106,6 +108,7 @@ MapCameraRotator& AddCameraRig(Node& root, PlanetCamerasManager& cameras) {
 }
 
 void BuildMap(Node& root) {
+    root.AddChild("music").Add<SoundEmitter>(sounds::kMusicMap);
     AddAir(root);
     Node& planetNode = root.AddChild("planet");
     models::Add(planetNode, "ground", models::planet::Planet);

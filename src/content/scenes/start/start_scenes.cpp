@@ -5,6 +5,7 @@
 #include "content/panels/services/service_panels.h"
 #include "content/scenes/start/loading_screen.h"
 #include "content/scenes/start/showroom.h"
+#include "content/sounds/sound_paths.h"
 #include "gameplay/game/pre_splash_controller.h"
 #include "gameplay/game/scene_names.h"
 #include "gameplay/game/splash_controller.h"
@@ -40,7 +41,7 @@ void BuildFirstScene(Node& root) {
 }
 
 void AddSplashLogo(Node& screen) {
-    const ui::Element title = ui::Group(screen, "title").Entering(ui::Entrance::Slam);
+    const ui::Element title = ui::Group(screen, "title").Entering(ui::Entrance::Slam).Heard(sounds::kJingleSplash);
     ui::Logo(title).Scaled(2.4f).At(0, 130).Moving(ui::Idle::Pulse, 0.4f);
     ui::Sparkle(title, 54).At(-240, 292);
     ui::Sparkle(title, 36).At(250, 50);

@@ -223,7 +223,8 @@ Animator& AddPickupBurst(Node& parent, Color color, sounds::Path sound) {
     Node& burst = parent.AddChild("picked", Vec3::Up * 1.2f);
     effects::Confetti(burst.AddChild("confetti"));
     effects::Collected(burst.AddChild("shine"), color);
-    burst.Add<SoundEmitter>(sound);
+    // Beside the sparks, so that it plays as they do, when the box is taken, and not as the level loads.
+    burst.AddChild("sound").Add<SoundEmitter>(sound);
     auto& animator = burst.Add<Animator>();
     animator.AddState("waiting");
     AnimState& picked = animator.AddState("picked");

@@ -162,7 +162,8 @@ void HUD_Results::OfferButtons() {
     if (!_win)
         return Restart_But->node().SetActive(true);
 
-    MultiplierBut_Highlight->SetActive(true);
+    // The tutorial's win offers no multiplier, so there is nothing for the glow to frame.
+    MultiplierBut_Highlight->SetActive(!LoadedLevel::IsTutorial());
     if (LoadedLevel::IsTutorial()) {
         Progress::game().Tutorial_StartLevel_Compleate = true;
     } else if (Progress::game().VIP_Active) {
