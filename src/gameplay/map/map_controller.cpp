@@ -126,6 +126,8 @@ void Map_Controller::CreatePlayerCarOnMap() {
     if (!model)
         return;
     _carOnMap = model.Instantiate().GetOrAdd<Map_CarOnMap>();
+    if (const Ref<Node> hop = _carOnMap->node().FindChild(kMapCarHopNode))
+        _carOnMap->StateAnimator = hop->Get<Animator>();
     const Progress::Levels& levels = Progress::levels();
     const Ref<Map_Planet> planet = GetCurrentPlanet();
     if (!planet || !Progress::levels().IsUnlockedLevel(levels.LastLoad_Pack, levels.LastLoad_Level) ||

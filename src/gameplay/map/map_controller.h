@@ -113,6 +113,9 @@ private:
     AmbientMode _prevAmbientMode = AmbientMode::Sky;
 };
 
+// The child of a map car's template whose animator hops it: bools "hide" and "show".
+inline constexpr const char* kMapCarHopNode = "hop";
+
 // The player's car standing on the level last chosen; it hops from level to level.
 class Map_CarOnMap : public Component {
 public:

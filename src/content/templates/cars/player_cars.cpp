@@ -135,8 +135,7 @@ void BuildShowCar(Node& root, const CarModel& model) {
 
 // The car on the map shrinks away from one level and springs up on the next, with the drive heard between.
 void AnimateMapHop(Node& root, Node& art) {
-    auto& car = root.Add<Map_CarOnMap>();
-    Animator& animator = root.AddChild("hop").Add<Animator>();
+    Animator& animator = root.AddChild(kMapCarHopNode).Add<Animator>();
     animator.AddState("standing");
     animator.AddState("leaving").Scale(art, {{0, 1}, {0.2f, 0.05f, Ease::In}}).KeepPose().OnEnter([] {
         Sound::PlayOneShot(sounds::kMapTravel);
@@ -145,7 +144,6 @@ void AnimateMapHop(Node& root, Node& art) {
     animator.AddTransition("standing", "leaving").When("hide");
     animator.AddTransition("leaving", "arriving").When("show");
     animator.AddTransition("arriving", "standing").AtEnd();
-    car.StateAnimator = animator;
 }
 
 void BuildMapCar(Node& root, const CarModel& model) {
