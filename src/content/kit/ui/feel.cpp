@@ -42,14 +42,18 @@ Control& ButtonFeel::control() {
 void ButtonFeel::OnEnable() {
     if (Face)
         Face->Zoom = 1;
-    // A button is heard whenever it acts, also when the back key presses it for the player.
-    if (const Ref<Button> button = node().Get<Button>())
-        button->OnClickWired.Add(this, &ButtonFeel::PlayClick);
+    Listen();
 }
 
-void ButtonFeel::OnDisable() {
-    if (const Ref<Button> button = node().Get<Button>())
-        button->OnClickWired.RemoveAllOf(this);
+// A button is heard whenever it acts, also when the back key presses it for the player. The listener stays for the
+// button's life: a click that hides the button is still heard.
+void ButtonFeel::Listen() {
+    if (_isListening)
+        return;
+    if (const Ref<Button> button = node().Get<Button>()) {
+        button->OnClickWired.Add(this, &ButtonFeel::PlayClick);
+        _isListening = true;
+    }
 }
 
 void ButtonFeel::PlayClick() {
@@ -58,6 +62,7 @@ void ButtonFeel::PlayClick() {
 }
 
 void ButtonFeel::OnLateFrame() {
+    Listen();
     const bool greyed = !control().IsInteractable();
     if (std::exchange(_greyed, greyed) != greyed && _role)
         SetRole(*_role);
@@ -79,7 +84,7 @@ void ButtonFeel::OnPointerEnter() {
 }
 
 void ButtonFeel::OnPointerClick(const PointerEvent&) {
-    if (ClickSound.empty() || (node().Get<Button>() && control().CanAct()))
+    if (ClickSound.empty() || (_isListening && control().CanAct()))
         return;
     Sound::PlayOneShot(control().CanAct() ? ClickSound : std::string(sounds::kUiDenied));
 }

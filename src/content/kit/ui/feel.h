@@ -23,19 +23,20 @@ public:
     void SetRole(Role role);
 
     void OnEnable() override;
-    void OnDisable() override;
     void OnLateFrame() override;
     void OnPointerEnter() override;
     void OnPointerClick(const PointerEvent&) override;
 
 private:
     Control& control();
+    void Listen();
     void PlayClick();
     void Paint(Role role) const;
 
     Ref<Control> _control;
     std::optional<Role> _role;
     bool _greyed = false;
+    bool _isListening = false;
     float _zoomSpeed = 0;
 };
 
