@@ -41,7 +41,8 @@ void AddAirAndLight(Node& root, const Biome& biome) {
 }
 
 void AddStart(Node& root, const LevelFile& level, const Terrain& terrain) {
-    AddStartPoint(root, terrain.OnGround(level.Start), level.StartYaw);
+    Node& start = AddStartPoint(root, terrain.OnGround(level.Start), level.StartYaw);
+    start.SetLocalRotation(terrain.Turn(level.Start, level.StartYaw));
 }
 
 // One inactive group for each stage; the level keeps the one being played and destroys the rest.

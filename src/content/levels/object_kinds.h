@@ -52,6 +52,9 @@ struct ObjectKind {
     float Radius = 1.5f;              // scattered scenery keeps this far from it
     std::vector<std::string> Options; // any other is an error in the file
     bool MustBeReachable = false;     // for `validate`: a car has to be able to drive up to it
+    // The radius of the flat plate it lays on the ground (a start pad, a heliport), or 0. The ground under it is made a
+    // plane that it lies along, so that it neither floats on a slope nor sinks into one (see Terrain).
+    float Plate = 0;
 };
 
 // Registering a name again replaces it.

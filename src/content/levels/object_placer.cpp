@@ -130,7 +130,8 @@ void ObjectPlacer::PlaceOne(Node& parent, const ObjectKind& kind, Placement plac
     }
     Node& node = parent.AddChild(fmt::format("{}_{}", placement.Kind, parent.ChildCount()));
     node.SetPosition(placement.Position);
-    node.SetEuler({0, placement.Yaw, 0});
+    const Quat upright = Quat::Euler(0, placement.Yaw, 0);
+    node.SetRotation(kind.Plate > 0 ? _terrain->Turn(placement.Position.XZ(), placement.Yaw) : upright);
     kind.Build(node, placement);
 }
 

@@ -59,6 +59,7 @@ public:
     }
 
     const RoadLine& line() const { return _line; }
+    const Terrain& terrain() const { return _terrain; }
     Painter& Flat() { return _flat; }
 
     Vec3 At(int i, float offset, float lift) const {
@@ -93,6 +94,31 @@ void PaintSurface(RoadPainter& paint, const Layers& y, const models::scenery::Bi
     for (int i = 0; i + 1 < line.Count(); ++i) {
         paint.Strip(i, -verge, verge, y.Verge, biome.Verge);
         paint.Strip(i, -line.HalfWidth, line.HalfWidth, y.Asphalt, biome.Road);
+    }
+}
+
+// Where a road turns sharply between two samples, the strips' straight edges cut across the outside of the bend and
+// a notch of verge shows in the asphalt: a disc of asphalt, and one of verge under it, round the turn fill it out.
+void RoundSharpBends(RoadPainter& paint, const Layers& y, const models::scenery::Biome& biome) {
+    constexpr float kSharp = 0.97f; // the cosine of the turn over two samples, about 14 degrees
+    constexpr int kSides = 16;
+    const RoadLine& line = paint.line();
+    const float verge = line.HalfWidth + kKerbWidth + Terrain::kVerge;
+    for (int i = 1; i + 1 < line.Count(); ++i) {
+        if (Dot(line.Ahead[i - 1], line.Ahead[i + 1]) > kSharp)
+            continue;
+        const Vec2 middle = line.Points[i];
+        for (const auto& [radius, lift, color] :
+             {std::tuple{verge, y.Verge, biome.Verge}, std::tuple{line.HalfWidth, y.Asphalt, biome.Road}}) {
+            const Vec3 centre = paint.terrain().OnGround(middle) + Vec3::Up * lift;
+            const auto rim = [&](int k) {
+                const float angle = 2 * kPi * k / kSides;
+                const Vec2 at = middle + Vec2{std::cos(angle), std::sin(angle)} * radius;
+                return paint.terrain().OnGround(at) + Vec3::Up * lift;
+            };
+            for (int k = 0; k < kSides; ++k)
+                paint.Flat().Quad(centre, rim(k), rim(k + 1), centre, color);
+        }
     }
 }
 
@@ -174,6 +200,8 @@ void PaintCorner(const Terrain& terrain, const RoadCorner& corner, Mesh& flat, M
         asphalt.Quad(inside, at(a, 0) + lifted, at(b, 0) + lifted, inside, biome.Road);
         const Vec2 across = (b - a).Normalized(), outward{across.y, -across.x};
         const float away = Dot(outward, a - corner.Inside) > 0 ? kKerbWidth : -kKerbWidth;
+        if (!corner.Kerbed[k])
+            continue;
         KerbPiece(kerb, at(a, 0), at(b, 0), at(a + outward * away, 0), at(b + outward * away, 0),
                   StripeOf(static_cast<int>(k) / 2)); // the arc's pieces are half as long
     }
@@ -196,6 +224,7 @@ void BuildRoads(Node& parent, const Terrain& terrain, const LevelFile& level, co
         RoadPainter paint(terrain, road, flat, kerbs);
         const Layers y = LayersOf(road);
         PaintSurface(paint, y, biome);
+        RoundSharpBends(paint, y, biome);
         PaintPatches(paint, y, biome, level.Heights.Seed + road);
         PaintManholes(paint, y, biome, level.Heights.Seed + road);
         PaintMarkings(paint, y, level.Roads[road]);

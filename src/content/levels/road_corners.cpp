@@ -95,6 +95,33 @@ RoadCorner Round(Vec2 from, Vec2 corner, Vec2 to) {
     return round;
 }
 
+// A plate laid over a road's edge covers it, and the kerb gives way under it: a piece of kerb from a to b, along its
+// inner edge, reaching `reach` beyond it.
+bool UnderPlate(const Terrain& terrain, Vec2 a, Vec2 b, float reach) {
+    constexpr float kClear = 0.3f; // past the plate's rim
+    return terrain.FromPlate(a) < reach + kClear || terrain.FromPlate(b) < reach + kClear;
+}
+
+// After the corners are planned, so that a plate's edge is not taken for a road's.
+void LeaveOutUnderPlates(const Terrain& terrain, KerbPlan& plan) {
+    for (int road = 0; road < std::ssize(plan.Kerbed); ++road) {
+        const RoadLine& line = terrain.Roads()[road];
+        for (int side = 0; side < 2; ++side) {
+            std::vector<bool>& kerbed = plan.Kerbed[road][side];
+            const float offset = kSides[side] * line.HalfWidth;
+            const float outer = kSides[side] * (line.HalfWidth + kKerbReach);
+            for (int i = 0; i < std::ssize(kerbed); ++i) {
+                kerbed[i] = kerbed[i] && !UnderPlate(terrain, line.Side(i, offset), line.Side(i + 1, offset), 0) &&
+                            !UnderPlate(terrain, line.Side(i, outer), line.Side(i + 1, outer), 0);
+            }
+        }
+    }
+    for (RoadCorner& corner : plan.Corners) {
+        for (size_t k = 0; k + 1 < corner.Arc.size(); ++k)
+            corner.Kerbed.push_back(!UnderPlate(terrain, corner.Arc[k], corner.Arc[k + 1], kKerbReach));
+    }
+}
+
 } // namespace
 
 KerbPlan PlanKerbs(const Terrain& terrain) {
@@ -117,6 +144,7 @@ KerbPlan PlanKerbs(const Terrain& terrain) {
         const Vec2 from = CutBack(terrain, plan, one), to = CutBack(terrain, plan, *partner);
         plan.Corners.push_back(Round(from, CornerOf(one, *partner), to));
     }
+    LeaveOutUnderPlates(terrain, plan);
     return plan;
 }
 

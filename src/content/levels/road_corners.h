@@ -9,8 +9,9 @@ namespace gm::levels {
 
 // Where two roads meet, the kerbs stop short and a rounded corner of asphalt and kerb joins them.
 struct RoadCorner {
-    std::vector<Vec2> Arc; // the kerb's inner edge, from one road to the other
-    Vec2 Inside;           // just past where the two roads' edges meet, which the corner is filled from
+    std::vector<Vec2> Arc;    // the kerb's inner edge, from one road to the other
+    Vec2 Inside;              // just past where the two roads' edges meet, which the corner is filled from
+    std::vector<bool> Kerbed; // for each piece of the arc
 };
 
 struct KerbPlan {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/levels/object_kinds.h"
+#include "content/levels/object_placer.h"
 #include "engine/math/scalar.h"
 
 namespace gm::levels {
@@ -14,6 +16,14 @@ constexpr float kRollingIn = 14; // units over which it comes to its full roll
 constexpr float kRimWidth = 28;  // over which the ground climbs beyond the outline
 constexpr int kStretchSegments = 12;
 constexpr int kPatternSamples = 12; // the road's dashes repeat every 6 samples and its kerb stripes every 4
+// Round a plate the ground stays level a little past its rim, where a car's wheels meet it, then eases back into
+// the land's roll over a skirt gentle enough to drive up and down.
+constexpr float kLevelBeyondPlate = 3.5f; // a cell of the ground's grid, corner to corner
+constexpr float kPlateSkirt = 6;          // at the least
+constexpr float kLongestSkirt = 20;
+constexpr float kSkirtPerRise = 5; // units of skirt for each unit the land stands off the rim: at most 1 in 3
+constexpr int kSkirtSamples = 16;
+constexpr std::string_view kStartKind = "PlayerStartPoint"; // the kind whose pad the level's start lays
 
 Vec2 CatmullRom(Vec2 a, Vec2 b, Vec2 c, Vec2 d, float t) {
     const float t2 = t * t, t3 = t2 * t;
@@ -76,6 +86,12 @@ float RingSpacing(const std::vector<Vec2>& curve, float spacing) {
     return length / static_cast<float>(repeats * kPatternSamples);
 }
 
+// Where the level ground ends, straight out from the plate toward the point: its skirt runs from there down or up to
+// the land, where the plane itself would run on up the hill, or out over a hollow.
+float RimHeight(const Plate& plate, Vec2 point, float distance) {
+    return plate.PlaneAt(plate.At + (point - plate.At) * ((plate.Radius + kLevelBeyondPlate) / distance));
+}
+
 } // namespace
 
 RoadLine SampleRoad(const RoadSpec& road, float spacing) {
@@ -134,6 +150,72 @@ Terrain::Terrain(const LevelFile& level) : _outline(level.Outline), _heights(lev
             }
         }
     }
+    std::vector<Plate> plates;
+    if (const ObjectKind* start = FindObjectKind(kStartKind); start && start->Plate > 0)
+        plates.push_back({.Kind = std::string(kStartKind), .At = level.Start, .Radius = start->Plate});
+    FindPlates(level, level.Objects, plates);
+    for (const std::vector<const Json*>& stage : level.Stages)
+        FindPlates(level, stage, plates);
+    // The large first: a pickup's pad beside a heliport takes the heliport's level, not the other way round.
+    std::ranges::stable_sort(plates, std::ranges::greater{}, &Plate::Radius);
+    for (Plate& plate : plates)
+        AddPlate(std::move(plate));
+}
+
+void Terrain::FindPlates(const LevelFile& level, const std::vector<const Json*>& entries, std::vector<Plate>& plates) {
+    for (const Json* entry : entries) {
+        const std::string& name = entry->Find("kind")->Text;
+        const ObjectKind* kind = FindObjectKind(name);
+        if (!kind || kind->Plate <= 0)
+            continue;
+        for (const Vec2 spot : ObjectSpots(level, *entry, "objects"))
+            plates.push_back({.Kind = name, .At = spot, .Radius = kind->Plate});
+    }
+}
+
+// Each plate's plane runs through the land under its middle and follows the slope across it: only the land's bumps
+// are dug away and filled in, so the skirt stays gentle even on a hillside. Plates whose level ground overlaps, the
+// larger first, share one plane.
+void Terrain::AddPlate(Plate plate) {
+    const Vec2 at = plate.At, east{plate.Radius, 0}, north{0, plate.Radius};
+    plate.Height = LandHeight(at);
+    plate.Slope = Vec2{LandHeight(at + east) - LandHeight(at - east), LandHeight(at + north) - LandHeight(at - north)} /
+                  (2 * plate.Radius);
+    for (const Plate& crowded : _plates) {
+        if (Distance(at, crowded.At) < plate.Radius + crowded.Radius + 2 * kLevelBeyondPlate) {
+            plate.Height = crowded.PlaneAt(at);
+            plate.Slope = crowded.Slope;
+            break;
+        }
+    }
+    plate.Skirt = SkirtFor(plate);
+    _plates.push_back(std::move(plate));
+}
+
+// On a curved hill the land draws away from a plate's plane: the farther it has drawn away at the skirt's foot, the
+// longer the skirt, so that it never banks up steeper than a car can drive.
+float Terrain::SkirtFor(const Plate& plate) const {
+    const float level = plate.Radius + kLevelBeyondPlate;
+    float skirt = kPlateSkirt;
+    for (int pass = 0; pass < 2; ++pass) {
+        float rise = 0;
+        for (int k = 0; k < kSkirtSamples; ++k) {
+            const float angle = 2 * kPi * k / kSkirtSamples;
+            const Vec2 foot = plate.At + Vec2{std::cos(angle), std::sin(angle)} * (level + skirt);
+            rise = std::max(rise, std::abs(LandHeight(foot) - RimHeight(plate, foot, level + skirt)));
+        }
+        skirt = std::clamp(rise * kSkirtPerRise, skirt, kLongestSkirt);
+    }
+    return skirt;
+}
+
+Quat Terrain::Turn(Vec2 point, float yaw) const {
+    const Quat upright = Quat::Euler(0, yaw, 0);
+    for (const Plate& plate : _plates) {
+        if (Distance(point, plate.At) < 0.01f)
+            return Quat::FromTo(Vec3::Up, plate.Up()) * upright;
+    }
+    return upright;
 }
 
 float Terrain::FromRoad(Vec2 point, int except) const {
@@ -181,8 +263,42 @@ float Terrain::FromOutline(Vec2 point) const {
     return inside ? -nearest : nearest;
 }
 
+float Terrain::FromPlate(Vec2 point) const {
+    float nearest = 1e9f;
+    for (const Plate& plate : _plates)
+        nearest = std::min(nearest, Distance(point, plate.At) - plate.Radius);
+    return nearest;
+}
+
+// Under a plate and just round it, its plane. Across the skirts, the land and the planes of the plates whose skirts
+// reach there are weighed together: a plate's weight grows without end toward its level ground, so that the ground
+// meets it there whatever other skirts reach that far, and runs smoothly between two plates. A skirt never reaches
+// onto a road, which stays level.
 float Terrain::Height(Vec2 point) const {
     const float fromRoad = FromRoad(point);
+    const float offRoad = SmoothStep(0, kVerge + kFlatBeside + kRollingIn / 2, fromRoad);
+    float planes = 0, weights = 0;
+    for (const Plate& plate : _plates) {
+        const float level = plate.Radius + kLevelBeyondPlate;
+        const float distance = Distance(point, plate.At);
+        if (distance <= level)
+            return plate.PlaneAt(point);
+        if (distance >= level + plate.Skirt)
+            continue;
+        const float near = 1 - SmoothStep(level, level + plate.Skirt, distance);
+        const float weight = offRoad * near / (1 - near);
+        planes += weight * RimHeight(plate, point, distance);
+        weights += weight;
+    }
+    const float land = LandHeight(point, fromRoad);
+    return weights > 0 ? (planes + land) / (weights + 1) : land;
+}
+
+float Terrain::LandHeight(Vec2 point) const {
+    return LandHeight(point, FromRoad(point));
+}
+
+float Terrain::LandHeight(Vec2 point, float fromRoad) const {
     const float open = SmoothStep(kVerge + kFlatBeside, kVerge + kFlatBeside + kRollingIn, fromRoad);
     const Vec2 p = point * _heights.Scale;
     const float roll = ValueNoise(p, _heights.Seed) * 0.7f + ValueNoise(p * 2.3f, _heights.Seed + 7) * 0.3f;

@@ -28,17 +28,24 @@
 namespace gm::models {
 namespace {
 
+// The pad is low, with a bevelled rim, so that a car rolls up onto it from any side as over a kerb.
+constexpr float kHeliPadRadius = 4.4f; // at its foot
+constexpr float kHeliPadTopRadius = 4;
+constexpr float kHeliPadHeight = 0.14f;
+constexpr int kHeliPadSides = 28;
+
 void HeliPad(Builder& m) {
-    m.Cylinder(4, 0.25f, kIron).Sides(28);
-    m.Disc(3.4f, kRoad).At(0, 0.26f, 0).Sides(28).Decal();
-    m.Torus(3.05f, 0.12f, kYellow).At(0, 0.27f, 0).Scale(1, 0.1f, 1).Decal();
-    m.Box({0.5f, 0.05f, 2.6f}, kWhite, 0.02f).At(-0.9f, 0.26f, 0).Decal();
-    m.Box({0.5f, 0.05f, 2.6f}, kWhite, 0.02f).At(0.9f, 0.26f, 0).Decal();
-    m.Box({1.3f, 0.05f, 0.5f}, kWhite, 0.02f).At(0, 0.26f, 0).Decal();
+    m.Taper(kHeliPadRadius, kHeliPadTopRadius, kHeliPadHeight, kIron).At(0, kHeliPadHeight / 2, 0).Sides(kHeliPadSides);
+    const float paint = kHeliPadHeight + 0.005f;
+    m.Disc(3.4f, kRoad).At(0, paint, 0).Sides(kHeliPadSides).Decal();
+    m.Torus(3.05f, 0.12f, kYellow).At(0, paint + 0.01f, 0).Scale(1, 0.1f, 1).Decal();
+    m.Box({0.5f, 0.05f, 2.6f}, kWhite, 0.02f).At(-0.9f, paint, 0).Decal();
+    m.Box({0.5f, 0.05f, 2.6f}, kWhite, 0.02f).At(0.9f, paint, 0).Decal();
+    m.Box({1.3f, 0.05f, 0.5f}, kWhite, 0.02f).At(0, paint, 0).Decal();
 }
 
 void PadLights(Builder& m) {
-    m.Around(8, [&] { m.Sphere(0.2f, kAcid).At(0, 0.32f, 3.7f).Glow(); });
+    m.Around(8, [&] { m.Sphere(0.2f, kAcid).At(0, kHeliPadHeight + 0.06f, 3.7f).Glow(); });
 }
 
 // A console on a post, with a slot for the card and a screen.
@@ -136,10 +143,29 @@ FinishHeliportControlPanel& AddControlPanel(Node& parent, Vec3 at) {
     return panel;
 }
 
+// The pad's own shape, round and bevelled as it is drawn: a box would stand out past the rim at its corners.
+CollisionMesh PadShape() {
+    CollisionMesh shape;
+    const auto rim = [](int k, float radius, float height) {
+        const float angle = 2 * kPi * k / models::kHeliPadSides;
+        return Vec3{std::cos(angle) * radius, height, std::sin(angle) * radius};
+    };
+    for (int k = 0; k < models::kHeliPadSides; ++k) {
+        const Vec3 top = rim(k, models::kHeliPadTopRadius, models::kHeliPadHeight);
+        const Vec3 nextTop = rim(k + 1, models::kHeliPadTopRadius, models::kHeliPadHeight);
+        shape.AddTriangle(Vec3::Up * models::kHeliPadHeight, top, nextTop);
+        shape.AddQuad(top, rim(k, models::kHeliPadRadius, 0), rim(k + 1, models::kHeliPadRadius, 0), nextTop);
+    }
+    return shape;
+}
+
 void BuildHeliport(Node& root, const levels::Placement& placement) {
     models::Add(root, "pad", models::HeliPad);
-    root.Add<BoxCollider>(Vec3{7, 0.25f, 7}, Vec3::Up * 0.12f);
-    root.SetTag(Tags::kGround);
+    // On the ground's layer, so that a car on it keeps its grip.
+    Node& deck = root.AddChild("deck");
+    deck.Add<MeshCollider>(PadShape(), MeshCollider::Fit::Hull);
+    deck.SetLayer(Layers::kGround);
+    deck.SetTag(Tags::kGround);
     Node& entry = root.AddChild("entry");
     AddTrigger<SphereCollider>(entry, 4.2f, Vec3::Up); // the whole pad
 
@@ -220,8 +246,11 @@ void BuildFriendCopter(Node& root, const levels::Placement&) {
 void RegisterLevelFinish() {
     using levels::RegisterObjectKind;
     Templates::Register(GameConstants::instance().PathToPrefab_missionObjective_collectible_card_RED, BuildCardKey);
-    RegisterObjectKind("heliport",
-                       {.Build = BuildHeliport, .Radius = 6, .Options = {"control_panel"}, .MustBeReachable = true});
+    RegisterObjectKind("heliport", {.Build = BuildHeliport,
+                                    .Radius = 6,
+                                    .Options = {"control_panel"},
+                                    .MustBeReachable = true,
+                                    .Plate = models::kHeliPadRadius});
     RegisterObjectKind("canister", {.Build = BuildCanister, .Radius = 2, .MustBeReachable = true});
     RegisterObjectKind("friend_copter", {.Build = BuildFriendCopter, .Radius = 5, .MustBeReachable = true});
 }

@@ -20,7 +20,7 @@ constexpr Color kHide = Color::Hex(0x6A24C9);
 
 void StartPad(Builder& m) {
     constexpr int kChecks = 20;
-    m.Cylinder(2.6f, 0.08f, kIron).At(0, 0.03f, 0).Sides(kChecks).Thin().NoShadow();
+    m.Cylinder(kStartPadRadius, 0.08f, kIron).At(0, 0.03f, 0).Sides(kChecks).Thin().NoShadow();
     for (int i = 0; i < kChecks; ++i) {
         m.Group(Turn(0, 360.f * (i + 0.5f) / kChecks, 0), [&] {
             m.Plate({{-0.39f, -2.48f}, {0.39f, -2.48f}, {0.32f, -2.04f}, {-0.32f, -2.04f}}, i % 2 ? kTooth : kTyre)
@@ -191,7 +191,9 @@ void PlaceSpawnGate(Node& root, const levels::Placement& placement) {
 } // namespace
 
 void RegisterLevelObjects() {
-    levels::RegisterObjectKind("PlayerStartPoint", {.Build = PlaceStartPoint, .Radius = 4, .MustBeReachable = true});
+    levels::RegisterObjectKind(
+        "PlayerStartPoint",
+        {.Build = PlaceStartPoint, .Radius = 4, .MustBeReachable = true, .Plate = models::kStartPadRadius});
     levels::RegisterObjectKind("gate",
                                {.Build = PlaceSpawnGate, .Radius = 4, .Options = {"index"}, .MustBeReachable = true});
     RegisterLevelPickups();

@@ -6,6 +6,10 @@ namespace gm {
 
 class SpawnEnemyPoint;
 
+namespace models {
+inline constexpr float kStartPadRadius = 2.6f;
+} // namespace models
+
 // What every level's scene places itself (docs/level-play.md). Positions are on the ground, and yaws in degrees.
 
 // A painted pad, 5 across.

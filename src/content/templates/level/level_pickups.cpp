@@ -281,11 +281,14 @@ void BuildRocketPartSpot(Node& root, const levels::Placement&) {
 
 void RegisterLevelPickups() {
     levels::RegisterObjectKind(
-        "collectible", {.Build = BuildPickup, .Radius = 2, .Options = {"type", "count", "respawn", "segments"}});
+        "collectible",
+        {.Build = BuildPickup, .Radius = 2, .Options = {"type", "count", "respawn", "segments"}, .Plate = 1.4f});
     levels::RegisterObjectKind("ruby",
                                {.Build = BuildRuby, .Radius = 1, .Options = {"count"}, .MustBeReachable = true});
-    levels::RegisterObjectKind("gift_box", {.Build = BuildGiftBoxPlace, .Radius = 3, .MustBeReachable = true});
-    levels::RegisterObjectKind("rocket_part", {.Build = BuildRocketPartSpot, .Radius = 3, .MustBeReachable = true});
+    levels::RegisterObjectKind("gift_box",
+                               {.Build = BuildGiftBoxPlace, .Radius = 3, .MustBeReachable = true, .Plate = 2.4f});
+    levels::RegisterObjectKind("rocket_part",
+                               {.Build = BuildRocketPartSpot, .Radius = 3, .MustBeReachable = true, .Plate = 2.4f});
 }
 
 } // namespace gm

@@ -412,10 +412,13 @@ void RegisterLevelTargets() {
     RegisterObjectKind("prop", {.Build = BuildProp, .Radius = 1.5f, .Options = {"hp"}});
     RegisterObjectKind("checkpoint",
                        {.Build = BuildCheckpoint, .Radius = 5, .Options = {"index", "width"}, .MustBeReachable = true});
-    RegisterObjectKind("finish_button", {.Build = BuildFinishButton, .Radius = 2.5f, .MustBeReachable = true});
+    RegisterObjectKind("finish_button",
+                       {.Build = BuildFinishButton, .Radius = 2.5f, .MustBeReachable = true, .Plate = 1.5f});
     RegisterObjectKind("kill_zone", {.Build = BuildKillZone, .Radius = 5, .Options = {"size", "revive_at"}});
     // Scattered things keep clear of the fence's corners, and of the way up to the gap.
-    RegisterObjectKind("secret_place", {.Build = BuildSecretPlace, .Radius = kYardSide, .MustBeReachable = true});
+    RegisterObjectKind(
+        "secret_place",
+        {.Build = BuildSecretPlace, .Radius = kYardSide, .MustBeReachable = true, .Plate = kYardSide * 0.71f});
 }
 
 } // namespace gm

@@ -233,7 +233,7 @@ void RegisterDamageTraps() {
     traps::Register(
         {.Name = "water", .Build = BuildWater, .Adjust = AdjustWater, .Radius = 4, .Options = {"size", "damage"}});
     traps::Register({.Name = "saw", .Build = BuildSaw, .Radius = 4});
-    traps::Register({.Name = "spike", .Build = BuildSpike, .Radius = 2.5f});
+    traps::Register({.Name = "spike", .Build = BuildSpike, .Radius = 2.5f, .Plate = 2.1f});
 }
 
 } // namespace gm

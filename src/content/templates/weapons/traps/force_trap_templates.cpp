@@ -260,18 +260,31 @@ void BuildDropDown(Node& root) {
 } // namespace
 
 void RegisterForceTraps() {
-    traps::Register({.Name = "magnet", .Build = BuildMagnet, .Radius = 3.5f});
-    traps::Register(
-        {.Name = "geyser", .Build = BuildGeyser, .Adjust = AdjustGeyser, .Radius = 2.5f, .Options = {"on", "off"}});
+    traps::Register({.Name = "magnet", .Build = BuildMagnet, .Radius = 3.5f, .Plate = 3.8f});
+    traps::Register({.Name = "geyser",
+                     .Build = BuildGeyser,
+                     .Adjust = AdjustGeyser,
+                     .Radius = 2.5f,
+                     .Options = {"on", "off"},
+                     .Plate = 2.7f});
     traps::Register({.Name = "fire_geyser",
                      .Build = BuildFireGeyser,
                      .Adjust = AdjustGeyser,
                      .Radius = 2.5f,
-                     .Options = {"on", "off"}});
-    traps::Register(
-        {.Name = "trampoline", .Build = BuildTrampoline, .Adjust = AdjustPower, .Radius = 2.5f, .Options = {"power"}});
-    traps::Register(
-        {.Name = "speed_pad", .Build = BuildSpeedPad, .Adjust = AdjustPower, .Radius = 2.5f, .Options = {"power"}});
+                     .Options = {"on", "off"},
+                     .Plate = 2.7f});
+    traps::Register({.Name = "trampoline",
+                     .Build = BuildTrampoline,
+                     .Adjust = AdjustPower,
+                     .Radius = 2.5f,
+                     .Options = {"power"},
+                     .Plate = 1.6f});
+    traps::Register({.Name = "speed_pad",
+                     .Build = BuildSpeedPad,
+                     .Adjust = AdjustPower,
+                     .Radius = 2.5f,
+                     .Options = {"power"},
+                     .Plate = 2.9f});
     traps::Register({.Name = "drop_down", .Build = BuildDropDown, .Radius = 4});
 }
 

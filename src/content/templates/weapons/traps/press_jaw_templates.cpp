@@ -144,9 +144,18 @@ void AdjustJaws(Node& root, const levels::Placement& placement) {
 } // namespace
 
 void RegisterPressAndJaws() {
-    traps::Register(
-        {.Name = "press", .Build = BuildPress, .Adjust = AdjustPress, .Radius = 4.5f, .Options = {"delay"}});
-    traps::Register({.Name = "jaws", .Build = BuildJaws, .Adjust = AdjustJaws, .Radius = 3.5f, .Options = {"delay"}});
+    traps::Register({.Name = "press",
+                     .Build = BuildPress,
+                     .Adjust = AdjustPress,
+                     .Radius = 4.5f,
+                     .Options = {"delay"},
+                     .Plate = 4.5f});
+    traps::Register({.Name = "jaws",
+                     .Build = BuildJaws,
+                     .Adjust = AdjustJaws,
+                     .Radius = 3.5f,
+                     .Options = {"delay"},
+                     .Plate = 3.6f});
 }
 
 void RegisterStationTraps();

@@ -176,7 +176,8 @@ void RegisterStationTraps() {
                      .Build = BuildStation,
                      .Adjust = AdjustStation,
                      .Radius = 4,
-                     .Options = {"damage", "radius"}});
+                     .Options = {"damage", "radius"},
+                     .Plate = 2});
     traps::Register({.Name = "contact_damage",
                      .Build = BuildContactDamage,
                      .Adjust = AdjustContactDamage,

@@ -120,7 +120,8 @@ void Register(const Kind& kind) {
                                 adjust(root, placement);
                         },
                     .Radius = kind.Radius,
-                    .Options = kind.Options});
+                    .Options = kind.Options,
+                    .Plate = kind.Plate});
 }
 
 } // namespace gm::traps

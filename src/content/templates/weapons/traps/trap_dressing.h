@@ -59,6 +59,7 @@ struct Kind {
     void (*Adjust)(Node& root, const levels::Placement& placement) = nullptr;
     float Radius = 3;
     std::vector<std::string> Options = {};
+    float Plate = 0; // the floor plate's reach from its middle, to its corners: the ground is levelled under it
 };
 
 void Register(const Kind& kind);
