@@ -56,6 +56,7 @@ void Tutorial_StartLevel::FinCinematic() {
 void Tutorial_StartLevel::Controlls_State2_End() {
     if (!Once(kLesson2End))
         return;
+    _player->Set_CanTurbo(true);
     _player->TurboAdd(kFullTurbo);
     if (_player->Bomb_Count < kBombsForTheLesson) {
         _player->Bomb_Count = kBombsForTheLesson;
@@ -185,6 +186,7 @@ void Tutorial_StartLevel::FinCinematic_UFO_DropEnemies_2() {
 void Tutorial_StartLevel::Controlls_State3_End() {
     if (!Once(kLesson3End))
         return;
+    _player->Set_CanTurbo(true);
     _player->TurboAdd(kFullTurbo);
     Panel().Show();
     ShowButtons(true, true);
@@ -267,6 +269,8 @@ void Tutorial_StartLevel::CarOn(bool canGo) {
     _player->SetUnPressAllControlls();
     GiveListenerBack();
     _player->CanGo = canGo;
+    // Only a car free to go may spend turbo before its lesson's card is answered.
+    _player->Set_CanTurbo(canGo);
 }
 
 void Tutorial_StartLevel::ShowLetterbox(bool shown, Action<> onSkip, std::string name) {

@@ -129,14 +129,19 @@ protected:
     static Car_Player& car() { return *Level_Controller::Instance()->Player; }
 
     // Past the opening, the first lesson, the countdown and the free drive, and with the saucer's film skipped, to
-    // the turbo lesson's pair.
-    void ReachTurboLesson() {
+    // the turbo lesson's card.
+    void ReachTurboCard() {
         script->OnCinemEnd_Gizmo_01();
         script->Controlls_State1_End();
         ASSERT_TRUE(RunUntil([] { return *Level_Controller::IsGamePlay; }, 10));
         ASSERT_TRUE(RunUntil([this] { return person.CanPress("CinematicSkip_But"); }, 20)) << "the saucer comes";
         person.Tap("CinematicSkip_But");
-        RunFrames(5);
+        ASSERT_TRUE(RunUntil([this] { return person.CanPress("Lesson_But_is_STEP2"); }, 5));
+    }
+
+    // The card answered: the turbo lesson's pair.
+    void ReachTurboLesson() {
+        ReachTurboCard();
         script->Controlls_State2_End();
         RunFrames(5);
     }
@@ -162,6 +167,17 @@ TEST_F(FirstLevelTest, TheKeyboardsTurboPassesTheTurboLesson) {
     person.Press(Key::X, 0.3f);
     RunFrames(5);
     EXPECT_TRUE(car().CanGo);
+}
+
+// The key reaches the car though no turbo button is on screen yet: the car must keep its place under the card.
+TEST_F(FirstLevelTest, TheTurboKeyWaitsForTheLessonsCard) {
+    ReachTurboCard();
+    const Vec3 start = car().node().Position();
+    person.Press(Key::X, 1);
+    RunFrames(10);
+    EXPECT_FALSE(car().IsTurboInWork());
+    EXPECT_TRUE(IsNear(car().node().Position(), start, 0.5f));
+    EXPECT_TRUE(person.CanPress("Lesson_But_is_STEP2")) << "the card still waits";
 }
 
 // Keeping the scheme at the choice wins at once.

@@ -120,6 +120,8 @@ public:
     // For the tutorial.
     void SetLockOnTurns(bool lockTurns) { _tutorialLockTurns = lockTurns; }
     void Set_CanBomb(bool canBomb) { _canBomb = canBomb; }
+    // Held off while a lesson's card waits, when no turbo button is on screen but the key still reaches the car.
+    void Set_CanTurbo(bool canTurbo) { _canTurbo = canTurbo; }
     void SetUnDeath() { _unDeath = true; }
     void SetHP_TutboBars_Enabled(bool locEnabled);
     void SetBombsCounter_Enabled(bool locEnabled);
@@ -194,6 +196,7 @@ private:
     bool _turboWork_Section = false;
     bool _turboInWork = false;
     bool _canBomb = true;
+    bool _canTurbo = true;
     int _currentBombID = 0;
     bool _revavingProcess = false;
     bool _unDeath = false;

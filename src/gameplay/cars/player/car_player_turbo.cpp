@@ -16,7 +16,7 @@ constexpr float kPushDivisorOnCar = 5;
 } // namespace
 
 void Car_Player::TurboLogic() {
-    if (!_turboWork_Section && Turbo_CurrentPercent > 0 && (guiTurboPress || Input::KeyHeld(Key::X)))
+    if (_canTurbo && !_turboWork_Section && Turbo_CurrentPercent > 0 && (guiTurboPress || Input::KeyHeld(Key::X)))
         StartRoutine(TurboSectionsDelayer());
 
     if (!onGround || !_turboWork_Section) {
