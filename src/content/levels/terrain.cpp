@@ -286,6 +286,8 @@ float Terrain::Height(Vec2 point) const {
         if (distance >= level + plate.Skirt)
             continue;
         const float near = 1 - SmoothStep(level, level + plate.Skirt, distance);
+        if (near >= 1) // a hair past the rim, where the weight below would be endless and the height not a number
+            return plate.PlaneAt(point);
         const float weight = offRoad * near / (1 - near);
         planes += weight * RimHeight(plate, point, distance);
         weights += weight;

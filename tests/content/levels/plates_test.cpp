@@ -61,6 +61,14 @@ TEST_F(PlatesTest, TheGroundUnderAPlateIsAPlaneAlongTheHillThatEasesBackIntoTheL
     }
     EXPECT_LT(steepest, std::max(0.5f, landSteepest * 1.5f)) << "the skirt round the heliport banks up steeply";
 
+    // Within a hair of where the level ground ends (3.5 past the rim), the skirt's weight grows without end; the
+    // height must still be a number there, and meet the plane.
+    for (float out = heliport.Radius + 3.45f; out < heliport.Radius + 3.55f; out += 1e-4f) {
+        const Vec2 spot = heliport.At + Vec2{0, out}; // north, away from the pickup's pad
+        ASSERT_TRUE(std::isfinite(terrain.Height(spot))) << "at " << out << " from the middle";
+        EXPECT_NEAR(terrain.Height(spot), heliport.PlaneAt(spot), 0.01f);
+    }
+
     // The pickup's pad reaches into the heliport's level ground, and shares its plane.
     const Plate& pad = PlateOf(terrain, "collectible");
     EXPECT_EQ(pad.Slope, heliport.Slope);

@@ -43,6 +43,7 @@ public:
     bool Meets(const Shape& other) const { return other.IsOn(_layersMet); }
 
     btDbvtNode* Leaf = nullptr;  // ShapeTree's
+    bool Unplaced = false;       // ShapeTree's: its box was not a number, so it has no leaf
     bool MovedSinceStep = false; // Contacts'
 
 private:

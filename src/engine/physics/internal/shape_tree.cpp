@@ -1,5 +1,10 @@
 #include "engine/physics/internal/shape_tree.h"
 
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/physics/collider.h"
+
 namespace gm::physics {
 
 namespace {
@@ -7,10 +12,27 @@ namespace {
 constexpr float kSlack = 0.5f; // a moving shape is filed again only when it leaves this much room
 constexpr int kFewInsertions = 64;
 
+bool IsFinite(const btDbvtVolume& box) {
+    for (int axis = 0; axis < 3; ++axis) {
+        if (!std::isfinite(box.Mins()[axis]) || !std::isfinite(box.Maxs()[axis]))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void ShapeTree::Update(Shape& shape) {
     btDbvtVolume box = shape.Box();
+    // A box that is not a number cannot be sorted by place, and Bullet's rebuild loses leaves over one and leaves
+    // others pointing at freed branches. Such a shape is found by no query until it has a place again.
+    if (!IsFinite(box)) {
+        Remove(shape);
+        if (!std::exchange(shape.Unplaced, true))
+            Log::Error("physics: \"{}\" has no place (its pose is not a number)", shape.GetCollider().node().Name());
+        return;
+    }
+    shape.Unplaced = false;
     if (shape.Leaf) {
         _tree.update(shape.Leaf, box, kSlack);
         return;
