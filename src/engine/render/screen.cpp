@@ -7,11 +7,22 @@
 namespace gm {
 namespace {
 
-Global<int> g_nativeHeightRead;
-Global<float> g_renderScale(1);
+Global<Resolution> g_nativeRead;
+Global<float> g_widthScale(1);
+Global<float> g_heightScale(1);
 Global<Quality> g_quality;
 
 constexpr float kLeastRenderScale = 0.1f;
+
+// Each side keeps its own share of the size Native gave, so that a width and a height truncated apart stay so.
+float ShareOf(int pixels, int native, int now) {
+    const float scale = static_cast<float>(pixels) / static_cast<float>(native > 0 ? native : now);
+    return pixels > 0 ? Clamp(scale, kLeastRenderScale, 1) : 1;
+}
+
+int Scaled(int pixels, float share) {
+    return std::max(1, RoundToInt(static_cast<float>(pixels) * share));
+}
 
 } // namespace
 
@@ -24,20 +35,17 @@ int Screen::Height() {
 }
 
 Resolution Screen::Native() {
-    g_nativeHeightRead = Height();
-    return Window::Current().Size();
+    g_nativeRead = Window::Current().Size();
+    return *g_nativeRead;
 }
 
-// The picture keeps the window's shape, so the height alone decides.
-void Screen::SetResolution(int, int height) {
-    const int native = *g_nativeHeightRead > 0 ? *g_nativeHeightRead : Height();
-    const float scale = static_cast<float>(height) / static_cast<float>(native);
-    g_renderScale = height > 0 ? Clamp(scale, kLeastRenderScale, 1) : 1;
+void Screen::SetResolution(int width, int height) {
+    g_widthScale = ShareOf(width, g_nativeRead->Width, Width());
+    g_heightScale = ShareOf(height, g_nativeRead->Height, Height());
 }
 
 Resolution Screen::RenderSize() {
-    const auto scaled = [](int pixels) { return std::max(1, RoundToInt(static_cast<float>(pixels) * *g_renderScale)); };
-    return {scaled(Width()), scaled(Height()), Window::Current().Size().RefreshRate};
+    return {Scaled(Width(), *g_widthScale), Scaled(Height(), *g_heightScale), Window::Current().Size().RefreshRate};
 }
 
 bool Screen::IsFullscreen() {

@@ -76,15 +76,22 @@ TEST_F(GameFlow, ALevelWithoutASceneGetsNoHud) {
     EXPECT_THAT(loaded, ElementsAre("Preloader"));
 }
 
+// Each side is divided and truncated on its own: a wide screen's width is not worked out from its height.
 TEST_F(GameFlow, LevelsAreDrawnAtTheirQualitysShareOfTheNativeSize) {
-    Screen::Resize(1920, 1080);
-    for (const auto [quality, height] : {std::pair{0, 635}, {1, 830}, {2, 981}}) {
+    Screen::Resize(2400, 1080);
+    using Size = std::pair<int, int>;
+    const auto drawn = [] { return Size{Screen::RenderSize().Width, Screen::RenderSize().Height}; };
+    for (const auto [quality, size] : {std::pair{0, Size{1411, 635}}, {1, Size{1846, 830}}, {2, Size{2181, 981}}}) {
         Splash_Controller::InitGame();
         Progress::settings().LevelQuality = quality;
         Game::LoadLevel(1, 3);
         RunFrames(10);
-        EXPECT_EQ(Screen::RenderSize().Height, height);
+        EXPECT_EQ(drawn(), size) << "quality " << quality;
     }
+    Progress::settings().LevelQuality = 1;
+    Game::LoadScene(Game::Scenes::Map, State::Map, false);
+    ASSERT_TRUE(RunUntilScene("map_v2"));
+    EXPECT_EQ(drawn(), Size(2181, 981));
 }
 
 TEST_F(GameFlow, TheClockWaitsForTheTimeAndStandsInAPause) {
