@@ -1,6 +1,8 @@
 #include "content/templates/cars/enemy_roster.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/sound/sound.h"
 #include "engine/sound/sound_emitter.h"
+#include "gameplay/audio/car_enemy_sound.h"
 #include "gameplay/cars/car_on_car_effect.h"
 #include "gameplay/game/layers.h"
 #include "gameplay/hud/bar_system.h"
@@ -70,6 +72,16 @@ TEST_F(EnemyCars, ComeBackCleanFromThePool) {
     EXPECT_TRUE(again.EatTrigger && again.Scraps_ListOff.front()->IsActive() && !again.Scraps_Container->IsActive());
     EXPECT_EQ(again.barSystem->Value(), 1);
     EXPECT_TRUE(RunUntil([&] { return again.Body_RB->Velocity().SqrLength() > 4; }, 2)) << "it hunts again";
+}
+
+// Until it first measures the way to its target a new car counts as on top of it, so its first step growls.
+TEST_F(EnemyCars, ANewEnemyGrowlsOnItsFirstStepWhereverItIs) {
+    AddParkedPlayer(0, {0, 0, 0});
+    Car_Enemy& enemy = AddEnemy(enemy_01_02, {0, 0, 40});
+    ASSERT_TRUE(enemy.carEnemySoundSystem);
+    RunFrames(2);
+    EXPECT_EQ(Sound::TimesPlayed(enemy.carEnemySoundSystem->refSound_Idle), 1);
+    EXPECT_EQ(Sound::TimesPlayed(enemy.carEnemySoundSystem->refSound_Attack), 1);
 }
 
 TEST_F(EnemyCars, AnEnemyWithNothingNearCoastsAndPicksTheNearestPrey) {

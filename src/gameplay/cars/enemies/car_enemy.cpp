@@ -43,7 +43,6 @@ void Car_Enemy::OnEnable() {
     Car::OnEnable();
     IsDeath = false;
     HP_CurrentPoints = HP_StartPoints;
-    _distToTarget = kInfinity;
     UpdateHpBar();
     StartRoutine(StartDelar());
 

@@ -70,7 +70,7 @@ private:
     std::optional<float> _hpOnAwake;
     int _currentFrameToFindTarget = 0;
     int _curFrameToCalcDistToTarget = 0;
-    float _distToTarget = kInfinity; // as last measured
+    float _distToTarget = 0; // as last measured: a new car growls at once, before it has measured
     RoutineHandle _delayerToBoom_Cor;
     bool _isBooming = false;
 };
