@@ -4,6 +4,7 @@
 #include "gameplay/cars/enemies/car_boss_turbo_bite.h"
 #include "gameplay/level/enemy_generator.h"
 #include "support/arena_test.h"
+#include "support/level_test.h"
 
 namespace gm {
 namespace {
@@ -95,6 +96,21 @@ TEST_F(Bosses, TheEndOfPlayKillsALivingBreederWithoutAFreshBrood) {
     EXPECT_TRUE(breeder.IsDeath);
     RunSeconds(3);
     EXPECT_EQ(spawned, 0);
+}
+
+using BossStage = LevelTest;
+
+// The kill that completes the stage's only mission ends play before the breeder throws out her last brood.
+TEST_F(BossStage, TheBreedersLastBroodComesAfterTheKillThatWinsTheStage) {
+    FlatLevel::SetMissions({{.MissionType = Kind::BossKilled, .TargetCount = 1, .BossType = Car_Enemy_Boss_02}});
+    StartLevel();
+    auto& breeder = *AddEnemy({0, 0, 30}, Car_Enemy_Boss_02).node().Get<Car_Boss>();
+    int brood = 0;
+    breeder.OnSpawn.Add([&brood] { ++brood; });
+    Kill(breeder);
+    EXPECT_TRUE(level().HasEnded());
+    RunSeconds(1);
+    EXPECT_EQ(brood, breeder.countEnemiesSpawnAfterDeadBoss);
 }
 
 TEST_F(Bosses, EachCanBeKilledOnceAndHuntsOnlyThePlayer) {

@@ -32,8 +32,11 @@ Routine Car_Boss::GenerateEnemies() {
 }
 
 Ref<Car_Enemy> Car_Boss::SpawnEnemy() {
+    // Play may already be over: the kill that ends a boss stage comes before the brood, and the brood still comes.
+    // A boss taken out of play by the sweep at the end of a level breeds nothing, for the sweep is walking the very
+    // list a new enemy would join.
     const Ref<Level_Controller> level = Level_Controller::Instance();
-    if (!level || !Level_Controller::IsGamePlay || !IsActive)
+    if (!level || !IsActive)
         return nullptr;
     const Ref<Node> pooled = Pool::GetEnemy(generateEnemyType);
     if (!pooled)
@@ -42,7 +45,7 @@ Ref<Car_Enemy> Car_Boss::SpawnEnemy() {
     pooled->SetPose(pointGenerateEnemy->Position(), pointGenerateEnemy->Rotation());
     pooled->SetActive(true);
     const Ref<Car_Enemy> enemy = pooled->Get<Car_Enemy>();
-    Level_Controller::Instance()->Enemy_Generator->AddEnemiesToListAndInit({enemy});
+    level->Enemy_Generator->AddEnemiesToListAndInit({enemy});
     OnSpawn.Fire();
     return enemy;
 }

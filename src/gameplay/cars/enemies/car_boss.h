@@ -29,7 +29,7 @@ public:
     float MaxAngleX = 30;
     float ExplosionEnemiesForce = 30; // an impulse
 
-    // Null when the pool has none, and while play does not run.
+    // Null when the pool has none, and once the boss is out of play.
     Ref<Car_Enemy> SpawnEnemy();
     void DeathFunctional() override;
 
