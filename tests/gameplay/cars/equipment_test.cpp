@@ -121,6 +121,25 @@ TEST_F(Equipment, TheShieldTakesHitsFirstAndItsBubbleGoesWithIt) {
 }
 
 // Each pair against a dummy that sits at the tip of the left ram.
+// In the garage the old gadget hides for 0.75 s before it goes, and the new one has 0.75 s to show itself.
+TEST_F(Equipment, AGadgetSwappedInTheGarageHidesAndShowsForThreeQuartersOfASecondEach) {
+    Car_Player& car = WithGadget(3);
+    Car_Player_Gadgets& slots = *car.Gadgets;
+    const Ref<Car_Gadget> old = slots.Gadgets[0].Gadget;
+    Game::currentState = Game::GameState::Garage;
+    Progress::cars().GetCarInfo(kCar)->SetGudget(0, 4);
+    slots.ReInit(kCar, true);
+    RunSeconds(0.7f);
+    EXPECT_TRUE(old && slots.Gadgets[0].Gadget == old) << "still hiding";
+    RunSeconds(0.1f);
+    EXPECT_EQ(slots.Gadgets[0].Gadget_ID, 4);
+    EXPECT_FALSE(old);
+    RunSeconds(0.6f);
+    EXPECT_TRUE(slots.IsSwapping());
+    RunSeconds(0.2f);
+    EXPECT_FALSE(slots.IsSwapping());
+}
+
 TEST_F(Equipment, EachRamDoesItsWorkOnWhatItTouches) {
     using Check = bool (*)(Car_Enemy& victim, float lost, float damage);
     struct Case {

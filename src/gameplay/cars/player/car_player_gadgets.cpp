@@ -42,8 +42,10 @@ Routine Car_Player_Gadgets::Swap(size_t slotIndex, int gadgetId) {
         co_await Seconds(kHideSeconds);
         GameFuncs::DestroyAllChilds(*Gadgets[slotIndex].Connector);
     }
-    if (gadgetId != kEmptySlot)
+    if (gadgetId != kEmptySlot) {
         Mount(Gadgets[slotIndex], gadgetId);
+        co_await Seconds(kHideSeconds); // the new gadget's show animation
+    }
 }
 
 void Car_Player_Gadgets::Retire(ConnectorClass& slot) {

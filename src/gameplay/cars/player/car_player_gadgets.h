@@ -33,6 +33,9 @@ public:
     // Null, with an error, for an id or a template that does not exist.
     static Ref<Car_Gadget> CreateGadget(Node& connector, Ref<Node> shieldConnector, int id, int level);
 
+    // From the start of a swap until the new gadget has shown itself.
+    bool IsSwapping() const { return _showDelayer_Cor.IsRunning(); }
+
     void SetState(bool state);
     void Activate() { SetState(true); }
     void Deactivate() { SetState(false); }
