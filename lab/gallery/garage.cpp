@@ -85,6 +85,7 @@ void ShowViews(Studio& studio, std::string_view suffix) {
     tour.Shoot("cars").Shop("shop");
     // The car strip swept to its far end, where the last car must stand whole.
     tour.Drag({1150, 80}, {500, 80}).Shoot("cars_end").Drag({700, 80}, {1250, 80});
+    tour.Tap("categories/MINI-GAMES").Shoot("minigames");
     tour.Tap("categories/TUNING").Shoot("upgrade");
     tour.Tap("tier_7", 0.5f).Shoot("upgrade_later_tier");   // a stat it has no line for, and a slot more
     Progress::cars().GetCarInfo(1)->UpgradeCards_Count = 5; // more than the fan shows, and enough for a tier

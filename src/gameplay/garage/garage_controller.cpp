@@ -9,6 +9,7 @@
 #include "gameplay/garage/equipment/garage_scroll_controller.h"
 #include "gameplay/garage/equipment/garage_ui_equipment.h"
 #include "gameplay/garage/garage_car_platform.h"
+#include "gameplay/garage/garage_minigames.h"
 #include "gameplay/garage/garage_ui.h"
 #include "gameplay/garage/markers/marker_system.h"
 #include "gameplay/garage/panels/garage_ui_cars.h"
@@ -130,8 +131,10 @@ void Garage_Controller::ShowContent(ContentType contentType) {
 void Garage_Controller::OnCategory(Types type) {
     LastOpennedCategory = type;
     Cameras->Show(type);
-    if (MiniGameLight)
-        MiniGameLight->SetActive(type == Types::minigames);
+    if (MiniGame_Controller && type == Types::minigames)
+        MiniGame_Controller->Show();
+    else if (MiniGame_Controller)
+        MiniGame_Controller->Hide();
     if (LibrarySpotLight)
         LibrarySpotLight->SetActive(type == Types::library);
     if (type == Types::cars)

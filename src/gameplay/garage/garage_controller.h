@@ -13,6 +13,7 @@ class Garage_Cameras;
 class Garage_CarPlatform;
 class Garage_Decore;
 class Garage_Drones_Controller;
+class Garage_MiniGame_Controller;
 class Garage_UI;
 class TestRoomController;
 class Tutorial_Garage_Cards;
@@ -31,7 +32,7 @@ public:
     Ref<DragAndDrop> DragAndDropSystem;
     Ref<Garage_Decore> garageDecore;
     Ref<class Garage_Drones_Controller> Garage_Drones_Controller;
-    Ref<Node> MiniGameLight;    // the mini-games corner's light
+    Ref<Garage_MiniGame_Controller> MiniGame_Controller;
     Ref<Node> LibrarySpotLight; // the library stand's light
     Ref<Node> studioListenerGO; // follows the active camera
     Ref<Node> TestRoomMainFolderGO;

@@ -9,6 +9,7 @@
 #include "gameplay/garage/equipment/garage_ui_slots.h"
 #include "gameplay/garage/garage_car_platform.h"
 #include "gameplay/garage/garage_controller.h"
+#include "gameplay/garage/garage_minigames.h"
 #include "gameplay/garage/garage_rotate_obj_with_touch.h"
 #include "gameplay/garage/panels/garage_ui_boxes.h"
 #include "gameplay/garage/panels/garage_ui_cars.h"
@@ -66,7 +67,7 @@ void Garage_UI::HideAllBut(Types type) {
     if (type != Types::library)
         Library->Hide();
     if (type != Types::minigames)
-        Minigames->SetBool("is_ON", false);
+        Minigames->Hide();
     if (type != Types::upgrades) {
         UpgradeTiers->Hide();
         if (type != Types::cars)
@@ -107,7 +108,7 @@ void Garage_UI::ShowCategory(Types type) {
         break;
     case Types::minigames:
         Game::currentGarageState = Game::GarageState::Minigames;
-        Minigames->SetBool("is_ON", true);
+        Minigames->Show();
         break;
     case Types::upgrades: {
         Game::currentGarageState = Game::GarageState::TuningCar;

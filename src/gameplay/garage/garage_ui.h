@@ -17,6 +17,7 @@ class Garage_UI_Categories;
 class Garage_UI_Equipment;
 class Garage_UI_Library;
 class Garage_UI_MarkersController;
+class Garage_UI_Minigames;
 class Garage_UI_Slots;
 class Garage_UI_Stats;
 class Garage_UI_Upgrade;
@@ -32,7 +33,7 @@ public:
     Ref<Garage_UI_Stats> Stats;
     Ref<Garage_UI_Equipment> Equipment;
     Ref<Garage_UI_Slots> Slots;
-    Ref<Animator> Minigames; // the mini-games panel, by "is_ON"
+    Ref<Garage_UI_Minigames> Minigames;
     Ref<Garage_UI_Boxes> Boxes;
     Ref<Garage_UI_Library> Library;
     Ref<GarageRotateObjWithTouch> RotateCarSystem;

@@ -10,16 +10,6 @@ namespace {
 using Type = CarsUpgrades::Type;
 using Slots = Progress::Cars::Car::Slots;
 
-// The first slot still shut opens; with all open nothing changes.
-void UnlockFirstSlot(Slots& slots) {
-    for (Progress::Cars::Car::Gadget& slot : slots) {
-        if (!slot.IsActive) {
-            slot.IsActive = true;
-            return;
-        }
-    }
-}
-
 struct SlotUnlock {
     Type Effect;
     const char* Log;
@@ -62,6 +52,16 @@ void ApplyEffect(Progress::Cars::Car& car, Type effect) {
 }
 
 } // namespace
+
+bool UnlockFirstSlot(Progress::Cars::Car::Slots& slots) {
+    for (Progress::Cars::Car::Gadget& slot : slots) {
+        if (!slot.IsActive) {
+            slot.IsActive = true;
+            return true;
+        }
+    }
+    return false;
+}
 
 int TierCount(int carId) {
     const CarsUpgrades::Car* line = CarsUpgrades::instance().GetCarUpgrades(carId);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameplay/config/cars_upgrades.h"
+#include "gameplay/save/progress_cars.h"
 
 namespace gm {
 
@@ -18,6 +19,8 @@ bool CardsOnly(int carId);
 bool PayNextTier(int carId, bool& paidWithCards);
 // Takes all five amounts of a price from the purse; the caller has made sure it holds them.
 void PayPrice(const Prices& price);
+// The first slot still shut opens; false when all are open already.
+bool UnlockFirstSlot(Progress::Cars::Car::Slots& slots);
 // Writes the gains of the car's next tier to its record and counts the tier bought.
 void ApplyNextTier(int carId);
 // How many effects of that kind tiers 0..lastTier hold, with lastTier kept within the line.

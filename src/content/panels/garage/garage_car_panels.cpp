@@ -51,10 +51,8 @@ Garage_UI_Stats_Stat& AddStat(Node& parent, const StatInfo& info, Garage_UI_Upgr
     gains.StatsInfos.push_back({info.Gain, gain, gain});
     // A car's track is as long as its best tier against the best of all cars: it starts under the name, as a ruler.
     const BarElement bar = Bar(line, {188, 21}, Role::Selected, 0).At(anchor::kBottomLeft, 53, 3).WithPreview();
-    stat.Bars = bar;
     stat.Slider_Current = bar.Level;
     stat.Slider_Next = bar.Behind;
-    stat.MaxWidth = 188;
     return stat;
 }
 

@@ -1,4 +1,4 @@
-// The garage's canvas: the category tabs, the turning area, and the panels of the categories that have no game of
+// The garage's canvas: the category tabs, the turning area, and the panel of the mini-games, which have no game of
 // their own yet.
 
 #include "content/kit/ui/kit.h"
@@ -15,6 +15,7 @@
 #include "gameplay/garage/equipment/garage_ui_equipment.h"
 #include "gameplay/garage/equipment/garage_ui_slots.h"
 #include "gameplay/garage/garage_controller.h"
+#include "gameplay/garage/garage_minigames.h"
 #include "gameplay/garage/garage_rotate_obj_with_touch.h"
 #include "gameplay/garage/garage_ui.h"
 #include "gameplay/garage/panels/garage_ui_boxes.h"
@@ -33,7 +34,7 @@ namespace {
 using namespace ui;
 using Types = CategrEnum::Types;
 
-constexpr Vec2 kTabSize{92, 92}; // six of them leave room for the panels at the bottom right
+constexpr Vec2 kTabSize{92, 92}; // seven of them leave room for the panels at the bottom right
 constexpr Vec2 kUnlockOffset{-150, 116};
 
 struct TabInfo {
@@ -45,7 +46,7 @@ struct TabInfo {
 constexpr TabInfo kTabs[] = {
     {"CARS", "car/megalodon", Types::cars},     {"TUNING", "menu/wrench", Types::upgrades},
     {"EQUIP", "gun/1", Types::slots},           {"GIFTS", "box/silver", Types::giftboxes},
-    {"LIBRARY", "menu/trophy", Types::library},
+    {"LIBRARY", "menu/trophy", Types::library}, {"MINI-GAMES", "reward/ticket", Types::minigames},
 };
 
 // The marker each tab carries, if any.
@@ -56,6 +57,7 @@ Ref<Node> Garage_UI_MarkersController::* TabMarker(Types type) {
     case Types::slots: return &Garage_UI_MarkersController::GO_MarkerEquipment;
     case Types::giftboxes: return &Garage_UI_MarkersController::GO_MarkerGiftBoxes;
     case Types::library: return &Garage_UI_MarkersController::GO_MarkerLibrary;
+    case Types::minigames: return &Garage_UI_MarkersController::GO_MarkerMinigames;
     default: return nullptr;
     }
 }
@@ -100,12 +102,14 @@ void AddTurningArea(Node& screen, GarageRotateObjWithTouch& rotate) {
     }
 }
 
-Ref<Animator> BuildPlaceholder(Node& screen, const char* name, const char* title) {
+Ref<Garage_UI_Minigames> BuildMinigames(Node& screen) {
     const Element plate =
-        Plate(screen, {420, 150}).At(anchor::kTopRight, -kMargin, -84).Named(name).Animated(Entrance::FromRight);
-    Text(plate, title, text::Gold(40)).Width(380).At(0, 26);
+        Plate(screen, {420, 150}).At(anchor::kTopRight, -kMargin, -84).Named("minigames").Animated(Entrance::FromRight);
+    Text(plate, "MINI-GAMES", text::Gold(40)).Width(380).At(0, 26);
     Text(plate, "COMING SOON", text::White(24)).Width(380).At(0, -30);
-    return plate.Get<Animator>();
+    auto& panel = plate.Add<Garage_UI_Minigames>();
+    panel.ShowAnimator = plate.Get<Animator>();
+    return panel;
 }
 
 // The cards tutorial's hint: a tap anywhere moves it on to the cards button, whose press puts it away.
@@ -167,8 +171,7 @@ Ref<Garage_UI> BuildInterface(Node& root, Garage_Controller& garage) {
 
     ui.Boxes = BuildGifts(screen);
     ui.Library = BuildLibrary(screen);
-    ui.Minigames = BuildPlaceholder(screen, "minigames", "MINI-GAMES");
-    markers.GO_MarkerMinigames = Badge(ui.Minigames->node(), "!").Hidden();
+    ui.Minigames = BuildMinigames(screen);
     markers.GO_MarkerCarSelect = Badge(ui.Cars->btnTuning->node(), "!").Hidden();
     map_panels::BuildTopPane(Screen(root.AddChild("top"), order::kTopPane));
     AddCardsTutorial(root, screen, *ui.UpgradeTiers, garage);

@@ -38,9 +38,7 @@ Garage_UI_Stats_Stat& StatLine(Node& parent, Sprite icon, Role role) {
     auto& stat = line.Add<Garage_UI_Stats_Stat>();
     const Element holder = Element(line.node().AddChild("bar")).Size(kBarWidth, 14);
     const BarElement bar = Bar(holder, {kBarWidth, 14}, role, 0).At(anchor::kLeft);
-    stat.Bars = bar;
     stat.Slider_Current = bar.Level;
-    stat.MaxWidth = kBarWidth;
     stat.Stat_Text = Value(line, "0", text::Dark(17)).Width(44);
     return stat;
 }

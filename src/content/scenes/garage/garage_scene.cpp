@@ -26,6 +26,7 @@
 #include "gameplay/garage/equipment/garage_equipment_display.h"
 #include "gameplay/garage/garage_car_platform.h"
 #include "gameplay/garage/garage_controller.h"
+#include "gameplay/garage/garage_minigames.h"
 #include "gameplay/garage/garage_rotate_obj_with_touch.h"
 #include "gameplay/garage/garage_ui.h"
 #include "gameplay/garage/panels/garage_ui_boxes.h"
@@ -216,6 +217,21 @@ Ref<Node> AddLibraryStand(Node& root) {
     return spot.node();
 }
 
+// The mini-games corner: a neon light that its category switches on over the floor its view looks down at.
+Ref<Garage_MiniGame_Controller> AddMiniGameCorner(Node& root) {
+    Node& corner = root.AddChild("minigames_corner");
+    auto& controller = corner.Add<Garage_MiniGame_Controller>();
+    Light& light = corner.AddChild("light", Vec3{0, 6, 1.5f}).Add<Light>();
+    light.Type = LightType::Spot;
+    light.Color = Color::Hex(0xFF7DDA);
+    light.Intensity = 2;
+    light.Range = 12;
+    light.SpotAngle = 60;
+    light.node().SetLocalEuler({90, 0, 0});
+    controller.Light_Obj = light.node();
+    return controller;
+}
+
 // One dress of the pick-lock's countdown: it pops up while shown and throbs while a skip runs it down.
 struct GiftTimerDress {
     Ref<Node> Root;
@@ -277,7 +293,7 @@ void BuildGarage(Node& scene) {
     garage.Cameras = AddCameras(root, garage);
     garage.CarPlatform = AddTurntable(root, garage);
     garage.BombChenger = AddBombStand(root);
-    garage.MiniGameLight = root.AddChild("minigame_light");
+    garage.MiniGame_Controller = AddMiniGameCorner(root);
     garage.LibrarySpotLight = AddLibraryStand(root);
     garage.garageDecore = garage_room::AddDrawingTable(root, kDrawingTableAt, kDrawingTableYaw);
     garage.UI = garage_panels::BuildInterface(root, garage);

@@ -6,6 +6,7 @@
 #include "engine/text/localization.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
+#include "engine/ui/widget.h"
 #include "gameplay/config/cars_data.h"
 #include "gameplay/config/cars_upgrades.h"
 #include "gameplay/config/game_constants.h"
@@ -41,9 +42,20 @@ void FillPips(std::vector<Ref<Garage_UI_Stats_Slot>>& pips, Progress::Cars::Car:
 
 } // namespace
 
+void Garage_UI_Stats_Stat::OnEnable() {
+    const Ref<Node> parent = Slider_Current ? Slider_Current->node().Parent() : nullptr;
+    _parentTranform = parent ? parent->Get<Widget>() : nullptr;
+    // Once the line has narrowed its bars their width is no longer the full one: reading it again on the next
+    // enable would shrink them a little more each time the panel comes back.
+    if (_parentTranform && !_isNarrowed)
+        _maxWidth = _parentTranform->Width();
+}
+
 void Garage_UI_Stats_Stat::Init(float stat, float nextValue, float maxValue, float maxValueByAllCar, float koef) {
-    if (Bars && maxValueByAllCar > 0)
-        Bars->SetSize({MaxWidth * maxValue / maxValueByAllCar, Bars->Size().y});
+    if (_parentTranform && maxValueByAllCar > 0) {
+        _parentTranform->SetSize({_maxWidth * maxValue / maxValueByAllCar, _parentTranform->Height()});
+        _isNarrowed = true;
+    }
     if (Stat_Text)
         Stat_Text->SetText(ToText(static_cast<int>(std::nearbyint(stat * koef))));
     const float share = maxValue > 0 ? stat / maxValue : 0;

@@ -15,11 +15,16 @@ class Widget;
 class Garage_UI_Stats_Stat : public Component {
 public:
     Ref<Label> Stat_Text;
-    Ref<Picture> Slider_Current, Slider_Next;
-    Ref<Widget> Bars; // its width compares the car's best with the best of all cars
-    float MaxWidth = 188;
+    Ref<Picture> Slider_Current, Slider_Next; // the bars; their parent's width compares the car with all cars
 
     void Init(float stat, float nextValue, float maxValue, float maxValueByAllCar, float koef);
+
+private:
+    void OnEnable() override;
+
+    Ref<Widget> _parentTranform;
+    float _maxWidth = 300; // panel units: the parent's full width, until the line is first enabled
+    bool _isNarrowed = false;
 };
 
 // One slot pip: "is_UNLOCKED", "is_EQUIPED".

@@ -67,6 +67,11 @@ const std::vector<float>* StatList(const CarsData::Car& car, Type type) {
     }
 }
 
+bool IsSlotUnlock(Type effect) {
+    return effect == Type::GadgetSlotUnlock || effect == Type::RamSlotUnlock || effect == Type::TurretSlotUnlock ||
+           effect == Type::DronSlotUnlock || effect == Type::BombSlotUnlock;
+}
+
 bool IsStat(Type type) {
     return type == Type::HP || type == Type::DamageEat || type == Type::Speed || type == Type::Turbo;
 }
@@ -391,13 +396,7 @@ void Garage_UI_Upgrade::OnUpgradeFailed(bool isUpgradeByCards) {
 }
 
 bool Garage_UI_Upgrade::TryUnlockSlotBySlots(Progress::Cars::Car::Slots& slots) {
-    for (Progress::Cars::Car::Gadget& slot : slots) {
-        if (!slot.IsActive) {
-            slot.IsActive = true;
-            return true;
-        }
-    }
-    return false;
+    return tier_upgrade::UnlockFirstSlot(slots);
 }
 
 void Garage_UI_Upgrade::UpgragePress() {
@@ -425,7 +424,7 @@ void Garage_UI_Upgrade::UpgragePress() {
             }
             tier_upgrade::ApplyNextTier(carId);
             top_pane::RefreshCounters(); // the price leaves the counters at once
-            ShowGiftBoxGains(carId, tier);
+            ShowTierGains(carId, tier);
             EventsDeficitSurplusManager::OnUpgradeCar(carId);
             if (const Ref<Map_PremiumShop> shop = Map_PremiumShop::Instance())
                 shop->OnUpgradeCar(carId);
@@ -435,21 +434,23 @@ void Garage_UI_Upgrade::UpgragePress() {
                 OnUpgradeTierPress(carId);
         }
     }
-    SetUpgradeButState();
-    if (const Ref<Garage_UI> ui = GarageUI(); ui && ui->Stats)
-        ui->Stats->ReInitStatLines(_activeCarID, _currentUpgID);
+    ReInitUpgradeButton();
     RefreshMarkers();
     if (car != nullptr)
         ScrollToTierByIndex(car->ActiveLevel_Upgrade);
 }
 
-// A tier that gives a box shows it dropping in and puts it in the gifts' queue at once.
-void Garage_UI_Upgrade::ShowGiftBoxGains(int carId, int tier) {
+// What the player sees of a tier's gains at once: a slot opened lights its pip beside the car, and a box shows it
+// dropping in and puts it in the gifts' queue.
+void Garage_UI_Upgrade::ShowTierGains(int carId, int tier) {
     using Type = CarsUpgrades::Type;
     const CarsUpgrades::Car* line = CarsUpgrades::instance().GetCarUpgrades(carId);
+    const Ref<Garage_UI> ui = GarageUI();
     if (line == nullptr || tier < 0 || tier >= std::ssize(line->Upgrades))
         return;
     for (const Type effect : line->GetUpgrade(tier)) {
+        if (IsSlotUnlock(effect) && ui && ui->Stats && ui->Stats->SlotsLines)
+            ui->Stats->SlotsLines->Init(carId);
         if (effect != Type::GiftBox_Golden && effect != Type::GiftBox_Silver)
             continue;
         if (const Ref<GiftBoxesController> row = GiftBoxesController::Instance())
@@ -457,7 +458,7 @@ void Garage_UI_Upgrade::ShowGiftBoxGains(int carId, int tier) {
         if (const Ref<Map_UI_GiftBox_Presentation> popUp = Map_UI_GiftBox_Presentation::Instance())
             popUp->Show(effect == Type::GiftBox_Golden ? Map_UI_GiftBox_Presentation::BoxType::Golden
                                                        : Map_UI_GiftBox_Presentation::BoxType::Silver);
-        if (const Ref<Garage_UI> ui = GarageUI(); ui && ui->Boxes)
+        if (ui && ui->Boxes)
             ui->Boxes->ReInit(0); // the gifts and their unlock panel
     }
 }

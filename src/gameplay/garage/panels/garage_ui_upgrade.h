@@ -143,7 +143,7 @@ private:
     void SetUpgradeButState();
     void ReInitUpgradeButton();
     void ShowTier(int tier);
-    void ShowGiftBoxGains(int carId, int tier);
+    void ShowTierGains(int carId, int tier);
     void ScrollToTier(int index);
     // After an upgrade: the tier info shrinks, the strip slides on to the next tier, and the info grows back.
     void ScrollToTierByIndex(int index);

@@ -1,0 +1,92 @@
+// The garage's categories and what each one opens, and the stats beside the car as its tiers are bought.
+
+#include "engine/animation/animator.h"
+#include "engine/render/light.h"
+#include "engine/ui/picture.h"
+#include "engine/ui/widget.h"
+#include "gameplay/config/cars_upgrades.h"
+#include "gameplay/garage/garage_minigames.h"
+#include "gameplay/garage/panels/garage_ui_stats.h"
+#include "garage_fixture.h"
+
+namespace gm {
+namespace {
+
+using Types = CategrEnum::Types;
+
+class GarageFlow : public GarageFixture {};
+
+// The corner has no game yet, but its tab opens it like any other: its light comes on, its panel shows, and both go
+// again with the next category.
+TEST_F(GarageFlow, TheMiniGamesTabLightsItsCornerAndShowsItsPanel) {
+    OpenGarage();
+    const Garage_MiniGame_Controller& corner = *garage().MiniGame_Controller;
+    ASSERT_TRUE(corner.Light_Obj);
+    EXPECT_TRUE(corner.Light_Obj->Get<Light>()) << "the corner's light is a light";
+    EXPECT_FALSE(corner.Light_Obj->IsActiveSelf());
+
+    Tab("MINI-GAMES");
+    EXPECT_EQ(garage().LastOpennedCategory, Types::minigames);
+    EXPECT_EQ(*Game::currentGarageState, Game::GarageState::Minigames);
+    EXPECT_TRUE(corner.Light_Obj->IsActiveSelf());
+    EXPECT_TRUE(garage().UI->Minigames->ShowAnimator->GetBool("is_ON"));
+
+    Tab("CARS");
+    EXPECT_FALSE(corner.Light_Obj->IsActiveSelf());
+    EXPECT_FALSE(garage().UI->Minigames->ShowAnimator->GetBool("is_ON"));
+}
+
+// Each pip beside the car says whether its slot is open, as soon as a tier opens one.
+TEST_F(GarageFlow, ATierThatOpensASlotLightsItsPipAtOnce) {
+    Progress::Game& purse = Progress::game();
+    purse.Currency = purse.Alloy = purse.Chems = purse.Electronics = purse.Energycell = 1'000'000;
+    OpenGarage();
+    Tab("TUNING");
+    Progress::Cars::Car& car = *Progress::cars().GetCarInfo(1);
+    Garage_UI_Stats_SlotsLines& pips = *garage().UI->Stats->SlotsLines;
+    const std::pair<std::vector<Ref<Garage_UI_Stats_Slot>>*, Progress::Cars::Car::Slots*> kinds[] = {
+        {&pips.Gadgets, &car.GetGadgets()},
+        {&pips.Rams, &car.GetRams()},
+        {&pips.Turrets, &car.GetGuns()},
+        {&pips.Drones, &car.GetDrones()}};
+    const auto open = [&] {
+        int count = 0;
+        for (const auto& [shown, slots] : kinds)
+            count += static_cast<int>(std::ranges::count_if(*slots, [](const auto& slot) { return slot.IsActive; }));
+        return count;
+    };
+    const int openBefore = open();
+    for (int tier = 1; tier <= 7; ++tier) {
+        person.Tap("upgrade_resources");
+        RunSeconds(0.3f);
+        ASSERT_EQ(car.ActiveLevel_Upgrade, tier);
+        for (const auto& [shown, slots] : kinds) {
+            for (std::size_t i = 0; i < slots->size(); ++i)
+                EXPECT_EQ((*shown)[i]->StateAnimator->GetBool("is_UNLOCKED"), (*slots)[i].IsActive)
+                    << "tier " << tier << ", slot " << i;
+        }
+    }
+    EXPECT_GT(open(), openBefore) << "the first tiers open slots";
+}
+
+// A bar's full width is its parent's, whatever the layout gave it, and stays so each time the line comes back.
+TEST_F(GarageFlow, AStatBarsFullWidthIsItsParentsWidth) {
+    Node& line = Node::Create("line");
+    line.SetActive(false);
+    Widget& bars = line.AddChild("bars").Add<Widget>();
+    bars.SetSize({240, 20});
+    auto& stat = line.Add<Garage_UI_Stats_Stat>();
+    stat.Slider_Current = bars.node().AddChild("level").Add<Picture>();
+    line.SetActive(true);
+
+    const std::pair<float, float> cases[] = {{10, 240}, {5, 120}, {10, 240}}; // the car's best against 10
+    for (const auto& [best, width] : cases) {
+        stat.Init(best / 2, 0, best, 10, 1);
+        EXPECT_FLOAT_EQ(bars.Width(), width) << best;
+        line.SetActive(false);
+        line.SetActive(true);
+    }
+}
+
+} // namespace
+} // namespace gm
