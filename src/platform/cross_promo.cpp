@@ -1,5 +1,6 @@
 #include "platform/cross_promo.h"
 
+#include "engine/math/scalar.h"
 #include "engine/net/http_request.h"
 #include "engine/scene/node.h"
 #include "engine/storage/json.h"
@@ -51,7 +52,13 @@ Routine SettingsLoader::Fetch(std::string videoList, std::string showRate) {
         co_return;
     }
     const Json* rate = rateSettings->Find("ShowRate");
-    g_state->ShowRate = rate && rate->What == Json::Kind::Number ? static_cast<int>(rate->Number) : 0;
+    const std::optional<int> count =
+        rate && rate->What == Json::Kind::Number ? CheckedRoundToInt(rate->Number) : std::optional<int>(0);
+    if (!count) {
+        Log::Warning("cross promotion: its ShowRate {} is no count of requests; it shows no videos", rate->Number);
+        co_return;
+    }
+    g_state->ShowRate = *count;
     g_state->SettingsLoaded = true;
     g_state->HasVideo = true;
 }

@@ -4,6 +4,7 @@
 #include "engine/storage/disk.h"
 #include "platform/service_settings.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace gm::platform {
@@ -16,7 +17,8 @@ void LocalLog::Write(const std::string& line) const {
     const std::string path = Path();
     if (path.empty())
         return;
-    const auto bound = static_cast<uintmax_t>(ServiceSettings::Current().LogFileKilobytes) * 1024;
+    // Settings made in code are not range-checked as the file is; a bound below 1 KiB would still bound the file.
+    const auto bound = static_cast<uintmax_t>(std::max(ServiceSettings::Current().LogFileKilobytes, 1)) * 1024;
     std::error_code ignored;
     if (std::filesystem::exists(path) && std::filesystem::file_size(path, ignored) + line.size() > bound)
         std::filesystem::rename(path, path + ".old", ignored);

@@ -1,6 +1,7 @@
 #include "platform/saved_games.h"
 
 #include "engine/core/global.h"
+#include "engine/core/log.h"
 #include "engine/storage/disk.h"
 #include "platform/service_settings.h"
 
@@ -13,6 +14,8 @@ namespace gm::SavedGames {
 namespace {
 
 constexpr std::string_view kMagic = "grindmaw saved game 1";
+// The progress is some ten KiB and the cover under 3 MiB: a file past this is no saved game of ours.
+constexpr uintmax_t kMostBytes = 32 << 20;
 
 // One file holds the lot, so that a rename makes a commit whole.
 struct Stored {
@@ -37,6 +40,10 @@ std::optional<std::string> ReadBlock(std::istream& in, std::string_view label) {
     std::string written;
     size_t size = 0;
     if (!(in >> written >> size) || written != label || in.get() != '\n')
+        return std::nullopt;
+    // The size is as the file says: a damaged one may claim more than there is, and it is never taken on trust.
+    const std::streamoff left = in.rdbuf()->in_avail();
+    if (left < 0 || size > static_cast<uintmax_t>(left))
         return std::nullopt;
     std::string bytes(size, '\0');
     if (!in.read(bytes.data(), static_cast<std::streamsize>(size)) || in.get() != '\n')
@@ -73,21 +80,58 @@ std::optional<Stored> Decode(const std::string& name, const std::string& text) {
     return stored;
 }
 
-// None when the file is there and does not read; an empty game when there is no file.
+// A copy that does not read is moved out of the way, so that it blocks no upload, and kept for whoever wants to look.
+std::string SetAside(const std::string& path) {
+    std::error_code error;
+    for (int number = 1;; ++number) {
+        const std::string aside = fmt::format("{}.damaged-{}", path, number);
+        if (std::filesystem::exists(aside, error))
+            continue;
+        std::filesystem::rename(path, aside, error);
+        return error ? "" : aside;
+    }
+}
+
+Stored Damaged(const std::string& name, const std::string& path, std::string_view why) {
+    if (const std::string aside = SetAside(path); !aside.empty()) {
+        Log::Warning("The cloud copy {} is damaged ({}); it is kept as {}, and the next upload starts a new one.", path,
+                     why, aside);
+    } else {
+        Log::Warning("The cloud copy {} is damaged ({}) and cannot be moved aside; the next upload replaces it.", path,
+                     why);
+    }
+    return {.Meta = {.Name = name}};
+}
+
+// None when the file cannot be read as it stood a moment ago.
+std::optional<std::string> ReadSized(const std::string& path, uintmax_t size) {
+    std::ifstream file(path, std::ios::binary);
+    std::string text(static_cast<size_t>(size), '\0');
+    if (!file.read(text.data(), static_cast<std::streamsize>(size)))
+        return std::nullopt;
+    return text;
+}
+
+// An empty game when there is no file, or none that reads; none only when the file cannot be read at all now.
 std::optional<Stored> Load(const std::string& name) {
     if (Folder().empty()) {
         const auto unkept = g_unkept->find(name);
         return unkept == g_unkept->end() ? Stored{.Meta = {.Name = name}} : Decode(name, unkept->second);
     }
     const std::string path = PathOf(name);
-    if (!std::filesystem::exists(path))
-        return Stored{.Meta = {.Name = name}};
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    if (!file.good() && !file.eof())
+    std::error_code error;
+    if (!std::filesystem::exists(path, error))
+        return error ? std::nullopt : std::optional(Stored{.Meta = {.Name = name}});
+    const uintmax_t size = std::filesystem::file_size(path, error);
+    if (error)
         return std::nullopt;
-    return Decode(name, text.str());
+    if (size > kMostBytes)
+        return Damaged(name, path, fmt::format("it is larger than {} MiB", kMostBytes >> 20));
+    const std::optional<std::string> text = ReadSized(path, size);
+    if (!text)
+        return std::nullopt;
+    std::optional<Stored> stored = Decode(name, *text);
+    return stored ? std::move(stored) : Damaged(name, path, "it does not read");
 }
 
 bool Store(const Stored& stored) {

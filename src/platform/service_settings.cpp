@@ -12,16 +12,35 @@
 namespace gm {
 namespace {
 
+constexpr uintmax_t kMostBytes = 1 << 20; // a hand-written file is a few hundred bytes
+
 Global<std::optional<ServiceSettings>> g_settings;
+
+void CheckRanges(const ServiceSettings& settings, const std::string& path) {
+    if (settings.LogFileKilobytes < 1)
+        throw StartupError(
+            fmt::format("{}: LogFileKilobytes must be at least 1, not {}", path, settings.LogFileKilobytes));
+    if (!(settings.AdSeconds >= 0))
+        throw StartupError(fmt::format("{}: AdSeconds must not be below 0, not {}", path, settings.AdSeconds));
+}
 
 ServiceSettings ReadFile() {
     const std::string path = ServiceSettings::DataFile(ServiceSettings::kFileName);
-    if (path.empty() || !std::filesystem::exists(path))
+    std::error_code error;
+    if (path.empty() || !std::filesystem::exists(path, error))
         return {};
+    if (!std::filesystem::is_regular_file(path, error))
+        throw StartupError(fmt::format("{} is not a file; the settings must be a JSON file there", path));
+    if (std::filesystem::file_size(path, error) > kMostBytes)
+        throw StartupError(fmt::format("{} is larger than {} KiB, which no settings need", path, kMostBytes >> 10));
     std::ifstream file(path);
     std::stringstream text;
     text << file.rdbuf();
-    return ReadJsonText<ServiceSettings>(text.str(), path);
+    if (!file.good() && !file.eof())
+        throw StartupError(fmt::format("{} cannot be read", path));
+    ServiceSettings settings = ReadJsonText<ServiceSettings>(text.str(), path);
+    CheckRanges(settings, path);
+    return settings;
 }
 
 } // namespace

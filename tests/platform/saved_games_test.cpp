@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace gm {
 namespace {
@@ -72,13 +73,39 @@ TEST_F(SavedGamesTest, TheLongerGameWinsAndKeepsItsDescriptionAndCover) {
     EXPECT_FALSE(std::filesystem::exists(folder.Path() + "/slot.savedgame.writing"));
 }
 
-TEST_F(SavedGamesTest, ABrokenFileFailsToReadAndFaultsFail) {
-    std::ofstream(folder.Path() + "/broken.savedgame") << "grindmaw saved game 1\n12 34\ndata 99\nshort";
-    bool opened = true;
-    SavedGames::Open("broken", {}, {}, [&](bool success, SavedGames::Handle) { opened = success; });
-    RunFrames(1);
-    EXPECT_FALSE(opened);
+// A damaged copy once failed every open, and so every upload after it; one that claimed a huge block made the game
+// try to allocate it.
+TEST_F(SavedGamesTest, ADamagedCopyIsSetAsideAndTheSlotTakesANewOne) {
+    const std::string path = folder.Path() + "/slot.savedgame";
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"cut short", [&] { std::ofstream(path) << "grindmaw saved game 1\n12 34\ndata 99\nshort"; }},
+        {"a huge block",
+         [&] { std::ofstream(path) << "grindmaw saved game 1\n12 34\ndescription 100000000000\nSaved game at"; }},
+        {"a huge file",
+         [&] {
+             std::ofstream(path) << "grindmaw saved game 1\n";
+             std::filesystem::resize_file(path, 33 << 20);
+         }},
+    };
+    for (const auto& [what, damage] : damages) {
+        SCOPED_TRACE(what);
+        damage();
+        int setAside = 0;
+        const LogSubscription hearing([&](const LogEntry& entry) {
+            setAside += entry.Kind == LogKind::Warning && entry.Text.find("is damaged") != std::string::npos &&
+                        entry.Text.find("kept as " + path + ".damaged-") != std::string::npos;
+        });
+        const auto game = Open();
+        ASSERT_TRUE(game);
+        EXPECT_EQ(setAside, 1);
+        EXPECT_EQ(Read(game), "");
+        Commit(game, 500, what);
+        EXPECT_EQ(Read(Open()), what);
+    }
+    EXPECT_TRUE(std::filesystem::exists(path + ".damaged-3"));
+}
 
+TEST_F(SavedGamesTest, FaultsFail) {
     SavedGames::Faults().Read.Fail();
     EXPECT_FALSE(Read(Open()));
 }

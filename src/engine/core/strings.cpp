@@ -94,4 +94,27 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, {}, Lower, Lower);
 }
 
+std::string LogExcerpt(std::string_view text, size_t most) {
+    std::string excerpt;
+    size_t taken = 0;
+    for (; taken < text.size() && excerpt.size() < most; ++taken) {
+        const auto c = static_cast<unsigned char>(text[taken]);
+        if (c == '\\')
+            excerpt += "\\\\";
+        else if (c == '\n')
+            excerpt += "\\n";
+        else if (c == '\r')
+            excerpt += "\\r";
+        else if (c == '\t')
+            excerpt += "\\t";
+        else if (c < ' ' || c >= 0x7f)
+            excerpt += fmt::format("\\x{:02x}", c);
+        else
+            excerpt += static_cast<char>(c);
+    }
+    if (taken < text.size())
+        excerpt += fmt::format("... ({} bytes in all)", text.size());
+    return excerpt;
+}
+
 } // namespace gm

@@ -27,4 +27,9 @@ std::vector<std::string_view> Split(std::string_view text, char separator);
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b); // ASCII letters only
 
+// Text from outside made fit for one log line: control characters, backslashes and bytes past ASCII are written as
+// escapes, so that it can neither start a line of its own nor move the terminal's cursor, and a long text is cut to
+// about `most` characters, with its size told.
+std::string LogExcerpt(std::string_view text, size_t most = 80);
+
 } // namespace gm

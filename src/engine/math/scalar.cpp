@@ -49,4 +49,18 @@ int CeilToInt(double value) {
     return ToInt(std::ceil(value));
 }
 
+std::optional<int> CheckedRoundToInt(double value) {
+    const double rounded = std::nearbyint(value);
+    // Also false for NaN.
+    if (!(rounded >= std::numeric_limits<int>::min() && rounded <= std::numeric_limits<int>::max()))
+        return std::nullopt;
+    return static_cast<int>(rounded);
+}
+
+std::optional<float> CheckedToFloat(double value) {
+    if (!(std::abs(value) <= std::numeric_limits<float>::max()))
+        return std::nullopt;
+    return static_cast<float>(value);
+}
+
 } // namespace gm

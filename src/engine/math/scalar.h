@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace gm {
 
@@ -65,5 +66,10 @@ int ToInt(double value);
 int RoundToInt(double value);
 int FloorToInt(double value);
 int CeilToInt(double value);
+// For numbers from outside: the nearest int, or none when `value` is not a finite number within int's range, where
+// ToInt would quietly clamp.
+std::optional<int> CheckedRoundToInt(double value);
+// The same for a float: none past the float's range, where the cast would give infinity.
+std::optional<float> CheckedToFloat(double value);
 
 } // namespace gm

@@ -8,7 +8,9 @@
 namespace gm {
 
 struct HttpOptions {
-    float TimeoutSeconds = 30; // of the device's own time, for the whole transfer
+    // For the whole transfer, counted only while the request is asked after: a frame that takes long, such as a scene
+    // loading, counts a little of its time, since the transfer could not move on meanwhile.
+    float TimeoutSeconds = 30;
     size_t MaxBytes = 4 << 20;
 };
 
@@ -25,6 +27,10 @@ public:
     bool IsDone();
     Wait Finished();
 
+    // The scheme, host and port of `url`, for a log line: no name or password that it carries, no path or query.
+    // "an address that does not read" when it is none.
+    static std::string HostOf(const std::string& url);
+
     // These mean something once it is done.
     bool Succeeded() const { return _error.empty(); } // a whole answer with a 2xx status
     const std::string& Error() const { return _error; }
@@ -38,6 +44,8 @@ private:
 
     HttpOptions _options;
     std::unique_ptr<Transfer> _transfer; // none once done
+    double _waited = 0;                  // seconds counted toward the time-out
+    double _lastAsked;                   // of the steady clock, in seconds
     std::string _text;
     std::string _error = "not finished";
     bool _tooLarge = false;

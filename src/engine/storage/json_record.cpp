@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <fmt/format.h>
+#include <unordered_map>
 
 namespace gm {
 namespace {
@@ -66,10 +67,13 @@ void JsonReader::ForEachItem(const Visit& read) const {
 
 void JsonReader::ForEachMember(const Visit& read) const {
     Require(Json::Kind::Object);
+    // By name, so that an object of many members is read in one pass, not one search for each.
+    std::unordered_map<std::string_view, int> lineOf;
+    lineOf.reserve(_value.Items.size());
     for (const Json& member : _value.Items) {
         const JsonReader reader(member, this, _fileName);
-        if (const Json* first = _value.Find(member.Name); first != &member)
-            reader.Fail(fmt::format("already given in line {}", first->Line));
+        if (const auto [first, isNew] = lineOf.try_emplace(member.Name, member.Line); !isNew)
+            reader.Fail(fmt::format("already given in line {}", first->second));
         read(reader);
     }
 }

@@ -69,7 +69,7 @@ Routine NetworkManager::NewServerAddress() {
         co_return;
     const std::optional<std::string> address = ParseAddress(request.Text());
     if (address && *address != _address.server) {
-        Log::Info("new time server {}", *address);
+        Log::Info("new time server {}", HttpRequest::HostOf(*address));
         _address.server = *address;
     }
 }
@@ -97,26 +97,24 @@ Routine NetworkManager::LoadJsonTime() {
         co_await NextFrame();
         elapsed += Time::UnscaledDelta();
         if (elapsed > kTimeoutSeconds) {
-            Fail();
+            Fail(fmt::format("it did not answer within {} s", kTimeoutSeconds));
             co_return;
         }
     }
     const std::unique_ptr<HttpRequest> request = std::move(_request);
     if (!request->Succeeded()) {
-        Log::Warning("the time server {} did not answer: {}", _address.server, request->Error());
-        Fail();
+        Fail(fmt::format("it did not answer: {}", request->Error()));
         co_return;
     }
+    // The answer is the server's to choose: it goes into the log only as an escaped excerpt.
     const std::optional<uint64_t> seconds = ParseSeconds(request->Text());
     if (!seconds) {
-        Log::Warning("exception parser {}", request->Text());
-        Fail();
+        Fail(fmt::format("exception parser \"{}\"", LogExcerpt(request->Text())));
         co_return;
     }
     constexpr uint64_t kLastSecond = 253402300799; // the end of the year 9999
     if (*seconds > kLastSecond) {
-        Log::Warning("exception the time server's {} s lie past the last date", *seconds);
-        Fail();
+        Fail(fmt::format("exception its {} s lie past the last date", *seconds));
         co_return;
     }
     if (_onComplete)
@@ -125,11 +123,13 @@ Routine NetworkManager::LoadJsonTime() {
 
 void NetworkManager::ErrorLoadTime() {
     StopRoutine(_loading);
-    Fail();
+    Fail("the request was given up");
 }
 
-void NetworkManager::Fail() {
-    Log::Warning("error");
+// The address may carry a name and password, so only its host is logged.
+void NetworkManager::Fail(const std::string& why) {
+    Log::Warning("error: the time server {} gave no time ({}); the device's clock keeps the time",
+                 HttpRequest::HostOf(_address.server), why);
     GiveUp();
 }
 

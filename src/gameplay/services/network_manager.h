@@ -40,7 +40,7 @@ private:
     Routine NewServerAddress();
     Routine LoadJsonTime();
     // Reports a fault, then gives up.
-    void Fail();
+    void Fail(const std::string& why);
     // Runs the failure action: the caller falls back to the device's clock.
     void GiveUp();
 

@@ -20,6 +20,7 @@ void LogBadEntry(const std::string& failure) {
     Log::Warning("Ver: {} {}", GameConstants::instance().version, failure);
 }
 
+// An offer's fields are all taken or none is: a refused one leaves the cached offer as it was.
 void ReadOffer(const Json& entry) {
     if (entry.What != Json::Kind::Object)
         throw SpecOfferFieldError("an offer is not an object");
@@ -27,20 +28,30 @@ void ReadOffer(const Json& entry) {
     if (type == ShopItemType::none)
         return;
     Progress::PremiumShop::SpecOfferCached& cached = *Progress::premShop().GetSpecOfferCached(type);
-    cached.isPopular = WholeNumberOf(entry.Find("isPopular")) == 1;
-    cached.salePercent = static_cast<float>(NumberOf(entry.Find("salePercent")));
-    cached.savedPercent = static_cast<float>(NumberOf(entry.Find("savePercent")));
-    cached.hourToHide = WholeNumberOf(entry.Find("timeHourToHide"));
-    cached.hourToNextCanShow = WholeNumberOf(entry.Find("timeHourToNextCanShow"));
+    try {
+        Progress::PremiumShop::SpecOfferCached read = cached;
+        read.isPopular = WholeNumberOf(entry, "isPopular") == 1;
+        read.salePercent = FloatOf(entry, "salePercent");
+        read.savedPercent = FloatOf(entry, "savePercent");
+        read.hourToHide = WholeNumberOf(entry, "timeHourToHide");
+        read.hourToNextCanShow = WholeNumberOf(entry, "timeHourToNextCanShow");
+        cached = read;
+    } catch (const SpecOfferFieldError& failure) {
+        throw SpecOfferFieldError(fmt::format("the offer {}: {}", EnumName(type), failure.what()));
+    }
 }
 
 EventCached ReadEvent(const Json& entry) {
     const Json* type = entry.Find("type");
     if (!type || type->What != Json::Kind::Text)
         throw SpecOfferFieldError("an event has no type");
-    EventCached event{.type = EnumIgnoringCase<EventCached::TypeSpecOfferEvent>(type->Text, "type"),
-                      .targetVal = WholeNumberOf(entry.Find("target"))};
-    event.specOffers = OfferListOf(entry.Find("specOffers"));
+    EventCached event{.type = EnumIgnoringCase<EventCached::TypeSpecOfferEvent>(type->Text, "type")};
+    try {
+        event.targetVal = WholeNumberOf(entry, "target");
+        event.specOffers = OfferListOf(entry.Find("specOffers"));
+    } catch (const SpecOfferFieldError& failure) {
+        throw SpecOfferFieldError(fmt::format("the {} event: {}", EnumName(event.type), failure.what()));
+    }
     return event;
 }
 

@@ -26,12 +26,14 @@ E EnumIgnoringCase(std::string_view text, std::string_view field) {
         if (!EnumName(static_cast<E>(*number)).empty())
             return static_cast<E>(*number);
     }
-    throw SpecOfferFieldError(fmt::format("{} \"{}\" is no {}", field, text, EnumTypeName<E>()));
+    throw SpecOfferFieldError(fmt::format("{} \"{}\" is no {}", field, LogExcerpt(text), EnumTypeName<E>()));
 }
 
-// A missing field reads as 0; text that holds a number counts as that number.
-double NumberOf(const Json* value);
-int WholeNumberOf(const Json* value);
+// The field `field` of an entry. A missing one reads as 0, and text that holds a number counts as that number. What is
+// no finite number, or lies past the range of the field's type, is refused with the field's name and the value.
+double NumberOf(const Json& entry, std::string_view field);
+int WholeNumberOf(const Json& entry, std::string_view field);
+float FloatOf(const Json& entry, std::string_view field);
 ShopItemType ShopItemTypeOf(const Json* value);
 // Names joined by ",", blanks anywhere; an empty name drops the whole list, `none` is left out.
 std::vector<ShopItemType> OfferListOf(const Json* value);

@@ -30,6 +30,13 @@ struct Ear : Object {
     std::vector<int> Heard;
 };
 
+TEST(Strings, AnExcerptForTheLogHoldsOneLineOfPlainCharacters) {
+    EXPECT_EQ(LogExcerpt("12 \\ \"ok\""), "12 \\\\ \"ok\"");
+    EXPECT_EQ(LogExcerpt("a\r\nb\t\x1b[2J\xff"), "a\\r\\nb\\t\\x1b[2J\\xff");
+    EXPECT_EQ(LogExcerpt(std::string(100, 'x'), 10), "xxxxxxxxxx... (100 bytes in all)");
+    EXPECT_EQ(LogExcerpt(std::string(10, 'x'), 10), "xxxxxxxxxx");
+}
+
 TEST(Event, AllowsDuplicatesAndRemovesOneAtATime) {
     Event<int> event;
     Ear ear;

@@ -23,6 +23,19 @@ TEST(HttpRequest, DownloadsText) {
     EXPECT_EQ(request.Text(), "1700000000");
 }
 
+// The time-out once ran on the clock while the transfer moved on only when asked, once a frame: a scene that took
+// longer to load than the time-out made a good server time out.
+TEST(HttpRequest, ALongFrameBetweenQuestionsDoesNotTimeItOut) {
+    LocalServer server;
+    server.Serve("/time", "1700000000");
+    HttpRequest request(server.Url("/time"), {.TimeoutSeconds = 0.3f});
+    EXPECT_FALSE(request.IsDone());
+    std::this_thread::sleep_for(std::chrono::seconds(1)); // the scene loads
+    Complete(request);
+    EXPECT_TRUE(request.Succeeded()) << request.Error();
+    EXPECT_EQ(request.Text(), "1700000000");
+}
+
 TEST(HttpRequest, FailsWithAReasonAndNoText) {
     LocalServer server;
     server.Serve("/large", std::string(2000, 'x'));

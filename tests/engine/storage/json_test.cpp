@@ -69,6 +69,17 @@ TEST(JsonRecords, AMistakeIsReportedWithItsFileLinePathAndReason) {
         EXPECT_THAT([&] { ReadJsonText<Yard>(text, "yard.json"); }, ThrowsMessage<StartupError>(HasSubstr(message)));
 }
 
+// Each member was once checked against all before it: this many took minutes.
+TEST(JsonRecords, AnObjectOfManyMembersReadsInOnePass) {
+    constexpr int kMembers = 200'000;
+    std::string text = "{\"Lamps\": {";
+    for (int i = 0; i < kMembers; ++i)
+        text += fmt::format("{}\"lamp{}\": true", i ? ", " : "", i);
+    EXPECT_EQ(ReadJsonText<Yard>(text + "}}", "yard.json").Lamps.size(), size_t{kMembers});
+    EXPECT_THAT([&] { ReadJsonText<Yard>(text + ", \"lamp7\": false}}", "yard.json"); },
+                ThrowsMessage<StartupError>(HasSubstr("lamp7: already given")));
+}
+
 TEST(JsonValues, TextFromOutsideGivesAValueOrAReason) {
     const ParsedJson parsed = ParseJson(R"({"offers": [{"hours": 12, "name": "a\u00f1o"}]})");
     const Json& offer = parsed.Value.value().Find("offers")->Items.at(0);

@@ -4,6 +4,7 @@
 #include "gameplay/save/progress_game.h"
 #include "gameplay/services/ads_wrapper.h"
 #include "gameplay/services/analytics_manager.h"
+#include "gameplay/services/log_count.h"
 #include "gameplay/services/no_video_panel.h"
 #include "gameplay/services/paced.h"
 #include "gameplay/services/plugin_andoid_cross_promo.h"
@@ -208,6 +209,26 @@ TEST_F(Ads, ACrossPromotionVideoClosedEarlyReportsNothing) {
     AskForVideo();
     Watch("UI_CrossPromo", 0.5f);
     EXPECT_TRUE(heard.empty());
+}
+
+// A rate past int's range once became whatever the cast made of it.
+TEST_F(Ads, AShowRateThatIsNoCountOfRequestsLoadsNoVideo) {
+    LocalServer server;
+    server.Serve("/videos", "{}");
+    const std::pair<const char*, bool> rates[] = {
+        {"1e300", false}, {"-1e300", false}, {"2147483648", false}, {"2.6", true}};
+    for (size_t i = 0; i < std::size(rates); ++i) {
+        const auto& [rate, loads] = rates[i];
+        SCOPED_TRACE(rate);
+        const std::string path = fmt::format("/rates/{}", i);
+        server.Serve(path, fmt::format(R"({{"ShowRate": {}}})", rate));
+        const LogCount refused("is no count of requests");
+        PluginAndoidCrossPromo::Instance().Init(server.Url("/videos"), server.Url(path));
+        ASSERT_TRUE(
+            RunPacedUntil(*this, [&] { return PluginAndoidCrossPromo::Instance().IsReady() || refused.Count(); }));
+        EXPECT_EQ(PluginAndoidCrossPromo::Instance().IsReady(), loads);
+    }
+    EXPECT_EQ(PluginAndoidCrossPromo::Instance().ShowRate(), 3) << "2.6 requests round to 3";
 }
 
 } // namespace

@@ -98,6 +98,36 @@ TEST_F(RemoteSettings, OffersAndTimeArriveFromTheServer) {
     EXPECT_EQ(stars.specOffers, (std::vector{ShopItemType::VIP, ShopItemType::Starter_Pack}));
 }
 
+// A refused offer once kept the fields read before the one that failed: a NaN sale reached the save.
+TEST_F(RemoteSettings, AValuePastItsFieldRefusesTheWholeOfferAndIsNamed) {
+    const std::pair<const char*, const char*> offers[] = {
+        {R"("salePercent": "NaN", "timeHourToHide": 5)", "the offer VIP: salePercent \"NaN\" is not a number"},
+        {R"("savePercent": 20, "timeHourToHide": 1e300)", "the offer VIP: timeHourToHide 1e+300 is out of range"},
+        {R"("salePercent": 1e39)", "the offer VIP: salePercent 1e+39 is out of range"},
+        {R"("timeHourToNextCanShow": 2147483648)", "timeHourToNextCanShow 2147483648 is out of range"},
+        {R"("isPopular": "-inf")", "isPopular \"-inf\" is not a number"},
+        {R"("timeHourToHide": "12\n[error] forged")", R"(timeHourToHide "12\n[error] forged" is not a number)"},
+    };
+    const Progress::PremiumShop::SpecOfferCached before = *Progress::premShop().GetSpecOfferCached(ShopItemType::VIP);
+    for (const auto& [fields, message] : offers) {
+        SCOPED_TRACE(fields);
+        const LogCount named(message);
+        const std::string document = fmt::format(R"({{"special_offer": [{{"typeSku": "VIP", {}}}]}})", fields);
+        ServerConfigManager::Instance().ConvertJSON_ToSpecOffersData(*ParseJson(document).Value);
+        EXPECT_EQ(named.Count(), 1);
+        const auto& vip = *Progress::premShop().GetSpecOfferCached(ShopItemType::VIP);
+        EXPECT_EQ(vip.salePercent, before.salePercent);
+        EXPECT_EQ(vip.savedPercent, before.savedPercent);
+        EXPECT_EQ(vip.hourToHide, before.hourToHide);
+    }
+
+    const LogCount named("the Stars event: target 1e+300 is out of range");
+    ServerConfigManager::Instance().ConvertJSON_ToSpecOffersEventsData(
+        *ParseJson(R"({"special_offer_events": [{"type": "Stars", "target": 1e300, "specOffers": "VIP"}]})").Value);
+    EXPECT_EQ(named.Count(), 1);
+    EXPECT_TRUE(Progress::premShop().specOfferEventsCacheds.empty());
+}
+
 TEST_F(RemoteSettings, WithoutAHostTheFallbacksApplyAtOnce) {
     int warnings = 0;
     const LogSubscription counting([&](const LogEntry& entry) { warnings += entry.Kind == LogKind::Warning; });
@@ -156,6 +186,26 @@ TEST_F(RemoteSettings, EveryBadAnswerLeadsToTheFallback) {
         EXPECT_EQ(Progress::premShop().specOfferEventsCacheds.size(),
                   config.starsEvents.size() + config.failLevelsEvents.size());
     }
+}
+
+// The answer once went into the log as it came, and the address as given, password and all.
+TEST_F(RemoteSettings, ATimeAnswerCannotForgeALogLineNorShowThePassword) {
+    server.Serve("/time", "17\nerror: forged\x1b[2J" + std::string(40, '7'));
+    const std::string address = server.Url("/time");
+    UseHosts("", "http://player:secret@" + address.substr(address.find("://") + 3) + "?key=hidden");
+    std::vector<std::string> lines;
+    const LogSubscription hearing([&](const LogEntry& entry) { lines.push_back(entry.Text); });
+    EXPECT_EQ(AskTime().Failures, 1);
+
+    const std::string* failure = nullptr;
+    for (const std::string& line : lines) {
+        EXPECT_THAT(line, testing::Not(testing::ContainsRegex("secret|hidden|player|[\n\x1b]")));
+        if (line.starts_with("error: the time server "))
+            failure = &line;
+    }
+    ASSERT_TRUE(failure);
+    EXPECT_THAT(*failure, testing::HasSubstr(R"(exception parser "17\nerror: forged\x1b[2J777)"));
+    EXPECT_THAT(*failure, testing::HasSubstr(server.Url("/") + " gave no time"));
 }
 
 TEST_F(RemoteSettings, ASlowServerTimesOutAfterFiveSecondsOfFramesWhateverTheTimeScale) {
