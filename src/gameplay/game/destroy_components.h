@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/record.h"
 #include "engine/scene/component.h"
 
 namespace gm {
@@ -9,7 +10,7 @@ namespace gm {
 // Strips kinds of components from this object and its active descendants, at once.
 class DestroyComponents : public Component {
 public:
-    enum class Type { None, Scripts, Colliders, Rigidbodys };
+    GM_NESTED_ENUM(Type, None, Scripts, Colliders, Rigidbodys);
 
     RefList<Component> componentsNoDestroy;
     std::vector<Type> typesToDestroy;

@@ -1,25 +1,28 @@
 #pragma once
 
+#include <stdexcept>
 #include <vector>
 
 namespace gm {
 
-// Walks the caller's list, which may grow or shrink meanwhile: Reset, then MoveNext and Current in a loop.
-template <class T>
+// Walks the caller's list, which may grow or shrink meanwhile: Reset, then MoveNext and Current in a loop. `List` is
+// any list with an index, such as the save's.
+template <class T, class List = std::vector<T>>
 class Iterator {
 public:
-    explicit Iterator(const std::vector<T>& list) : _list(&list) {}
+    explicit Iterator(List& list) : _list(&list) {}
 
     int Index() const { return _index; }
     bool IsFirst() const { return _index == 0; }
     bool IsLast() const { return _index + 1 == std::ssize(*_list); }
-    const T& First() const { return _list->at(0); }
-    const T& Last() const { return _list->at(_list->size() - 1); }
+    // The entries themselves, to change them in the list; both throw when it is empty.
+    T& First() const { return At(0); }
+    T& Last() const { return At(_list->size() - 1); }
 
     // Read from the list once for each step.
     const T& Current() {
         if (_isChangeCur)
-            _current = _list->at(_index);
+            _current = At(_index);
         _isChangeCur = false;
         return _current;
     }
@@ -38,7 +41,13 @@ public:
     }
 
 private:
-    const std::vector<T>* _list;
+    T& At(std::size_t index) const {
+        if (index >= _list->size())
+            throw std::out_of_range("the iterator's list has no such entry");
+        return (*_list)[index];
+    }
+
+    List* _list;
     int _index = -1;
     T _current{};
     bool _isChangeCur = true;

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "gameplay/config/weighted_probability_config.h"
+#include "gameplay/game/iterator.h"
 
 namespace gm {
 namespace {
@@ -73,11 +74,11 @@ void WeightedProbability::DecrementWeightedProbabilityByType(TypeWeight type, fl
         data->SetDynamicWeightedProbability(data->LocalDynamicWeightedProbability * sum);
 
     // The last kind absorbs the rounding and the clamping, so that the weights add up to 1.
-    const std::size_t last = weightedProbabilitiesDatas.size() - 1;
+    Iterator<Data, StableList<Data>> walk(weightedProbabilitiesDatas);
     float total = 0;
-    for (std::size_t i = 0; i < last; ++i)
-        total += weightedProbabilitiesDatas[i].DynamicWeightedProbability();
-    weightedProbabilitiesDatas[last].SetDynamicWeightedProbability(1 - total);
+    for (walk.Reset(); walk.MoveNext() && !walk.IsLast();)
+        total += walk.Current().DynamicWeightedProbability();
+    walk.Last().SetDynamicWeightedProbability(1 - total);
 }
 
 void WeightedProbability::DebugLogSum() const {

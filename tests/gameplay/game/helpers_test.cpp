@@ -64,6 +64,7 @@ TEST_F(Helpers, NumbersAndEnumerations) {
     EXPECT_EQ(GameFuncs::GetArrByEnum<Film>().front(), Film::ALIEN_INVASION);
     EXPECT_EQ(CustomExtensions::ToEnum<Film>("gator_rescue"), Film::GATOR_RESCUE);
     EXPECT_EQ(CustomExtensions::ToEnum<Film>("gator"), std::nullopt);
+    EXPECT_EQ(CustomExtensions::ToEnum<DestroyComponents::Type>("scripts"), DestroyComponents::Type::Scripts);
 }
 
 TEST_F(Helpers, AnIteratorReadsEachEntryOnceAndStaysAtTheEnd) {

@@ -81,9 +81,9 @@ Ref<Car_Gadget> Car_Player_Gadgets::CreateGadget(Node& connector, Ref<Node> shie
 }
 
 void Car_Player_Gadgets::SetState(bool state) {
-    for (const ConnectorClass& slot : Gadgets) {
-        if (slot.Gadget)
-            slot.Gadget->Activate(state);
+    for (_iterator.Reset(); _iterator.MoveNext();) {
+        if (const Ref<Car_Gadget> gadget = _iterator.Current().Gadget)
+            gadget->Activate(state);
     }
 }
 

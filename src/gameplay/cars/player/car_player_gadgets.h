@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/node.h"
+#include "gameplay/game/iterator.h"
 
 namespace gm {
 
@@ -46,6 +47,7 @@ private:
     void Mount(ConnectorClass& slot, int gadgetId);
 
     RoutineHandle _showDelayer_Cor;
+    Iterator<ConnectorClass> _iterator{Gadgets};
 };
 
 } // namespace gm
