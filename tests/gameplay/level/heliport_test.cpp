@@ -1,0 +1,57 @@
+#include "content/templates/cars/car_chassis.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
+#include "gameplay/level/camera_controller.h"
+#include "gameplay/level/objects/finish_heliport_control_panel.h"
+#include "lab/driver/fixture_levels.h"
+#include "support/level_test.h"
+
+namespace gm {
+namespace {
+
+using State = FinishHeliportControlPanel::ControlPanelState;
+
+class HeliportPanel : public LevelTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(lab::LoadFixtureLevel("key"));
+        ASSERT_TRUE(RunUntil([] { return *Level_Controller::IsGamePlay; }, 15));
+        player().CanGo = false;
+    }
+    static void DriveTo(Vec3 point) {
+        player().Body_RB->SetVelocity(Vec3::Zero);
+        player().node().SetPosition(point + Vec3::Up * kCarRideHeight);
+    }
+};
+
+// The first visit slows time to a tenth and narrows the view by 15 degrees, with the car out of harm's way, and
+// leaves the panel waiting for the card; a visit without the card does no more than point the way.
+TEST_F(HeliportPanel, TheFirstVisitSlowsTimeAndAsksForTheCardAndALaterOneDoesNot) {
+    auto& panel = *FindComponent<FinishHeliportControlPanel>();
+    const float fieldOfView = level().CameraControllerSystem->Cam->FieldOfView;
+    DriveTo(panel.node().Position());
+    ASSERT_TRUE(RunUntil([] { return Time::Scale() < 1; }, 1));
+    float slowest = 1, narrowest = fieldOfView;
+    bool wasHurtable = false;
+    while (Time::Scale() < 1) {
+        slowest = std::min(slowest, Time::Scale());
+        narrowest = std::min(narrowest, level().CameraControllerSystem->Cam->FieldOfView);
+        wasHurtable |= *Level_Controller::IsPlayerCanTakeDmg;
+        RunFrames();
+    }
+    EXPECT_LE(slowest, 0.1f);
+    EXPECT_NEAR(narrowest, fieldOfView - 15, 0.5f);
+    EXPECT_FALSE(wasHurtable);
+    EXPECT_EQ(panel.GetControlPanelState(), State::WaitForCard);
+    RunFrames(2);
+    EXPECT_TRUE(*Level_Controller::IsPlayerCanTakeDmg);
+    EXPECT_EQ(level().CameraControllerSystem->Cam->FieldOfView, fieldOfView);
+
+    DriveTo(panel.node().Position() + Vec3::Back * 8);
+    RunSeconds(1);
+    DriveTo(panel.node().Position());
+    EXPECT_FALSE(RunUntil([] { return Time::Scale() < 1; }, 1));
+}
+
+} // namespace
+} // namespace gm
