@@ -1,7 +1,9 @@
 #include "content/templates/cars/car_chassis.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "gameplay/game/layers.h"
 #include "gameplay/level/camera_controller.h"
+#include "gameplay/level/objects/card_key_object.h"
 #include "gameplay/level/objects/finish_heliport_control_panel.h"
 #include "lab/driver/fixture_levels.h"
 #include "support/level_test.h"
@@ -51,6 +53,41 @@ TEST_F(HeliportPanel, TheFirstVisitSlowsTimeAndAsksForTheCardAndALaterOneDoesNot
     RunSeconds(1);
     DriveTo(panel.node().Position());
     EXPECT_FALSE(RunUntil([] { return Time::Scale() < 1; }, 1));
+}
+
+// Taken before the car has been to the panel, the key leaves it waiting for the card; one visit then delivers it, with
+// the car out of harm's way until time runs at its pace again.
+TEST_F(HeliportPanel, TheCarriersKeyGoesByTheBasketIntoThePanelWhichCountsIt) {
+    auto& panel = *FindComponent<FinishHeliportControlPanel>();
+    const Ref<Car_Enemy> carrier = enemies().GetEnemyWithCardKey();
+    ASSERT_TRUE(carrier);
+    carrier->node().SetActive(true);
+    Kill(*carrier);
+    RunFrames();
+    const Ref<CardKeyObject> key = FindComponent<CardKeyObject>();
+    ASSERT_TRUE(key);
+    RunSeconds(1.2f);
+    EXPECT_NE(key->node().Layer(), Layers::kPickup) << "a key can be taken only after 1.25 s";
+    RunSeconds(0.1f);
+    EXPECT_EQ(key->node().Layer(), Layers::kPickup);
+
+    DriveTo(key->node().Position());
+    ASSERT_TRUE(RunUntil([] { return !player().CardKeysInBaskets.empty(); }, 2));
+    EXPECT_EQ(panel.GetControlPanelState(), State::WaitForCard);
+    RunSeconds(1.5f); // into the basket
+
+    DriveTo(panel.node().Position());
+    ASSERT_TRUE(RunUntil([] { return Time::Scale() < 1; }, 1));
+    bool wasHurtable = false;
+    while (Time::Scale() < 1) {
+        wasHurtable |= *Level_Controller::IsPlayerCanTakeDmg;
+        RunFrames();
+    }
+    RunFrames(2);
+    EXPECT_FALSE(wasHurtable);
+    EXPECT_EQ(panel.GetControlPanelState(), State::Active);
+    EXPECT_EQ(mission(Kind::FindKey).Counter, 1);
+    EXPECT_TRUE(player().CardKeysInBaskets.empty());
 }
 
 } // namespace
