@@ -1,11 +1,13 @@
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
+#include "gameplay/game/game.h"
 #include "gameplay/hud/controls/control_type.h"
 #include "gameplay/hud/controls/hud_controlls.h"
 #include "gameplay/hud/hud_controller.h"
 #include "gameplay/hud/hud_facade.h"
 #include "gameplay/hud/hud_pause_v2.h"
 #include "gameplay/hud/hud_set_resources.h"
+#include "gameplay/level/revive_level.h"
 #include "gameplay/map/settings/map_ui_settings_controlls.h"
 #include "gameplay/save/progress_settings.h"
 #include "gameplay/tutorial/hud_tutorial.h"
@@ -100,6 +102,22 @@ TEST_F(PausePanelTest, TheTakingsTakeRoomOnlyOnceSomethingIsGathered) {
         person.Tap("ResumeBut");
         RunSeconds(0.6f);
     }
+}
+
+// Play begins 4.5 s after the HUD is set up; until then, and while a revive is offered, nothing pauses.
+TEST_F(PausePanelTest, NothingPausesBeforePlayOrDuringARevive) {
+    LoadLevel();
+    const double setUp = Time::Now();
+    level().HUD->PauseOpen();
+    EXPECT_EQ(Time::Scale(), 1);
+    ASSERT_TRUE(RunUntil([] { return *Level_Controller::IsGamePlay; }, 6));
+    EXPECT_NEAR(Time::Now() - setUp, 4.5, 0.02);
+
+    Kill(player(), nullptr);
+    ASSERT_TRUE(RunUntil([] { return level().Revive->ReviveProcess; }));
+    level().HUD->PauseOpen();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_NE(*Game::currentState, Game::GameState::Pause);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/ui/label.h"
 #include "gameplay/hud/hud_facade.h"
 #include "gameplay/hud/hud_revive.h"
 #include "gameplay/level/revive_level.h"
@@ -96,6 +97,40 @@ TEST_F(ReviveInABossFight, TheBossSweptAwayAfterASecondDeathIsNoKill) {
     RunSeconds(3);
     EXPECT_TRUE(player().IsDeath);
     EXPECT_FALSE(mission(Kind::BossKilled).IsCompleted);
+}
+
+TEST_F(RevivePanelTest, TheOfferCountsDownFromFiveAndTheCarDiesAtSix) {
+    HUD_Revive& panel = OpenOffer(0);
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        if (shown.empty() || shown.back() != panel.Timer_Text->Text())
+            shown.push_back(panel.Timer_Text->Text());
+        RunFrames();
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("5 S", "4 S", "3 S", "2 S", "1 S", "0 S"));
+    EXPECT_TRUE(player().IsDeath);
+    EXPECT_TRUE(level().HasEnded());
+}
+
+// The shock reaches what is nearer than ten units and lasts four seconds; the car is back half a second after it.
+TEST_F(RevivePanelTest, AcceptingShocksTheEnemiesNearerThanTenAndBringsTheCarBackHalfASecondLater) {
+    HUD_Revive& panel = OpenOffer(1);
+    Car_Enemy& near = AddEnemy({0, 0, 30});
+    Car_Enemy& far = AddEnemy({10, 0, 30});
+    near.node().SetPosition(player().node().Position() + Vec3{0, 0, 9.9f});
+    far.node().SetPosition(player().node().Position() + Vec3{0, 0, -10});
+    panel.Press_Booster();
+    RunSeconds(0.45f);
+    EXPECT_FALSE(*Level_Controller::IsGamePlay);
+    RunSeconds(0.1f);
+    EXPECT_TRUE(*Level_Controller::IsGamePlay);
+    EXPECT_GT(player().HP_CurrentPoints, 0);
+    EXPECT_TRUE(near.shocked);
+    EXPECT_FALSE(far.shocked);
+    RunSeconds(3.3f);
+    EXPECT_TRUE(near.shocked);
+    RunSeconds(0.3f);
+    EXPECT_FALSE(near.shocked);
 }
 
 TEST_F(RevivePanelTest, AFailedVideoEndsTheRunAtOnce) {

@@ -9,9 +9,10 @@ using Enemy = Pool::Enemy;
 
 class EnemyWaves : public LevelTest {
 protected:
-    static LevelsConfig::Wave Wave(Enemy kind, int count) {
+    static LevelsConfig::Wave Wave(Enemy kind, int count, int startSeconds = 0, int gateRule = 0) {
         LevelsConfig::Wave wave;
-        wave.SecToStartWave = 0;
+        wave.SecToStartWave = startSeconds;
+        wave.PointIndex = gateRule;
         wave.SecToNextCar_inWave = 0.1f;
         wave.EnemyCount = count;
         wave.Enemies = {{.Type = kind, .Percent = 100}};
@@ -55,6 +56,29 @@ TEST_F(EnemyWaves, AfterTheLastWaveTheLastOneRepeats) {
         RunFrames(2);
     }
     EXPECT_THAT(isSecondKind, testing::ElementsAre(false, true, true, true));
+}
+
+// A wave's delay counts a physics step each frame, so 6 s go by in 5; once a wave has come, a later delay ends as soon
+// as every enemy is dead.
+TEST_F(EnemyWaves, TheDelayBeforeAWaveRunsAFifthFastAndEndsEarlyOnceAllAreDead) {
+    StartWaves({Wave(Enemy::enemy_01_01, 1, 6), Wave(Enemy::enemy_01_01, 1, 10)}, 5);
+    const double start = Time::Now();
+    ASSERT_TRUE(RunUntil([] { return Live() > 0; }, 7));
+    EXPECT_NEAR(Time::Now() - start, 5 + 0.1, 0.03) << "the delay and the wave's gap";
+
+    Kill(*enemies().GetAllEnemies().front());
+    EXPECT_TRUE(RunUntil([] { return Live() > 0; }, 0.2f)) << "the second wave waited out its delay";
+}
+
+TEST_F(EnemyWaves, AWaveComesThroughTheGateItsRuleNames) {
+    for (const auto [rule, gate] : {std::pair{-1, FlatLevel::kGate2}, {1, FlatLevel::kGate1}, {2, FlatLevel::kGate2}}) {
+        SCOPED_TRACE(rule);
+        StartWaves({Wave(Enemy::enemy_01_01, 2, 0, rule)}, 5);
+        player().node().SetPosition(player().node().Position() + Vec3{20, 0, -10}); // the second gate is now nearer
+        ASSERT_TRUE(RunUntil([] { return Live() == 2; }, 2));
+        for (const Ref<Car_Enemy>& car : enemies().GetAllEnemies())
+            EXPECT_LT(Distance(car->node().Position().XZ(), gate.XZ()), 3);
+    }
 }
 
 } // namespace

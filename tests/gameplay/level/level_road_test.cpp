@@ -2,6 +2,8 @@
 
 #include "engine/scene/scenes.h"
 #include "gameplay/game/game.h"
+#include "gameplay/hud/hud_facade.h"
+#include "gameplay/hud/results/hud_results.h"
 #include "gameplay/hud/results/level_reward.h"
 #include "gameplay/level/revive_level.h"
 #include "gameplay/save/progress_game.h"
@@ -129,6 +131,26 @@ INSTANTIATE_TEST_SUITE_P(LevelRoad, EveryRevive,
                          [](const testing::TestParamInfo<ReviveWay>& info) {
                              return std::string(info.param.Button).substr(0, std::string(info.param.Button).find('_'));
                          });
+
+// Every fifth results screen offers five times the rubies, and every fifth plain return shows an interstitial.
+TEST_F(LevelRoad, TheFifthResultsOfferFivefoldAndTheFifthReturnBringsAnInterstitial) {
+    Progress::game().Results_MultiplierStandartShows = 3;
+    Game::Instance().CountWatchVideo = 3;
+    for (const auto [multiplier, hasAd] :
+         {std::pair{LevelReward::kUsualMultiplier, false}, {LevelReward::kRareMultiplier, true}}) {
+        SCOPED_TRACE(multiplier);
+        StartHunt();
+        KillPlayer();
+        ASSERT_TRUE(RunUntil([] { return level().Revive->ReviveProcess; }));
+        level().Revive->NotRevive();
+        ASSERT_TRUE(RunUntil([&] { return person.CanPress("TakeReward_But"); }, kResultsSeconds));
+        EXPECT_EQ(level().HUD->Results->MultiplierReward_X5->IsActiveSelf(),
+                  multiplier == LevelReward::kRareMultiplier);
+        person.Tap("TakeReward_But");
+        RunSeconds(1);
+        EXPECT_EQ(person.CanPress("close"), hasAd) << "the house's interstitial";
+    }
+}
 
 TEST_F(LevelRoad, OnlyTheFirstAnswerToTheOfferActs) {
     Progress::game().ReviveCount = 2;

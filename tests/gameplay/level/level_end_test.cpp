@@ -1,0 +1,67 @@
+#include "engine/animation/animator.h"
+#include "gameplay/hud/hud_facade.h"
+#include "gameplay/hud/results/hud_results.h"
+#include "gameplay/level/revive_level.h"
+#include "gameplay/save/progress_game.h"
+#include "gameplay/save/progress_levels.h"
+#include "gameplay/save/progress_premium_shop.h"
+#include "support/level_test.h"
+
+namespace gm {
+namespace {
+
+using LevelEnd = LevelTest;
+
+// A stage that ends at the finish has had its moment there; the others wait a second and a half.
+TEST_F(LevelEnd, TheResultsOfAWinComeAfterASecondAndAHalfOrATenthAtTheFinish) {
+    for (const auto [kind, seconds] : {std::pair{Kind::Ruby, 1.5}, {Kind::SubMission_GoToHelicopter, 0.1}}) {
+        SCOPED_TRACE(EnumName(kind));
+        FlatLevel::SetMissions({{.MissionType = kind, .TargetCount = 1}});
+        StartLevel();
+        level().Missions->AddMissionCounter(kind, 1);
+        level().Missions->AllMissionComplete(); // the copter's pick-up, at a finish
+        const double won = Time::Now();
+        const Animator& results = *level().HUD->Results->ShowAnimator;
+        ASSERT_TRUE(RunUntil([&] { return results.GetBool("is_ON"); }, 3));
+        EXPECT_NEAR(Time::Now() - won, seconds, 0.02);
+    }
+}
+
+TEST_F(LevelEnd, OnlyTheFirstDefeatOfALevelsBossCounts) {
+    FlatLevel::SetMissions(
+        {{.MissionType = Kind::BossKilled, .TargetCount = 1, .BossType = Pool::Enemy::Car_Enemy_Boss_03}});
+    for (int run = 0; run < 2; ++run) {
+        StartLevel();
+        Kill(AddEnemy({0, 0, 30}, Pool::Enemy::Car_Enemy_Boss_03));
+        RunSeconds(3);
+        EXPECT_TRUE(Progress::levels().GetCurrentLevel()->IsKilledBoss);
+        EXPECT_EQ(Progress::game().BossKilled, 1);
+    }
+}
+
+// With offers due at the 1st, 3rd and 5th failure, the failures count round and round in fives.
+TEST_F(LevelEnd, TheOffersForFailuresComeRoundAgainAfterTheHighestCount) {
+    using Event = Progress::PremiumShop::SpecOfferEventCached;
+    std::vector<int> offered;
+    for (int failure = 1; failure <= 10; ++failure) {
+        Progress::PremiumShop& shop = Progress::premShop();
+        shop.specOfferEventsCacheds.clear();
+        for (const auto [target, offer] :
+             {std::pair{1, ShopItemType::Mega_Pack}, {3, ShopItemType::Extra_Pack}, {5, ShopItemType::Mega_Pack}})
+            shop.specOfferEventsCacheds.push_back({Event::TypeSpecOfferEvent::FailLevels, target, {offer}});
+        shop._itemVisual_SpecOffers.clear();
+        Progress::game().Stars = 100; // offers wait for a few stars
+        Progress::game().countFailLevels = failure - 1;
+        StartLevel();
+        Kill(player(), nullptr);
+        ASSERT_TRUE(RunUntil([] { return level().Revive->ReviveProcess; }));
+        level().Revive->NotRevive();
+        EXPECT_EQ(Progress::game().countFailLevels, failure);
+        if (shop._itemVisual_SpecOffers.Count() > 0)
+            offered.push_back(failure);
+    }
+    EXPECT_THAT(offered, testing::ElementsAre(1, 3, 5, 6, 8, 10));
+}
+
+} // namespace
+} // namespace gm
