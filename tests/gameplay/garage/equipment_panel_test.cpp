@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/scene/find.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/widget.h"
 #include "gameplay/garage/equipment/garage_scroll_controller.h"
@@ -97,6 +98,18 @@ TEST_F(EquipmentPanel, AnUnlockedItemIsHighlightedOnTheFirstOpeningOnly) {
     Tab("TUNING");
     Tab("EQUIP");
     EXPECT_FALSE(shotgun->Marker_New_HighLightGO->IsActiveSelf());
+}
+
+// At that tutorial step the list opens the lock of gadget 6 alone, while the info offers any kind's item 6 for sale.
+TEST_F(EquipmentPanel, TheTutorialsItemOpensForItsStepWhateverItsStars) {
+    Progress::game().Tutorial_StateID = 15;
+    Progress::game().Stars = 0;
+    Open();
+    EXPECT_FALSE(panel().EquipmentsGadgets->ButtonOf(6)->LockAnimator->GetBool("is_LOCKED"));
+    EXPECT_TRUE(turrets().ButtonOf(6)->LockAnimator->GetBool("is_LOCKED")) << "a turret is not the tutorial's";
+    turrets().OnPressButton(6, 1, false);
+    EXPECT_TRUE(turrets().InfoPanel->Buy_But->node().IsActiveSelf());
+    EXPECT_FALSE(turrets().InfoPanel->BuyInActive_But->node().IsActiveSelf());
 }
 
 TEST_F(EquipmentPanel, ABoughtItemIsNewNoLonger) {
