@@ -200,6 +200,26 @@ TEST_F(EquipmentPanel, EveryItemAndAlienShowsOnTheLibraryStand) {
     }
 }
 
+// The list sets off toward the chosen item's info on the frame after the press, in the equipment and the library.
+TEST_F(EquipmentPanel, TheListSetsOffTowardTheChosenInfoOnTheNextFrame) {
+    Open();
+    person.Tap("slot_Bombs_0");
+    RunSeconds(1.5f);
+    ASSERT_FALSE(panel().ScrollController->IsScrollingToItem());
+    person.Tap("bombs_1");
+    EXPECT_FALSE(panel().ScrollController->IsScrollingToItem()) << "the info is laid out first";
+    RunFrames(1);
+    EXPECT_TRUE(panel().ScrollController->IsScrollingToItem());
+
+    Tab("LIBRARY");
+    const Garage_ScrollController& library = *garage().UI->Library->scrollController;
+    RunSeconds(1.5f);
+    person.Tap("library_Gadget_2");
+    EXPECT_FALSE(library.IsScrollingToItem());
+    RunFrames(1);
+    EXPECT_TRUE(library.IsScrollingToItem());
+}
+
 // However far down its kind is, and however the kinds above are folded, a chosen item's info comes into view.
 TEST_F(EquipmentPanel, TheChosenItemsInfoIsBroughtIntoView) {
     Open();

@@ -542,13 +542,14 @@ void Garage_UI_Equipment::ScrollToGadgetsByEnub(EquipKind type) {
     StartRoutine(ScrollAgain(type));
 }
 
+// One scroll at a time: a press while one is pending is left to it.
 void Garage_UI_Equipment::ScrollToInfo(Garage_UI_Equipment_Category& category) {
-    if (ScrollController)
-        StartRoutine(ScrollToInfoLater(category));
+    if (ScrollController && !_scrollToInfoPanel_Cor.IsRunning())
+        _scrollToInfoPanel_Cor = StartRoutine(ScrollToInfoLater(category));
 }
 
 Routine Garage_UI_Equipment::ScrollToInfoLater(Ref<Garage_UI_Equipment_Category> category) {
-    co_await Frames(2); // the lists lay out again at the end of a frame
+    co_await NextFrame(); // the lists lay out again at the end of the frame of the press
     if (!category)
         co_return;
     const Ref<Widget> info = category->InfoPanel->node().Get<Widget>();
