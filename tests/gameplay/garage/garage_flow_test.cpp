@@ -40,6 +40,19 @@ TEST_F(GarageFlow, TheMiniGamesTabLightsItsCornerAndShowsItsPanel) {
     EXPECT_FALSE(garage().UI->Minigames->ShowAnimator->GetBool("is_ON"));
 }
 
+// The stats go out with the tiers, as with any other category, and come back once the cars are in.
+TEST_F(GarageFlow, TheStatsGoOutWithTheTiersAndComeBackWithTheCars) {
+    OpenGarage();
+    Tab("TUNING");
+    const Animator& stats = *garage().UI->Stats->ShowAnimator;
+    ASSERT_TRUE(stats.GetBool("is_ON"));
+    person.Tap("categories/CARS");
+    EXPECT_FALSE(stats.GetBool("is_ON"));
+    RunSeconds(0.45f);
+    EXPECT_EQ(*Game::currentGarageState, Game::GarageState::Cars);
+    EXPECT_TRUE(stats.GetBool("is_ON"));
+}
+
 // Each pip beside the car says whether its slot is open, as soon as a tier opens one.
 TEST_F(GarageFlow, ATierThatOpensASlotLightsItsPipAtOnce) {
     Progress::Game& purse = Progress::game();
