@@ -70,8 +70,7 @@ void Garage_UI::HideAllBut(Types type) {
         Minigames->Hide();
     if (type != Types::upgrades) {
         UpgradeTiers->Hide();
-        if (type != Types::cars)
-            Stats->Hide();
+        Stats->Hide(); // the cars show it again once they are in
     }
     if (type != Types::slots) {
         Equipment->Hide();
@@ -117,7 +116,7 @@ void Garage_UI::ShowCategory(Types type) {
                                                   "02_btn_tuning_car");
         Log::Info("Press upgrade carId {}", currentCarID);
         UpgradeTiers->Show(currentCarID);
-        Stats->Show(currentCarID);
+        Stats->Show(currentCarID); // the tuning tab is reached from every category, not only from the cars
         Categories->AllCategoriesUnpress();
         const Progress::Cars::Car* car = Progress::cars().GetCurrentCar();
         if (car != nullptr && car->UpgradeCards_Count >= car->UpgradeCards_Level + 1 &&

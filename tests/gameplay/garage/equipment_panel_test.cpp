@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/scene/find.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/widget.h"
 #include "gameplay/garage/equipment/garage_scroll_controller.h"
@@ -99,6 +100,18 @@ TEST_F(EquipmentPanel, AnUnlockedItemIsHighlightedOnTheFirstOpeningOnly) {
     EXPECT_FALSE(shotgun->Marker_New_HighLightGO->IsActiveSelf());
 }
 
+// At that tutorial step the list opens the lock of gadget 6 alone, while the info offers any kind's item 6 for sale.
+TEST_F(EquipmentPanel, TheTutorialsItemOpensForItsStepWhateverItsStars) {
+    Progress::game().Tutorial_StateID = 15;
+    Progress::game().Stars = 0;
+    Open();
+    EXPECT_FALSE(panel().EquipmentsGadgets->ButtonOf(6)->LockAnimator->GetBool("is_LOCKED"));
+    EXPECT_TRUE(turrets().ButtonOf(6)->LockAnimator->GetBool("is_LOCKED")) << "a turret is not the tutorial's";
+    turrets().OnPressButton(6, 1, false);
+    EXPECT_TRUE(turrets().InfoPanel->Buy_But->node().IsActiveSelf());
+    EXPECT_FALSE(turrets().InfoPanel->BuyInActive_But->node().IsActiveSelf());
+}
+
 TEST_F(EquipmentPanel, ABoughtItemIsNewNoLonger) {
     Progress::gadgets().GetGun(2)->Locked = false;
     Open();
@@ -185,6 +198,26 @@ TEST_F(EquipmentPanel, EveryItemAndAlienShowsOnTheLibraryStand) {
         TapInLibrary(fold);
         RunSeconds(0.4f);
     }
+}
+
+// The list sets off toward the chosen item's info on the frame after the press, in the equipment and the library.
+TEST_F(EquipmentPanel, TheListSetsOffTowardTheChosenInfoOnTheNextFrame) {
+    Open();
+    person.Tap("slot_Bombs_0");
+    RunSeconds(1.5f);
+    ASSERT_FALSE(panel().ScrollController->IsScrollingToItem());
+    person.Tap("bombs_1");
+    EXPECT_FALSE(panel().ScrollController->IsScrollingToItem()) << "the info is laid out first";
+    RunFrames(1);
+    EXPECT_TRUE(panel().ScrollController->IsScrollingToItem());
+
+    Tab("LIBRARY");
+    const Garage_ScrollController& library = *garage().UI->Library->scrollController;
+    RunSeconds(1.5f);
+    person.Tap("library_Gadget_2");
+    EXPECT_FALSE(library.IsScrollingToItem());
+    RunFrames(1);
+    EXPECT_TRUE(library.IsScrollingToItem());
 }
 
 // However far down its kind is, and however the kinds above are folded, a chosen item's info comes into view.

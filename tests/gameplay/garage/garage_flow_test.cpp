@@ -1,11 +1,15 @@
-// The garage's categories and what each one opens, and the stats beside the car as its tiers are bought.
+// The garage's categories and what each one opens, the stats beside the car as its tiers are bought, and what the
+// turntable shows of the car's equipment.
 
 #include "engine/animation/animator.h"
 #include "engine/render/light.h"
+#include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/widget.h"
 #include "gameplay/config/cars_upgrades.h"
+#include "gameplay/garage/equipment/garage_equipment_display.h"
 #include "gameplay/garage/garage_minigames.h"
+#include "gameplay/garage/panels/garage_ui_cars.h"
 #include "gameplay/garage/panels/garage_ui_stats.h"
 #include "garage_fixture.h"
 
@@ -34,6 +38,19 @@ TEST_F(GarageFlow, TheMiniGamesTabLightsItsCornerAndShowsItsPanel) {
     Tab("CARS");
     EXPECT_FALSE(corner.Light_Obj->IsActiveSelf());
     EXPECT_FALSE(garage().UI->Minigames->ShowAnimator->GetBool("is_ON"));
+}
+
+// The stats go out with the tiers, as with any other category, and come back once the cars are in.
+TEST_F(GarageFlow, TheStatsGoOutWithTheTiersAndComeBackWithTheCars) {
+    OpenGarage();
+    Tab("TUNING");
+    const Animator& stats = *garage().UI->Stats->ShowAnimator;
+    ASSERT_TRUE(stats.GetBool("is_ON"));
+    person.Tap("categories/CARS");
+    EXPECT_FALSE(stats.GetBool("is_ON"));
+    RunSeconds(0.45f);
+    EXPECT_EQ(*Game::currentGarageState, Game::GarageState::Cars);
+    EXPECT_TRUE(stats.GetBool("is_ON"));
 }
 
 // Each pip beside the car says whether its slot is open, as soon as a tier opens one.
@@ -86,6 +103,33 @@ TEST_F(GarageFlow, AStatBarsFullWidthIsItsParentsWidth) {
         line.SetActive(false);
         line.SetActive(true);
     }
+
+    // The value in display units, to the nearest whole number and halves to the even one.
+    stat.Stat_Text = line.AddChild("value").Add<Label>();
+    const std::tuple<float, float, const char*> values[] = {
+        {12.25f, 10, "122"}, {12.75f, 10, "128"}, {12.5f, 1, "12"}, {13.5f, 1, "14"}};
+    for (const auto& [value, factor, shown] : values) {
+        stat.Init(value, 0, 20, 20, factor);
+        EXPECT_EQ(stat.Stat_Text->Text(), shown) << value;
+    }
+}
+
+// Two cars with the same drone in the same slot: changing from one to the other hides the drone for the change and
+// shows it again on the new car.
+TEST_F(GarageFlow, TheNextCarsDroneInTheSamePlaceComesBackIntoSight) {
+    for (const int id : {0, 1}) {
+        Progress::Cars::Car& car = *Progress::cars().GetCarInfo(id);
+        car.Buyed = true;
+        car.GetDrones()[0] = {.IsActive = true, .Slot_ID = 0, .Gadget_ID = 1};
+    }
+    OpenGarage();
+    const Garage_Drones_Controller::GarageDroneSlot& place = garage().Garage_Drones_Controller->garageDroneSlots[0];
+    ASSERT_TRUE(place.Animator->GetBool("is_ON"));
+    garage().UI->Cars->OnCarPressButton(0);
+    RunSeconds(3);
+    ASSERT_EQ(garage().CurrentCarID, 0);
+    EXPECT_TRUE(place.Animator->GetBool("is_ON"));
+    EXPECT_EQ(place.DronePlaceTransform->Children().size(), 1u) << "one model in the place";
 }
 
 } // namespace

@@ -143,10 +143,10 @@ TEST_F(Garage, EveryTierIsBoughtWithResourcesAndThePreviewStopsAtTheLast) {
     EXPECT_EQ(car().ActiveLevel_Upgrade, Tiers());
     EXPECT_TRUE(boxShown);
     EXPECT_LT(Purse(), 5'000'000);
-    // All bought: the buttons now take nothing, and the stats read no value past their lists.
+    // All bought: the button greys out and takes nothing, and the stats read no value past their lists.
     const int spent = Purse();
-    if (person.CanPress("upgrade_short"))
-        person.Tap("upgrade_short");
+    EXPECT_FALSE(person.CanPress("upgrade_resources"));
+    person.Tap("upgrade_short");
     person.Tap("tier_" + std::to_string(Tiers()));
     RunSeconds(0.3f);
     EXPECT_EQ(Purse(), spent);

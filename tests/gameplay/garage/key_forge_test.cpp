@@ -81,9 +81,9 @@ TEST(KeyForgeText, TheTimeLeftIsWrittenInItsTwoLargestUnits) {
         float Next;
     };
     const Case cases[] = {
-        {TimeSpan::FromHours(26.5), "1D 2H ", 3600},
-        {TimeSpan::FromSeconds(3599), "59M 59S ", 1},
-        {TimeSpan::FromSeconds(40), "40S ", 0},
+        {TimeSpan::FromHours(26.5), "1d 2h ", 3600},
+        {TimeSpan::FromSeconds(3599), "59m 59s ", 1},
+        {TimeSpan::FromSeconds(40), "40s ", 0},
     };
     for (const Case& c : cases) {
         float next = -1;

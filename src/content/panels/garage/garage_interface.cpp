@@ -34,7 +34,7 @@ namespace {
 using namespace ui;
 using Types = CategrEnum::Types;
 
-constexpr Vec2 kTabSize{92, 92}; // seven of them leave room for the panels at the bottom right
+constexpr Vec2 kTabSize{80, 92}; // seven of them leave room for the price row at the bottom right
 constexpr Vec2 kUnlockOffset{-150, 116};
 
 struct TabInfo {

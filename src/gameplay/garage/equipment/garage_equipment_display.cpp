@@ -38,6 +38,10 @@ void Garage_Drones_Controller::ReInit(int carId) {
     if (carId != _currentCarId) {
         _currentCarId = carId;
         HideAllDrones();
+        // The places are out of sight now: the next car's drone that stands in the same place must be shown again,
+        // and would not be while its place still counted as shown.
+        for (int i = 0; i < _count && i < std::ssize(garageDroneSlots); ++i)
+            garageDroneSlots[static_cast<std::size_t>(i)].IsShowed = false;
     }
     Progress::Cars::Car* car = Progress::cars().GetCarInfo(carId);
     if (car == nullptr)

@@ -67,12 +67,23 @@ bool DrivenCarHolds(EquipKind type, int id) {
     return car != nullptr && equip_slots::Holds(*car, type, id);
 }
 
-int NeedStars(EquipKind type, int id) {
-    const Progress::Game& game = Progress::game();
-    if (id == kTutorialItem && game.Tutorial_StateID == kTutorialStep)
-        return game.Stars;
+bool IsTutorialItem(int id) {
+    return id == kTutorialItem && Progress::game().Tutorial_StateID == kTutorialStep;
+}
+
+int ConfiguredNeed(EquipKind type, int id) {
     const EquipmentItem* item = Gadgets_GetInfos::GetItem(type, id);
     return item != nullptr ? item->NeedStarsToUnlock : 0;
+}
+
+// The info panel offers the tutorial's item for sale whatever its kind...
+int NeedStars(EquipKind type, int id) {
+    return IsTutorialItem(id) ? Progress::game().Stars : ConfiguredNeed(type, id);
+}
+
+// ...while the list opens the lock of the tutorial's gadget alone.
+int NeedStarsOnList(EquipKind type, int id) {
+    return type == EquipKind::Gadgets ? NeedStars(type, id) : ConfiguredNeed(type, id);
 }
 
 } // namespace
@@ -114,7 +125,7 @@ void Garage_UI_Equipment_But::Init(EquipKind type, int id, Action<int> onPress) 
 
 // The star lock opens with an animation once per item, ever.
 void Garage_UI_Equipment_But::ReInitState() {
-    const int need = NeedStars(_type, ID);
+    const int need = NeedStarsOnList(_type, ID);
     LockStateByStarsGO->SetActive(true);
     TxtNeedCountStarsToUnlock->SetText(ToText(need));
     LockAnimator->SetBool("is_LOCKED", true);
@@ -531,13 +542,14 @@ void Garage_UI_Equipment::ScrollToGadgetsByEnub(EquipKind type) {
     StartRoutine(ScrollAgain(type));
 }
 
+// One scroll at a time: a press while one is pending is left to it.
 void Garage_UI_Equipment::ScrollToInfo(Garage_UI_Equipment_Category& category) {
-    if (ScrollController)
-        StartRoutine(ScrollToInfoLater(category));
+    if (ScrollController && !_scrollToInfoPanel_Cor.IsRunning())
+        _scrollToInfoPanel_Cor = StartRoutine(ScrollToInfoLater(category));
 }
 
 Routine Garage_UI_Equipment::ScrollToInfoLater(Ref<Garage_UI_Equipment_Category> category) {
-    co_await Frames(2); // the lists lay out again at the end of a frame
+    co_await NextFrame(); // the lists lay out again at the end of the frame of the press
     if (!category)
         co_return;
     const Ref<Widget> info = category->InfoPanel->node().Get<Widget>();

@@ -177,6 +177,7 @@ private:
     Routine ScrollToInfoLater(Ref<Garage_UI_Equipment_Category> category);
 
     RoutineHandle _noSlotsCoroutine;
+    RoutineHandle _scrollToInfoPanel_Cor;
 };
 
 } // namespace gm

@@ -1,6 +1,5 @@
 #include "gameplay/garage/panels/forge_key_controller.h"
 
-#include "engine/text/localization.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
@@ -110,21 +109,22 @@ Routine ForgeKeyController::Timer_Cor() {
     _timerCor = {};
 }
 
+// The forge writes its own short units, not the game's shared time-left words.
 std::string ForgeKeyController::TimeLeftText(TimeSpan left, float& nextUpdate) {
     if (left.Days() >= 1) {
         nextUpdate = kHour;
-        return ToText(left.Days()) + Localize("D") + " " + ToText(left.Hours()) + Localize("H") + " ";
+        return ToText(left.Days()) + _d + ToText(left.Hours()) + _h;
     }
     if (left.Hours() >= 1) {
         nextUpdate = kMinute;
-        return ToText(left.Hours()) + Localize("H") + " " + ToText(left.Minutes()) + Localize("M") + " ";
+        return ToText(left.Hours()) + _h + ToText(left.Minutes()) + _m;
     }
     if (left.Minutes() >= 1) {
         nextUpdate = kSecond;
-        return ToText(left.Minutes()) + Localize("M") + " " + ToText(left.Seconds()) + Localize("S") + " ";
+        return ToText(left.Minutes()) + _m + ToText(left.Seconds()) + _s;
     }
     nextUpdate = 0;
-    return ToText(std::max(0, left.Seconds())) + Localize("S") + " ";
+    return ToText(std::max(0, left.Seconds())) + _s;
 }
 
 float ForgeKeyController::TimerUpdate() {

@@ -41,6 +41,11 @@ private:
     void OnDisable() override;
     Routine Timer_Cor();
 
+    static constexpr const char* _d = "d ";
+    static constexpr const char* _h = "h ";
+    static constexpr const char* _m = "m ";
+    static constexpr const char* _s = "s ";
+
     DateTime _start;
     bool _inTimer = false; // the timer routine is running its update
     RoutineHandle _timerCor;

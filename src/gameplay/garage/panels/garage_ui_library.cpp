@@ -295,13 +295,13 @@ void Garage_UI_Library::Hide() {
 void Garage_UI_Library::ItemPress(int kind, int id) {
     if (const Ref<Garage_Library> stand = Stand())
         stand->Show(kind, id);
-    if (kind >= 1 && kind <= std::ssize(Categories) && scrollController)
-        StartRoutine(ScrollToInfoPanel_Cor(Categories[static_cast<std::size_t>(kind - 1)]));
+    if (kind >= 1 && kind <= std::ssize(Categories) && scrollController && !_scrollToInfoPanel_Cor.IsRunning())
+        _scrollToInfoPanel_Cor = StartRoutine(ScrollToInfoPanel_Cor(Categories[static_cast<std::size_t>(kind - 1)]));
 }
 
 // A frame later, once the info stands in its new place, the list brings it into view.
 Routine Garage_UI_Library::ScrollToInfoPanel_Cor(Ref<Garage_UI_Library_Equipment_Category> category) {
-    co_await Frames(2); // the lists lay out again at the end of a frame
+    co_await NextFrame(); // the lists lay out again at the end of the frame of the press
     if (!category)
         co_return;
     const Ref<Widget> info = category->infoPanel->node().Get<Widget>();

@@ -109,6 +109,8 @@ public:
 
 private:
     Routine ScrollToInfoPanel_Cor(Ref<Garage_UI_Library_Equipment_Category> category);
+
+    RoutineHandle _scrollToInfoPanel_Cor;
 };
 
 // The stand that shows the chosen item's model under a spotlight.
