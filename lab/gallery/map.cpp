@@ -169,9 +169,9 @@ void ShowRocketDestruction(Studio& studio) {
     Game::LoadScene(Game::Scenes::Map, State::Map);
     studio.RunSeconds(2);
     studio.Shot("map/rocket_destruction_pad");
-    studio.RunSeconds(2.6f);
-    studio.Shot("map/rocket_destruction_fall");
-    studio.RunSeconds(9.0f);
+    studio.RunSeconds(2.0f);
+    studio.Strip("map/rocket_destruction_fall", 12, 6, 4);
+    studio.RunSeconds(8.3f);
     studio.Shot("map/rocket_destruction_scrap");
 }
 

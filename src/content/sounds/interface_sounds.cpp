@@ -115,6 +115,9 @@ void AddMap(BankWriter& bank) {
     bank.Interface(kMapRepair, 1.2, [] {
         return Clank(0.18, 830).Repeat(3, 0.2) + Ratchet(8, 0.035, 1200).At(0.62) * 0.6 + Bell(0.28, 1397).At(0.92);
     });
+    bank.Interface(kMapRocketPartLands, 0.8, [] {
+        return Thump(0.3, 60) + Clank(0.35, 310).At(0.02) * 0.7 + Debris(0.6, 700, 5).At(0.05) * 0.5;
+    });
 }
 
 } // namespace

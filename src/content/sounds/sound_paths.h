@@ -93,6 +93,7 @@ inline constexpr Path kMapLevelUnlock = "event:/UI/Map/level_unlock";
 inline constexpr Path kMapStartLevel = "event:/UI/Map/start_level";
 inline constexpr Path kMapRoadBlockClear = "event:/UI/Map/road_block_clear";
 inline constexpr Path kMapRepair = "event:/UI/Map/repair";
+inline constexpr Path kMapRocketPartLands = "event:/UI/Map/rocket_part_lands";
 
 // The player's car. The engines follow their node's speed by themselves.
 inline constexpr Path kEngineLight = "event:/Actors/Player/engine_light";     // loop

@@ -2,8 +2,12 @@
 // behind the shop.
 
 #include "engine/animation/animator.h"
+#include "engine/render/camera.h"
 #include "engine/render/environment.h"
+#include "engine/render/screen.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/picture.h"
 #include "gameplay/config/cinema_config.h"
 #include "gameplay/map/input/map_camera_rotator.h"
 #include "gameplay/map/map_test.h"
@@ -44,6 +48,47 @@ TEST_F(MapCinematics, TheRocketBurstsAtThePadThenItsPartsFallAndTheGameGoesToThe
     EXPECT_TRUE(first.IsFound);
     EXPECT_FALSE(first.IsInstalled);
     EXPECT_TRUE(Progress::game().Tutorial_RocketDestroy_Cinematic_Compleate);
+}
+
+// Each part is unseen up in the sky until the rocket bursts, then comes down on its level, in the order and by the way
+// of the film, and lies there.
+TEST_F(MapCinematics, TheRocketsPartsFallOneByOneOnTheirLevelsAndLieThere) {
+    Progress::game().Tutorial_RocketDestroy_Cinematic_Compleate = false;
+    record(2, 4).StageCurrent = 1;
+    OpenMap();
+    struct Fall {
+        int Pack, Level;
+        const char* Way;
+    };
+    const Fall falls[] = {{2, 3, "fall_02"}, {2, 6, "fall_01"}, {2, 8, "fall_01"}, {1, 7, "fall_03"}};
+    std::vector<Ref<Map_Level_Item>> items;
+    for (const Fall& fall : falls) {
+        items.push_back(planet().GetLevel_ItemByPackAndLevel(fall.Pack, fall.Level));
+        EXPECT_EQ(items.back()->RocketPart_Connector->LocalScale().x, 0)
+            << fall.Pack << "-" << fall.Level << " is unseen before the burst";
+    }
+    std::vector<int> order;
+    std::vector<std::vector<Vec3>> seenAt(items.size());
+    for (int frame = 0; frame < 60 * 20 && Scenes::IsLoaded("map_v2"); ++frame) {
+        RunFrames(1);
+        for (size_t i = 0; i < items.size(); ++i) {
+            const Node& part = *items[i]->RocketPart_Connector;
+            if (items[i]->animatorRocket->IsIn(falls[i].Way) && std::ranges::find(order, int(i)) == order.end())
+                order.push_back(int(i));
+            if (part.LocalScale().x > 0)
+                seenAt[i].push_back(part.LocalPosition());
+        }
+        if (order.size() == items.size() && items.back()->animatorRocket->IsIn("idle"))
+            break;
+    }
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3}));
+    for (size_t i = 0; i < items.size(); ++i) {
+        ASSERT_FALSE(seenAt[i].empty());
+        const Vec3 rest = items[i]->RocketPart_Connector->LocalPosition();
+        EXPECT_TRUE(items[i]->animatorRocket->IsIn("idle")) << "lies where it fell";
+        EXPECT_EQ(items[i]->RocketPart_Connector->LocalScale().x, 1);
+        EXPECT_GT((seenAt[i].front() - rest).Length(), 10) << "seen coming down from high up";
+    }
 }
 
 // Also when the level was played through in one go, which brings it back to its first stage.
@@ -175,6 +220,12 @@ TEST_F(MapCinematics, ThePlanetGoesSoftBehindTheShopAndSharpAgainAfter) {
     EXPECT_TRUE(BlurCameraOn());
     EXPECT_FALSE(PlanetCameraOn());
     EXPECT_TRUE(ui()._bluredBgGO->IsActiveSelf());
+    // Drawn small, a tenth of the screen each way, and stretched over the screen under the shop.
+    const TexturePtr soft = planet().planetCamerasManager->_bluringCamera->Get<Camera>()->Target;
+    ASSERT_TRUE(soft);
+    EXPECT_EQ(soft->Width(), Screen::Width() / 10);
+    EXPECT_EQ(soft->Height(), Screen::Height() / 10);
+    EXPECT_EQ(ui()._bluredBgGO->GetInChildren<Picture>()->Bitmap, soft);
 
     shop.Hide(true);
     EXPECT_TRUE(PlanetCameraOn());

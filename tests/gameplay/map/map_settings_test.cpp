@@ -3,9 +3,11 @@
 #include <array>
 
 #include "engine/animation/animator.h"
+#include "engine/core/time.h"
 #include "engine/render/screen.h"
 #include "engine/sound/sound.h"
 #include "engine/text/localization.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
@@ -152,6 +154,24 @@ TEST_F(MapSettingsLinks, EachLinkOpensWhatItNames) {
     person.Tap("ACHIEVEMENTS");
     RunFrames(2);
     EXPECT_TRUE(person.Sees("Engineer"));
+}
+
+// The credits rest at the top for 2 s, then scroll a tenth of the text a second: each frame moves by its own time,
+// from the first frame after the rest, and the text reaches the bottom 10 s later.
+TEST_F(MapSettings, TheCreditsRestThenScrollToTheBottomInTenSeconds) {
+    OpenSettings();
+    Map_UI_Credits& credits = *ui().Credits;
+    credits.Show();
+    const auto framesWhile = [&](auto still) {
+        int frames = 0;
+        for (; still(credits.ScrollR->VerticalPosition()) && frames < 1000; ++frames)
+            RunFrames(1);
+        return frames;
+    };
+    EXPECT_EQ(framesWhile([](float position) { return position >= 1; }), 2 * Time::kFramesPerSecond);
+    EXPECT_FLOAT_EQ(credits.ScrollR->VerticalPosition(), 1 - Time::kFrameLength * credits.Speed);
+    EXPECT_NEAR(framesWhile([](float position) { return position > 0; }), 10 * Time::kFramesPerSecond, 1)
+        << "ten seconds, give or take a frame of rounding";
 }
 
 } // namespace

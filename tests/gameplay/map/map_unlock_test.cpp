@@ -2,6 +2,7 @@
 // want of stars.
 
 #include "engine/animation/animator.h"
+#include "engine/render/camera.h"
 #include "gameplay/config/block_levels.h"
 #include "gameplay/config/cars_data.h"
 #include "gameplay/map/briefing/map_ui_brieffing_locked_panel.h"
@@ -36,6 +37,20 @@ protected:
             *PlayerAmountOf(cost.ResourceType) = cost.Count + extra;
     }
 };
+
+// The block itself is ground to a tap: the briefing goes, whatever it showed.
+TEST_F(MapUnlock, ATapOnTheRoadBlockClosesTheBriefing) {
+    OpenAtTheRoadBlock();
+    RunSeconds(6); // the pop-up of what the stars opened goes
+    ASSERT_TRUE(ui().Brieffing->IsShowed());
+    const Ref<Map_Level_Block> barrier = planet().GetBlockLevelByID(1);
+    planet().mapCameraRotator->RotateToTargetRotFast(barrier->BaseTransform->Rotation());
+    RunFrames(2);
+    const Vec3 point = Camera::Main()->WorldToScreen(barrier->node().FindChild("road_block")->Position());
+    person.TapAt({point.x, point.y});
+    RunFrames(2);
+    EXPECT_FALSE(ui().Brieffing->IsShowed());
+}
 
 TEST_F(MapUnlock, ARepairPaysEveryCostOnceAndOpensTheRoad) {
     Fund(5);

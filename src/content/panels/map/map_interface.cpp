@@ -313,13 +313,17 @@ void BuildRocketPart(Node& root, int id) {
 
 } // namespace
 
-Map_UI& BuildMapInterface(Node& root) {
+Map_UI& BuildMapInterface(Node& root, std::shared_ptr<Texture> softPlanet) {
     auto& ui = root.Add<Map_UI>();
     root.Add<Map_UI_MarkersController>();
     HostMapWindows(root, ui);
     ui.specOfferUnlockLevel = root.AddChild("road_repair_offer").Add<Map_UI_UnclockLevelOffer>();
-    // A shade over the softened planet, under the premium shop.
+    // The softened planet, stretched over the screen from its small picture, and a shade over it, under the premium
+    // shop.
     const Element shade = Screen(root.AddChild("blured_bg"), order::kWindow - 1);
+    Picture& soft = Element(shade.node().AddChild("soft_planet")).Fill().Add<Picture>();
+    soft.Bitmap = std::move(softPlanet);
+    soft.KeepsProportions = false;
     Dim(shade, 0.3f);
     ui._bluredBgGO = shade.node();
     shade.node().SetActive(false);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/scene/node.h"
 
 namespace gm {
 
+class Texture;
 class Map_UI;
 class Map_Planet;
 class Map_UI_Brieffing;
@@ -13,8 +16,9 @@ class Map_UI_WeeklyMission;
 
 namespace map_panels {
 
-// Every panel of the map, on its own canvases below `root`.
-Map_UI& BuildMapInterface(Node& root);
+// Every panel of the map, on its own canvases below `root`. `softPlanet` is the picture that the softened planet is
+// drawn into; it fills the screen under the premium shop.
+Map_UI& BuildMapInterface(Node& root, std::shared_ptr<Texture> softPlanet);
 // The bar of counters across the top; the garage and the launch pad use it too.
 UI_TopPane& BuildTopPane(Node& screen);
 Map_UI_Brieffing& BuildBriefing(Node& screen);

@@ -14,6 +14,7 @@
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
 #include "engine/render/screen_effect.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
 #include "engine/sound/sound_emitter.h"
 #include "gameplay/game/game.h"
@@ -90,11 +91,14 @@ MapCameraRotator& AddCameraRig(Node& root, PlanetCamerasManager& cameras) {
     camera.FieldOfView = kFieldOfView;
     eye.Add<PlanetFraming>().PlanetRadius = models::planet::kRadius;
     cameras._mainCamera = eye;
-    // Behind the premium shop the planet is drawn again, softened, by a camera of its own.
+    // Behind the premium shop the planet is drawn again, softened, by a camera of its own, into a small picture that
+    // the interface stretches over the screen (the cameras' manager sizes it).
     Node& soft = rig.AddChild("bluring_camera");
-    soft.Add<Camera>().FieldOfView = kFieldOfView;
+    Camera& softCamera = soft.Add<Camera>();
+    softCamera.FieldOfView = kFieldOfView;
+    softCamera.Target = Texture::RenderTarget(1, 1);
     soft.Add<PlanetFraming>().PlanetRadius = models::planet::kRadius;
-    soft.Add<BlurEffect>().Radius = 3;
+    soft.Add<BlurEffect>().Radius = 1;
     soft.SetActive(false);
     cameras._bluringCamera = soft;
     Node& sun = rig.AddChild("sun");
@@ -126,7 +130,8 @@ void BuildMap(Node& root) {
     clicks.MapController = controller;
     clicks._minDistToRotateEvent = 12; // pixels: a finger wobbles more than that only when it means to drag
     controller.ClickManager = clicks;
-    controller.UI = map_panels::BuildMapInterface(root.AddChild("interface"));
+    const Ref<Camera> softCamera = planet.planetCamerasManager->_bluringCamera->Get<Camera>();
+    controller.UI = map_panels::BuildMapInterface(root.AddChild("interface"), softCamera->Target);
     Node& rig = planet.mapCameraRotator->node();
     AddCreditsWorld(rig, {planetNode, *rig.FindChild("air")}, *controller.UI->Credits);
     controller.matSkyBox = kCinemaSky;

@@ -155,6 +155,44 @@ LevelBadge& AddBadge(Map_Level_Item& item, Node& holder, bool boss) {
     return badge;
 }
 
+// A part of the rocket waits up in the sky, unseen, until the rocket bursts; then it comes down on its level by one of
+// four ways ("is_01" to "is_04"), in an arc from well beside it so that the view from above sees it fly in, and lies
+// there ("idle"). Offsets are in the level's space: -Z is up, +Y the north.
+Animator& AddRocketPartFalls(Node& part) {
+    constexpr float kFallHeight = 10; // units above its spot
+    constexpr float kFallSeconds = 0.9f;
+    struct Way {
+        const char* State;
+        const char* Bool;
+        Vec3 From; // where it comes from, along the ground
+        Vec3 Spin; // degrees, over the fall
+    };
+    static constexpr Way kWays[] = {
+        {"fall_01", "is_01", {11, 5, 0}, {0, 540, 0}},
+        {"fall_02", "is_02", {-12, 4, 0}, {360, 180, 0}},
+        {"fall_03", "is_03", {7, -10, 0}, {-300, 0, 200}},
+        {"fall_04", "is_04", {-8, -9, 0}, {0, -420, 300}},
+    };
+    Animator& animator = part.Add<Animator>();
+    animator.RetainsState = true; // a part that has fallen stays where it fell
+    animator.AddState("sky").Move(part, {{0, Above(kFallHeight)}}).Scale(part, {{0, 0}});
+    animator.AddState("idle");
+    for (const Way& way : kWays) {
+        animator.AddState(way.State)
+            .Move(part, {{0, Above(kFallHeight, way.From)},
+                         {kFallSeconds * 0.5f, Above(kFallHeight * 0.8f, way.From * 0.45f)},
+                         {kFallSeconds, {}, Ease::In},
+                         {kFallSeconds + 0.15f, Above(0.6f), Ease::Out},
+                         {kFallSeconds + 0.3f, {}, Ease::In}})
+            .Turn(part, {{0, way.Spin}, {kFallSeconds, {}, Ease::Out}})
+            .Scale(part, {{0, 2.5f}, {kFallSeconds, 1, Ease::In}}) // large enough to follow from up there
+            .At(kFallSeconds, [] { Sound::PlayOneShot(sounds::kMapRocketPartLands); });
+        animator.AddTransition("sky", way.State).When(way.Bool, true);
+        animator.AddTransition(way.State, "idle").AtEnd();
+    }
+    return animator;
+}
+
 // A level just won opens the road on: heard once, when the map shows it on the way back.
 Animator& AddUnlockCue(Node& level) {
     Animator& animator = level.AddChild("unlock_cue").Add<Animator>();
@@ -180,8 +218,7 @@ void AddLevel(Node& planetNode, Map_Planet& rules, int pack, const LevelsConfig:
     item.BoxConnector = Upright(node, "box", Above(0.1f, {-1.6f, 0.3f, 0}));
     item.RocketPart_Connector = Upright(node, "rocket_part", Above(0.2f, {0, -1.5f, 0}));
     item.RocketPart_Connector->SetActive(false);
-    item.animatorRocket = item.RocketPart_Connector->Add<Animator>();
-    item.animatorRocket->RetainsState = true; // a part that has fallen stays where it fell
+    item.animatorRocket = &AddRocketPartFalls(*item.RocketPart_Connector);
     item.LevelNext_Animator = AddUnlockCue(node);
     rules.Levels.push_back(item);
 }

@@ -152,12 +152,21 @@ void Map_UI_Brieffing_BoxOnMap::OnDisable() {
     _timerRoutine = nullptr;
 }
 
+std::string Map_UI_Brieffing_BoxOnMap::TimeLeftText(TimeSpan left) {
+    const auto part = [](int count, std::string_view unit) { return std::to_string(count) + Localize(unit) + " "; };
+    if (left.Days() >= 1)
+        return part(left.Days(), "D") + part(left.Hours(), "H");
+    if (left.Hours() >= 1)
+        return part(left.Hours(), "H") + part(left.Minutes(), "M");
+    return part(left.Minutes(), "M") + part(left.Seconds(), "S");
+}
+
 Routine Map_UI_Brieffing_BoxOnMap::TimerToEndBox() {
     Progress::Levels& levels = Progress::levels();
     _dateTime = levels.BoxOnLevel_StartTime + TimeSpan::FromHours(LevelsConfig::Instance().BoxOnMap_LifeTime_Hour);
     while (true) {
         const TimeSpan left = _dateTime - Game::timeNow();
-        Timer_Text->SetText(GameFuncs::GetStrTimeLeft(left));
+        Timer_Text->SetText(TimeLeftText(left));
         if (left.Ticks < TimeSpan::FromSeconds(1).Ticks)
             break;
         co_await Seconds(1);

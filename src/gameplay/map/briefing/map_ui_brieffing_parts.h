@@ -59,6 +59,9 @@ public:
 
     void Init(int reward, bool isCompleteLevel);
     void Hide() { node().SetActive(false); }
+    // The time left as the block shows it: the two largest units, days and hours, hours and minutes, or minutes and
+    // seconds, each number followed at once by its letter and a blank ("2D 5H ").
+    static std::string TimeLeftText(TimeSpan left);
 
 private:
     void OnDisable() override;

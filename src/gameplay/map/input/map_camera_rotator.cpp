@@ -3,6 +3,9 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/math/scalar.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/render/texture.h"
 #include "gameplay/map/input/first_touch.h"
 #include "gameplay/map/map_controller.h"
 #include "gameplay/map/planet/map_planet.h"
@@ -102,6 +105,12 @@ void MapCameraRotator::RotateToTarget_RocketButton() {
 void MapCameraRotator::RotateToTarget_CinemaMarker() {
     if (const Ref<Node> cinema = CurrentPlanetTarget(&Map_Planet::mapCinemaMarker))
         RotateToTargetRot(cinema->Rotation());
+}
+
+void PlanetCamerasManager::OnCreate() {
+    const Ref<Camera> bluring = _bluringCamera ? _bluringCamera->Get<Camera>() : nullptr;
+    if (bluring && bluring->Target)
+        bluring->Target->Resize(Screen::Width() / kBluringDivisor, Screen::Height() / kBluringDivisor);
 }
 
 void PlanetCamerasManager::EnableCameraByType(CameraType cameraType) {

@@ -73,7 +73,11 @@ public:
     void EnableCameraByType(CameraType cameraType);
     void DisableCameraByType(CameraType cameraType);
 
+    // The softened view is drawn at a tenth of the screen's width and height: the stretching softens it, cheaply.
+    static constexpr int kBluringDivisor = 10;
+
 private:
+    void OnCreate() override;
     Ref<Node> CameraOf(CameraType type) const { return type == CameraType::Main ? _mainCamera : _bluringCamera; }
 };
 

@@ -63,9 +63,10 @@ void Map_ClickManager::Check(Vec2 inputPos) {
         Game::LoadScene(Game::Scenes::launchPad_v1, Game::GameState::LaunchPad, true);
     } else if (object.Name() == kDebugLockName) {
         Game::Instance().countDebugLockTaps += 1;
-    } else if (const Ref<Map_Level_Block> block = object.GetInParents<Map_Level_Block>()) {
-        block->PressButton();
     } else {
+        // A road block takes its own press, and is otherwise ground like any other.
+        if (const Ref<Map_Level_Block> block = object.GetInParents<Map_Level_Block>())
+            block->PressButton();
         ui.Brieffing->Hide();
         if (ui.Cinema)
             ui.Cinema->Hide(true);

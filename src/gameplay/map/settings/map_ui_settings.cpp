@@ -194,6 +194,7 @@ void Map_UI_Settings_ResetGame::Yes_Press() {
     Progress::Reset();
     Progress::settings().ResolutionDevice = device;
     Screen::SetResolution(device.Width, device.Height);
+    Quality::Current().Level = 1; // a new save draws shadows
     Game::LoadScene(kSplashScene, State::Splash);
 }
 
@@ -336,11 +337,13 @@ void Map_UI_Credits::Show() {
 Routine Map_UI_Credits::Delayer() {
     ScrollR->SetVerticalPosition(1);
     co_await Seconds(2);
-    for (float position = 1; position > 0; position -= Time::Delta() * Speed) {
-        ScrollR->SetVerticalPosition(position);
-        co_await NextFrame();
+    // The text moves on the first frame after the wait; the last step lands on the bottom.
+    for (float position = 1; position > 0;) {
+        position -= Time::Delta() * Speed;
+        ScrollR->SetVerticalPosition(std::max(position, 0.0f));
+        if (position > 0)
+            co_await NextFrame();
     }
-    ScrollR->SetVerticalPosition(0);
 }
 
 void Map_UI_Credits::Hide() {
