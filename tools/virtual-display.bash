@@ -23,7 +23,7 @@ skip_test() {
 require_tools() {
     local tool
     for tool; do
-        command -v "$tool" >/dev/null || skip_test "$tool is missing (./check installs it from packages.txt)"
+        command -v "$tool" >/dev/null || skip_test "$tool is missing (./check installs it from packages-check.txt)"
     done
 }
 

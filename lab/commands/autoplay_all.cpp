@@ -1,16 +1,12 @@
 #include "lab/commands/autoplay_all.h"
 
-#include <sys/wait.h>
-
-#include <atomic>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 #include <sstream>
-#include <thread>
 
 #include "app/launch.h"
 #include "gameplay/config/configuration.h"
+#include "lab/commands/side_by_side.h"
 #include "lab/driver/campaign_outfit.h"
 #include "lab/driver/session.h"
 #include "platform/user_folders.h"
@@ -36,10 +32,9 @@ std::string LastLine(const std::string& path) {
 // One stage in a process of its own, so that no stage's state reaches another.
 Played PlayInOwnProcess(const CampaignStage& stage, const std::string& logFolder, int seed) {
     const std::string log = fmt::format("{}/{}.log", logFolder, stage.Name());
-    const std::string command = fmt::format("'/proc/{}/exe' autoplay {} --as-campaign --seed {} > '{}' 2>&1", getpid(),
-                                            stage.Name(), seed, log);
-    const int status = std::system(command.c_str());
-    const bool isWon = status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const bool isWon = RunThisProgram(fmt::format("autoplay {} --as-campaign --seed {} > {} 2>&1", stage.Name(), seed,
+                                                  ShellQuoted(log)))
+                           .IsSuccess;
     return {isWon, LastLine(log)};
 }
 
@@ -54,8 +49,7 @@ ConfiguredGame::ConfiguredGame() {
 }
 
 bool AutoplayAll(CommandLine& arguments) {
-    const int jobs = std::max(1, arguments.TakeNumber("--jobs").value_or(
-                                     static_cast<int>(std::max(2u, std::thread::hardware_concurrency() / 2))));
+    const int jobs = std::max(1, arguments.TakeNumber("--jobs").value_or(std::max(2, JobsOfMachine() / 2)));
     const int seed = arguments.TakeNumber("--seed").value_or(1);
     // Every stage is played as the campaign reaches it anyway.
     arguments.TakeFlag("--as-campaign");
@@ -72,21 +66,12 @@ bool AutoplayAll(CommandLine& arguments) {
         std::filesystem::create_directories(*keptLogs);
 
     std::vector<Played> played(stages.size());
-    std::atomic<size_t> next = 0;
-    std::mutex printing;
-    const auto work = [&] {
-        for (size_t i = next++; i < stages.size(); i = next++) {
-            played[i] = PlayInOwnProcess(stages[i], logFolder, seed);
-            const std::lock_guard lock(printing);
+    RunSideBySide(
+        stages.size(), jobs, [&](size_t i) { played[i] = PlayInOwnProcess(stages[i], logFolder, seed); },
+        [&](size_t i) {
             fmt::print("{} {}: {}\n", played[i].IsWon ? "won " : "LOST", stages[i].Name(), played[i].Summary);
             std::fflush(stdout);
-        }
-    };
-    std::vector<std::thread> workers;
-    for (int i = 0; i < jobs; ++i)
-        workers.emplace_back(work);
-    for (std::thread& worker : workers)
-        worker.join();
+        });
 
     const auto won = std::ranges::count_if(played, &Played::IsWon);
     fmt::print("autoplay: {} of {} stages won\n", won, stages.size());

@@ -79,7 +79,7 @@ void CheckReachable(const LevelOnFile& level, const std::vector<const Json*>& en
 }
 
 void CheckBuildsAndReaches(Session& session) {
-    for (const LevelOnFile& level : ReadLevels()) {
+    for (const LevelOnFile& level : ShareOf(ReadLevels())) {
         Scenes::Load(level.Name);
         session.RunFrames();
         if (!Require(FindComponent<PlayerStartPoint>() != nullptr, "{} did not build", level.File.File))
@@ -155,7 +155,7 @@ void CheckRoadsClear(Session&) {
     }
 }
 
-const Registered<Rule> kBuilds("levels/build_and_reach", {CheckBuildsAndReaches});
+const Registered<Rule> kBuilds("levels/build_and_reach", {.Check = CheckBuildsAndReaches, .Parts = 4});
 const Registered<Rule> kConfiguration("levels/stages", {CheckAgainstConfiguration});
 const Registered<Rule> kRoads("levels/roads_clear", {CheckRoadsClear});
 

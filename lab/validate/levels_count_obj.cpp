@@ -37,7 +37,7 @@ void CheckStage(const LevelsConfig::LevelClass& level, const LevelsConfig::Stage
 
 void CheckEveryStage(Session& session) {
     Splash_Controller::InitGame(); // the save holds the levels' records from then on
-    for (const std::string& scene : levels::LevelNames()) {
+    for (const std::string& scene : ShareOf(levels::LevelNames())) {
         const std::vector<std::string_view> parts = Split(scene, '_');
         const int pack = ParseInt(parts.front()).value_or(-1);
         const int level = ParseInt(parts.back()).value_or(-1);
@@ -51,7 +51,7 @@ void CheckEveryStage(Session& session) {
     }
 }
 
-const Registered<Rule> kCountObjects("levels/count-objects", {CheckEveryStage});
+const Registered<Rule> kCountObjects("levels/count-objects", {.Check = CheckEveryStage, .Parts = 8});
 
 } // namespace
 } // namespace gm::lab

@@ -90,7 +90,7 @@ bool KerbCrosses(const levels::Terrain& terrain, const levels::KerbPlan& plan, c
 namespace {
 
 void CheckPlates(Session& session) {
-    for (const LevelOnFile& level : ReadLevels()) {
+    for (const LevelOnFile& level : ShareOf(ReadLevels())) {
         const levels::Terrain terrain(level.File);
         const levels::KerbPlan kerbs = levels::PlanKerbs(terrain);
         LoadWithEveryStage(session, level.Name);
@@ -105,7 +105,7 @@ void CheckPlates(Session& session) {
     }
 }
 
-const Registered<Rule> kPlates("levels/plates", {CheckPlates});
+const Registered<Rule> kPlates("levels/plates", {.Check = CheckPlates, .Parts = 4});
 
 } // namespace
 } // namespace gm::lab

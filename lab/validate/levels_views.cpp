@@ -36,7 +36,7 @@ std::vector<Vec2> LandmarksOfScene() {
 
 // Along every road inside the outline, the view from a car there holds a building or a landmark.
 void CheckLandmarksInView(Session& session) {
-    for (const LevelOnFile& level : ReadLevels()) {
+    for (const LevelOnFile& level : ShareOf(ReadLevels())) {
         Scenes::Load(level.Name);
         session.RunFrames();
         const std::vector<Vec2> landmarks = LandmarksOfScene();
@@ -103,7 +103,7 @@ std::optional<Vec3> HiddenSpot(const levels::Terrain& terrain, const Obstacle& t
 }
 
 void CheckNothingHidesTheCar(Session& session) {
-    for (const LevelOnFile& level : ReadLevels()) {
+    for (const LevelOnFile& level : ShareOf(ReadLevels())) {
         Scenes::Load(level.Name);
         session.RunFrames();
         const levels::Terrain terrain(level.File);
@@ -118,7 +118,7 @@ void CheckNothingHidesTheCar(Session& session) {
 
 // Off the road, where the rule above does not look, scenery may stand between the camera and the car: it must give way.
 void CheckSceneryGivesWay(Session& session) {
-    for (const LevelOnFile& level : ReadLevels()) {
+    for (const LevelOnFile& level : ShareOf(ReadLevels())) {
         Scenes::Load(level.Name);
         session.RunFrames();
         for (const char* group : {"landmarks", "scenery", "dressing"}) {
@@ -134,9 +134,9 @@ void CheckSceneryGivesWay(Session& session) {
     }
 }
 
-const Registered<Rule> kLandmarks("levels/landmark_in_view", {CheckLandmarksInView});
-const Registered<Rule> kGivesWay("levels/scenery_gives_way", {CheckSceneryGivesWay});
-const Registered<Rule> kHidden("levels/nothing_hides_the_car", {CheckNothingHidesTheCar});
+const Registered<Rule> kLandmarks("levels/landmark_in_view", {.Check = CheckLandmarksInView, .Parts = 4});
+const Registered<Rule> kGivesWay("levels/scenery_gives_way", {.Check = CheckSceneryGivesWay, .Parts = 4});
+const Registered<Rule> kHidden("levels/nothing_hides_the_car", {.Check = CheckNothingHidesTheCar, .Parts = 4});
 
 } // namespace
 } // namespace gm::lab
