@@ -8,6 +8,7 @@
 #include "gameplay/services/game_cloud_save_wrapper.h"
 #include "gameplay/services/server_config_manager.h"
 #include "lab/commands/command.h"
+#include "lab/commands/fuzz_service_rounds.h"
 #include "lab/driver/mutator.h"
 #include "lab/driver/player.h"
 #include "lab/driver/save_presets.h"
@@ -28,12 +29,6 @@ namespace fs = std::filesystem;
 constexpr float kSecondsToRun = 2;
 // A save that reads goes on to the map; one that does not begins again with the tutorial's level.
 constexpr float kMostSecondsToFirstScreen = 30;
-
-// A special-offer document as the server sends it.
-constexpr const char* kOffers = R"({"special_offer": [
-  {"type": "StarterPack", "isPopular": 1, "salePercent": 50, "savePercent": 60, "timeHourToHide": 24,
-   "timeHourToNextCanShow": 48}],
- "special_offer_events": [{"type": "Halloween", "start": "2025-03-01", "end": "2025-03-20"}]})";
 
 enum class Target { Save, Cloud, Offers };
 constexpr const char* kTargetNames[] = {"save", "cloud copy", "offers"};
@@ -133,13 +128,29 @@ std::vector<std::string> RunRound(const EngineOptions& options, const Files& pri
     if (target == Target::Cloud)
         RestoreFromCloud(session);
     if (target == Target::Offers)
-        ReceiveOffers(session, mutator.Mutate(kOffers));
+        ReceiveOffers(session, mutator.Mutate(ServerOffersDocument()));
     return ProblemsOf(session);
+}
+
+// On the pristine files, in one game.
+int RunServiceRoundsOn(const EngineOptions& options, const Files& pristine, int rounds, uint64_t seed) {
+    const Files files = FilesIn(options.DataFolder);
+    WriteFile(files.Save, ReadFile(pristine.Save));
+    WriteFile(files.Cloud, ReadFile(pristine.Cloud));
+    int problems = 0;
+    {
+        Session session(options);
+        StartGame(session);
+        problems = RunServiceRounds(session, rounds, seed, ReadFile(pristine.Cloud), ProblemsOf);
+    }
+    fs::remove_all(fs::path(options.DataFolder) / "preferences.previous.txt");
+    return problems;
 }
 
 bool RunFuzzSaves(CommandLine& arguments) {
     const int rounds = arguments.TakeNumber("--rounds").value_or(300);
     const uint64_t seed = static_cast<uint64_t>(arguments.TakeNumber("--seed").value_or(1));
+    const bool onlyServices = arguments.TakeFlag("--services");
     arguments.RejectLeftovers();
 
     const TemporaryFolder pristineFolder, roundFolder;
@@ -153,8 +164,8 @@ bool RunFuzzSaves(CommandLine& arguments) {
     options.DataFolder = roundFolder.Path();
     fs::create_directories(FilesIn(roundFolder.Path()).Cloud.parent_path());
     Mutator mutator(seed);
-    int failedRounds = 0;
-    for (int round = 0; round < rounds; ++round) {
+    int failedRounds = RunServiceRoundsOn(options, pristine, rounds, seed);
+    for (int round = 0; round < (onlyServices ? 0 : rounds); ++round) {
         const Target target = static_cast<Target>(round % 3);
         for (const std::string& problem : RunRound(options, pristine, target, mutator)) {
             std::cout << fmt::format("problem: round {}, a damaged {}: {}\n", round, kTargetNames[int(target)],
@@ -163,13 +174,14 @@ bool RunFuzzSaves(CommandLine& arguments) {
         }
         fs::remove_all(fs::path(roundFolder.Path()) / "preferences.previous.txt");
     }
-    std::cout << fmt::format("fuzz-saves: seed {}, {} rounds on damaged saves, cloud copies and offers, {} problems\n",
-                             seed, rounds, failedRounds);
+    std::cout << fmt::format(
+        "fuzz-saves: seed {}, {} rounds on what the services answer{}, {} problems\n", seed, rounds,
+        onlyServices ? "" : fmt::format(" and {} on damaged saves, cloud copies and offers", rounds), failedRounds);
     return failedRounds == 0;
 }
 
 const Registered<Command> kCommand("fuzz-saves",
-                                   {"[--rounds N] [--seed N]",
+                                   {"[--rounds N] [--seed N] [--services]",
                                     "starts the game on damaged saves, cloud copies and offer files", RunFuzzSaves});
 
 } // namespace

@@ -4,14 +4,12 @@
 #include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/text/localization.h"
+#include "platform/detached_program.h"
 #include "platform/service_settings.h"
 #include "platform/toast.h"
 
 #include <algorithm>
 #include <cctype>
-#include <spawn.h>
-
-extern char** environ;
 
 namespace gm::Browser {
 namespace {
@@ -30,16 +28,10 @@ bool IsWebAddress(const std::string& address) {
     return isWeb && isPlain && address.find("://") + 3 < address.size();
 }
 
-// The desktop's opener, started directly: the address is one argument and never passes through a shell.
+// The desktop's opener, started directly: the address is one argument and never passes through a shell. The opener
+// hands the page on and ends.
 bool Launch(const std::string& address) {
-    const char* opener = "xdg-open";
-    std::string addressArgument = address;
-    char* arguments[] = {const_cast<char*>(opener), addressArgument.data(), nullptr};
-    pid_t child = 0;
-    if (posix_spawnp(&child, opener, nullptr, nullptr, arguments, environ) != 0)
-        return false;
-    // The opener hands the page on and ends; it is not waited for.
-    return true;
+    return platform::StartDetached("xdg-open", address).has_value();
 }
 
 // A press that opens nothing still answers, so that the button does not seem dead.

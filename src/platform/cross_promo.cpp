@@ -51,11 +51,10 @@ Routine SettingsLoader::Fetch(std::string videoList, std::string showRate) {
         Log::Info("cross promotion: its settings did not load");
         co_return;
     }
-    const Json* rate = rateSettings->Find("ShowRate");
-    const std::optional<int> count =
-        rate && rate->What == Json::Kind::Number ? CheckedRoundToInt(rate->Number) : std::optional<int>(0);
+    const std::optional<int> count = ShowRateOf(*rateSettings);
     if (!count) {
-        Log::Warning("cross promotion: its ShowRate {} is no count of requests; it shows no videos", rate->Number);
+        Log::Warning("cross promotion: its ShowRate {} is no count of requests; it shows no videos",
+                     rateSettings->Find("ShowRate")->Number);
         co_return;
     }
     g_state->ShowRate = *count;
@@ -85,6 +84,11 @@ void Init(const std::string& videoListAddress, const std::string& showRateAddres
     }
     g_loader->StopAllRoutines();
     g_loader->StartRoutine(g_loader->Fetch(videoListAddress, showRateAddress));
+}
+
+std::optional<int> ShowRateOf(const Json& settings) {
+    const Json* rate = settings.Find("ShowRate");
+    return rate && rate->What == Json::Kind::Number ? CheckedRoundToInt(rate->Number) : std::optional<int>(0);
 }
 
 int ShowRate() {

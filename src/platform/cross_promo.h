@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "engine/storage/json.h"
 
+#include <optional>
 #include <string>
 
 // The cross-promotion plug-in: full-screen cards of the maker's other games. It is ready only once both of its
@@ -12,6 +14,8 @@ namespace gm::CrossPromo {
 void Init(const std::string& videoListAddress, const std::string& showRateAddress);
 
 int ShowRate();
+// The rate that a show-rate file gives: 0 when it names none, none when its number is no count of requests.
+std::optional<int> ShowRateOf(const Json& settings);
 bool IsReadyVideo();
 void SetInterTrue();
 void SetInterFalse();

@@ -1,7 +1,12 @@
 #include "gameplay/services/log_count.h"
 #include "platform/browser.h"
+#include "platform/detached_program.h"
 #include "platform/service_settings.h"
 #include "support/engine_test.h"
+
+#include <chrono>
+#include <csignal>
+#include <thread>
 
 namespace gm {
 namespace {
@@ -31,6 +36,20 @@ TEST_F(EngineTest, APageThatCannotOpenSaysSo) {
     EXPECT_FALSE(Browser::OpenPage("privacy")) << "the settings name no such page";
     EXPECT_FALSE(Browser::OpenPage("terms"));
     EXPECT_EQ(said.Count(), 2);
+}
+
+// Every page opened once left its opener behind as a zombie for the rest of the run.
+TEST_F(EngineTest, AnOpenerThatHasEndedIsReaped) {
+    const std::optional<pid_t> opener = platform::StartDetached("true", "https://grindmaw.example");
+    ASSERT_TRUE(opener);
+    // Gone, not merely ended: a zombie still answers a signal 0.
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return kill(*opener, 0) == -1 && errno == ESRCH;
+        },
+        10));
+    EXPECT_FALSE(platform::StartDetached("no-such-opener-here", "https://grindmaw.example"));
 }
 
 } // namespace

@@ -58,6 +58,8 @@ struct Engine::Services {
 };
 
 Engine::Engine(EngineOptions options) : _options(std::move(options)) {
+    // Before anything is loaded: a quit asked for while the game starts is a normal quit, which saves.
+    QuitOnSignals();
     Random() = RandomStream(_options.Seed);
     if (_options.WallClock)
         InjectWallClock(*_options.WallClock);
@@ -79,7 +81,6 @@ Engine::~Engine() {
 }
 
 void Engine::Run() {
-    QuitOnSignals();
     FramePacer pacer;
     while (!IsQuitRequested()) {
         const int due = pacer.WaitForFrames();

@@ -42,11 +42,17 @@ void NetworkManager::Init() {
     StartRoutine(NewServerAddress());
 }
 
+// An unsigned number as the server's platform writes one: a sign may stand before it, so "+5" is 5 and "-0" is 0,
+// while a minus before anything else is refused.
 std::optional<uint64_t> NetworkManager::ParseSeconds(std::string_view body) {
-    const std::string_view digits = Trim(body);
+    std::string_view digits = Trim(body);
+    const bool negative = digits.starts_with('-');
+    if (negative || digits.starts_with('+'))
+        digits.remove_prefix(1);
     uint64_t seconds = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), seconds);
-    if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size() || digits.front() == '-')
+    if (digits.empty() || !std::isdigit(static_cast<unsigned char>(digits.front())) || error != std::errc{} ||
+        end != digits.data() + digits.size() || (negative && seconds != 0))
         return std::nullopt;
     return seconds;
 }

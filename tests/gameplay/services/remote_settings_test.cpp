@@ -128,6 +128,25 @@ TEST_F(RemoteSettings, AValuePastItsFieldRefusesTheWholeOfferAndIsNamed) {
     EXPECT_TRUE(Progress::premShop().specOfferEventsCacheds.empty());
 }
 
+TEST(TimeAnswer, IsAnUnsignedCountOfSecondsThatMayCarryASign) {
+    const std::pair<const char*, std::optional<uint64_t>> bodies[] = {
+        {"0", 0},
+        {" 1767225600\r\n", 1767225600},
+        {"+7", 7},
+        {"-0", 0},
+        {"18446744073709551615", UINT64_MAX},
+        {"-1", std::nullopt},
+        {"18446744073709551616", std::nullopt},
+        {"12a", std::nullopt},
+        {"1 2", std::nullopt},
+        {"+-3", std::nullopt},
+        {"+", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [body, seconds] : bodies)
+        EXPECT_EQ(NetworkManager::ParseSeconds(body), seconds) << body;
+}
+
 TEST_F(RemoteSettings, WithoutAHostTheFallbacksApplyAtOnce) {
     int warnings = 0;
     const LogSubscription counting([&](const LogEntry& entry) { warnings += entry.Kind == LogKind::Warning; });
