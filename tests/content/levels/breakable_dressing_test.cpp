@@ -1,6 +1,7 @@
 // The breakable props that dress a roadside: rammed or blasted, each bursts once, counts as a smashed object and clears
 // its pieces away.
 
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "gameplay/game/pool.h"
 #include "gameplay/level/objects/destruct_object.h"
@@ -47,6 +48,22 @@ TEST_P(BreakableDressing, ABlastBesideItBreaksIt) {
     bomb.Boom(true);
     RunFrames(2);
     EXPECT_EQ(level()._count_DestructedObjs, 1);
+}
+
+// The alien nest stays a while for its shards, but its shell must not: it hides and stops nothing the moment it breaks.
+TEST_F(LevelTest, ABrokenAlienNestIsNoLongerInTheWay) {
+    FlatLevel::SetMissions({{.MissionType = Kind::Ruby, .TargetCount = 1}}, true);
+    StartLevel([](Node& field) { lab::PlaceObject(field, "destructible", {6, 4}, R"({"hp": 1})"); });
+    player().CanGo = false;
+    const Ref<Node> nest = FindComponent<DestructObject>()->node();
+    Node& blast = *Pool::GetBomb(Pool::Bomb::cherry_bomb1);
+    blast.SetPose({5, 0.5f, 4}, Quat::Identity);
+    blast.Get<Bomb>()->SetDmgPlayer(false);
+    blast.Get<Bomb>()->Boom(true);
+    RunFrames(2);
+    ASSERT_TRUE(nest) << "it should linger while its shards fly";
+    EXPECT_FALSE(nest->Get<Collider>() || nest->Get<RigidBody>());
+    EXPECT_FALSE(nest->FindChild("art")->IsActive());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryModel, BreakableDressing,

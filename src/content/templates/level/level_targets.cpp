@@ -13,6 +13,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/sound/sound.h"
 #include "engine/sound/sound_emitter.h"
+#include "gameplay/game/destroy_components.h"
 #include "gameplay/game/layers.h"
 #include "gameplay/level/objects/check_points.h"
 #include "gameplay/level/objects/dead_trigger.h"
@@ -187,7 +188,7 @@ void BuildDestructible(Node& root, const levels::Placement& placement) {
         placement.Fail(fmt::format("there is no destructible \"{}\": alien_nest", model));
     root.SetLayer(Layers::kDestructible);
     root.SetTag(Tags::kStaticObject);
-    models::Add(root, "art", models::AlienPod);
+    Node& art = models::Add(root, "art", models::AlienPod);
     root.Add<BoxCollider>(Vec3{2.2f, 2.8f, 2.2f}, Vec3::Up * 1.4f);
     auto& body = root.Add<RigidBody>(40.f);
     body.SetKinematic(true);
@@ -199,6 +200,11 @@ void BuildDestructible(Node& root, const levels::Placement& placement) {
     AddBurst(breakable, Vec3::Up, effects::AlienDeath, sounds::kBreakStone);
     auto& hits = root.Add<ObjectOnCollision>();
     hits.HP = placement.Number("hp", 20);
+    // The nest lingers for its shards' sake, but as it breaks its shell goes at once: the car drives on through.
+    auto& strip = root.Add<DestroyComponents>();
+    strip.typesToDestroy = {DestroyComponents::Type::Colliders, DestroyComponents::Type::Rigidbodys};
+    hits.Died.Add(&strip, &DestroyComponents::DestroyComponentsByTypes);
+    hits.Died.Add(&art, [&art] { art.SetActive(false); });
 }
 
 void BuildMovingTarget(Node& root, const levels::Placement& placement) {
