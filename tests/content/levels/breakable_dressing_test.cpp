@@ -50,20 +50,20 @@ TEST_P(BreakableDressing, ABlastBesideItBreaksIt) {
     EXPECT_EQ(level()._count_DestructedObjs, 1);
 }
 
-// The alien nest stays a while for its shards, but its shell must not: it hides and stops nothing the moment it breaks.
-TEST_F(LevelTest, ABrokenAlienNestIsNoLongerInTheWay) {
+// The alien nest and the crate stay a while for their pieces, but their shells must not: each hides and stops nothing
+// the moment it breaks.
+TEST_F(LevelTest, ABrokenTargetIsNoLongerInTheWay) {
     FlatLevel::SetMissions({{.MissionType = Kind::Ruby, .TargetCount = 1}}, true);
-    StartLevel([](Node& field) { lab::PlaceObject(field, "destructible", {6, 4}, R"({"hp": 1})"); });
-    player().CanGo = false;
-    const Ref<Node> nest = FindComponent<DestructObject>()->node();
-    Node& blast = *Pool::GetBomb(Pool::Bomb::cherry_bomb1);
-    blast.SetPose({5, 0.5f, 4}, Quat::Identity);
-    blast.Get<Bomb>()->SetDmgPlayer(false);
-    blast.Get<Bomb>()->Boom(true);
-    RunFrames(2);
-    ASSERT_TRUE(nest) << "it should linger while its shards fly";
-    EXPECT_FALSE(nest->Get<Collider>() || nest->Get<RigidBody>());
-    EXPECT_FALSE(nest->FindChild("art")->IsActive());
+    for (const char* kind : {"destructible", "prop"}) {
+        StartLevel([kind](Node& field) { lab::PlaceObject(field, kind, {6, 4}); });
+        DestructObject& target = *FindComponent<DestructObject>();
+        const Ref<Node> shell = target.node();
+        target.Destruct(); // as a car that rams it breaks it
+        RunFrames(2);
+        ASSERT_TRUE(shell) << kind << " should linger while its pieces fly";
+        EXPECT_FALSE(shell->Get<Collider>() || shell->Get<RigidBody>()) << kind;
+        EXPECT_FALSE(shell->FindChild("art")->IsActive()) << kind;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryModel, BreakableDressing,

@@ -153,20 +153,30 @@ namespace {
 using namespace palette;
 
 constexpr int kShards = 6;
+constexpr float kPieceKick = 6;    // each piece's push away from the middle, on top of the blow's
+constexpr float kPieceSpin = 1.5f; // its twist as it goes
 
 // Pieces that lie hidden in one folder until the object breaks.
 RefList<Node> AddPieces(Node& root, models::ModelFunction model, int count, float spread) {
     Node& folder = root.AddChild("pieces");
+    Node& middle = root.AddChild("middle", Vec3::Up);
     RefList<Node> pieces;
     for (int i = 0; i < count; ++i) {
         const float angle = 360.f * i / count;
         Node& piece = folder.AddChild(fmt::format("piece_{}", i), Quat::Euler(0, angle, 0) * Vec3{0, 1, spread});
         piece.SetLayer(Layers::kDebris);
         models::Add(piece, "art", model);
-        piece.Add<RigidBody>(2.f);
+        auto& body = piece.Add<RigidBody>(2.f);
         piece.Add<BoxCollider>(Vec3{0.7f, 0.5f, 0.4f});
+        // The pieces fly apart all round, whichever side the blow came from.
+        auto& kick = piece.Add<ForceToPoint>();
+        kick.rb = body;
+        kick.pointToForce = middle;
+        kick.isInvert = true;
+        kick.forcePower = kPieceKick;
+        kick.torqueForce = {kPieceSpin, 0, i % 2 == 0 ? kPieceSpin : -kPieceSpin};
         auto& loose = piece.Add<ObjectOnCollision>();
-        loose.RB = piece.Get<RigidBody>();
+        loose.RB = body;
         loose.TimeToOff_Sec = 3;
         pieces.push_back(piece);
     }
@@ -181,6 +191,15 @@ void AddBurst(DestructObject& breakable, Vec3 at, ParticleSystem& (*effect)(Node
     burst.Add<Particle_DestroyOnEnd>().ParticleSystem = effect(burst);
     burst.Add<SoundEmitter>(sound);
     breakable.Parts.push_back(burst);
+}
+
+// A broken object lingers for its pieces' sake, but its shell goes as it breaks, so that the car drives on through: the
+// burst, which wakes with the break, hides the art and strips the object's collider and body.
+void RemoveShellOnBreak(DestructObject& breakable, Node& art) {
+    auto& strip = breakable.node().Add<DestroyComponents>();
+    strip.typesToDestroy = {DestroyComponents::Type::Colliders, DestroyComponents::Type::Rigidbodys};
+    breakable.Parts.back()->Add<Animator>().AddState("break").Hide(art).At(
+        0, Bind(&strip, &DestroyComponents::DestroyComponentsByTypes));
 }
 
 void BuildDestructible(Node& root, const levels::Placement& placement) {
@@ -198,13 +217,9 @@ void BuildDestructible(Node& root, const levels::Placement& placement) {
     breakable.Parts = AddPieces(root, models::PodShard, kShards, 0.6f);
     breakable.TimeToDestroyGOAfterDestruct = 2;
     AddBurst(breakable, Vec3::Up, effects::AlienDeath, sounds::kBreakStone);
+    RemoveShellOnBreak(breakable, art);
     auto& hits = root.Add<ObjectOnCollision>();
     hits.HP = placement.Number("hp", 20);
-    // The nest lingers for its shards' sake, but as it breaks its shell goes at once: the car drives on through.
-    auto& strip = root.Add<DestroyComponents>();
-    strip.typesToDestroy = {DestroyComponents::Type::Colliders, DestroyComponents::Type::Rigidbodys};
-    hits.Died.Add(&strip, &DestroyComponents::DestroyComponentsByTypes);
-    hits.Died.Add(&art, [&art] { art.SetActive(false); });
 }
 
 void BuildMovingTarget(Node& root, const levels::Placement& placement) {
@@ -400,6 +415,7 @@ void BuildProp(Node& root, const levels::Placement& placement) {
     breakable.Parts = AddPieces(root, models::Plank, 5, 0.4f);
     AddBurst(breakable, Vec3::Up * 0.7f, effects::Poof, sounds::kBreakWood);
     breakable.TimeToDestroyGOAfterDestruct = 1;
+    RemoveShellOnBreak(breakable, *prop.Art);
 }
 
 } // namespace
