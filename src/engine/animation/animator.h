@@ -28,6 +28,10 @@ public:
     // To add to a state of any layer. Throws when there is none.
     AnimState& State(AnimId state);
     bool HasState(AnimId state);
+    // Some transition of some layer reads it, or a reader said that it does.
+    bool Reads(AnimId parameter) const;
+    // For a component that reads a parameter itself, where a transition would otherwise.
+    void AddReader(AnimId parameter) { _readByOthers.push_back(parameter); }
     // A parameter's value at the start and after each reset, where that is not 0.
     void SetDefault(AnimId parameter, int value);
 
@@ -73,6 +77,7 @@ private:
     std::deque<StateMachine> _layers;
     AnimParameters _parameters;
     AnimParameters _defaults;
+    std::vector<AnimId> _readByOthers;
     bool _listed = false;
     bool _posed = false; // since it was enabled
 };

@@ -22,6 +22,10 @@ AnimState* StateMachine::FindState(AnimId id) {
     return found == _states.end() ? nullptr : &*found;
 }
 
+bool StateMachine::Reads(AnimId parameter) const {
+    return std::ranges::any_of(_transitions, [parameter](const Transition& way) { return way.Reads(parameter); });
+}
+
 const AnimState* StateMachine::Playing() const {
     return _current || _states.empty() ? _current : &_states.front();
 }

@@ -16,6 +16,7 @@ public:
     // Both states must have been added.
     Transition& AddTransition(AnimId from, AnimId to);
     AnimState* FindState(AnimId id);
+    bool Reads(AnimId parameter) const; // in some transition's condition
 
     const AnimState* Playing() const;
     float NormalizedTime() const; // 1 at the clip's end, and rising on

@@ -36,6 +36,11 @@ Transition& Transition::OnTrigger(AnimId parameter) {
     return *this;
 }
 
+bool Transition::Reads(AnimId parameter) const {
+    return std::ranges::any_of(_conditions,
+                               [parameter](const Condition& condition) { return condition.Parameter == parameter; });
+}
+
 Transition& Transition::AtEnd(float share) {
     _notBefore = share;
     return *this;

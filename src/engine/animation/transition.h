@@ -32,6 +32,8 @@ public:
     // Blends from the pose of the moment, where there would otherwise be a cut.
     Transition& Fade(float seconds);
 
+    bool Reads(AnimId parameter) const;
+
 private:
     friend class StateMachine;
 

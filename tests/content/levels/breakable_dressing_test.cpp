@@ -1,6 +1,7 @@
 // The breakable props that dress a roadside: rammed or blasted, each bursts once, counts as a smashed object and clears
 // its pieces away.
 
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "gameplay/game/pool.h"
 #include "gameplay/level/objects/destruct_object.h"
@@ -47,6 +48,22 @@ TEST_P(BreakableDressing, ABlastBesideItBreaksIt) {
     bomb.Boom(true);
     RunFrames(2);
     EXPECT_EQ(level()._count_DestructedObjs, 1);
+}
+
+// The alien nest and the crate stay a while for their pieces, but their shells must not: each hides and stops nothing
+// the moment it breaks.
+TEST_F(LevelTest, ABrokenTargetIsNoLongerInTheWay) {
+    FlatLevel::SetMissions({{.MissionType = Kind::Ruby, .TargetCount = 1}}, true);
+    for (const char* kind : {"destructible", "prop"}) {
+        StartLevel([kind](Node& field) { lab::PlaceObject(field, kind, {6, 4}); });
+        DestructObject& target = *FindComponent<DestructObject>();
+        const Ref<Node> shell = target.node();
+        target.Destruct(); // as a car that rams it breaks it
+        RunFrames(2);
+        ASSERT_TRUE(shell) << kind << " should linger while its pieces fly";
+        EXPECT_FALSE(shell->Get<Collider>() || shell->Get<RigidBody>()) << kind;
+        EXPECT_FALSE(shell->FindChild("art")->IsActive()) << kind;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryModel, BreakableDressing,

@@ -57,8 +57,11 @@ void ElementBase::SetTint(Color tint) const {
 
 void ElementBase::AddReveal(Node* source, std::string_view parameter, int value, Entrance style, float delay) const {
     Reveal& reveal = node().GetOrAdd<Reveal>();
-    if (source)
-        reveal.Conditions.push_back({source->GetOrAdd<Animator>(), parameter, value});
+    if (source) {
+        Animator& animator = source->GetOrAdd<Animator>();
+        animator.AddReader(parameter);
+        reveal.Conditions.push_back({animator, parameter, value});
+    }
     reveal.Style = style;
     reveal.Delay = delay;
     if (reveal.IsLive())
@@ -72,6 +75,7 @@ void ElementBase::SetRevealSound(std::string_view event) const {
 void ElementBase::AddPunch(Node& source, std::string_view parameter, bool isTrigger) const {
     Punch& punch = Add<Punch>();
     punch.Source = source.GetOrAdd<Animator>();
+    punch.Source->AddReader(parameter);
     punch.IsTrigger = isTrigger;
     punch.Parameter = parameter;
 }

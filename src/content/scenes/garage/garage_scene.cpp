@@ -66,10 +66,10 @@ Garage_Cameras& AddCameras(Node& root, Garage_Controller& garage) {
     auto& cameras = root.Add<Garage_Cameras>();
     cameras.CamerasAnimator = root.GetOrAdd<Animator>();
     auto& views = root.Add<GarageCameraViews>();
-    views.Views = cameras.CamerasAnimator;
     views.Rig = rig;
     views.Poses = kViews;
     views.Rest = kCarView;
+    views.Watch(*cameras.CamerasAnimator);
     return cameras;
 }
 

@@ -12,6 +12,12 @@ const GarageCameraViews::View& GarageCameraViews::Wanted() const {
     return Rest;
 }
 
+void GarageCameraViews::Watch(Animator& views) {
+    Views = views;
+    for (const View& view : Poses)
+        views.AddReader(view.Flag);
+}
+
 void GarageCameraViews::OnStart() {
     const View& view = Wanted();
     Rig->SetLocalPosition(view.Position);

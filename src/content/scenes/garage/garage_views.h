@@ -25,6 +25,9 @@ public:
     View Rest{};
     float Speed = 4; // share of the way per second
 
+    // After the poses are set.
+    void Watch(Animator& views);
+
 private:
     void OnStart() override;
     void OnLateFrame() override;

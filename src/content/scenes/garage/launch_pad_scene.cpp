@@ -107,7 +107,6 @@ void AddCamera(Node& root, LaunchPad_Platform& platform) {
     rig.AddChild("camera").Add<Camera>().FieldOfView = 35;
     auto& views = root.Add<GarageCameraViews>();
     platform.CameraAnimator = root.GetOrAdd<Animator>();
-    views.Views = platform.CameraAnimator;
     views.Rig = rig;
     views.Poses = {{{"is_LAUNCH", {0, 2, -19}, {-6, 0, 0}},
                     {"is_RECONSTRUCTION", {2.6f, 3.4f, -13}, {9, 0, 0}},
@@ -115,6 +114,7 @@ void AddCamera(Node& root, LaunchPad_Platform& platform) {
                     {"is_RECONSTRUCTION", {2.6f, 3.4f, -13}, {9, 0, 0}},
                     {"is_RECONSTRUCTION", {2.6f, 3.4f, -13}, {9, 0, 0}}}};
     views.Rest = views.Poses[1];
+    views.Watch(*platform.CameraAnimator);
 }
 
 void BuildSection(Node& row, LaunchPad_UI_Controller& ui, int id) {

@@ -124,6 +124,8 @@ LevelBadge& AddBadge(Map_Level_Item& item, Node& holder, bool boss) {
     // The planet goes away under films and the credits; back again, its badges must still say what they said.
     item.ButtonAnimator->RetainsState = true;
     badge.Source = item.ButtonAnimator;
+    for (const char* parameter : {"look", "stars", "stages"})
+        badge.Source->AddReader(parameter);
     badge.Face = faces;
     struct Face {
         Map_Level_Item::Look Look;

@@ -13,6 +13,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/sound/sound.h"
 #include "engine/sound/sound_emitter.h"
+#include "gameplay/game/destroy_components.h"
 #include "gameplay/game/layers.h"
 #include "gameplay/level/objects/check_points.h"
 #include "gameplay/level/objects/dead_trigger.h"
@@ -152,20 +153,30 @@ namespace {
 using namespace palette;
 
 constexpr int kShards = 6;
+constexpr float kPieceKick = 6;    // each piece's push away from the middle, on top of the blow's
+constexpr float kPieceSpin = 1.5f; // its twist as it goes
 
 // Pieces that lie hidden in one folder until the object breaks.
 RefList<Node> AddPieces(Node& root, models::ModelFunction model, int count, float spread) {
     Node& folder = root.AddChild("pieces");
+    Node& middle = root.AddChild("middle", Vec3::Up);
     RefList<Node> pieces;
     for (int i = 0; i < count; ++i) {
         const float angle = 360.f * i / count;
         Node& piece = folder.AddChild(fmt::format("piece_{}", i), Quat::Euler(0, angle, 0) * Vec3{0, 1, spread});
         piece.SetLayer(Layers::kDebris);
         models::Add(piece, "art", model);
-        piece.Add<RigidBody>(2.f);
+        auto& body = piece.Add<RigidBody>(2.f);
         piece.Add<BoxCollider>(Vec3{0.7f, 0.5f, 0.4f});
+        // The pieces fly apart all round, whichever side the blow came from.
+        auto& kick = piece.Add<ForceToPoint>();
+        kick.rb = body;
+        kick.pointToForce = middle;
+        kick.isInvert = true;
+        kick.forcePower = kPieceKick;
+        kick.torqueForce = {kPieceSpin, 0, i % 2 == 0 ? kPieceSpin : -kPieceSpin};
         auto& loose = piece.Add<ObjectOnCollision>();
-        loose.RB = piece.Get<RigidBody>();
+        loose.RB = body;
         loose.TimeToOff_Sec = 3;
         pieces.push_back(piece);
     }
@@ -182,12 +193,21 @@ void AddBurst(DestructObject& breakable, Vec3 at, ParticleSystem& (*effect)(Node
     breakable.Parts.push_back(burst);
 }
 
+// A broken object lingers for its pieces' sake, but its shell goes as it breaks, so that the car drives on through: the
+// burst, which wakes with the break, hides the art and strips the object's collider and body.
+void RemoveShellOnBreak(DestructObject& breakable, Node& art) {
+    auto& strip = breakable.node().Add<DestroyComponents>();
+    strip.typesToDestroy = {DestroyComponents::Type::Colliders, DestroyComponents::Type::Rigidbodys};
+    breakable.Parts.back()->Add<Animator>().AddState("break").Hide(art).At(
+        0, Bind(&strip, &DestroyComponents::DestroyComponentsByTypes));
+}
+
 void BuildDestructible(Node& root, const levels::Placement& placement) {
     if (const std::string model = placement.Text("model", "alien_nest"); model != "alien_nest")
         placement.Fail(fmt::format("there is no destructible \"{}\": alien_nest", model));
     root.SetLayer(Layers::kDestructible);
     root.SetTag(Tags::kStaticObject);
-    models::Add(root, "art", models::AlienPod);
+    Node& art = models::Add(root, "art", models::AlienPod);
     root.Add<BoxCollider>(Vec3{2.2f, 2.8f, 2.2f}, Vec3::Up * 1.4f);
     auto& body = root.Add<RigidBody>(40.f);
     body.SetKinematic(true);
@@ -197,6 +217,7 @@ void BuildDestructible(Node& root, const levels::Placement& placement) {
     breakable.Parts = AddPieces(root, models::PodShard, kShards, 0.6f);
     breakable.TimeToDestroyGOAfterDestruct = 2;
     AddBurst(breakable, Vec3::Up, effects::AlienDeath, sounds::kBreakStone);
+    RemoveShellOnBreak(breakable, art);
     auto& hits = root.Add<ObjectOnCollision>();
     hits.HP = placement.Number("hp", 20);
 }
@@ -394,6 +415,7 @@ void BuildProp(Node& root, const levels::Placement& placement) {
     breakable.Parts = AddPieces(root, models::Plank, 5, 0.4f);
     AddBurst(breakable, Vec3::Up * 0.7f, effects::Poof, sounds::kBreakWood);
     breakable.TimeToDestroyGOAfterDestruct = 1;
+    RemoveShellOnBreak(breakable, *prop.Art);
 }
 
 } // namespace

@@ -48,7 +48,8 @@ void EnableDisablePhysics::SetPhysicsState(bool state) {
 
 void ForceToPoint::DoForce() {
     const Vec3 toward = (pointToForce->Position() - node().Position()).Normalized();
-    rb->AddForce((isInvert ? -toward : toward) * forcePower, ForceMode::Impulse);
+    _dirNormalized = isInvert ? -toward : toward;
+    rb->AddForce(_dirNormalized * forcePower, ForceMode::Impulse);
     rb->AddTorque(torqueForce, ForceMode::Impulse);
 }
 

@@ -62,9 +62,12 @@ public:
     bool isInvert = false; // away from the point
 
     void DoForce();
+    Vec3 LastDirection() const { return _dirNormalized; }
 
 private:
     void OnEnable() override { DoForce(); }
+
+    Vec3 _dirNormalized;
 };
 
 GM_ENUM(TypeFindObj, CarCivil, CarEnemy, Ruby);

@@ -1,0 +1,67 @@
+// Each animator that a component drives has what the component asks of it: the states that it plays, and a transition
+// that reads each parameter that it sets. A parameter that nothing reads moves nothing, and a missing state is only a
+// warning in play, so either leaves a panel that never shows or a part that never moves.
+
+#include <map>
+#include <set>
+#include <typeindex>
+
+#include "lab/census/census.h"
+#include "lab/validate/placed.h"
+#include "lab/validate/rule.h"
+
+namespace gm::lab {
+namespace {
+
+std::string_view Short(std::string_view name) {
+    return name.substr(name.rfind(':') + 1);
+}
+
+bool Has(Animator& animator, const AnimatorDrive& drive) {
+    return drive.What == AnimatorDrive::Kind::State ? animator.HasState(drive.Name) : animator.Reads(drive.Name);
+}
+
+void Report(const AnimatorDrive& drive, const Animator& animator) {
+    if (drive.What == AnimatorDrive::Kind::State)
+        Log::Error("{}.{} plays {}, a state that the {} does not have", Short(drive.Class), drive.Field, drive.Text,
+                   animator.Describe());
+    else
+        Log::Error("{}.{} sets {}, which no state of the {} reads", Short(drive.Class), drive.Field, drive.Text,
+                   animator.Describe());
+}
+
+// The drives that apply to a class of component, found once for each.
+class DrivesByClass {
+public:
+    const std::vector<const AnimatorDrive*>& Of(const Component& component) {
+        const auto [at, isNew] = _drives.try_emplace(typeid(component));
+        if (isNew) {
+            for (const AnimatorDrive& drive : AnimatorDrives()) {
+                if (drive.Animators && drive.Describes(component))
+                    at->second.push_back(&drive);
+            }
+        }
+        return at->second;
+    }
+
+private:
+    std::map<std::type_index, std::vector<const AnimatorDrive*>> _drives;
+};
+
+void CheckDrives(Session& session) {
+    DrivesByClass drives;
+    std::set<const AnimatorDrive*> reported; // once each, however many times content places it
+    ForEachPlaced(session, [&](const Component& component) {
+        for (const AnimatorDrive* drive : drives.Of(component)) {
+            for (const Ref<Animator>& animator : drive->Animators(component)) {
+                if (animator && !Has(*animator, *drive) && reported.insert(drive).second)
+                    Report(*drive, *animator);
+            }
+        }
+    });
+}
+
+const Registered<Rule> kRule("components/animators", {CheckDrives});
+
+} // namespace
+} // namespace gm::lab
