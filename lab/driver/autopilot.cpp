@@ -178,7 +178,7 @@ Autopilot::Outcome Autopilot::Play(float timeoutSeconds) {
     outcome.HasLeft = hasTaken && _session.RunUntil([] { return !Level_Controller::Instance(); }, 10);
     if (!hasTaken)
         outcome.Trouble = "the results never offered the reward";
-    outcome.RubiesEarned = RubiesSaved(_session) - rubiesBefore;
+    outcome.RubiesEarned = std::max(RubiesSaved(_session) - rubiesBefore, 0);
     if (saved)
         outcome.StageAfter = saved->StageCurrent;
     return outcome;

@@ -20,7 +20,7 @@ bool Between(ShopItemType type, ShopItemType first, ShopItemType last) {
 
 void AddCards(int carId, int count) {
     if (auto* car = Progress::cars().GetCarInfo(carId))
-        car->UpgradeCards_Count += count;
+        AddSaturated(car->UpgradeCards_Count, count);
 }
 
 const PremiumShopConfig& Config() {

@@ -1,6 +1,7 @@
 // A balance or a counter at the top of int stays there, whatever credits it: one that wrapped round would turn
 // negative, and the next start would take the whole balance to 0.
 
+#include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/services/game_center.h"
 #include "gameplay/shop/gift_boxes/reward_credit.h"
@@ -49,6 +50,11 @@ TEST_F(CountersAtTheTop, EveryCreditHoldsABalanceAtTheTop) {
         credit.Give();
         EXPECT_EQ(Progress::game().*credit.Counter, kTop) << credit.What;
     }
+    int& cards = Progress::cars().GetCarInfo(0)->UpgradeCards_Count;
+    cards = kTop - 1;
+    CreditReward(Reward::Card_UPG_Car, 100, 0);
+    EXPECT_EQ(cards, kTop) << "upgrade cards from a gift box";
+
     RestartGame();
     EXPECT_EQ(Progress::game().Currency, kTop) << "the next start keeps it";
 }

@@ -32,7 +32,7 @@ void CreditReward(GiftBoxesConfig::GiftBox::Reward::Type type, int count, int va
     case Revive: AddSaturated(game.ReviveCount, count); break;
     case Card_UPG_Car:
         if (auto* car = Progress::cars().GetCarInfo(value))
-            car->UpgradeCards_Count += count;
+            AddSaturated(car->UpgradeCards_Count, count);
         break;
     case Car:
         if (auto* car = Progress::cars().GetCarInfo(value))
