@@ -8,6 +8,7 @@
 #include "gameplay/services/game_cloud_save_wrapper.h"
 #include "gameplay/services/server_config_manager.h"
 #include "lab/commands/command.h"
+#include "lab/commands/fuzz_save_rounds.h"
 #include "lab/commands/fuzz_service_rounds.h"
 #include "lab/driver/mutator.h"
 #include "lab/driver/player.h"
@@ -151,6 +152,7 @@ bool RunFuzzSaves(CommandLine& arguments) {
     const int rounds = arguments.TakeNumber("--rounds").value_or(300);
     const uint64_t seed = static_cast<uint64_t>(arguments.TakeNumber("--seed").value_or(1));
     const bool onlyServices = arguments.TakeFlag("--services");
+    const bool saveOnly = arguments.TakeFlag("--save-only");
     arguments.RejectLeftovers();
 
     const TemporaryFolder pristineFolder, roundFolder;
@@ -164,25 +166,38 @@ bool RunFuzzSaves(CommandLine& arguments) {
     options.DataFolder = roundFolder.Path();
     fs::create_directories(FilesIn(roundFolder.Path()).Cloud.parent_path());
     Mutator mutator(seed);
-    int failedRounds = RunServiceRoundsOn(options, pristine, rounds, seed);
+    RandomStream random(seed);
+    const SaveRoundTools tools{StartGame, ProblemsOf};
+    int failedRounds = saveOnly ? 0 : RunServiceRoundsOn(options, pristine, rounds, seed);
+    const int kinds = (saveOnly ? 0 : 3) + static_cast<int>(std::size(kSaveRounds));
     for (int round = 0; round < (onlyServices ? 0 : rounds); ++round) {
-        const Target target = static_cast<Target>(round % 3);
-        for (const std::string& problem : RunRound(options, pristine, target, mutator)) {
-            std::cout << fmt::format("problem: round {}, a damaged {}: {}\n", round, kTargetNames[int(target)],
-                                     problem);
+        const int kind = round % kinds - (saveOnly ? 0 : 3);
+        const Target target = static_cast<Target>(round % kinds);
+        const std::vector<std::string> problems =
+            kind >= 0 ? RunSaveRound(kSaveRounds[kind], round, options, pristine.Save, random, tools)
+                      : RunRound(options, pristine, target, mutator);
+        for (const std::string& problem : problems) {
+            std::cout << fmt::format("problem: round {}, a damaged {}: {}\n", round,
+                                     kind >= 0 ? NameOf(kSaveRounds[kind]) : kTargetNames[int(target)], problem);
             ++failedRounds;
         }
         fs::remove_all(fs::path(roundFolder.Path()) / "preferences.previous.txt");
     }
-    std::cout << fmt::format(
-        "fuzz-saves: seed {}, {} rounds on what the services answer{}, {} problems\n", seed, rounds,
-        onlyServices ? "" : fmt::format(" and {} on damaged saves, cloud copies and offers", rounds), failedRounds);
+    const std::string services = saveOnly ? "" : fmt::format("{} rounds on what the services answer", rounds);
+    const std::string files = onlyServices ? ""
+                                           : fmt::format("{} on damaged {}", rounds,
+                                                         saveOnly ? "saves alone" : "saves, cloud copies and offers");
+    std::cout << fmt::format("fuzz-saves: seed {}, {}{}{}, {} problems\n", seed, services,
+                             services.empty() || files.empty() ? "" : " and ", files, failedRounds);
     return failedRounds == 0;
 }
 
 const Registered<Command> kCommand("fuzz-saves",
-                                   {"[--rounds N] [--seed N] [--services]",
-                                    "starts the game on damaged saves, cloud copies and offer files", RunFuzzSaves});
+                                   {"[--rounds N] [--seed N] [--services | --save-only]",
+                                    "starts the game on damaged saves, cloud copies and offer files, and answers it "
+                                    "as broken services would; --services plays only those answers, --save-only "
+                                    "only the rounds on the save alone",
+                                    RunFuzzSaves});
 
 } // namespace
 } // namespace gm::lab

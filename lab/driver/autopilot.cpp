@@ -1,6 +1,7 @@
 #include "lab/driver/autopilot.h"
 #include "lab/driver/autopilot_sight.h"
 #include "lab/driver/autopilot_tactics.h"
+#include "lab/driver/save_on_disk.h"
 
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/world.h"
@@ -124,6 +125,15 @@ int RoadsideBreakables() {
     return standing;
 }
 
+// What the data folder holds, where there is one: on a full disk the rubies won stay in memory only.
+int RubiesSaved(Session& session) {
+    const std::string& folder = session.engine().Options().DataFolder;
+    if (folder.empty())
+        return Progress::game().Currency;
+    const std::optional<Progress::Game> saved = GameOnDisk(folder);
+    return saved ? saved->Currency : 0;
+}
+
 } // namespace
 
 Autopilot::Outcome Autopilot::Play(float timeoutSeconds) {
@@ -168,7 +178,7 @@ Autopilot::Outcome Autopilot::Play(float timeoutSeconds) {
     outcome.HasLeft = hasTaken && _session.RunUntil([] { return !Level_Controller::Instance(); }, 10);
     if (!hasTaken)
         outcome.Trouble = "the results never offered the reward";
-    outcome.RubiesEarned = Progress::game().Currency - rubiesBefore;
+    outcome.RubiesEarned = std::max(RubiesSaved(_session) - rubiesBefore, 0);
     if (saved)
         outcome.StageAfter = saved->StageCurrent;
     return outcome;

@@ -21,7 +21,7 @@ public:
         bool HasEnded = false;
         bool HasLeft = false; // the reward was taken and the level left
         float SecondsOfPlay = 0;
-        int RubiesEarned = 0;     // what reached the save
+        int RubiesEarned = 0;     // what reached the save on the disk
         int ObjectsSmashed = 0;   // broken on the way, mission targets and street dressing alike
         int RoadsideStanding = 0; // breakable dressing by the roads, as play began
         int StageBefore = 0, StageAfter = 0;

@@ -58,10 +58,12 @@ bool Session::RunUntil(const std::function<bool()>& condition, float timeoutSeco
     return true;
 }
 
-void Session::Restart(TimeSpan away) {
+void Session::Restart(TimeSpan away, const std::function<void()>& meanwhile) {
     EngineOptions options = _engine->Options();
     options.WallClock = DateTime::UtcNow() + away;
     _engine.reset();
+    if (meanwhile)
+        meanwhile();
     _engine.emplace(std::move(options));
     _pacer = {};
     _framesDue = 0;

@@ -26,8 +26,9 @@ public:
     // False when the condition has not come true within the time, or the window was closed.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float timeoutSeconds = 10);
 
-    // Quits, and starts a new engine on the same data folder, `away` later. Nothing is installed in it.
-    void Restart(TimeSpan away = {});
+    // Quits, and starts a new engine on the same data folder, `away` later. Nothing is installed in it. `meanwhile`
+    // runs while no engine does, as someone changing the data folder's files would.
+    void Restart(TimeSpan away = {}, const std::function<void()>& meanwhile = {});
     void Quit() { _engine.reset(); }
 
     // The errors and exceptions logged since the last call.

@@ -1,6 +1,7 @@
 #include "platform/achievements.h"
 
 #include "engine/core/global.h"
+#include "engine/math/saturating.h"
 #include "engine/storage/disk.h"
 #include "engine/text/localization.h"
 #include "platform/cards.h"
@@ -100,7 +101,7 @@ void Increment(const std::string& id, int steps) {
     if (!achievement || steps <= 0)
         return;
     Reached& progress = TheStore().Progress[id];
-    progress.Steps = std::min(progress.Steps + steps, std::max(achievement->Steps, 1));
+    progress.Steps = std::min(SaturatingSum(progress.Steps, steps), std::max(achievement->Steps, 1));
     if (progress.Steps >= achievement->Steps)
         Unlock(*achievement, progress);
     SaveFile(TheStore());

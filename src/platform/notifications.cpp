@@ -7,6 +7,7 @@
 #include "platform/service_settings.h"
 
 #include <fstream>
+#include <limits>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -48,6 +49,16 @@ void Read(Timetable& schedule) {
         entry.What.FireTime.Kind = DateTimeKind::Local;
         schedule.Waiting[id] = std::move(entry);
     }
+}
+
+// Ids count up from 1; past the top of int they start again from 1, passing over the ids still waiting, so a
+// notification never takes another's place.
+int NextId(const Timetable& schedule) {
+    int id = schedule.LastId;
+    do {
+        id = id >= 1 && id < std::numeric_limits<int>::max() ? id + 1 : 1;
+    } while (schedule.Waiting.contains(id));
+    return id;
 }
 
 std::string OneLine(std::string text) {
@@ -130,7 +141,7 @@ void RegisterChannel(const Channel& channel) {
 
 int Schedule(const Notification& notification, const std::string& channelId) {
     auto& schedule = TheSchedule();
-    schedule.LastId += 1;
+    schedule.LastId = NextId(schedule);
     schedule.Waiting[schedule.LastId] = {notification, channelId};
     Write(schedule);
     return schedule.LastId;

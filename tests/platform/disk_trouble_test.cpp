@@ -125,8 +125,8 @@ TEST_P(DiskTrouble, QuitSavesWhenThereIsRoomAndSaysNothingMoreWhenNot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Disks, DiskTrouble,
-                         testing::Values(Trouble{EROFS, "the folder cannot be written"},
-                                         Trouble{ENOSPC, "the disk is full"}),
+                         testing::Values(Trouble{EROFS, "progress is not being saved: the folder cannot be written"},
+                                         Trouble{ENOSPC, "progress is not being saved: the disk is full"}),
                          [](const auto& info) { return info.param.Error == EROFS ? "ReadOnly" : "Full"; });
 
 } // namespace

@@ -32,8 +32,8 @@ bool GameTest::RunUntilScene(std::string_view name, float timeoutSeconds) {
 
 SavedGameTest::SavedGameTest() : GameTest(OptionsSavingTo(Path())) {}
 
-void SavedGameTest::RestartGame(TimeSpan away) {
-    Restart(away);
+void SavedGameTest::RestartGame(TimeSpan away, const std::function<void()>& meanwhile) {
+    Restart(away, meanwhile);
     StartGame();
 }
 

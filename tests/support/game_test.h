@@ -24,8 +24,8 @@ protected:
     SavedGameTest();
 
     const std::string& DataFolder() const { return Path(); }
-    // Quits, and starts the game again `away` later.
-    void RestartGame(TimeSpan away = {});
+    // Quits, and starts the game again `away` later; `meanwhile` runs while it is not running.
+    void RestartGame(TimeSpan away = {}, const std::function<void()>& meanwhile = {});
 };
 
 } // namespace gm

@@ -53,10 +53,13 @@ std::string Consequence(int error) {
     case ENOENT:
     case ENOTDIR:
     case EEXIST:
-    case EISDIR: return "the folder cannot be written. The game goes on, and what it cannot save lasts until it quits";
+    case EISDIR:
+        return "progress is not being saved: the folder cannot be written. The game goes on, and what it cannot save "
+               "lasts until it quits";
     case ENOSPC:
     case EDQUOT:
-    case EFBIG: return "the disk is full. The game goes on, and saves again once there is room";
+    case EFBIG:
+        return "progress is not being saved: the disk is full. The game goes on, and saves again once there is room";
     default: return "the game goes on, and tries again at the next save";
     }
 }
@@ -123,7 +126,7 @@ void ReportFailure(const fs::path& folder, int error, std::string_view what) {
     if (IsTroubled(folder))
         return;
     (*g_troubled)[folder.string()].emplace(what);
-    Log::Warning("Could not save {} in {} ({}): {}.", what, folder.string(), std::strerror(error), Consequence(error));
+    Log::Warning("Could not save {} in {} ({}); {}.", what, folder.string(), std::strerror(error), Consequence(error));
 }
 
 void ReportSuccess(const fs::path& folder, std::string_view what) {

@@ -18,8 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kCurrent = "preferences.txt";
-constexpr const char* kPrevious = "preferences.previous.txt";
+constexpr const char* kCurrent = PreferenceFile::kCurrent;
+constexpr const char* kPrevious = PreferenceFile::kPrevious;
 constexpr const char* kIncoming = "preferences.new";
 constexpr const char* kLock = "preferences.lock";
 constexpr const char* kWhat = "the progress and the settings";
@@ -84,29 +84,44 @@ PreferenceMap PreferenceFile::Read() {
 
     PreferenceMap entries;
     const std::optional<std::string> previous = ReadWhole(_folder / kPrevious);
-    if (previous && !ParsePreferences(*previous, entries))
-        SetAside(_folder / kPrevious);
+    const bool isPreviousIntact = previous && ParsePreferences(*previous, entries);
+    if (previous && !isPreviousIntact)
+        SetAside(_folder / kPrevious, fmt::format("its readable entries fill in for what {} lacks", kCurrent));
     if (text) {
         ParsePreferences(*text, entries);
-        SetAside(current);
+        SetAside(current, fmt::format("its readable entries are kept, and the rest {}",
+                                      previous ? fmt::format("come from {}", kPrevious) : "start afresh"));
     }
     if (text || previous)
         Write(entries);
     return entries;
 }
 
-void PreferenceFile::SetAside(const fs::path& file) {
-    Log::Warning("{} is damaged; keeping what can still be read.", file.string());
-    if (!_mayWrite)
+PreferenceMap PreferenceFile::ReadPrevious() const {
+    PreferenceMap entries;
+    if (const std::optional<std::string> previous = ReadWhole(_folder / kPrevious))
+        ParsePreferences(*previous, entries);
+    return entries;
+}
+
+// Moves a damaged file out of the way for good, where nothing writes over it.
+void PreferenceFile::SetAside(const fs::path& file, const std::string& valuesFrom) {
+    if (!_mayWrite) {
+        Log::Warning("{} is damaged, and stays as it is: {}.", file.string(), valuesFrom);
         return;
+    }
     std::error_code error;
     fs::path aside;
     for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
         aside = _folder / fmt::format("preferences.damaged-{}.txt", number);
     }
     fs::rename(file, aside, error);
-    if (error)
+    if (error) {
+        Log::Warning("{} is damaged, and cannot be set aside ({}): {}.", file.string(), error.message(), valuesFrom);
         GiveUpWriting(error.message());
+        return;
+    }
+    Log::Warning("{} is damaged, and is set aside as {}: {}.", file.string(), aside.string(), valuesFrom);
 }
 
 bool PreferenceFile::Write(const PreferenceMap& entries) {

@@ -17,18 +17,23 @@ using PreferenceMap = std::map<std::string, std::variant<int, std::string>, std:
 //   preferences.lock           held by the one running copy that may write
 class PreferenceFile {
 public:
+    static constexpr const char* kCurrent = "preferences.txt";
+    static constexpr const char* kPrevious = "preferences.previous.txt";
+
     explicit PreferenceFile(std::filesystem::path folder);
     ~PreferenceFile();
     PreferenceFile(const PreferenceFile&) = delete;
     PreferenceFile& operator=(const PreferenceFile&) = delete;
 
     PreferenceMap Read();
+    // What the previous file holds, as far as it can be read.
+    PreferenceMap ReadPrevious() const;
     // False when the entries did not reach the disk; the files are then as they were.
     bool Write(const PreferenceMap& entries);
 
 private:
     void Lock();
-    void SetAside(const std::filesystem::path& file);
+    void SetAside(const std::filesystem::path& file, const std::string& valuesFrom);
     void GiveUpWriting(const std::string& reason);
 
     std::filesystem::path _folder;

@@ -12,8 +12,10 @@ const T* Find(const PreferenceMap& entries, std::string_view key) {
 } // namespace
 
 Preferences::Preferences(const std::string& folder) {
-    if (!folder.empty())
-        _entries = _file.emplace(folder).Read();
+    if (folder.empty())
+        return;
+    _previous = _file.emplace(folder).ReadPrevious(); // before a damaged file's repair writes over it
+    _entries = _file->Read();
 }
 
 Preferences::~Preferences() {
@@ -61,6 +63,10 @@ void Preferences::DeleteKey(std::string_view key) {
 void Preferences::DeleteAll() {
     Current()._entries.clear();
     Current()._changed = true;
+}
+
+const PreferenceMap& Preferences::Previous() {
+    return Current()._previous;
 }
 
 bool Preferences::Flush() {

@@ -23,6 +23,9 @@ public:
     static void SetString(std::string_view key, std::string value);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
+    // The entries of the file before the last save, as the game found them at its start: where an entry is missing
+    // or cannot be read, the save before is the next best. Empty when the preferences are kept in memory.
+    static const PreferenceMap& Previous();
 
     // Writes what has changed to the disk, all of it or nothing. After a failure the next flush tries again.
     static bool Flush();
@@ -35,6 +38,7 @@ private:
 
     std::optional<PreferenceFile> _file;
     PreferenceMap _entries;
+    PreferenceMap _previous;
     bool _changed = false;
 };
 

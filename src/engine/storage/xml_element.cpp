@@ -43,18 +43,64 @@ T Require(const std::optional<T>& parsed, const XmlElement& element, std::string
     return *parsed;
 }
 
+pugi::xml_parse_result Load(pugi::xml_document& parsed, std::string_view document) {
+    return parsed.load_buffer(document.data(), document.size(), pugi::parse_default | pugi::parse_ws_pcdata_single,
+                              pugi::encoding_utf8);
+}
+
+std::string Describe(const pugi::xml_parse_result& result) {
+    return fmt::format("at character {}: {}", result.offset, result.description());
+}
+
+pugi::xml_node LastElementIn(pugi::xml_node node) {
+    pugi::xml_node last;
+    for (const pugi::xml_node child : node.children()) {
+        if (child.type() == pugi::node_element)
+            last = child;
+    }
+    return last;
+}
+
+// Where the text breaks off, the innermost element that is still open may hold a value cut short: it goes.
+void DropCutShort(pugi::xml_node root, std::string_view document, std::ptrdiff_t end) {
+    pugi::xml_node leaf = root;
+    while (const pugi::xml_node last = LastElementIn(leaf))
+        leaf = last;
+    const std::string_view before = document.substr(0, static_cast<std::size_t>(std::max<std::ptrdiff_t>(end, 0)));
+    const auto start =
+        std::min(static_cast<std::size_t>(std::max<std::ptrdiff_t>(leaf.offset_debug(), 0)), before.size());
+    const bool isClosed = before.substr(start).find(fmt::format("</{}>", leaf.name())) != std::string_view::npos;
+    if (leaf != root && !isClosed)
+        leaf.parent().remove_child(leaf);
+}
+
 } // namespace
 
 XmlElement XmlElement::Parse(std::string_view document, std::string_view rootName) {
     pugi::xml_document parsed;
-    const auto result = parsed.load_buffer(document.data(), document.size(),
-                                           pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
+    const auto result = Load(parsed, document);
     if (!result)
-        throw XmlError(fmt::format("at character {}: {}", result.offset, result.description()));
+        throw XmlError(Describe(result));
     XmlElement root = FromLibrary(parsed.document_element(), 0);
     if (root.Name != rootName)
         throw XmlError(fmt::format("the root is <{}>, not <{}>", root.Name, rootName));
     return root;
+}
+
+XmlElement XmlElement::ParseWhatCan(std::string_view document, std::string& trouble) {
+    pugi::xml_document parsed;
+    const auto result = Load(parsed, document);
+    if (!result) {
+        trouble = Describe(result);
+        if (parsed.document_element())
+            DropCutShort(parsed.document_element(), document, result.offset);
+    }
+    try {
+        return parsed.document_element() ? FromLibrary(parsed.document_element(), 0) : XmlElement{};
+    } catch (const XmlError& error) {
+        trouble = error.what();
+        return {};
+    }
 }
 
 std::string XmlElement::ToDocument() const {

@@ -23,6 +23,9 @@ struct XmlElement {
 
     // Throws XmlError unless the text is a document with that root.
     static XmlElement Parse(std::string_view document, std::string_view rootName);
+    // The elements that can be read, under whatever root. Where the text breaks off, the element it breaks off in is
+    // left out, as its value may be cut short; `trouble` then says why. No document gives an empty root.
+    static XmlElement ParseWhatCan(std::string_view document, std::string& trouble);
     std::string ToDocument() const;
 
     XmlElement& AddChild(std::string_view name);

@@ -11,6 +11,8 @@
 #include "engine/core/strings.h"
 #include "engine/storage/xml_element.h"
 
+#include <fmt/core.h>
+
 namespace gm {
 namespace detail {
 
@@ -65,9 +67,42 @@ void WriteXml(XmlElement& element, const T& value) {
     }
 }
 
+// Reading on past what cannot be read: the member keeps its value, the list item is left out, and `skipped` gets why.
+using XmlSkipped = std::vector<std::string>;
+
+template <class T>
+void ReadXml(const XmlElement& element, T& value, XmlSkipped* skipped = nullptr);
+
+namespace detail {
+
+// True when `value` was read. Without `skipped`, what cannot be read throws XmlError.
+template <class T>
+bool ReadPart(const XmlElement& element, T& value, XmlSkipped* skipped) {
+    if (!skipped) {
+        ReadXml(element, value);
+        return true;
+    }
+    try {
+        ReadXml(element, value, skipped);
+        return true;
+    } catch (const XmlError& error) {
+        skipped->emplace_back(error.what());
+        return false;
+    }
+}
+
+inline void RequireNoText(const XmlElement& element, XmlSkipped* skipped) {
+    if (!skipped)
+        element.RequireNoText();
+    else if (!Trim(element.Text).empty())
+        skipped->push_back(fmt::format("<{}> holds text beside its elements", element.Name));
+}
+
+} // namespace detail
+
 // A member without an element keeps its value; an element without a member is skipped; items are appended.
 template <class T>
-void ReadXml(const XmlElement& element, T& value) {
+void ReadXml(const XmlElement& element, T& value, XmlSkipped* skipped) {
     if constexpr (kXmlStoresNothing<T>) {
         return;
     } else if constexpr (requires { element.Read(value); }) {
@@ -78,23 +113,21 @@ void ReadXml(const XmlElement& element, T& value) {
             element.ThrowExpected(EnumTypeName<T>());
         value = *member;
     } else if constexpr (requires { value.StoredValue(); }) {
-        ReadXml(element, value.StoredValue());
+        ReadXml(element, value.StoredValue(), skipped);
     } else if constexpr (detail::XmlList<T>) {
-        element.RequireNoText();
+        detail::RequireNoText(element, skipped);
         for (const XmlElement& child : element.Children) {
             if (child.Name != kXmlName<typename T::value_type>)
                 continue;
             typename T::value_type item{};
-            ReadXml(child, item);
-            value.push_back(std::move(item));
+            if (detail::ReadPart(child, item, skipped))
+                value.push_back(std::move(item));
         }
     } else {
-        element.RequireNoText();
+        detail::RequireNoText(element, skipped);
         const auto readMember = [&](std::string_view name, auto& member) {
             const XmlElement* child = element.FindChild(name);
-            if (child)
-                ReadXml(*child, member);
-            return child != nullptr;
+            return child && detail::ReadPart(*child, member, skipped);
         };
         ForEachMember(value, readMember);
         if constexpr (detail::HasProperties<T>) {
@@ -120,6 +153,21 @@ template <class T>
 T Deserialize(std::string_view details) {
     T value{};
     ReadXml(XmlElement::Parse(details, kXmlName<T>), value);
+    return value;
+}
+
+// What can be read of a damaged text: each member or item that cannot be read keeps its default, and `skipped` says
+// which, and why.
+template <class T>
+T DeserializeWhatCan(std::string_view details, XmlSkipped& skipped) {
+    std::string trouble;
+    const XmlElement root = XmlElement::ParseWhatCan(details, trouble);
+    if (!trouble.empty())
+        skipped.push_back(std::move(trouble));
+    if (root.Name != kXmlName<T>)
+        skipped.push_back(fmt::format("the root is <{}>, not <{}>", root.Name, kXmlName<T>));
+    T value{};
+    detail::ReadPart(root, value, &skipped);
     return value;
 }
 

@@ -1,6 +1,7 @@
 // The first defeat of a level's boss: its cinematics, and the car that it sets free.
 
 #include "engine/animation/animator.h"
+#include "engine/math/saturating.h"
 #include "engine/render/camera.h"
 #include "gameplay/cars/player/car_player.h"
 #include "gameplay/cinematics/cinematic_boss.h"
@@ -42,7 +43,8 @@ void AwardBossAchievement(int bossesKilled) {
 
 void Level_Controller::OnFirstBossDefeat() {
     Progress::levels().GetCurrentLevel()->IsKilledBoss = true;
-    AwardBossAchievement(++Progress::game().BossKilled);
+    AddSaturated(Progress::game().BossKilled, 1);
+    AwardBossAchievement(Progress::game().BossKilled);
     UnlockCarOfLevel();
 
     GameFuncs& later = GameFuncs::Instance();

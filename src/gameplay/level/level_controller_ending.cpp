@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
+#include "engine/math/saturating.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/sound/sound_emitter.h"
 #include "gameplay/cars/civils/car_civil.h"
@@ -154,10 +155,12 @@ void Level_Controller::EndGame(bool isWin) {
 
     GameFuncs& later = GameFuncs::Instance();
     later.DoActionAfterFrame(kFramesUntilEnemiesEnd, Bind(&*Enemy_Generator, &EnemyGenerator::SetEndGame));
-    if (isWin)
+    if (isWin) {
         later.DoActionAfterFrame(kFramesUntilEnemiesEnd, DestroyCocoons);
-    else
-        OfferHelpAfterFailure(++Progress::game().countFailLevels);
+    } else {
+        AddSaturated(Progress::game().countFailLevels, 1);
+        OfferHelpAfterFailure(Progress::game().countFailLevels);
+    }
     Input::SetMultiTouch(false);
 }
 
@@ -173,8 +176,8 @@ void Level_Controller::ReportTotals() const {
         GameCenter::OnSecretPlace_Open(1);
         Progress::levels().GetCurrentLevel()->IsSecretComplete = true;
     }
-    Progress::game().CivilsKilled += _killedCount_Civils_ByPlayer;
-    Progress::game().EnemiesKilled += _killedCount_Enemies_ByPlayer;
+    AddSaturated(Progress::game().CivilsKilled, _killedCount_Civils_ByPlayer);
+    AddSaturated(Progress::game().EnemiesKilled, _killedCount_Enemies_ByPlayer);
 }
 
 void Level_Controller::ShowResult() {

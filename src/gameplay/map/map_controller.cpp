@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/math/random.h"
+#include "engine/math/saturating.h"
 #include "engine/render/environment.h"
 #include "engine/scene/find.h"
 #include "engine/scene/template.h"
@@ -164,7 +165,7 @@ Routine Map_Controller::Init_Cor() {
     Progress::Game& game = Progress::game();
     const Progress::Levels::PackClass::LevelClass* rateUsLevel = Progress::levels().GetLevel(1, 3);
     if (game.RateUs_Shows <= 0 && rateUsLevel && rateUsLevel->Complate) {
-        game.RateUs_Shows += 1;
+        AddSaturated(game.RateUs_Shows, 1);
         WrapperForNewAndroidRateUs::instance().Show();
     }
     SubmitLeaderboards();

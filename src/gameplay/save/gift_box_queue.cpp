@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/math/saturating.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/game/game.h"
 #include "gameplay/save/progress_game.h"
@@ -59,7 +60,7 @@ void Queue::TryStartPickLock_GiftBox() {
     if (!box)
         return;
 
-    ++game.LevelTimePickLockingGiftBox;
+    AddSaturated(game.LevelTimePickLockingGiftBox, 1);
     if (game.VIP_Active) {
         game.SetIsUnlockedCurrentGiftBox(true);
         return;

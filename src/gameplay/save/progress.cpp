@@ -20,6 +20,12 @@ void Progress::AddRecord(std::string name, std::shared_ptr<T>& field) {
         .Name = std::move(name),
         .Serialize = [&field] { return XML::Serialize(*field); },
         .Deserialize = [this, &field](std::string_view text) { Replace(field, XML::Deserialize<T>(text)); },
+        .DeserializeWhatCan =
+            [this, &field](std::string_view text) {
+                XmlSkipped skipped;
+                Replace(field, XML::DeserializeWhatCan<T>(text, skipped));
+                return skipped;
+            },
         .CreateDefaultField = [this, &field] { Replace(field, T{}); },
     });
 }

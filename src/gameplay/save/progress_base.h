@@ -13,7 +13,8 @@ namespace gm {
 // application pauses, resumes or quits.
 class ProgressBase : public Component {
 public:
-    // The slot. It is loaded last, so every start reads the first slot, whose keys carry no number.
+    // The slot. It is loaded last, so every start reads the first slot, whose keys carry no number; the slot that was
+    // read is the slot that is saved.
     int curProgressSelected = 1;
 
     void Save();
@@ -30,6 +31,8 @@ protected:
         std::string Name;
         std::function<std::string()> Serialize;
         std::function<void(std::string_view)> Deserialize; // throws XmlError, and then changes nothing
+        // Keeps what can be read of a damaged text, and returns what could not be read, and why.
+        std::function<std::vector<std::string>(std::string_view)> DeserializeWhatCan;
         std::function<void()> CreateDefaultField;
     };
 
@@ -45,7 +48,10 @@ private:
     void OnAppQuit() override;
 
     std::string KeyOf(const Field& field) const;
-    void LoadField(const Field& field);
+    void LoadField(const Field& field, bool isSlotSaved);
+    void LoadStored(const Field& field, const std::string& key);
+    void LoadLost(const Field& field, const std::string& key);
+    void KeepToSlotRead(int slotRead);
     void SaveField(const Field& field);
 
     std::vector<Field> _fields;

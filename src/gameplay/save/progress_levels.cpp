@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/math/saturating.h"
 #include "gameplay/config/cars_data.h"
 #include "gameplay/config/daily_bonus_config.h"
 #include "gameplay/save/progress_cars.h"
@@ -34,7 +35,8 @@ void ReportCarsEarned(int stars) {
 
 void GiveStar(Progress::Levels::PackClass::LevelClass& level) {
     ++level.StarsCurrent;
-    const int stars = ++Progress::game().Stars;
+    AddSaturated(Progress::game().Stars, 1);
+    const int stars = Progress::game().Stars;
     if (stars % kStarsPerReport == 0) {
         AnalyticsManager::LogEvent(EventCategoty::stars, EventAction::stars, std::to_string(stars));
     }

@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
+#include "engine/math/saturating.h"
 #include "engine/scene/find.h"
 #include "engine/scene/template.h"
 #include "engine/text/localization.h"
@@ -116,10 +117,10 @@ void RewardUnboxingController::ShowUnboxing(Hooks hooks) {
     game.SetIsUnlockedCurrentGiftBox(false);
     boxes.RemoveAt(0);
     if (type == BoxType::Golden)
-        game.countOpened_GoldenBoxes += 1;
+        AddSaturated(game.countOpened_GoldenBoxes, 1);
     WeeklyMissions_Manager::Instance().AddMissionAction(WeeklyMissions_Manager::Type::BoxesOpen, 1);
     GameCenter::OnOpenGiftBox(1);
-    game.CountUnboxedGiftBoxes += 1;
+    AddSaturated(game.CountUnboxedGiftBoxes, 1);
 
     Begin(std::move(hooks));
     _queue = std::move(rewards);

@@ -1,6 +1,7 @@
 #include "gameplay/shop/shop_catalog.h"
 
 #include "engine/core/log.h"
+#include "engine/math/saturating.h"
 #include "gameplay/game/game.h"
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_equipment.h"
@@ -19,7 +20,7 @@ bool Between(ShopItemType type, ShopItemType first, ShopItemType last) {
 
 void AddCards(int carId, int count) {
     if (auto* car = Progress::cars().GetCarInfo(carId))
-        car->UpgradeCards_Count += count;
+        AddSaturated(car->UpgradeCards_Count, count);
 }
 
 const PremiumShopConfig& Config() {
@@ -63,14 +64,14 @@ void ShopCatalog::CreditOwn(ShopItemType item) {
     auto& game = Progress::game();
     if (Between(item, Rubies1, Rubies5)) {
         if (const auto* entry = Config().GetResourceRuby_Premium_TypeSKU(item))
-            game.Currency += entry->Quantity;
+            AddSaturated(game.Currency, entry->Quantity);
     } else if (Between(item, Energycell, Chems)) {
         if (const auto* entry = Config().GetResource_Premium_TypeSKU(item))
             AddBuyed_Resources(entry->Type, entry->Quantity);
     } else if (item == Key_Gold) {
-        game.GoldenKeys += Config().GoldKey;
+        AddSaturated(game.GoldenKeys, Config().GoldKey);
     } else if (item == Key_Silver) {
-        game.SilverKeys += Config().SilverKey;
+        AddSaturated(game.SilverKeys, Config().SilverKey);
     } else if (Between(item, Card_Gator, Card_Compactor)) {
         if (const auto* entry = Config().GetCard_Premium_TypeSKU(item))
             AddCards(entry->CarId, entry->Quantity);
@@ -127,8 +128,8 @@ void ShopCatalog::CreditOffer(const PremiumShopConfig::SpecOffer& offer) {
     auto& game = Progress::game();
     for (const auto& resource : offer.Resources)
         AddBuyed_Resources(resource.Type, resource.Quantity);
-    game.SilverKeys += offer.SilverKeys;
-    game.GoldenKeys += offer.GoldKeys;
+    AddSaturated(game.SilverKeys, offer.SilverKeys);
+    AddSaturated(game.GoldenKeys, offer.GoldKeys);
     if (offer.cardCarId >= 0)
         AddCards(offer.cardCarId, offer.CardCarQuantity());
     if (offer.carId >= 0)

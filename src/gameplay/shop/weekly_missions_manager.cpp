@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/math/random.h"
+#include "engine/math/saturating.h"
 #include "gameplay/config/weekly_missions_config.h"
 #include "gameplay/game/game.h"
 #include "gameplay/game/persistent_instance.h"
@@ -136,7 +137,7 @@ bool WeeklyMissions_Manager::TakeMission(int index) {
     if (!CanTakeMission(index))
         return false;
     auto& mission = Week().Missions[std::size_t(index)];
-    Week().PointsCurrent += Config().GetMissionByID(mission.ID).RewardPoints;
+    AddSaturated(Week().PointsCurrent, Config().GetMissionByID(mission.ID).RewardPoints);
     mission.Reload = mission.NeedReInit = mission.RewardTaken = true;
     mission.StartTime = Game::timeNow();
     GameCenter::OnCompleteWeeklyMission(1);

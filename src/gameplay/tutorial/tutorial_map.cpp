@@ -1,6 +1,7 @@
 #include "gameplay/tutorial/tutorial_map.h"
 
 #include "engine/core/log.h"
+#include "engine/math/saturating.h"
 #include "engine/ui/controls/button.h"
 #include "gameplay/config/gadgets_config.h"
 #include "gameplay/config/game_constants.h"
@@ -53,11 +54,11 @@ void TakeBackTutorialGadget() {
     const Prices* price = item ? item->GetUpgradeByLevel(0) : nullptr;
     if (gadget->Buyed && price) {
         Progress::Game& game = Progress::game();
-        game.Currency += price->Ruby;
-        game.Alloy += price->Alloy;
-        game.Chems += price->Chems;
-        game.Electronics += price->Electronics;
-        game.Energycell += price->Energycell;
+        AddSaturated(game.Currency, price->Ruby);
+        AddSaturated(game.Alloy, price->Alloy);
+        AddSaturated(game.Chems, price->Chems);
+        AddSaturated(game.Electronics, price->Electronics);
+        AddSaturated(game.Energycell, price->Energycell);
     }
     gadget->Buyed = false;
     gadget->ContetUnlocked_Showed = false;

@@ -1,5 +1,6 @@
 #include "engine/storage/preferences.h"
 
+#include "gameplay/services/log_count.h"
 #include "platform/user_folders.h"
 #include "support/engine_test.h"
 #include "support/file_size_limit.h"
@@ -68,7 +69,11 @@ TEST_F(PreferencesTest, AGarbledLineCostsOnlyItsLatestValue) {
     const std::string garbled = ReplaceAll(ReadFile(_current), "234", "2#4");
     std::ofstream(_current) << garbled;
     const PreferenceMap expected{{"a", "new a"}, {"b", 100}, {"c", "new c"}};
+    const LogCount told(fmt::format("{} is damaged, and is set aside as {}: its readable entries are kept, and the "
+                                    "rest come from preferences.previous.txt.",
+                                    _current.string(), (_folder / "preferences.damaged-1.txt").string()));
     EXPECT_EQ(ReadBack(), expected);
+    EXPECT_EQ(told.Count(), 1);
     EXPECT_EQ(ReadBack(), expected) << "what was rescued is on the disk";
 }
 

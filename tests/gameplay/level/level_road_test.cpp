@@ -12,6 +12,8 @@
 #include "support/house_video.h"
 #include "support/level_test.h"
 
+#include <limits>
+
 namespace gm {
 namespace {
 
@@ -54,6 +56,16 @@ TEST_F(LevelRoad, AWinRecordsTheStageAndPaysItsRewardOnce) {
         person.Tap("TakeReward_But");
     RunSeconds(0.5f);
     EXPECT_EQ(Rubies(), before + reward);
+}
+
+TEST_F(LevelRoad, ARewardLeavesAFullPurseFull) {
+    StartHunt();
+    Progress::game().Currency = std::numeric_limits<int>::max() - 1;
+    Progress::game().RubiesCollected = std::numeric_limits<int>::max();
+    KillPrey();
+    person.Tap("TakeReward_But", kResultsSeconds);
+    EXPECT_EQ(Rubies(), std::numeric_limits<int>::max());
+    EXPECT_EQ(Progress::game().RubiesCollected, std::numeric_limits<int>::max());
 }
 
 TEST_F(LevelRoad, TheVideoMultipliesTheReward) {

@@ -70,33 +70,6 @@ TEST_F(ProgressTest, MissingMembersKeepTheirDefaultsAndUnknownOnesAreSkipped) {
     EXPECT_EQ(Progress::game().weightedProbability.weightedProbabilitiesDatas[0].DynamicWeightedProbability(), 1);
 }
 
-TEST_F(ProgressTest, AnUnreadableEntryCostsOnlyItsRecordAndItsTextIsKept) {
-    const std::string damaged[] = {
-        "<Game><Stars>7</Stars><Alloy>",
-        "\x01\xff no markup",
-        "",
-        "<Cars><Stars>7</Stars></Cars>",
-        "<Game><Stars>7</Stars><Alloy>many</Alloy></Game>",
-        "<Game><Stars>7</Stars><Alloy>99999999999</Alloy></Game>",
-        "<Game><Stars>7</Stars><VIP_Active>yes</VIP_Active></Game>",
-        "<Game><Stars>7</Stars><VIP_BuyTime>2025-02-30T00:00:00</VIP_BuyTime></Game>",
-        "<Game><Stars>7</Stars><GiftBoxes>3</GiftBoxes></Game>",
-        "<Game><Stars>7</Stars><GiftBoxes><GiftBox_Type>Bronze</GiftBox_Type></GiftBoxes></Game>",
-    };
-    Progress::settings().LevelQuality = 2;
-    int count = 0;
-    for (const std::string& text : damaged) {
-        Restart();
-        Preferences::SetString(kGameKey, text);
-        StartGame();
-        ExpectError("Progress+Game+p_game cannot be read");
-        EXPECT_EQ(Progress::game().Stars, 0) << text;
-        EXPECT_EQ(Progress::settings().LevelQuality, 2) << text;
-        Progress::instance().Save();
-        EXPECT_EQ(Preferences::GetString(kGameKey + "+unreadable" + ToText(++count), "lost"), text);
-    }
-}
-
 TEST_F(ProgressTest, ASceneLoadAndAPauseReachTheDiskAtOnce) {
     Progress::game().Currency = 501;
     Scenes::Register("empty", [](Node&) {});

@@ -1,5 +1,6 @@
 #include "gameplay/garage/panels/forge_key_controller.h"
 
+#include "engine/math/saturating.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
@@ -80,7 +81,7 @@ void ForgeKeyController::ForgeKeyPress() {
 void ForgeKeyController::SkipTimer_Ad() {
     if (!Progress::game().IsForgingSilverKey)
         return;
-    Progress::game().ForgeKeySubtractTime += GameConstants::instance().SubstractTimeForgeSilverKeyForAd;
+    AddSaturated(Progress::game().ForgeKeySubtractTime, GameConstants::instance().SubstractTimeForgeSilverKeyForAd);
     StopTimer();
     TimerUpdate();
     StartTimer();
@@ -158,7 +159,7 @@ void ForgeKeyController::GetSilverForgedKey() {
     if (!game.IsForgedSilverKey)
         return;
     game.IsForgedSilverKey = false;
-    game.SilverKeys += 1;
+    AddSaturated(game.SilverKeys, 1);
     RefreshCounters();
     ReInit();
 }

@@ -1,5 +1,6 @@
 #include "gameplay/hud/results/level_reward.h"
 
+#include "engine/math/saturating.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/game/game.h"
 #include "gameplay/hud/loaded_level.h"
@@ -26,17 +27,19 @@ void LogTutorialStep(const Level_Controller& level) {
 
 void CreditPurse(const Level_Controller& level, int rubies) {
     Progress::Game& game = Progress::game();
-    const int resources = level.Alloy + level.Chems + level.Electronics + level.Energycell;
-    game.Currency += rubies;
-    game.Alloy += level.Alloy;
-    game.Chems += level.Chems;
-    game.Electronics += level.Electronics;
-    game.Energycell += level.Energycell;
-    game.RubiesCollected += rubies;
-    game.ResourcesCollected += resources;
-    GameCenter::OnResourcesCollect(rubies + resources);
-    game.GoldenKeys += level.GoldKey;
-    game.SilverKeys += level.SilverKey;
+    int resources = 0;
+    for (const int resource : {level.Alloy, level.Chems, level.Electronics, level.Energycell})
+        AddSaturated(resources, resource);
+    AddSaturated(game.Currency, rubies);
+    AddSaturated(game.Alloy, level.Alloy);
+    AddSaturated(game.Chems, level.Chems);
+    AddSaturated(game.Electronics, level.Electronics);
+    AddSaturated(game.Energycell, level.Energycell);
+    AddSaturated(game.RubiesCollected, rubies);
+    AddSaturated(game.ResourcesCollected, resources);
+    GameCenter::OnResourcesCollect(SaturatingSum(rubies, resources));
+    AddSaturated(game.GoldenKeys, level.GoldKey);
+    AddSaturated(game.SilverKeys, level.SilverKey);
 }
 
 void CreditGiftBox(BoxType box) {

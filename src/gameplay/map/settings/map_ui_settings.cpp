@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/math/saturating.h"
 #include "engine/render/screen.h"
 #include "engine/scene/find.h"
 #include "engine/text/localization.h"
@@ -400,7 +401,7 @@ void UI_FollowUs::Subscribe(int index) {
     Progress::Game& game = Progress::game();
     if (game.*page.Subscribed)
         return;
-    game.Currency += GameConstants::instance().*page.Reward;
+    AddSaturated(game.Currency, GameConstants::instance().*page.Reward);
     game.*page.Subscribed = true;
     GameFuncs::Instance().DoActionAfterTime(_timeToReInitBtns, Bind(this, &UI_FollowUs::ReInitBtnState));
     if (const Ref<UI_TopPane> pane = UI_TopPane::Instance())

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/math/saturating.h"
 #include "gameplay/save/progress_equipment.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/shop/shop_catalog.h"
@@ -24,11 +25,11 @@ void ShopCatalog::AddBuyed_Resources(PremiumShopConfig::ResourcesTypes type, int
     using enum PremiumShopConfig::ResourcesTypes;
     auto& game = Progress::game();
     switch (type) {
-    case Ruby: game.Currency += quantity; break;
-    case Alloy: game.Alloy += quantity; break;
-    case Chems: game.Chems += quantity; break;
-    case Electronics: game.Electronics += quantity; break;
-    case Energycell: game.Energycell += quantity; break;
+    case Ruby: AddSaturated(game.Currency, quantity); break;
+    case Alloy: AddSaturated(game.Alloy, quantity); break;
+    case Chems: AddSaturated(game.Chems, quantity); break;
+    case Electronics: AddSaturated(game.Electronics, quantity); break;
+    case Energycell: AddSaturated(game.Energycell, quantity); break;
     default: break;
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/math/saturating.h"
 #include "gameplay/config/cars_data.h"
 #include "gameplay/game/game.h"
 #include "gameplay/garage/gadgets_get_infos.h"
@@ -69,7 +70,7 @@ void DailyBonusRules::CheckDailyBonus() {
 void DailyBonusRules::ResetDailyBonus() {
     auto& game = Progress::game();
     if (game.DaysCollected_DailyBonus > 0)
-        game.IndexDailyBonusCycle += 1;
+        AddSaturated(game.IndexDailyBonusCycle, 1);
     game.DaysCollected_DailyBonus = 0;
     game.TimeLastCollected_DailyBonus = Game::timeNow() - TimeSpan::FromDays(1);
     Progress::levels().ChangeToNextRewards_OnRestartDailyBonus();

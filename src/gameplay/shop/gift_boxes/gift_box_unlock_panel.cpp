@@ -1,6 +1,7 @@
 #include "gameplay/shop/gift_boxes/gift_box_unlock_panel.h"
 
 #include "engine/core/log.h"
+#include "engine/math/saturating.h"
 #include "engine/scene/find.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
@@ -204,7 +205,7 @@ void GiftBoxUnlockPanel::SkipTimerAd_Complete(bool isCompleatVideo) {
         return;
     AnalyticsManager::LogEvent(EventCategoty::video, EventAction::ads_watched, "skip_chest");
     const TimeSpan before = game.Time_EndPickLockGiftBox - PickLockNow();
-    game.PickLockSubtractTime += GameConstants::instance().SubstractTimePickLockSilverKeyForAd;
+    AddSaturated(game.PickLockSubtractTime, GameConstants::instance().SubstractTimePickLockSilverKeyForAd);
     StopTimer();
     ForgetNotification();
     const TimeSpan after = game.Time_EndPickLockGiftBox - PickLockNow();

@@ -1,5 +1,6 @@
 #include "gameplay/shop/gift_boxes/reward_credit.h"
 
+#include "engine/math/saturating.h"
 #include "gameplay/config/cars_data.h"
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_equipment.h"
@@ -12,26 +13,26 @@ void CreditReward(GiftBoxesConfig::GiftBox::Reward::Type type, int count, int va
     using enum GiftBoxesConfig::GiftBox::Reward::Type;
     auto& game = Progress::game();
     const auto resource = [&](int& field) {
-        field += count;
-        game.ResourcesCollected += count;
+        AddSaturated(field, count);
+        AddSaturated(game.ResourcesCollected, count);
         GameCenter::OnResourcesCollect(count);
     };
     switch (type) {
     case Ruby:
-        game.Currency += count;
-        game.RubiesCollected += count;
+        AddSaturated(game.Currency, count);
+        AddSaturated(game.RubiesCollected, count);
         GameCenter::OnResourcesCollect(count);
         break;
     case Alloy: resource(game.Alloy); break;
     case Chems: resource(game.Chems); break;
     case Electronics: resource(game.Electronics); break;
     case Energycell: resource(game.Energycell); break;
-    case GoldenKeys: game.GoldenKeys += count; break;
-    case SilverKeys: game.SilverKeys += count; break;
-    case Revive: game.ReviveCount += count; break;
+    case GoldenKeys: AddSaturated(game.GoldenKeys, count); break;
+    case SilverKeys: AddSaturated(game.SilverKeys, count); break;
+    case Revive: AddSaturated(game.ReviveCount, count); break;
     case Card_UPG_Car:
         if (auto* car = Progress::cars().GetCarInfo(value))
-            car->UpgradeCards_Count += count;
+            AddSaturated(car->UpgradeCards_Count, count);
         break;
     case Car:
         if (auto* car = Progress::cars().GetCarInfo(value))

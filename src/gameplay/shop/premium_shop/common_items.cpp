@@ -1,6 +1,7 @@
 #include "gameplay/shop/premium_shop/common_items.h"
 
 #include "engine/core/log.h"
+#include "engine/math/saturating.h"
 #include "gameplay/config/cars_data.h"
 #include "gameplay/config/premium_shop_config.h"
 #include "gameplay/save/progress_cars.h"
@@ -82,7 +83,7 @@ bool CommonItems::BuyCard(int id) {
     if (!car || !HasRubiesFor(entry.Price))
         return false;
     item->Buyed = true;
-    car->UpgradeCards_Count += entry.Quantity;
+    AddSaturated(car->UpgradeCards_Count, entry.Quantity);
     Progress::game().Currency -= entry.Price;
     if (const auto* data = CarsData::Instance().GetCarData(entry.CarId))
         LogPurchase(EventAction::cards, data->Name, entry.Quantity);
