@@ -11,6 +11,7 @@
 #include "engine/ui/picture.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/config/gift_boxes_config.h"
+#include "gameplay/game/countdown_text.h"
 #include "gameplay/game/game.h"
 #include "gameplay/game/game_funcs.h"
 #include "gameplay/map/map_controller.h"
@@ -157,7 +158,7 @@ Routine Map_UI_Brieffing_BoxOnMap::TimerToEndBox() {
     _dateTime = levels.BoxOnLevel_StartTime + TimeSpan::FromHours(LevelsConfig::Instance().BoxOnMap_LifeTime_Hour);
     while (true) {
         const TimeSpan left = _dateTime - Game::timeNow();
-        Timer_Text->SetText(GameFuncs::GetStrTimeLeft(left));
+        Timer_Text->SetText(CountdownText(left, CountdownUnits::Two));
         if (left.Ticks < TimeSpan::FromSeconds(1).Ticks)
             break;
         co_await Seconds(1);
