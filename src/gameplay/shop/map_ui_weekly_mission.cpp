@@ -58,8 +58,9 @@ void RefreshMarkers() {
         map->RefreshMarkers();
 }
 
-void OpenGarageOn(Game::OpenAfterLoadGarage page) {
+void OpenGarageOn(Game::OpenAfterLoadGarage page, int car = -1) {
     Game::Instance().openAfterLoadScene_Garage = page;
+    Game::Instance().selectCarAfterLoadGarage = car;
     if (const Ref<Map_UI> ui = MapUi(); ui && ui->Categories)
         ui->Categories->CategoryPress(Categories::garage);
 }
@@ -204,7 +205,7 @@ void Map_UI_WeeklyMission::GoTo_Press(Type type) {
     if (type == Type::BoxesOpen)
         return OpenGarageOn(Game::OpenAfterLoadGarage::GiftBoxes);
     if (type == Type::Upgrades)
-        return OpenGarageOn(Game::OpenAfterLoadGarage::Cars);
+        return OpenGarageOn(Game::OpenAfterLoadGarage::Cars, Progress::game().CurrentCarId); // the car to upgrade
     if (!Map_UI_WeeklyMission_Mission::HasGoTo(type))
         return;
     const Ref<Map_Controller> map = Map_Controller::Instance();
