@@ -41,6 +41,23 @@ TEST_F(SpecOfferBadge, ItCyclesFromTheSavedPlaceAndWrapsAround) {
     EXPECT_EQ(badge->OfferOnShow(), badge->Offers()[1]);
 }
 
+// Five seconds from one offer to the next, to the frame, however long the swap takes to hide the picture.
+TEST_F(SpecOfferBadge, TheOffersChangeEveryFiveSeconds) {
+    const auto framesToChange = [&] {
+        const Item shown = badge->OfferOnShow();
+        int frames = 0;
+        while (badge->OfferOnShow() == shown && frames < 1000) {
+            RunFrames(1);
+            ++frames;
+        }
+        return frames;
+    };
+    badge->ReInit();
+    framesToChange();
+    EXPECT_EQ(framesToChange(), 300);
+    EXPECT_EQ(framesToChange(), 300);
+}
+
 TEST_F(SpecOfferBadge, APressOpensTheShopAtTheOfferOnTheBadge) {
     index = 1;
     badge->ReInit();

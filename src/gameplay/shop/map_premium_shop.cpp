@@ -9,6 +9,7 @@
 #include "gameplay/config/cars_data.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/config/premium_shop_config.h"
+#include "gameplay/game/countdown_text.h"
 #include "gameplay/game/game_funcs.h"
 #include "gameplay/map/panels/map_ui_categories.h"
 #include "gameplay/save/progress_cars.h"
@@ -259,7 +260,7 @@ Routine Map_PremiumShop::Countdown() {
             co_return;
         }
         if (RefreshTimer)
-            RefreshTimer->SetText(GameFuncs::GetStrTimeLeft(left));
+            RefreshTimer->SetText(CountdownText(left, CountdownUnits::Two));
         co_await Seconds(1);
     }
 }

@@ -6,13 +6,14 @@
 #include "gameplay/config/cars_data.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/config/gift_boxes_config.h"
+#include "gameplay/game/countdown_text.h"
 #include "gameplay/game/game.h"
-#include "gameplay/game/game_funcs.h"
 #include "gameplay/garage/gadgets_get_infos.h"
 #include "gameplay/map/map_controller.h"
 #include "gameplay/map/map_ui.h"
 #include "gameplay/map/panels/map_ui_categories.h"
 #include "gameplay/map/planet/map_planet.h"
+#include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_weekly_mission.h"
 #include "gameplay/services/analytics_manager.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
@@ -57,8 +58,9 @@ void RefreshMarkers() {
         map->RefreshMarkers();
 }
 
-void OpenGarageOn(Game::OpenAfterLoadGarage page) {
+void OpenGarageOn(Game::OpenAfterLoadGarage page, int car = -1) {
     Game::Instance().openAfterLoadScene_Garage = page;
+    Game::Instance().selectCarAfterLoadGarage = car;
     if (const Ref<Map_UI> ui = MapUi(); ui && ui->Categories)
         ui->Categories->CategoryPress(Categories::garage);
 }
@@ -153,7 +155,7 @@ Routine Map_UI_WeeklyMission::WeekEndCountdown() {
     while (true) {
         const TimeSpan left = Progress::weeklyMission().TimeStart_Week.AddDays(7) - Game::timeNow();
         if (NextMissionIn_Timer)
-            NextMissionIn_Timer->SetText(GameFuncs::GetStrTimeLeft(left));
+            NextMissionIn_Timer->SetText(CountdownText(left, CountdownUnits::DaysHoursMinutes));
         co_await Seconds(1);
     }
 }
@@ -203,7 +205,7 @@ void Map_UI_WeeklyMission::GoTo_Press(Type type) {
     if (type == Type::BoxesOpen)
         return OpenGarageOn(Game::OpenAfterLoadGarage::GiftBoxes);
     if (type == Type::Upgrades)
-        return OpenGarageOn(Game::OpenAfterLoadGarage::Cars);
+        return OpenGarageOn(Game::OpenAfterLoadGarage::Cars, Progress::game().CurrentCarId); // the car to upgrade
     if (!Map_UI_WeeklyMission_Mission::HasGoTo(type))
         return;
     const Ref<Map_Controller> map = Map_Controller::Instance();

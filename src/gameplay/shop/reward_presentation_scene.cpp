@@ -122,6 +122,9 @@ bool CarTaken(int carId) {
         garage_reward::CarTaken(carId);
         return true;
     }
+    // The map gives its bar back at once; the garage it goes to opens on the car.
+    if (const Ref<Map_UI> ui = MapUi(); ui && ui->Categories)
+        ui->Categories->Show();
     Progress::game().CurrentCarId = carId;
     Game::LoadScene(Game::Scenes::Garage, Game::GameState::Garage, true);
     return false;

@@ -258,8 +258,12 @@ void RewardUnboxingController::TakeRewardPress(bool) {
             HideUnboxingPanel(true);
         return;
     }
-    // Taps meanwhile find nothing to take, so a double tap takes one reward.
-    _reveal = StartRoutine(RevealAfter(_next < _queue.size() ? kNextDelay : 0));
+    // Taps meanwhile find nothing to take, so a double tap takes one reward. The last take starts the closing in
+    // this very frame, so that it ends its 0.8 s after the tap.
+    if (_next < _queue.size())
+        _reveal = StartRoutine(RevealAfter(kNextDelay));
+    else
+        HideUnboxingPanel(false);
 }
 
 void RewardUnboxingController::HideUnboxingPanel(bool isRewardCar) {

@@ -9,8 +9,8 @@
 #include "engine/ui/picture.h"
 #include "gameplay/config/cars_data.h"
 #include "gameplay/config/game_constants.h"
+#include "gameplay/game/countdown_text.h"
 #include "gameplay/game/game.h"
-#include "gameplay/game/game_funcs.h"
 #include "gameplay/garage/gadgets_get_infos.h"
 #include "gameplay/map/map_controller.h"
 #include "gameplay/map/map_ui.h"
@@ -310,7 +310,7 @@ Routine UI_DailyBonus::Countdown() {
         if (TimeLeftGO)
             TimeLeftGO->SetActive(waiting);
         if (txtTimeLeft && waiting)
-            txtTimeLeft->SetText(GameFuncs::GetStrTimeLeft(left));
+            txtTimeLeft->SetText(CountdownText(left, CountdownUnits::Two));
         co_await Seconds(1);
     }
 }

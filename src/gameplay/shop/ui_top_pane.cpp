@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/config/shop_item_type.h"
+#include "gameplay/game/countdown_text.h"
 #include "gameplay/game/game_funcs.h"
 #include "gameplay/garage/garage_controller.h"
 #include "gameplay/garage/garage_ui.h"
@@ -267,7 +268,7 @@ Routine UI_TopPane::VipCountdown() {
             co_return;
         }
         if (VIP_Text)
-            VIP_Text->SetText(GameFuncs::GetStrTimeLeft(left));
+            VIP_Text->SetText(CountdownText(left, CountdownUnits::Two));
         co_await Seconds(1);
     }
 }

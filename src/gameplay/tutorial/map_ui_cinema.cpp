@@ -9,8 +9,8 @@
 #include "gameplay/config/cars_data.h"
 #include "gameplay/config/cinema_config.h"
 #include "gameplay/config/icons_resources.h"
+#include "gameplay/game/countdown_text.h"
 #include "gameplay/game/game.h"
-#include "gameplay/game/game_funcs.h"
 #include "gameplay/map/input/map_click_manager.h"
 #include "gameplay/map/map_controller.h"
 #include "gameplay/map/map_ui.h"
@@ -182,7 +182,7 @@ Routine Map_UI_Cinema::CountDownToReset() {
     const DateTime reset = Progress::cinema().StartTime.AddHours(CinemaConfig::instance().HoursToResetPanels);
     while (TimeToReset_Text) {
         const TimeSpan left = std::max(reset - Game::timeNow(), TimeSpan{});
-        TimeToReset_Text->SetText(GameFuncs::GetStrTimeLeft(left));
+        TimeToReset_Text->SetText(CountdownText(left, CountdownUnits::Two));
         if (left <= TimeSpan{})
             co_return;
         co_await Seconds(1);

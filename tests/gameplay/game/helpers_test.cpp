@@ -4,6 +4,7 @@
 #include "engine/text/localization.h"
 #include "gameplay/config/cinema_config.h"
 #include "gameplay/game/converter_value.h"
+#include "gameplay/game/countdown_text.h"
 #include "gameplay/game/custom_extensions.h"
 #include "gameplay/game/destroy_components.h"
 #include "gameplay/game/game_funcs.h"
@@ -45,6 +46,28 @@ TEST_F(Helpers, TimeLeftShowsTheTwoLargestUnitsUntilTheTimeIsUp) {
     }
     Localization::LoadLanguage("de-DE");
     EXPECT_EQ(GameFuncs::GetStrTimeLeft(TimeSpan::FromHours(50)), "2 T 2 STD");
+}
+
+// The meta-game's countdowns write each unit straight after its number, with a blank after it.
+TEST_F(Helpers, CountdownsReadInTheirOwnForms) {
+    using enum CountdownUnits;
+    const struct {
+        double Seconds;
+        CountdownUnits Units;
+        const char* Text;
+    } cases[] = {{86'700, Two, "1D 0H "},
+                 {7'325, Two, "2H 2M "},
+                 {45, Two, "0M 45S "},
+                 {-30, Two, "0M 0S "},
+                 {45, TwoOrSeconds, "45S "},
+                 {60, TwoOrSeconds, "1M 0S "},
+                 {0.5, TwoOrSeconds, ""},
+                 {28'770, DaysHoursMinutes, "0D 7H 59M "},
+                 {-5, DaysHoursMinutes, "0D 0H 0M "}};
+    for (const auto& [seconds, units, text] : cases)
+        EXPECT_EQ(CountdownText(TimeSpan::FromSeconds(seconds), units), text) << seconds;
+    Localization::LoadLanguage("de-DE");
+    EXPECT_EQ(CountdownText(TimeSpan::FromHours(50), Two), "2T 2STD ");
 }
 
 TEST_F(Helpers, NumbersAndEnumerations) {

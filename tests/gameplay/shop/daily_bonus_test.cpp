@@ -65,6 +65,8 @@ TEST_F(DailyBonus, SevenDaysAreTakenOneADayEachOnceAndAnOwnedCarDoesNotStopTheCy
     EXPECT_EQ(game.SilverKeys, 1);
     EXPECT_EQ(Progress::cars().GetCarInfo(2)->UpgradeCards_Count, 4);
     EXPECT_EQ(Progress::cars().GetCarInfo(0)->UpgradeCards_Count, 6) << "the owned car's day gives its cards";
+    EXPECT_EQ(game.RubiesCollected, 0) << "a gift is not collected in play";
+    EXPECT_EQ(game.ResourcesCollected, 0);
 
     // A day later the cycle starts again, counted.
     panel->Hide(true);

@@ -1,7 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/label.h"
 #include "gameplay/config/game_constants.h"
-#include "gameplay/game/game_funcs.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/shop/gift_boxes/gift_box_timer_3d.h"
 #include "support/game_test.h"
@@ -48,12 +47,12 @@ TEST_F(GiftBoxCountdown, ASkipRunsTheTimeDownThenHandsOverOnce) {
     EXPECT_TRUE(On(timer->animatorAccelerating));
     RunSeconds(timer->timeAccelerating / 2);
     const std::string midway = timer->txtTimer->Text();
-    EXPECT_NE(midway, GameFuncs::GetStrTimeLeft(from));
-    EXPECT_NE(midway, GameFuncs::GetStrTimeLeft(to));
+    EXPECT_NE(midway, "2H 10M ");
+    EXPECT_NE(midway, "1H 40M ");
     EXPECT_EQ(handedOver, 0);
     RunSeconds(timer->timeAccelerating);
     EXPECT_EQ(handedOver, 1);
-    EXPECT_EQ(timer->txtTimer->Text(), GameFuncs::GetStrTimeLeft(to));
+    EXPECT_EQ(timer->txtTimer->Text(), "1H 40M ");
     EXPECT_FALSE(On(timer->animatorAccelerating));
     EXPECT_FALSE(timer->IsAccelerating());
 }

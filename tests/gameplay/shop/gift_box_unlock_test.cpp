@@ -1,9 +1,15 @@
+#include "content/kit/ui/kit.h"
+#include "content/panels/map/map_panels.h"
 #include "engine/animation/animator.h"
+#include "engine/scene/template.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/label.h"
 #include "gameplay/config/game_constants.h"
+#include "gameplay/garage/panels/garage_ui_markers_controller.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/shop/gift_boxes/gift_box_unlock_panel.h"
 #include "gameplay/shop/gift_boxes/gift_boxes_controller.h"
+#include "gameplay/shop/ui_top_pane.h"
 #include "support/game_test.h"
 
 namespace gm {
@@ -67,6 +73,25 @@ TEST_F(GiftBoxUnlock, TheHeadBoxOpensByKeyByTimerAndByVip) {
         EXPECT_FALSE(game.IsPickLockingCurrentGiftBox);
         EXPECT_TRUE(OpenShown());
     }
+}
+
+// The spent key leaves the counter, and the garage points at the open button, without waiting for another screen.
+TEST_F(GiftBoxUnlock, AKeyIsSeenSpentAndTheBoxReadyAtOnce) {
+    game.GoldenKeys = 1;
+    const Template pane("top pane", [](Node& root) { map_panels::BuildTopPane(ui::Screen(root)); });
+    const Ref<UI_TopPane> counters = pane.Instantiate().GetInChildren<UI_TopPane>();
+    Node& markersRoot = Node::Create("markers");
+    auto& markers = markersRoot.Add<Garage_UI_MarkersController>();
+    markers.GO_MarkerGiftBoxes_BtnOpen = markersRoot.AddChild("open");
+    RunFrames();
+    markers.ReInit();
+    ASSERT_EQ(counters->KeysGolden_Text->Text(), "1");
+    ASSERT_FALSE(markers.GO_MarkerGiftBoxes_BtnOpen->IsActiveSelf());
+
+    panel->UnlockGiftBoxPress();
+    EXPECT_TRUE(markers.GO_MarkerGiftBoxes_BtnOpen->IsActiveSelf());
+    RunSeconds(1.1f); // the counter counts down
+    EXPECT_EQ(counters->KeysGolden_Text->Text(), "0");
 }
 
 TEST_F(GiftBoxUnlock, WithoutAKeyOrAPaidVideoNothingChanges) {

@@ -110,6 +110,20 @@ TEST_F(RewardPresenter, SeveralRewardsArePresentedInTurnAndEachIsCredited) {
     EXPECT_EQ(closed, 2);
 }
 
+// 0.8 s is 48 frames: the screen is handed back, and the caller's window reopened, on the 48th after the last take.
+TEST_F(RewardPresenter, ItClosesFourFifthsOfASecondAfterTheLastTake) {
+    int closed = 0;
+    presenter->GiveAndShowRewardResource(Type::Ruby, 5, true, {.OnClose = [&] { ++closed; }});
+    ASSERT_TRUE(RunUntil([&] { return presenter->CurrentReward() != nullptr; }));
+    presenter->TakeRewardPress(false);
+    RunFrames(47);
+    EXPECT_EQ(closed, 0);
+    EXPECT_TRUE(RewardUnboxingController::IsPresenting());
+    RunFrames(1);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(RewardUnboxingController::IsPresenting());
+}
+
 TEST_F(RewardPresenter, ARewardHandedOverWhileTheLastFliesOffIsShownAndCredited) {
     presenter->GiveAndShowRewardResource(Type::Ruby, 5, true);
     DoubleTap();

@@ -11,6 +11,7 @@
 #include "engine/ui/picture.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/config/gift_boxes_config.h"
+#include "gameplay/game/countdown_text.h"
 #include "gameplay/game/game.h"
 #include "gameplay/game/game_funcs.h"
 #include "gameplay/map/map_controller.h"
@@ -153,12 +154,7 @@ void Map_UI_Brieffing_BoxOnMap::OnDisable() {
 }
 
 std::string Map_UI_Brieffing_BoxOnMap::TimeLeftText(TimeSpan left) {
-    const auto part = [](int count, std::string_view unit) { return std::to_string(count) + Localize(unit) + " "; };
-    if (left.Days() >= 1)
-        return part(left.Days(), "D") + part(left.Hours(), "H");
-    if (left.Hours() >= 1)
-        return part(left.Hours(), "H") + part(left.Minutes(), "M");
-    return part(left.Minutes(), "M") + part(left.Seconds(), "S");
+    return CountdownText(left, CountdownUnits::Two);
 }
 
 Routine Map_UI_Brieffing_BoxOnMap::TimerToEndBox() {

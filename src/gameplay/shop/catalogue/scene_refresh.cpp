@@ -8,6 +8,7 @@
 #include "gameplay/config/levels_config.h"
 #include "gameplay/game/game.h"
 #include "gameplay/garage/equipment/garage_ui_equipment.h"
+#include "gameplay/garage/panels/garage_ui_markers_controller.h"
 #include "gameplay/garage/panels/garage_ui_stats.h"
 #include "gameplay/garage/panels/garage_ui_upgrade.h"
 #include "gameplay/map/briefing/map_ui_brieffing.h"
@@ -94,6 +95,11 @@ void GaragePanels() {
         equipment->ReInitAllEquipmentsInfo();
     if (const Ref<Garage_UI_Upgrade> upgrade = FindComponent<Garage_UI_Upgrade>())
         upgrade->ReInit();
+}
+
+void GarageMarkers() {
+    if (const auto markers = FindComponent<Garage_UI_MarkersController>())
+        markers->ReInit();
 }
 
 } // namespace gm::shop_refresh

@@ -11,5 +11,7 @@ void VipChanged();
 void RoadBlockOpened(int blockId);
 // The garage's card count and upgrade prices, after a grant or a purchase changed what the player holds.
 void GaragePanels();
+// The garage's can-buy and gift-box markers.
+void GarageMarkers();
 
 } // namespace gm::shop_refresh

@@ -31,15 +31,28 @@ int DaysSinceLastTake() {
     return (Game::timeNow() - Progress::game().TimeLastCollected_DailyBonus).Days();
 }
 
+// The counter that a day of rubies, a resource or keys adds to. A day's gift was not collected in play, so it raises
+// no lifetime total.
+int* CountedField(Type type) {
+    auto& game = Progress::game();
+    switch (type) {
+    case Type::Ruby: return &game.Currency;
+    case Type::Alloy: return &game.Alloy;
+    case Type::Chems: return &game.Chems;
+    case Type::Electronics: return &game.Electronics;
+    case Type::Energycell: return &game.Energycell;
+    case Type::Key_Golden: return &game.GoldenKeys;
+    case Type::Key_Silver: return &game.SilverKeys;
+    default: return nullptr;
+    }
+}
+
 void Credit(const DailyBonusRules::Bonus& bonus) {
+    if (int* field = CountedField(bonus.BonusType)) {
+        *field += bonus.Count;
+        return;
+    }
     switch (bonus.BonusType) {
-    case Type::Ruby: CreditReward(RewardType::Ruby, bonus.Count, -1); break;
-    case Type::Alloy: CreditReward(RewardType::Alloy, bonus.Count, -1); break;
-    case Type::Chems: CreditReward(RewardType::Chems, bonus.Count, -1); break;
-    case Type::Electronics: CreditReward(RewardType::Electronics, bonus.Count, -1); break;
-    case Type::Energycell: CreditReward(RewardType::Energycell, bonus.Count, -1); break;
-    case Type::Key_Golden: CreditReward(RewardType::GoldenKeys, bonus.Count, -1); break;
-    case Type::Key_Silver: CreditReward(RewardType::SilverKeys, bonus.Count, -1); break;
     case Type::TicketUpgrade_Car: CreditReward(RewardType::Card_UPG_Car, bonus.Count, bonus.Id); break;
     case Type::Drone: CreditReward(RewardType::Drone, 1, bonus.Id); break;
     case Type::Car:

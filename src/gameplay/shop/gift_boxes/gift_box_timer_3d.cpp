@@ -7,7 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/label.h"
 #include "gameplay/config/game_constants.h"
-#include "gameplay/game/game_funcs.h"
+#include "gameplay/game/countdown_text.h"
 #include "gameplay/save/progress_game.h"
 
 namespace gm {
@@ -79,7 +79,7 @@ Routine GiftBoxTimer3D::HideLater() {
 }
 
 std::string GiftBoxTimer3D::SetTime(TimeSpan left) {
-    const std::string text = GameFuncs::GetStrTimeLeft(left);
+    const std::string text = CountdownText(left, CountdownUnits::TwoOrSeconds);
     if (const Ref<Label>& label = Vip() ? txtTimerVIP : txtTimer)
         label->SetText(text);
     return text;

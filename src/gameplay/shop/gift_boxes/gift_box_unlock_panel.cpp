@@ -8,16 +8,18 @@
 #include "engine/ui/picture.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/config/gift_boxes_config.h"
+#include "gameplay/game/countdown_text.h"
 #include "gameplay/game/game.h"
-#include "gameplay/game/game_funcs.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/services/ads_wrapper.h"
 #include "gameplay/services/analytics_manager.h"
 #include "gameplay/services/notification_wrapper.h"
+#include "gameplay/shop/catalogue/scene_refresh.h"
 #include "gameplay/shop/gift_boxes/gift_box_timer_3d.h"
 #include "gameplay/shop/gift_boxes/gift_boxes_controller.h"
 #include "gameplay/shop/map_premium_shop.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
+#include "gameplay/shop/ui_top_pane.h"
 
 namespace gm {
 
@@ -163,6 +165,8 @@ void GiftBoxUnlockPanel::EndPickLock_And_UnlockGiftBox() {
     StopTimer();
     ReInit(false);
     ForgetNotification();
+    // The box is ready to open, which its marker in the garage tells.
+    shop_refresh::GarageMarkers();
 }
 
 void GiftBoxUnlockPanel::ForgetNotification() {
@@ -187,6 +191,8 @@ void GiftBoxUnlockPanel::UnlockGiftBoxPress() {
         return;
     }
     keys -= 1;
+    if (const Ref<UI_TopPane> pane = FindComponent<UI_TopPane>())
+        pane->ReInitResources(false);
     EndPickLock_And_UnlockGiftBox();
 }
 
@@ -325,7 +331,7 @@ void GiftBoxUnlockPanel::UpdateTimerVisual(TimeSpan left) {
         Timer3D->SetTime(left);
     const auto& text = Progress::game().VIP_Active ? txtTimerVIP : TxtTimer;
     if (text)
-        text->SetText(GameFuncs::GetStrTimeLeft(left));
+        text->SetText(CountdownText(left, CountdownUnits::TwoOrSeconds)); // as the 3D countdown over the box reads
 }
 
 } // namespace gm

@@ -9,8 +9,8 @@
 #include "gameplay/config/gift_boxes_config.h"
 #include "gameplay/game/game.h"
 #include "gameplay/garage/panels/garage_ui_boxes.h"
-#include "gameplay/garage/panels/garage_ui_markers_controller.h"
 #include "gameplay/save/progress_game.h"
+#include "gameplay/shop/catalogue/scene_refresh.h"
 #include "gameplay/shop/gift_boxes/gift_box_timer_3d.h"
 #include "gameplay/shop/reward_presentation_scene.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
@@ -39,11 +39,6 @@ void SetBool(const Ref<Animator>& animator, AnimId parameter, bool value) {
 void ShowBoxesPanel(int headIndex) {
     if (const auto panel = FindComponent<Garage_UI_Boxes>(Include::Inactive))
         panel->ReInit(headIndex);
-}
-
-void RefreshMarkers() {
-    if (const auto markers = FindComponent<Garage_UI_MarkersController>())
-        markers->ReInit();
 }
 
 } // namespace
@@ -83,7 +78,7 @@ void GiftBoxesController::ReInit() {
     _built = count;
     _queued = game.GiftBoxes.Count();
     SetBool(AnimatorMindDrone, kUnboxing, game.IsPickLockingCurrentGiftBox || game.IsPickLockingCurrentGiftBoxByVIP);
-    RefreshMarkers();
+    shop_refresh::GarageMarkers();
 }
 
 // The row follows the queue and the drone the garage's gift-box screen; a presentation keeps the opened box in place.
@@ -169,7 +164,7 @@ Routine GiftBoxesController::Next() {
     co_await Seconds(kNextPause);
     RemoveGiftBox(0);
     OffsetIndex += 1;
-    RefreshMarkers();
+    shop_refresh::GarageMarkers();
     if (OffsetIndex >= MaxCountGiftBoxes || queue.empty()) {
         ShowBoxesPanel(-1);
         co_return;

@@ -52,10 +52,22 @@ void Map_UI_SpecOffer_Small_Controller::ReInit() {
     if (typesSpecOffers.empty()) {
         Hide();
         StopRoutine(_cycle);
+        StopRoutine(_swap);
         return;
     }
     Show();
+    // The map's start, its offers column and its category bar all rebuild the badge in its first frame: the cycle
+    // moves on by one offer for them together.
+    if (_cycle.IsRunning() && _cycleFrame == Time::FrameCount()) {
+        int& index = SavedIndex();
+        if (index < 0 || index >= int(typesSpecOffers.size()))
+            index = 0;
+        ReInit(typesSpecOffers[std::size_t(index)]);
+        return;
+    }
     StopRoutine(_cycle);
+    StopRoutine(_swap);
+    _cycleFrame = Time::FrameCount();
     _cycle = StartRoutine(Cycle());
 }
 
@@ -103,9 +115,15 @@ Routine Map_UI_SpecOffer_Small_Controller::Cycle() {
         co_await Seconds(timeToNextOffer);
         if (animator)
             animator->SetTrigger(AnimId("trigger_SWAP"));
-        co_await Seconds(kSwapHidden);
-        AnimEvent_ReInitOffer();
+        // The swap changes the picture on its own time, so the offers keep their exact beat.
+        StopRoutine(_swap);
+        _swap = StartRoutine(SwapWhenHidden());
     }
+}
+
+Routine Map_UI_SpecOffer_Small_Controller::SwapWhenHidden() {
+    co_await Seconds(kSwapHidden);
+    AnimEvent_ReInitOffer();
 }
 
 void Map_UI_SpecOffer_Small_Controller::ChangeToNextOffer() {

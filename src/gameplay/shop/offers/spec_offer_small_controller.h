@@ -45,6 +45,7 @@ private:
     void OnFrame() override;
     void CheckAndUpdateTimer();
     Routine Cycle();
+    Routine SwapWhenHidden();
     Routine ShowLater();
 
     std::vector<ShopItemType> typesSpecOffers;
@@ -52,7 +53,8 @@ private:
     float curTimeToReInitTimer = 1;
     bool isNeedUpdateTimer = false;
     DateTime dateTimeTurnOff;
-    RoutineHandle _cycle, _showing;
+    RoutineHandle _cycle, _swap, _showing;
+    int64_t _cycleFrame = -1; // the frame the cycle last started in
 };
 
 inline constexpr const char* kSpecOfferBadgeTemplate = "Shop/SpecOfferBadge";

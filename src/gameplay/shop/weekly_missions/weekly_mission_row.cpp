@@ -8,8 +8,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "gameplay/config/weekly_missions_config.h"
+#include "gameplay/game/countdown_text.h"
 #include "gameplay/game/game.h"
-#include "gameplay/game/game_funcs.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_weekly_mission.h"
 #include "gameplay/services/ads_wrapper.h"
@@ -151,7 +151,7 @@ Routine Map_UI_WeeklyMission_Mission::ReloadCountdown(DateTime end) {
             ReInit(true);
             co_return;
         }
-        SetText(TimerToReload_Text, Localize("NEXT MISSION IN") + " " + GameFuncs::GetStrTimeLeft(left));
+        SetText(TimerToReload_Text, Localize("NEXT MISSION IN") + " " + CountdownText(left, CountdownUnits::Two));
         co_await Seconds(1);
     }
 }

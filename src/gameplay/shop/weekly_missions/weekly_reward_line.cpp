@@ -11,6 +11,7 @@
 #include "gameplay/save/progress_weekly_mission.h"
 #include "gameplay/services/analytics_manager.h"
 #include "gameplay/shop/gift_boxes/reward_credit.h"
+#include "gameplay/shop/reward_presentation_scene.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
 #include "gameplay/shop/weekly_missions_manager.h"
 
@@ -60,6 +61,12 @@ void Collect(const Reward& reward, std::vector<RewardEntry>& shown) {
 void Present(std::vector<RewardEntry> shown, RewardHooks hooks) {
     if (shown.empty())
         return;
+    // Boxes alone need no stage: their pop-up comes over the window, which stays open.
+    if (std::ranges::all_of(shown, &RewardEntry::IsWonBox)) {
+        for (const auto& entry : shown)
+            reward_scene::BoxWon(entry.Box);
+        return;
+    }
     if (auto presenter = RewardUnboxingController::Instance()) {
         presenter->GiveAndShowRewards(std::move(shown), std::move(hooks));
         return;

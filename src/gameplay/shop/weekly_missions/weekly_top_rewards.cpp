@@ -5,8 +5,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "gameplay/game/converter_value.h"
+#include "gameplay/game/countdown_text.h"
 #include "gameplay/game/game.h"
-#include "gameplay/game/game_funcs.h"
 #include "gameplay/save/progress_weekly_mission.h"
 #include "gameplay/shop/map_ui_weekly_mission.h"
 #include "gameplay/shop/weekly_missions/weekly_reward_line.h"
@@ -126,7 +126,7 @@ void Map_UI_WeeklyMission_TopRewards::OnDisable() {
 Routine Map_UI_WeeklyMission_TopRewards::Countdown() {
     while (true) {
         const DateTime end = Progress::weeklyMission().TimeStart_Week.AddDays(7);
-        SetText(TimeToEndWeek, GameFuncs::GetStrTimeLeft(end - Game::timeNow()));
+        SetText(TimeToEndWeek, CountdownText(end - Game::timeNow(), CountdownUnits::Two));
         co_await Seconds(1);
     }
 }

@@ -5,8 +5,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "gameplay/config/cinema_config.h"
+#include "gameplay/game/countdown_text.h"
 #include "gameplay/game/game.h"
-#include "gameplay/game/game_funcs.h"
 #include "gameplay/save/progress_cinema.h"
 #include "gameplay/save/progress_game.h"
 
@@ -69,7 +69,7 @@ void Map_UI_Cinema_Panel::ReInit() {
 Routine Map_UI_Cinema_Panel::CountDown(DateTime target) {
     while (Game::timeNow() < target) {
         if (TimeToUnloked)
-            TimeToUnloked->SetText(GameFuncs::GetStrTimeLeft(target - Game::timeNow()));
+            TimeToUnloked->SetText(CountdownText(target - Game::timeNow(), CountdownUnits::Two));
         co_await Seconds(1);
     }
     ReInit();

@@ -1,0 +1,89 @@
+// The map's windows of the shop: the weekly missions and where they lead, and the offers' badge.
+
+#include "engine/animation/animator.h"
+#include "gameplay/config/weekly_missions_config.h"
+#include "gameplay/garage/garage_controller.h"
+#include "gameplay/map/map_test.h"
+#include "gameplay/map/panels/map_ui_categories.h"
+#include "gameplay/save/progress_cars.h"
+#include "gameplay/save/progress_premium_shop.h"
+#include "gameplay/save/progress_weekly_mission.h"
+#include "gameplay/shop/gift_boxes/map_ui_gift_box_presentation.h"
+#include "gameplay/shop/map_ui_weekly_mission.h"
+#include "gameplay/shop/offers/spec_offer_small_controller.h"
+#include "gameplay/shop/reward_unboxing_controller.h"
+
+namespace gm {
+namespace {
+
+using Kind = WeeklyMissions_Manager::Reward;
+
+// A week whose first step gives a silver box and whose second a car, with points for both.
+class WeeklyWindow : public MapTest {
+protected:
+    WeeklyWindow() {
+        auto& config = WeeklyMissionsConfig::instance();
+        config.WeeklyMission_Points = 300;
+        config.RewardsLine = {{10, Kind::SilverBox, 0, 1}, {20, Kind::Car, kCar, 1}};
+        OpenMap();
+        Progress::weeklyMission().PointsCurrent = 20;
+        ui().CategoryPress(Map_CateroriesEnum::Types::missions);
+        RunFrames(2);
+    }
+
+    static constexpr int kCar = 2;
+
+    static bool BarShown() {
+        return ui().Categories->ShowAnimator->GetBool(GameConstants::instance().AnimatorParam_IsOn);
+    }
+};
+
+TEST_F(WeeklyWindow, ABoxOfTheWeekComesOverTheWindowWhichStaysOpen) {
+    ui().WeeklyMission->CheckReward_WeekProgress(0);
+    RunFrames(2);
+    EXPECT_EQ(Progress::game().GiftBoxes.Count(), 1);
+    EXPECT_FALSE(RewardUnboxingController::IsPresenting());
+    EXPECT_TRUE(Map_UI_GiftBox_Presentation::Instance()->IsShown());
+    EXPECT_TRUE(ui().WeeklyMission->IsShowed());
+    EXPECT_EQ(*Game::currentState, Game::GameState::WeeklyMissions);
+    EXPECT_TRUE(BarShown());
+}
+
+TEST_F(WeeklyWindow, ACarOfTheWeekGivesTheBarBackAndOpensTheGarageOnIt) {
+    ui().WeeklyMission->CheckReward_WeekProgress(1);
+    EXPECT_FALSE(BarShown()) << "the stage has the screen";
+    const Ref<RewardUnboxingController> presenter = RewardUnboxingController::Instance();
+    ASSERT_TRUE(RunUntil([&] { return presenter->CurrentReward() != nullptr; }));
+    presenter->TakeRewardPress(false);
+    EXPECT_TRUE(BarShown());
+    EXPECT_TRUE(Progress::cars().IsOwned(kCar));
+    ASSERT_TRUE(RunUntilScene("garage_v5"));
+    EXPECT_EQ(Progress::game().CurrentCarId, kCar);
+}
+
+// The upgrades are made on a car of the car list: the garage opens there, on the car being driven.
+TEST_F(WeeklyWindow, TheUpgradesGoToOpensTheGarageOnTheDrivenCar) {
+    ui().WeeklyMission->GoTo_Press(WeeklyMissions_Manager::Type::Upgrades);
+    ASSERT_TRUE(RunUntilScene("garage_v5"));
+    const Ref<Garage_Controller> garage = Garage_Controller::Instance();
+    ASSERT_TRUE(RunUntil([&] { return garage->LastOpennedCategory != CategrEnum::Types::none; }, 5));
+    EXPECT_EQ(garage->LastOpennedCategory, CategrEnum::Types::cars);
+}
+
+// The map's start, its offers column and its category bar each rebuild the badge, all in the map's first frame.
+TEST_F(MapTest, TheOffersBadgeMovesOnByOneOfferAtEachVisitOfTheMap) {
+    GameConstants::instance().needStarsToCanShowSpecOffers = 0;
+    for (ShopItemType offer : {ShopItemType::weevil_Pack, ShopItemType::bigfoot_pack, ShopItemType::railhog_pack}) {
+        Progress::premShop().TryAddProgressSpecOffer(offer);
+        Progress::premShop().GetItemVisual_SpecOfferByType(offer)->isShowedAsNewSpecOffer = true; // no pop-up
+    }
+    Progress::premShop().specOffer_smallIcon_lastIndex = 0;
+    OpenMap();
+    const Map_UI_SpecOffer_Small_Controller& badge = *Map_UI_SpecOffer_Small_Controller::Instance();
+    ASSERT_EQ(badge.Offers().size(), 3u);
+    EXPECT_EQ(Progress::premShop().specOffer_smallIcon_lastIndex, 1);
+    EXPECT_EQ(badge.OfferOnShow(), badge.Offers()[1]);
+}
+
+} // namespace
+} // namespace gm
