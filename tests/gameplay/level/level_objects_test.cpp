@@ -12,6 +12,7 @@
 #include "gameplay/level/objects/collectible_object_place.h"
 #include "gameplay/level/objects/dead_trigger.h"
 #include "gameplay/level/objects/destruct_object.h"
+#include "gameplay/level/objects/move_rightleft_obj.h"
 #include "gameplay/level/objects/secret_place.h"
 #include "gameplay/level/revive_level.h"
 #include "gameplay/save/progress_game.h"
@@ -205,6 +206,19 @@ TEST_F(LevelObjects, APadWithLampsCountsTheWaitOnThemAndBringsItsBoosterBack) {
     EXPECT_FALSE(booster->IsActive());
     EXPECT_TRUE(RunUntil([&] { return booster->IsActive(); }, 3)) << "it did not come back";
     EXPECT_EQ(lit(), 4);
+}
+
+// Fifty hit points take five hits of ten to wear down; the board breaks only at the hit that would go below none.
+TEST_F(LevelObjects, ATargetBoardWornDownToNothingStandsUntilTheNextHit) {
+    StartWith([](Node& field) { lab::PlaceObject(field, "sliding_target", kSpot, R"({"hp": 50, "speed": 0})"); });
+    MoveRightleftObj& board = *FindComponent<MoveRightleftObj>();
+    for (int hit = 0; hit < 5; ++hit)
+        board.GetDmg(10);
+    EXPECT_EQ(board.CountHP(), 0);
+    EXPECT_FALSE(board.IsDeath());
+    board.GetDmg(10);
+    EXPECT_TRUE(board.IsDeath());
+    EXPECT_TRUE(RunUntil([&] { return !board.node().IsActive(); }, 10.5f)) << "its wreck goes after 10 s";
 }
 
 TEST_F(LevelObjects, ACrateRammedAtSpeedBurstsAndCountsAndItsPiecesClearAway) {
