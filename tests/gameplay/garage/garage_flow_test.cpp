@@ -11,6 +11,7 @@
 #include "gameplay/garage/garage_minigames.h"
 #include "gameplay/garage/panels/garage_ui_cars.h"
 #include "gameplay/garage/panels/garage_ui_stats.h"
+#include "gameplay/garage/panels/garage_ui_upgrade.h"
 #include "garage_fixture.h"
 
 namespace gm {
@@ -84,6 +85,41 @@ TEST_F(GarageFlow, ATierThatOpensASlotLightsItsPipAtOnce) {
         }
     }
     EXPECT_GT(open(), openBefore) << "the first tiers open slots";
+}
+
+// A new bomb: the one on the stand shrinks away, and 0.85 s later the new one pops up in its place.
+TEST_F(GarageFlow, ANewBombShrinksTheOldAwayAndPopsUp) {
+    OpenGarage();
+    Garage_BombChenger& stand = *garage().BombChenger;
+    Node& holder = stand.ShowAnimator->node();
+    ASSERT_NEAR(holder.LocalScale().x, 1, 0.01f);
+    stand.ChengBomb(2);
+    RunSeconds(0.5f);
+    EXPECT_LT(holder.LocalScale().x, 0.1f);
+    RunSeconds(0.8f);
+    EXPECT_NEAR(holder.LocalScale().x, 1, 0.01f);
+    for (const Garage_BombChenger::Bomb& bomb : stand.Bombs)
+        EXPECT_EQ(bomb.Obj->IsActiveSelf(), bomb.ID == 2) << bomb.ID;
+}
+
+// The cards paid for a tier fly out of the counter one after another, as many as the price.
+TEST_F(GarageFlow, TheCardsPaidForATierFlyOutOfTheCounter) {
+    Progress::cars().GetCarInfo(1)->UpgradeCards_Count = 3;
+    OpenGarage();
+    Tab("TUNING");
+    const std::vector<Ref<Picture>>& flying = garage().UI->UpgradeTiers->Cards->CardsLoaderFaces;
+    const auto inFlight = [&] {
+        return std::ranges::count_if(flying, [](const Ref<Picture>& card) { return card->node().IsActiveSelf(); });
+    };
+    ASSERT_EQ(inFlight(), 0);
+    person.Tap("upgrade_cards");
+    EXPECT_EQ(inFlight(), 1);
+    RunSeconds(0.5f);
+    EXPECT_EQ(inFlight(), 0);
+    person.Tap("upgrade_cards"); // the second tier costs two
+    RunSeconds(0.4f);
+    EXPECT_EQ(inFlight(), 1) << "the second card follows the first";
+    EXPECT_TRUE(flying[1]->node().IsActiveSelf());
 }
 
 // A bar's full width is its parent's, whatever the layout gave it, and stays so each time the line comes back.
