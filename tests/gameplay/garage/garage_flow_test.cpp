@@ -41,6 +41,25 @@ TEST_F(GarageFlow, TheMiniGamesTabLightsItsCornerAndShowsItsPanel) {
     EXPECT_FALSE(garage().UI->Minigames->ShowAnimator->GetBool("is_ON"));
 }
 
+// A car won on a boss stage is handed over at once, with the tabs out of its way until it is taken.
+TEST_F(GarageFlow, ACarWonOnABossStageIsPresentedWithTheTabsAway) {
+    Game& game = Game::Instance();
+    game.openAfterLoadScene_Garage = Game::OpenAfterLoadGarage::Cars;
+    game.selectCarAfterLoadGarage = 2;
+    game.isPresentsCar = true;
+    Progress::game().CurrentCarId = 1;
+    Progress::cars().GetCarInfo(1)->Buyed = true;
+    Game::LoadScene(Game::Scenes::Garage, Game::GameState::Garage);
+    ASSERT_TRUE(RunUntil([] { return Garage_Controller::Instance() != nullptr; }));
+    RunSeconds(1);
+    EXPECT_EQ(game.openAfterLoadScene_Garage, Game::OpenAfterLoadGarage::None) << "the request is forgotten";
+    EXPECT_FALSE(person.CanPress("categories/CARS"));
+    person.Tap("TAKE");
+    RunSeconds(2);
+    EXPECT_TRUE(Progress::cars().GetCarInfo(2)->Buyed);
+    EXPECT_TRUE(person.CanPress("categories/CARS"));
+}
+
 // The stats go out with the tiers, as with any other category, and come back once the cars are in.
 TEST_F(GarageFlow, TheStatsGoOutWithTheTiersAndComeBackWithTheCars) {
     OpenGarage();
