@@ -151,6 +151,8 @@ void BuildStrip(Garage_UI_Upgrade& upgrade, Node& panel) {
     const Element head = Column(info, 0).At(anchor::kLeft, 8, 0).Width(64);
     Text(head, "TIER", text::Colored(18, color::kIce));
     gains.Level_Text = Value(head, "1", text::Gold(34));
+    // A tier told of that is bought already says so; its button beside it shows the lock of one still shut.
+    Icon(info, "glyph/check-circle", 18, text::White(18)).At(anchor::kTopLeft, 2, -2).ShownBy(plate, "is_DONE");
     AddOtherGains(info, gains);
     gains.Panel = info;
     gains.PanelWidth = kTierInfoWidth;
