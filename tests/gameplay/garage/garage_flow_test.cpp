@@ -106,6 +106,29 @@ TEST_F(GarageFlow, ATierThatOpensASlotLightsItsPipAtOnce) {
     EXPECT_GT(open(), openBefore) << "the first tiers open slots";
 }
 
+// After an upgrade the info shrinks away beside the tier just bought; only then does the selection, and the info with
+// it, move on to the next tier.
+TEST_F(GarageFlow, TheSelectionMovesOnOnceTheInfoHasShrunkAway) {
+    Progress::Game& purse = Progress::game();
+    purse.Currency = purse.Alloy = purse.Chems = purse.Electronics = purse.Energycell = 1'000'000;
+    OpenGarage();
+    Tab("TUNING");
+    const Garage_UI_Upgrade& upgrade = *garage().UI->UpgradeTiers;
+    const Node& info = *upgrade.UpgInfos->Panel;
+    const auto selected = [&](int tier) { return upgrade.UpgradeButs[tier]->SelectedAnimator->GetBool("is_ON"); };
+    const auto after = [&](int tier) { return upgrade.UpgradeButs[tier]->node().SiblingIndex() + 1; };
+    ASSERT_EQ(info.SiblingIndex(), after(0));
+    person.Tap("upgrade_resources");
+    EXPECT_EQ(info.SiblingIndex(), after(0)) << "the info shrinks where it was";
+    EXPECT_FALSE(selected(0));
+    EXPECT_FALSE(selected(1));
+    RunSeconds(0.3f);
+    EXPECT_EQ(info.SiblingIndex(), after(1));
+    EXPECT_TRUE(selected(1));
+    EXPECT_TRUE(upgrade.UpgradeButs[0]->StateAnimator->GetBool("is_DONE"));
+    EXPECT_EQ(upgrade.UpgInfos->Level_Text->Text(), "2");
+}
+
 // A new bomb: the one on the stand shrinks away, and 0.85 s later the new one pops up in its place.
 TEST_F(GarageFlow, ANewBombShrinksTheOldAwayAndPopsUp) {
     OpenGarage();
