@@ -461,9 +461,9 @@ void Garage_UI_Upgrade::UpgragePress() {
             tier_upgrade::ApplyNextTier(carId);
             top_pane::RefreshCounters(); // the price leaves the counters at once
             ShowTierGains(carId, tier);
-            EventsDeficitSurplusManager::OnUpgradeCar(carId);
             if (const Ref<Map_PremiumShop> shop = Map_PremiumShop::Instance())
                 shop->OnUpgradeCar(carId);
+            EventsDeficitSurplusManager::OnUpgradeCar(carId);
             _currentUpgID = car->ActiveLevel_Upgrade;
             SetStates_Buts();
             if (OnUpgradeTierPress)
