@@ -90,7 +90,10 @@ Routine Garage_Controller::Opening() {
         co_await Seconds(TimeToCars);
         UI->Categories->CategoryPress(Types::giftboxes);
     } else if (request == Game::OpenAfterLoadGarage::Cars && car >= 0 && game.isPresentsCar) {
-        // A car won on a boss stage is handed over at once, on the presenter's stage.
+        // A car won on a boss stage is handed over on the presenter's stage as soon as the scene has started: handed
+        // over in this first frame, the presenter's own start could come after and clear its stage again, leaving
+        // the player with nothing to press.
+        co_await NextFrame();
         if (const Ref<RewardUnboxingController> presenter = RewardUnboxingController::Instance())
             presenter->GiveAndShowRewardCar(car);
     } else if (request == Game::OpenAfterLoadGarage::Cars && car >= 0) {

@@ -21,6 +21,7 @@
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/services/analytics_manager.h"
+#include "gameplay/shop/ui_top_pane.h"
 #include "gameplay/tutorial/tutorial_garage.h"
 
 namespace gm {
@@ -37,6 +38,11 @@ void StartCardsTutorial() {
 }
 
 } // namespace
+
+// Taken while the bar is still in sight: a car handed over at the start puts it away until the car is taken.
+void Garage_UI::OnStart() {
+    TopPanel = UI_TopPane::Instance();
+}
 
 void Garage_UI::Init(Action<Types> onCategory, Action<int> onCarPress, Action<int> onCarBuyPress,
                      Action<int> onUpgradeTierPress, Action<Gadgets_GetInfos::Types, int> onDragSlotUp, int carID) {

@@ -22,10 +22,12 @@ class Garage_UI_Slots;
 class Garage_UI_Stats;
 class Garage_UI_Upgrade;
 class GarageRotateObjWithTouch;
+class UI_TopPane;
 
 // The garage's interface: every panel, and the one routine that changes the category.
 class Garage_UI : public Component {
 public:
+    Ref<UI_TopPane> TopPanel; // the scene's bar of counters, taken when the interface starts
     Ref<Garage_UI_Categories> Categories;
     Ref<Garage_UI_MarkersController> MarkersController;
     Ref<Garage_UI_Cars> Cars;
@@ -51,6 +53,7 @@ public:
     bool IsChangingCategory() const { return _isChangingCategory; }
 
 private:
+    void OnStart() override;
     Routine ChangeCategory(CategrEnum::Types type);
     void HideAllBut(CategrEnum::Types type);
     void ShowCategory(CategrEnum::Types type);

@@ -139,6 +139,19 @@ TEST_F(EquipmentPanel, FittingWithNoSlotPointsAtThatKindsSlotsForAWhile) {
     EXPECT_FALSE(panel().NoSlots_Window->GetBool("is_ON"));
 }
 
+// The chosen item's info leads on to the line below it, and under the last line it leads nowhere.
+TEST_F(EquipmentPanel, TheInfoLeadsOnToTheNextLineButNotUnderTheLast) {
+    Open();
+    const Gadgets_GetInfos& catalogue = Gadgets_GetInfos::Instance();
+    const int count = catalogue.GetCount(Item::Turrets);
+    ASSERT_GT(count, 3);
+    const Node& stem = *turrets().InfoPanel->Connector_Line;
+    turrets().OnPressButton(catalogue.GetID_byIndex(Item::Turrets, 0), 0, false);
+    EXPECT_TRUE(stem.IsActiveSelf());
+    turrets().OnPressButton(catalogue.GetID_byIndex(Item::Turrets, count - 1), (count - 1) / 3, true);
+    EXPECT_FALSE(stem.IsActiveSelf());
+}
+
 // The library folds its kinds the same way, and its info stands right under the pressed item's line.
 TEST_F(EquipmentPanel, TheLibraryInfoFollowsThePressedLineAndAFoldForgetsIt) {
     Open();

@@ -11,6 +11,7 @@
 #include "gameplay/garage/garage_minigames.h"
 #include "gameplay/garage/panels/garage_ui_cars.h"
 #include "gameplay/garage/panels/garage_ui_stats.h"
+#include "gameplay/garage/panels/garage_ui_upgrade.h"
 #include "garage_fixture.h"
 
 namespace gm {
@@ -38,6 +39,25 @@ TEST_F(GarageFlow, TheMiniGamesTabLightsItsCornerAndShowsItsPanel) {
     Tab("CARS");
     EXPECT_FALSE(corner.Light_Obj->IsActiveSelf());
     EXPECT_FALSE(garage().UI->Minigames->ShowAnimator->GetBool("is_ON"));
+}
+
+// A car won on a boss stage is handed over at once, with the tabs out of its way until it is taken.
+TEST_F(GarageFlow, ACarWonOnABossStageIsPresentedWithTheTabsAway) {
+    Game& game = Game::Instance();
+    game.openAfterLoadScene_Garage = Game::OpenAfterLoadGarage::Cars;
+    game.selectCarAfterLoadGarage = 2;
+    game.isPresentsCar = true;
+    Progress::game().CurrentCarId = 1;
+    Progress::cars().GetCarInfo(1)->Buyed = true;
+    Game::LoadScene(Game::Scenes::Garage, Game::GameState::Garage);
+    ASSERT_TRUE(RunUntil([] { return Garage_Controller::Instance() != nullptr; }));
+    RunSeconds(1);
+    EXPECT_EQ(game.openAfterLoadScene_Garage, Game::OpenAfterLoadGarage::None) << "the request is forgotten";
+    EXPECT_FALSE(person.CanPress("categories/CARS"));
+    person.Tap("TAKE");
+    RunSeconds(2);
+    EXPECT_TRUE(Progress::cars().GetCarInfo(2)->Buyed);
+    EXPECT_TRUE(person.CanPress("categories/CARS"));
 }
 
 // The stats go out with the tiers, as with any other category, and come back once the cars are in.
@@ -84,6 +104,64 @@ TEST_F(GarageFlow, ATierThatOpensASlotLightsItsPipAtOnce) {
         }
     }
     EXPECT_GT(open(), openBefore) << "the first tiers open slots";
+}
+
+// After an upgrade the info shrinks away beside the tier just bought; only then does the selection, and the info with
+// it, move on to the next tier.
+TEST_F(GarageFlow, TheSelectionMovesOnOnceTheInfoHasShrunkAway) {
+    Progress::Game& purse = Progress::game();
+    purse.Currency = purse.Alloy = purse.Chems = purse.Electronics = purse.Energycell = 1'000'000;
+    OpenGarage();
+    Tab("TUNING");
+    const Garage_UI_Upgrade& upgrade = *garage().UI->UpgradeTiers;
+    const Node& info = *upgrade.UpgInfos->Panel;
+    const auto selected = [&](int tier) { return upgrade.UpgradeButs[tier]->SelectedAnimator->GetBool("is_ON"); };
+    const auto after = [&](int tier) { return upgrade.UpgradeButs[tier]->node().SiblingIndex() + 1; };
+    ASSERT_EQ(info.SiblingIndex(), after(0));
+    person.Tap("upgrade_resources");
+    EXPECT_EQ(info.SiblingIndex(), after(0)) << "the info shrinks where it was";
+    EXPECT_FALSE(selected(0));
+    EXPECT_FALSE(selected(1));
+    RunSeconds(0.3f);
+    EXPECT_EQ(info.SiblingIndex(), after(1));
+    EXPECT_TRUE(selected(1));
+    EXPECT_TRUE(upgrade.UpgradeButs[0]->StateAnimator->GetBool("is_DONE"));
+    EXPECT_EQ(upgrade.UpgInfos->Level_Text->Text(), "2");
+}
+
+// A new bomb: the one on the stand shrinks away, and 0.85 s later the new one pops up in its place.
+TEST_F(GarageFlow, ANewBombShrinksTheOldAwayAndPopsUp) {
+    OpenGarage();
+    Garage_BombChenger& stand = *garage().BombChenger;
+    Node& holder = stand.ShowAnimator->node();
+    ASSERT_NEAR(holder.LocalScale().x, 1, 0.01f);
+    stand.ChengBomb(2);
+    RunSeconds(0.5f);
+    EXPECT_LT(holder.LocalScale().x, 0.1f);
+    RunSeconds(0.8f);
+    EXPECT_NEAR(holder.LocalScale().x, 1, 0.01f);
+    for (const Garage_BombChenger::Bomb& bomb : stand.Bombs)
+        EXPECT_EQ(bomb.Obj->IsActiveSelf(), bomb.ID == 2) << bomb.ID;
+}
+
+// The cards paid for a tier fly out of the counter one after another, as many as the price.
+TEST_F(GarageFlow, TheCardsPaidForATierFlyOutOfTheCounter) {
+    Progress::cars().GetCarInfo(1)->UpgradeCards_Count = 3;
+    OpenGarage();
+    Tab("TUNING");
+    const std::vector<Ref<Picture>>& flying = garage().UI->UpgradeTiers->Cards->CardsLoaderFaces;
+    const auto inFlight = [&] {
+        return std::ranges::count_if(flying, [](const Ref<Picture>& card) { return card->node().IsActiveSelf(); });
+    };
+    ASSERT_EQ(inFlight(), 0);
+    person.Tap("upgrade_cards");
+    EXPECT_EQ(inFlight(), 1);
+    RunSeconds(0.5f);
+    EXPECT_EQ(inFlight(), 0);
+    person.Tap("upgrade_cards"); // the second tier costs two
+    RunSeconds(0.4f);
+    EXPECT_EQ(inFlight(), 1) << "the second card follows the first";
+    EXPECT_TRUE(flying[1]->node().IsActiveSelf());
 }
 
 // A bar's full width is its parent's, whatever the layout gave it, and stays so each time the line comes back.

@@ -151,6 +151,8 @@ void BuildStrip(Garage_UI_Upgrade& upgrade, Node& panel) {
     const Element head = Column(info, 0).At(anchor::kLeft, 8, 0).Width(64);
     Text(head, "TIER", text::Colored(18, color::kIce));
     gains.Level_Text = Value(head, "1", text::Gold(34));
+    // A tier told of that is bought already says so; its button beside it shows the lock of one still shut.
+    Icon(info, "glyph/check-circle", 18, text::White(18)).At(anchor::kTopLeft, 2, -2).ShownBy(plate, "is_DONE");
     AddOtherGains(info, gains);
     gains.Panel = info;
     gains.PanelWidth = kTierInfoWidth;
@@ -162,6 +164,40 @@ void BuildStrip(Garage_UI_Upgrade& upgrade, Node& panel) {
 
 constexpr int kFannedCards = 3;
 constexpr Vec2 kCardFan{64, 50};
+constexpr int kFlyingCards = 4;     // the counter waits for as many before it goes
+constexpr float kCardFlight = 0.3f; // seconds for each card spent
+constexpr float kCardRise = 140;    // panel units up toward the car
+
+// The cards paid for a tier fly up out of the fan one after another: as many as the price ("cardNum"), four at most,
+// each time "is_ON" fires.
+void AddSpentCards(const Element& fan, Garage_UI_Upgrade_CardsUpg& cards, Animator& animator) {
+    std::vector<Ref<Node>> flying;
+    for (int i = 0; i < kFlyingCards; ++i) {
+        const Element card = Icon(fan, "card/gator", 40).Named("spent_card").At(anchor::kLeft);
+        card.node().SetActive(false);
+        cards.CardsLoaderFaces.push_back(card.Get<Picture>());
+        flying.push_back(card.node());
+    }
+    animator.AddState("rest");
+    for (int spent = 1; spent <= kFlyingCards; ++spent) {
+        const std::string name = "spent_" + ToText(spent);
+        AnimState& state = animator.AddState(name);
+        for (int i = 0; i < spent; ++i) {
+            const float start = static_cast<float>(i) * kCardFlight;
+            const float end = start + kCardFlight;
+            Node& card = *flying[static_cast<std::size_t>(i)];
+            state.Switch(card, {{0, i == 0}, {start, true}, {end, false}});
+            state.Move(card, {{start, {}}, {end, {0, kCardRise, 0}, Ease::Out}});
+            state.Scale(card, {{start, 1.f}, {end, 1.4f}});
+        }
+        Transition& fly = animator.AddTransition(kAnyState, name).OnTrigger("is_ON");
+        if (spent < kFlyingCards)
+            fly.WhenEqual("cardNum", spent);
+        for (int fewer = 1; spent == kFlyingCards && fewer < kFlyingCards; ++fewer)
+            fly.WhenNotEqual("cardNum", fewer);
+        animator.AddTransition(name, "rest").AtEnd();
+    }
+}
 
 void BuildCardCounter(Node& row, Garage_UI_Upgrade& upgrade) {
     const Element panel = Row(row, 4).Named("cards");
@@ -182,6 +218,7 @@ void BuildCardCounter(Node& row, Garage_UI_Upgrade& upgrade) {
     cards.Arrow_Obj = Icon(panel, "glyph/arrow-up-bold", 24, text::Colored(24, color::kLime));
     upgrade.Cards = cards;
     upgrade.CardsAnimator = panel.node().GetOrAdd<Animator>();
+    AddSpentCards(fan, cards, *upgrade.CardsAnimator);
 }
 
 void BuildPriceRow(Node& panel, Garage_UI_Upgrade& upgrade) {

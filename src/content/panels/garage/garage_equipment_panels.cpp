@@ -83,6 +83,7 @@ Garage_UI_Equipment_Info& BuildInfo(Node& column) {
     info.Equip_But = TextButton(buttons, "FIT", Role::Navigate, {150, 64}).Sounding(sounds::kEquip);
     info.UnEquip_But = TextButton(buttons, "REMOVE", Role::Close, {150, 64}).Sounding(sounds::kUnequip);
     info.But_Go_To_Test_Room = TextButton(buttons, "TEST", Role::Selected, {110, 64});
+    info.Connector_Line = AddInfoConnector(panel);
     return info;
 }
 
@@ -167,10 +168,19 @@ Garage_UI_Slots_Slot& AddSlot(Node& grid, const char* kind, const char* icon) {
 
 } // namespace
 
+namespace {
+
+constexpr Color kStem = color::kIce.WithAlpha(0.55f);
+
+} // namespace
+
 void AddLineConnectors(Node& line, Ref<Node>& toNext, Ref<Node>& end) {
-    const Color stem = color::kIce.WithAlpha(0.55f);
-    toNext = Box(line, box::Flat(stem, 3)).Size(6, 12).At(anchor::kBottom, 0, -7).Named("connector");
-    end = Box(line, box::Flat(stem, 3)).Size(kListSize.x - 120, 5).At(anchor::kBottom, 0, -6).Named("connector_end");
+    toNext = AddInfoConnector(line);
+    end = Box(line, box::Flat(kStem, 3)).Size(kListSize.x - 120, 5).At(anchor::kBottom, 0, -6).Named("connector_end");
+}
+
+Ref<Node> AddInfoConnector(Node& info) {
+    return Box(info, box::Flat(kStem, 3)).Size(6, 12).At(anchor::kBottom, 0, -7).Named("connector").node();
 }
 
 Garage_UI_Equipment& BuildEquipment(Node& screen) {

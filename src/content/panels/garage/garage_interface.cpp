@@ -82,6 +82,8 @@ Garage_UI_Categories& BuildCategories(Node& screen, Garage_UI_MarkersController&
     const Element row = Row(screen).At(anchor::kBottomLeft, kMargin, kMargin).Named("categories");
     auto& categories = row.Add<Garage_UI_Categories>();
     categories.ShowAnimator = row.node().GetOrAdd<Animator>();
+    categories.ShowAnimator->SetBool("is_ON", true); // in sight from the start; the reward presenter puts it away
+    row.ShownBy(row, "is_ON", Entrance::FromBottom);
     for (const TabInfo& info : kTabs) {
         Garage_UI_Categories_Button& button = AddTab(row, info);
         categories.Buts.push_back(button);

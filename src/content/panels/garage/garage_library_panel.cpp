@@ -53,8 +53,7 @@ Garage_UI_Library_Equipment_Category& BuildCategory(Node& column, const char* ke
     info.txtCaption = Text(body, "", text::Dark(26)).Width(kInfoWidth - 30);
     info.txtDescription = Paragraph(body, "", kInfoWidth - 30, text::Dark(18));
     info.btnGoToTestRoom = TextButton(body, "TEST", Role::Selected, {150, 64});
-    // Leads on from the words to the line below them.
-    info.connectorLine = Box(panel, box::Flat(color::kIce.WithAlpha(0.55f), 3)).Size(6, 12).At(anchor::kBottom, 0, -7);
+    info.connectorLine = AddInfoConnector(panel);
     category.infoPanel = info;
     return category;
 }

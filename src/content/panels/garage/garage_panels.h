@@ -31,6 +31,8 @@ Garage_UI_Boxes& BuildGifts(Node& screen);
 Garage_UI_Library& BuildLibrary(Node& screen);
 // Under a line of items: a stem down to the next line, and a cap that closes the last one.
 void AddLineConnectors(Node& line, Ref<Node>& toNext, Ref<Node>& end);
+// The stem from an item's info on to the line below it.
+Ref<Node> AddInfoConnector(Node& info);
 // The tutorial's steps, each waiting for its button of `ui`.
 void AddGarageTutorial(Node& root, Node& screen, const Garage_UI& ui);
 

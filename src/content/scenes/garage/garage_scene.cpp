@@ -102,16 +102,28 @@ Ref<Animator> AddLock(Node& parent) {
     return animator;
 }
 
+// "is_ON" pops the node in; off, it shrinks away.
+Animator& PopInAndOut(Node& node) {
+    auto& animator = node.Add<Animator>();
+    animator.AddState("out").Scale(node, {{0, 0.01f}});
+    animator.AddState("in").Scale(node, {{0, 0.01f}, {0.3f, 1, Ease::Out}}).KeepPose();
+    animator.AddTransition(kAnyState, "in").When("is_ON");
+    animator.AddTransition("in", "out").When("is_ON", false);
+    return animator;
+}
+
+// The bomb beside the car: on a change it shrinks away, and the new one pops up in its place.
 Garage_BombChenger& AddBombStand(Node& root) {
     Node& stand = root.AddChild("bomb_stand", Vec3{4.6f, 0, 2.4f});
     models::Add(stand, "pedestal", models::items::Bomb(1), models::Detail::Fine).SetActive(false);
     auto& chenger = stand.Add<Garage_BombChenger>();
-    chenger.ShowAnimator = stand.GetOrAdd<Animator>();
+    Node& holder = stand.AddChild("holder");
+    chenger.ShowAnimator = PopInAndOut(holder);
     std::vector<int> ids(models::items::kBombs);
     std::iota(ids.begin(), ids.end(), 1);
     ids.push_back(models::items::kRocketBomb);
     for (const int id : ids) {
-        Node& bomb = models::Add(stand, "bomb", models::items::Bomb(id), models::Detail::Fine);
+        Node& bomb = models::Add(holder, "bomb", models::items::Bomb(id), models::Detail::Fine);
         bomb.SetLocalPosition({0, 0.5f, 0});
         bomb.SetLocalScale(1.4f);
         chenger.Bombs.push_back({id, bomb});
@@ -124,12 +136,8 @@ Garage_Drones_Controller& AddDronePlaces(Node& turntable) {
     for (int slot = 0; slot < kDronePlaces; ++slot) {
         const float side = static_cast<float>(slot - 1);
         Node& place = turntable.AddChild("drone_place", Vec3{side * 2.4f, 3.2f + std::abs(side) * -0.4f, 1.2f});
-        auto& animator = place.Add<Animator>();
-        animator.AddState("out").Scale(place, {{0, 0.01f}});
-        animator.AddState("in").Scale(place, {{0, 0.01f}, {0.3f, 1, Ease::Out}}).KeepPose();
-        animator.AddTransition(kAnyState, "in").When("is_ON");
-        animator.AddTransition("in", "out").When("is_ON", false);
-        drones.garageDroneSlots.push_back({.SlotId = slot, .Animator = animator, .DronePlaceTransform = place});
+        drones.garageDroneSlots.push_back(
+            {.SlotId = slot, .Animator = PopInAndOut(place), .DronePlaceTransform = place});
     }
     return drones;
 }

@@ -174,13 +174,15 @@ void Garage_UI_Equipment_Info::OnDisable() {
 }
 
 void Garage_UI_Equipment_Info::Show(EquipKind type, int id, Action<int> onBuy, Action<int> onChengItem,
-                                    Action<int> onUnEquipPress) {
+                                    Action<int> onUnEquipPress, bool lastLine) {
     _type = type;
     _id = id;
     OnBuy = std::move(onBuy);
     OnChengItem = std::move(onChengItem);
     OnUnEquipPress = std::move(onUnEquipPress);
     node().SetActive(true);
+    if (Connector_Line)
+        Connector_Line->SetActive(!lastLine);
     ReInit();
 }
 
@@ -353,7 +355,7 @@ void Garage_UI_Equipment_LineButs::Init(EquipKind type, int nums, int lineId, Ac
 }
 
 // A press selects the item and opens its info; a second press on it closes both.
-void Garage_UI_Equipment_Category::OnPressButton(int id, int, bool) {
+void Garage_UI_Equipment_Category::OnPressButton(int id, int, bool lastLine) {
     if (_tutorialActive) {
         _tutorialActive = false;
         if (OnPress)
@@ -367,7 +369,7 @@ void Garage_UI_Equipment_Category::OnPressButton(int id, int, bool) {
     } else {
         InfoPanel->Show(_type, id, Bind(this, &Garage_UI_Equipment_Category::OnItemBuy),
                         Bind(this, &Garage_UI_Equipment_Category::OnEquipPress),
-                        Bind(this, &Garage_UI_Equipment_Category::OnUnEquipPress));
+                        Bind(this, &Garage_UI_Equipment_Category::OnUnEquipPress), lastLine);
         if (const Ref<Node> line = LineOf(id))
             PlaceAfterLine(InfoPanel->node(), *line);
         _currentId = id;

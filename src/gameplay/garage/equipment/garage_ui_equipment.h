@@ -73,10 +73,12 @@ public:
     Ref<Label> Name_Text, Description_Text;
     Ref<Button> Buy_But, BuyInActive_But, Equip_But, UnEquip_But, But_Go_To_Test_Room;
     Ref<Node> PricesObj;
+    Ref<Node> Connector_Line; // on to the line below; none under the last line
     Ref<Label> Currency1_Alloy_Text, Currency2_Chems_Text, Currency3_Energycell_Text, Currency4_Electronics_Text,
         Currency5_Ruby_Text;
 
-    void Show(EquipKind type, int id, Action<int> onBuy, Action<int> onChengItem, Action<int> onUnEquipPress);
+    void Show(EquipKind type, int id, Action<int> onBuy, Action<int> onChengItem, Action<int> onUnEquipPress,
+              bool lastLine);
     void ReInit();
     void SetInfo();
     void Hide();

@@ -289,6 +289,7 @@ int Garage_UI_Upgrade::TierCount() const {
 }
 
 void Garage_UI_Upgrade::ReInit() {
+    _isReinit = true;
     CreateButs();
     ReInitUpgradeButton();
     Equipment_But->node().SetActive(Progress::cars().IsOwned(_activeCarID));
@@ -318,28 +319,63 @@ void Garage_UI_Upgrade::CreateButs() {
     SetStates_Buts();
 }
 
-// Tiers before the next are done, the next is selected; with all bought the last stays selected.
+Garage_UI_Upgrade_LevelsBut& Garage_UI_Upgrade::TierButton(int tier) const {
+    return *UpgradeButs[static_cast<std::size_t>(tier)];
+}
+
+// Tiers before the next are done and the next is selected, with its info beside it; with all bought the last stays
+// selected. After an upgrade the tier just bought and the next one are left to the end of the info's shrinking, so
+// that the info leaves its old place before the selection moves on.
 void Garage_UI_Upgrade::SetStates_Buts() {
     const int count = TierCount();
-    const int next = std::min(_currentUpgID, count);
-    for (int i = 0; i < count; ++i) {
-        Garage_UI_Upgrade_LevelsBut& button = *UpgradeButs[static_cast<std::size_t>(i)];
-        button.SetSelected(false);
-        if (i < next) {
-            button.SetState_Unloked();
-            button.SetState_Done();
-        }
-    }
+    const int next = _currentUpgID;
     if (count == 0)
         return;
-    const int shown = next >= count ? count - 1 : next;
-    UpgradeButs[static_cast<std::size_t>(shown)]->SetState_Unloked();
-    UpgradeButs[static_cast<std::size_t>(shown)]->SetSelected(true);
-    ShowTier(shown);
+    if (next >= count) {
+        for (int i = 0; i < count; ++i) {
+            TierButton(i).SetState_Unloked();
+            TierButton(i).SetState_Done();
+            TierButton(i).SetSelected(i == count - 1);
+        }
+        ShowTier(count - 1);
+        return;
+    }
+    for (int i = 0; i < next; ++i) {
+        TierButton(i).SetState_Unloked();
+        TierButton(i).SetSelected(false);
+        if (i < next - 1)
+            TierButton(i).SetState_Done();
+    }
+    if (_isReinit) {
+        if (next > 0)
+            TierButton(next - 1).SetState_Done();
+        TierButton(next).SetState_Unloked();
+        TierButton(next).SetSelected(true);
+        UpgInfos->SetStats(_activeCarID, next, TierButton(next).node().SiblingIndex());
+        _isReinit = false;
+    }
+    Prices->SetStats(_activeCarID, next);
+}
+
+// The info has shrunk away beside the tier just bought: the selection moves on, and the info with it.
+void Garage_UI_Upgrade::MoveSelectionOn() {
+    const int count = TierCount();
+    const int next = _currentUpgID;
+    if (next > 0 && next - 1 < count) {
+        TierButton(next - 1).SetSelected(false);
+        TierButton(next - 1).SetState_Done();
+    }
+    if (next >= count && count > 0) {
+        TierButton(count - 1).SetSelected(true);
+    } else if (next < count) {
+        TierButton(next).SetState_Unloked();
+        TierButton(next).SetSelected(true);
+        UpgInfos->SetStats(_activeCarID, next, TierButton(next).node().SiblingIndex());
+    }
 }
 
 void Garage_UI_Upgrade::ShowTier(int tier) {
-    UpgInfos->SetStats(_activeCarID, tier, UpgradeButs[static_cast<std::size_t>(tier)]->node().SiblingIndex());
+    UpgInfos->SetStats(_activeCarID, tier, TierButton(tier).node().SiblingIndex());
     Prices->SetStats(_activeCarID, tier);
 }
 
@@ -425,9 +461,9 @@ void Garage_UI_Upgrade::UpgragePress() {
             tier_upgrade::ApplyNextTier(carId);
             top_pane::RefreshCounters(); // the price leaves the counters at once
             ShowTierGains(carId, tier);
-            EventsDeficitSurplusManager::OnUpgradeCar(carId);
             if (const Ref<Map_PremiumShop> shop = Map_PremiumShop::Instance())
                 shop->OnUpgradeCar(carId);
+            EventsDeficitSurplusManager::OnUpgradeCar(carId);
             _currentUpgID = car->ActiveLevel_Upgrade;
             SetStates_Buts();
             if (OnUpgradeTierPress)

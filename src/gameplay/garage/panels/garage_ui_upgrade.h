@@ -140,6 +140,8 @@ private:
     void OnDisable() override;
     void CreateButs();
     void SetStates_Buts();
+    void MoveSelectionOn();
+    Garage_UI_Upgrade_LevelsBut& TierButton(int tier) const;
     void SetUpgradeButState();
     void ReInitUpgradeButton();
     void ShowTier(int tier);
@@ -159,6 +161,7 @@ private:
     int _activeCarID = 0;
     int _currentUpgID = 0;
     float _timeToChangeSizeTierInfo = 0.25f; // seconds
+    bool _isReinit = true;                   // the first pass over the buttons after a refresh places the info
     RoutineHandle _tierSizeToMinimum, _tierSizeToMaximum, _changeTierInfoPosition;
 };
 

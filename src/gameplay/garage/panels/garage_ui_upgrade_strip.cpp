@@ -42,6 +42,7 @@ void Garage_UI_Upgrade::ScrollToTierByIndex(int index) {
 Routine Garage_UI_Upgrade::TierSizeToMinimum_Cor() {
     Play(AudioTierSizeToMinimum);
     co_await Resize(1, kHidden);
+    MoveSelectionOn();
 }
 
 // The slide eases out: each frame covers the share of the way that the elapsed time is of the whole.
