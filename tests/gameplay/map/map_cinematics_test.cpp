@@ -210,6 +210,35 @@ TEST_F(MapCinematics, BeforeTheKidnappingNoFriendStandsOnThePlanet) {
     EXPECT_FALSE(Progress::game().Tutorial_Players_CinematicAtMapShowed);
 }
 
+// A saucer stands on its level until the level opens, then flies off at the next map load, once in a save.
+TEST_F(MapCinematics, ASaucerWhoseLevelIsOpenFliesOffOnceAndThePanelsAreSetUpAfter) {
+    Game::LoadScene(Game::Scenes::Map, Game::GameState::Map);
+    ASSERT_TRUE(RunUntilScene("map_v2"));
+    const Ref<Map_Level_Item> held = planet().GetLevelByUFOBlockID(1);
+    ASSERT_TRUE(held);
+    for (int level = 1; level < held->Level; ++level)
+        Win(held->Pack, level);
+    record(held->Pack, held->Level).InUnLockedByCheat = true; // whatever else it asks
+    OpenMap();
+    ASSERT_EQ(planet().UFOLevelBlockShowAnimID(), 1);
+    EXPECT_EQ(map().CurPlaingCinema(), Map_Controller::CinemaType::showUFOBlockOff);
+    EXPECT_TRUE(LetterboxShown());
+    const Map_Planet::UFOLevelBlock& saucer = *planet().GetUFOBlockLevelByID(1);
+    EXPECT_TRUE(saucer.UFOBlockLevel_Animator->GetBool("is_AWAY"));
+
+    RunSeconds(2.5f);
+    EXPECT_EQ(map().CurPlaingCinema(), Map_Controller::CinemaType::none);
+    EXPECT_FALSE(saucer.UFOAnimationObj->IsActiveSelf());
+    EXPECT_TRUE(Progress::levels().GetUFOInMapByID(1)->isAnimaited);
+    RunSeconds(1);
+    EXPECT_FALSE(LetterboxShown());
+    EXPECT_TRUE(ui().OnCategory) << "the panels were set up once the saucer had gone";
+
+    OpenMap();
+    EXPECT_EQ(map().CurPlaingCinema(), Map_Controller::CinemaType::none) << "once in a save";
+    EXPECT_FALSE(planet().GetUFOBlockLevelByID(1)->UFOAnimationObj->IsActiveSelf());
+}
+
 TEST_F(MapCinematics, ThePlanetGoesSoftBehindTheShopAndSharpAgainAfter) {
     OpenMap();
     Map_PremiumShop& shop = *Map_PremiumShop::Instance();
