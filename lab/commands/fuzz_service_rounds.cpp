@@ -1,10 +1,12 @@
 #include "lab/commands/fuzz_service_rounds.h"
 
+#include "engine/scene/find.h"
 #include "engine/storage/json.h"
 #include "gameplay/save/progress_premium_shop.h"
 #include "gameplay/services/game_cloud_save_wrapper.h"
 #include "gameplay/services/network_manager.h"
 #include "gameplay/services/server_config_manager.h"
+#include "gameplay/shop/map_premium_shop.h"
 #include "lab/driver/mutator.h"
 #include "platform/cross_promo.h"
 #include "platform/game_services.h"
@@ -139,6 +141,9 @@ const char* ServerOffersDocument() {
 int RunServiceRounds(Session& session, int rounds, uint64_t seed, const std::string& pristineCloud,
                      const ProblemCheck& problemsOf) {
     GameServices::Authenticate({});
+    // With the shop open at its offers, each offers file is shown on their tiles too.
+    if (const Ref<Map_PremiumShop> shop = FindComponent<Map_PremiumShop>(Include::Inactive))
+        shop->Show(Map_PremiumShop::Sections::special_offers);
     session.RunFrames(2);
     ServiceRounds run(session, seed, pristineCloud);
     int problems = 0;
