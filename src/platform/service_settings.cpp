@@ -20,8 +20,10 @@ void CheckRanges(const ServiceSettings& settings, const std::string& path) {
     if (settings.LogFileKilobytes < 1)
         throw StartupError(
             fmt::format("{}: LogFileKilobytes must be at least 1, not {}", path, settings.LogFileKilobytes));
-    if (!(settings.AdSeconds >= 0))
-        throw StartupError(fmt::format("{}: AdSeconds must not be below 0, not {}", path, settings.AdSeconds));
+    constexpr float kLongestAd = 3600; // s
+    if (!(settings.AdSeconds >= 0 && settings.AdSeconds <= kLongestAd))
+        throw StartupError(
+            fmt::format("{}: AdSeconds must lie between 0 and {}, not {}", path, kLongestAd, settings.AdSeconds));
 }
 
 ServiceSettings ReadFile() {
