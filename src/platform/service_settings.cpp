@@ -40,9 +40,7 @@ ServiceSettings ReadFile() {
     text << file.rdbuf();
     if (!file.good() && !file.eof())
         throw StartupError(fmt::format("{} cannot be read", path));
-    ServiceSettings settings = ReadJsonText<ServiceSettings>(text.str(), path);
-    CheckRanges(settings, path);
-    return settings;
+    return ServiceSettings::Parse(text.str(), path);
 }
 
 } // namespace
@@ -61,6 +59,12 @@ std::string ServiceSettings::IdOf(const std::map<std::string, std::string>& ids,
                                   const std::string& fallback) {
     const auto found = ids.find(name);
     return found == ids.end() ? fallback : found->second;
+}
+
+ServiceSettings ServiceSettings::Parse(std::string_view text, const std::string& path) {
+    ServiceSettings settings = ReadJsonText<ServiceSettings>(text, path);
+    CheckRanges(settings, path);
+    return settings;
 }
 
 std::string ServiceSettings::DataFile(const std::string& name) {
