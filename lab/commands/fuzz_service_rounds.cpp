@@ -1,14 +1,17 @@
 #include "lab/commands/fuzz_service_rounds.h"
 
+#include "engine/scene/find.h"
 #include "engine/storage/json.h"
 #include "gameplay/save/progress_premium_shop.h"
 #include "gameplay/services/game_cloud_save_wrapper.h"
 #include "gameplay/services/network_manager.h"
 #include "gameplay/services/server_config_manager.h"
+#include "gameplay/shop/map_premium_shop.h"
 #include "lab/driver/mutator.h"
 #include "platform/cross_promo.h"
 #include "platform/game_services.h"
 #include "platform/saved_games.h"
+#include "platform/service_settings.h"
 
 #include <filesystem>
 #include <fstream>
@@ -42,6 +45,10 @@ constexpr std::array<const char*, 12> kEdgeCounts = {"0",
                                                      "18446744073709551616",
                                                      "1e300"};
 
+// A services.json that a player wrote by hand.
+constexpr const char* kSettings = R"({"ConfigHost": "https://config.example.org", "AdSeconds": 5,
+ "AdsAvailable": true, "LogFileKilobytes": 256, "RemoteValues": {"interShow": "0", "InterCount": "3"}})";
+
 enum class Kind { Offers, CloudSizes, Answers };
 
 // Where the copy's two times and its three blocks' sizes begin: "ticks ticks\n", then "label size\n" and the bytes.
@@ -71,7 +78,7 @@ public:
         if (kind == Kind::CloudSizes)
             ReadCloudCopy(problems);
         if (kind == Kind::Answers)
-            ReadAnswers();
+            ReadAnswers(problems);
         return problems;
     }
 
@@ -115,13 +122,25 @@ private:
     }
 
     // Only that nothing throws or crashes: either a value or a refusal is fine.
-    void ReadAnswers() {
+    void ReadAnswers(std::vector<std::string>& problems) {
         const std::string rate = fmt::format(R"({{"ShowRate": {}}})", _random.Chance(0.5f) ? AnyEdge() : "3");
         if (const ParsedJson parsed = ParseJson(_mutator.Mutate(rate)); parsed.Value)
             (void)CrossPromo::ShowRateOf(*parsed.Value);
         const std::string seconds = _random.Chance(0.5f) ? AnyEdge() : _mutator.Mutate("1767225600");
         (void)NetworkManager::ParseSeconds(seconds);
+        ReadSettings(problems);
         _session.RunFrames(1);
+    }
+
+    // Settings either stop the game with a reason or hold what the game can use.
+    void ReadSettings(std::vector<std::string>& problems) {
+        try {
+            const ServiceSettings settings = ServiceSettings::Parse(_mutator.Mutate(kSettings), "services.json");
+            if (settings.LogFileKilobytes < 1 || !(settings.AdSeconds >= 0 && settings.AdSeconds <= 3600))
+                problems.push_back(fmt::format("settings were taken with a log bound of {} KiB and ads of {} s",
+                                               settings.LogFileKilobytes, settings.AdSeconds));
+        } catch (const StartupError&) {
+        }
     }
 
     Session& _session;
@@ -139,6 +158,9 @@ const char* ServerOffersDocument() {
 int RunServiceRounds(Session& session, int rounds, uint64_t seed, const std::string& pristineCloud,
                      const ProblemCheck& problemsOf) {
     GameServices::Authenticate({});
+    // With the shop open at its offers, each offers file is shown on their tiles too.
+    if (const Ref<Map_PremiumShop> shop = FindComponent<Map_PremiumShop>(Include::Inactive))
+        shop->Show(Map_PremiumShop::Sections::special_offers);
     session.RunFrames(2);
     ServiceRounds run(session, seed, pristineCloud);
     int problems = 0;

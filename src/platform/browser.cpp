@@ -46,7 +46,7 @@ bool OpenUrl(const std::string& address) {
     if (address.empty())
         return SayItCannotOpen();
     if (!IsWebAddress(address)) {
-        Log::Warning("Only web pages open: {}", address);
+        Log::Warning("Only web pages open: {}", LogExcerpt(address));
         return SayItCannotOpen();
     }
     g_lastOpened = address;

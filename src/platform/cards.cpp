@@ -3,6 +3,7 @@
 #include "engine/core/global.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/math/scalar.h"
 #include "engine/scene/template.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
@@ -102,7 +103,7 @@ void HouseAdCard::OnFrame() {
         return;
     _left -= Time::UnscaledDelta();
     if (Countdown)
-        Countdown->SetText(_left > 0 ? std::to_string(static_cast<int>(std::ceil(_left))) : "");
+        Countdown->SetText(_left > 0 ? std::to_string(CeilToInt(_left)) : "");
     if (_left > 0)
         return;
     if (Watched)

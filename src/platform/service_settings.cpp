@@ -20,8 +20,10 @@ void CheckRanges(const ServiceSettings& settings, const std::string& path) {
     if (settings.LogFileKilobytes < 1)
         throw StartupError(
             fmt::format("{}: LogFileKilobytes must be at least 1, not {}", path, settings.LogFileKilobytes));
-    if (!(settings.AdSeconds >= 0))
-        throw StartupError(fmt::format("{}: AdSeconds must not be below 0, not {}", path, settings.AdSeconds));
+    constexpr float kLongestAd = 3600; // s
+    if (!(settings.AdSeconds >= 0 && settings.AdSeconds <= kLongestAd))
+        throw StartupError(
+            fmt::format("{}: AdSeconds must lie between 0 and {}, not {}", path, kLongestAd, settings.AdSeconds));
 }
 
 ServiceSettings ReadFile() {
@@ -38,9 +40,7 @@ ServiceSettings ReadFile() {
     text << file.rdbuf();
     if (!file.good() && !file.eof())
         throw StartupError(fmt::format("{} cannot be read", path));
-    ServiceSettings settings = ReadJsonText<ServiceSettings>(text.str(), path);
-    CheckRanges(settings, path);
-    return settings;
+    return ServiceSettings::Parse(text.str(), path);
 }
 
 } // namespace
@@ -59,6 +59,12 @@ std::string ServiceSettings::IdOf(const std::map<std::string, std::string>& ids,
                                   const std::string& fallback) {
     const auto found = ids.find(name);
     return found == ids.end() ? fallback : found->second;
+}
+
+ServiceSettings ServiceSettings::Parse(std::string_view text, const std::string& path) {
+    ServiceSettings settings = ReadJsonText<ServiceSettings>(text, path);
+    CheckRanges(settings, path);
+    return settings;
 }
 
 std::string ServiceSettings::DataFile(const std::string& name) {

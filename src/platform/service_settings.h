@@ -38,6 +38,9 @@ struct ServiceSettings {
     // In place of the file, until the engine shuts down.
     static void Use(ServiceSettings settings);
 
+    // The text of a settings file, refused with a StartupError that names `path` and says why.
+    static ServiceSettings Parse(std::string_view text, const std::string& path);
+
     // A file in the data folder; empty when the game keeps no files.
     static std::string DataFile(const std::string& name);
 };

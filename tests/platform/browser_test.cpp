@@ -32,10 +32,13 @@ TEST_F(EngineTest, OnlyWebAddressesOpen) {
 
 TEST_F(EngineTest, APageThatCannotOpenSaysSo) {
     const LogCount said("toast: This page cannot be opened here.");
+    const LogCount refused(R"(Only web pages open: https://grindmaw.example/\nerror: forged)");
+    EXPECT_FALSE(Browser::OpenUrl("https://grindmaw.example/\nerror: forged"));
+    EXPECT_EQ(refused.Count(), 1) << "an address that is refused reaches the log escaped";
     ServiceSettings::Use({.Pages = {{"terms", "ftp://grindmaw.example/terms"}}});
     EXPECT_FALSE(Browser::OpenPage("privacy")) << "the settings name no such page";
     EXPECT_FALSE(Browser::OpenPage("terms"));
-    EXPECT_EQ(said.Count(), 2);
+    EXPECT_EQ(said.Count(), 3);
 }
 
 // Every page opened once left its opener behind as a zombie for the rest of the run.

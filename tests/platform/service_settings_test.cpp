@@ -30,7 +30,8 @@ TEST_F(ServiceSettingsFile, WhatCannotBeSettingsStopsTheGameWithALineThatSaysWhy
     const std::pair<std::string, const char*> files[] = {
         {R"({"LogFileKilobytes": -1})", "LogFileKilobytes must be at least 1, not -1"},
         {R"({"LogFileKilobytes": 0})", "LogFileKilobytes must be at least 1"},
-        {R"({"AdSeconds": -5})", "AdSeconds must not be below 0"},
+        {R"({"AdSeconds": -5})", "AdSeconds must lie between 0 and 3600, not -5"},
+        {R"({"AdSeconds": 1e30})", "AdSeconds must lie between 0 and 3600"},
         {"{\"ConfigHost\": \"" + std::string(2 << 20, 'x') + "\"}", "is larger than 1024 KiB"},
     };
     for (const auto& [text, reason] : files) {

@@ -1,4 +1,5 @@
 #include "engine/scene/template.h"
+#include "engine/ui/label.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/config/premium_shop_config.h"
 #include "gameplay/save/progress_game.h"
@@ -47,6 +48,27 @@ protected:
     Ref<Map_PremiumShop_SpecialOffers_Manager> manager;
     Ref<PanelNewSpecOffer> popUp;
 };
+
+// The server may send a sale of 1e20 %, a float all the same: its badge once showed whatever the cast to int made.
+TEST_F(SpecialOffers, ABadgeShowsItsPercentRoundedAndAHugeOneAtItsMost) {
+    const Ref<Map_PremiumShop_SpecialOffer> tile = Node::Create("tile").Add<Map_PremiumShop_SpecialOffer>();
+    tile->discountSaleGO = &tile->node().AddChild("sale");
+    tile->txtDiscountSale = tile->discountSaleGO->Add<Label>();
+    tile->savedGO = &tile->node().AddChild("saved");
+    tile->txtSaved = tile->savedGO->Add<Label>();
+    auto& cached = *Progress::premShop().GetSpecOfferCached(Item::weevil_Pack);
+    const std::tuple<float, float, const char*, const char*> percents[] = {
+        {30.5f, 44.4f, "31 % ", "44%"},
+        {1e20f, 3e38f, "2147483647 % ", "2147483647%"},
+    };
+    for (const auto& [sale, saved, saleText, savedText] : percents) {
+        cached.salePercent = sale;
+        cached.savedPercent = saved;
+        tile->ReInit(Item::weevil_Pack);
+        EXPECT_THAT(tile->txtDiscountSale->Text(), testing::StartsWith(saleText));
+        EXPECT_EQ(tile->txtSaved->Text(), savedText);
+    }
+}
 
 TEST_F(SpecialOffers, AnOfferAppearsPopsUpOnceAndExpiresLeavingOneTileOfEach) {
     auto& shown = Progress::premShop();

@@ -1,5 +1,6 @@
 #include "gameplay/shop/offers/special_offer_tile.h"
 
+#include "engine/math/scalar.h"
 #include "engine/scene/template.h"
 #include "engine/text/localization.h"
 #include "engine/ui/label.h"
@@ -20,8 +21,9 @@ void SetShown(const Ref<Node>& node, bool shown) {
         node->SetActive(shown);
 }
 
+// The server's percent is any float: one past int's range shows as the largest int.
 std::string Percent(float value) {
-    return std::to_string(int(value + 0.5f));
+    return std::to_string(ToInt(value + 0.5));
 }
 
 } // namespace
