@@ -1,8 +1,10 @@
+#include "engine/animation/animator.h"
 #include "gameplay/config/weekly_missions_config.h"
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_weekly_mission.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
+#include "gameplay/shop/weekly_missions/weekly_mission_row.h"
 #include "gameplay/shop/weekly_missions/weekly_reward_line.h"
 #include "gameplay/shop/weekly_missions_manager.h"
 #include "support/game_test.h"
@@ -113,6 +115,26 @@ TEST_F(WeeklyMissions, ATakenMissionIsReplacedAfterItsReload) {
     manager.ReplaceMissions(Manager::Complexity::Easy, 0, false);
     EXPECT_NE(week.Missions[0].ID, taken);
     EXPECT_EQ(week.Missions.Count(), 3);
+}
+
+// A reload that ended while the window was shut shows its new mission as it is; one that ends in view swaps it in.
+TEST_F(WeeklyMissions, OnlyAReloadEndingInViewSwapsTheRow) {
+    for (auto& mission : WeeklyMissionsConfig::instance().Missions)
+        mission.Description = "Win stages"; // a text the row can show
+    Node& node = Node::Create("row");
+    auto& row = node.Add<Map_UI_WeeklyMission_Mission>();
+    row.StateAnimator = node.Add<Animator>();
+    CompleteAll();
+    manager.TakeMission(0);
+    const int taken = week.Missions[0].ID;
+    AdvanceClock(
+        TimeSpan::FromHours(WeeklyMissionsConfig::instance().GetTimeByComplexity(Manager::Complexity::Easy) + 1));
+    manager.CheckMissions();
+    row.Init(0, {}, {}, {});
+    EXPECT_NE(week.Missions[0].ID, taken) << "replaced as the row is filled";
+    EXPECT_FALSE(row.StateAnimator->GetBool(AnimId("is_SWAP")));
+    row.ReInit(true);
+    EXPECT_TRUE(row.StateAnimator->GetBool(AnimId("is_SWAP")));
 }
 
 } // namespace

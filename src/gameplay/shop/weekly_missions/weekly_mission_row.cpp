@@ -87,7 +87,9 @@ void Map_UI_WeeklyMission_Mission::ReInit(bool mastReinit) {
     if (!mission)
         return;
     if (mastReinit || (!mission->Reload && mission->NeedReInit)) {
-        SetBool(StateAnimator, "is_SWAP", true);
+        // Only a mission that ends its reload in view swaps; one that ended while the window was shut is simply new.
+        if (mastReinit)
+            SetBool(StateAnimator, "is_SWAP", true);
         mission->NeedReInit = false;
         WeeklyMissions_Manager::Instance().ReplaceMissions(mission->Complexity, indexMission, false);
         mission = SavedMission(indexMission);
