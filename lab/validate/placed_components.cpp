@@ -1,6 +1,7 @@
 // Every class of component that the rules declare acts somewhere: some scene, template or level places it, or the
-// code named on the short list below adds it. A class counts as placed when a component of it, or of a class derived
-// from it, is placed, so a base class needs no excuse.
+// rules' own code adds it (a singleton made on first use, a part added at run time), or it stands on the short list
+// below that says why not. A class counts as placed when a component of it, or of a class derived from it, is placed,
+// so a base class needs no excuse.
 
 #include <array>
 #include <set>
@@ -19,9 +20,7 @@ struct Unplaced {
 };
 
 // The classes that no content places, and why. Keep it short: a class that acts in play belongs in content.
-constexpr std::array kUnplaced{
-    Unplaced{"Progress", "the save makes itself on first use"},
-};
+constexpr std::array<Unplaced, 0> kUnplaced{};
 
 std::set<std::string_view, std::less<>> PlacedClasses(Session& session) {
     std::set<std::type_index> seen;
@@ -34,6 +33,8 @@ std::set<std::string_view, std::less<>> PlacedClasses(Session& session) {
                 placed.insert(kind.Name);
         }
     });
+    for (const AddedByCode& added : ComponentsAddedByCode())
+        placed.insert(added.Name);
     return placed;
 }
 

@@ -119,6 +119,7 @@ void BuildRewardLine(Node& rewards, Map_UI_Cinema& cinema) {
 }
 
 void BuildCinemaPanel(Node& root) {
+    root.Add<Cinema_CateroriesEnum>();
     auto& cinema = root.Add<Map_UI_Cinema>();
     const DialogElement dialog = Dialog(root.AddChild("dialog"), "CINEMA", {.Size = {1160, 620}, .UnderTopPane = true});
     cinema.ShowAnimator = dialog.Animator;

@@ -23,6 +23,7 @@
 #include "engine/sound/sound_emitter.h"
 #include "gameplay/game/game.h"
 #include "gameplay/game/layers.h"
+#include "gameplay/garage/categr_enum.h"
 #include "gameplay/garage/equipment/garage_equipment_display.h"
 #include "gameplay/garage/garage_car_platform.h"
 #include "gameplay/garage/garage_controller.h"
@@ -273,6 +274,7 @@ void BuildGarage(Node& scene) {
     root.AddChild("music").Add<SoundEmitter>(sounds::kMusicGarage);
     garage_room::AddAir(root);
     garage_room::AddRoom(root);
+    root.Add<CategrEnum>();
     auto& garage = root.Add<Garage_Controller>();
     garage.Cameras = AddCameras(root, garage);
     garage.CarPlatform = AddTurntable(root, garage);

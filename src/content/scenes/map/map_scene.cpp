@@ -108,6 +108,7 @@ MapCameraRotator& AddCameraRig(Node& root, PlanetCamerasManager& cameras) {
 }
 
 void BuildMap(Node& root) {
+    root.Add<Map_CateroriesEnum>();
     root.AddChild("music").Add<SoundEmitter>(sounds::kMusicMap);
     AddAir(root);
     Node& planetNode = root.AddChild("planet");
