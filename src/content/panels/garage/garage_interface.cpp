@@ -79,7 +79,10 @@ void AddMapTab(Node& row, Garage_UI_Categories& owner) {
 Garage_UI_Categories& BuildCategories(Node& screen, Garage_UI_MarkersController& markers) {
     const Element row = Row(screen).At(anchor::kBottomLeft, kMargin, kMargin).Named("categories");
     auto& categories = row.Add<Garage_UI_Categories>();
+    // The row stands until an unboxing puts it away, and comes back after.
     categories.ShowAnimator = row.node().GetOrAdd<Animator>();
+    categories.ShowAnimator->SetDefault("is_ON", 1);
+    row.ShownBy(row.node(), "is_ON", Entrance::FromBottom);
     for (const TabInfo& info : kTabs) {
         Garage_UI_Categories_Button& button = AddTab(row, info);
         categories.Buts.push_back(button);

@@ -73,12 +73,13 @@ Garage_Cameras& AddCameras(Node& root, Garage_Controller& garage) {
     return cameras;
 }
 
-// Shrinks the car away while it changes, and pops the new one in.
-void AnimateChange(Animator& animator, Node& place) {
+// Shrinks the car or the bomb away while it changes, and pops the new one in: it changes while `parameter` is
+// `changing`.
+void AnimateChange(Animator& animator, Node& place, AnimId parameter = "is_CHANGE", bool changing = true) {
     animator.AddState("rest");
     animator.AddState("change").Scale(place, {{0, 1.f}, {kChangeSeconds, 0.01f, Ease::In}}).KeepPose();
-    animator.AddTransition("rest", "change").When("is_CHANGE");
-    animator.AddTransition("change", "rest").When("is_CHANGE", false);
+    animator.AddTransition("rest", "change").When(parameter, changing);
+    animator.AddTransition("change", "rest").When(parameter, !changing);
 }
 
 // A burst of sparkles on the turntable when a tier is bought: blue for resources, gold for cards.
@@ -107,11 +108,13 @@ Garage_BombChenger& AddBombStand(Node& root) {
     models::Add(stand, "pedestal", models::items::Bomb(1), models::Detail::Fine).SetActive(false);
     auto& chenger = stand.Add<Garage_BombChenger>();
     chenger.ShowAnimator = stand.GetOrAdd<Animator>();
+    Node& shown = stand.AddChild("bombs");
+    AnimateChange(*chenger.ShowAnimator, shown, "is_ON", false);
     std::vector<int> ids(models::items::kBombs);
     std::iota(ids.begin(), ids.end(), 1);
     ids.push_back(models::items::kRocketBomb);
     for (const int id : ids) {
-        Node& bomb = models::Add(stand, "bomb", models::items::Bomb(id), models::Detail::Fine);
+        Node& bomb = models::Add(shown, "bomb", models::items::Bomb(id), models::Detail::Fine);
         bomb.SetLocalPosition({0, 0.5f, 0});
         bomb.SetLocalScale(1.4f);
         chenger.Bombs.push_back({id, bomb});
