@@ -31,6 +31,10 @@ Garage_UI_Boxes& BuildGifts(Node& screen);
 Garage_UI_Library& BuildLibrary(Node& screen);
 // Under a line of items: a stem down to the next line, and a cap that closes the last one.
 void AddLineConnectors(Node& line, Ref<Node>& toNext, Ref<Node>& end);
+// An item tile's two faces, by whether its stars are met, and the shade over a locked one: all by the animator on
+// `item`.
+void AddItemFaces(const ui::Element& face, Node& item);
+void AddLockedShade(const ui::Element& face, Node& item);
 // The tutorial's steps, each waiting for its button of `ui`.
 void AddGarageTutorial(Node& root, Node& screen, const Garage_UI& ui);
 
