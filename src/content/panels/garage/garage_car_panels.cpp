@@ -190,8 +190,13 @@ void BuildCardCounter(Node& row, Garage_UI_Upgrade& upgrade) {
     cards.SliderBar = Bar(count, {64, 10}, Role::Selected, 0).Level.Get<Picture>();
     cards.Arrow_Obj = Icon(panel, "glyph/arrow-up-bold", 24, text::Colored(24, color::kLime));
     upgrade.Cards = cards;
-    upgrade.CardsAnimator = panel.node().GetOrAdd<Animator>();
-    panel.CuedBy(panel.node(), "is_ON"); // cards spent on a tier
+    // Cards spent on a tier fly up off the fan, which deals them again.
+    Animator& spending = panel.node().GetOrAdd<Animator>();
+    spending.AddState("held");
+    spending.AddState("spent").Move(fan, {{0, {}}, {0.15f, {0, 26, 0}, Ease::Out}, {0.45f, {}, Ease::Bounce}});
+    spending.AddTransition("held", "spent").OnTrigger("is_ON").WhenNotEqual("cardNum", 0);
+    spending.AddTransition("spent", "held").AtEnd();
+    upgrade.CardsAnimator = spending;
 }
 
 void BuildPriceRow(Node& panel, Garage_UI_Upgrade& upgrade) {
