@@ -31,7 +31,13 @@ struct AnimatorDrive {
     RefList<Animator> (*Animators)(const Component&) = nullptr; // null when the member is not public
 };
 
+// A class that the rules' code adds to a node itself, and where.
+struct AddedByCode {
+    std::string_view Name, Source;
+};
+
 const std::vector<ComponentClass>& GameplayComponents();
+const std::vector<AddedByCode>& ComponentsAddedByCode();
 const std::vector<AnimatorDrive>& AnimatorDrives();
 
 // The parts that the written lists are made of.

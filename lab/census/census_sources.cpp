@@ -117,6 +117,15 @@ void ListDrives(const Source& source, const std::set<std::string>& classes, std:
     }
 }
 
+// Classes that the rules' own code adds to a node, as a singleton made on first use or a part added at run time:
+// `Node::Create("_cheats").Add<GameCheats>()`. That code places them.
+void ListAdded(const Source& source, std::map<std::string, std::string>& added) {
+    static const std::regex kAdd(R"(\b(?:Add|GetOrAdd|PersistentInstance)<(\w+)>)");
+    for (auto it = std::sregex_iterator(source.Text.begin(), source.Text.end(), kAdd); it != std::sregex_iterator();
+         ++it)
+        added.emplace((*it)[1], source.Include);
+}
+
 std::string Census(const std::vector<Source>& sources) {
     std::set<std::string> classes;
     for (const Source& source : sources) {
@@ -124,8 +133,11 @@ std::string Census(const std::vector<Source>& sources) {
             ListClasses(source, classes);
     }
     std::set<Drive> drives;
-    for (const Source& source : sources)
+    std::map<std::string, std::string> added;
+    for (const Source& source : sources) {
         ListDrives(source, classes, drives);
+        ListAdded(source, added);
+    }
 
     std::string out = "// Made by the build from the sources under src/gameplay: do not edit.\n\n";
     for (const Source& source : sources) {
@@ -138,6 +150,11 @@ std::string Census(const std::vector<Source>& sources) {
     for (const std::string& name : classes)
         out += "        Candidate<::" + name + ">(\"" + name.substr(name.rfind(':') + 1) + "\"),\n";
     out += "    });\n    return all;\n}\n\n"
+           "const std::vector<AddedByCode>& ComponentsAddedByCode() {\n"
+           "    static const std::vector<AddedByCode> all = {\n";
+    for (const auto& [name, file] : added)
+        out += "        {\"" + name + "\", \"" + file + "\"},\n";
+    out += "    };\n    return all;\n}\n\n"
            "const std::vector<AnimatorDrive>& AnimatorDrives() {\n"
            "    static const std::vector<AnimatorDrive> all = Reachable({\n";
     for (const Drive& drive : drives) {

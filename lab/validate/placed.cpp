@@ -3,8 +3,10 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
+#include "engine/storage/preferences.h"
 #include "gameplay/game/game.h"
-#include "gameplay/game/splash_controller.h"
+#include "gameplay/game/pre_splash_controller.h"
+#include "gameplay/game/scene_names.h"
 #include "gameplay/level/level_controller.h"
 
 namespace gm::lab {
@@ -45,8 +47,22 @@ void VisitTemplates(const ComponentVisit& visit) {
     world.RemoveScene(shelf.Name());
 }
 
+// The game started as a player starts it, past the consent form, to wherever it goes first.
+void Start(Session& session) {
+    Preferences::SetInt(PreSplash_Controller::kConsentAnswered, 1);
+    Scenes::Load(kFirstScene);
+    const auto isPast = [] {
+        const std::string& scene = Scenes::ActiveName();
+        return scene != kFirstScene && scene != kSplashScene && scene != kPreloaderScene;
+    };
+    if (!session.RunUntil(isPast, kLongestLevelStart))
+        Log::Error("the game never got past its start, so what it makes as it starts went uncounted");
+    session.RunSeconds(2);
+}
+
 void VisitRunning(Session& session, const ComponentVisit& visit) {
-    Splash_Controller::InitGame();
+    Start(session);
+    VisitWorld(visit);
     for (const Game::Scenes scene : {Game::Scenes::Map, Game::Scenes::Garage}) {
         Game::LoadScene(scene);
         session.RunSeconds(2);

@@ -1,4 +1,6 @@
 #include "content/levels/level_builder.h"
+#include "gameplay/debug/calc_count_obj.h"
+#include "gameplay/level/player_start_point.h"
 
 #include "content/levels/ground_builder.h"
 #include "content/levels/road_builder.h"
@@ -83,6 +85,9 @@ BuildReport BuildLevel(Node& root, const LevelFile& level, BuildOptions options)
     MarkStaticButMoving(land);
     BakeNavigation(root);
     placer.WarnOfSkipped();
+    // The count of the level's objects against a mission, for the editor; in play it goes at once.
+    root.AddChild("object count").Add<CalcCountObj>();
+    root.Add<ModularRoadManager>();
     return {.SkippedObjects = placer.Skipped()};
 }
 

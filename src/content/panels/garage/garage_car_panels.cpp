@@ -90,9 +90,16 @@ ItemElement AddPrice(Node& row, Sprite icon, Ref<Garage_UI_Upgrade_Item_Resource
     const ItemElement price = Price(row, std::move(icon), "0", kPriceItem);
     auto& item = price.node().Add<Garage_UI_Upgrade_Item_Resource>();
     item.Animator = price.node().GetOrAdd<Animator>();
+    Element(price.node()).PunchedBy(price.node()); // a price that the player cannot pay swells as it turns red
     item.Text = price.Value;
     field = item;
     return price;
+}
+
+// A tick on a bought tier and a lock on one not yet open, by the animator on `states`.
+void AddTierMarks(const Element& holder, Node& states) {
+    Icon(holder, "glyph/check-circle", 20, text::White(20)).At(anchor::kTopRight, -2, -2).ShownBy(states, "is_DONE");
+    Icon(holder, "glyph/lock", 18).At(anchor::kBottomRight, -2, 2).HiddenBy(states, "is_UNLOCKED");
 }
 
 void BuildTier(Node& node) {
@@ -103,8 +110,7 @@ void BuildTier(Node& node) {
     tier.SelectedAnimator = tab.Get<Animator>();
     tier.StateAnimator = node.GetOrAdd<Animator>();
     tier.LevelText = tab.Caption;
-    Icon(holder, "glyph/check-circle", 20, text::White(20)).At(anchor::kTopRight, -2, -2).ShownBy(node, "is_DONE");
-    Icon(holder, "glyph/lock", 18).At(anchor::kBottomRight, -2, 2).HiddenBy(node, "is_UNLOCKED");
+    AddTierMarks(holder, node);
 }
 
 // What a tier gives besides the four stat lines, which show their own gains: one sign each.
@@ -151,8 +157,7 @@ void BuildStrip(Garage_UI_Upgrade& upgrade, Node& panel) {
     const Element head = Column(info, 0).At(anchor::kLeft, 8, 0).Width(64);
     Text(head, "TIER", text::Colored(18, color::kIce));
     gains.Level_Text = Value(head, "1", text::Gold(34));
-    // A tier told of that is bought already says so; its button beside it shows the lock of one still shut.
-    Icon(info, "glyph/check-circle", 18, text::White(18)).At(anchor::kTopLeft, 2, -2).ShownBy(plate, "is_DONE");
+    AddTierMarks(head, plate.node());
     AddOtherGains(info, gains);
     gains.Panel = info;
     gains.PanelWidth = kTierInfoWidth;

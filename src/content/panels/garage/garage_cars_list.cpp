@@ -30,7 +30,9 @@ void BuildCarButton(Node& node) {
     Box(button.Face, box::Button(Role::Selected, 16)).Fill().ShownBy(node, "is_ON", Entrance::Fade);
     car.LockedBGGO = Box(button.Face, box::Flat(Color::Hex(0x231742, 0.45f), 16)).Fill();
     car.Ico = Icon(button.Face, "car/gator", 84).At(0, 6);
-    car.LevelText = Value(button.Face, "", text::White(22)).At(anchor::kBottomRight, -8, 4);
+    car.LevelText = Value(button.Face, "", text::White(22))
+                        .At(anchor::kBottomRight, -8, 4)
+                        .ShownBy(button, "is_OWNED", Entrance::Cut);
     const Element stars = Row(button.Face, 2).At(anchor::kBottomLeft, 6, 4);
     car.NeedStarsCountGO = stars;
     Icon(stars, "item/star", 22);

@@ -33,10 +33,9 @@ void BuildItem(Node& node) {
     item.But = button;
     item.StateAnimator = node.GetOrAdd<Animator>();
     item.LockAnimator = button.Face.node().GetOrAdd<Animator>();
-    Box(button.Face, box::Button(Role::Idle, 16)).Fill().HiddenBy(node, "is_STARS");
-    Box(button.Face, box::Button(Role::Navigate, 16)).Fill().ShownBy(node, "is_STARS", Entrance::Cut);
-    Box(button.Face, box::Button(Role::Selected, 16)).Fill().ShownBy(node, "is_ACTIVE", Entrance::Cut);
+    AddItemFaces(button.Face, node);
     item.Ico = Icon(button.Face, "gun/1", 88).At(0, 6);
+    AddLockedShade(button.Face, node);
     const Element lock = Row(button.Face, 2).At(anchor::kBottom, 0, 6).ShownBy(button.Face, "is_LOCKED", Entrance::Cut);
     item.LockStateByStarsGO = lock;
     Icon(lock, "item/star", 24);
@@ -161,6 +160,8 @@ Garage_UI_Slots_Slot& AddSlot(Node& grid, const char* kind, const char* icon) {
         .HiddenBy(holder, "is_FILLED");
     Box(button.Face, box::Button(Role::Navigate, 16)).Fill().ShownBy(holder, "is_FILLED", Entrance::Cut);
     Box(button.Face, box::Button(Role::Selected, 16)).Fill().ShownBy(holder, "is_SWAP", Entrance::Cut);
+    // While an item is dragged, the slots that would take it glow.
+    Box(holder, box::Glow(Role::Go, 20)).Fill(-6).ShownBy(holder, "is_DRAG").ShownBy(holder, "is_ACCEPTABLE");
     slot.EquipedIco = Icon(button.Face, icon, 66).At(0, 4).ShownBy(holder, "is_FILLED", Entrance::Pop);
     Icon(button.Face, kind, 26).At(anchor::kTopLeft, 4, -4).Tinted(Color::Hex(0xFFFFFF, 0.8f));
     return slot;
@@ -173,6 +174,15 @@ namespace {
 constexpr Color kStem = color::kIce.WithAlpha(0.55f);
 
 } // namespace
+void AddItemFaces(const Element& face, Node& item) {
+    Box(face, box::Button(Role::Idle, 16)).Fill().HiddenBy(item, "is_STARS");
+    Box(face, box::Button(Role::Navigate, 16)).Fill().ShownBy(item, "is_STARS", Entrance::Cut);
+    Box(face, box::Button(Role::Selected, 16)).Fill().ShownBy(item, "is_ACTIVE", Entrance::Cut);
+}
+
+void AddLockedShade(const Element& face, Node& item) {
+    Box(face, box::Flat(Color::Hex(0x10142A, 0.45f), 16)).Fill().ShownBy(item, "is_LOCKED", Entrance::Fade);
+}
 
 void AddLineConnectors(Node& line, Ref<Node>& toNext, Ref<Node>& end) {
     toNext = AddInfoConnector(line);

@@ -81,6 +81,7 @@ void AddMapTab(Node& row, Garage_UI_Categories& owner) {
 Garage_UI_Categories& BuildCategories(Node& screen, Garage_UI_MarkersController& markers) {
     const Element row = Row(screen).At(anchor::kBottomLeft, kMargin, kMargin).Named("categories");
     auto& categories = row.Add<Garage_UI_Categories>();
+    // The row stands until an unboxing puts it away, and comes back after.
     categories.ShowAnimator = row.node().GetOrAdd<Animator>();
     categories.ShowAnimator->SetBool("is_ON", true); // in sight from the start; the reward presenter puts it away
     row.ShownBy(row, "is_ON", Entrance::FromBottom);

@@ -24,9 +24,9 @@ void BuildItem(Node& node) {
     item.StateAnimator = node.GetOrAdd<Animator>();
     for (const char* look : {"equipment_UNLOCKED", "equipment_NOSTARS", "equipment_UNLOCKED_ACTIVE"})
         item.StateAnimator->AddState(look);
-    Box(button.Face, box::Button(Role::Navigate, 16)).Fill();
-    Box(button.Face, box::Button(Role::Selected, 16)).Fill().ShownBy(node, "is_ACTIVE", Entrance::Cut);
+    AddItemFaces(button.Face, node);
     item.Ico = Icon(button.Face, "gun/1", 90).At(0, 2);
+    AddLockedShade(button.Face, node);
 }
 
 void BuildLine(Node& node) {

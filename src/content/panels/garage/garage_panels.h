@@ -33,6 +33,10 @@ Garage_UI_Library& BuildLibrary(Node& screen);
 void AddLineConnectors(Node& line, Ref<Node>& toNext, Ref<Node>& end);
 // The stem from an item's info on to the line below it.
 Ref<Node> AddInfoConnector(Node& info);
+// An item tile's two faces, by whether its stars are met, and the shade over a locked one: all by the animator on
+// `item`.
+void AddItemFaces(const ui::Element& face, Node& item);
+void AddLockedShade(const ui::Element& face, Node& item);
 // The tutorial's steps, each waiting for its button of `ui`.
 void AddGarageTutorial(Node& root, Node& screen, const Garage_UI& ui);
 

@@ -35,6 +35,7 @@ void BuildMissionRow(Node& node) {
     animator.AddState("mission_itm_ACTIVE");
     animator.AddState("mission_itm_STOCKED");
     rules.StateAnimator = animator;
+    row.PunchedBy(row, "is_RELOCATE"); // a mission that moves up the list
     Box(row, box::Well()).Fill();
     BoxStyle frame = box::Flat(Color::Clear, 14);
     frame.Border = color::kYellow;

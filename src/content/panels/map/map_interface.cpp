@@ -122,9 +122,6 @@ constexpr Place kPlaces[] = {
 
 // A pack's place: the stars won there out of all it has, and a shade while its first level is shut.
 void AddPackStars(const ButtonElement& button, Map_UI_Locations_Button& rules) {
-    Box(button.Face, box::Flat(Color::Hex(0x231742, 0.45f), 18))
-        .Fill(-3)
-        .HiddenBy(button, "is_UNLOCKED", Entrance::Cut);
     const Element pill = Box(button.Face, box::Socket(BoxStyle::kRound)).Size(112, 30).Astride(anchor::kBottom, 0, -2);
     const Element line = Row(pill, 2);
     Icon(line, "item/star", 26);
@@ -147,6 +144,12 @@ void BuildPlaces(Node& screen, Map_UI& ui) {
         rules.ComingSoon = place.ComingSoon;
         rules.Press_Btn = button;
         rules.FocusAnimator = button.node().GetOrAdd<Animator>();
+        // Shaded while a pack's first level is locked; a place that is no pack is always open.
+        Box(button.Face, box::Flat(Color::Hex(0x231742, 0.45f), 18))
+            .Fill(-3)
+            .HiddenBy(button, "is_UNLOCKED", Entrance::Cut);
+        if (place.Id <= 0 || place.ComingSoon)
+            rules.FocusAnimator->SetDefault("is_UNLOCKED", 1);
         BoxStyle frame = box::Flat(Color::Clear, 18);
         frame.Border = color::kYellow;
         frame.BorderWidth = 4;

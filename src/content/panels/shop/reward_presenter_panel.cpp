@@ -117,6 +117,7 @@ Animator& AnimateReward(Node& stage, Node& reward) {
         .Move(reward, {{0, {0, -160, 0}}, {0.35f, {}, Ease::Out}})
         .Scale(reward, {{0, 0.3f}, {0.35f, 1, Ease::Overshoot}})
         .KeepPose();
+    ui::Element(reward).ShownBy(stage, "is_ON", ui::Entrance::Cut); // until it is taken
     return animator;
 }
 

@@ -85,6 +85,11 @@ void AddRewardPanel(Node& row, Map_UI_Cinema& cinema, int index) {
     Icon(tile, "shape/check", 44, text::Colored(0, color::kLime))
         .At(anchor::kBottom, 0, 8)
         .ShownBy(tile, "is_COLLECTED", Entrance::Pop);
+    // The link on to the next reward fills once that one is taken too.
+    Box(tile, box::Flat(color::kLime, 3))
+        .Size(14, 6)
+        .At(anchor::kRight, 9, 0)
+        .ShownBy(tile, "is_COLLECTED_FULL", Entrance::Cut);
     cinema.Panels.push_back(panel);
 }
 
@@ -99,6 +104,7 @@ void BuildFilm(Node& root) {
     entry.ico = Icon(watch.Content, "menu/clapperboard", kStill).Get<Picture>();
     entry.watchCinematicBtn = watch.Get<Button>();
     Icon(tile, "menu/lock", 56).HiddenBy(tile, "is_UNLOCKED", Entrance::Fade);
+    tile.PunchedBy(tile, "is_UNLOCKING"); // the moment the story opens it
     const ItemElement badge = Badge(watch, "1", Role::Go, 34);
     badge.Astride(anchor::kTopLeft, 12, -12);
     entry.number = badge.Value.Get<Label>();
@@ -119,6 +125,7 @@ void BuildRewardLine(Node& rewards, Map_UI_Cinema& cinema) {
 }
 
 void BuildCinemaPanel(Node& root) {
+    root.Add<Cinema_CateroriesEnum>();
     auto& cinema = root.Add<Map_UI_Cinema>();
     const DialogElement dialog = Dialog(root.AddChild("dialog"), "CINEMA", {.Size = {1160, 620}, .UnderTopPane = true});
     cinema.ShowAnimator = dialog.Animator;

@@ -23,6 +23,7 @@
 #include "engine/sound/sound_emitter.h"
 #include "gameplay/game/game.h"
 #include "gameplay/game/layers.h"
+#include "gameplay/garage/categr_enum.h"
 #include "gameplay/garage/equipment/garage_equipment_display.h"
 #include "gameplay/garage/garage_car_platform.h"
 #include "gameplay/garage/garage_controller.h"
@@ -73,12 +74,13 @@ Garage_Cameras& AddCameras(Node& root, Garage_Controller& garage) {
     return cameras;
 }
 
-// Shrinks the car away while it changes, and pops the new one in.
-void AnimateChange(Animator& animator, Node& place) {
+// Shrinks the car or the bomb away while it changes, and pops the new one in: it changes while `parameter` is
+// `changing`.
+void AnimateChange(Animator& animator, Node& place, AnimId parameter = "is_CHANGE", bool changing = true) {
     animator.AddState("rest");
     animator.AddState("change").Scale(place, {{0, 1.f}, {kChangeSeconds, 0.01f, Ease::In}}).KeepPose();
-    animator.AddTransition("rest", "change").When("is_CHANGE");
-    animator.AddTransition("change", "rest").When("is_CHANGE", false);
+    animator.AddTransition("rest", "change").When(parameter, changing);
+    animator.AddTransition("change", "rest").When(parameter, !changing);
 }
 
 // A burst of sparkles on the turntable when a tier is bought: blue for resources, gold for cards.
@@ -297,6 +299,7 @@ void BuildGarage(Node& scene) {
     root.AddChild("music").Add<SoundEmitter>(sounds::kMusicGarage);
     garage_room::AddAir(root);
     garage_room::AddRoom(root);
+    root.Add<CategrEnum>();
     auto& garage = root.Add<Garage_Controller>();
     garage.Cameras = AddCameras(root, garage);
     garage.CarPlatform = AddTurntable(root, garage);

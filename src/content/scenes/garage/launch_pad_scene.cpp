@@ -190,6 +190,7 @@ void BuildControls(Node& screen, LaunchPad_UI_Controller& ui) {
 void BuildBar(Node& screen, LaunchPad_UI_Controller& ui) {
     const Element row = Row(screen).At(anchor::kBottomLeft, kMargin, kMargin).Named("views");
     ui.CategoriesAnimator = row.node().GetOrAdd<Animator>();
+    row.ShownBy(row.node(), "is_ON", Entrance::FromBottom);
     const ButtonElement ship = Tab(row, "SPACE SHIP", "rocket_part/3", {150, 92});
     ui.SpaceShip_But = ship;
     ui.SpaceShip_Animator = ship.Get<Animator>();

@@ -107,6 +107,7 @@ void AddInterface(Node& room, TestRoomController& rules) {
     const Element screen = Screen(canvas);
     const Element panel = Group(screen, "panel").Fill();
     rules.AnimatorUI = panel.node().GetOrAdd<Animator>();
+    panel.ShownBy(panel.node(), "is_ON", Entrance::Fade); // as the room opens
     // Says where it leads, so that it does not read as a second copy of the bar's arrow above it.
     rules.BtnExit = TextButton(panel, "GARAGE", Role::Navigate, {200, 64}, "menu/wrench")
                         .At(anchor::kTopLeft, kMargin, -84)

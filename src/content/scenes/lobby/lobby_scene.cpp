@@ -3,9 +3,15 @@
 #include "content/kit/ui/kit.h"
 #include "engine/core/strings.h"
 #include "engine/scene/scenes.h"
+#include "gameplay/audio/resource_audio/audio_manager_example.h"
 #include "gameplay/config/levels_config.h"
+#include "gameplay/debug/garage_test.h"
 #include "gameplay/debug/lobby_controller.h"
+#include "gameplay/debug/test_ach.h"
+#include "gameplay/debug/test_helpers.h"
+#include "gameplay/debug/test_off_objects.h"
 #include "gameplay/game/scene_names.h"
+#include "gameplay/level/objects/utilities.h"
 
 namespace gm {
 namespace {
@@ -101,6 +107,27 @@ void AddSwitches(Node& pages, Lobby_Controller& lobby) {
     lobby.Panels.push_back(page);
 }
 
+// The developers' test pieces, kept switched off: one is switched on by hand for what it tries, and the game needs
+// none.
+void AddTestBench(Node& root) {
+    Node& bench = root.AddChild("test bench");
+    bench.SetActive(false);
+    bench.Add<AudioManagerExample>();
+    bench.Add<CoinScript>();
+    bench.Add<CustomTool>();
+    bench.Add<Editor_LevelTester>();
+    bench.Add<ForTest>();
+    bench.Add<GarageTest>();
+    bench.Add<Garage_Tests_light>();
+    bench.Add<ShootOnButton_forTESTs>();
+    bench.Add<StaticObject>();
+    bench.Add<TESTOFFOBJETCS>();
+    bench.Add<TESTQUALITY>();
+    bench.Add<TestAch>();
+    bench.Add<TestCompression>();
+    bench.Add<TestSceneScript>();
+}
+
 void BuildLobby(Node& root) {
     const Element screen = Screen(root.AddChild("interface"));
     Backdrop(screen);
@@ -119,6 +146,7 @@ void BuildLobby(Node& root) {
         });
     }
     lobby.Panel(1);
+    AddTestBench(root);
 }
 
 } // namespace

@@ -112,6 +112,7 @@ MapCameraRotator& AddCameraRig(Node& root, PlanetCamerasManager& cameras) {
 }
 
 void BuildMap(Node& root) {
+    root.Add<Map_CateroriesEnum>();
     root.AddChild("music").Add<SoundEmitter>(sounds::kMusicMap);
     AddAir(root);
     Node& planetNode = root.AddChild("planet");

@@ -144,6 +144,11 @@ void AnimateMapHop(Node& root, Node& art) {
     animator.AddTransition("standing", "leaving").When("hide");
     animator.AddTransition("leaving", "arriving").When("show");
     animator.AddTransition("arriving", "standing").AtEnd();
+    // Now and then, as it waits, it bounces on its springs.
+    animator.AddState("idling").Move(art, {{0, {}}, {0.15f, {0, 0.25f, 0}, Ease::Out}, {0.4f, {}, Ease::Bounce}});
+    animator.AddTransition("standing", "idling").OnTrigger("active_01");
+    animator.AddTransition("idling", "leaving").When("hide");
+    animator.AddTransition("idling", "standing").AtEnd();
 }
 
 void BuildMapCar(Node& root, const CarModel& model) {

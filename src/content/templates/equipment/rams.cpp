@@ -73,7 +73,8 @@ void BuildPusher(Node& root, const Model& model) {
     const auto outAndBack = [](Vec3 rest, Vec3 out) {
         return AnimKeys<Vec3>{{0, rest}, {0.06f, out, Ease::Out}, {0.18f, out}, {0.45f, rest, Ease::InOut}};
     };
-    AnimState& punch = item.WhenUsed(0.45f);
+    // It strikes for as long as its rules hold "is_ATTACK", and draws back when they let go.
+    AnimState& punch = item.While("is_ATTACK").Begin;
     punch.Move(item.Part("tool"), outAndBack({}, Vec3::Forward * kThrow))
         .Stretch(item.Part("tool"), outAndBack(Vec3::One, Vec3::One * 1.5f))
         .Stretch(item.Part("spring"), outAndBack(Vec3::One, {1, 1, 1 + kThrow / kSpringLength}));

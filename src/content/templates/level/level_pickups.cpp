@@ -18,6 +18,7 @@
 #include "gameplay/level/objects/collectible_object.h"
 #include "gameplay/level/objects/collectible_object_place.h"
 #include "gameplay/level/objects/rocket_part_on_level_part.h"
+#include "gameplay/level/resource_collectible.h"
 
 namespace gm::models {
 namespace {
@@ -195,6 +196,7 @@ void BuildSegmentedPickup(Node& root, const Booster& booster, float count, float
 void BuildPickup(Node& root, const levels::Placement& placement) {
     const Booster& booster = BoosterNamed(placement);
     models::Add(root, "pad", models::PickupPad);
+    root.Add<ResourcesAndCollectible>(); // what the developers' switch of bonuses shows and hides
     const int segments = ToInt(placement.Number("segments", 0));
     if (segments > 0) {
         BuildSegmentedPickup(root, booster, placement.Number("count", booster.Count), placement.Number("respawn", 8),
