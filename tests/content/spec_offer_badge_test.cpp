@@ -39,6 +39,12 @@ TEST_F(SpecOfferBadge, ItCyclesFromTheSavedPlaceAndWrapsAround) {
     EXPECT_EQ(badge->OfferOnShow(), badge->Offers()[0]);
     RunSeconds(badge->timeToNextOffer + 0.6f);
     EXPECT_EQ(badge->OfferOnShow(), badge->Offers()[1]);
+
+    for (const int saved : {std::numeric_limits<int>::max(), -1}) {
+        index = saved;
+        badge->ReInit();
+        EXPECT_EQ(badge->OfferOnShow(), badge->Offers()[0]) << saved;
+    }
 }
 
 // Five seconds from one offer to the next, to the frame, however long the swap takes to hide the picture.

@@ -132,7 +132,8 @@ void Map_UI_SpecOffer_Small_Controller::ChangeToNextOffer() {
         return;
     }
     int& index = SavedIndex();
-    index = index + 1 >= int(typesSpecOffers.size()) || index < 0 ? 0 : index + 1;
+    // The saved place may be anything a damaged save holds, the largest int too, which one more would overflow.
+    index = index < 0 || index >= int(typesSpecOffers.size()) - 1 ? 0 : index + 1;
     ReInit(typesSpecOffers[std::size_t(index)]);
 }
 
