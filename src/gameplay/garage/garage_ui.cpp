@@ -102,6 +102,7 @@ void Garage_UI::ShowCategory(Types type) {
         Game::currentGarageState = Game::GarageState::Cars;
         Cars->Show();
         Stats->Show(currentCarID);
+        Stats->ReInitStatLines(currentCarID); // the tiers' preview on the bars stays behind with the tiers
         break;
     case Types::giftboxes:
         Game::currentGarageState = Game::GarageState::GiftBoxes;

@@ -60,7 +60,8 @@ TEST_F(GarageFlow, ACarWonOnABossStageIsPresentedWithTheTabsAway) {
     EXPECT_TRUE(person.CanPress("categories/CARS"));
 }
 
-// The stats go out with the tiers, as with any other category, and come back once the cars are in.
+// The stats go out with the tiers, as with any other category, and come back with the cars, without the preview of
+// the next tier on their bars.
 TEST_F(GarageFlow, TheStatsGoOutWithTheTiersAndComeBackWithTheCars) {
     OpenGarage();
     Tab("TUNING");
@@ -71,6 +72,7 @@ TEST_F(GarageFlow, TheStatsGoOutWithTheTiersAndComeBackWithTheCars) {
     RunSeconds(0.45f);
     EXPECT_EQ(*Game::currentGarageState, Game::GarageState::Cars);
     EXPECT_TRUE(stats.GetBool("is_ON"));
+    EXPECT_EQ(garage().UI->Stats->ArmorStat->Slider_Next->FillAmount(), 0) << "the tiers' preview stays with them";
 }
 
 // Each pip beside the car says whether its slot is open, as soon as a tier opens one.
