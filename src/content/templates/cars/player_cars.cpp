@@ -133,7 +133,8 @@ void BuildShowCar(Node& root, const CarModel& model) {
     AnimateJaws(models::AddCar(root, "art", model, models::Detail::Fine));
 }
 
-// The car on the map shrinks away from one level and springs up on the next, with the drive heard between.
+// The car on the map shrinks away from one level and springs up on the next, with the drive heard between; standing,
+// it now and then ("active_01") lunges and bounces on its wheels and looks about, which reads from above.
 void AnimateMapHop(Node& root, Node& art) {
     Animator& animator = root.AddChild(kMapCarHopNode).Add<Animator>();
     animator.AddState("standing");
@@ -141,7 +142,17 @@ void AnimateMapHop(Node& root, Node& art) {
         Sound::PlayOneShot(sounds::kMapTravel);
     });
     animator.AddState("arriving").Scale(art, {{0, 0.05f}, {0.25f, 1, Ease::Overshoot}});
+    animator.AddState("idle")
+        .Move(art, {{0, {}},
+                    {0.14f, {0, 0.3f, 0.35f}, Ease::Out},
+                    {0.28f, {}, Ease::In},
+                    {0.38f, {0, 0.12f, 0}, Ease::Out},
+                    {0.48f, {}, Ease::In}})
+        .Turn(art, {{0, {}}, {0.16f, {0, 22, 0}}, {0.34f, {0, -22, 0}}, {0.5f, {}}});
     animator.AddTransition("standing", "leaving").When("hide");
+    animator.AddTransition("standing", "idle").OnTrigger("active_01");
+    animator.AddTransition("idle", "leaving").When("hide");
+    animator.AddTransition("idle", "standing").AtEnd();
     animator.AddTransition("leaving", "arriving").When("show");
     animator.AddTransition("arriving", "standing").AtEnd();
     // Now and then, as it waits, it bounces on its springs.

@@ -51,6 +51,8 @@ private:
     Quat _targetRot;
     Vec2 _dir;
     Vec2 _prevTochPos;
+    Vec2 _landedAt;           // where the finger came down
+    bool _isDragging = false; // the finger has left the tap zone around where it landed
     bool _touchOnGO = false;
     float _dist = 0;
     float _minDistToRotateEvent = 1;
