@@ -2,6 +2,7 @@
 
 #include "content/cinematics/cinematic_scenes.h"
 #include "content/cinematics/tutorial_level.h"
+#include "content/kit/model/model.h"
 #include "content/kit/ui/shapes.h"
 #include "content/levels/level_builder.h"
 #include "content/models/cars/car_model.h"
@@ -31,6 +32,7 @@
 #include "content/templates/weapons/drones/drone_dressing.h"
 #include "content/templates/weapons/traps/trap_dressing.h"
 #include "content/templates/weapons/weapons.h"
+#include "engine/scene/scenes.h"
 #include "engine/sound/sound.h"
 #include "gameplay/game/layers.h"
 
@@ -74,6 +76,8 @@ void RegisterContent() {
     RegisterLobbyScene();
     RegisterMapScene();
     sounds::RegisterRadio();
+    // A long session would otherwise keep every model it ever showed.
+    Scenes::Settled().Add([] { models::Model::LetGoOfUnusedMeshes(); });
 }
 
 } // namespace gm

@@ -125,12 +125,14 @@ void Engine::PhysicsSteps() {
 void Engine::EndFrame() {
     Services& s = *_services;
     s.Nodes.DestroyDue();
-    s.Loader.CarryOutDue();
+    const bool loaded = s.Loader.CarryOutDue();
     s.Nodes.RunStarts(); // so that nothing is drawn before it has started
     s.Animation.PoseNewcomers();
     s.Widgets.UpdateLayout();
     s.Routines.Sweep();
     s.Nodes.FreeDestroyed();
+    if (loaded)
+        s.Loader.Settled.Fire();
     s.Sounds.Update();
     RethrowStartupError();
 }

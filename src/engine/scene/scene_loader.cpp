@@ -32,7 +32,7 @@ std::vector<SceneLoader::Pending> SceneLoader::TakeDue() {
     return due;
 }
 
-void SceneLoader::CarryOutDue() {
+bool SceneLoader::CarryOutDue() {
     World& world = World::Current();
     RefList<Node> built;
     for (const Pending& request : TakeDue()) {
@@ -52,6 +52,7 @@ void SceneLoader::CarryOutDue() {
         if (root)
             Loaded.Fire(root->Name());
     }
+    return !built.empty();
 }
 
 } // namespace gm

@@ -13,10 +13,12 @@ public:
     enum class Change { LoadSingle, LoadAdditive, Unload };
 
     SceneLoad Request(std::string_view name, Change change, int framesToWait);
-    void CarryOutDue();
+    // True when it built a scene.
+    bool CarryOutDue();
 
     std::map<std::string, Builder, std::less<>> Builders;
     Event<const std::string&> Loaded;
+    Event<> Settled;
 
 private:
     struct Pending {

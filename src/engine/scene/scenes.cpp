@@ -55,4 +55,8 @@ Event<const std::string&>& Scenes::Loaded() {
     return SceneLoader::Current().Loaded;
 }
 
+Event<>& Scenes::Settled() {
+    return SceneLoader::Current().Settled;
+}
+
 } // namespace gm

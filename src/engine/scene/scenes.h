@@ -43,6 +43,8 @@ bool IsLoaded(std::string_view name);
 const std::string& ActiveName();
 // Fires for each loaded scene, after its enable hooks and before its start hooks.
 Event<const std::string&>& Loaded();
+// Fires once a frame that loaded scenes has freed those they replaced: what no scene holds any more can go.
+Event<>& Settled();
 
 } // namespace Scenes
 

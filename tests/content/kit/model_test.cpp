@@ -1,6 +1,8 @@
 #include "content/kit/model/model.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/scenes.h"
 #include "support/engine_test.h"
+#include "support/game_test.h"
 
 namespace gm::models {
 namespace {
@@ -78,6 +80,42 @@ TEST_F(ModelTest, ShapesAndMountsFollowTheirPartOnBothSides) {
         EXPECT_NEAR(Distance(toWorld.TransformPoint(vertex.Position), hand), 0.2f, 1e-3f);
     }
     EXPECT_EQ(Add(crab, "twin", Crab).Get<MeshRenderer>()->GetMesh(), renderer.GetMesh());
+}
+
+class ModelMemoryTest : public GameTest {
+protected:
+    const Model& _shown = Model::Named("test/shown in one scene", [](Builder& m) { m.Box({1, 1, 1}, kRed); });
+
+    ModelMemoryTest() {
+        Scenes::Register("test/with the model", [this](Node& root) { Add(root, "box", _shown); });
+        Scenes::Register("test/without", [](Node&) {});
+    }
+
+    void Show(const std::string& scene) {
+        Scenes::Load(scene);
+        RunFrames(2);
+    }
+};
+
+// A long session would otherwise keep the meshes of every scene it passed through, the planet's among them.
+TEST_F(ModelMemoryTest, AMeshGoesOnceNoSceneShowsItAndComesBackWhenOneDoes) {
+    Show("test/with the model");
+    const std::weak_ptr<const Mesh> first = _shown.mesh();
+    Show("test/with the model"); // loaded again: the new scene holds it before the old one goes
+    EXPECT_EQ(_shown.mesh(), first.lock());
+
+    Show("test/without");
+    EXPECT_TRUE(first.expired());
+    Show("test/with the model");
+    ASSERT_TRUE(_shown.mesh());
+    EXPECT_EQ(_shown.mesh()->Vertices.size(), 24u);
+}
+
+TEST_F(ModelMemoryTest, AMeshHeldOutsideAnySceneStays) {
+    Show("test/with the model");
+    const MeshPtr held = _shown.mesh(); // as a pool of effects holds its debris
+    Show("test/without");
+    EXPECT_EQ(_shown.mesh(), held);
 }
 
 } // namespace

@@ -26,16 +26,40 @@ std::vector<Ref<Node>> AddJoints(Node& root, const std::vector<Joint>& joints) {
     return nodes;
 }
 
+std::unordered_map<ModelFunction, Model>& ModelsOfFunctions() {
+    static std::unordered_map<ModelFunction, Model> models;
+    return models;
+}
+
+std::map<std::string, Model>& ModelsOfNames() {
+    static std::map<std::string, Model> models;
+    return models;
+}
+
 } // namespace
 
 const Model& Model::Of(ModelFunction function) {
-    static std::unordered_map<ModelFunction, Model> models;
-    return models.try_emplace(function, function).first->second;
+    return ModelsOfFunctions().try_emplace(function, function).first->second;
 }
 
 const Model& Model::Named(std::string_view name, Recipe recipe) {
-    static std::map<std::string, Model> models;
-    return models.try_emplace(std::string(name), std::move(recipe)).first->second;
+    return ModelsOfNames().try_emplace(std::string(name), std::move(recipe)).first->second;
+}
+
+void Model::LetGoOfUnusedMeshes() {
+    for (const auto& [function, model] : ModelsOfFunctions())
+        model.LetGoOfMeshesIfUnused();
+    for (const auto& [name, model] : ModelsOfNames())
+        model.LetGoOfMeshesIfUnused();
+}
+
+void Model::LetGoOfMeshesIfUnused() const {
+    for (Version& version : _versions) {
+        for (MeshPtr* mesh : {&version.Visible, &version.Shadow}) {
+            if (mesh->use_count() == 1)
+                mesh->reset();
+        }
+    }
 }
 
 void Model::BuildOn(Node& root, Detail detail) const {

@@ -24,6 +24,9 @@ public:
     static const Model& Of(ModelFunction function);
     // The one Model of a name, for variants of a recipe: Model::Named("house/red", [](Builder& m) { House(m, kRed); }).
     static const Model& Named(std::string_view name, Recipe recipe);
+    // The meshes of those two kinds that nothing outside them holds, such as the planet's once the map is left: a
+    // scene that wants one again bakes it again from its drawing, which is kept.
+    static void LetGoOfUnusedMeshes();
 
     // Makes `root` show the model: one renderer on it, and a descendant for each part and mount.
     void BuildOn(Node& root, Detail detail = Detail::Light) const;
@@ -44,6 +47,7 @@ private:
     };
 
     Version& VersionAt(Detail detail) const { return _versions[static_cast<size_t>(detail)]; }
+    void LetGoOfMeshesIfUnused() const;
 
     Recipe _recipe;
     mutable std::array<Version, 3> _versions;

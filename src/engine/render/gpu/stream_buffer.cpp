@@ -8,20 +8,40 @@ namespace gm::gpu {
 namespace {
 
 constexpr size_t kSoftwareSlice = 3 * 12000; // indices
+// Room kept for a busier scene is given back once the frames have needed less than a quarter of it this many times
+// in a row: the planet's frames need tens of MiB, which the garage after it would otherwise keep for good.
+constexpr int kUsesBeforeShrinking = 120;
+constexpr size_t kRoomAlwaysKept = 256 * 1024; // bytes
+// Beyond this a buffer grows by an eighth instead of a half: three slots of the planet's frames with half as much again
+// would hold a further 16 MiB that the frames never fill.
+constexpr size_t kLargeBuffer = 1024 * 1024; // bytes
+
+size_t RoomFor(size_t size) {
+    return size + (size > kLargeBuffer ? size / 8 : size / 2);
+}
+
+// Whether the storage is far larger than the frames have needed for a while.
+bool OutgrownBy(Room& room, size_t size) {
+    const bool small = room.Capacity > kRoomAlwaysKept && size < room.Capacity / 4;
+    room.SmallUses = small ? room.SmallUses + 1 : 0;
+    return room.SmallUses >= kUsesBeforeShrinking;
+}
 
 // Binds a buffer that can take `size` bytes without waiting for a draw: fresh storage unless it is large enough and
 // no draw still reads it.
-void Prepare(GLenum target, const Object& buffer, size_t& capacity, bool idle, size_t size) {
+void Prepare(GLenum target, const Object& buffer, Room& room, bool idle, size_t size) {
     glBindBuffer(target, buffer.Id());
-    if (size > capacity || !idle) {
-        capacity = std::max(capacity, size + size / 2);
-        glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+    const bool outgrown = OutgrownBy(room, size);
+    if (size > room.Capacity || !idle || outgrown) {
+        room.Capacity = outgrown ? RoomFor(size) : std::max(room.Capacity, RoomFor(size));
+        room.SmallUses = 0;
+        glBufferData(target, static_cast<GLsizeiptr>(room.Capacity), nullptr, GL_STREAM_DRAW);
     }
 }
 
 // Refills in place when the buffer is large enough and no draw still reads it; otherwise asks for fresh storage.
-void Refill(GLenum target, const Object& buffer, size_t& capacity, bool idle, const void* data, size_t size) {
-    Prepare(target, buffer, capacity, idle, size);
+void Refill(GLenum target, const Object& buffer, Room& room, bool idle, const void* data, size_t size) {
+    Prepare(target, buffer, room, idle, size);
     glBufferSubData(target, 0, static_cast<GLsizeiptr>(size), data);
 }
 
@@ -46,7 +66,7 @@ void StreamBuffer::Create(Slot& slot) {
     slot.Layout = Object(Object::Kind::VertexArray);
     slot.Vertices = Object(Object::Kind::Buffer);
     slot.Indices = Object(Object::Kind::Buffer);
-    slot.VertexCapacity = slot.IndexCapacity = 0;
+    slot.VertexRoom = slot.IndexRoom = {};
     slot.DrawsDone = nullptr;
     slot.Context = ContextNumber();
     glBindVertexArray(slot.Layout.Id());
@@ -87,8 +107,8 @@ void StreamBuffer::Upload(const void* vertices, size_t vertexCount, std::span<co
     }
     bool idle = false;
     Slot& slot = TakeSlot(idle);
-    Refill(GL_ARRAY_BUFFER, slot.Vertices, slot.VertexCapacity, idle, vertices, vertexCount * _vertexSize);
-    Refill(GL_ELEMENT_ARRAY_BUFFER, slot.Indices, slot.IndexCapacity, idle, indices.data(), indices.size_bytes());
+    Refill(GL_ARRAY_BUFFER, slot.Vertices, slot.VertexRoom, idle, vertices, vertexCount * _vertexSize);
+    Refill(GL_ELEMENT_ARRAY_BUFFER, slot.Indices, slot.IndexRoom, idle, indices.data(), indices.size_bytes());
 }
 
 void* StreamBuffer::MapVertices(size_t vertexCount) {
@@ -97,7 +117,7 @@ void* StreamBuffer::MapVertices(size_t vertexCount) {
     }
     Slot& slot = TakeSlot(_currentIdle);
     const size_t size = vertexCount * _vertexSize;
-    Prepare(GL_ARRAY_BUFFER, slot.Vertices, slot.VertexCapacity, _currentIdle, size);
+    Prepare(GL_ARRAY_BUFFER, slot.Vertices, slot.VertexRoom, _currentIdle, size);
     // Either no draw reads the storage any more or it is fresh, so there is nothing to wait for.
     return glMapBufferRange(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(size),
                             GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT |
@@ -112,8 +132,7 @@ void StreamBuffer::UploadMapped(size_t vertexCount, std::span<const uint32_t> in
         glFlushMappedBufferRange(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexCount * _vertexSize));
     }
     glUnmapBuffer(GL_ARRAY_BUFFER);
-    Refill(GL_ELEMENT_ARRAY_BUFFER, slot.Indices, slot.IndexCapacity, _currentIdle, indices.data(),
-           indices.size_bytes());
+    Refill(GL_ELEMENT_ARRAY_BUFFER, slot.Indices, slot.IndexRoom, _currentIdle, indices.data(), indices.size_bytes());
 }
 
 void StreamBuffer::Draw(size_t firstIndex, size_t indexCount) const {

@@ -11,6 +11,12 @@
 
 namespace gm::gpu {
 
+// The storage of one of a stream's buffers.
+struct Room {
+    size_t Capacity = 0; // bytes
+    int SmallUses = 0;   // in a row, each needing less than a quarter of it
+};
+
 // One member of a vertex. Its place in the list is its layout(location) in the shader.
 struct Attribute {
     enum Kind { Float, Byte }; // a byte reads as 0 to 1
@@ -50,8 +56,7 @@ public:
 private:
     struct Slot {
         Object Layout, Vertices, Indices;
-        size_t VertexCapacity = 0; // in bytes
-        size_t IndexCapacity = 0;
+        Room VertexRoom, IndexRoom;
         void* DrawsDone = nullptr; // a fence set when the next slot is taken
         int Context = 0;
     };
