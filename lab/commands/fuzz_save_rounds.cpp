@@ -168,7 +168,7 @@ private:
             _problems.push_back(fmt::format("the loss of {} was told {} times", key, told));
     }
 
-    // Whatever the slot number holds, what a session earns is there at the next start.
+    // Whatever the slot number holds, what a run of the game earns is there at the next start.
     void SlotNumber(int number) {
         const std::string& slot = kSlots[static_cast<std::size_t>(number) % std::size(kSlots)];
         _entries[kSlotKey] = "<int>" + slot + "</int>";

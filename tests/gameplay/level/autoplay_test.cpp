@@ -1,9 +1,13 @@
 // Every kind of mission, won as a person would win it, through keys and taps.
 
+#include "engine/storage/disk.h"
 #include "gameplay/save/progress_game.h"
 #include "lab/driver/autopilot.h"
 #include "lab/driver/fixture_levels.h"
+#include "platform/user_folders.h"
 #include "support/level_test.h"
+
+#include <cerrno>
 
 namespace gm {
 namespace {
@@ -21,6 +25,28 @@ TEST_P(EveryMissionKind, IsWonAndPaysOnce) {
     const int rubies = Progress::game().Currency;
     RunSeconds(2);
     EXPECT_EQ(Progress::game().Currency, rubies);
+}
+
+EngineOptions SavingTo(const std::string& folder) {
+    EngineOptions options = RepeatableOptions();
+    options.DataFolder = folder;
+    return options;
+}
+
+class OnAFullDisk : private TemporaryFolder, public LevelTest {
+protected:
+    OnAFullDisk() : LevelTest(SavingTo(Path())) {}
+    ~OnAFullDisk() override { Disk::RefuseWrites(0); }
+};
+
+TEST_F(OnAFullDisk, AWonStageTellsThatNoRubiesReachedTheSave) {
+    ASSERT_TRUE(lab::LoadFixtureLevel(lab::FixtureLevels().front().Name));
+    Disk::RefuseWrites(ENOSPC);
+    const int before = Progress::game().Currency;
+    const lab::Autopilot::Outcome outcome = lab::Autopilot(*this).Play(120);
+    ASSERT_TRUE(outcome.IsWon) << outcome.Trouble;
+    EXPECT_GT(Progress::game().Currency, before) << "the game goes on from memory";
+    EXPECT_EQ(outcome.RubiesEarned, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, EveryMissionKind, testing::ValuesIn(lab::FixtureLevels()),
