@@ -124,22 +124,21 @@ void ArrowToTarget::Search() {
 }
 
 // The first of the list is taken even while it is switched off, which hides the arrow until a nearer one is found.
-// With no list at all, the last distance still decides whether the arrow shows.
+// With no list at all the arrow stays as it was: a mission that hid it keeps it hidden.
 void ArrowToTarget::ChooseNearest() {
-    _targetTransform = nullptr;
-    if (!_targets.empty()) {
-        _targetTransform = _targets.front();
-        _minDistance = _targetTransform ? DistanceTo(*_targetTransform) : kNoTargetDistance;
-        for (const Ref<Node>& target : _targets | std::views::drop(1)) {
-            if (!target || !CanPointAt(*target))
-                continue;
-            if (const float distance = DistanceTo(*target); distance < _minDistance) {
-                _minDistance = distance;
-                _targetTransform = target;
-            }
+    _targetTransform = _targets.empty() ? nullptr : _targets.front();
+    if (_targets.empty())
+        return;
+    float nearest = _targetTransform ? DistanceTo(*_targetTransform) : kNoTargetDistance;
+    for (const Ref<Node>& target : _targets | std::views::drop(1)) {
+        if (!target || !CanPointAt(*target))
+            continue;
+        if (const float distance = DistanceTo(*target); distance < nearest) {
+            nearest = distance;
+            _targetTransform = target;
         }
     }
-    Show(_minDistance >= DistOff);
+    Show(nearest >= DistOff);
 }
 
 float ArrowToTarget::DistanceTo(const Node& target) const {

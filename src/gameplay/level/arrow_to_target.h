@@ -93,8 +93,8 @@ private:
     bool _isActive = false;
     bool _haveCheckPointsBegun = false;
     Quat _rotation;
-    static constexpr float kNoTargetDistance = 100'000'000;
-    float _minDistance = 0; // of the last search; hidden until a search finds something farther than DistOff
+    static constexpr float kNoTargetDistance =
+        100'000'000; // a null first target: the arrow shows, pointing nowhere new
     int _currentFrame = 0;
     int _currentMissionIndex = 0;
     RoutineHandle _rebuild;

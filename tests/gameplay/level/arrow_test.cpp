@@ -1,5 +1,7 @@
 #include "gameplay/level/arrow_to_target.h"
+#include "gameplay/level/objects/finish_button.h"
 #include "gameplay/services/log_count.h"
+#include "lab/driver/fixture_levels.h"
 #include "support/level_test.h"
 
 namespace gm {
@@ -78,6 +80,28 @@ TEST_F(KillMissionArrow, WithNoTargetLeftTheArrowKeepsItsStateAndItsWay) {
 TEST_F(KillMissionArrow, ItsRebuildSaysWhatKindOfMissionItAimsFor) {
     EXPECT_EQ(_aimedAtEnemies.Count(), 1);
 }
+
+class ButtonMissionArrow : public LevelTest, public testing::WithParamInterface<bool> {};
+
+// The arrow waits out the mission's time hidden; then it points at the button only when the mission asks for that.
+TEST_P(ButtonMissionArrow, WaitsHiddenAndThenPointsAtTheButtonOnlyWhenAskedTo) {
+    const bool isAsked = GetParam();
+    FlatLevel::SetMissions({{.MissionType = Kind::ButtonToFinish,
+                             .TargetCount = 1,
+                             .TimeToArrow = 1,
+                             .NeedArrowForMissionButtonToButton = isAsked}},
+                           true);
+    StartLevel([](Node& field) { lab::PlaceObject(field, "finish_button", {20, 20}); });
+    player().CanGo = false;
+    RunSeconds(0.9f);
+    EXPECT_FALSE(player().Arrow->IsActiveSelf());
+    RunSeconds(0.4f);
+    EXPECT_EQ(player().Arrow->IsActiveSelf(), isAsked);
+    const Ref<ButtonForMissionGoToFinishAfterButton> button = FindComponent<ButtonForMissionGoToFinishAfterButton>();
+    EXPECT_EQ(level().ArrowToTargetSystem->Target(), isAsked ? Ref<Node>(button->node()) : nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(AskedOrNot, ButtonMissionArrow, testing::Bool());
 
 } // namespace
 } // namespace gm
