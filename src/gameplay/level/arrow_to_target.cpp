@@ -2,6 +2,8 @@
 
 #include "gameplay/level/arrow_to_target.h"
 
+#include <ranges>
+
 #include "gameplay/cars/civils/car_civil.h"
 #include "gameplay/cars/civils/civil_generator.h"
 #include "gameplay/cars/enemies/car_enemy.h"
@@ -34,6 +36,7 @@ Routine ArrowToTarget::Connect() {
 }
 
 void ArrowToTarget::OnStartLevel() {
+    Show(true);
     ReInit();
     _levelController->Missions->OnCompleteCurrentMission.Add(this, &ArrowToTarget::FinishCurrentMission);
 }
@@ -86,13 +89,16 @@ void ArrowToTarget::OnLateFrame() {
         _currentFrame = 0;
         Search();
     }
-    if (!_targetTransform || !CanPointAt(*_targetTransform)) {
-        Show(false);
-        return;
+    // Without a target it keeps what it showed, and the way it last pointed.
+    if (_targetTransform && _arrowTransform->IsActiveSelf()) {
+        if (!CanPointAt(*_targetTransform)) {
+            Show(false);
+            return;
+        }
+        const Vec3 direction = _targetTransform->Position() - _arrowTransform->Position();
+        if (direction.Length() > kTinyLength)
+            _rotation = Quat::LookRotation(direction);
     }
-    const Vec3 direction = _targetTransform->Position() - _arrowTransform->Position();
-    if (direction.Length() > kTinyLength)
-        _rotation = Quat::LookRotation(direction);
     _arrowTransform->SetRotation(_rotation);
 }
 
@@ -102,9 +108,11 @@ bool ArrowToTarget::CanPointAt(const Node& target) const {
 }
 
 void ArrowToTarget::Search() {
-    if (_arrowTargetType == TargetType::Boss && !_targetTransform)
+    if (_arrowTargetType == TargetType::Boss && !_targetTransform) {
         SetTargetBoss();
-    else if (_arrowTargetType == TargetType::Enemy)
+        return;
+    }
+    if (_arrowTargetType == TargetType::Enemy)
         SetTargets(_levelController->Enemy_Generator->GetAllEnemies());
     else if (_arrowTargetType == TargetType::Civil)
         SetTargets(_levelController->Civil_Generator->GetAllCivils());
@@ -115,19 +123,26 @@ void ArrowToTarget::Search() {
         _targetTransform = Index >= 0 && Index < std::ssize(_targets) ? _targets[Index] : nullptr;
 }
 
+// The first of the list is taken even while it is switched off, which hides the arrow until a nearer one is found.
+// With no list at all the arrow stays as it was: a mission that hid it keeps it hidden.
 void ArrowToTarget::ChooseNearest() {
-    float nearest = kInfinity;
-    _targetTransform = nullptr;
-    for (const Ref<Node>& target : _targets) {
+    _targetTransform = _targets.empty() ? nullptr : _targets.front();
+    if (_targets.empty())
+        return;
+    float nearest = _targetTransform ? DistanceTo(*_targetTransform) : kNoTargetDistance;
+    for (const Ref<Node>& target : _targets | std::views::drop(1)) {
         if (!target || !CanPointAt(*target))
             continue;
-        const float distance = Distance(target->Position(), _arrowTransform->Position());
-        if (distance < nearest) {
+        if (const float distance = DistanceTo(*target); distance < nearest) {
             nearest = distance;
             _targetTransform = target;
         }
     }
-    Show(_targetTransform && nearest >= DistOff);
+    Show(nearest >= DistOff);
+}
+
+float ArrowToTarget::DistanceTo(const Node& target) const {
+    return Distance(target.Position(), _arrowTransform->Position());
 }
 
 } // namespace gm

@@ -63,6 +63,7 @@ private:
     bool CanPointAt(const Node& target) const;
     void Search();
     void ChooseNearest();
+    float DistanceTo(const Node& target) const;
 
     // arrow_to_target_missions.cpp
     Routine Rebuild();
@@ -92,6 +93,8 @@ private:
     bool _isActive = false;
     bool _haveCheckPointsBegun = false;
     Quat _rotation;
+    static constexpr float kNoTargetDistance =
+        100'000'000; // a null first target: the arrow shows, pointing nowhere new
     int _currentFrame = 0;
     int _currentMissionIndex = 0;
     RoutineHandle _rebuild;

@@ -40,7 +40,6 @@ Routine ArrowToTarget::Rebuild() {
     }
     co_await AimAt(*mission);
     _isActive = true;
-    _currentFrame = MaxFrameToFindTarget + 1; // search at once
 }
 
 Routine ArrowToTarget::AimAt(LevelsConfig::Mission mission) {
@@ -52,14 +51,23 @@ Routine ArrowToTarget::AimAt(LevelsConfig::Mission mission) {
     case Kind::ButtonToFinish: co_await AimAtButton(mission); break;
     case Kind::HelpFriend: co_await AimAtFriendOrFuel(); break;
     // Each search fetches the targets of these three.
-    case Kind::EmemyKilled: _arrowTargetType = TargetType::Enemy; break;
+    case Kind::EmemyKilled:
+        Log::Info("Ememy");
+        _arrowTargetType = TargetType::Enemy;
+        break;
     case Kind::CivilKilled: _arrowTargetType = TargetType::Civil; break;
-    case Kind::BossKilled: _arrowTargetType = TargetType::Boss; break;
+    case Kind::BossKilled:
+        _arrowTargetType = TargetType::Boss;
+        Log::Info("BossKilled");
+        SetTargetBoss();
+        break;
     case Kind::ObjMoveDestroy:
+        Log::Info("ObjMoveDestroy");
         SetTargets(MoveToDestroyObjects->GetMoveToDestroyObjects());
         _arrowTargetType = TargetType::ObjMoveDestroy;
         break;
     case Kind::DestructObject:
+        Log::Info("DestructObject");
         SetTargets(DestructObjects->GetDestructObjects());
         _arrowTargetType = TargetType::DestructObject;
         break;
@@ -73,6 +81,7 @@ Routine ArrowToTarget::AimAt(LevelsConfig::Mission mission) {
 }
 
 void ArrowToTarget::AimAtRubies() {
+    Log::Info("Ruby");
     _arrowTargetType = TargetType::Ruby;
     const RefList<CollectibleObject>& all = CollectibleObjects->GetAllCollectible();
     for (const Ref<CollectibleObject>& pickup : all) {
@@ -94,6 +103,8 @@ void ArrowToTarget::AimAtKeyOrPanel() {
     using State = FinishHeliportControlPanel::ControlPanelState;
     const Ref<FinishHeliportControlPanel> panel = _levelController->finishHeliportControlPanel;
     const State state = panel ? panel->GetControlPanelState() : State::None;
+    Log::Info("FindKey");
+    EnableArrow();
     if (state == State::WaitForCard && _levelController->Player->CardKeysInBaskets.empty())
         SetTargetCardKey_OR_EnemiesWithCardKey();
     else if (state == State::WaitForCard || state == State::WaitForPlayer)
@@ -104,6 +115,7 @@ Routine ArrowToTarget::AimAtButton(LevelsConfig::Mission mission) {
     Show(false);
     if (mission.TimeToArrow > kShortestWait)
         co_await Seconds(mission.TimeToArrow);
+    Log::Info("ButtonToFinish");
     if (mission.NeedArrowForMissionButtonToButton)
         SetTargets(FindComponents<ButtonForMissionGoToFinishAfterButton>());
     _arrowTargetType = TargetType::ButtonToFinish;
@@ -112,6 +124,7 @@ Routine ArrowToTarget::AimAtButton(LevelsConfig::Mission mission) {
 Routine ArrowToTarget::AimAtFriendOrFuel() {
     using Friend = FriendCopter_ForMissionGas_HelpFriend;
     using enum Friend::FriendCopterState;
+    Log::Info("HelpFriend");
     _arrowTargetType = TargetType::MissionFriend;
     const Ref<Friend> copter = FindComponent<Friend>();
     const auto state = copter ? copter->GetFriendCopterState() : None;
@@ -120,6 +133,7 @@ Routine ArrowToTarget::AimAtFriendOrFuel() {
     } else if (state == WaitForPlayer) {
         SetArrowTarget(nullptr);
         co_await Seconds(kSecondsUntilFriendCalls);
+        EnableArrow();
         SetTargetFriend();
     }
 }

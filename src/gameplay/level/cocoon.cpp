@@ -77,10 +77,15 @@ Routine Cocoon::Hatch() {
     Open();
     if (!Level_Controller::Instance()->Enemy_Generator->StopALLgeneration) {
         CreateEnemy();
-        co_await Seconds(kSecondsUntilEnemyWakes);
-        ActivateEnemy();
+        StartRoutine(WakeEnemy());
     }
+    // The bottom's five seconds count from the opening, whether or not an enemy came out.
     ScaleScrapBottomTo(0, [this] { OnHidden(); });
+}
+
+Routine Cocoon::WakeEnemy() {
+    co_await Seconds(kSecondsUntilEnemyWakes);
+    ActivateEnemy();
 }
 
 void Cocoon::Open() {

@@ -43,6 +43,7 @@ private:
     Routine Rescale(Ref<Node> part, float target, Action<> onEnd);
     Routine ShrinkScrapBottom(float target, Action<> onEnd);
     Routine Hatch();
+    Routine WakeEnemy();
     void Open();
     void CreateEnemy();
     void RemoveEnemy();

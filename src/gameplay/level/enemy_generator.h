@@ -58,8 +58,8 @@ private:
     // enemy_generator_waves.cpp
     Routine RunWaves();
     Routine WaitForWave(int seconds, bool endsWhenAllAreDead);
-    Routine RunWave(const LevelsConfig::Wave* wave);
-    void AdvanceWave();
+    Routine RunWave(const LevelsConfig::Wave* wave, bool& hasStopped);
+    void EndWave();
     void SpawnBoss();
     void Gnr(const LevelsConfig::Wave& wave);
     void BringIn(Car_Enemy& car, int gateRule);

@@ -30,13 +30,11 @@ Routine EnemyGenerator::RunWaves() {
             co_return;
         if (GenerateEnemy) {
             hasAWaveBegun = true;
-            co_await RunWave(&wave);
-            CloseGates();
-            if (StopALLgeneration) {
-                Log::Info("!!! Enemy Generator!  StopALLgeneration  !!!!");
+            bool hasStopped = false;
+            co_await RunWave(&wave, hasStopped);
+            if (hasStopped)
                 co_return;
-            }
-            AdvanceWave();
+            EndWave();
         }
         if (Time::FrameCount() == firstFrame)
             co_await NextFrame(); // an empty wave must not hang the game
@@ -52,23 +50,30 @@ Routine EnemyGenerator::WaitForWave(int seconds, bool endsWhenAllAreDead) {
     }
 }
 
-Routine EnemyGenerator::RunWave(const LevelsConfig::Wave* wave) {
+// A stop is noticed only when the next enemy is due, so a wave that has spawned its last still ends as a wave.
+Routine EnemyGenerator::RunWave(const LevelsConfig::Wave* wave, bool& hasStopped) {
     for (int left = wave->EnemyCount; left > 0; --left) {
         co_await Seconds(wave->SecToNextCar_inWave);
         while (GetEnemyCount() >= _maxEnemyOnLevel && !StopALLgeneration)
             co_await Seconds(kSecondsBetweenTriesWhenFull);
-        if (StopALLgeneration)
+        if (StopALLgeneration) {
+            Log::Info("!!! Enemy Generator!  StopALLgeneration  !!!!");
+            CloseGates();
+            hasStopped = true;
             co_return;
+        }
         Gnr(*wave);
         ++_gnrEnemyCounter;
     }
 }
 
-void EnemyGenerator::AdvanceWave() {
-    Log::Info("!!! Enemy Generator!  End Wave _gnrEnemyCounter {}", _gnrEnemyCounter);
-    if (_wavesCounter + 1 < std::ssize(_wavesInfo))
+void EnemyGenerator::EndWave() {
+    const bool wasLast = _wavesCounter + 1 >= std::ssize(_wavesInfo);
+    if (!wasLast)
         ++_wavesCounter;
-    else
+    Log::Info("!!! Enemy Generator!  End Wave _gnrEnemyCounter {}", _gnrEnemyCounter);
+    CloseGates();
+    if (wasLast)
         Log::Info("!!! Enemy Generator! Last Wave ReInit!  _wavesCounter = {}", _wavesCounter);
 }
 

@@ -17,7 +17,7 @@
 namespace gm {
 namespace {
 
-constexpr float kRubyThrow = 2.5f; // units a second
+constexpr float kRubyThrow = 2.5f; // an impulse: the heavier the ruby, the shorter its hop
 constexpr float kSecondsUntilRubyIsCollectable = 0.45f;
 
 } // namespace
@@ -64,8 +64,7 @@ Routine Level_Controller::SpawnRuby_Cor(Vec3 point) {
     node->SetLayer(Layers::kScrap);
     ruby->ColliderTrigger->SetEnabled(false);
     if (ruby->RB)
-        ruby->RB->AddForce(Vec3{Random().Value(), 1, Random().Range(0.5f, 1.f)} * kRubyThrow,
-                           ForceMode::VelocityChange);
+        ruby->RB->AddForce(Vec3{Random().Value(), 1, Random().Range(0.5f, 1.f)} * kRubyThrow, ForceMode::Impulse);
     else
         Log::Error("the ruby {} has no rigid body", node->Name());
 

@@ -41,6 +41,15 @@ TEST_F(CocoonHatching, ACocoonReleasesItsEnemyAfterFiveAndAHalfSeconds) {
     EXPECT_FALSE(hatched.Body_RB->IsKinematic());
 }
 
+// The broken bottom lies five seconds from the opening and then shrinks for half a second, while the enemy wakes.
+TEST_F(CocoonHatching, TheBrokenBottomIsGoneFiveAndAHalfSecondsAfterTheOpening) {
+    const Ref<Node> object = Lay().node();
+    RunSeconds(5.5f + 5.45f);
+    EXPECT_TRUE(object);
+    RunSeconds(0.15f);
+    EXPECT_FALSE(object);
+}
+
 TEST_F(CocoonHatching, ACocoonRammedWhileGrowingOrOpeningAfterTheWavesStoppedReleasesNothing) {
     for (const bool rammed : {true, false}) {
         SCOPED_TRACE(rammed ? "rammed" : "the waves stopped");

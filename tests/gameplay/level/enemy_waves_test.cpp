@@ -1,5 +1,6 @@
 // The waves of enemies: how many come at once, in what order, and what comes after the last wave.
 
+#include "gameplay/services/log_count.h"
 #include "support/level_test.h"
 
 namespace gm {
@@ -68,6 +69,17 @@ TEST_F(EnemyWaves, TheDelayBeforeAWaveRunsAFifthFastAndEndsEarlyOnceAllAreDead) 
 
     Kill(*enemies().GetAllEnemies().front());
     EXPECT_TRUE(RunUntil([] { return Live() > 0; }, 0.2f)) << "the second wave waited out its delay";
+}
+
+// The loop learns of a stop when its next enemy is due: a wave that has none to bring ends as a wave all the same.
+TEST_F(EnemyWaves, AStopIsNoticedOnlyWhenAnEnemyIsDue) {
+    const LogCount waveEnds("End Wave"), stops("StopALLgeneration  !!!!");
+    StartWaves({Wave(Enemy::enemy_01_01, 0, 1), Wave(Enemy::enemy_01_01, 1, 1)}, 5);
+    enemies().StopALLgeneration = true;
+    RunSeconds(2);
+    EXPECT_EQ(waveEnds.Count(), 1);
+    EXPECT_EQ(stops.Count(), 1);
+    EXPECT_EQ(Live(), 0u);
 }
 
 TEST_F(EnemyWaves, AWaveComesThroughTheGateItsRuleNames) {

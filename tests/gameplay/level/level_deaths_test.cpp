@@ -3,6 +3,7 @@
 #include "content/kit/pool_builder.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
 #include "gameplay/game/layers.h"
 #include "gameplay/hud/hud_controller.h"
 #include "gameplay/hud/hud_facade.h"
@@ -14,7 +15,17 @@
 namespace gm {
 namespace {
 
-using LevelDeaths = LevelTest;
+class LevelDeaths : public LevelTest {
+protected:
+    // The one ruby lying by the car, or null.
+    static Ref<CollectibleObject> RubyNear(const Car& car) {
+        RefList<CollectibleObject> near = FindComponents<CollectibleObject>();
+        std::erase_if(near, [&](const Ref<CollectibleObject>& pickup) {
+            return !pickup->node().IsActive() || Distance(pickup->node().Position(), car.node().Position()) > 4;
+        });
+        return near.size() == 1 ? near.front() : nullptr;
+    }
+};
 
 TEST_F(LevelDeaths, AKillTenUnitsOffOrMoreIsShoutedAsHidden) {
     StartLevel();
@@ -35,12 +46,9 @@ TEST_F(LevelDeaths, ARubyFromADeadCarCanBeTakenAfterNearlyHalfASecond) {
     Car_Enemy& enemy = AddEnemy({0, 0, 30});
     Kill(enemy);
     RunFrames();
-    RefList<CollectibleObject> near = FindComponents<CollectibleObject>();
-    std::erase_if(near, [&](const Ref<CollectibleObject>& pickup) {
-        return !pickup->node().IsActive() || Distance(pickup->node().Position(), enemy.node().Position()) > 4;
-    });
-    ASSERT_EQ(near.size(), 1u);
-    CollectibleObject& ruby = *near.front();
+    const Ref<CollectibleObject> dropped = RubyNear(enemy);
+    ASSERT_TRUE(dropped);
+    CollectibleObject& ruby = *dropped;
     const auto isTakable = [&] {
         return ruby.node().Layer() == Layers::kPickup && ruby.ColliderTrigger->IsEnabled() &&
                level().CollectibleObjects->ExistInList(ruby);
@@ -50,6 +58,23 @@ TEST_F(LevelDeaths, ARubyFromADeadCarCanBeTakenAfterNearlyHalfASecond) {
     EXPECT_FALSE(isTakable());
     RunSeconds(0.06f);
     EXPECT_TRUE(isTakable());
+}
+
+// The throw is an impulse of 2.5 up: a ruby of mass 4 leaves at a little over half a unit a second.
+TEST_F(LevelDeaths, ARubyIsThrownUpByAnImpulseThatItsMassSlows) {
+    StartLevel();
+    Car_Enemy& enemy = AddEnemy({0, 0, 30});
+    Kill(enemy);
+    const Ref<CollectibleObject> ruby = RubyNear(enemy);
+    ASSERT_TRUE(ruby && ruby->RB);
+    const Ref<RigidBody> body = ruby->RB;
+    float fastestUp = 0;
+    for (int step = 0; step < 5; ++step) {
+        RunFrames();
+        fastestUp = std::max(fastestUp, body->Velocity().y);
+    }
+    EXPECT_GT(fastestUp, 0.2f);
+    EXPECT_LT(fastestUp, 2.5f / body->Mass() + 0.05f);
 }
 
 } // namespace
