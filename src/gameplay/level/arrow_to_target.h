@@ -93,8 +93,8 @@ private:
     bool _isActive = false;
     bool _haveCheckPointsBegun = false;
     Quat _rotation;
-    static constexpr float kNoTargetDistance =
-        100'000'000; // a null first target: the arrow shows, pointing nowhere new
+    // How far a null first target counts as: the arrow shows, and keeps the way it last pointed.
+    static constexpr float kNoTargetDistance = 100'000'000;
     int _currentFrame = 0;
     int _currentMissionIndex = 0;
     RoutineHandle _rebuild;

@@ -1,4 +1,6 @@
 #include "content/kit/pool_builder.h"
+#include "content/sounds/sound_paths.h"
+#include "engine/core/time.h"
 #include "engine/particles/trail_renderer.h"
 #include "engine/scene/template.h"
 #include "engine/sound/sound.h"
@@ -123,6 +125,49 @@ TEST_F(Turret, AnEmptySlotClearsTheConnectorAndAMissingGunIsNotHalfBuilt) {
     EXPECT_FALSE(turret.IsGunEquiped());
     EXPECT_EQ(turret.Guns.front().Connector->ChildCount(), 0);
 }
+
+// A gun's volleys against a target that stands still, as frames between their first shots.
+struct VolleyCase {
+    const char* Name;
+    float Period, WindUp;
+    int Burst;       // shots a volley; 0 is one shot
+    int FramesApart; // from one volley's first shot to the next one's
+};
+
+class Volleys : public WeaponArena, public testing::WithParamInterface<VolleyCase> {};
+
+TEST_P(Volleys, ComeEveryPeriodAndBurstAndOneFrame) {
+    const VolleyCase& volley = GetParam();
+    Car_Enemy& enemy = Target({0, 0, 6}, Hit::Bullet);
+    Node& mount = arena().AddChild("gun");
+    mount.SetPosition({0, 1, 0});
+    auto& gun = mount.Add<Gun_Controller>();
+    gun.GNRpoint = mount;
+    gun.Init(Pool::BulletType::Bullet_Gun_01, volley.Period, 1, 10);
+    gun.freezTimeBeforeShoot = volley.WindUp;
+    gun.LineBullets = volley.Burst;
+    gun.TimeInLineToNext = 0.1f;
+    gun.referenceSound = sounds::kGunTank;
+    gun.SetTarget(enemy.node(), 6);
+    gun.Activate(true);
+
+    std::vector<int64_t> shots;
+    const int64_t start = Time::FrameCount();
+    for (int played = 0; shots.size() < 2 * static_cast<std::size_t>(std::max(volley.Burst, 1));) {
+        ASSERT_LT(Time::FrameCount() - start, 60 * 5) << "the gun stopped firing";
+        RunFrames();
+        if (const int now = Sound::TimesPlayed(gun.referenceSound); now > played) {
+            shots.push_back(Time::FrameCount());
+            played = now;
+        }
+    }
+    EXPECT_EQ(shots[std::max(volley.Burst, 1)] - shots[0], volley.FramesApart) << volley.Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Guns, Volleys,
+                         testing::Values(VolleyCase{"a burst of three", 1, 0, 3, 78 + 1},
+                                         VolleyCase{"a wind-up longer than the period", 0.5f, 1, 0, 60 + 1}),
+                         [](const auto& info) { return std::string(info.param.Burst ? "Burst" : "LongWindUp"); });
 
 class Bullets : public WeaponArena {
 protected:

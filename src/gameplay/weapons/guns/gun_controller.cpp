@@ -45,7 +45,9 @@ Routine Gun_Controller::ShootDelayer() {
         if (mayFire)
             co_await Volley();
         co_await NextFrame();
-        co_await Seconds(std::max(ShootingRate_Sec - freezTimeBeforeShoot, 0.f));
+        // Even a wait of nothing lasts a frame: a wind-up that takes the whole period leaves only the frame above.
+        if (const float rest = ShootingRate_Sec - freezTimeBeforeShoot; rest > 0)
+            co_await Seconds(rest);
     }
 }
 

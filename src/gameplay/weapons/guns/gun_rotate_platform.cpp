@@ -127,6 +127,7 @@ Routine Gun_RotatePlatform::CheckTarget() {
         Target = nullptr;
         const RefList<Car_Enemy> enemies = _enemyGenerator ? _enemyGenerator->GetAllEnemies() : RefList<Car_Enemy>{};
         for (const Ref<Car_Enemy>& car : enemies) {
+            // A car handed back to the pool is no target: the guns would hold fire at it while a live one drives by.
             if (!car || car->IsDeath || !car->node().IsActive())
                 continue;
             const float distance = Distance(node().Position(), car->node().Position());
