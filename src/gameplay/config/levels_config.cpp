@@ -21,11 +21,15 @@ std::vector<LevelsConfig::PackAndLevel> LevelsWhere(const LevelsConfig& config, 
 }
 
 // The search for the box takes the place of the first mission; the others keep only their kind and target.
+// Built up rather than edited, so that a first stage without missions still gets its search.
 LevelsConfig::Stage BoxHuntFrom(const LevelsConfig::Stage& first) {
-    LevelsConfig::Stage hunt = first;
-    for (LevelsConfig::Mission& mission : hunt.Missions)
-        mission = {.MissionType = mission.MissionType, .TargetCount = mission.TargetCount};
-    hunt.Missions.at(0) = {.MissionType = Missions_Level::Type::FindBox_onLevel, .TargetCount = 1};
+    LevelsConfig::Stage hunt{.GenerationInfinitely = first.GenerationInfinitely,
+                             .MaxEnemyOnStage = first.MaxEnemyOnStage,
+                             .RewardCurrency = first.RewardCurrency,
+                             .Missions = {{.MissionType = Missions_Level::Type::FindBox_onLevel, .TargetCount = 1}}};
+    for (size_t i = 1; i < first.Missions.size(); ++i)
+        hunt.Missions.push_back(
+            {.MissionType = first.Missions[i].MissionType, .TargetCount = first.Missions[i].TargetCount});
     return hunt;
 }
 

@@ -1,5 +1,6 @@
 #include "gameplay/services/notification_wrapper.h"
 
+#include "engine/core/global.h"
 #include "engine/text/localization.h"
 #include "gameplay/save/progress_game.h"
 #include "platform/notifications.h"
@@ -9,6 +10,8 @@ namespace {
 
 constexpr int kChannelCount = 4;
 constexpr int kHighImportance = 4;
+
+Global<bool> g_isListening;
 
 std::string ChannelId(int number) {
     return fmt::format("channel{}", number);
@@ -30,7 +33,9 @@ void OnNotificationReceived(int id, std::string channel, LocalNotifications::Not
 void NotificationWrapper::InitAndroid() {
     for (int number = 0; number < kChannelCount; ++number)
         RegistrationChannel(ChannelId(number), fmt::format("Default channel {}", number));
-    LocalNotifications::OnReceived(OnNotificationReceived);
+    // Every pass through the start comes here; a second listener would drop a second record of the same id.
+    if (!std::exchange(*g_isListening, true))
+        LocalNotifications::OnReceived(OnNotificationReceived);
     ClearAll();
 }
 

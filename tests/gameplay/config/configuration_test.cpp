@@ -68,6 +68,11 @@ TEST_F(Configuration, TheMapsBoxTurnsOnlyItsOwnLevelIntoAHunt) {
     EXPECT_EQ(cleanUp.TimeToArrow, 90);
     EXPECT_EQ(&level.GetStage(0, 1).GetMission(1), &cleanUp);
     EXPECT_EQ(level.Stages[0].Missions[0].MissionType, Kind::FindKey);
+
+    // A first stage with no missions still hides the box.
+    level.Stages[0].Missions.clear();
+    ASSERT_EQ(level.GetStage(0, 1).Missions.size(), 1u);
+    EXPECT_EQ(level.GetStage(0, 1).GetMission(0).MissionType, Kind::FindBox_onLevel);
 }
 
 TEST_F(Configuration, LookupsThatMissSaySoAndFallBack) {

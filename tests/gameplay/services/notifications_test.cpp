@@ -58,6 +58,21 @@ TEST_F(Notifications, OneDeliveredWhileTheGameRunsTakesItsRecordAlong) {
     EXPECT_NE(game.LocalNotifications[0].id, id);
 }
 
+// Each pass through the start sets the channels up again, and must not listen twice.
+TEST_F(Notifications, ADeliveryTakesOneRecordHoweverOftenTheGameStarted) {
+    NotificationWrapper::InitAndroid();
+    NotificationWrapper::InitAndroid();
+    Progress::Game& game = Progress::game();
+    const int id = Schedule(1);
+    game.LocalNotifications.push_back({.id = id, .idChanel = "channel0", .Text = "a"});
+    game.LocalNotifications.push_back({.id = id, .idChanel = "channel0", .Text = "b"});
+    const LogCount removed("REMOVE NOTIFI EVENT");
+    RunSeconds(2);
+    ASSERT_EQ(game.LocalNotifications.Count(), 1);
+    EXPECT_EQ(game.LocalNotifications[0].Text, "b");
+    EXPECT_EQ(removed.Count(), 1);
+}
+
 TEST_F(Notifications, ClearRemovesOnlyTheFirstRecordOfAnId) {
     Progress::Game& game = Progress::game();
     game.LocalNotifications.push_back({.id = 7, .Text = "a"});
