@@ -194,6 +194,16 @@ void UI_DailyBonus::OnDisable() {
 }
 
 void UI_DailyBonus::ReInit() {
+    StopRoutine(_tiles);
+    _tiles = StartRoutine(RefreshTilesNextFrame());
+}
+
+Routine UI_DailyBonus::RefreshTilesNextFrame() {
+    co_await NextFrame();
+    RefreshTiles();
+}
+
+void UI_DailyBonus::RefreshTiles() {
     const bool can = DailyBonusRules::IsCurrentDayCanGet();
     const int days = DailyBonusRules::DayCount();
     for (int i = 0; i < int(UI_ItemDailyBonuses.size()); ++i) {
@@ -204,8 +214,6 @@ void UI_DailyBonus::ReInit() {
         if (i < days)
             tile->Init(i + 1, can && Progress::game().DaysCollected_DailyBonus == i);
     }
-    if (const Ref<Map_Controller> map = Map_Controller::Instance())
-        map->RefreshMarkers();
 }
 
 void UI_DailyBonus::OnPress_Day(int day) {
@@ -235,6 +243,8 @@ void UI_DailyBonus::ShowBigDailyBonus() {
     // Credited before it is shown: a double tap finds the day taken, and a quit loses nothing.
     const std::optional<Bonus> given = DailyBonusRules::TakeDailyBonus_Successfully();
     ReInit();
+    if (const Ref<Map_Controller> map = Map_Controller::Instance())
+        map->RefreshMarkers();
     if (!given)
         return;
     ShowBig(*given);

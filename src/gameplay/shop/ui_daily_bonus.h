@@ -61,12 +61,15 @@ public:
     void GetDailyBonus();
     // With `successfuly`, the wait is waived and the next day is taken at once.
     void ContinueDailyBonus_Successfuly(bool successfuly);
+    // Refreshes the tiles a frame later.
     void ReInit();
     bool IsShowed() const { return _isShowed; }
 
 private:
     void OnDisable() override;
     Routine Countdown();
+    Routine RefreshTilesNextFrame();
+    void RefreshTiles();
     void ShowBigDailyBonus();
     void ShowBig(const DailyBonusConfig::DailyBonusByDayArr::DailyBonusByDay& bonus);
     Routine HideBigAfterBoxes();
@@ -78,6 +81,7 @@ private:
     bool _isShowed_BIG_DailyBonus = false;
     RoutineHandle _timer;
     RoutineHandle _bigTimer;
+    RoutineHandle _tiles;
 };
 
 } // namespace gm
