@@ -11,6 +11,7 @@
 #include "gameplay/config/game_constants.h"
 #include "gameplay/game/countdown_text.h"
 #include "gameplay/game/game.h"
+#include "gameplay/game/game_funcs.h"
 #include "gameplay/garage/gadgets_get_infos.h"
 #include "gameplay/map/map_controller.h"
 #include "gameplay/map/map_ui.h"
@@ -193,14 +194,12 @@ void UI_DailyBonus::OnDisable() {
     StopRoutine(_bigTimer);
 }
 
+// On the shared helper: the window may be asked while its node is switched off, where it can start no routine.
 void UI_DailyBonus::ReInit() {
-    StopRoutine(_tiles);
-    _tiles = StartRoutine(RefreshTilesNextFrame());
-}
-
-Routine UI_DailyBonus::RefreshTilesNextFrame() {
-    co_await NextFrame();
-    RefreshTiles();
+    GameFuncs::Instance().DoActionAfterFrame(1, [panel = Ref<UI_DailyBonus>(this)] {
+        if (panel)
+            panel->RefreshTiles();
+    });
 }
 
 void UI_DailyBonus::RefreshTiles() {

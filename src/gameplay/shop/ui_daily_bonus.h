@@ -68,7 +68,6 @@ public:
 private:
     void OnDisable() override;
     Routine Countdown();
-    Routine RefreshTilesNextFrame();
     void RefreshTiles();
     void ShowBigDailyBonus();
     void ShowBig(const DailyBonusConfig::DailyBonusByDayArr::DailyBonusByDay& bonus);
@@ -81,7 +80,6 @@ private:
     bool _isShowed_BIG_DailyBonus = false;
     RoutineHandle _timer;
     RoutineHandle _bigTimer;
-    RoutineHandle _tiles;
 };
 
 } // namespace gm
