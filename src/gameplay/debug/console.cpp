@@ -14,6 +14,8 @@ void Console::OnStart() {
 
 int Console::fixedSizeX() {
     if (_fixedSizeX == 0) {
+        // The width of the view the text sits in, not the screen's: our console is a window narrower than the
+        // screen, and lines as wide as the screen would run out of it.
         const Widget* parent = text->widget().Parent();
         _fixedSizeX = ToInt(parent ? parent->Width() : text->widget().Width());
     }

@@ -57,7 +57,7 @@ void TutorSkip() {
     game.Tutorial_StartLevel_Compleate = true;
     game.Tutorial_StateID = kSkippedTutorialStep;
     game.Tutorial_Cocoon_Cinematic_Compleate = true;
-    game.Tutorial_Players_CinematicShowed = game.Tutorial_Players_CinematicAtMapShowed = true;
+    game.Tutorial_Players_CinematicShowed = true;
 }
 
 void GenerateBox() {

@@ -11,6 +11,7 @@
 #include "gameplay/config/game_constants.h"
 #include "gameplay/game/countdown_text.h"
 #include "gameplay/game/game.h"
+#include "gameplay/game/game_funcs.h"
 #include "gameplay/garage/gadgets_get_infos.h"
 #include "gameplay/map/map_controller.h"
 #include "gameplay/map/map_ui.h"
@@ -193,7 +194,15 @@ void UI_DailyBonus::OnDisable() {
     StopRoutine(_bigTimer);
 }
 
+// On the shared helper: the window may be asked while its node is switched off, where it can start no routine.
 void UI_DailyBonus::ReInit() {
+    GameFuncs::Instance().DoActionAfterFrame(1, [panel = Ref<UI_DailyBonus>(this)] {
+        if (panel)
+            panel->RefreshTiles();
+    });
+}
+
+void UI_DailyBonus::RefreshTiles() {
     const bool can = DailyBonusRules::IsCurrentDayCanGet();
     const int days = DailyBonusRules::DayCount();
     for (int i = 0; i < int(UI_ItemDailyBonuses.size()); ++i) {
@@ -204,8 +213,6 @@ void UI_DailyBonus::ReInit() {
         if (i < days)
             tile->Init(i + 1, can && Progress::game().DaysCollected_DailyBonus == i);
     }
-    if (const Ref<Map_Controller> map = Map_Controller::Instance())
-        map->RefreshMarkers();
 }
 
 void UI_DailyBonus::OnPress_Day(int day) {
@@ -235,6 +242,8 @@ void UI_DailyBonus::ShowBigDailyBonus() {
     // Credited before it is shown: a double tap finds the day taken, and a quit loses nothing.
     const std::optional<Bonus> given = DailyBonusRules::TakeDailyBonus_Successfully();
     ReInit();
+    if (const Ref<Map_Controller> map = Map_Controller::Instance())
+        map->RefreshMarkers();
     if (!given)
         return;
     ShowBig(*given);

@@ -61,12 +61,14 @@ public:
     void GetDailyBonus();
     // With `successfuly`, the wait is waived and the next day is taken at once.
     void ContinueDailyBonus_Successfuly(bool successfuly);
+    // Refreshes the tiles a frame later.
     void ReInit();
     bool IsShowed() const { return _isShowed; }
 
 private:
     void OnDisable() override;
     Routine Countdown();
+    void RefreshTiles();
     void ShowBigDailyBonus();
     void ShowBig(const DailyBonusConfig::DailyBonusByDayArr::DailyBonusByDay& bonus);
     Routine HideBigAfterBoxes();

@@ -350,6 +350,14 @@ void UI_TopPane::LeaveSlots() {
     Show(false, false);
 }
 
+void UI_TopPane::LeaveGarageOrSlots() {
+    if (_slots && !_tutorialActive && !Progress::game().isSkippedTutorial)
+        LeaveSlots();
+    else
+        Game::LoadScene(Game::IsCanShowGatorUFOCinematic() ? Game::Scenes::gator_ufo : Game::Scenes::Map, State::Map,
+                        true);
+}
+
 void UI_TopPane::ExitPress() {
     const Ref<Map_UI> map = MapInterface();
     switch (Game::currentState) {
@@ -371,11 +379,14 @@ void UI_TopPane::ExitPress() {
     case State::DailyBonus:
     case State::WeeklyMissions: CloseOpenCategory(); break;
     case State::Garage:
-        if (_slots && !_tutorialActive && !Progress::game().isSkippedTutorial)
-            LeaveSlots();
-        else
-            Game::LoadScene(Game::IsCanShowGatorUFOCinematic() ? Game::Scenes::gator_ufo : Game::Scenes::Map,
-                            State::Map, true);
+        // A second press within that frame (the key and the button together) would otherwise leave the slots and then
+        // the garage as well.
+        if (_garageExit.IsRunning())
+            break;
+        _garageExit = GameFuncs::Instance().DoActionAfterFrame(1, [pane = Ref<UI_TopPane>(this)] {
+            if (pane)
+                pane->LeaveGarageOrSlots();
+        });
         break;
     case State::TestRoom:
         if (const Ref<Garage_Controller> garage = Garage_Controller::Instance())

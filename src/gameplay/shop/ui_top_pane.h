@@ -79,6 +79,7 @@ private:
     void ShowForState(Game::GameState state);
     void ShowGarageExit(bool previousSlots);
     void LeaveSlots();
+    void LeaveGarageOrSlots();
     Routine CountTo(Counter counter, int from, int to, bool delay);
     Routine SwapBackAndExit();
     Routine VipCountdown();
@@ -92,6 +93,7 @@ private:
     RoutineHandle _counting[8]; // a new count of a counter replaces the one still running
     bool _isInit = false;
     RoutineHandle _timerCorut;
+    RoutineHandle _garageExit; // the garage's exit acts a frame after the press
     DateTime _dateTime_ToEnd;
     Game::Scenes _currensyGameScene = Game::Scenes::none;
     bool _tutorialActive = false;

@@ -86,7 +86,12 @@ TEST_F(Cheats, TheRowsChangeTheProgressInPlace) {
         {"Resources ADD", [&] { return game.Alloy == 999999 + 99999 && game.Energycell == 999999 + 99999; }},
         {"Stars +50", [&] { return game.Stars == before.Stars + 550; }},
         {"Stars +5", [&] { return game.Stars == before.Stars + 555; }},
-        {"TutorSkip", [&] { return game.Tutorial_StateID == 99 && game.Tutorial_StartLevel_Compleate; }},
+        {"TutorSkip",
+         [&] {
+             // the kidnapping counts as seen, but the friends' return on the map is still to come
+             return game.Tutorial_StateID == 99 && game.Tutorial_StartLevel_Compleate &&
+                    game.Tutorial_Players_CinematicShowed && !game.Tutorial_Players_CinematicAtMapShowed;
+         }},
         {"BOX Gold", [&] { return game.GiftBoxes.Count() == 1 && game.GoldenKeys == before.GoldenKeys + 1; }},
         {"+ Golden Box", [&] { return game.GiftBoxes.Count() == 2 && game.GiftBoxes[1] == Box::Golden; }},
         {"+ Silver Box", [&] { return game.GiftBoxes.Count() == 3 && game.GiftBoxes[2] == Box::Silver; }},

@@ -73,6 +73,26 @@ TEST_F(GarageExits, TheBackArrowAndTheBackKeyLeadFromTheSlotsToTheTiersAndThenOu
     EXPECT_TRUE(RunUntil([] { return Game::currentState == State::Map && !Garage_Controller::Instance(); }, 10));
 }
 
+// The bar's exit acts a frame after the press, and two presses within that frame are one.
+TEST_F(GarageExits, TheExitActsAFrameAfterItsPress) {
+    Progress::game().isSkippedTutorial = false;
+    Open();
+    Tab("EQUIP");
+    const Ref<UI_TopPane> pane = UI_TopPane::Instance();
+    ASSERT_TRUE(pane);
+    pane->ExitPress();
+    pane->ExitPress();
+    RunSeconds(1);
+    EXPECT_EQ(*Game::currentGarageState, Game::GarageState::TuningCar);
+    EXPECT_EQ(*Game::currentState, State::Garage) << "one step back, not out of the garage";
+
+    pane->ExitPress();
+    EXPECT_EQ(*Game::currentGameScene, Game::Scenes::Garage);
+    RunFrames();
+    EXPECT_EQ(*Game::currentGameScene, Game::Scenes::Map) << "on its way to the map";
+    EXPECT_TRUE(RunUntil([] { return Game::currentState == State::Map && !Garage_Controller::Instance(); }, 10));
+}
+
 TEST_F(GarageExits, TheBackKeyLeavesTheTestRoomForTheWorkshop) {
     Open();
     Tab("LIBRARY");

@@ -171,6 +171,7 @@ TEST_F(DailyBonus, LaterDaysJumpToTheirLock) {
         panel->UI_ItemDailyBonuses.push_back(&tile);
     }
     panel->Show();
+    EXPECT_FALSE(looks[1]->GetBool(AnimId("is_LOCKED"))) << "the tiles are refreshed a frame after the window opens";
     RunFrames();
     const AnimId locked(UI_ItemDailyBonus::kLockedState);
     EXPECT_FALSE(looks[0]->IsIn(locked)) << "day 1 is on offer";

@@ -11,6 +11,7 @@
 #include "gameplay/save/progress_game.h"
 #include "gameplay/shop/gift_boxes/card_car_projector.h"
 #include "gameplay/shop/gift_boxes/cards_openner_video.h"
+#include "gameplay/shop/gift_boxes/gift_boxes_ui_take_panel.h"
 #include "gameplay/shop/gift_boxes/reward_gift_box.h"
 #include "gameplay/shop/gift_boxes/stand_rewards_cars.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
@@ -266,6 +267,29 @@ TEST_F(RewardPresenter, TheRealStageOpensABoxWithoutAWarning) {
     ASSERT_TRUE(RunUntilClosed());
     EXPECT_EQ(game.GoldenKeys, 1);
     EXPECT_THAT(warnings, testing::IsEmpty());
+}
+
+// The take panel comes up first and its buttons a frame later; closed within that frame, it stays closed.
+TEST_F(RewardPresenter, TheTakeButtonsComeAFrameAfterTheirPanel) {
+    presenter = Templates::Load(kRewardPresenterTemplate).Instantiate().Get<RewardUnboxingController>();
+    ASSERT_TRUE(presenter);
+    RunFrames();
+    GiftBoxes_UI_TakePanel& panel = *presenter->UI_TakePanel;
+    presenter->StandUnboxing->SetActive(true); // the stage, as while a box is opened
+    for (const bool closeAtOnce : {false, true}) {
+        SCOPED_TRACE(closeAtOnce);
+        panel.Show();
+        EXPECT_TRUE(panel.Panel->IsActiveSelf());
+        EXPECT_FALSE(panel.BtnTake->node().IsActiveSelf());
+        EXPECT_FALSE(panel.TapZone_Btn->node().IsActiveSelf());
+        if (closeAtOnce)
+            panel.Hide();
+        RunFrames();
+        EXPECT_EQ(panel.BtnTake->node().IsActiveSelf(), !closeAtOnce);
+        EXPECT_EQ(panel.TapZone_Btn->node().IsActiveSelf(), !closeAtOnce);
+        EXPECT_EQ(panel.GridResources->IsActiveSelf(), !closeAtOnce);
+        panel.Hide();
+    }
 }
 
 TEST_F(RewardPresenter, AnEmptyQueueOpensNothing) {

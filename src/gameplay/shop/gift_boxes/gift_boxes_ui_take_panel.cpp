@@ -40,14 +40,20 @@ void GiftBoxes_UI_TakePanel::OnStart() {
 void GiftBoxes_UI_TakePanel::Show() {
     if (Panel)
         Panel->SetActive(true);
+    if (const auto badge = Map_UI_SpecOffer_Small_Controller::Instance())
+        badge->Hide();
+    StopRoutine(_opening);
+    _opening = StartRoutine(OpenNextFrame());
+}
+
+Routine GiftBoxes_UI_TakePanel::OpenNextFrame() {
+    co_await NextFrame();
+    ShowTapZone(true);
     if (GridResources)
         GridResources->SetActive(true);
-    ShowTapZone(true);
     ShowBtnTakeReward();
     if (TakePanelAnimator)
         TakePanelAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, true);
-    if (const auto badge = Map_UI_SpecOffer_Small_Controller::Instance())
-        badge->Hide();
     // The stand still holds the box being opened; the row is rebuilt when the presentation ends.
     if (Game::currentState == Game::GameState::Garage)
         if (const auto row = GiftBoxesController::Instance())
@@ -55,6 +61,7 @@ void GiftBoxes_UI_TakePanel::Show() {
 }
 
 void GiftBoxes_UI_TakePanel::Hide() {
+    StopRoutine(_opening); // a panel closed within its first frame stays closed
     ShowTapZone(false);
     HideBtnTakeReward();
     DisableAllItemsRewards();

@@ -47,6 +47,10 @@ private:
     void OnStart() override;
     void TakeReward_Press();
     void TakeReward_Tap_Zone_Press();
+    // The buttons come up a frame after the panel, so the tap that opened it cannot take the first reward too.
+    Routine OpenNextFrame();
+
+    RoutineHandle _opening;
 };
 
 } // namespace gm
