@@ -1,4 +1,3 @@
-#include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include "gameplay/level/level_controller.h"
 #include "lab/commands/command.h"
 #include "lab/driver/busy_fight.h"
+#include "lab/driver/memory_use.h"
 #include "lab/driver/session.h"
 #include "platform/user_folders.h"
 
@@ -151,12 +151,6 @@ Drawn TimeDrawing(Setting quality, int& failures) {
             .Stats = Graphics::Current().LastFrame()};
 }
 
-double PeakMebibytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024; // kibibytes on Linux
-}
-
 // Only the lowest setting's frames, quickly, for comparing one change with the next.
 bool BenchLowest() {
     int failures = 0;
@@ -178,7 +172,7 @@ bool Bench(CommandLine& arguments) {
     Fight fight;
     int failures = 0;
     const Drawn high = TimeDrawing(kHighest, failures);
-    const double peak = PeakMebibytes(); // of one game drawn; later ones only add the allocator's leftovers
+    const double peak = PeakResidentMib(); // of one game drawn; later ones only add the allocator's leftovers
     {
         Session session(BenchOptions(folder, Display::None));
         fight = StartFight(session, 1, kHighest);

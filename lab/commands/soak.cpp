@@ -1,19 +1,21 @@
-// Changes scene over and over, map, garage, launch pad and a level in turn, and measures the memory the process holds
-// each time it is back on the map. The pools and caches fill over the first fifty changes; after that, a hundred more
-// must leave it level.
+// Changes scene over and over, map (with the shop opened on it), garage, launch pad and a level in turn, and measures
+// the memory the process holds each time it is back on the map. The pools and caches fill over the first fifty
+// changes; after that, a hundred more must leave it level. With --window it plays in a real window, drawing as a
+// player's machine does, and the peak over the whole session must also keep within the budget.
 
 #include "app/launch.h"
 #include "engine/scene/scenes.h"
 #include "gameplay/game/game.h"
+#include "gameplay/map/map_controller.h"
+#include "gameplay/map/map_ui.h"
+#include "gameplay/shop/map_premium_shop.h"
 #include "lab/commands/command.h"
+#include "lab/driver/memory_use.h"
 #include "lab/driver/save_presets.h"
 #include "lab/driver/session.h"
 #include "platform/user_folders.h"
 
-#include <fstream>
 #include <iostream>
-#include <malloc.h>
-#include <unistd.h>
 
 namespace gm::lab {
 namespace {
@@ -22,16 +24,8 @@ constexpr int kWarmUpChanges = 52; // a multiple of four, so that it ends on the
 // The allocator's free lists creep by a few KiB a change, which heaptrack shows is no leak; one scene left behind
 // would be tens of MiB.
 constexpr float kMostGrowthMib = 4;
+constexpr double kBudgetMib = 250; // the peak over a session in a window, software drawing included
 constexpr float kSecondsOnEachScene = 1.5f;
-
-// The resident memory now, not its peak, once the allocator has handed back the pages it holds free.
-double ResidentMib() {
-    malloc_trim(0);
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
 
 void ChangeScene(int change) {
     switch (change % 4) {
@@ -42,13 +36,31 @@ void ChangeScene(int change) {
     }
 }
 
+// A while on the scene; on the map, half of it in the shop, which draws the offers' pictures.
+void StayOn(Session& session, int change) {
+    if (change % 4 != 0 || !Map_Controller::Instance()) {
+        session.RunSeconds(kSecondsOnEachScene);
+        return;
+    }
+    session.RunSeconds(kSecondsOnEachScene / 2);
+    Map_UI& ui = *Map_Controller::Instance()->UI;
+    ui.PremiumShop->Show(Map_PremiumShop::Sections::none);
+    session.RunSeconds(kSecondsOnEachScene / 2);
+    ui.PremiumShop->Hide(true);
+}
+
+EngineOptions SoakOptions(const TemporaryFolder& data, bool inWindow) {
+    EngineOptions options = RepeatableOptions(inWindow ? Display::Window : Display::None);
+    options.DataFolder = data.Path();
+    return options;
+}
+
 bool RunSoak(CommandLine& arguments) {
+    const bool inWindow = arguments.TakeFlag("--window");
     const int changes = kWarmUpChanges + arguments.TakeNumber("--changes").value_or(100);
     arguments.RejectLeftovers();
     const TemporaryFolder data;
-    EngineOptions options = RepeatableOptions();
-    options.DataFolder = data.Path();
-    Session session(options);
+    Session session(SoakOptions(data, inWindow));
     InstallGame();
     LaunchGame({.Scene = "map_v2"});
     session.RunSeconds(kSecondsOnEachScene);
@@ -57,7 +69,7 @@ bool RunSoak(CommandLine& arguments) {
     double warm = 0, highest = 0;
     for (int change = 0; change < changes; ++change) {
         ChangeScene(change);
-        session.RunSeconds(kSecondsOnEachScene);
+        StayOn(session, change);
         if (change % 4 != 0)
             continue;
         const double now = ResidentMib();
@@ -66,20 +78,24 @@ bool RunSoak(CommandLine& arguments) {
         if (change >= kWarmUpChanges)
             highest = std::max(highest, now);
     }
+    const double peak = PeakResidentMib();
     const std::vector<std::string> failures = session.TakeFailures();
     for (const std::string& failure : failures)
         std::cout << "problem: the game logged " << failure << '\n';
     const double growth = highest - warm;
+    const bool withinBudget = !inWindow || peak <= kBudgetMib;
     std::cout << fmt::format(
-        "soak: {} scene changes after {} to warm up; on the map {:.1f} MiB, then at most {:.1f} MiB, "
-        "{:+.1f} MiB ({:+.0f} allowed)\n",
-        changes - kWarmUpChanges, kWarmUpChanges, warm, highest, growth, kMostGrowthMib);
-    return failures.empty() && growth <= kMostGrowthMib;
+        "soak: {} scene changes after {} to warm up{}; on the map {:.1f} MiB, then at most {:.1f} MiB, "
+        "{:+.1f} MiB ({:+.0f} allowed); rss_mib {:.0f}{}\n",
+        changes - kWarmUpChanges, kWarmUpChanges, inWindow ? " in a window" : "", warm, highest, growth, kMostGrowthMib,
+        peak, inWindow ? fmt::format(" ({:.0f} allowed)", kBudgetMib) : "");
+    return failures.empty() && growth <= kMostGrowthMib && withinBudget;
 }
 
-const Registered<Command> kCommand("soak", {"[--changes N]",
+const Registered<Command> kCommand("soak", {"[--changes N] [--window]",
                                             "changes scene N times (100) after warming up, and checks that the "
-                                            "memory held stays level",
+                                            "memory held stays level; in a window, also that its peak keeps within "
+                                            "the budget",
                                             RunSoak});
 
 } // namespace
