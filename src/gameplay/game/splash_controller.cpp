@@ -6,6 +6,7 @@
 #include "gameplay/services/analytics_manager.h"
 #include "gameplay/services/game_center.h"
 #include "gameplay/services/server_config_manager.h"
+#include "gameplay/tutorial/tutorial_map.h"
 #include "platform/game_services.h"
 #include "platform/in_app_update.h"
 
@@ -16,13 +17,6 @@ constexpr const char* kSignInAnswered = "GP_CONNENTED";
 constexpr const char* kSignInOutcome = "GP_SHOW_START";
 constexpr int kSignInFailed = 1;
 constexpr int kSignInSucceeded = 2;
-
-// A player who quit just after opening the tutorial's gift box must not be sent to open it again.
-void CorrectTutorialStep(Progress::Game& game) {
-    const GameConstants& constants = GameConstants::instance();
-    if (game.Tutorial_StateID <= constants.TutorialStateGetGiftBox && game.CountUnboxedGiftBoxes >= 1)
-        game.Tutorial_StateID = constants.TutorialStateAfterOpenGiftBox;
-}
 
 void FetchSpecialOffers() {
     try {
@@ -36,7 +30,7 @@ void FetchSpecialOffers() {
 
 void Splash_Controller::InitGame() {
     Game::Instance().Init("1.0-" + GameConstants::instance().version);
-    CorrectTutorialStep(Progress::game());
+    Progress::game().Tutorial_StateID = Tutorial_Map::StepAfterRelaunch(Progress::game().Tutorial_StateID);
     Game::Instance().Tutorial_StateID = Progress::game().Tutorial_StateID;
 }
 

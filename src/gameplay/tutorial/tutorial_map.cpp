@@ -157,15 +157,24 @@ std::string Tutorial_Map::LabelOf(int step) {
 int Tutorial_Map::SyncStep() {
     int& saved = Progress::game().Tutorial_StateID;
     int& copy = Game::Instance().Tutorial_StateID;
-    if (saved < copy) {
+    if (saved < copy)
         saved = copy;
-    } else if (copy == -1) {
-        // Taken before the relaunch: the player goes on to open it in the garage rather than being offered it again.
-        if (saved == kDailyBonus && IsTutorialGiftTaken())
-            saved = kCloseDailyBonus;
-        copy = saved;
-    }
+    else if (copy == -1)
+        copy = saved = StepAfterRelaunch(saved);
     SetUp(saved);
+    return saved;
+}
+
+// A player who quit just after taking the tutorial's gift, or opening it, must not be sent to take or open it again.
+// The gift's set-up forgets the take, so a start at its step after the take would offer it again: the player goes on
+// to open it in the garage instead, and once it is open, past it.
+int Tutorial_Map::StepAfterRelaunch(int saved) {
+    const GameConstants& constants = GameConstants::instance();
+    if (saved == kDailyBonus && IsTutorialGiftTaken())
+        saved = kCloseDailyBonus;
+    const bool isBeforeTheGift = saved <= constants.TutorialStateGetGiftBox || saved == kCloseDailyBonus;
+    if (isBeforeTheGift && Progress::game().CountUnboxedGiftBoxes >= 1)
+        saved = constants.TutorialStateAfterOpenGiftBox;
     return saved;
 }
 

@@ -33,6 +33,8 @@ public:
 
     // The saved step and the run's copy agree, and the step's set-up is made. For the map's start.
     static int SyncStep();
+    // Where a start of the game resumes from the saved step: a gift taken or opened before the quit is not met again.
+    static int StepAfterRelaunch(int saved);
     // The label that the map logs when it shows a step, or empty.
     static std::string LabelOf(int step);
 

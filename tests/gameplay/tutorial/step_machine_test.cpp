@@ -89,17 +89,20 @@ TEST_F(StepMachineTest, AGadgetBoughtBeforeItsStepIsPaidBack) {
     }
 }
 
-// The step is saved at the gift's own start; a relaunch after the take goes on to the garage with the gift kept.
-TEST_F(StepMachineTest, AGiftTakenBeforeARelaunchIsNotOfferedAgain) {
-    Saved() = 7;
-    Copy() = -1;
+// The step is saved at the gift's own start; a relaunch after the take goes on to the garage with the gift kept. The
+// start-up hands the saved step to the run's copy, so the map never sees a copy of -1 after a relaunch.
+class TutorialRelaunchTest : public SavedGameTest {};
+
+TEST_F(TutorialRelaunchTest, AGiftTakenBeforeARelaunchIsNotOfferedAgain) {
+    Progress::game().Tutorial_StateID = Game::Instance().Tutorial_StateID = 7;
     Tutorial_Map::SyncStep();
     DailyBonusRules::CheckDailyBonus();
     ASSERT_TRUE(DailyBonusRules::TakeDailyBonus_Successfully());
-    Copy() = -1;
+    RestartGame();
+    EXPECT_EQ(Game::Instance().Tutorial_StateID, 9);
     EXPECT_EQ(Tutorial_Map::SyncStep(), 9);
-    EXPECT_EQ(Copy(), 9);
     EXPECT_EQ(Progress::game().DaysCollected_DailyBonus, 1) << "the take is kept, not set up again";
+    EXPECT_FALSE(DailyBonusRules::IsCurrentDayCanGet());
 }
 
 TEST_F(StepMachineTest, AMapStepGoesOnAtItsButtonOrItsLevelOnly) {
