@@ -23,6 +23,7 @@
 #include "gameplay/map/map_ui.h"
 #include "gameplay/map/panels/map_ui_markers_controller.h"
 #include "gameplay/map/planet/map_planet.h"
+#include "gameplay/map/settings/abstract_setting.h"
 #include "gameplay/map/settings/map_ui_settings.h"
 #include "gameplay/tutorial/tutorial_map_cinematic.h"
 
@@ -99,7 +100,9 @@ MapCameraRotator& AddCameraRig(Node& root, PlanetCamerasManager& cameras) {
     cameras._bluringCamera = soft;
     Node& sun = rig.AddChild("sun");
     sun.SetLocalEuler({34, 66, 0});
-    sun.Add<Light>().Shadows = LightShadows::Hard;
+    Light& light = sun.Add<Light>();
+    light.Shadows = LightShadows::Hard;
+    sun.Add<DirectionLightController>()._light = light; // and follows the settings' shadow switch
     // The planet's air, which the credits put away with the planet.
     Node& air = rig.AddChild("air");
     AddClouds(air);
