@@ -65,7 +65,7 @@ constexpr std::array kUnplaced{
     Unplaced{"RubyFallHunt", "it marks nothing that any rule looks for"},
     Unplaced{"RuntimeDeleteEventsAnimations", kDirect},
     Unplaced{"ScrollSystem", kKitDoesIt},
-    Unplaced{"SetCanvasScale_SafeArr", "still to place: the panels that must clear a display's cut-outs"},
+    Unplaced{"SetCanvasScale_SafeArr", "an editor's value for fitting a panel to a display's cut-outs, idle in play"},
     Unplaced{"SimpleMeshCombineMaster", kAuthoring},
     Unplaced{"UI_StagesStars_Progress", kStarsWidget},
     Unplaced{"UI_VIP_ChangerSprite", kVipLook},
