@@ -25,7 +25,6 @@ constexpr std::string_view kAuthoring = "an editor's tool for laying scenes out;
 constexpr std::string_view kKitDoesIt = "the interface kit lays out, scrolls and fits its widgets itself";
 constexpr std::string_view kLabels = "our labels follow their keys themselves";
 // Debts: each is to be placed where it acts, and then taken off.
-constexpr std::string_view kStarsWidget = "still to place: the stage stars of the map's level items";
 constexpr std::string_view kVipLook = "still to place: the panels' VIP look";
 constexpr std::string_view kUnused = "still to place: no scene of ours has a use for it yet";
 
@@ -53,8 +52,6 @@ constexpr std::array kUnplaced{
     Unplaced{"FindObjsInHierachy", "the level hands the distance job its cars itself"},
     Unplaced{"GenerateOnDisable", kUnused},
     Unplaced{"HUD_Pause", kOlder},
-    Unplaced{"ItmLevelConnector", kStarsWidget},
-    Unplaced{"ItmLevelProgress", kStarsWidget},
     Unplaced{"LocalizationObjectReferences", kLabels},
     Unplaced{"Localization_TextLabel", kLabels},
     Unplaced{"MeshSplitController", kAuthoring},
@@ -69,7 +66,6 @@ constexpr std::array kUnplaced{
     Unplaced{"ScrollSystem", kKitDoesIt},
     Unplaced{"SetCanvasScale_SafeArr", "still to place: the panels that must clear a display's cut-outs"},
     Unplaced{"SimpleMeshCombineMaster", kAuthoring},
-    Unplaced{"UI_StagesStars_Progress", kStarsWidget},
     Unplaced{"UI_VIP_ChangerSprite", kVipLook},
     Unplaced{"UI_VIP_ChangerSpriteAndColor", kVipLook},
     Unplaced{"animationEvent_startObject", kDirect},
