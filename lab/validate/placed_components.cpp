@@ -25,7 +25,6 @@ constexpr std::string_view kAuthoring = "an editor's tool for laying scenes out;
 constexpr std::string_view kKitDoesIt = "the interface kit lays out, scrolls and fits its widgets itself";
 constexpr std::string_view kLabels = "our labels follow their keys themselves";
 // Debts: each is to be placed where it acts, and then taken off.
-constexpr std::string_view kVipLook = "still to place: the panels' VIP look";
 constexpr std::string_view kUnused = "still to place: no scene of ours has a use for it yet";
 
 // The classes that no content places, and why. Keep it short: a class that acts in play belongs in content.
@@ -66,8 +65,6 @@ constexpr std::array kUnplaced{
     Unplaced{"ScrollSystem", kKitDoesIt},
     Unplaced{"SetCanvasScale_SafeArr", "still to place: the panels that must clear a display's cut-outs"},
     Unplaced{"SimpleMeshCombineMaster", kAuthoring},
-    Unplaced{"UI_VIP_ChangerSprite", kVipLook},
-    Unplaced{"UI_VIP_ChangerSpriteAndColor", kVipLook},
     Unplaced{"animationEvent_startObject", kDirect},
     Unplaced{"vexol_Sound_listenerFader", kDirect},
     Unplaced{"vexol_Sound_play_oneShot", kDirect},
