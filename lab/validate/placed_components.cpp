@@ -29,7 +29,6 @@ constexpr std::string_view kUnused = "still to place: no scene of ours has a use
 
 // The classes that no content places, and why. Keep it short: a class that acts in play belongs in content.
 constexpr std::array kUnplaced{
-    Unplaced{"AbstractSetting", "the base of DirectionLightController"},
     Unplaced{"AnalyticsInitWrapper", "the first scene starts the analytics itself"},
     Unplaced{"AnimationEventManager", kDirect},
     Unplaced{"AutoSpawnerBomb", "no car of ours drops bombs by itself"},
@@ -42,7 +41,6 @@ constexpr std::array kUnplaced{
     Unplaced{"Cloner", kKitDoesIt},
     Unplaced{"CustomStudioEventHandler", "our objects play their sounds through the engine's emitters"},
     Unplaced{"DinamObject", "the rotators far from the car are switched off by DisablingRotatorByDistance"},
-    Unplaced{"DirectionLightController", "still to place: the scenes' sun, whose shadows the settings switch"},
     Unplaced{"DisablerShadow", kAuthoring},
     Unplaced{"ElemWithSnapPoints", kAuthoring},
     Unplaced{"EnableDisablePhysics", "each object of ours sets its own bodies as it wakes"},
