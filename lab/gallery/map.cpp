@@ -14,6 +14,7 @@
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
 #include "gameplay/shop/map_premium_shop.h"
+#include "gameplay/shop/offers/special_offers_manager.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
 #include "gameplay/tutorial/map_ui_cinema.h"
 #include "lab/gallery/exhibit.h"
@@ -203,7 +204,18 @@ void ShowLanguageSlide(Studio& studio) {
     studio.Shot("map/language_after");
 }
 
+// A VIP player's map: the VIP badge with its time in the bar, and the crown on the ways to the shop. VIP is bought from
+// the shop's offers on the map, as the game's clock runs only once a scene has started.
+void ShowVip(Studio& studio) {
+    OpenMap(studio);
+    studio.RunSeconds(6); // past the announcement of what the stars opened
+    Map_PremiumShop::Instance()->specialOffersManager->OnBuyPress(ShopItemType::VIP);
+    studio.RunSeconds(1);
+    Photograph(studio, "map/vip");
+}
+
 const Registered<Exhibit> kTutorial("map/tutorial", {ShowTutorial});
+const Registered<Exhibit> kVip("map/vip", {ShowVip});
 const Registered<Exhibit> kLanguage("map/language", {ShowLanguageSlide});
 const Registered<Exhibit> kFriends("map/friends", {ShowFriendsFilm});
 const Registered<Exhibit> kRocket("map/rocket", {ShowRocketDestruction});

@@ -24,10 +24,6 @@ constexpr std::string_view kDirect = "our clips and buttons call what they drive
 constexpr std::string_view kAuthoring = "an editor's tool for laying scenes out; our scenes are built by code";
 constexpr std::string_view kKitDoesIt = "the interface kit lays out, scrolls and fits its widgets itself";
 constexpr std::string_view kLabels = "our labels follow their keys themselves";
-// Debts: each is to be placed where it acts, and then taken off.
-constexpr std::string_view kStarsWidget = "still to place: the stage stars of the map's level items";
-constexpr std::string_view kVipLook = "still to place: the panels' VIP look";
-constexpr std::string_view kUnused = "still to place: no scene of ours has a use for it yet";
 
 // The classes that no content places, and why. Keep it short: a class that acts in play belongs in content.
 constexpr std::array kUnplaced{
@@ -38,7 +34,7 @@ constexpr std::array kUnplaced{
     Unplaced{"CameraRotateAround", "no camera of ours turns by dragging: the chase camera follows the car"},
     Unplaced{"Car_AheadWallTrigger", "nothing reads what it senses, so no car carries one"},
     Unplaced{"Car_WheelTrail", kOlder},
-    Unplaced{"ChangeIndexInFolder", kUnused},
+    Unplaced{"ChangeIndexInFolder", "no group of our widgets takes turns at being drawn in front"},
     Unplaced{"Cinematic_Boss_Intro_02", "no boss of ours makes that entrance"},
     Unplaced{"Cloner", kKitDoesIt},
     Unplaced{"CustomStudioEventHandler", "our objects play their sounds through the engine's emitters"},
@@ -49,10 +45,8 @@ constexpr std::array kUnplaced{
     Unplaced{"EnablerDisablerAllOcclusion", kAuthoring},
     Unplaced{"EventHandler", "our objects play their sounds through the engine's emitters"},
     Unplaced{"FindObjsInHierachy", "the level hands the distance job its cars itself"},
-    Unplaced{"GenerateOnDisable", kUnused},
+    Unplaced{"GenerateOnDisable", "nothing of ours leaves a thing behind as it is switched off"},
     Unplaced{"HUD_Pause", kOlder},
-    Unplaced{"ItmLevelConnector", kStarsWidget},
-    Unplaced{"ItmLevelProgress", kStarsWidget},
     Unplaced{"LocalizationObjectReferences", kLabels},
     Unplaced{"Localization_TextLabel", kLabels},
     Unplaced{"MeshSplitController", kAuthoring},
@@ -60,16 +54,13 @@ constexpr std::array kUnplaced{
     Unplaced{"NightVisionImageEffect", "no camera of ours sees in the dark"},
     Unplaced{"OffsetTexture", "no car of ours has a chassis texture to scroll"},
     Unplaced{"ProgressBonusVer2", "the pads count their wait on lamps, the other kind of indicator"},
-    Unplaced{"RandomizerAlphaRange", kUnused},
+    Unplaced{"RandomizerAlphaRange", "no object of ours pulses its transparency"},
     Unplaced{"RotateObjWithTouch", "nothing refers to this second way of turning the planet"},
     Unplaced{"RubyFallHunt", "it marks nothing that any rule looks for"},
     Unplaced{"RuntimeDeleteEventsAnimations", kDirect},
     Unplaced{"ScrollSystem", kKitDoesIt},
     Unplaced{"SetCanvasScale_SafeArr", "an editor's value for fitting a panel to a display's cut-outs, idle in play"},
     Unplaced{"SimpleMeshCombineMaster", kAuthoring},
-    Unplaced{"UI_StagesStars_Progress", kStarsWidget},
-    Unplaced{"UI_VIP_ChangerSprite", kVipLook},
-    Unplaced{"UI_VIP_ChangerSpriteAndColor", kVipLook},
     Unplaced{"animationEvent_startObject", kDirect},
     Unplaced{"vexol_Sound_listenerFader", kDirect},
     Unplaced{"vexol_Sound_play_oneShot", kDirect},

@@ -1,10 +1,13 @@
-// What the planet shows of its levels: a badge past the horizon is neither seen nor tapped.
+// What the planet shows of its levels: a badge past the horizon is neither seen nor tapped; under a played level, the
+// stars it has won and, while it is under way, how far it has got.
 
 #include "content/scenes/map/level_badge.h"
+#include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/widget.h"
 #include "gameplay/map/input/map_click_manager.h"
 #include "gameplay/map/map_test.h"
+#include "gameplay/map/panels/ui_stages_stars_progress.h"
 
 namespace gm {
 namespace {
@@ -38,6 +41,45 @@ TEST_F(MapBadges, TheFarSideIsHiddenAndCannotBeTapped) {
     EXPECT_GT(near, 0);
     EXPECT_GT(far, 0);
     EXPECT_GT(FacingCamera(BadgeOf(*planet().GetLevel_ItemByPackAndLevel(1, 1)).Position()), 0.9f);
+}
+
+// A slot for each stage, lit for each star won; `shown` and `lit` are how many.
+void ExpectStars(const UI_StagesStars_Progress& stars, int shown, int lit) {
+    for (int i = 0; i < std::ssize(stars.StarsAnimators); ++i) {
+        const Animator& star = *stars.StarsAnimators[i];
+        EXPECT_EQ(star.node().IsActiveSelf(), i < shown) << "slot " << i;
+        EXPECT_EQ(star.GetBool("is_ON"), i < lit) << "slot " << i;
+    }
+}
+
+TEST_F(MapBadges, UnderALevelItsStarsAndHowFarItHasGot) {
+    record(1, 1).StageCurrent = record(1, 1).StarsCurrent = 1;
+    OpenMap();
+    const Map_Level_Item& item = *planet().GetLevel_ItemByPackAndLevel(1, 1);
+    const UI_StagesStars_Progress& stars = *item.StagesStars;
+    const LevelBadge& badge = *stars.node().Get<LevelBadge>();
+    const int stages = static_cast<int>(LevelsConfig::Instance().GetLevelInfo(1, 1)->Stages.size());
+    ASSERT_GE(stages, 3);
+    ExpectStars(stars, stages, 1);
+    ASSERT_TRUE(badge.StageChain->IsActiveSelf());
+    const auto flag = [](const Ref<Animator>& animator, const char* name) { return animator->GetBool(name); };
+    EXPECT_TRUE(flag(stars.ItmLevelProgresses[0]->StageAnimator, "is_COMPLETED"));
+    EXPECT_FALSE(flag(stars.ItmLevelProgresses[1]->StageAnimator, "is_LOCKED"));
+    EXPECT_FALSE(flag(stars.ItmLevelProgresses[1]->StageAnimator, "is_COMPLETED"));
+    EXPECT_TRUE(flag(stars.ItmLevelProgresses[2]->StageAnimator, "is_LOCKED"));
+    EXPECT_FALSE(flag(stars.Connectors[0]->StateAnimator, "is_LOCKED"));
+    EXPECT_TRUE(flag(stars.Connectors[1]->StateAnimator, "is_LOCKED"));
+    EXPECT_FALSE(stars.Connectors[stages - 1]->node().IsActiveSelf()) << "no link after the last stage";
+    const UI_StagesStars_Progress& locked = *planet().GetLevel_ItemByPackAndLevel(1, 9)->StagesStars;
+    EXPECT_FALSE(locked.node().Get<LevelBadge>()->StarRow->IsActiveSelf());
+
+    // Won, it starts again from its first stage: every star lit, and no chain to tell of.
+    Win(1, 1);
+    record(1, 1).StageCurrent = 0;
+    planet().ReinitAllItmLevels();
+    RunFrames(3);
+    ExpectStars(stars, stages, stages);
+    EXPECT_FALSE(badge.StageChain->IsActiveSelf());
 }
 
 } // namespace

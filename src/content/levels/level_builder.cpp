@@ -1,4 +1,5 @@
 #include "content/levels/level_builder.h"
+#include "content/scenes/sun.h"
 #include "gameplay/debug/calc_count_obj.h"
 #include "gameplay/level/player_start_point.h"
 
@@ -37,9 +38,7 @@ void AddAirAndLight(Node& root, const Biome& biome) {
     air.Sky.Low = biome.SkyLow;
     air.Fog = {.Tint = biome.Fog, .Start = 30, .End = 140, .Density = 0.68f};
 
-    Node& sun = root.AddChild("Directional Light");
-    sun.SetLocalEuler(kSun);
-    sun.Add<Light>();
+    AddSun(root, "Directional Light", kSun);
 }
 
 void AddStart(Node& root, const LevelFile& level, const Terrain& terrain) {

@@ -1,6 +1,7 @@
 #include "content/scenes/proving_ground.h"
 
 #include "content/kit/pool_builder.h"
+#include "content/scenes/sun.h"
 #include "content/sounds/sound_objects.h"
 #include "content/templates/cars/car_chassis.h"
 #include "content/templates/cars/car_mouth.h"
@@ -163,9 +164,7 @@ void RegisterScene() {
 
 TestDrive& AddServices(Node& parent) {
     AddPool(parent);
-    Node& sun = parent.AddChild("Directional Light");
-    sun.SetLocalEuler({50, 35, 0});
-    sun.Add<Light>();
+    AddSun(parent, "Directional Light", {50, 35, 0});
 
     Node& services = parent.AddChild("test_drive");
     auto& level = services.Add<Level_Controller>();

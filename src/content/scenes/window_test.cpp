@@ -3,11 +3,11 @@
 #include "content/effects/effects.h"
 #include "content/kit/ui/buttons.h"
 #include "content/scenes/proving_ground.h"
+#include "content/scenes/sun.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
-#include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "gameplay/debug/window_probe.h"
 #include "gameplay/game/layers.h"
@@ -66,9 +66,7 @@ void AddScreen(Node& root, WindowProbe& probe) {
 
 void BuildWindowTest(Node& root) {
     root.AddChild("environment").Add<Environment>();
-    Node& sun = root.AddChild("Directional Light");
-    sun.SetLocalEuler({50, 35, 0});
-    sun.Add<Light>();
+    AddSun(root, "Directional Light", {50, 35, 0});
     AddYard(root);
     AddCamera(root);
     effects::Burning(root.AddChild("fire", Vec3{4, 0, 3}));

@@ -7,6 +7,7 @@
 #include "gameplay/map/briefing/map_ui_brieffing_parts.h"
 #include "gameplay/map/input/map_camera_rotator.h"
 #include "gameplay/map/map_test.h"
+#include "gameplay/map/panels/ui_stages_stars_progress.h"
 #include "gameplay/map/settings/map_ui_settings.h"
 #include "gameplay/save/progress_settings.h"
 #include "gameplay/shop/map_ui_unclock_level_offer.h"
@@ -94,13 +95,18 @@ TEST_F(MapFaults, BadgesKeepTheirLookWhileThePlanetIsAway) {
     const Map_Level_Item& won = *planet().GetLevel_ItemByPackAndLevel(1, 1);
     const Map_Level_Item& next = *planet().GetLevel_ItemByPackAndLevel(1, 2);
     ASSERT_EQ(won.ButtonAnimator->GetInt("look"), static_cast<int>(Map_Level_Item::Look::Complete));
-    const int stars = won.ButtonAnimator->GetInt("stars");
+    const auto lit = [&won] {
+        return std::ranges::count_if(won.StagesStars->StarsAnimators,
+                                     [](const Ref<Animator>& star) { return star->GetBool("is_ON"); });
+    };
+    const auto stars = lit();
+    ASSERT_GT(stars, 0);
     map().SwitchToCinema();
     RunFrames(3);
     map().SwitchToPlanet();
     RunFrames(3);
     EXPECT_EQ(won.ButtonAnimator->GetInt("look"), static_cast<int>(Map_Level_Item::Look::Complete));
-    EXPECT_EQ(won.ButtonAnimator->GetInt("stars"), stars);
+    EXPECT_EQ(lit(), stars);
     EXPECT_EQ(next.ButtonAnimator->GetInt("look"), static_cast<int>(Map_Level_Item::Look::Open));
 }
 

@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
+#include "engine/scene/find.h"
 #include "engine/sound/sound.h"
 #include "engine/text/localization.h"
 #include "engine/ui/controls/scroll_view.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "gameplay/map/map_test.h"
+#include "gameplay/map/settings/abstract_setting.h"
 #include "gameplay/map/settings/map_ui_settings.h"
 #include "gameplay/save/progress_settings.h"
 #include "gameplay/services/game_cloud_save_wrapper.h"
@@ -54,6 +56,21 @@ TEST_F(MapSettings, EachPressTakesEffectAtOnce) {
     person.Drag(AlongSlider("Music_Slider", 0.9f), AlongSlider("Music_Slider", 0.1f));
     EXPECT_LT(Sound::BusVolume(Sound::kBusMusic), 0.5f);
     EXPECT_FLOAT_EQ(Progress::settings().musicVolume, Sound::BusVolume(Sound::kBusMusic));
+}
+
+// The sun of the scene holds its shadows as the switch goes off and on; whether they are drawn is the quality's.
+TEST_F(MapSettings, TheSunKeepsHardShadowsThroughTheSwitch) {
+    OpenSettings();
+    const RefList<DirectionLightController> suns = FindComponents<DirectionLightController>();
+    ASSERT_EQ(suns.size(), 1u);
+    const Ref<Light> light = suns.front()->_light;
+    ASSERT_TRUE(light) << "it takes the light beside it";
+    for (const bool shadowsOn : {false, true}) {
+        person.Tap("Shadow_But");
+        RunSeconds(0.4f);
+        EXPECT_EQ(Quality::Current().Level, shadowsOn ? 1 : 0);
+        EXPECT_EQ(light->Shadows, LightShadows::Hard);
+    }
 }
 
 TEST_F(MapSettings, TheLanguageChangesEveryTextOnTheScreenAtOnce) {

@@ -4,6 +4,7 @@
 #include "content/kit/ui/kit.h"
 #include "content/models/items/items.h"
 #include "content/panels/map/map_panels.h"
+#include "content/panels/shop/vip_look.h"
 #include "content/sounds/sound_paths.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/template.h"
@@ -97,7 +98,10 @@ void BuildSideBar(Node& screen, Map_UI& ui, UI_TopPane& pane) {
     auto& bar = column.Add<Map_UI_Categories>();
     bar.ShowAnimator = column.Get<Animator>();
     AddCategoryButton(column, bar, kCategories[0]);
-    MenuButton(column, "SHOP", "menu/shop", Role::Idle, kSideButton).Calling(pane, &UI_TopPane::ShopPress);
+    const ButtonElement shop =
+        MenuButton(column, "SHOP", "menu/shop", Role::Idle, kSideButton).Calling(pane, &UI_TopPane::ShopPress);
+    // The shop shows a VIP player the crown of the status that it sold.
+    AddVipLook(shop.Icon, "menu/crown");
     for (int i = 1; i < 4; ++i)
         AddCategoryButton(column, bar, kCategories[i]);
     MenuButton(column, "CINEMA", "menu/clapperboard", Role::Idle, kSideButton)

@@ -2,6 +2,7 @@
 
 #include "content/kit/ui/kit.h"
 #include "content/panels/map/map_panels.h"
+#include "content/panels/shop/vip_look.h"
 #include "content/sounds/sound_paths.h"
 #include "engine/animation/animator.h"
 #include "gameplay/shop/ui_top_pane.h"
@@ -84,7 +85,10 @@ UI_TopPane& BuildTopPane(Node& screen) {
     for (const CounterLook& look : kKeys)
         AddCounter(keys, rules, look);
     AddCounter(resources, rules, kRubies);
-    rules.Shop_Btn = IconButton(right, "shape/plus", Role::Go, {44, 46}).Named("Shop_Btn");
+    const ButtonElement shop = IconButton(right, "shape/plus", Role::Go, {44, 46}).Named("Shop_Btn");
+    rules.Shop_Btn = shop;
+    // A VIP player's way to the shop wears a gold crown in place of the plus, on every screen with the bar.
+    AddVipLook(shop.Icon, "glyph/crown", color::kYellow);
     return rules;
 }
 

@@ -10,11 +10,11 @@
 #include "content/scenes/garage/garage_views.h"
 #include "content/scenes/garage/launch_site.h"
 #include "content/scenes/start/showroom.h"
+#include "content/scenes/sun.h"
 #include "content/sounds/sound_paths.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
-#include "engine/render/light.h"
 #include "engine/scene/scenes.h"
 #include "engine/sound/sound_emitter.h"
 #include "gameplay/config/game_constants.h"
@@ -44,9 +44,7 @@ void AddAir(Node& root) {
     air.ShadowDistance = 40;
     air.OutlineWidth = 3;
     air.Fog = {.Start = 40, .End = 120, .Density = 0.6f};
-    Node& sun = root.AddChild("sun");
-    sun.SetLocalEuler(kSun);
-    sun.Add<Light>();
+    AddSun(root, "sun", kSun);
     launch_site::AddLaunchSite(root).SetLocalPosition(Vec3::Down * kApronBelowPad);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/ui/widget.h"
+#include "gameplay/map/panels/ui_stages_stars_progress.h"
 #include "gameplay/map/planet/map_planet.h"
 
 namespace gm {
@@ -63,7 +64,6 @@ void LevelBadge::ShowLook() {
         return;
     using Look = Map_Level_Item::Look;
     const Look look = static_cast<Look>(Source->GetInt("look"));
-    const int stars = Source->GetInt("stars");
     const int stages = Source->GetInt("stages");
     const float scale = look == Look::Open ? kNextScale : 1;
     if (Face && Face->LocalScale().x != scale)
@@ -72,23 +72,23 @@ void LevelBadge::ShowLook() {
         Arrow->SetActive(look == Look::Open);
     if (StarRow)
         StarRow->SetActive(look != Look::Locked && stages > 0);
-    for (size_t i = 0; i < Stars.size(); ++i) {
-        const int slot = static_cast<int>(i);
-        Stars[i]->SetActive(slot < stages && slot < stars);
-        Empties[i]->SetActive(slot < stages && slot >= stars);
-    }
-    BendStars(stages);
+    // The chain tells how far the level to play has got; a won level starts again from its first stage.
+    if (StageChain)
+        StageChain->SetActive(look == Look::Open && stages > 1);
+    ShowSlots(stages);
 }
 
-void LevelBadge::BendStars(int shown) {
-    if (shown == _bentFor)
+void LevelBadge::ShowSlots(int stages) {
+    if (stages == _shownFor || !Stages)
         return;
-    _bentFor = shown;
-    const int count = std::min(shown, static_cast<int>(Stars.size()));
+    _shownFor = stages;
+    const int count = std::min(stages, static_cast<int>(Stages->StarsAnimators.size()));
     const float middle = static_cast<float>(count - 1) / 2;
-    for (int i = 0; i < count; ++i) {
-        if (const Ref<Node> slot = Stars[i]->Parent())
-            BendOntoRim(*slot, (static_cast<float>(i) - middle) * StarStep);
+    for (int i = 0; i < std::ssize(Stages->StarsAnimators); ++i) {
+        Node& slot = Stages->StarsAnimators[i]->node();
+        slot.SetActive(i < count);
+        if (i < count)
+            BendOntoRim(slot, (static_cast<float>(i) - middle) * StarStep);
     }
 }
 

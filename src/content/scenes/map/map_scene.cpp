@@ -8,11 +8,11 @@
 #include "content/scenes/map/friends_film.h"
 #include "content/scenes/map/planet_framing.h"
 #include "content/scenes/map/planet_objects.h"
+#include "content/scenes/sun.h"
 #include "content/sounds/sound_paths.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
-#include "engine/render/light.h"
 #include "engine/render/screen_effect.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
@@ -102,12 +102,7 @@ MapCameraRotator& AddCameraRig(Node& root, PlanetCamerasManager& cameras) {
     soft.Add<BlurEffect>().Radius = 1;
     soft.SetActive(false);
     cameras._bluringCamera = soft;
-    Node& sun = rig.AddChild("sun");
-    sun.SetLocalEuler({34, 66, 0});
-    // The settings' shadow switch asks the keeper again; whether shadows are drawn at all is the quality level's.
-    Light& light = sun.Add<Light>();
-    light.Shadows = LightShadows::Hard;
-    sun.Add<DirectionLightController>()._light = light;
+    AddSun(rig, "sun", {34, 66, 0});
     // The planet's air, which the credits put away with the planet.
     Node& air = rig.AddChild("air");
     AddClouds(air);

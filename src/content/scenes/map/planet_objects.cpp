@@ -17,6 +17,7 @@
 #include "engine/sound/sound.h"
 #include "gameplay/config/cars_data.h"
 #include "gameplay/map/input/map_click_manager.h"
+#include "gameplay/map/panels/ui_stages_stars_progress.h"
 #include "gameplay/map/planet/map_planet.h"
 #include "gameplay/map/rocket/map_rocket.h"
 #include "gameplay/shop/gift_boxes/map_giftbox_on_level.h"
@@ -42,6 +43,8 @@ constexpr float kRocketScale = 2.0f;     // a landmark that reads from across th
 constexpr float kLandmarkLean = 35;      // degrees
 constexpr float kStarSize = 31;
 constexpr float kStarOverlap = 5; // neighbouring stars tuck their points under each other
+constexpr float kStageDot = 12;   // the chain of stages under the stars
+constexpr float kStageLink = 8;
 
 // Things beside the road, by the stop they are near.
 struct UfoBlockSpot {
@@ -101,16 +104,63 @@ bool IsBossLevel(const LevelsConfig::LevelClass& level) {
            level.Stages.front().Missions.front().MissionType == Missions_Level::Type::BossKilled;
 }
 
-// The stars a level has won, under its badge: a slot for each stage.
-void AddStarRow(LevelBadge& badge, Node& screen) {
+// A round mark of the chain of stages, filling `parent`.
+Element Dot(const Element& parent, Color color) {
+    BoxStyle style = box::Track();
+    style.Top = style.Bottom = color;
+    style.Radius = BoxStyle::kRound;
+    style.BorderWidth = 2;
+    return Box(parent, style).Fill();
+}
+
+// A stage of the chain: dark while locked, white while it is the one to play, lime once won.
+void BuildStageEntry(Node& node) {
+    const Element entry = Element(node).Size(kStageDot, kStageDot);
+    auto& animator = node.GetOrAdd<Animator>();
+    for (const char* state : {"lvlProgresItm_LOCKED", "lvlProgresItm_UNLOCKED", "lvlProgresItm_COMPLETED"})
+        animator.AddState(state);
+    Dot(entry, box::Track().Top);
+    Dot(entry, Color::White).HiddenBy(node, "is_LOCKED").HiddenBy(node, "is_COMPLETED");
+    Dot(entry, color::kLime).ShownBy(node, "is_COMPLETED", Entrance::Cut);
+    node.Add<ItmLevelProgress>().StageAnimator = animator;
+}
+
+// The link after a stage, lime once that stage is won.
+void BuildStageLink(Node& node) {
+    const Element link = Element(node).Size(kStageLink, kStageDot / 2);
+    auto& animator = node.GetOrAdd<Animator>();
+    Dot(link, box::Track().Top);
+    Dot(link, color::kLime).HiddenBy(node, "is_LOCKED");
+    node.Add<ItmLevelConnector>().StateAnimator = animator;
+}
+
+// One of the stars a level has won: the lit star pops in over the empty one.
+Animator& AddBigStar(Node& row) {
+    const Element spot = Element(row.AddChild("star")).Size(kStarSize, kStarSize);
+    auto& animator = spot.Add<Animator>();
+    animator.AddState("lvlStar_OFF");
+    animator.AddState("lvlStar_ON");
+    Icon(spot, "item/star_empty", kStarSize).HiddenBy(spot, "is_ON");
+    Icon(spot, "item/star", kStarSize).ShownBy(spot, "is_ON");
+    return animator;
+}
+
+// Under its badge, the stars a level has won, a slot for each stage, and under those the chain of its stages. The level
+// item shows its progress on them whenever its look changes.
+void AddStageStars(Map_Level_Item& item, LevelBadge& badge, Node& screen) {
+    auto& stars = screen.Add<UI_StagesStars_Progress>();
+    item.StagesStars = stars;
+    badge.Stages = stars;
     const Element row = Row(screen, -kStarOverlap).At(0, -kBadgeSize / 2 - 4);
     badge.StarRow = row;
     badge.StarStep = kStarSize - kStarOverlap;
-    for (int slot = 0; slot < kStarSlots; ++slot) {
-        const Element spot = Element(row.node().AddChild("star")).Size(kStarSize, kStarSize);
-        badge.Stars.push_back(Icon(spot, "item/star", kStarSize).node());
-        badge.Empties.push_back(Icon(spot, "item/star_empty", kStarSize).node());
-    }
+    for (int slot = 0; slot < kStarSlots; ++slot)
+        stars.StarsAnimators.push_back(AddBigStar(row));
+    const Element chain = Row(screen, 2).Named("stages").At(0, -kBadgeSize / 2 - kStarSize - 10);
+    badge.StageChain = chain;
+    stars.TransformGrid = chain;
+    stars.ItmLevelProgresses = {chain.node().AddChild("stage", BuildStageEntry).Get<ItmLevelProgress>()};
+    stars.Connectors = {chain.node().AddChild("link", BuildStageLink).Get<ItmLevelConnector>()};
 }
 
 // The round badge of a level, in the world: one face for each look, the stage ring, the label, its stars and the arrow
@@ -124,7 +174,7 @@ LevelBadge& AddBadge(Map_Level_Item& item, Node& holder, bool boss) {
     // The planet goes away under films and the credits; back again, its badges must still say what they said.
     item.ButtonAnimator->RetainsState = true;
     badge.Source = item.ButtonAnimator;
-    for (const char* parameter : {"look", "stars", "stages"})
+    for (const char* parameter : {"look", "stages"})
         badge.Source->AddReader(parameter);
     badge.Face = faces;
     struct Face {
@@ -150,7 +200,7 @@ LevelBadge& AddBadge(Map_Level_Item& item, Node& holder, bool boss) {
         item.BossIcoAnimator->SetDefault("is_ON", true);
         Element(tag).ShownBy(tag.node(), "is_ON", Entrance::Cut);
     }
-    AddStarRow(badge, screen);
+    AddStageStars(item, badge, screen);
     const Element arrow = Element(screen.node().AddChild("arrow")).Size(50, 50).At(0, kBadgeSize * 0.5f + 52);
     Icon(arrow, "glyph/arrow-down-bold", 50, text::Colored(0, color::kLime)).Moving(Idle::Bob);
     badge.Arrow = arrow;

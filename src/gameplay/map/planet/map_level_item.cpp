@@ -9,6 +9,7 @@
 #include "gameplay/config/rocket_parts_config.h"
 #include "gameplay/map/map_controller.h"
 #include "gameplay/map/map_ui.h"
+#include "gameplay/map/panels/ui_stages_stars_progress.h"
 #include "gameplay/map/planet/map_planet.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
@@ -29,6 +30,8 @@ float Map_Level_Item::RingValue(int stageCurrent, int stages) {
 }
 
 void Map_Level_Item::OnEnable() {
+    // The planet may have been away, under a film, when the level last changed.
+    ShowStages();
     if (!_isInitedRocketPart) {
         _isInitedRocketPart = true;
         Init_RocketPart();
@@ -71,9 +74,9 @@ void Map_Level_Item::ReInit() {
     if (ButtonAnimator) {
         ButtonAnimator->SetInt("look", static_cast<int>(_look));
         // For the badge's row of stars.
-        ButtonAnimator->SetInt("stars", record->StarsCurrent);
         ButtonAnimator->SetInt("stages", stages);
     }
+    ShowStages();
     SetBossIcoAnimatorState(bossIcon);
 
     if (SpriteProgress) {
@@ -98,6 +101,11 @@ void Map_Level_Item::ReInit() {
     }
     if (Pack >= 0 && LevelText)
         LevelText->SetText(MissionsConfig::instance().GetPackSimbol(Pack) + std::to_string(Level));
+}
+
+void Map_Level_Item::ShowStages() {
+    if (StagesStars && StagesStars->node().IsActive())
+        StagesStars->ReInit(Pack, Level, UI_StagesStars_Progress::ProgressLocation::map);
 }
 
 void Map_Level_Item::SetRing(float value) {

@@ -14,6 +14,7 @@ class MapCameraRotator;
 class Map_GiftboxOnLevel;
 class Picture;
 class PlanetCamerasManager;
+class UI_StagesStars_Progress;
 
 // One level on the planet: its look (locked, open, complete), the stage ring, the boss icon, its label and a rocket
 // part lying on it. Its node's rotation is the camera rig's rotation that centres the level; so is
@@ -33,9 +34,10 @@ public:
     Ref<Animator> BossIcoAnimator;    // may be absent
     Ref<Node> BoxConnector, CarConnector;
     Ref<Node> RocketPart_Connector;
-    Ref<Animator> ButtonAnimator; // ints "look" (a Look), "stars" (won) and "stages"
-    Ref<Picture> SpriteProgress;  // the stage ring; may be absent
-    Ref<Animator> animatorRocket; // the rocket part's falls
+    Ref<Animator> ButtonAnimator;             // ints "look" (a Look) and "stages"
+    Ref<Picture> SpriteProgress;              // the stage ring; may be absent
+    Ref<UI_StagesStars_Progress> StagesStars; // the stars won and the chain of stages; may be absent
+    Ref<Animator> animatorRocket;             // the rocket part's falls
     bool IsLocked = false;
 
     void ReInit();
@@ -52,6 +54,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void SetRing(float value);
+    void ShowStages();
     Routine AnimateRing(float from, float to);
 
     Look _look = Look::Locked;
