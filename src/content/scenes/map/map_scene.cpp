@@ -1,5 +1,6 @@
 #include "content/scenes/map/map_scene.h"
 
+#include "content/kit/model/bake.h"
 #include "content/kit/model/model.h"
 #include "content/kit/ui/kit.h"
 #include "content/models/planet/planet.h"
@@ -13,6 +14,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/screen_effect.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
@@ -110,12 +112,23 @@ MapCameraRotator& AddCameraRig(Node& root, PlanetCamerasManager& cameras) {
     return rotator;
 }
 
+// The planet's ground is only ever drawn, so it keeps its drawn form alone: baked apart from the model's shared mesh,
+// whose plain vertices would be as large again, and never folded coarser, as its details always show.
+void AddGround(Node& planetNode) {
+    const models::Model& planet = models::Model::Of(models::planet::Planet);
+    auto& renderer = planetNode.AddChild("ground").Add<MeshRenderer>(
+        ShareDrawnOnly(models::Bake(planet.blueprint(), models::Detail::Light)));
+    renderer.ShadowMesh = planet.shadowMesh();
+    if (renderer.ShadowMesh->Indices.empty())
+        renderer.Shadows = ShadowCasting::Off;
+}
+
 void BuildMap(Node& root) {
     root.Add<Map_CateroriesEnum>();
     root.AddChild("music").Add<SoundEmitter>(sounds::kMusicMap);
     AddAir(root);
     Node& planetNode = root.AddChild("planet");
-    models::Add(planetNode, "ground", models::planet::Planet);
+    AddGround(planetNode);
     planetNode.AddChild("surface").Add<SphereCollider>(models::planet::kRadius);
     auto& planet = planetNode.Add<Map_Planet>();
     planet.planetCamerasManager = planetNode.Add<PlanetCamerasManager>();
