@@ -403,6 +403,7 @@ void UI_FollowUs::Subscribe(int index) {
         return;
     AddSaturated(game.Currency, GameConstants::instance().*page.Reward);
     game.*page.Subscribed = true;
+    Progress::instance().SaveAtFrameEnd();
     GameFuncs::Instance().DoActionAfterTime(_timeToReInitBtns, Bind(this, &UI_FollowUs::ReInitBtnState));
     if (const Ref<UI_TopPane> pane = UI_TopPane::Instance())
         pane->ReInitResources(false);
