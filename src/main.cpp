@@ -13,7 +13,7 @@ namespace gm {
 namespace {
 
 constexpr const char* kUsage = R"(usage: grindmaw [options]
-  --size WxH         the window's size (default 1280x720)
+  --size WxH         the window's size (default 1280x720, smaller where the desktop has less room)
   --fullscreen       fill the screen
   --data-dir FOLDER  keep the save here (default ~/.local/share/grindmaw)
   --scene NAME       for developers: start in this scene
@@ -24,7 +24,8 @@ constexpr const char* kUsage = R"(usage: grindmaw [options]
 )";
 
 void Play(CommandLine& arguments) {
-    EngineOptions options{.Output = Display::Window, .Title = kGameTitle, .Seed = std::random_device{}()};
+    EngineOptions options{
+        .Output = Display::Window, .Title = kGameTitle, .FitsDesktop = true, .Seed = std::random_device{}()};
     options.Fullscreen = arguments.TakeFlag("--fullscreen");
     arguments.TakeEngineOptions(options);
     const LaunchTarget target{arguments.TakeValue("--scene").value_or(""), arguments.TakeValue("--level").value_or("")};

@@ -55,8 +55,10 @@ std::optional<std::string> CommandLine::TakeWord() {
 }
 
 void CommandLine::TakeEngineOptions(EngineOptions& options) {
-    if (const auto size = TakeValue("--size"))
+    if (const auto size = TakeValue("--size")) {
         ReadSize(*size, options);
+        options.FitsDesktop = false; // as asked, whatever the desktop
+    }
     options.DataFolder = TakeValue("--data-dir").value_or(options.DataFolder);
 }
 

@@ -20,6 +20,9 @@ struct EngineOptions {
     int Width = 1280; // pixels
     int Height = 720;
     bool Fullscreen = false;
+    // Shrinks the window, keeping its shape, until it fits the desktop's usable area with its frame: for the size
+    // that nobody chose.
+    bool FitsDesktop = false;
 
     // Where the player's files live. Empty keeps them in memory only.
     std::string DataFolder;

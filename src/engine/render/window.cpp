@@ -16,6 +16,34 @@ namespace {
 
 constexpr int kLeastWidth = 480;
 constexpr int kLeastHeight = 270;
+// Room for a title bar when the window manager has not told its frame yet.
+constexpr int kFrameGuess = 40; // pixels
+
+// The window's frame, from the window manager, once it has one.
+SDL_Rect FrameOf(SDL_Window* window) {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0 || top + bottom == 0)
+        return {0, 0, 0, kFrameGuess};
+    return {0, 0, left + right, top + bottom};
+}
+
+// A desktop of 1366x768 with a panel, or of 1280x720, leaves less room than a window of 1280x720 with its title bar.
+void FitToDesktop(SDL_Window* window, int width, int height) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &usable) != 0)
+        return;
+    const SDL_Rect frame = FrameOf(window);
+    const float scale =
+        std::min({1.f, float(usable.w - frame.w) / float(width), float(usable.h - frame.h) / float(height)});
+    if (scale >= 1)
+        return;
+    const int fittedWidth = std::max(kLeastWidth, int(float(width) * scale));
+    const int fittedHeight = std::max(kLeastHeight, int(float(height) * scale));
+    SDL_SetWindowSize(window, fittedWidth, fittedHeight);
+    // Window managers place the frame there, title bar and all.
+    SDL_SetWindowPosition(window, usable.x + (usable.w - fittedWidth - frame.w) / 2,
+                          usable.y + (usable.h - fittedHeight - frame.h) / 2);
+}
 
 // Software OpenGL frees and allocates large blocks every frame. Left alone, glibc hands each back to the kernel.
 void KeepFreedMemory() {
@@ -145,6 +173,8 @@ void Window::Open(const EngineOptions& options) {
     gpu::OnContextCreated();
     if (_onScreen) {
         SDL_SetWindowMinimumSize(_window, std::min(kLeastWidth, options.Width), std::min(kLeastHeight, options.Height));
+        if (options.FitsDesktop && !_fullscreen)
+            FitToDesktop(_window, options.Width, options.Height);
         SDL_GL_SetSwapInterval(1);
         ReadSize();
     }

@@ -25,7 +25,9 @@ constexpr float kSecondsUntilRubyIsCollectable = 0.45f;
 void Level_Controller::EnemyDead(Car& car) {
     CarDead(car);
     DoubleKill->EnemyDeath();
-    ++_enemyDeathCount;
+    // The enemies that the end of play clears away die too, but the results count the aliens killed in play.
+    if (!_hasEnded)
+        ++_enemyDeathCount;
     const bool isFarOff = Distance(Player->node().Position(), car.node().Position()) >= DistanceToHidenKill;
     if (isFarOff && !_hasEnded && !DoubleKill->IsPlayingShauts())
         PlayPanel()->Shauts->ShowHidenKill();

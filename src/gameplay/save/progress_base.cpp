@@ -86,7 +86,9 @@ void ProgressBase::OnCreate() {
 }
 
 void ProgressBase::OnLateFrame() {
-    if (std::exchange(_isFlushDue, false))
+    if (std::exchange(_isSaveDue, false))
+        Save();
+    else if (std::exchange(_isFlushDue, false))
         Preferences::Flush();
 }
 

@@ -18,6 +18,8 @@ public:
     int curProgressSelected = 1;
 
     void Save();
+    // Save, at the end of this frame: what the player has just been given must outlast even a kill.
+    void SaveAtFrameEnd() { _isSaveDue = true; }
     void LoadAllFields();
     void ClearAllFields();
     // Every field as it would be saved now.
@@ -56,6 +58,7 @@ private:
 
     std::vector<Field> _fields;
     bool _isFlushDue = false;
+    bool _isSaveDue = false;
 };
 
 } // namespace gm

@@ -4,7 +4,9 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
+#include "gameplay/game/game.h"
 #include "gameplay/game/pre_splash_controller.h"
+#include "gameplay/game/widgets/back_key.h"
 #include "gameplay/save/progress_settings.h"
 #include "gameplay/services/analytics_manager.h"
 #include "platform/browser.h"
@@ -15,6 +17,17 @@ void Map_UI_ConcentForm::Show(Action<> onPress) {
     OnPress = std::move(onPress);
     ShowAnimator->SetBool("is_ON", true);
     Text4->SetKey(kLearnMoreKey);
+}
+
+Map_UI_ConcentForm::Map_UI_ConcentForm() {
+    SetOrder(kBackKeyFirstOrder);
+}
+
+// Opened from the settings, the back key closes the form over them without an answer. The first start's form waits
+// for one.
+void Map_UI_ConcentForm::OnFrame() {
+    if (Game::currentState == Game::GameState::Settings && ShowAnimator->GetBool("is_ON") && TakeBackKey())
+        Hide();
 }
 
 void Map_UI_ConcentForm::OnEnable() {

@@ -22,6 +22,7 @@ public:
     std::string URL; // of the privacy page
 
     // `onPress`, which may be empty, runs after either answer.
+    Map_UI_ConcentForm();
     void Show(Action<> onPress = nullptr);
     void Yes_Press();
     void No_Press();
@@ -32,6 +33,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void OnFrame() override;
 
     void Answer(bool consents);
 

@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "gameplay/game/game.h"
 #include "gameplay/game/scene_names.h"
+#include "gameplay/game/widgets/back_key.h"
 #include "gameplay/save/progress_records.h"
 #include "gameplay/services/cloud_progress.h"
 
@@ -33,7 +34,13 @@ std::string ShortDate(DateTime time) {
 
 } // namespace
 
+Map_UI_Settings_SaveInCloud::Map_UI_Settings_SaveInCloud() {
+    SetOrder(kBackKeyFirstOrder);
+}
+
 void Map_UI_Settings_SaveInCloud::OnEnable() {
+    if (btnClose)
+        btnClose->OnClick.Add(this, &Map_UI_Settings_SaveInCloud::Close);
     btnContinue->OnClick.Add(this, &Map_UI_Settings_SaveInCloud::Continue);
     btnYes->OnClick.Add(this, &Map_UI_Settings_SaveInCloud::Yes);
     btnNo->OnClick.Add(this, &Map_UI_Settings_SaveInCloud::No);
@@ -41,8 +48,20 @@ void Map_UI_Settings_SaveInCloud::OnEnable() {
 }
 
 void Map_UI_Settings_SaveInCloud::OnDisable() {
-    for (const Ref<Button>& button : {btnContinue, btnYes, btnNo, btnRecoverSave})
-        button->OnClick.Clear();
+    for (const Ref<Button>& button : {btnContinue, btnYes, btnNo, btnRecoverSave, btnClose})
+        if (button)
+            button->OnClick.Clear();
+}
+
+// The back key answers the question on top with no, and otherwise closes the window, never the settings beneath.
+void Map_UI_Settings_SaveInCloud::OnFrame() {
+    const bool isAsking = objPaneConfirm->IsActiveSelf() && animPaneConfirm->GetBool("is_ON");
+    if (!(isAsking || animPane->GetBool("is_ON")) || !TakeBackKey())
+        return;
+    if (isAsking)
+        No();
+    else
+        Close();
 }
 
 void Map_UI_Settings_SaveInCloud::ShowWindow(const GameCloudSaveWrapper::CloudProgress& plogress, DateTime timeChange) {
@@ -58,6 +77,10 @@ void Map_UI_Settings_SaveInCloud::ShowWindow(const GameCloudSaveWrapper::CloudPr
 void Map_UI_Settings_SaveInCloud::Continue() {
     animPane->SetBool("is_ON", false);
     GameCloudSaveWrapper::instance().SaveGameSave();
+}
+
+void Map_UI_Settings_SaveInCloud::Close() {
+    animPane->SetBool("is_ON", false);
 }
 
 void Map_UI_Settings_SaveInCloud::Recover() {

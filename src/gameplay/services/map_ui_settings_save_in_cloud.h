@@ -37,6 +37,9 @@ public:
     Ref<Animator> animPaneConfirm;
     Ref<Button> btnYes;
     Ref<Button> btnNo;
+    Ref<Button> btnClose; // the window's cross: leaves both copies as they are
+
+    Map_UI_Settings_SaveInCloud();
 
     void ShowWindow(const GameCloudSaveWrapper::CloudProgress& plogress, DateTime timeChange);
     // ShowWindow as the callback of LoadGameSaves. It does nothing once the panel is gone.
@@ -45,8 +48,10 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void OnFrame() override;
 
     void Continue();
+    void Close();
     void Recover();
     void No();
     void Yes();

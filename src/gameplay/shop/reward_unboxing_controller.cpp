@@ -89,6 +89,7 @@ void RewardUnboxingController::GiveAndShowRewardGiftBox(BoxType type, int count,
         hooks.OnTake();
     for (int i = 0; i < count; ++i)
         Progress::game().GiftBoxes.Add(type);
+    Progress::instance().SaveAtFrameEnd();
     reward_scene::BoxWon(type);
 }
 
@@ -252,6 +253,10 @@ void RewardUnboxingController::TakeRewardPress(bool) {
     else if (taken.IsGive)
         CreditReward(taken.Type, taken.Count, taken.Value);
     RemoveCurrentReward();
+    // A box's or a line's rewards reach the disk together, with what paid for them, once the last is taken: a kill
+    // before that finds the box, or the line's reward, waiting again.
+    if (_next >= _queue.size())
+        Progress::instance().SaveAtFrameEnd();
     if (taken.Type == RewardType::Car && _next >= _queue.size()) {
         // A car ends its presentation in the garage, or by going there.
         if (reward_scene::CarTaken(taken.Value))

@@ -79,6 +79,19 @@ TEST_F(TestRoom, EveryItemRunsThere) {
     }
 }
 
+// The speed booster's trial is the booster on the test car, with nothing to start and no stopwatch to watch.
+TEST_F(TestRoom, AGadgetShowsOnTheTestCarWithoutAStopwatch) {
+    Enter(Item::Gadgets, 6);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(person.CanPress("START"));
+    EXPECT_FALSE(room().testRoomUI->pnlTimerGO->IsActiveSelf());
+    const Ref<Node> connector = room().testRoomCar->GadgetConnector;
+    ASSERT_TRUE(connector && room().testRoomCar->node().IsActive());
+    EXPECT_GT(connector->ChildCount(), 0) << "the booster is on the car";
+    Enter(Item::Turrets, 1);
+    EXPECT_TRUE(room().testRoomUI->pnlTimerGO->IsActiveSelf()) << "a test that runs is timed";
+}
+
 TEST_F(TestRoom, TheStopwatchReadsMinutesSecondsAndMilliseconds) {
     EXPECT_EQ(TestRoom_UI::Format(0), "00:00:000");
     EXPECT_EQ(TestRoom_UI::Format(65.25f), "01:05:250");

@@ -77,5 +77,20 @@ TEST_F(LevelDeaths, ARubyIsThrownUpByAnImpulseThatItsMassSlows) {
     EXPECT_LT(fastestUp, 2.5f / body->Mass() + 0.05f);
 }
 
+// The results' count of aliens killed is the run's: the enemies that the end of play clears away are no kills.
+TEST_F(LevelDeaths, TheEndOfPlayClearsEnemiesWithoutCountingThem) {
+    StartLevel();
+    Car_Enemy& killed = AddEnemy({0, 0, 30});
+    for (const float x : {-12.f, 12.f, 24.f})
+        AddEnemy({x, 0, 40});
+    Kill(killed);
+    RunFrames();
+    ASSERT_EQ(level().GetEnemyDeathCount(), 1);
+    level().OnWinLevel();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(enemies().GetAllEnemies().empty()) << "cleared away";
+    EXPECT_EQ(level().GetEnemyDeathCount(), 1);
+}
+
 } // namespace
 } // namespace gm

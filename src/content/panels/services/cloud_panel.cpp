@@ -36,8 +36,9 @@ Column_ AddColumn(Node& parent, const char* titleKey, Role role) {
 }
 
 void AddComparison(Node& root, Map_UI_Settings_SaveInCloud& panel) {
-    const DialogElement pane = Dialog(root.AddChild("pane"), "CLOUD SAVE", {.Size = {720, 600}, .Closable = false});
+    const DialogElement pane = Dialog(root.AddChild("pane"), "CLOUD SAVE", {.Size = {720, 600}});
     panel.animPane = pane.Animator;
+    panel.btnClose = pane.Close;
     const Element compared = Column(pane.Body, 10).Named("compared").Hidden();
     panel.objProgressCloudAndDeviceTheDifferent = compared;
     const Element columns = Row(compared, 24);

@@ -288,7 +288,11 @@ void TestRoomController::ReInitObjs(const std::vector<Ref<Node>>& row) {
 
 void TestRoomController::Refresh() {
     testRoomUI->ResetTimer();
-    testRoomUI->ShowTimer();
+    // A gadget has no test to time: it shows on the car alone, with no stopwatch standing at 0 over it.
+    if (Selected() == Kind::Gadgets)
+        testRoomUI->HideTimer();
+    else
+        testRoomUI->ShowTimer();
     if (Selected() == Kind::Turrets || Selected() == Kind::Drones)
         ReInitObjsForTurretsDrones();
     else if (const std::vector<Ref<Node>>* row = SelectedRow())

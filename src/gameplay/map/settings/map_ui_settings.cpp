@@ -15,6 +15,7 @@
 #include "gameplay/game/game_funcs.h"
 #include "gameplay/game/localization_manager.h"
 #include "gameplay/game/scene_names.h"
+#include "gameplay/game/widgets/back_key.h"
 #include "gameplay/game/widgets/item_button.h"
 #include "gameplay/map/briefing/map_ui_brieffing.h"
 #include "gameplay/map/map_controller.h"
@@ -158,6 +159,16 @@ void Map_UI_Settings_PlayServices_Connect::Services_Press() {
     Log::Info("Press s");
     _isConnect = !_isConnect;
     Services_Anim->SetBool("is_ON", _isConnect);
+}
+
+Map_UI_Settings_ResetGame::Map_UI_Settings_ResetGame() {
+    SetOrder(kBackKeyFirstOrder);
+}
+
+// The back key says no to the question, and leaves the settings open.
+void Map_UI_Settings_ResetGame::OnFrame() {
+    if (Confirm_Window && Confirm_Window->IsActiveSelf() && TakeBackKey())
+        No_Press();
 }
 
 void Map_UI_Settings_ResetGame::OnEnable() {
@@ -403,6 +414,7 @@ void UI_FollowUs::Subscribe(int index) {
         return;
     AddSaturated(game.Currency, GameConstants::instance().*page.Reward);
     game.*page.Subscribed = true;
+    Progress::instance().SaveAtFrameEnd();
     GameFuncs::Instance().DoActionAfterTime(_timeToReInitBtns, Bind(this, &UI_FollowUs::ReInitBtnState));
     if (const Ref<UI_TopPane> pane = UI_TopPane::Instance())
         pane->ReInitResources(false);

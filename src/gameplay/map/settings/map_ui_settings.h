@@ -72,6 +72,7 @@ public:
     Ref<Node> ResetBut_Container, Confirm_Window;
     Ref<Button> Reset_But, Confirm_Yes_But, Confirm_No_But;
 
+    Map_UI_Settings_ResetGame();
     void Init() { No_Press(); }
     void Reset_Press();
     void Yes_Press();
@@ -80,6 +81,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void OnFrame() override;
 };
 
 // The player's options. Each is stored, and seen or heard, the moment it changes.

@@ -65,6 +65,7 @@ void Present(std::vector<RewardEntry> shown, RewardHooks hooks) {
     if (std::ranges::all_of(shown, &RewardEntry::IsWonBox)) {
         for (const auto& entry : shown)
             reward_scene::BoxWon(entry.Box);
+        Progress::instance().SaveAtFrameEnd();
         return;
     }
     if (auto presenter = RewardUnboxingController::Instance()) {
