@@ -1,6 +1,9 @@
 // The garage's gift boxes, opened by a finger: by the pick-lock's timer after a time away, by a key and by VIP.
 
 #include "content/meta_playthrough.h"
+#include "gameplay/garage/garage_controller.h"
+#include "gameplay/garage/garage_ui.h"
+#include "gameplay/garage/panels/garage_ui_boxes.h"
 #include "gameplay/shop/gift_boxes/gift_box_unlock_panel.h"
 #include "gameplay/shop/gift_boxes/gift_boxes_controller.h"
 
@@ -102,6 +105,29 @@ TEST_F(GarageBoxes, AQuitInTheMiddleOfAnUnboxingLosesNothing) {
     EXPECT_EQ(Progress::game().Alloy, alloy + 5);
     EXPECT_EQ(Progress::game().GoldenKeys, keys + 1);
     EXPECT_TRUE(Progress::game().GiftBoxes.empty());
+}
+
+// The take button rises in with its panel's switch, and a fresh showing of the gifts (as a tier that gives a box
+// does) puts it away.
+TEST_F(GarageBoxes, TheTakeButtonComesWithItsPanelAndGoesWhenTheGiftsAreShownAfresh) {
+    Progress::game().GiftBoxes.Add(Box::Golden);
+    Progress::game().SetIsUnlockedCurrentGiftBox(true);
+    OpenGifts();
+    Press(GiftBoxUnlockPanel::Instance()->btnOpen);
+    const auto presenter = RewardUnboxingController::Instance();
+    ASSERT_TRUE(RunUntil([&] { return presenter->CurrentReward() != nullptr; }, 5));
+    const auto seen = [&] {
+        for (const Pressable& widget : FindPressables())
+            if (widget.Target == &presenter->UI_TakePanel->BtnTake->node() && !widget.Covered)
+                return true;
+        return false;
+    };
+    RunSeconds(1);
+    EXPECT_TRUE(seen());
+
+    Garage_Controller::Instance()->UI->Boxes->ReInit(0);
+    RunSeconds(1);
+    EXPECT_FALSE(seen());
 }
 
 } // namespace

@@ -87,6 +87,12 @@ Animator& AnimateDrone(Node& drone, Node& art, GiftBoxesController& row) {
     animator.AddState("done").Turn(art, {{0, {}}, {0.8f, {0, 360, 0}, Ease::Out}}).KeepPose().OnEnter([] {
         Sound::PlayOneShot(sounds::kBoxUnlock);
     });
+    // It hops up to greet the player who opens the gifts, and hovers over its boxes while they stay open.
+    animator.AddState("greet").Move(art, {{0, {}}, {0.25f, {0, 0.35f, 0}, Ease::Out}, {0.6f, {}, Ease::Bounce}});
+    animator.AddState("watch").Move(art, {{0, {}}, {0.5f, {0, 0.06f, 0}}, {1.f, {}}}).Loop();
+    animator.AddTransition("idle", "greet").When("is_BOXES");
+    animator.AddTransition("greet", "watch").AtEnd();
+    animator.AddTransition("watch", "idle").When("is_BOXES", false);
     animator.AddTransition(kAnyState, "hammer").When("is_UNBOXING");
     animator.AddTransition("hammer", "idle").When("is_UNBOXING", false);
     animator.AddTransition("idle", "done").When("is_DONE");
@@ -104,8 +110,13 @@ void BuildStand(Node& root) {
     drone.SetLocalEuler({0, -150, 0});
     Node& art = models::Add(drone, "art", models::MindDrone, models::Detail::Fine);
     row.AnimatorMindDrone = AnimateDrone(drone, art, row);
-    auto& hand = models::PartOf(art, "right_hand").Add<Animator>();
+    // The hammer swells as it lands on the lock.
+    Node& fist = models::PartOf(art, "right_hand");
+    auto& hand = fist.Add<Animator>();
     hand.AddState("rest");
+    hand.AddState("strike").Scale(fist, {{0, 1}, {0.08f, 1.25f, Ease::Out}, {0.3f, 1}}).KeepPose();
+    hand.AddTransition("rest", "strike").When("is_ON");
+    hand.AddTransition("strike", "rest").When("is_ON", false);
     row.AnimatorMindDroneRightHand = hand;
 }
 

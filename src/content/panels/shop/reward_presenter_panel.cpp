@@ -125,11 +125,14 @@ void AddTakePanel(Node& root, RewardUnboxingController& presenter) {
     Node& node = root.AddChild("take panel");
     auto& panel = node.Add<GiftBoxes_UI_TakePanel>();
     panel.Panel = node;
+    panel.TakePanelAnimator = node.GetOrAdd<Animator>();
     Element(node).Fill();
     panel.TapZone_Btn = BareButton(node, {1280, 720}).Fill();
+    // The take button and the row of what has been taken rise in with the panel's "is_ON", and go with it.
+    const Element tray = Group(node, "tray").Fill().ShownBy(node, "is_ON", Entrance::FromBottom);
     panel.BtnTake =
-        TextButton(node, "TAKE", Role::Go, {280, 90}).At(anchor::kBottom, 0, 40).Sounding(sounds::kRewardTake);
-    const Element grid = Row(node, 8).At(anchor::kBottomLeft, 24, 30).Named("taken");
+        TextButton(tray, "TAKE", Role::Go, {280, 90}).At(anchor::kBottom, 0, 40).Sounding(sounds::kRewardTake);
+    const Element grid = Row(tray, 8).At(anchor::kBottomLeft, 24, 30).Named("taken");
     panel.GridResources = grid;
     for (const auto& reward : kRewardIcons) {
         const ItemElement chip = Chip(grid, reward.Icon, "x0");

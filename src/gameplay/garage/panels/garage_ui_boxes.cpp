@@ -3,13 +3,27 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/picture.h"
+#include "gameplay/config/game_constants.h"
 #include "gameplay/config/gift_boxes_config.h"
 #include "gameplay/game/game.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
 #include "gameplay/shop/gift_boxes/gift_box_unlock_panel.h"
+#include "gameplay/shop/gift_boxes/gift_boxes_ui_take_panel.h"
+#include "gameplay/shop/reward_unboxing_controller.h"
 
 namespace gm {
+
+namespace {
+
+// The presenter's take button and row of rewards go away whenever the gifts are shown afresh.
+void PutTakePanelAway() {
+    const auto presenter = RewardUnboxingController::Instance();
+    if (presenter && presenter->UI_TakePanel && presenter->UI_TakePanel->TakePanelAnimator)
+        presenter->UI_TakePanel->TakePanelAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, false);
+}
+
+} // namespace
 
 void Garage_UI_Boxes::OnEnable() {
     btnGetBoxes->OnClick.Clear();
@@ -39,6 +53,7 @@ void Garage_UI_Boxes::ShowUnlockPanel(bool shown) {
 
 void Garage_UI_Boxes::ReInit(int giftBoxIndex) {
     paneUnlock->SetActive(false);
+    PutTakePanelAway();
     paneGetBoxs->SetActive(false);
     if (giftBoxIndex < 0) {
         paneGetBoxs->SetActive(true);
