@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/template.h"
+#include "engine/ui/label.h"
 #include "gameplay/cars/enemies/car_enemy.h"
 #include "gameplay/cars/player/car_player.h"
 #include "gameplay/config/game_constants.h"
@@ -109,6 +110,27 @@ TEST_F(TutorialOverlayTest, SkipPanelAnswersOnce) {
     EXPECT_EQ(no, 1) << "a yes stops the countdown";
     EXPECT_TRUE(Progress::game().isSkippedTutorial);
     EXPECT_EQ(Progress::game().Tutorial_StateID, GameConstants::instance().TutorialStateMax);
+}
+
+// From the show clip's event, the countdown reads whole seconds, and answers no on the frame that its time runs out,
+// not one later.
+TEST_F(TutorialOverlayTest, SkipCountdownAnswersOnItsLastFrame) {
+    int no = 0;
+    skip->onPressNo.Add([&no] { ++no; });
+    skip->AnimEvent_OnShowPanelChoise();
+    constexpr int kFps = Time::kFramesPerSecond;
+    const std::pair<int, const char*> reads[] = {
+        {kFps / 2 - 1, "(10)"}, {kFps / 2 + 2, "(9)"}, {kFps * 9 + kFps / 2 + 2, "(0)"}, {kFps * 10 - 1, "(0)"}};
+    int ran = 0;
+    for (const auto& [frame, text] : reads) {
+        RunFrames(frame - ran);
+        ran = frame;
+        EXPECT_EQ(skip->txtTimer->Text(), text) << "frame " << frame;
+    }
+    EXPECT_EQ(no, 0);
+    RunFrames(1);
+    EXPECT_EQ(no, 1) << "ten seconds after the event";
+    EXPECT_EQ(skip->txtTimer->Text(), "");
 }
 
 // The level "0_0" as start-up loads it for a new player.

@@ -164,7 +164,9 @@ TEST_F(StepMachineTest, TheCardsTutorialEndsOnItsLastStepOnce) {
     RunFrames(3);
     EXPECT_TRUE(*Game::isActiveTutorial_CardsUpgrades);
     next.OnClick.Fire();
-    RunFrames(3);
+    RunFrames(1);
+    EXPECT_TRUE(*Game::isActiveTutorial_CardsUpgrades) << "one frame after its last step shows";
+    RunFrames(1);
     EXPECT_FALSE(*Game::isActiveTutorial_CardsUpgrades) << "two frames after its last step shows";
 }
 
