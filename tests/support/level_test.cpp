@@ -25,6 +25,15 @@ void LevelTest::StartLevel(Builder furnish, FlatLevel::Layout layout) {
     player().CanGo = false;
 }
 
+void LevelTest::StartLevelKeepingInThePool(Pool::Enemy kind) {
+    LevelsConfig::Wave later;
+    later.SecToStartWave = 10000;
+    later.Enemies = {{.Type = kind, .Percent = 100}};
+    FlatLevel::Config().Waves = {later};
+    FlatLevel::SetMissions({{.MissionType = Kind::EmemyKilled, .TargetCount = 10}}, true);
+    StartLevel();
+}
+
 Missions_Level::Mission& LevelTest::mission(Kind kind) {
     if (Missions_Level::Mission* found = level().Missions->GetMission(kind))
         return *found;

@@ -25,6 +25,9 @@ protected:
     void LoadLevel(Builder furnish = nullptr, FlatLevel::Layout layout = {});
     // Runs until play begins. The player's car is parked: set its CanGo to drive.
     void StartLevel(Builder furnish = nullptr, FlatLevel::Layout layout = {});
+    // Starts a level of ten kills whose only wave is too late to come, so that the pool keeps aliens of `kind` and
+    // none drive in by themselves.
+    void StartLevelKeepingInThePool(Pool::Enemy kind);
 
     static Level_Controller& level() { return *Level_Controller::Instance(); }
     static Car_Player& player() { return *level().Player; }

@@ -7,14 +7,7 @@ namespace {
 
 class CocoonHatching : public LevelTest {
 protected:
-    void SetUp() override {
-        LevelsConfig::Wave later; // only so that the pool keeps this kind
-        later.SecToStartWave = 10000;
-        later.Enemies = {{.Type = Pool::Enemy::enemy_01_01, .Percent = 100}};
-        FlatLevel::Config().Waves = {later};
-        FlatLevel::SetMissions({{.MissionType = Kind::EmemyKilled, .TargetCount = 10}}, true);
-        StartLevel();
-    }
+    void SetUp() override { StartLevelKeepingInThePool(Pool::Enemy::enemy_01_01); }
 
     static Cocoon& Lay() {
         auto& cocoon = *Templates::Load("Cocoon").Instantiate(kAt, Quat::Euler(0, 70, 0)).Get<Cocoon>();

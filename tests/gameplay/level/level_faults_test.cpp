@@ -39,12 +39,7 @@ protected:
 class Cocoons : public LevelFaults {
 protected:
     void SetUp() override {
-        LevelsConfig::Wave later; // only so that the pool keeps this kind
-        later.SecToStartWave = 10000;
-        later.Enemies = {{.Type = Pool::Enemy::enemy_01_01, .Percent = 100}};
-        FlatLevel::Config().Waves = {later};
-        FlatLevel::SetMissions({{.MissionType = Kind::EmemyKilled, .TargetCount = 10}}, true);
-        StartLevel();
+        StartLevelKeepingInThePool(Pool::Enemy::enemy_01_01);
         _cocoon = Templates::Load("Cocoon").Instantiate(Vec3{8, 0, 8}, Quat::Identity).Get<Cocoon>();
         _cocoon->StartTransformToEnemy(Pool::Enemy::enemy_01_01);
         const std::size_t before = enemies().GetAllEnemies().size();
