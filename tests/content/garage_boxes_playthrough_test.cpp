@@ -14,16 +14,6 @@ using Box = GiftBoxesConfig::GiftBox::GiftBox_Type;
 
 class GarageBoxes : public MetaWeek {
 protected:
-    // As a player does: waits for the garage's tab of gifts, then taps it.
-    void OpenGifts() {
-        Game::LoadScene(Game::Scenes::Garage, Game::GameState::Garage);
-        ASSERT_TRUE(RunUntilScene(Game::GetSceneName(Game::Scenes::Garage)));
-        person.WaitFor("categories/GIFTS");
-        RunSeconds(1);
-        person.Tap("categories/GIFTS");
-        RunSeconds(1);
-    }
-
     // Opens the head box by the panel's open button and takes what is in it.
     void OpenHeadBox() {
         const int queued = Progress::game().GiftBoxes.Count();

@@ -76,12 +76,7 @@ protected:
         case Reward::GiftBox:
             Progress::game().GiftBoxes.Add(GiftBoxesConfig::GiftBox::GiftBox_Type::Golden);
             Progress::game().SetIsUnlockedCurrentGiftBox(true);
-            Game::LoadScene(Game::Scenes::Garage, Game::GameState::Garage);
-            ASSERT_TRUE(RunUntilScene(Game::GetSceneName(Game::Scenes::Garage)));
-            person.WaitFor("categories/GIFTS");
-            RunSeconds(1);
-            person.Tap("categories/GIFTS");
-            RunSeconds(1);
+            OpenGifts();
             Press(GiftBoxUnlockPanel::Instance()->btnOpen);
             break;
         }

@@ -31,6 +31,16 @@ protected:
         game.RateUs_Shows = 1;
     }
 
+    // As a player does: waits for the garage's tab of gifts, then taps it.
+    void OpenGifts() {
+        Game::LoadScene(Game::Scenes::Garage, Game::GameState::Garage);
+        ASSERT_TRUE(RunUntilScene(Game::GetSceneName(Game::Scenes::Garage)));
+        person.WaitFor("categories/GIFTS");
+        RunSeconds(1);
+        person.Tap("categories/GIFTS");
+        RunSeconds(1);
+    }
+
     void OpenMap() {
         Game::LoadScene(Game::Scenes::Map, Game::GameState::Map);
         ASSERT_TRUE(RunUntilScene("map_v2"));

@@ -152,13 +152,7 @@ void AddRoom(Node& root) {
         models::Add(root, "stand", models::Stand, models::Detail::Fine).SetLocalPosition({side * 11, 0, 1});
     }
     for (const float x : {-4.f, 4.f}) {
-        Light& lamp = root.AddChild("lamp", Vec3{x, 7, 0}).Add<Light>();
-        lamp.Type = LightType::Spot;
-        lamp.Color = Color::Hex(0xFFF1C8);
-        lamp.Intensity = 0.6f;
-        lamp.Range = 14;
-        lamp.SpotAngle = 70;
-        lamp.node().SetLocalEuler({90, 0, 0});
+        AddDownLight(root.AddChild("lamp"), {x, 7, 0}, {Color::Hex(0xFFF1C8), 0.6f, 14, 70});
     }
 }
 
@@ -177,6 +171,18 @@ void AddAir(Node& root) {
     air.OutlineWidth = 3;
     air.Pool.InnerRadius = 4;
     air.Pool.OuterRadius = 9.5f;
+}
+
+Light& AddDownLight(Node& parent, Vec3 at, const Spot& spot) {
+    parent.SetLocalPosition(at);
+    parent.SetLocalEuler({90, 0, 0});
+    Light& light = parent.Add<Light>();
+    light.Type = LightType::Spot;
+    light.Color = spot.Tint;
+    light.Intensity = spot.Intensity;
+    light.Range = spot.Range;
+    light.SpotAngle = spot.SpotAngle;
+    return light;
 }
 
 } // namespace gm::garage_room

@@ -231,13 +231,7 @@ Ref<Node> AddLibraryStand(Node& root) {
 Ref<Garage_MiniGame_Controller> AddMiniGameCorner(Node& root) {
     Node& corner = root.AddChild("minigames_corner");
     auto& controller = corner.Add<Garage_MiniGame_Controller>();
-    Light& light = corner.AddChild("light", Vec3{0, 6, 1.5f}).Add<Light>();
-    light.Type = LightType::Spot;
-    light.Color = Color::Hex(0xFF7DDA);
-    light.Intensity = 2;
-    light.Range = 12;
-    light.SpotAngle = 60;
-    light.node().SetLocalEuler({90, 0, 0});
+    Light& light = garage_room::AddDownLight(corner.AddChild("light"), {0, 6, 1.5f}, {Color::Hex(0xFF7DDA), 2, 12, 60});
     controller.Light_Obj = light.node();
     return controller;
 }
