@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "lab/commands/command.h"
 
 #include <cstdio>
@@ -8,8 +9,11 @@ namespace {
 
 void PrintUsage() {
     fmt::print("usage: grindmaw-lab COMMAND ...\n");
-    for (const auto& [name, command] : Registered<Command>::All())
-        fmt::print("  {} {}\n      {}\n", name, command.Arguments, command.Purpose);
+    for (const auto& [name, command] : Registered<Command>::All()) {
+        fmt::print("  {} {}\n", name, command.Arguments);
+        for (const std::string_view line : Split(command.Purpose, '\n'))
+            fmt::print("      {}\n", line);
+    }
     fmt::print("Set GRINDMAW_LOG=1 to see the game's whole log.\n");
 }
 

@@ -186,16 +186,18 @@ const Registered<Command> kCommand(
     {"LEVEL[:STAGE] [--seed N] [--window] [--kit CAR:TIERS:GUN:DRONE:RAM] [--as-campaign] [--shop] [--no-video] "
      "[--trace] [--newcomer] [--reaction MS] | all [--jobs N] [--seed N] [--logs DIR] | campaign [--data-dir FOLDER] | "
      "launch-pad [--data-dir FOLDER]",
-     "plays a stage through keys and taps, as a person would, and takes the reward; "
-     "--window plays it in a real window, through X events; --kit drives a campaign "
-     "level with that car, upgraded and armed; --as-campaign with what a player has by "
-     "then; --shop on the save as it stands, after spending its savings; --no-video lets a revive by video "
-     "go; --trace tells once a second where the car is and what is left; --newcomer plays as a new player, with "
-     "the arrow keys and the turbo only; --reaction has the hands follow the eyes that late; all plays every stage of "
-     "the "
-     "campaign so, several at once, and keeps each stage's log in DIR; campaign plays it from a new "
-     "save to the end, spending only what it earns; launch-pad goes from the map to the launch pad and installs the "
-     "parts found",
+     "plays a stage through keys and taps, as a person would, and takes the reward\n"
+     "  --window       in a real window, through X events\n"
+     "  --kit          on a campaign level, with that car, upgraded and armed\n"
+     "  --as-campaign  with what a player has by then\n"
+     "  --shop         on the save as it stands, after spending its savings\n"
+     "  --no-video     lets a revive by video go\n"
+     "  --trace        tells once a second where the car is and what is left\n"
+     "  --newcomer     as a new player, with the arrow keys and the turbo only\n"
+     "  --reaction     the hands follow the eyes that late\n"
+     "all            plays every stage of the campaign so, several at once, and keeps each stage's log in DIR\n"
+     "campaign       plays it from a new save to the end, spending only what it earns\n"
+     "launch-pad     goes from the map to the launch pad and installs the parts found",
      Autoplay});
 
 } // namespace

@@ -112,7 +112,14 @@ DrawState::Kind KindOf(const Material& material, float alpha) {
 }
 
 // Opaque pieces go by state and then near to far, with the matte ground last, so that few pixels are shaded twice.
-// Blended ones go by order and then far to near.
+// Blended ones go by order and then far to near. The key's bits, from the top:
+//
+//   opaque    63: 0 | 62: matte | 48-61: state number | 24-47: depth, the top 24 of its 31 float bits
+//   blended   63: 1 | 55-62: order + 128              | 24-54: the depth's 31 float bits, inverted
+//
+// Bits 0-23 take the piece's number, which keeps equal keys in the order they came. A positive float's bits rise with
+// its value, so they sort as depths; a negative depth counts as 0. More than 2^14 states would spill into the matte
+// bit.
 uint64_t SortKey(const DrawState& state, uint64_t stateNumber, float depth) {
     const uint64_t depthBits = std::bit_cast<uint32_t>(depth > 0 ? depth : 0.0f);
     if (state.Type == DrawState::Kind::Opaque) {

@@ -49,7 +49,6 @@ void SetOffOnReaching(Node& mine, const Ref<Node>& target) {
             bomb->Boom(true);
 }
 
-// These drones fly on their own bodies in the room; the others are carried along kinematically.
 float RamReloadSeconds(int ramId) {
     if (ramId != kReloadingRam)
         return kRamReloadSeconds;
@@ -58,6 +57,7 @@ float RamReloadSeconds(int ramId) {
     return first != nullptr ? first->TimeReload : kRamReloadSeconds;
 }
 
+// These drones fly on their own bodies in the room; the others are carried along kinematically.
 bool KeepsDynamicBody(int droneId) {
     return droneId == 1 || droneId == 2 || droneId == 4 || droneId == 8;
 }
