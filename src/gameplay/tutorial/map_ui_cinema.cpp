@@ -317,7 +317,7 @@ void Map_UI_Cinema::ShowCinematic(const std::string& nameScene) {
 Routine Map_UI_Cinema::StartReplay(std::string nameScene) {
     co_await NextFrame();
     co_await NextFrame();
-    if (!_isShowCinematic || _lastCinematicSceneName != nameScene)
+    if (!_isShowCinematic || _isEndingCinematic || _lastCinematicSceneName != nameScene)
         co_return;
     if (const Ref<Map_Controller> map = Map_Controller::Instance())
         map->SwitchToCinema();
@@ -327,9 +327,9 @@ Routine Map_UI_Cinema::StartReplay(std::string nameScene) {
 
 // The film's end and the skip both come here; the first one counts.
 void Map_UI_Cinema::OnCinematicEnd() {
-    if (!_isShowCinematic)
+    if (!_isShowCinematic || _isEndingCinematic)
         return;
-    _isShowCinematic = false;
+    _isEndingCinematic = true;
     ShowMapInterface(true);
     Show(Tab::cinematics);
     SetCinematicLines(false, nullptr);
@@ -353,12 +353,14 @@ void Map_UI_Cinema::ShowMapInterface(bool shown) {
         pane->Hide();
 }
 
+// Until the film's scene is gone no other replay starts, or the unloading would take the new one with it.
 Routine Map_UI_Cinema::EndReplay(std::string nameScene) {
     co_await NextFrame();
     if (Scenes::IsLoaded(nameScene))
         Scenes::Unload(nameScene);
     if (switchAnimator)
         switchAnimator->RetainsState = false;
+    _isShowCinematic = _isEndingCinematic = false;
 }
 
 } // namespace gm

@@ -73,7 +73,8 @@ private:
     DateTime _lineDrawnAt;        // the line the panels were set up for
     float _lineScrollWanted = -1; // where the line goes once it has been laid out; -1 for nowhere
     std::string _lastCinematicSceneName;
-    bool _isShowCinematic = false;
+    bool _isShowCinematic = false;   // from the press until the film's scene is unloaded
+    bool _isEndingCinematic = false; // its end has come; the unloading waits a frame
     bool _showed = false;
     RoutineHandle _resetCountdown;
     RoutineHandle _tabSwitch;

@@ -90,5 +90,25 @@ TEST_F(CinemaOnTheMap, EveryFilmReplaysToItsEnd) {
     }
 }
 
+// A press that comes in the frame a replay ends is ignored: the film's scene is unloaded a frame later, and a replay
+// started meanwhile lost its scene with it.
+TEST_F(CinemaOnTheMap, NoReplayStartsUntilTheLastOnesSceneIsGone) {
+    for (Progress::Cinema::Cinematic& film : Progress::cinema().cinematics)
+        film.isUnlocked = true;
+    OpenCinema();
+    Map_UI_Cinema& cinema = *Map_Controller::Instance()->UI->Cinema;
+    const std::string scene = CinemaConfig::instance().cinematics.front().sceneName;
+    cinema.ShowCinematic(scene);
+    ASSERT_TRUE(RunUntil([&scene] { return Scenes::IsLoaded(scene); }, 2));
+    RunSeconds(0.5f);
+    cinema.OnCinematicEnd(); // the skip
+    cinema.ShowCinematic(scene);
+    RunFrames(2);
+    EXPECT_FALSE(Scenes::IsLoaded(scene));
+    EXPECT_TRUE(cinema.IsShowed());
+    cinema.ShowCinematic(scene);
+    EXPECT_TRUE(RunUntil([&scene] { return Scenes::IsLoaded(scene); }, 2)) << "once it is gone";
+}
+
 } // namespace
 } // namespace gm
