@@ -31,6 +31,8 @@ std::string XKeyName(Key key) {
         return std::to_string(code - static_cast<int>(Key::Digit0));
     if (key >= Key::F1 && key <= Key::F12)
         return fmt::format("F{}", code - static_cast<int>(Key::F1) + 1);
+    if (key >= Key::Keypad0 && key <= Key::Keypad9)
+        return fmt::format("KP_{}", code - static_cast<int>(Key::Keypad0));
     for (const auto& [named, name] : kKeyNames) {
         if (key == named)
             return name;

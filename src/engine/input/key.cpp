@@ -13,6 +13,8 @@ constexpr std::array<std::string_view, 12> kNamedKeys = {"left",   "right", "up"
 
 std::string NameOf(Key key) {
     const auto from = [key](Key first) { return static_cast<int>(key) - static_cast<int>(first); };
+    if (key >= Key::Keypad0)
+        return "keypad" + std::to_string(from(Key::Keypad0));
     if (key >= Key::Left)
         return std::string(kNamedKeys[from(Key::Left)]);
     if (key >= Key::F1)

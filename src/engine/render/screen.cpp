@@ -56,6 +56,10 @@ void Screen::SetFullscreen(bool fullscreen) {
     Window::Current().SetFullscreen(fullscreen);
 }
 
+int64_t Screen::PicturesShown() {
+    return Window::Current().PicturesShown();
+}
+
 void Screen::Resize(int width, int height) {
     Window::Current().Resize(width, height);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace gm {
 
 struct Resolution {
@@ -29,6 +31,9 @@ public:
 
     // Resizes the window, or what stands in for it.
     static void Resize(int width, int height);
+
+    // Pictures put on screen since the start: a slow machine runs more frames than it shows. None with no window.
+    static int64_t PicturesShown();
 };
 
 // What the player's settings switch.

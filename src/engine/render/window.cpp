@@ -242,9 +242,10 @@ void Window::Handle(const SDL_Event& event) {
 }
 
 void Window::Present() {
+    ++_picturesShown;
     if (_onScreen)
         SDL_GL_SwapWindow(_window);
-    else
+    else if (CanDraw())
         glFlush();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/app/engine_options.h"
 #include "engine/core/event.h"
 #include "engine/core/global.h"
@@ -33,6 +35,8 @@ public:
     // Fires the events for all that has happened since the last call.
     void PumpEvents();
     void Present();
+    // Pictures put on screen since the start; none in a game that draws nothing.
+    int64_t PicturesShown() const { return _picturesShown; }
 
 private:
     void Open(const EngineOptions& options);
@@ -45,6 +49,7 @@ private:
     Resolution _size;
     bool _onScreen;
     bool _fullscreen;
+    int64_t _picturesShown = 0;
 };
 
 } // namespace gm

@@ -44,7 +44,7 @@ void GarageTest::OnFrame() {
         return;
     const std::vector<CarsData::Car>& cars = CarsData::Instance().Cars;
     for (int index = 0; index < std::min(kMostCars, static_cast<int>(cars.size())); ++index) {
-        const Key key = static_cast<Key>(static_cast<int>(Key::Digit1) + index);
+        const Key key = static_cast<Key>(static_cast<int>(Key::Keypad1) + index);
         if (Input::KeyReleased(key) && garage->UI->Cars)
             garage->UI->Cars->OnCarPressButton(cars[static_cast<size_t>(index)].ID);
     }

@@ -23,14 +23,24 @@ float ScreenHeight() {
     return static_cast<float>(Screen::Height());
 }
 
+// What the meters count: the pictures shown since `seen`, which it then holds. The frames that a slow machine runs to
+// catch up share one picture; counted apart, their tiny lengths would read thousands. A game that draws nothing has a
+// picture in each frame.
+int64_t PicturesSince(int64_t& seen) {
+    const int64_t shown = Screen::PicturesShown();
+    return shown == 0 ? 1 : shown - std::exchange(seen, shown);
+}
+
 } // namespace
 
 void HUDFPS::OnStart() {
     StartRoutine(FPS());
 }
 
-// The rate of a frame is the time scale over its real length, so a paused game reads 0.
+// The rate of a picture is the time scale over its real length, so a paused game reads 0.
 void HUDFPS::OnFrame() {
+    if (PicturesSince(_pictures) == 0)
+        return;
     const Clock::time_point now = Clock::now();
     const float seconds = std::chrono::duration<float>(now - _lastFrame).count();
     _lastFrame = now;
@@ -92,17 +102,18 @@ void FPSMetter::OnGui(Gui& gui) {
 
 Routine FPSMetter::FPSDisplay() {
     constexpr float kSample = 0.5f; // seconds
-    int sum = 0, samples = 0, frames = 0;
+    int sum = 0, samples = 0;
+    int64_t frames = 0, pictures = Screen::PicturesShown();
     float accumulated = 0;
     Clock::time_point since = Clock::now();
     for (;;) {
         co_await NextFrame();
         accumulated += Time::UnscaledDelta();
-        ++frames;
+        frames += PicturesSince(pictures);
         if (accumulated < kSample)
             continue;
         const float real = std::chrono::duration<float>(Clock::now() - since).count();
-        FramesPerSec = real > 0 ? RoundToInt(frames / real) : 0;
+        FramesPerSec = real > 0 ? RoundToInt(static_cast<float>(frames) / real) : 0;
         sum += FramesPerSec;
         FramesPerLev = sum / ++samples;
         accumulated = 0;

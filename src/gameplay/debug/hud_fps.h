@@ -36,6 +36,7 @@ private:
     Color color = Color::White;
     std::string sFPS, sFPSavr;
     Clock::time_point _lastFrame = Clock::now();
+    int64_t _pictures = 0; // shown by the last frame counted
 };
 
 // A plainer meter: one button with the rate and its average, which a press starts again. The game makes none.

@@ -57,6 +57,8 @@ void FitPack(Progress::Levels::PackClass& pack, const LevelsConfig::LevelsPack& 
     for (std::size_t i = 0; i < configured.Levels.size(); ++i) {
         if (i == pack.Levels.size())
             pack.Levels.push_back({.Level = configured.Levels[i].Level});
+        // Back to the last stage there is, not one past it: a stage count of its own would stand for a stage that the
+        // briefing cannot show.
         int& stage = pack.Levels[i].StageCurrent;
         stage = ClampIndex(stage, configured.Levels[i].Stages.size());
     }

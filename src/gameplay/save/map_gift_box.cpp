@@ -28,6 +28,8 @@ bool Progress::Levels::TryGenerateGiftBoxOnLevel() {
         return BoxOnLevel_Active;
 
     if (BoxOnLevel_Pack > 0) {
+        // Its whole age, days and all: read as the hour of the day alone, a box left a day would count as new, and a
+        // wait of a day or more would never end.
         const int age = static_cast<int>((gm::Game::timeNow() - BoxOnLevel_StartTime).TotalHours());
         if (BoxOnLevel_Active && age < config.BoxOnMap_LifeTime_Hour)
             return true;

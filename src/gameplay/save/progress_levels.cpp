@@ -90,6 +90,7 @@ bool Progress::Levels::CurentLevelComplete() {
         GiveStar(*level);
 
     const int stageCount = static_cast<int>(configured->Stages.size());
+    // At or past the last: a save from a version with more stages may stand beyond it, and would never come round.
     if (++level->StageCurrent >= stageCount) {
         level->StageCurrent = 0;
         level->StageMax = stageCount;

@@ -179,17 +179,41 @@ TEST_F(Equipment, EachRamDoesItsWorkOnWhatItTouches) {
     }
 }
 
+// A shock switches the car's rams off; the drill and the shovel grind on regardless in a level.
+TEST_F(Equipment, OnAShockedCarOnlyTheDrillAndTheShovelKeepCutting) {
+    for (const auto& [id, cuts] : {std::pair{3, true}, {4, true}, {1, false}}) {
+        SCOPED_TRACE(fmt::format("ram {}", id));
+        Car_Player& car = WithRams(id);
+        RunSeconds(0.2f);
+        car.Shocker(5, 0);
+        ASSERT_TRUE(RunUntil([&] { return car.shocked; }, 0.1f));
+        const Node& tip = car.ram_Gadget_L->node();
+        Car_Enemy& victim = AddDummy(tip.Position() + tip.Forward() * 0.9f - Vec3::Up * kCarRideHeight);
+        victim.HP_CurrentPoints = victim.HP_StartPoints = 1000;
+        RunSeconds(0.3f);
+        EXPECT_EQ(victim.HP_CurrentPoints < victim.HP_StartPoints, cuts);
+        victim.node().DestroyNow();
+        RunFrames();
+    }
+}
+
+// The puncher's half-second punch is its whole reload when that is no longer; a longer reload comes after the punch.
 TEST_F(Equipment, StrikingRamsReloadForTheirTime) {
-    Car_Player& car = WithRams(2);
-    const float reload = RamUpgrade(2).TimeReload;
-    const Node& tip = car.ram_Gadget_L->node();
-    Car_Enemy& victim = AddDummy(tip.Position() + tip.Forward() * 0.9f - Vec3::Up * kCarRideHeight);
-    ASSERT_TRUE(RunUntil([&] { return !car.ram_Gadget_L->IsActivated(); }, 0.5f));
-    victim.node().SetActive(false);
-    RunSeconds(reload - 0.1f);
-    EXPECT_FALSE(car.ram_Gadget_L->IsActivated());
-    RunSeconds(0.2f);
-    EXPECT_TRUE(car.ram_Gadget_L->IsActivated());
+    for (const auto& [reload, framesBack] : {std::pair{0.5f, 30}, {2.f, 150}}) {
+        SCOPED_TRACE(fmt::format("reload {}", reload));
+        for (Gadgets_RamsConfig::Ram& ram : Gadgets_RamsConfig::Instance().Rams)
+            if (ram.ID == 2)
+                ram.Upgrades.at(0).TimeReload = reload;
+        Car_Player& car = WithRams(2);
+        const Node& tip = car.ram_Gadget_L->node();
+        Car_Enemy& victim = AddDummy(tip.Position() + tip.Forward() * 0.9f - Vec3::Up * kCarRideHeight);
+        ASSERT_TRUE(RunUntil([&] { return !car.ram_Gadget_L->IsActivated(); }, 0.5f));
+        victim.node().SetActive(false);
+        RunFrames(framesBack - 1);
+        EXPECT_FALSE(car.ram_Gadget_L->IsActivated());
+        RunFrames();
+        EXPECT_TRUE(car.ram_Gadget_L->IsActivated());
+    }
 }
 
 TEST_F(Equipment, InTheTestRoomTheBomberFindsItsTargetsWithoutALevel) {

@@ -1,10 +1,13 @@
 #include "gameplay/debug/debug_test.h"
 
+#include "engine/render/window.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "gameplay/debug/console.h"
 #include "gameplay/debug/hud_fps.h"
 #include "gameplay/debug/modal_window.h"
+
+#include <thread>
 
 namespace gm {
 namespace {
@@ -74,6 +77,23 @@ TEST_F(DebugPanel, TheMeterStartsAtZeroAndAddsItsFirstSampleAsZero) {
 
     ClickStrip(0);
     EXPECT_FALSE(DebugFacade::instance().node().Get<HUDFPS>());
+}
+
+// As a machine that shows 30 pictures a second runs the game: two frames to each picture, the second at once.
+TEST_F(DebugPanel, TheMeterCountsPicturesAndNotTheFramesThatCatchUp) {
+    Window::Current().Present();
+    OpenPanel();
+    ClickStrip(0);
+    const Ref<HUDFPS> meter = DebugFacade::instance().node().Get<HUDFPS>();
+    ASSERT_TRUE(meter);
+    for (int picture = 0; picture < 50; ++picture) { // past the third sample, the first of only such pictures
+        RunFrames(2);
+        Window::Current().Present();
+        std::this_thread::sleep_for(std::chrono::milliseconds(33));
+    }
+    const float rate = std::stof(meter->Shown());
+    EXPECT_GT(rate, 0);
+    EXPECT_LE(rate, 31) << "a picture in 33 ms at the most";
 }
 
 TEST_F(DebugPanel, TheConsoleShowsWhatWasLoggedSinceTheFirstOpening) {

@@ -87,7 +87,7 @@ TEST_F(DeveloperSwitches, EachToggleHidesItsKindAndBringsBackWhatItHid) {
     EXPECT_TRUE(second.node().IsActiveSelf());
 }
 
-TEST_F(DeveloperSwitches, InTheGarageDigitsChooseCarsAndLettersFitOneItemOfEachKind) {
+TEST_F(DeveloperSwitches, InTheGarageTheKeypadChoosesCarsAndLettersFitOneItemOfEachKind) {
     Progress::game().CurrentCarId = 1;
     Progress::cars().GetCarInfo(1)->Buyed = true;
     Game::LoadScene(Game::Scenes::Garage, Game::GameState::Garage);
@@ -102,7 +102,7 @@ TEST_F(DeveloperSwitches, InTheGarageDigitsChooseCarsAndLettersFitOneItemOfEachK
     ExpectError("TEST");
 
     const CarsData::Car& firstCar = CarsData::Instance().Cars.front();
-    Release(Key::Digit1);
+    Release(*KeyFromName("keypad1"));
     EXPECT_EQ(garage.CurrentCarID, firstCar.ID);
     RunSeconds(2);
     EXPECT_FALSE(garage.UI->node().IsActiveSelf()) << "the interface goes after a second and a half";

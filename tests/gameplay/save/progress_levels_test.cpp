@@ -2,7 +2,12 @@
 
 #include "gameplay/config/daily_bonus_config.h"
 #include "gameplay/save/progress_game.h"
+#include "gameplay/services/game_center.h"
+#include "platform/achievements.h"
+#include "platform/service_settings.h"
 #include "support/game_test.h"
+
+#include <fstream>
 
 namespace gm {
 namespace {
@@ -10,7 +15,7 @@ namespace {
 using Box = GiftBoxesConfig::GiftBox::GiftBox_Type;
 
 // Pack 1 is four levels of three stages; the first opens the second.
-class LevelsRecord : public GameTest {
+class LevelsRecord : public SavedGameTest {
 protected:
     LevelsRecord() {
         config = LevelsConfig();
@@ -47,6 +52,41 @@ TEST_F(LevelsRecord, EachStageGivesOneStarOnce) {
     }
     EXPECT_EQ(game.Stars, 3);
     EXPECT_EQ(level.StarsCurrent, 3);
+}
+
+// What the analytics service has written, after the time of each line.
+std::vector<std::string> AnalyticsEvents() {
+    std::ifstream file(ServiceSettings::DataFile("analytics-events.log"));
+    std::vector<std::string> events;
+    for (std::string line; std::getline(file, line);) {
+        line = line.substr(line.find(' ') + 1);
+        if (line.starts_with("event "))
+            events.push_back(line.substr(6));
+    }
+    return events;
+}
+
+int StepsOf(GameCenter::Ach ach) {
+    for (const Achievements::Entry& entry : Achievements::Entries()) {
+        if (entry.What.Title == EnumName(ach))
+            return entry.Steps;
+    }
+    return -1;
+}
+
+TEST_F(LevelsRecord, EachStarIsToldToTheAchievementsAndTheWeekAndEveryFifthToTheAnalytics) {
+    GameCenter::Init();
+    game.Stars = 3;
+    EXPECT_TRUE(levels.CurentLevelComplete());
+    EXPECT_TRUE(AnalyticsEvents().empty()) << "the fourth star";
+    EXPECT_TRUE(levels.CurentLevelComplete());
+    EXPECT_EQ(AnalyticsEvents(), std::vector<std::string>{"stars stars=5"});
+    for (const GameCenter::Ach ach : {GameCenter::Ach::General, GameCenter::Ach::Champion})
+        EXPECT_EQ(StepsOf(ach), 2) << EnumName(ach);
+    const Progress::Game::Stat* week =
+        game.Statistics.Find(&Progress::Game::Stat::Type, WeeklyMissions_Manager::Type::StarsCollect);
+    ASSERT_TRUE(week);
+    EXPECT_EQ(week->Value, 2);
 }
 
 TEST_F(LevelsRecord, EachGateAloneKeepsALevelShut) {
