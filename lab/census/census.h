@@ -55,6 +55,13 @@ inline RefList<Animator> AnimatorsOf(const RefList<Animator>& animators) {
     return animators;
 }
 
+// A node whose own animator the class drives: `FinishParticles->Get<Animator>()`.
+inline RefList<Animator> AnimatorsOf(const Ref<Node>& node) {
+    if (!node)
+        return {};
+    return {node->Get<Animator>()};
+}
+
 // Null for a class that is no component.
 template <class T>
 ComponentClass Candidate(std::string_view name) {
@@ -81,6 +88,29 @@ AnimatorDrive DriveOf(AnimatorDrive drive, Read) {
     return drive;
 }
 
+// A member that the class keeps to itself is reached as an explicit instantiation may reach any member: the census
+// writes `GM_REACH(N, Class, field)` once for each member, and the drive reads it through its tag.
+template <int N>
+struct MemberTag {
+    friend constexpr auto MemberOf(MemberTag);
+};
+
+template <class Tag, auto Pointer>
+struct Reach {
+    friend constexpr auto MemberOf(Tag) { return Pointer; }
+};
+
+template <class T, int N>
+AnimatorDrive DriveOfMember(AnimatorDrive drive) {
+    if constexpr (std::is_base_of_v<Component, T>) {
+        drive.Describes = IsOf<T>;
+        drive.Animators = [](const Component& component) {
+            return AnimatorsOf(static_cast<const T&>(component).*MemberOf(MemberTag<N>{}));
+        };
+    }
+    return drive;
+}
+
 inline std::vector<AnimatorDrive> Reachable(std::initializer_list<AnimatorDrive> drives) {
     std::vector<AnimatorDrive> reachable;
     std::ranges::copy_if(drives, std::back_inserter(reachable), &AnimatorDrive::Describes);
@@ -93,5 +123,11 @@ inline std::vector<AnimatorDrive> Reachable(std::initializer_list<AnimatorDrive>
                                     if constexpr (requires { ::gm::lab::AnimatorsOf(component.field); })               \
                                         return ::gm::lab::AnimatorsOf(component.field);                                \
                                 })
+
+#define GM_REACH(n, Class, field) template struct ::gm::lab::Reach<::gm::lab::MemberTag<n>, &::Class::field>;
+
+#define GM_DRIVES_MEMBER(n, Class, field, kind, name)                                                                  \
+    ::gm::lab::DriveOfMember<::Class, n>(                                                                              \
+        {#Class, #field, ::gm::lab::AnimatorDrive::Kind::kind, ::gm::AnimId(name), #name})
 
 } // namespace gm::lab

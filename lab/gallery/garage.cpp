@@ -13,6 +13,7 @@
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_equipment.h"
 #include "gameplay/save/progress_game.h"
+#include "gameplay/shop/reward_unboxing_controller.h"
 #include "lab/driver/player.h"
 #include "lab/gallery/exhibit.h"
 
@@ -144,7 +145,34 @@ void ShowLaunchPadFilm(Studio& studio) {
     studio.Strip("garage/launch_pad_film_scrap", 3, 30);
 }
 
+// Four boxes on the stand and the head one unlocked: it is opened and its rewards taken, and as the presentation
+// goes the row moves on, the opened box sinking under the shelf and the others sliding up a place.
+void ShowRowMovingOn(Studio& studio) {
+    using Box = GiftBoxesConfig::GiftBox::GiftBox_Type;
+    Enter(studio);
+    Progress::Game& game = Progress::game();
+    for (const Box box : {Box::Golden, Box::Silver, Box::Resources, Box::Silver})
+        game.GiftBoxes.Add(box);
+    game.IsPickLockingCurrentGiftBox = false;
+    game.SetIsUnlockedCurrentGiftBox(true);
+    Tour(studio, "").Tap("categories/CARS").Tap("categories/GIFTS");
+    studio.Shot("garage/gift_row_before");
+    const Ref<RewardUnboxingController> presenter = RewardUnboxingController::Instance();
+    presenter->ShowUnboxing();
+    studio.RunSeconds(2.5f);
+    while (presenter->RewardsLeft() > 0) {
+        presenter->TakeRewardPress(false);
+        studio.RunSeconds(1.2f);
+    }
+    presenter->TakeRewardPress(false);
+    studio.RunSeconds(0.8f); // the presentation goes
+    studio.Strip("garage/gift_row_moving_on", 9, 5);
+    studio.RunSeconds(1);
+    studio.Shot("garage/gift_row_after");
+}
+
 const Registered<Exhibit> kLaunchPadFilm("garage/launch_pad_film", {ShowLaunchPadFilm});
+const Registered<Exhibit> kGiftRow("garage/gift_row", {ShowRowMovingOn});
 
 const Registered<Exhibit> kWide("garage/wide", {[](Studio& studio) {
                                     ShowViews(studio, "");

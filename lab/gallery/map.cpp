@@ -95,6 +95,13 @@ void ShowHostedWindows(Studio& studio, std::string_view suffix) {
     Photograph(studio, fmt::format("map/reward_{}", suffix));
     presenter->TakeRewardPress(false);
     studio.RunSeconds(2);
+    // A card stands in front of its glow, where the projector shows the car it upgrades.
+    presenter->GiveAndShowRewardResource(RewardUnboxingController::RewardType::Card_UPG_Car, 3, false,
+                                         {.CardCarId = 2});
+    studio.RunSeconds(1);
+    Photograph(studio, fmt::format("map/reward_card_{}", suffix));
+    presenter->TakeRewardPress(false);
+    studio.RunSeconds(2);
 }
 
 // A gift box lies on the level to play: its briefing offers the box, with its time, in place of the missions.

@@ -41,6 +41,24 @@ TEST_F(GiftBoxStand, TheRowShowsFourBoxesOnlyTheHeadWaitsAndItFollowsTheQueue) {
     EXPECT_FALSE(BoxAt(3));
 }
 
+// The head box opened leaves the row: the others slide up a place each before the row is rebuilt, with the fifth
+// box coming in at the back.
+TEST_F(GiftBoxStand, TheRowMovesOnByOneWhenTheHeadBoxIsOpened) {
+    const Vec3 headSpot = row->TransformsGiftBoxes[0]->Position();
+    Progress::game().GiftBoxes.RemoveAt(0);
+    RunFrames(2);
+    EXPECT_TRUE(row->AnimatorGiftBoxes->IsIn(AnimId("slide_2")));
+    RunSeconds(0.45f);
+    EXPECT_NEAR(Distance(row->TransformsGiftBoxes[1]->Position(), headSpot), 0, 0.05f);
+    EXPECT_EQ(row->TransformsGiftBoxes[0]->ChildCount(), 1) << "the opened box stays until the others stand";
+    RunSeconds(0.5f);
+    EXPECT_EQ(row->BoxesShown(), 4);
+    EXPECT_EQ(row->OffsetIndex, 0);
+    EXPECT_NEAR(Distance(row->TransformsGiftBoxes[0]->Position(), headSpot), 0, 1e-4f);
+    EXPECT_NEAR(row->TransformsGiftBoxes[0]->LocalScale().x, 1, 1e-4f);
+    EXPECT_TRUE(BoxAt(0)->GetBool(AnimId("is_AWAITS")));
+}
+
 TEST_F(GiftBoxStand, TheDroneHammersWhileAPickLockRunsAndIsDoneAfter) {
     Progress::game().IsPickLockingCurrentGiftBox = true;
     row->ReInit();

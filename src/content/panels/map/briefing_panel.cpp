@@ -21,26 +21,43 @@ constexpr float kRowHeight = 58;    // room for the small name over two lines of
 constexpr const char* kResourceIcons[Map_UI_Brieffing_LockedPanel::kResourceKinds] = {
     "resource/alloy", "resource/chems", "resource/electronics", "resource/energycell", "resource/ruby"};
 
+Element DoneMark(Node& row) {
+    return Icon(row, "glyph/check-circle", 30, text::Dark(0, ColorsOf(Role::Go).Bottom))
+        .Astride(anchor::kTopLeft, 6, -6);
+}
+
 // A check that appears when the row's "is_COMPLETE" is set.
 void AddDoneMark(Node& row) {
-    Icon(row, "glyph/check-circle", 30, text::Dark(0, ColorsOf(Role::Go).Bottom))
-        .Astride(anchor::kTopLeft, 6, -6)
-        .ShownBy(row, "is_COMPLETE", Entrance::Pop);
+    DoneMark(row).ShownBy(row, "is_COMPLETE", Entrance::Pop);
+}
+
+// The row's looks: plain, the stage's own mission framed in yellow, a mission done with its check. The briefing
+// jumps to the look a mission has as it opens; a mission that turns active or done while it shows changes on the way.
+void AnimateMissionRow(Animator& animator, Node& frame, Node& check) {
+    animator.AddState("mission_itm_IDLE");
+    animator.AddState("mission_itm_ACTIVE").Show(frame).KeepPose();
+    animator.AddState("mission_itm_STOCKED").Show(check).KeepPose();
+    animator.AddState("to_active").Show(frame).Scale(frame, {{0, 1.08f}, {0.25f, 1, Ease::Out}});
+    animator.AddState("to_stocked")
+        .Switch(frame, {{0, true}, {0.2f, false}})
+        .Show(check)
+        .Scale(check, {{0, 2.2f}, {0.2f, 1, Ease::Overshoot}});
+    animator.AddTransition("mission_itm_IDLE", "to_active").When("is_ACTIVE").When("is_COMPLETE", false);
+    animator.AddTransition("to_active", "mission_itm_ACTIVE").AtEnd();
+    animator.AddTransition("mission_itm_IDLE", "to_stocked").When("is_COMPLETE");
+    animator.AddTransition("mission_itm_ACTIVE", "to_stocked").When("is_COMPLETE");
+    animator.AddTransition("to_stocked", "mission_itm_STOCKED").AtEnd();
 }
 
 void BuildMissionRow(Node& node) {
     const Element row = Element(node).Size(kInner, kRowHeight);
     auto& rules = row.Add<Map_UI_Brieffing_Mission>();
-    auto& animator = row.node().GetOrAdd<Animator>();
-    animator.AddState("mission_itm_ACTIVE");
-    animator.AddState("mission_itm_STOCKED");
-    rules.StateAnimator = animator;
     row.PunchedBy(row, "is_RELOCATE"); // a mission that moves up the list
     Box(row, box::Well()).Fill();
-    BoxStyle frame = box::Flat(Color::Clear, 14);
-    frame.Border = color::kYellow;
-    frame.BorderWidth = 4;
-    Box(row, frame).Fill(-2).ShownBy(row, "is_ACTIVE", Entrance::Cut).HiddenBy(row, "is_COMPLETE", Entrance::Cut);
+    BoxStyle style = box::Flat(Color::Clear, 14);
+    style.Border = color::kYellow;
+    style.BorderWidth = 4;
+    const Element frame = Box(row, style).Fill(-2);
     rules.Ico = Icon(row, "item/star", 44).At(anchor::kLeft, 8, 0);
     const Element words = Column(row, 0, anchor::kLeft).Width(206).At(anchor::kLeft, 58, 0);
     rules.Caption_Text = Value(words, "", text::Dark(14, color::kMuted), anchor::kLeft).FillWidth();
@@ -53,7 +70,11 @@ void BuildMissionRow(Node& node) {
     rules.RubyReward_Text = reward.Value;
     rules.Star_Obj = Icon(row, "item/star", 26).At(anchor::kTopRight, 4, 8);
     rules.bonusMission_placeholderGO = Tag(row, "BONUS", Role::Special, 15).Astride(anchor::kTopLeft, 40, 0).Hidden();
-    AddDoneMark(row);
+    const Element check = DoneMark(row).Hidden();
+    frame.Hidden();
+    auto& animator = row.node().GetOrAdd<Animator>();
+    AnimateMissionRow(animator, frame.node(), check.node());
+    rules.StateAnimator = animator;
 }
 
 void BuildStar(Node& node) {

@@ -42,6 +42,25 @@ void AddCounter(Node& group, UI_TopPane& rules, const CounterLook& look) {
     rules.*look.Text = counter.Value.Get<Label>();
 }
 
+// The garage's back and exit buttons share a place: off, "is_ON" shrinks whichever stands there away, and on, the
+// other one pops up in its stead.
+Animator& AnimateSwap(Node& group, std::initializer_list<Node*> buttons) {
+    auto& swap = group.GetOrAdd<Animator>();
+    swap.SetDefault("is_ON", true);
+    swap.AddState("rest");
+    AnimState& out = swap.AddState("out").KeepPose();
+    AnimState& in = swap.AddState("in");
+    for (Node* button : buttons) {
+        out.Scale(*button, {{0, 1}, {0.2f, 0.01f, Ease::In}});
+        in.Scale(*button, {{0, 0.01f}, {0.25f, 1, Ease::Overshoot}});
+    }
+    swap.AddTransition("rest", "out").When("is_ON", false);
+    swap.AddTransition("in", "out").When("is_ON", false);
+    swap.AddTransition("out", "in").When("is_ON");
+    swap.AddTransition("in", "rest").AtEnd();
+    return swap;
+}
+
 Element AddGroup(Node& pane, std::string name) {
     return Row(pane, 10).Named(std::move(name));
 }
@@ -60,9 +79,7 @@ UI_TopPane& BuildTopPane(Node& screen) {
         IconButton(left, "shape/arrow-left", Role::Navigate, {62, 54}).Named("Back_Btn").Sounding(sounds::kUiBack);
     rules.Exit_Btn =
         IconButton(left, "shape/arrow-left", Role::Close, {62, 54}).Named("Exit_Btn").Sounding(sounds::kUiBack);
-    auto& swap = left.node().GetOrAdd<Animator>();
-    swap.SetDefault("is_ON", true);
-    rules.BackChangAnimator = swap;
+    rules.BackChangAnimator = AnimateSwap(left.node(), {&rules.Back_Btn->node(), &rules.Exit_Btn->node()});
     const Element vip = Row(left, 6).Named("VIP");
     rules.VIP_obj = vip;
     Tag(vip, "VIP", Role::Special, 22);

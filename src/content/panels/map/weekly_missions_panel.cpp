@@ -63,7 +63,8 @@ void AddMissionRow(Node& column, Map_UI_WeeklyMission& panel, int index) {
     const Element row = Row(column, 14).Named(fmt::format("mission_{}", index)).Size(kInner, 96);
     auto& mission = row.Add<Map_UI_WeeklyMission_Mission>();
     mission.StateAnimator = row.node().GetOrAdd<Animator>();
-    Box(row, box::Well()).Fill().Loose().CuedBy(row, "is_SWAP");
+    // A new mission swaps in, and one whose reward is taken swells for that moment.
+    Box(row, box::Well()).Fill().Loose().CuedBy(row, "is_SWAP").PunchedBy(row, "is_TAKEN");
     AddMissionText(row, mission);
     AddMissionActions(row, mission, index);
     panel.Missions.push_back(mission);
@@ -81,6 +82,12 @@ void AddRewardSlot(const Element& slots, Map_UI_WeeklyMission_TopRewards& bar, i
     slot.countReward = Value(take.Face, "", text::White(20)).At(anchor::kBottomRight, -6, 4).Get<Label>();
     Icon(take.Face, "glyph/check-circle", 48, text::Colored(0, color::kLime))
         .ShownBy(column, "is_TAKEN", Entrance::Slam);
+    // A taken step's button sinks in: the step just taken on the way, one taken before the window opened at once.
+    Animator& animator = *slot.StateAnimator;
+    animator.AddState("weeklyMission_reward_WAITING");
+    animator.AddState("weeklyMission_reward_TAKEN").Scale(take.node(), {{0, 1}, {0.25f, 0.9f, Ease::Out}}).KeepPose();
+    animator.AddTransition("weeklyMission_reward_WAITING", "weeklyMission_reward_TAKEN").When("is_TAKEN");
+    animator.AddTransition("weeklyMission_reward_TAKEN", "weeklyMission_reward_WAITING").When("is_TAKEN", false);
     slot.PointsToReward = Value(column, "0", text::Dark(20)).Get<Label>();
     bar.Rewards.push_back(slot);
 }

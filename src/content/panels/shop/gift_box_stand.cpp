@@ -100,12 +100,55 @@ Animator& AnimateDrone(Node& drone, Node& art, GiftBoxesController& row) {
     return animator;
 }
 
+constexpr int kSlots = int(std::size(kPlaces));
+constexpr float kSlide = 0.5f;           // s, as long as the row waits before it takes the opened box away
+constexpr Vec3 kUnderShelf{0, -0.9f, 0}; // where the opened box sinks to on its way to the back
+
+// Where place `place` stands, from its own spot, once the row has moved on `turn` boxes: the places go round, so
+// the head's place comes in again at the back.
+Vec3 Shift(int place, int turn) {
+    const int slot = ((place - turn) % kSlots + kSlots) % kSlots;
+    return {0, 0, kPlaces[slot] - kPlaces[place]};
+}
+
+// The stand rests in one of its turns, and "is_NEXT" moves it on to the next: each box slides one place toward the
+// head, while the head's box, opened, sinks under the shelf and its emptied place comes round at the back.
+void AnimateRow(Animator& animator, const RefList<Node>& places) {
+    auto name = [](int turn) { return fmt::format("vexol_garage_boxStand_state_{}", turn + 1); };
+    for (int turn = 0; turn < kSlots; ++turn) {
+        AnimState& rest = animator.AddState(name(turn)).KeepPose();
+        for (int place = 0; place < kSlots; ++place)
+            rest.Move(*places[std::size_t(place)], {{0, Shift(place, turn)}})
+                .Scale(*places[std::size_t(place)], {{0, 1}});
+    }
+    for (int turn = 0; turn < kSlots; ++turn) {
+        const int from = turn, to = (turn + 1) % kSlots;
+        AnimState& slide = animator.AddState(fmt::format("slide_{}", to + 1)).KeepPose();
+        for (int place = 0; place < kSlots; ++place) {
+            Node& node = *places[std::size_t(place)];
+            const Vec3 start = Shift(place, from), end = Shift(place, to);
+            if (place != from % kSlots) {
+                slide.Move(node, {{0, start}, {kSlide, end, Ease::InOut}});
+                continue;
+            }
+            slide
+                .Move(node, {{0, start},
+                             {kSlide * 0.5f, start + kUnderShelf, Ease::In},
+                             {kSlide * 0.52f, end + kUnderShelf},
+                             {kSlide, end, Ease::Out}})
+                .Scale(node, {{0, 1}, {kSlide * 0.5f, 0.01f, Ease::In}, {kSlide * 1.1f, 0.01f}, {kSlide * 1.2f, 1}});
+        }
+        animator.AddTransition(name(from), slide.Name()).OnTrigger("is_NEXT");
+        animator.AddTransition(slide.Name(), name(to)).AtEnd();
+    }
+}
+
 void BuildStand(Node& root) {
     auto& row = root.Add<GiftBoxesController>();
-    row.AnimatorGiftBoxes = root.Add<Animator>();
-    row.AnimatorGiftBoxes->AddState("vexol_garage_boxStand_state_1");
     for (const float z : kPlaces)
         row.TransformsGiftBoxes.push_back(&root.AddChild("place", Vec3{0, 0, z}));
+    row.AnimatorGiftBoxes = root.Add<Animator>();
+    AnimateRow(*row.AnimatorGiftBoxes, row.TransformsGiftBoxes);
     Node& drone = root.AddChild("mind_drone", kDroneAt);
     drone.SetLocalEuler({0, -150, 0});
     Node& art = models::Add(drone, "art", models::MindDrone, models::Detail::Fine);

@@ -26,6 +26,8 @@ namespace {
 using RewardType = GiftBoxesConfig::GiftBox::Reward::Type;
 using BoxType = GiftBoxesConfig::GiftBox::GiftBox_Type;
 
+constexpr Vec3 kCardCountShift{40, -110, 0}; // from beside a reward to below the card's right corner
+
 constexpr struct {
     RewardType Type;
     const char* Icon;
@@ -110,13 +112,22 @@ void BuildBoxModel(Node& root, const char* icon) {
     root.Add<RewardGiftBox>().see_GiftBoxOpen = root.Add<SoundEmitter>(sounds::kBoxOpen, SoundEmitter::Start::Manually);
 }
 
-// Each reward springs up out of the box as it is presented.
-Animator& AnimateReward(Node& stage, Node& reward) {
+// Each reward springs up out of the box as it is presented. A card stands taller than the other rewards: its count
+// moves out to the card's corner and the rays widen behind it, and both go back for the next reward.
+Animator& AnimateReward(Node& stage, Node& reward, Node& count, Node& rays) {
     auto& animator = stage.Add<Animator>();
     animator.AddState("vexol_box_reward_inBox")
         .Move(reward, {{0, {0, -160, 0}}, {0.35f, {}, Ease::Out}})
         .Scale(reward, {{0, 0.3f}, {0.35f, 1, Ease::Overshoot}})
         .KeepPose();
+    StateMachine& card = animator.AddLayer();
+    card.AddState("other");
+    card.AddState("card")
+        .Move(count, {{0, {}}, {0.3f, kCardCountShift, Ease::Overshoot}})
+        .Scale(rays, {{0, 1}, {0.3f, 1.3f, Ease::Out}})
+        .KeepPose();
+    card.AddTransition("other", "card").When("is_CARD");
+    card.AddTransition("card", "other").When("is_CARD", false);
     ui::Element(reward).ShownBy(stage, "is_ON", ui::Entrance::Cut); // until it is taken
     return animator;
 }
@@ -195,12 +206,13 @@ void BuildRewardPresenter(Node& root) {
     const Element stage = Group(screen, "stage").Fill();
     presenter.StandUnboxing = stage;
     Dim(stage, 0.78f);
-    Sunburst(stage, 640).At(0, 60).Moving(Idle::Spin, 0.2f);
+    const Element rays = Sunburst(stage, 640).At(0, 60).Moving(Idle::Spin, 0.2f);
     presenter.BoxContainerTransform = Group(stage, "box").Size(260, 260).At(0, -40);
     const Element reward = Group(stage, "reward").Size(240, 240).At(0, 120);
     presenter.RewardParentTransform = reward;
-    presenter.RewardAnimator = &AnimateReward(stage.node(), reward.node());
-    presenter.TextMesh_Count = Value(stage, "", text::Gold(64)).At(150, 60);
+    const Element count = Value(stage, "", text::Gold(64)).At(150, 60);
+    presenter.TextMesh_Count = count;
+    presenter.RewardAnimator = &AnimateReward(stage.node(), reward.node(), count.node(), rays.node());
     presenter.StandCarsAndEquipmentSystem = AddCarStand(stage);
     presenter.CardProjector = AddCardProjector(stage);
     AddTakePanel(stage, presenter);

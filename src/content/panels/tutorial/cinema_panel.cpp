@@ -143,9 +143,10 @@ void BuildCinemaPanel(Node& root) {
     cinema.cinematicTemplate = kFilmTemplate;
     cinema.countUnlockedCinematics_Text = Value(shelf, "", text::Dark(22)).Named("unlocked").Get<Label>();
 
-    const Element tabs = Row(dialog.Buttons, 24).Named("tabs");
+    // The tabs rise in as the window opens, and go as it closes.
+    const Element tabs = Row(dialog.Buttons, 24).Named("tabs").Animated(Entrance::FromBottom);
     auto& bar = tabs.Add<Cinema_Categories>();
-    bar.ShowAnimator = tabs.node().GetOrAdd<Animator>();
+    bar.ShowAnimator = tabs.Get<Animator>();
     for (const TabFace& face : kTabs)
         AddTab(tabs, bar, face);
     cinema.cinemaCategories = bar;

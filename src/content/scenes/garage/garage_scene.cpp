@@ -83,6 +83,19 @@ void AnimateChange(Animator& animator, Node& place, AnimId parameter = "is_CHANG
     animator.AddTransition("change", "rest").When(parameter, !changing);
 }
 
+// On a layer of its own, "is_ON" keeps the turntable out, and off it shrinks away: it stands out from the start.
+void ShowAndHide(Animator& animator, Node& turntable) {
+    animator.SetDefault("is_ON", 1);
+    StateMachine& layer = animator.AddLayer();
+    layer.AddState("shown");
+    layer.AddState("hidden").Scale(turntable, {{0, 1}, {0.3f, 0.01f, Ease::In}}).KeepPose();
+    layer.AddState("showing").Scale(turntable, {{0, 0.01f}, {0.3f, 1, Ease::Overshoot}});
+    layer.AddTransition("shown", "hidden").When("is_ON", false);
+    layer.AddTransition("showing", "hidden").When("is_ON", false);
+    layer.AddTransition("hidden", "showing").When("is_ON");
+    layer.AddTransition("showing", "shown").AtEnd();
+}
+
 // A burst of sparkles on the turntable when a tier is bought: blue for resources, gold for cards.
 Ref<Animator> AddUpgradeBurst(Node& parent, std::string name, Color color) {
     Node& burst = parent.AddChild(name, Vec3{0, 1.6f, 0});
@@ -161,6 +174,7 @@ Garage_CarPlatform& AddTurntable(Node& root, Garage_Controller& garage) {
     platform.CarPlace = place;
     platform.ShowAnimator = turntable.GetOrAdd<Animator>();
     AnimateChange(*platform.ShowAnimator, place);
+    ShowAndHide(*platform.ShowAnimator, turntable);
     platform.UpgradeCarAnimator = AddUpgradeBurst(top, "upgrade", Color::Hex(0x55CCFF));
     platform.CardsUpgradeCarAnimator = AddUpgradeBurst(top, "cards_upgrade", Color::Hex(0xFFC23A));
     platform.LockedCarAnimator = AddLock(top);

@@ -88,9 +88,17 @@ void GiftBoxesController::OnFrame() {
         _atBoxes = atBoxes;
         StartAnim_BOXES_MindDrone(atBoxes);
     }
-    if (Progress::game().GiftBoxes.Count() != _queued && !RewardUnboxingController::IsPresenting() &&
-        !_next.IsRunning())
-        ReInit();
+    const int queued = Progress::game().GiftBoxes.Count();
+    if (queued == _queued || RewardUnboxingController::IsPresenting() || _next.IsRunning())
+        return;
+    // The box just opened leaves the row and the others slide up one place; the row is rebuilt once they stand.
+    if (queued == _queued - 1 && _built > 0 && !_advanced) {
+        _advanced = true;
+        NextGiftBox();
+        return;
+    }
+    _advanced = false;
+    ReInit();
 }
 
 void GiftBoxesController::StartAnim_BOXES_MindDrone(bool active) {
@@ -160,7 +168,8 @@ Routine GiftBoxesController::Next() {
     const auto& queue = Progress::game().GiftBoxes;
     if (OffsetIndex > MaxCountGiftBoxes || queue.empty())
         ShowBoxesPanel(-1);
-    SetBool(AnimatorGiftBoxes, kIsNext, true);
+    if (AnimatorGiftBoxes)
+        AnimatorGiftBoxes->SetTrigger(kIsNext);
     co_await Seconds(kNextPause);
     RemoveGiftBox(0);
     OffsetIndex += 1;

@@ -9,7 +9,8 @@ class Animator;
 class GiftBoxTimer3D;
 
 // The garage's row of queued gift boxes on their stand, with the mind drone that hammers at the head box while its
-// pick-lock runs. The row follows the queue: it is rebuilt whenever the queue changes outside a presentation.
+// pick-lock runs. The row follows the queue: it is rebuilt whenever the queue changes outside a presentation, and when
+// the head box has been opened it first moves on by one.
 class GiftBoxesController : public Component {
 public:
     int OffsetIndex = 0; // how far the row has advanced since it was built
@@ -47,6 +48,7 @@ private:
     int _built = 0;
     int _queued = -1; // the queue's length when the row was built
     bool _atBoxes = false;
+    bool _advanced = false; // by the box last opened, since the row was built
     RoutineHandle _next;
 };
 
