@@ -11,6 +11,7 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
+#include "engine/ui/widget.h"
 #include "gameplay/cars/gadgets/car_gadget.h"
 #include "gameplay/cars/player/car_player_gadgets.h"
 #include "gameplay/config/cars_upgrades.h"
@@ -210,6 +211,43 @@ TEST_F(Garage, AnUpgradeMovesTheStripOnWithItsThreeSounds) {
     EXPECT_EQ(Sound::TimesPlayed(sounds::kUpgrade), 1) << "the button itself sounds like work done";
     EXPECT_FLOAT_EQ(upgrade.UpgInfos->Panel->LocalScale().x, 1);
     EXPECT_TRUE(upgrade.scroll->IsEnabled());
+}
+
+// After an upgrade the strip slides the next tier to its reference place, unless fewer than ten tiers follow it: then
+// it stops where the last eleven stand, or on the first tier of a shorter strip. Shown afresh, it places the next tier
+// two frames on, once laid out.
+TEST_F(Garage, TheStripBringsInTheNextTierButNoFurtherThanTheLastEleven) {
+    Fill(1'000'000);
+    Open();
+    Tab("TUNING");
+    Garage_UI_Upgrade& upgrade = *garage().UI->UpgradeTiers;
+    const auto place = [&](int tier) {
+        return Garage_UI_Upgrade::kReferenceX - upgrade.UpgradeButs[tier]->node().Get<Widget>()->Position().x;
+    };
+    car().ActiveLevel_Upgrade = 1;
+    upgrade.ReInit();
+    const float before = upgrade.grid->Position().x;
+    for (const int frame : {0, 1}) {
+        EXPECT_EQ(upgrade.grid->Position().x, before) << "frame " << frame;
+        RunFrames(1);
+    }
+    EXPECT_FLOAT_EQ(upgrade.grid->Position().x, place(1));
+
+    struct Case {
+        int Tiers, BoughtBefore, SlidTo;
+    };
+    auto& line = CarsUpgrades::instance().Cars[kGator].Upgrades;
+    const auto tiers = line;
+    for (const Case c : {Case{12, 0, 1}, {12, 1, 2}, {12, 2, 1}, {12, 10, 1}, {8, 3, 0}}) {
+        line.assign(tiers.begin(), tiers.begin() + c.Tiers);
+        car().ActiveLevel_Upgrade = c.BoughtBefore;
+        upgrade.ReInit();
+        RunSeconds(0.5f);
+        person.Tap("upgrade_resources");
+        RunSeconds(0.9f); // the info has shrunk and the strip slid; it grows back with scrolling held
+        EXPECT_FLOAT_EQ(upgrade.grid->Position().x, place(c.SlidTo)) << c.Tiers << " tiers, " << c.BoughtBefore;
+        RunSeconds(1);
+    }
 }
 
 // The counter fans out as many cards as are held, up to its size, and says when there are more.

@@ -1,7 +1,9 @@
 #include "gameplay/game/game.h"
 #include "gameplay/game/scene_names.h"
+#include "gameplay/hud/results/result_analytics.h"
 #include "gameplay/save/progress_analitics.h"
 #include "gameplay/save/progress_game.h"
+#include "gameplay/save/progress_levels.h"
 #include "gameplay/services/analytics_manager.h"
 #include "platform/analytics.h"
 #include "platform/service_settings.h"
@@ -107,6 +109,37 @@ TEST_F(Analytics, TheSessionEndsWhenThePlayerQuitsAndTheTelemetryRunsFromTheStar
     std::ifstream telemetry(ServiceSettings::DataFile("telemetry.log"));
     const std::string text{std::istreambuf_iterator<char>(telemetry), {}};
     EXPECT_NE(text.find(" start\n"), std::string::npos) << text;
+}
+
+// The level-mission label names the stage of the run in its own way: a record of 9 or less gets a "0" in front of
+// the stage counted from it, even when that stage is the tenth.
+TEST_F(Analytics, TheLevelMissionLabelWritesTheStageOfTheRun) {
+    struct Case {
+        bool Win;
+        int StageCurrent;
+        int StageMax;
+        bool Replayed;
+        const char* Event;
+    };
+    const Case cases[] = {
+        {true, 3, 0, false, "level_mission A7=01_07_03(win)"},
+        {true, 0, 10, false, "level_mission A7=01_07_010(win)"},
+        {true, 0, 4, false, "level_mission A7=01_07_04(win)"},
+        {false, 2, 0, false, "level_mission A7=01_07_03(lose)"},
+        {false, 9, 0, false, "level_mission A7=01_07_010(lose)"},
+        {false, 10, 0, false, "level_mission A7=01_07_11(lose)"},
+        {true, 3, 3, true, "level_mission A7=01_07_00(win)"},
+    };
+    Progress::levels().LastLoad_Pack = 1;
+    Progress::levels().LastLoad_Level = 7;
+    auto& record = *Progress::levels().GetLevel(1, 7);
+    for (const Case& c : cases) {
+        record.StageCurrent = c.StageCurrent;
+        record.StageMax = c.StageMax;
+        record.isShowedPanelNextLevel = c.Replayed;
+        LogLevelResult(c.Win, false);
+        EXPECT_EQ(Events().at(Events().size() - 2), c.Event);
+    }
 }
 
 } // namespace

@@ -134,21 +134,30 @@ struct VolleyCase {
     int FramesApart; // from one volley's first shot to the next one's
 };
 
-class Volleys : public WeaponArena, public testing::WithParamInterface<VolleyCase> {};
+// A gun on a stand aimed at an enemy that stands 6 units ahead; it sounds each shot.
+class GunOnStand : public WeaponArena {
+protected:
+    Gun_Controller& Mount(float period) {
+        Car_Enemy& enemy = Target({0, 0, 6}, Hit::Bullet);
+        Node& mount = arena().AddChild("gun");
+        mount.SetPosition({0, 1, 0});
+        auto& gun = mount.Add<Gun_Controller>();
+        gun.GNRpoint = mount;
+        gun.Init(Pool::BulletType::Bullet_Gun_01, period, 1, 10);
+        gun.referenceSound = sounds::kGunTank;
+        gun.SetTarget(enemy.node(), 6);
+        return gun;
+    }
+};
+
+class Volleys : public GunOnStand, public testing::WithParamInterface<VolleyCase> {};
 
 TEST_P(Volleys, ComeEveryPeriodAndBurstAndOneFrame) {
     const VolleyCase& volley = GetParam();
-    Car_Enemy& enemy = Target({0, 0, 6}, Hit::Bullet);
-    Node& mount = arena().AddChild("gun");
-    mount.SetPosition({0, 1, 0});
-    auto& gun = mount.Add<Gun_Controller>();
-    gun.GNRpoint = mount;
-    gun.Init(Pool::BulletType::Bullet_Gun_01, volley.Period, 1, 10);
+    Gun_Controller& gun = Mount(volley.Period);
     gun.freezTimeBeforeShoot = volley.WindUp;
     gun.LineBullets = volley.Burst;
     gun.TimeInLineToNext = 0.1f;
-    gun.referenceSound = sounds::kGunTank;
-    gun.SetTarget(enemy.node(), 6);
     gun.Activate(true);
 
     std::vector<int64_t> shots;
@@ -168,6 +177,29 @@ INSTANTIATE_TEST_SUITE_P(Guns, Volleys,
                          testing::Values(VolleyCase{"a burst of three", 1, 0, 3, 78 + 1},
                                          VolleyCase{"a wind-up longer than the period", 0.5f, 1, 0, 60 + 1}),
                          [](const auto& info) { return std::string(info.param.Burst ? "Burst" : "LongWindUp"); });
+
+// The reload sounds the period less its animation after the shot: on the shot's own frame when the animation takes
+// the whole period or more.
+TEST_F(GunOnStand, TheReloadComesThePeriodLessItsAnimationAfterTheShot) {
+    struct Case {
+        float Period, Reload;
+        int FramesAfterShot;
+    };
+    Gun_Controller& gun = Mount(1);
+    gun.soundReload = sounds::kGunReload;
+    for (const Case& c : {Case{1, 0.5f, 30}, Case{1, 1, 0}, Case{0.5f, 1, 0}}) {
+        gun.ShootingRate_Sec = c.Period;
+        gun.ReloadAnimation_Sec = c.Reload;
+        const int shots = Sound::TimesPlayed(gun.referenceSound);
+        const int reloads = Sound::TimesPlayed(gun.soundReload);
+        gun.Activate(true);
+        ASSERT_TRUE(RunUntil([&] { return Sound::TimesPlayed(gun.referenceSound) > shots; }, 2));
+        const int64_t shot = Time::FrameCount();
+        ASSERT_TRUE(RunUntil([&] { return Sound::TimesPlayed(gun.soundReload) > reloads; }, 2));
+        EXPECT_EQ(Time::FrameCount() - shot, c.FramesAfterShot) << c.Period << " s, " << c.Reload << " s";
+        gun.Activate(false);
+    }
+}
 
 class Bullets : public WeaponArena {
 protected:

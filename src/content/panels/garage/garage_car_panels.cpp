@@ -23,6 +23,14 @@ constexpr Vec2 kUpgradeButton{230, 84};
 constexpr float kPanelWidth = 268;
 constexpr float kRightWidth = 640;
 constexpr float kTierInfoWidth = 164; // the tier's number and what it gives, with room for a sign's badge
+constexpr Vec2 kTier{40, 60};
+constexpr float kTierSpacing = 4;
+// The chosen tier's middle stands at the strip's reference place, and so does the first tier's at rest.
+constexpr float kStripLeft = Garage_UI_Upgrade::kReferenceX - kTier.x / 2;
+constexpr float kStripEnds = 6; // after the info
+// The strip holds eleven tiers and the info in view: a slide stops where the last eleven stand.
+constexpr float kStripView =
+    kStripLeft + Garage_UI_Upgrade::kTiersInView * (kTier.x + kTierSpacing) + kTierInfoWidth + kStripEnds;
 
 struct StatInfo {
     const char* Key;
@@ -103,8 +111,8 @@ void AddTierMarks(const Element& holder, Node& states) {
 }
 
 void BuildTier(Node& node) {
-    const Element holder = Element(node).Size(60, 60);
-    const ButtonElement tab = Tab(holder, "", {}, {56, 56});
+    const Element holder = Element(node).Size(kTier.x, kTier.y);
+    const ButtonElement tab = Tab(holder, "", {}, kTier - Vec2{4, 4});
     auto& tier = node.Add<Garage_UI_Upgrade_LevelsBut>();
     tier.But = tab;
     tier.SelectedAnimator = tab.Get<Animator>();
@@ -143,10 +151,11 @@ void AddOtherGains(Node& info, Garage_UI_Upgrade_UpgInfos& gains) {
 
 void BuildStrip(Garage_UI_Upgrade& upgrade, Node& panel) {
     const Element plate =
-        Plate(panel, {kRightWidth, 86}).At(anchor::kBottomRight, -kMargin, kMargin + 112).Named("tiers");
+        Plate(panel, {kStripView + 24, 86}).At(anchor::kBottomRight, -kMargin, kMargin + 112).Named("tiers");
     auto& gains = plate.Add<Garage_UI_Upgrade_UpgInfos>();
     gains.PointerAnimator = plate.node().GetOrAdd<Animator>();
-    const ScrollElement strip = ScrollRow(plate, {kRightWidth - 24, 80}, 4, {6, 4}).At(anchor::kCenter, 0, 0);
+    const ScrollElement strip =
+        ScrollRow(plate, {kStripView, 80}, kTierSpacing, {kStripLeft, 4, kStripEnds, 4}).At(anchor::kCenter, 0, 0);
     upgrade.grid = strip.Content;
     upgrade.scroll = strip.node().Get<ScrollView>();
     Node& first = strip.Content.node().AddChild("tier", BuildTier);

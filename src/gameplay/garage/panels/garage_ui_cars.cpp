@@ -179,7 +179,8 @@ Garage_UI_Cars::Requirement Garage_UI_Cars::RequirementOf(const CarsData::Car& c
                                    ToText(car.CarLockedOn_LevelIndex));
         need.Button = Offer::Unlock;
         break;
-    default: need.Button = Offer::FindInMapGreyed; break;
+    case Unlock::None: need.Button = Offer::FindInMapGreyed; break;
+    default: break; // a car sold for money is found in the shop, not on the map
     }
     return need;
 }

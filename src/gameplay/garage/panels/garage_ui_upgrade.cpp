@@ -301,7 +301,7 @@ void Garage_UI_Upgrade::ReInit() {
         ui->Stats->ReInitStatLines(_activeCarID, car != nullptr ? car->ActiveLevel_Upgrade : 0);
     }
     RefreshMarkers();
-    ScrollToTier(_currentUpgID);
+    ScrollToTierByIndex(_currentUpgID, true);
 }
 
 void Garage_UI_Upgrade::CreateButs() {
@@ -473,7 +473,7 @@ void Garage_UI_Upgrade::UpgragePress() {
     ReInitUpgradeButton();
     RefreshMarkers();
     if (car != nullptr)
-        ScrollToTierByIndex(car->ActiveLevel_Upgrade);
+        ScrollToTierByIndex(SlideIndexAfterUpgrade(car->ActiveLevel_Upgrade), false);
 }
 
 // What the player sees of a tier's gains at once: a slot opened lights its pip beside the car, and a box shows it
@@ -519,18 +519,17 @@ void Garage_UI_Upgrade::UpgrageUnActive_ByCards_Press() {
     OnUpgradeFailed(true);
 }
 
-// The tier's button comes to the strip's reference place; past the last tier the last one does.
-void Garage_UI_Upgrade::ScrollToTier(int index) {
-    if (grid && TierCount() > 0)
-        grid->SetPosition({StripTarget(index), grid->Position().y});
+// The strip holds eleven tiers in view: when fewer than ten follow the next tier, the slide stops where the last eleven
+// stand, or on the first tier of a shorter strip.
+int Garage_UI_Upgrade::SlideIndexAfterUpgrade(int next) const {
+    const int buttons = TierCount();
+    return next + kTiersInView - 1 > buttons ? std::max(buttons - kTiersInView, 0) : next;
 }
 
+// Past the last tier the last one is brought in.
 float Garage_UI_Upgrade::StripTarget(int index) const {
-    const int shown = std::clamp(index, 0, TierCount() - 1);
-    const Ref<Widget> button = UpgradeButs[static_cast<std::size_t>(shown)]->node().Get<Widget>();
-    // Never so far that the strip's end leaves a gap.
-    const float travel = scroll ? scroll->Travel(0) : 0;
-    return std::clamp(kReferenceX - button->Position().x, -travel, 0.f);
+    const int shown = std::min(index, TierCount() - 1);
+    return kReferenceX - UpgradeButs[static_cast<std::size_t>(shown)]->node().Get<Widget>()->Position().x;
 }
 
 } // namespace gm

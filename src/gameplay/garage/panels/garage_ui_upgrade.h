@@ -118,6 +118,7 @@ public:
     std::string AudioTierSizeToMinimum, AudioTierSizeToMaximum, AudioChangeTierPosition;
 
     static constexpr float kReferenceX = 90; // where the next tier stands in the strip
+    static constexpr int kTiersInView = 11;
 
     void Init(Action<CategrEnum::Types> onCategory, Action<int> onCarBuyPress, Action<int> onUpgradeTierPress);
     void Show(int carId);
@@ -146,14 +147,15 @@ private:
     void ReInitUpgradeButton();
     void ShowTier(int tier);
     void ShowTierGains(int carId, int tier);
-    void ScrollToTier(int index);
-    // After an upgrade: the tier info shrinks, the strip slides on to the next tier, and the info grows back.
-    void ScrollToTierByIndex(int index);
+    // Brings the tier's button to the strip's reference place. Fast: two frames on, once the strip is laid out, with
+    // the next tier to buy. Otherwise, after an upgrade: the tier info shrinks, the strip slides, the info grows back.
+    void ScrollToTierByIndex(int index, bool fast);
     Routine TierSizeToMinimum_Cor();
     Routine ChangeTierInfoPosition_Cor(int index);
     Routine TierSizeToMaximum_Cor();
     Routine Resize(float from, float to);
     float StripTarget(int index) const;
+    int SlideIndexAfterUpgrade(int next) const;
     int TierCount() const;
 
     Action<CategrEnum::Types> OnCategory;

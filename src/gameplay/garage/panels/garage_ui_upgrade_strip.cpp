@@ -5,7 +5,9 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/widget.h"
+#include "gameplay/game/game_funcs.h"
 #include "gameplay/garage/panels/garage_ui_upgrade.h"
+#include "gameplay/save/progress_cars.h"
 
 namespace gm {
 namespace {
@@ -29,10 +31,18 @@ void SetSize(Node& panel, float share, float width) {
 
 } // namespace
 
-void Garage_UI_Upgrade::ScrollToTierByIndex(int index) {
-    const int count = TierCount();
-    if (count == 0 || !grid)
+void Garage_UI_Upgrade::ScrollToTierByIndex(int index, bool fast) {
+    if (TierCount() == 0 || !grid)
         return;
+    if (fast) {
+        GameFuncs::Instance().DoActionAfterFrame(
+            2, Bind(this, [this] {
+                const Progress::Cars::Car* car = Progress::cars().GetCarInfo(_activeCarID);
+                if (TierCount() > 0 && car != nullptr)
+                    grid->SetPosition({StripTarget(car->ActiveLevel_Upgrade), grid->Position().y});
+            }));
+        return;
+    }
     StopRoutine(_tierSizeToMinimum);
     _tierSizeToMinimum = StartRoutine(TierSizeToMinimum_Cor());
     StopRoutine(_changeTierInfoPosition);

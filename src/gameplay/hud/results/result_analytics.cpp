@@ -7,14 +7,18 @@
 namespace gm {
 namespace {
 
-// Counted from 1; 0 for a level that is being replayed.
-int StageJustPlayed(bool win) {
+// The stage of the run, counted from 1, as the level-mission label writes it: "00" for a level that is being
+// replayed, and otherwise a "0" in front of any stage counted from a record of 9 or less, so the tenth stage of a
+// ten-stage level reads "010".
+std::string StagePart(bool win) {
     const auto* record = Progress::levels().GetCurrentLevel();
     if (!record || record->isShowedPanelNextLevel)
-        return 0;
+        return "00";
     if (!win)
-        return record->StageCurrent + 1;
-    return record->StageCurrent > 0 ? record->StageCurrent : record->StageMax;
+        return (record->StageCurrent <= 9 ? "0" : "") + ToText(record->StageCurrent + 1);
+    if (record->StageCurrent == 0)
+        return "0" + ToText(record->StageMax);
+    return fmt::format("{:02}", record->StageCurrent);
 }
 
 EventAction ActionOfBoss(Pool::Enemy boss) {
@@ -31,8 +35,8 @@ EventAction ActionOfBoss(Pool::Enemy boss) {
 void LogLevelResult(bool win, bool wasBossStage) {
     const char* outcome = win ? "win" : "lose";
     if (LoadedLevel::Pack() != 0) {
-        const std::string label = fmt::format("{:02}_{:02}_{:02}({})", LoadedLevel::Pack(), LoadedLevel::Level(),
-                                              StageJustPlayed(win), outcome);
+        const std::string label =
+            fmt::format("{:02}_{:02}_{}({})", LoadedLevel::Pack(), LoadedLevel::Level(), StagePart(win), outcome);
         AnalyticsManager::LogEvent(EventCategoty::level_mission, LoadedLevel::ShortName(), label);
     }
     AnalyticsManager::LogEvent(EventCategoty::result_level, win ? EventAction::win : EventAction::lose,

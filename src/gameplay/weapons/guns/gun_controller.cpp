@@ -68,9 +68,11 @@ Routine Gun_Controller::Volley() {
         StartRoutine(AnimationReloadDelayer());
 }
 
-// Timed so that the reload ends about when the next volley may start.
+// Timed so that the reload ends about when the next volley may start. An animation as long as the period or longer
+// reloads at once: a wait of nothing would still cost a frame.
 Routine Gun_Controller::AnimationReloadDelayer() {
-    co_await Seconds(std::max(ShootingRate_Sec - ReloadAnimation_Sec, 0.f));
+    if (const float rest = ShootingRate_Sec - ReloadAnimation_Sec; rest > 0)
+        co_await Seconds(rest);
     if (!soundReload.empty())
         Sound::PlayOneShot(soundReload, GNRpoint->Position());
     Trigger(kIsReload.Hash);
