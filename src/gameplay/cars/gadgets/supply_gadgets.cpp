@@ -2,6 +2,7 @@
 
 #include "gameplay/cars/player/car_player.h"
 #include "gameplay/config/gadgets_config.h"
+#include "gameplay/game/game_funcs.h"
 #include "gameplay/hud/hud_controller.h"
 #include "gameplay/hud/hud_picking_boosters.h"
 #include "gameplay/level/level_controller.h"
@@ -89,14 +90,20 @@ Routine Car_Medikit::Supply() {
 
     while (true) {
         co_await Seconds(timeToCheckPlayerHP);
-        _gfxGO->SetActive(false);
         if (_active && _player->HP_CurrentPoints < _player->HP_StartPoints) {
             _player->AddMedkitHp(pointsHpHealing);
             _gfxGO->SetActive(true);
+            // Gone a frame before the next heal, which shows it afresh.
+            GameFuncs::Instance().DoActionAfterTime(timeToCheckPlayerHP, Bind(this, &Car_Medikit::HideEffect));
             OnUse.Fire();
         }
         co_await NextFrame();
     }
+}
+
+void Car_Medikit::HideEffect() {
+    if (_gfxGO)
+        _gfxGO->SetActive(false);
 }
 
 } // namespace gm
