@@ -84,8 +84,13 @@ TEST_F(Equipment, TheTurboEnforcerAndTheBombReplicatorTopUpWhileSwitchedOn) {
     RunSeconds(replicator.TimeToNext + 0.1f);
     EXPECT_EQ(armed.Bomb_Count, 11);
     armed.Gadgets->SetState(false);
+    RunSeconds(replicator.TimeToNext);
+    EXPECT_EQ(armed.Bomb_Count, 12) << "the delivery under way comes";
+    const Node& gauge = *armed.Gadgets->Gadgets[0].Gadget->node().FindDescendant("gauge");
+    const Vec3 shown = gauge.LocalScale();
     RunSeconds(2 * replicator.TimeToNext);
-    EXPECT_EQ(armed.Bomb_Count, 11) << "not while switched off";
+    EXPECT_EQ(armed.Bomb_Count, 12) << "and no other while switched off";
+    EXPECT_EQ(gauge.LocalScale(), shown);
 }
 
 TEST_F(Equipment, TheSpeedBoosterRaisesTopSpeedAndPushOnceAndForGood) {

@@ -57,11 +57,14 @@ void Car_Bombreplicator::Init(const Prices* objectAbstractUpgrade) {
     }
 }
 
+// A delivery waits to begin while the gadget is off, and once begun runs its ten steps through; the gauge stands at its
+// last step meanwhile.
 Routine Car_Bombreplicator::Supply() {
+    TimeRenderer->SetLocalScale({0, 1, 1});
     while (true) {
+        co_await Until([this] { return _active; });
         for (int step = 0; step < kGaugeSteps; ++step) {
             TimeRenderer->SetLocalScale({static_cast<float>(step) / kGaugeSteps, 1, 1});
-            co_await Until([this] { return _active; });
             co_await Seconds(_timeToNext / kGaugeSteps);
         }
         Deliver();
