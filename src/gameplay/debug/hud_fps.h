@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/debug_gui.h"
+#include "engine/render/screen.h"
 #include "engine/scene/routine.h"
 
 #include <chrono>
@@ -36,7 +37,7 @@ private:
     Color color = Color::White;
     std::string sFPS, sFPSavr;
     Clock::time_point _lastFrame = Clock::now();
-    int64_t _pictures = 0; // shown by the last frame counted
+    int64_t _pictures = Screen::PicturesShown(); // shown by the last frame counted; the one now on screen is past
 };
 
 // A plainer meter: one button with the rate and its average, which a press starts again. The game makes none.

@@ -55,6 +55,23 @@ TEST_F(Equipment, TheMedikitHealsAHurtCarEveryFewSeconds) {
     EXPECT_EQ(car.HP_CurrentPoints, car.HP_StartPoints) << "and never past full";
 }
 
+// Its glow shows with a heal for as long as a check takes, and goes a frame before the next heal shows it anew.
+TEST_F(Equipment, TheMedikitsGlowLastsACheckToTheFrame) {
+    const auto& kit = GadgetUpgrade<Gadgets_Config::Upgrade_Medikit>(1);
+    Car_Player& car = WithGadget(1);
+    const Ref<Node> glow = car.node().FindDescendant("GFX_gadgetHill");
+    ASSERT_TRUE(glow);
+    Hurt(car, 30);
+    ASSERT_TRUE(RunUntil([&] { return glow->IsActiveSelf(); }, kit.timeToCheckPlayerHP + 1));
+    const int check = RoundToInt(kit.timeToCheckPlayerHP * Time::kFramesPerSecond);
+    RunFrames(check - 1);
+    EXPECT_TRUE(glow->IsActiveSelf());
+    RunFrames();
+    EXPECT_FALSE(glow->IsActiveSelf());
+    RunFrames();
+    EXPECT_TRUE(glow->IsActiveSelf()) << "the second heal";
+}
+
 TEST_F(Equipment, TheTurboEnforcerAndTheBombReplicatorTopUpWhileSwitchedOn) {
     const auto& enforcer = GadgetUpgrade<Gadgets_Config::Upgrade_TurboEnforcer>(3);
     Car_Player& boosted = WithGadget(3);
@@ -67,8 +84,13 @@ TEST_F(Equipment, TheTurboEnforcerAndTheBombReplicatorTopUpWhileSwitchedOn) {
     RunSeconds(replicator.TimeToNext + 0.1f);
     EXPECT_EQ(armed.Bomb_Count, 11);
     armed.Gadgets->SetState(false);
+    RunSeconds(replicator.TimeToNext);
+    EXPECT_EQ(armed.Bomb_Count, 12) << "the delivery under way comes";
+    const Node& gauge = *armed.Gadgets->Gadgets[0].Gadget->node().FindDescendant("gauge");
+    const Vec3 shown = gauge.LocalScale();
     RunSeconds(2 * replicator.TimeToNext);
-    EXPECT_EQ(armed.Bomb_Count, 11) << "not while switched off";
+    EXPECT_EQ(armed.Bomb_Count, 12) << "and no other while switched off";
+    EXPECT_EQ(gauge.LocalScale(), shown);
 }
 
 TEST_F(Equipment, TheSpeedBoosterRaisesTopSpeedAndPushOnceAndForGood) {

@@ -86,7 +86,7 @@ TEST_F(DebugPanel, TheMeterCountsPicturesAndNotTheFramesThatCatchUp) {
     ClickStrip(0);
     const Ref<HUDFPS> meter = DebugFacade::instance().node().Get<HUDFPS>();
     ASSERT_TRUE(meter);
-    for (int picture = 0; picture < 50; ++picture) { // past the third sample, the first of only such pictures
+    for (int picture = 0; picture < 20; ++picture) { // past the second sample, the first after the meter came up
         RunFrames(2);
         Window::Current().Present();
         std::this_thread::sleep_for(std::chrono::milliseconds(33));

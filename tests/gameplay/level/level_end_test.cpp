@@ -5,12 +5,23 @@
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
 #include "gameplay/save/progress_premium_shop.h"
+#include "gameplay/services/game_center.h"
+#include "platform/achievements.h"
 #include "support/level_test.h"
 
 namespace gm {
 namespace {
 
 using LevelEnd = LevelTest;
+
+std::vector<std::string> UnlockedAchievements() {
+    std::vector<std::string> titles;
+    for (const Achievements::Entry& entry : Achievements::Entries()) {
+        if (entry.Unlocked)
+            titles.push_back(entry.What.Title);
+    }
+    return titles;
+}
 
 // A stage that ends at the finish has had its moment there; the others wait a second and a half.
 TEST_F(LevelEnd, TheResultsOfAWinComeAfterASecondAndAHalfOrATenthAtTheFinish) {
@@ -36,6 +47,25 @@ TEST_F(LevelEnd, OnlyTheFirstDefeatOfALevelsBossCounts) {
         RunSeconds(3);
         EXPECT_TRUE(Progress::levels().GetCurrentLevel()->IsKilledBoss);
         EXPECT_EQ(Progress::game().BossKilled, 1);
+    }
+}
+
+// The lifetime count of bosses beaten picks the achievement: the first to the fifth have one each, later ones none.
+TEST_F(LevelEnd, EachOfTheFirstFiveBossesBeatenUnlocksItsAchievement) {
+    GameCenter::Init();
+    FlatLevel::SetMissions(
+        {{.MissionType = Kind::BossKilled, .TargetCount = 1, .BossType = Pool::Enemy::Car_Enemy_Boss_03}});
+    for (const auto& [before, unlocked] : {std::pair{0, "Strongman"}, {3, "Juggernaut"}, {4, "Ninja"}, {5, ""}}) {
+        SCOPED_TRACE(fmt::format("{} beaten before", before));
+        Progress::game().BossKilled = before;
+        StartLevel();
+        Progress::levels().GetCurrentLevel()->IsKilledBoss = false;
+        const std::vector<std::string> was = UnlockedAchievements();
+        Kill(AddEnemy({0, 0, 30}, Pool::Enemy::Car_Enemy_Boss_03));
+        RunSeconds(3);
+        std::vector<std::string> now = UnlockedAchievements();
+        std::erase_if(now, [&](const std::string& title) { return std::ranges::count(was, title) > 0; });
+        EXPECT_EQ(now, *unlocked ? std::vector<std::string>{unlocked} : std::vector<std::string>{});
     }
 }
 

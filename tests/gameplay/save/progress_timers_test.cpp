@@ -150,7 +150,9 @@ TEST_F(RecordTimers, TheCinemaOpensOnePanelAtATime) {
     Progress::Cinema& cinema = Progress::cinema();
     cinema.CheckProgress();
     cinema.CheckProgress();
-    EXPECT_EQ(game.LocalNotifications.Count(), 1);
+    ASSERT_EQ(game.LocalNotifications.Count(), 1);
+    EXPECT_EQ(game.LocalNotifications[0].Text, "New session is available for watching");
+    EXPECT_EQ(game.LocalNotifications[0].idChanel, "channel1");
     EXPECT_TRUE(cinema.IsPaneTimeEnd());
 
     cinema.CollectedPanelsCount = 1;

@@ -2,6 +2,7 @@
 
 #include "gameplay/cars/player/car_player.h"
 #include "gameplay/config/gadgets_config.h"
+#include "gameplay/game/game_funcs.h"
 #include "gameplay/hud/hud_controller.h"
 #include "gameplay/hud/hud_picking_boosters.h"
 #include "gameplay/level/level_controller.h"
@@ -56,11 +57,14 @@ void Car_Bombreplicator::Init(const Prices* objectAbstractUpgrade) {
     }
 }
 
+// A delivery waits to begin while the gadget is off, and once begun runs its ten steps through; the gauge stands at its
+// last step meanwhile.
 Routine Car_Bombreplicator::Supply() {
+    TimeRenderer->SetLocalScale({0, 1, 1});
     while (true) {
+        co_await Until([this] { return _active; });
         for (int step = 0; step < kGaugeSteps; ++step) {
             TimeRenderer->SetLocalScale({static_cast<float>(step) / kGaugeSteps, 1, 1});
-            co_await Until([this] { return _active; });
             co_await Seconds(_timeToNext / kGaugeSteps);
         }
         Deliver();
@@ -89,14 +93,20 @@ Routine Car_Medikit::Supply() {
 
     while (true) {
         co_await Seconds(timeToCheckPlayerHP);
-        _gfxGO->SetActive(false);
         if (_active && _player->HP_CurrentPoints < _player->HP_StartPoints) {
             _player->AddMedkitHp(pointsHpHealing);
             _gfxGO->SetActive(true);
+            // Gone a frame before the next heal, which shows it afresh.
+            GameFuncs::Instance().DoActionAfterTime(timeToCheckPlayerHP, Bind(this, &Car_Medikit::HideEffect));
             OnUse.Fire();
         }
         co_await NextFrame();
     }
+}
+
+void Car_Medikit::HideEffect() {
+    if (_gfxGO)
+        _gfxGO->SetActive(false);
 }
 
 } // namespace gm

@@ -66,6 +66,7 @@ public:
 
 private:
     Routine Supply() override;
+    void HideEffect();
 
     Ref<Node> _gfxGO;
 };
