@@ -71,6 +71,7 @@ void Game::Init(std::string version) {
     Progress::premShop().CheckCommonItems_Timer();
 
     CreateDebugTools();
+    // The engine keeps to 60 frames a second and keeps the screen awake while its window is open.
     Input::SetMultiTouch(false);
     WeeklyMissions_Manager::Instance().CheckTime();
     SwitchSoundOn(Progress::settings());

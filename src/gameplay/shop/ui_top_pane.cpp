@@ -106,7 +106,9 @@ void UI_TopPane::OnDisable() {
     }
 }
 
-// The game manager hands the back key to the pane in the menus' states, which end before this one.
+// The game manager hands the back key to the pane in the menus' states, which end before this one, and leaves it alone
+// in the follow-us window. That window closes by it all the same, as every other window does, so that the key never
+// goes unanswered over the settings.
 void UI_TopPane::OnFrame() {
     if (Game::currentState == State::FollowUs && Input::BackReleased())
         BackKeyPress();
