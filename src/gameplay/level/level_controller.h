@@ -2,6 +2,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/global.h"
+#include "engine/scene/scene_singleton.h"
 #include "gameplay/config/equipment_config.h"
 #include "gameplay/config/gift_boxes_config.h"
 #include "gameplay/config/levels_config.h"
@@ -33,7 +34,7 @@ class SoundListener;
 
 // Runs a level from its start to its end (docs/level-play.md). One that has no `Missions` sets nothing up: it only
 // answers look-ups and counts what is reported to it.
-class Level_Controller : public Component {
+class Level_Controller : public SceneSingleton<Level_Controller> {
 public:
     // False during the countdown, a pause, the revive offer and after the end.
     static inline Global<bool> IsGamePlay;
@@ -87,8 +88,7 @@ public:
 
     Event<> onStartLevel; // play begins
 
-    // Both are null outside a level.
-    static Ref<Level_Controller> Instance();
+    // Null outside a level.
     static Ref<HUD_Controller> PlayPanel();
 
     int CurrentStage() const { return _currentStage; }
@@ -192,8 +192,6 @@ private:
     void OnSkipCinematicImprisonedCar();
     void EndBossCinematicDefeat();
     void DisableObjectsForShowCinematic();
-
-    static inline Ref<Level_Controller> _instance;
 
     int _currentStage = 0;
     int _enemyDeathCount = 0;

@@ -33,8 +33,6 @@ namespace {
 using State = Game::GameState;
 using Types = Map_CateroriesEnum::Types;
 
-Ref<UI_TopPane> g_instance;
-
 struct CounterSource {
     Ref<Animator> UI_TopPane::* Anim;
     Ref<Label> UI_TopPane::* Text;
@@ -73,14 +71,6 @@ DateTime VipEnd() {
 }
 
 } // namespace
-
-Ref<UI_TopPane> UI_TopPane::Instance() {
-    if (!g_instance)
-        g_instance = FindComponent<UI_TopPane>();
-    if (!g_instance)
-        Log::Error("Error! UI_TopPane == null!");
-    return g_instance;
-}
 
 void UI_TopPane::OnEnable() {
     Settings_Btn->OnClick.Add(this, &UI_TopPane::SettingsPress);

@@ -6,6 +6,7 @@
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "engine/scene/find.h"
+#include "engine/scene/scene_singleton.h"
 #include "gameplay/garage/gadgets_get_infos.h"
 #include "gameplay/weapons/drones/target_data.h"
 
@@ -26,7 +27,7 @@ class Rotator;
 
 // The garage's test room, where one item is tried on targets with a stopwatch. While a test runs the level's play
 // flag is set, so that weapons and drones act as in a level.
-class TestRoomController : public Component {
+class TestRoomController : public SceneSingleton<TestRoomController> {
 public:
     std::vector<Ref<Node>> GameObjectsForRams, GameObjectsForBomb, GameObjectsForTurrets; // target rows
     Ref<Car_Enemy> targetForTestRams;
@@ -54,9 +55,6 @@ public:
     bool isTest = false;
     Gadgets_GetInfos::Types forTest_GadgetType = Gadgets_GetInfos::Types::none;
     int forTest_DeviceID = 1;
-
-    // Null outside the garage.
-    static Ref<TestRoomController> Instance() { return FindComponent<TestRoomController>(Include::Inactive); }
 
     bool IsStartedTest() const { return _isStartedTest; }
     void StartVisual();
