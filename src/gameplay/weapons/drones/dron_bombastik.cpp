@@ -136,49 +136,28 @@ bool Dron_Bombastik::IsApproaching() const {
     return !_isGoToDefPos && _tmpTargetData && _tmpTargetData->target && _tmpTargetData->target->IsActive();
 }
 
+// One raid after another, in a level or in the test room; elsewhere none. In the room a raid waits for a test to run,
+// lets three frames pass before the approach, measures the way to the drop point afresh each frame, and breaks off when
+// the test stops.
 Routine Dron_Bombastik::Attack() {
     co_await NextFrame();
-    if (IsInLevel())
-        co_await AttackInLevel();
-    else if (IsInTestRoom())
-        co_await AttackInTestRoom();
-}
-
-Routine Dron_Bombastik::AttackInLevel() {
+    const bool inRoom = IsInTestRoom();
+    if (!inRoom && !IsInLevel())
+        co_return;
     while (true) {
-        if (!_isHaveBomb) {
-            co_await NextFrame();
-            continue;
-        }
-        _tmpTargetData = FindTarget();
-        if (_tmpTargetData) {
-            _isGoToDefPos = false;
-            SetTarget(_tmpTargetData);
-        }
-        while (IsApproaching()) {
-            if (_distToTarget < _minDistToTargetToDropBomb) {
-                ActiveAndDropBomb();
-                StartFlyToDefPos();
-                break;
-            }
-            co_await NextFrame();
-        }
-        co_await NextFrame();
-    }
-}
-
-Routine Dron_Bombastik::AttackInTestRoom() {
-    while (true) {
-        co_await TestStarted();
+        if (inRoom)
+            co_await TestStarted();
         co_await Until([this] { return _isHaveBomb; });
         _tmpTargetData = FindTarget();
         if (_tmpTargetData) {
             _isGoToDefPos = false;
             SetTarget(_tmpTargetData);
         }
-        co_await Frames(kTestRoomSettleFrames);
-        while (IsApproaching() && Level_Controller::IsGamePlay) {
-            _distToTarget = Distance(node().Position(), DropPoint(*_tmpTargetData->target));
+        if (inRoom)
+            co_await Frames(kTestRoomSettleFrames);
+        while (IsApproaching() && (!inRoom || Level_Controller::IsGamePlay)) {
+            if (inRoom)
+                _distToTarget = Distance(node().Position(), DropPoint(*_tmpTargetData->target));
             if (_distToTarget < _minDistToTargetToDropBomb) {
                 ActiveAndDropBomb();
                 StartFlyToDefPos();
