@@ -3,6 +3,7 @@
 #include "engine/physics/rigid_body.h"
 #include "gameplay/cars/enemies/car_enemy.h"
 #include "gameplay/cars/player/car_player.h"
+#include "gameplay/game/arena.h"
 #include "gameplay/game/game.h"
 #include "gameplay/garage/test_room/test_room_controller.h"
 #include "gameplay/level/enemy_generator.h"
@@ -22,14 +23,6 @@ float AngleBetween(Quat a, Quat b) {
 
 } // namespace
 
-bool Dron::IsInLevel() {
-    return Game::currentState == Game::GameState::Level;
-}
-
-bool Dron::IsInTestRoom() {
-    return Game::currentState == Game::GameState::TestRoom;
-}
-
 Wait Dron::TestStarted() {
     return Until([] {
         const Ref<TestRoomController> room = TestRoomController::Instance();
@@ -44,16 +37,16 @@ void Dron::Init(const Upgrade& upgrade) {
     _useSmoothRot = upgrade.UseSmoothRot;
     ConnectDronToPlayerFreeDronePoint();
     _isGoToDefPos = true;
-    if (!IsInTestRoom()) {
+    if (!arena::InTestRoom()) {
         if (const Ref<Level_Controller> level = Level_Controller::Instance())
             _enemyGenerator = level->Enemy_Generator;
     }
     // Without a home it would chase nothing forever.
-    _active = IsEnabled() && (_playerDronPoint || !IsInLevel());
+    _active = IsEnabled() && (_playerDronPoint || !arena::InLevel());
 }
 
 void Dron::ConnectDronToPlayerFreeDronePoint() {
-    if (IsInLevel()) {
+    if (arena::InLevel()) {
         const Ref<Level_Controller> level = Level_Controller::Instance();
         Car_Player::DronPoint* point = level && level->Player ? level->Player->GetFreeDronePoint() : nullptr;
         if (!point) {
@@ -62,7 +55,7 @@ void Dron::ConnectDronToPlayerFreeDronePoint() {
         }
         point->isConnectedDrone = true;
         _playerDronPoint = _targetToMove = point->point;
-    } else if (IsInTestRoom()) {
+    } else if (arena::InTestRoom()) {
         if (const Ref<TestRoomController> room = TestRoomController::Instance())
             _playerDronPoint = room->pointPlaceDrone;
     }
@@ -102,11 +95,11 @@ std::optional<TargetData> Dron::NearestEnemy(float radius) const {
 }
 
 std::optional<TargetData> Dron::FindTarget() const {
-    if (IsInTestRoom()) {
+    if (arena::InTestRoom()) {
         const Ref<TestRoomController> room = TestRoomController::Instance();
         return room ? room->GetTargetForTurret(node().Position()) : std::nullopt;
     }
-    return IsInLevel() ? NearestEnemy(_radiusFindTarget) : std::nullopt;
+    return arena::InLevel() ? NearestEnemy(_radiusFindTarget) : std::nullopt;
 }
 
 Quat Dron::ClampQuatornion(Quat quat) const {
@@ -170,7 +163,7 @@ void Dron::GlideTo(Ref<Node> point) {
 }
 
 Routine Dron::CheckTarget() {
-    if (IsInLevel()) {
+    if (arena::InLevel()) {
         co_await Until([] {
             const Ref<Level_Controller> level = Level_Controller::Instance();
             return level && level->Enemy_Generator;
@@ -182,7 +175,7 @@ Routine Dron::CheckTarget() {
             SetTarget(nearest ? nearest->target : nullptr, nearest ? nearest->distanceToTarget : 0);
         }
     }
-    while (IsInTestRoom()) {
+    while (arena::InTestRoom()) {
         co_await TestStarted();
         co_await Seconds(kTimeToNextCheck);
         if (const std::optional<TargetData> found = FindTarget())

@@ -60,8 +60,6 @@ protected:
     Routine CheckTarget();
     // The nearest live enemy closer than `radius`; earlier ones win a tie.
     std::optional<TargetData> NearestEnemy(float radius) const;
-    static bool IsInLevel();
-    static bool IsInTestRoom();
     static Wait TestStarted();
 
     static constexpr float kTimeToNextCheck = 0.5f;

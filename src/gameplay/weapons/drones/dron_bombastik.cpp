@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
 #include "gameplay/cars/player/car_player.h"
+#include "gameplay/game/arena.h"
 #include "gameplay/game/game_funcs.h"
 #include "gameplay/game/layers.h"
 #include "gameplay/garage/test_room/test_room_controller.h"
@@ -24,7 +25,7 @@ void Dron_Bombastik::Init(const Upgrade& upgrade) {
     _offsetPos = {0, offsetY, 0};
     _timeToGenerateBomb = upgrade.TimeReload;
     Dron::Init(upgrade);
-    if (IsInTestRoom())
+    if (arena::InTestRoom())
         predictionDistance = 0;
 }
 
@@ -44,8 +45,8 @@ void Dron_Bombastik::OnDestroy() {
 }
 
 void Dron_Bombastik::SetTarget(Ref<Node> target, float dist) {
-    if (target && (IsInLevel() || IsInTestRoom())) {
-        if (IsInLevel())
+    if (target && (arena::InLevel() || arena::InTestRoom())) {
+        if (arena::InLevel())
             _isGoToDefPos = bool(target->Get<Car_Player>());
         _tmpTargetData = TargetData{target, dist, TargetData::Type::None, nullptr, nullptr};
     }
@@ -58,10 +59,10 @@ void Dron_Bombastik::SetTarget(Ref<Node> target, float dist) {
 void Dron_Bombastik::StartFlyToDefPos() {
     _isGoToDefPos = true;
     Ref<Node> home;
-    if (IsInTestRoom()) {
+    if (arena::InTestRoom()) {
         if (const Ref<TestRoomController> room = TestRoomController::Instance())
             home = room->pointPlaceDrone;
-    } else if (IsInLevel()) {
+    } else if (arena::InLevel()) {
         if (const Ref<Level_Controller> level = Level_Controller::Instance(); level && level->Player)
             home = level->Player->node();
     }
@@ -70,11 +71,11 @@ void Dron_Bombastik::StartFlyToDefPos() {
 }
 
 Ref<Node> Dron_Bombastik::HomePoint() const {
-    if (IsInTestRoom()) {
+    if (arena::InTestRoom()) {
         const Ref<TestRoomController> room = TestRoomController::Instance();
         return room ? room->pointPlaceDrone : nullptr;
     }
-    return IsInLevel() ? _playerDronPoint : nullptr;
+    return arena::InLevel() ? _playerDronPoint : nullptr;
 }
 
 Vec3 Dron_Bombastik::DropPoint(const Node& target) const {
@@ -141,8 +142,8 @@ bool Dron_Bombastik::IsApproaching() const {
 // the test stops.
 Routine Dron_Bombastik::Attack() {
     co_await NextFrame();
-    const bool inRoom = IsInTestRoom();
-    if (!inRoom && !IsInLevel())
+    const bool inRoom = arena::InTestRoom();
+    if (!inRoom && !arena::InLevel())
         co_return;
     while (true) {
         if (inRoom)
