@@ -23,13 +23,6 @@ float AngleBetween(Quat a, Quat b) {
 
 } // namespace
 
-Wait Dron::TestStarted() {
-    return Until([] {
-        const Ref<TestRoomController> room = TestRoomController::Instance();
-        return room && room->IsStartedTest();
-    });
-}
-
 void Dron::Init(const Upgrade& upgrade) {
     _speedAcseleration = upgrade.SpeedAcseleration;
     _rotateSpeed = upgrade.RotateSpeed;
@@ -78,28 +71,9 @@ void Dron::BackToDronePoint(Ref<Node> target) {
     _targetToMove = target;
 }
 
-std::optional<TargetData> Dron::NearestEnemy(float radius) const {
-    if (!_enemyGenerator)
-        return std::nullopt;
-    std::optional<TargetData> found;
-    const RefList<Car_Enemy> enemies = _enemyGenerator->GetAllEnemies();
-    for (const Ref<Car_Enemy>& enemy : enemies) {
-        // A car that has been destroyed, or handed back to the pool, is no target.
-        if (!enemy || !enemy->node().IsActive())
-            continue;
-        const float distance = Distance(node().Position(), enemy->node().Position());
-        if (distance < radius && (!found || distance < found->distanceToTarget))
-            found = TargetData{enemy->node(), distance, TargetData::Type::Car, enemy, nullptr};
-    }
-    return found;
-}
-
 std::optional<TargetData> Dron::FindTarget() const {
-    if (arena::InTestRoom()) {
-        const Ref<TestRoomController> room = TestRoomController::Instance();
-        return room ? room->GetTargetForTurret(node().Position()) : std::nullopt;
-    }
-    return arena::InLevel() ? NearestEnemy(_radiusFindTarget) : std::nullopt;
+    const Arena* arena = Arena::Current();
+    return arena ? arena->TargetFor(node().Position(), _radiusFindTarget) : std::nullopt;
 }
 
 Quat Dron::ClampQuatornion(Quat quat) const {
@@ -171,12 +145,14 @@ Routine Dron::CheckTarget() {
         _enemyGenerator = Level_Controller::Instance()->Enemy_Generator;
         while (true) {
             co_await Seconds(kTimeToNextCheck);
-            const std::optional<TargetData> nearest = NearestEnemy(_radiusCheckTarget);
+            const Ref<Level_Controller> level = Level_Controller::Instance();
+            const std::optional<TargetData> nearest =
+                level ? level->TargetFor(node().Position(), _radiusCheckTarget) : std::nullopt;
             SetTarget(nearest ? nearest->target : nullptr, nearest ? nearest->distanceToTarget : 0);
         }
     }
     while (arena::InTestRoom()) {
-        co_await TestStarted();
+        co_await PlayStarts();
         co_await Seconds(kTimeToNextCheck);
         if (const std::optional<TargetData> found = FindTarget())
             SetTarget(found);

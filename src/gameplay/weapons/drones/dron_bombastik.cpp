@@ -6,7 +6,6 @@
 #include "gameplay/game/arena.h"
 #include "gameplay/game/game_funcs.h"
 #include "gameplay/game/layers.h"
-#include "gameplay/garage/test_room/test_room_controller.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/weapons/bombs/bomb.h"
 
@@ -58,24 +57,18 @@ void Dron_Bombastik::SetTarget(Ref<Node> target, float dist) {
 
 void Dron_Bombastik::StartFlyToDefPos() {
     _isGoToDefPos = true;
-    Ref<Node> home;
-    if (arena::InTestRoom()) {
-        if (const Ref<TestRoomController> room = TestRoomController::Instance())
-            home = room->pointPlaceDrone;
-    } else if (arena::InLevel()) {
-        if (const Ref<Level_Controller> level = Level_Controller::Instance(); level && level->Player)
-            home = level->Player->node();
-    }
+    const Arena* arena = Arena::Current();
+    const Ref<Node> home = arena ? arena->DronesHome() : nullptr;
     SetTarget(home, kGoHomeDistance);
     _targetToMove = home;
 }
 
+// In a level its own point on the car, in the room the drone stand.
 Ref<Node> Dron_Bombastik::HomePoint() const {
-    if (arena::InTestRoom()) {
-        const Ref<TestRoomController> room = TestRoomController::Instance();
-        return room ? room->pointPlaceDrone : nullptr;
-    }
-    return arena::InLevel() ? _playerDronPoint : nullptr;
+    if (arena::InLevel())
+        return _playerDronPoint;
+    const Arena* arena = Arena::Current();
+    return arena ? arena->DronesHome() : nullptr;
 }
 
 Vec3 Dron_Bombastik::DropPoint(const Node& target) const {
@@ -147,7 +140,7 @@ Routine Dron_Bombastik::Attack() {
         co_return;
     while (true) {
         if (inRoom)
-            co_await TestStarted();
+            co_await PlayStarts();
         co_await Until([this] { return _isHaveBomb; });
         _tmpTargetData = FindTarget();
         if (_tmpTargetData) {

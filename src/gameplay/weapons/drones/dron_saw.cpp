@@ -86,7 +86,7 @@ Routine Dron_Saw::CheckTarget() {
     co_await NextFrame();
     while (true) {
         if (arena::InTestRoom())
-            co_await TestStarted();
+            co_await PlayStarts();
         if (arena::InLevel() || arena::InTestRoom()) {
             std::optional<TargetData> found = FindTarget();
             // In a level only a live enemy is worth the trip.

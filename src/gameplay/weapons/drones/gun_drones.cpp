@@ -80,7 +80,7 @@ Routine Dron_Gunner::Retarget() {
         }
     }
     while (arena::InTestRoom()) {
-        co_await TestStarted();
+        co_await PlayStarts();
         co_await Seconds(_timeReload);
         SetTarget(FindTarget());
     }
