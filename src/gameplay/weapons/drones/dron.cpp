@@ -1,12 +1,10 @@
 #include "gameplay/weapons/drones/dron.h"
 
 #include "engine/physics/rigid_body.h"
-#include "gameplay/cars/enemies/car_enemy.h"
 #include "gameplay/cars/player/car_player.h"
 #include "gameplay/game/arena.h"
 #include "gameplay/game/game.h"
 #include "gameplay/garage/test_room/test_room_controller.h"
-#include "gameplay/level/enemy_generator.h"
 #include "gameplay/level/level_controller.h"
 
 namespace gm {
