@@ -35,7 +35,6 @@ constexpr std::array kUnplaced{
     Unplaced{"Car_AheadWallTrigger", "nothing reads what it senses, so no car carries one"},
     Unplaced{"Car_WheelTrail", kOlder},
     Unplaced{"ChangeIndexInFolder", "no group of our widgets takes turns at being drawn in front"},
-    Unplaced{"Cinematic_Boss_Intro_02", "no boss of ours makes that entrance"},
     Unplaced{"Cloner", kKitDoesIt},
     Unplaced{"CustomStudioEventHandler", "our objects play their sounds through the engine's emitters"},
     Unplaced{"DinamObject", "the rotators far from the car are switched off by DisablingRotatorByDistance"},
