@@ -40,7 +40,6 @@ constexpr std::array kUnplaced{
     Unplaced{"DinamObject", "the rotators far from the car are switched off by DisablingRotatorByDistance"},
     Unplaced{"DisablerShadow", kAuthoring},
     Unplaced{"ElemWithSnapPoints", kAuthoring},
-    Unplaced{"EnableDisablePhysics", "each object of ours sets its own bodies as it wakes"},
     Unplaced{"EnablerDisablerAllOcclusion", kAuthoring},
     Unplaced{"EventHandler", "our objects play their sounds through the engine's emitters"},
     Unplaced{"FindObjsInHierachy", "the level hands the distance job its cars itself"},
