@@ -50,7 +50,6 @@ constexpr std::array kUnplaced{
     Unplaced{"MeshSplitController", kAuthoring},
     Unplaced{"MoveToParentMesh", kAuthoring},
     Unplaced{"NightVisionImageEffect", "no camera of ours sees in the dark"},
-    Unplaced{"OffsetTexture", "no car of ours has a chassis texture to scroll"},
     Unplaced{"ProgressBonusVer2", "the pads count their wait on lamps, the other kind of indicator"},
     Unplaced{"RandomizerAlphaRange", "no object of ours pulses its transparency"},
     Unplaced{"RotateObjWithTouch", "nothing refers to this second way of turning the planet"},
