@@ -4,8 +4,10 @@
 //
 // It lists every class declared at the top of a header under src/gameplay (the compiler keeps those that are
 // components), and every animator parameter or state that a class sets through a member of its own, as
-// `ShowAnimator->SetBool("is_ON", true)` inside `HUD_Revive::Show`. A parameter given by a constant of the same file
-// is followed to its text; one worked out at run time is not listed.
+// `ShowAnimator->SetBool("is_ON", true)` inside `HUD_Revive::Show`. A name given by a constant of the file or its
+// header, by `AnimId("...")` or by a short function is followed to its text, and an animator reached through a choice,
+// a node's own animator, a local variable, another class's instance or a helper of the file to its member; a name
+// worked out at run time is not listed.
 
 #include <algorithm>
 #include <filesystem>

@@ -29,7 +29,7 @@ constexpr std::string_view kLabels = "our labels follow their keys themselves";
 constexpr std::array kUnplaced{
     Unplaced{"AnalyticsInitWrapper", "the first scene starts the analytics itself"},
     Unplaced{"AnimationEventManager", kDirect},
-    Unplaced{"AutoSpawnerBomb", "no car of ours drops bombs by itself"},
+    Unplaced{"AutoSpawnerBomb", "which car would carry it is ours to choose, and none of ours drops bombs unasked"},
     Unplaced{"BakeSkinnedMesh", kAuthoring},
     Unplaced{"CameraRotateAround", "no camera of ours turns by dragging: the chase camera follows the car"},
     Unplaced{"Car_AheadWallTrigger", "nothing reads what it senses, so no car carries one"},
