@@ -4,10 +4,12 @@
 #include "content/levels/object_placer.h"
 #include "content/levels/terrain.h"
 #include "content/models/scenery/catalogue.h"
+#include "content/scenes/level/level_system.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/graphics.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/pipeline/render_scene.h"
 #include "gameplay/cars/civils/civil_generator.h"
 #include "gameplay/cars/player/car_player.h"
@@ -74,9 +76,6 @@ void ShowFromAbove(Studio& studio) {
     }
 }
 
-// The level camera's pose, as the level's rig holds it.
-constexpr float kPitch = 50, kDistance = 24, kFieldOfView = 38;
-
 // Until the HUD exists, a test drive stands in for the level's flow: the car at the start, the camera above it.
 void DriveOn(Studio& studio, const std::string& name) {
     Scenes::Load(name);
@@ -84,10 +83,13 @@ void DriveOn(Studio& studio, const std::string& name) {
     Node& start = FindComponent<PlayerStartPoint>()->node();
     Node& root = start.Root();
     Node& rig = root.AddChild("camera_rig");
-    Node& eye = rig.AddChild("camera", Quat::Euler(kPitch, 0, 0) * Vec3::Back * kDistance);
-    eye.SetLocalEuler({kPitch, 0, 0});
+    // The level camera's pose, as the level's rig holds it.
+    const Quat down = Quat::Euler(level_camera::kPitch, 0, 0);
+    Node& eye =
+        rig.AddChild("camera", Vec3::Back * level_camera::kLookBehind + down * Vec3::Back * level_camera::kDistance);
+    eye.SetLocalEuler({level_camera::kPitch, 0, 0});
     eye.SetTag("MainCamera");
-    eye.Add<Camera>().FieldOfView = kFieldOfView;
+    eye.Add<Camera>().FieldOfView = level_camera::kFieldOfView;
 
     Node& services = root.AddChild("test_drive", start.Position());
     services.SetLocalRotation(start.Rotation());
