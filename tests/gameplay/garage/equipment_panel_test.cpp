@@ -219,7 +219,7 @@ TEST_F(EquipmentPanel, EveryItemAndAlienShowsOnTheLibraryStand) {
             // Drones hover; the black hole's bomb has a swirl round it.
             const float gap = LowestPointOn(*stand.PlaceHolderOf(kind, id)) - stand.node().Position().y;
             if (kind == static_cast<int>(Visual::Drone))
-                EXPECT_GT(gap, 0) << button;
+                EXPECT_NEAR(gap, 0.45f, 0.25f) << button << " does not hover just over the stand";
             else if (kind != static_cast<int>(Visual::Bomb) || id != static_cast<int>(Pool::Bomb::blackWhole_bomb7))
                 EXPECT_NEAR(gap, 0, 0.25f) << button << " does not rest on the stand";
         }

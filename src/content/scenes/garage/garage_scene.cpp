@@ -181,16 +181,18 @@ struct LibraryHolder {
     float Scale; // a car is many times an item's size
 };
 
-// Gadgets and rams name the middle of their underside, which goes on the stand's top; a drone hovers over it.
+// Gadgets, rams and drones name the middle of their underside, which goes on the stand's top; a drone hovers a little
+// over it.
 constexpr float kHolderLift = 0.6f; // of the holder over the stand's top, in units
 constexpr float kHolderScale = 2.2f;
 constexpr float kOnTop = -kHolderLift / kHolderScale; // in the holder's units
+constexpr float kDroneHover = 0.2f;                   // in the holder's units
 constexpr LibraryHolder kLibraryHolders[] = {
     {"gadget_1", &Garage_Library::gadget_1_PlaceHolder, {0, kOnTop, 0}, 0, 1},
     {"gadget_2", &Garage_Library::gadget_2_PlaceHolder, {0, kOnTop, 0}, 0, 1},
     {"turret", &Garage_Library::turretPlaceHolder, {0, 0, 0}, 0, 1},
     {"ram", &Garage_Library::ramPlaceHolder, {0, kOnTop, 0}, 0, 1},
-    {"drone", &Garage_Library::dronePlaceHolder, {0, 0.55f, 0}, 0, 1},
+    {"drone", &Garage_Library::dronePlaceHolder, {0, kOnTop + kDroneHover, 0}, 0, 1},
     {"bomb", &Garage_Library::bombPlaceHolder, {0, 0.25f, 0}, 0, 1},
     {"car", &Garage_Library::carsPlaceHolder, {0, -0.27f, 0}, 0, 0.36f},
 };

@@ -6,6 +6,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/sound/sound_emitter.h"
 #include "gameplay/game/layers.h"
+#include "gameplay/garage/panels/garage_ui_library.h"
 #include "gameplay/weapons/drones/dron.h"
 #include "gameplay/weapons/guns/gun_controller.h"
 
@@ -37,8 +38,12 @@ Node& DressDrone(Dron& drone, int modelId, sounds::Path hum) {
     root.Add<SoundEmitter>(hum);
 
     Node& bob = root.AddChild("bob");
-    Node& art = models::Add(bob, "art", models::items::Drone(modelId));
+    const models::Model& model = models::items::Drone(modelId);
+    Node& art = models::Add(bob, "art", model);
     art.SetLocalScale(kArtScale);
+    // The middle of its underside is what hovers over the garage library's stand.
+    const Bounds bounds = model.bounds();
+    root.AddChild(Garage_Library::kRestingPoint, Vec3{bounds.Center().x, bounds.Min.y, bounds.Center().z} * kArtScale);
 
     auto& hover = root.Add<Animator>();
     AnimState& flying = hover.AddState("hover").Loop();
