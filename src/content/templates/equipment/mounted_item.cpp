@@ -1,10 +1,10 @@
 #include "content/templates/equipment/mounted_item.h"
 
+#include "content/templates/resting_point.h"
 #include "engine/particles/particle_system.h"
 #include "engine/sound/sound.h"
 #include "gameplay/cars/gadgets/car_gadget.h"
 #include "gameplay/game/game.h"
-#include "gameplay/garage/panels/garage_ui_library.h"
 
 namespace gm {
 namespace {
@@ -35,10 +35,7 @@ MountedItem::MountedItem(Car_Gadget& rules, const models::Model& model, float sc
     _animator.AddTransition("online", "folding").When(kShown, false);
     _animator.AddTransition("folding", "folded").AtEnd();
     rules.ShowAnimator = _animator;
-    // The middle of its underside rests on the garage library's stand.
-    const Bounds bounds = model.bounds();
-    rules.node().AddChild(Garage_Library::kRestingPoint,
-                          Vec3{bounds.Center().x, bounds.Min.y, bounds.Center().z} * scale);
+    AddRestingPoint(rules.node(), model, scale);
 }
 
 AnimState& MountedItem::Always() {

@@ -2,11 +2,11 @@
 
 #include "content/kit/model/model.h"
 #include "content/models/items/items.h"
+#include "content/templates/resting_point.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/sound/sound_emitter.h"
 #include "gameplay/game/layers.h"
-#include "gameplay/garage/panels/garage_ui_library.h"
 #include "gameplay/weapons/drones/dron.h"
 #include "gameplay/weapons/guns/gun_controller.h"
 
@@ -41,9 +41,7 @@ Node& DressDrone(Dron& drone, int modelId, sounds::Path hum) {
     const models::Model& model = models::items::Drone(modelId);
     Node& art = models::Add(bob, "art", model);
     art.SetLocalScale(kArtScale);
-    // The middle of its underside is what hovers over the garage library's stand.
-    const Bounds bounds = model.bounds();
-    root.AddChild(Garage_Library::kRestingPoint, Vec3{bounds.Center().x, bounds.Min.y, bounds.Center().z} * kArtScale);
+    AddRestingPoint(root, model, kArtScale);
 
     auto& hover = root.Add<Animator>();
     AnimState& flying = hover.AddState("hover").Loop();
