@@ -186,8 +186,9 @@ void Batcher::AddPart(const ClusteredMesh::Part& part, const Affine& toWorld, co
     if (!Sees(bounds)) {
         return;
     }
-    DrawState state{&material, KindOf(material, look.Tint.a), false, look.ReceiveShadows};
-    const bool opaque = state.Type == DrawState::Kind::Opaque;
+    const DrawState::Kind kind = KindOf(material, look.Tint.a);
+    DrawState state{&material, kind, false, look.ReceiveShadows};
+    const bool opaque = kind == DrawState::Kind::Opaque;
     // Only the clusters that may give way pay for the test, and the rest join the batches of plain surfaces.
     const bool seeThrough = material.SeeThrough && _clearView.Touches(bounds);
     Instance& instance = _instances.emplace_back(Instance{toWorld, toWorld.ForNormals(), toWorld.Undo(_eye), &material,
@@ -197,8 +198,11 @@ void Batcher::AddPart(const ClusteredMesh::Part& part, const Affine& toWorld, co
     for (const ClusteredMesh::Cluster& cluster : part.Clusters) {
         const Box clusterBounds = toWorld.Around(cluster.Bounds);
         if (Sees(clusterBounds)) {
-            state.Matte = opaque && cluster.Matte;
             state.SeeThrough = seeThrough && _clearView.Touches(clusterBounds);
+            // A cluster that may give way is drawn with the faded ones, after everything solid, so that the car
+            // and the road show through it, blended.
+            state.Type = state.SeeThrough && opaque ? DrawState::Kind::Faded : kind;
+            state.Matte = state.Type == DrawState::Kind::Opaque && cluster.Matte;
             Piece& piece = AddPiece(StateNumber(state), (opaque ? clusterBounds : bounds).Center());
             piece.Instance = static_cast<uint32_t>(_instances.size() - 1);
             piece.Cluster = &cluster;

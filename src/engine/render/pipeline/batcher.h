@@ -25,7 +25,7 @@ struct InstanceLook {
 struct DrawState {
     enum class Kind {
         Opaque,
-        Faded, // an opaque material with a see-through tint
+        Faded, // an opaque material with a see-through tint, or a see-through one near the point kept in sight
         Blended,
     };
 
