@@ -136,8 +136,10 @@ void Engine::EndFrame() {
     s.Widgets.UpdateLayout();
     s.Routines.Sweep();
     s.Nodes.FreeDestroyed();
-    if (loaded)
+    if (loaded) {
         s.Loader.Settled.Fire();
+        s.Drawing.ForgetUnused();
+    }
     s.Sounds.Update();
     RethrowStartupError();
 }
