@@ -2,6 +2,7 @@
 
 #include "engine/core/assets.h"
 #include "engine/render/environment.h"
+#include "engine/render/gpu/context.h"
 #include "engine/render/gpu/program.h"
 #include "engine/render/render_test.h"
 #include "engine/render/screen_effect.h"
@@ -183,6 +184,28 @@ TEST_F(Pictures, BlurSpreadsColourOnlyWhileEnabled) {
 }
 
 // The game compiles a shader when it is first needed, which may be deep in a level.
+TEST_F(Pictures, AProgramIsLetGoOnlyAfterARoundWithoutItAndIsCompiledAgainWhenWanted) {
+    PutSquare({}, Material::Unlit(kRed));
+    Draw();
+    const size_t drawing = gpu::CompiledProgramCount();
+    gpu::Program::Use("surface.vert", "unlit.frag", "TEXTURED FOG");
+    gpu::ForgetProgramsUnusedThisRound();
+    EXPECT_EQ(gpu::CompiledProgramCount(), drawing + 1) << "used since the last call";
+
+    Draw();
+    gpu::ForgetProgramsUnusedThisRound();
+    EXPECT_EQ(gpu::CompiledProgramCount(), drawing);
+    Draw();
+    EXPECT_THAT(At({}), IsColor(kRed));
+
+    gpu::ForgetProgramsUnusedThisRound();
+    gpu::ForgetProgramsUnusedThisRound();
+    EXPECT_EQ(gpu::CompiledProgramCount(), 0u);
+    Draw();
+    EXPECT_THAT(At({}), IsColor(kRed)) << "compiled again";
+    EXPECT_EQ(gpu::CompiledProgramCount(), drawing);
+}
+
 TEST_F(Pictures, EveryShaderCompilesWithAllFeaturesOn) {
     int count = 0;
     for (const std::string& path : Assets::List("shaders")) {
