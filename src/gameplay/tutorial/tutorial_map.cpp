@@ -18,6 +18,7 @@
 #include "gameplay/save/progress_equipment.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
+#include "gameplay/save/purse.h"
 #include "gameplay/services/analytics_manager.h"
 #include "gameplay/shop/ui_daily_bonus.h"
 #include "gameplay/tutorial/map_cinema_marker.h"
@@ -52,14 +53,8 @@ void TakeBackTutorialGadget() {
         return;
     const Gadgets_Config::Gadget* item = Gadgets_Config::Instance().GetGadgetByID(kTutorialGadget);
     const Prices* price = item ? item->GetUpgradeByLevel(0) : nullptr;
-    if (gadget->Buyed && price) {
-        Progress::Game& game = Progress::game();
-        AddSaturated(game.Currency, price->Ruby);
-        AddSaturated(game.Alloy, price->Alloy);
-        AddSaturated(game.Chems, price->Chems);
-        AddSaturated(game.Electronics, price->Electronics);
-        AddSaturated(game.Energycell, price->Energycell);
-    }
+    if (gadget->Buyed && price)
+        Refund(Progress::game(), *price);
     gadget->Buyed = false;
     gadget->ContetUnlocked_Showed = false;
 }

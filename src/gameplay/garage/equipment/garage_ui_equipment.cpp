@@ -21,7 +21,7 @@
 #include "gameplay/garage/lowercase.h"
 #include "gameplay/garage/panels/garage_ui_markers_controller.h"
 #include "gameplay/garage/top_pane_calls.h"
-#include "gameplay/save/progress_game.h"
+#include "gameplay/save/purse.h"
 #include "gameplay/services/analytics_manager.h"
 #include "gameplay/services/game_center.h"
 #include "gameplay/weapons/guns/gun_rotate_platform.h"
@@ -193,12 +193,7 @@ void Garage_UI_Equipment_Info::Hide() {
 void Garage_UI_Equipment_Info::ReInit() {
     if (_type == EquipKind::none)
         return;
-    const Gadgets_GetInfos& catalogue = Catalogue();
-    _priceAlloy = catalogue.GetPrice_Alloy(_type, _id);
-    _priceChems = catalogue.GetPrice_Chems(_type, _id);
-    _priceEnergycell = catalogue.GetPrice_Energycell(_type, _id);
-    _priceElectronics = catalogue.GetPrice_Electronics(_type, _id);
-    _priceRuby = catalogue.GetPrice_Ruby(_type, _id);
+    _price = Catalogue().BuyPrice(_type, _id);
     SetInfo();
 }
 
@@ -213,9 +208,7 @@ void Garage_UI_Equipment_Info::SetBtnState_Equip(bool on, bool mastOff) {
 }
 
 bool Garage_UI_Equipment_Info::CurrencysEnough() const {
-    const Progress::Game& held = Progress::game();
-    return held.Alloy >= _priceAlloy && held.Chems >= _priceChems && held.Energycell >= _priceEnergycell &&
-           held.Electronics >= _priceElectronics && held.Currency >= _priceRuby;
+    return CanAfford(Progress::game(), _price);
 }
 
 void Garage_UI_Equipment_Info::SetInfo() {
@@ -226,16 +219,13 @@ void Garage_UI_Equipment_Info::SetInfo() {
     Buy_But->node().SetActive(!bought);
     SetBtnState_Equip(bought && !DrivenCarHolds(_type, _id), !bought);
     const Progress::Game& held = Progress::game();
-    const std::pair<Ref<Label>, std::pair<int, int>> prices[] = {
-        {Currency1_Alloy_Text, {_priceAlloy, held.Alloy}},
-        {Currency2_Chems_Text, {_priceChems, held.Chems}},
-        {Currency3_Energycell_Text, {_priceEnergycell, held.Energycell}},
-        {Currency4_Electronics_Text, {_priceElectronics, held.Electronics}},
-        {Currency5_Ruby_Text, {_priceRuby, held.Currency}}};
-    for (const auto& [text, amounts] : prices) {
-        text->node().Parent()->SetActive(amounts.first >= 1);
-        text->SetText(ToText(amounts.first));
-        text->Tint = amounts.second < amounts.first ? kShort : Color::White;
+    const Ref<Label> texts[] = {Currency1_Alloy_Text, Currency2_Chems_Text, Currency3_Energycell_Text,
+                                Currency4_Electronics_Text, Currency5_Ruby_Text}; // in the order of kCoins
+    const auto amounts = Amounts(_price, held);
+    for (size_t i = 0; i < amounts.size(); ++i) {
+        texts[i]->node().Parent()->SetActive(amounts[i].Asked >= 1);
+        texts[i]->SetText(ToText(amounts[i].Asked));
+        texts[i]->Tint = amounts[i].Short() ? kShort : Color::White;
     }
     const bool starsEnough = held.Stars >= NeedStars(_type, _id);
     Buy_But->node().SetActive(!bought && starsEnough);
@@ -250,12 +240,7 @@ void Garage_UI_Equipment_Info::BuyPress() {
         top_pane::OpenShop(Map_PremiumShop::Sections::resources);
         return;
     }
-    Progress::Game& held = Progress::game();
-    held.Alloy -= _priceAlloy;
-    held.Chems -= _priceChems;
-    held.Energycell -= _priceEnergycell;
-    held.Electronics -= _priceElectronics;
-    held.Currency -= _priceRuby;
+    Pay(Progress::game(), _price);
     top_pane::RefreshCounters();
     Catalogue().SetBuy(_type, _id);
     SetInfo();
