@@ -24,13 +24,12 @@
 #include "gameplay/save/purse.h"
 #include "gameplay/services/analytics_manager.h"
 #include "gameplay/services/game_center.h"
+#include "gameplay/tutorial/tutorial_step.h"
 #include "gameplay/weapons/guns/gun_rotate_platform.h"
 
 namespace gm {
 namespace {
 
-constexpr int kTutorialStep = 15; // the step at which the item with id 6 opens whatever its stars
-constexpr int kTutorialItem = 6;
 constexpr Color kShort{1, 0, 0, 1};
 constexpr float kInfoLead = 250; // units from the view's top to the middle of the info shown
 
@@ -68,7 +67,7 @@ bool DrivenCarHolds(EquipKind type, int id) {
 }
 
 bool IsTutorialItem(int id) {
-    return id == kTutorialItem && Progress::game().Tutorial_StateID == kTutorialStep;
+    return id == tutorial::kGadget && Progress::game().Tutorial_StateID == tutorial::kNewGadget;
 }
 
 int ConfiguredNeed(EquipKind type, int id) {

@@ -11,6 +11,7 @@
 #include "engine/ui/picture.h"
 #include "gameplay/config/cars_data.h"
 #include "gameplay/config/game_constants.h"
+#include "gameplay/config/wired_items.h"
 #include "gameplay/game/game.h"
 #include "gameplay/garage/garage_controller.h"
 #include "gameplay/garage/garage_ui.h"
@@ -34,7 +35,6 @@ namespace {
 
 using Type = CarsUpgrades::Type;
 
-constexpr int kCardOnlyCars[] = {4, 8}; // their price row shows cards only
 constexpr Color kShort{1, 0, 0, 1};
 
 Ref<Garage_UI> GarageUI() {
@@ -192,7 +192,7 @@ void Garage_UI_Upgrade_Prices::SetStats(int carId, int upgId) {
         return;
     const int cardPrice = car->GetCardPriceUpgrade();
     const bool cardsShort = car->UpgradeCards_Count < cardPrice;
-    if (cardsShort && std::ranges::count(kCardOnlyCars, carId) == 0) {
+    if (cardsShort && std::ranges::count(wired::kCardOnlyCars, carId) == 0) {
         const Ref<Garage_UI_Upgrade_Item_Resource> items[] = {ItmRes_Alloy, ItmRes_Chems, ItmRes_Energycell,
                                                               ItmRes_Electronics, ItmRes_Rubies}; // as kCoins
         const auto amounts = Amounts(line->GetUpgradePrices(upgId), Progress::game());
