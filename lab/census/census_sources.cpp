@@ -4,13 +4,15 @@
 //
 // It lists every class declared at the top of a header under src/gameplay (the compiler keeps those that are
 // components), and every animator parameter or state that a class sets through a member of its own, as
-// `ShowAnimator->SetBool("is_ON", true)` inside `HUD_Revive::Show`. A parameter given by a constant of the same file
-// is followed to its text; one worked out at run time is not listed.
+// `ShowAnimator->SetBool("is_ON", true)` inside `HUD_Revive::Show`. A parameter given by a constant of the same file,
+// or of a header of parameter names (one whose name ends in "_anim.h", as `garage_anim::kIsReady`), is followed to its
+// text; one worked out at run time is not listed.
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <regex>
@@ -82,32 +84,47 @@ std::vector<std::string> Matches(const std::string& text, const std::regex& patt
 class NamedTexts {
 public:
     explicit NamedTexts(const std::string& text) {
+        // A value is a text, the constants asset's hash, or a name of a header of names (`shop_anim::kIsOpen`).
         static const std::regex kConstant(
-            R"((\w+)(?: = |\{|\()(?:AnimatorHash\(|AnimId\(|Hash\()?("[^"]*"|GameConstants::instance\(\)\.\w+)[)}]*;)");
-        static const std::regex kList(R"((k\w+)\[\] = \{("[^"]*"(?:, "[^"]*")*)\};)");
+            R"((\w+)(?: = |\{|\()(?:AnimatorHash\(|AnimId\(|Hash\()?("[^"]*"|GameConstants::instance\(\)\.\w+|(?:\w+::)+k\w+)[)}]*;)");
+        static const std::regex kList(
+            R"((k\w+)\[\] = \{((?:"[^"]*"|(?:\w+::)+k\w+)(?:,\s*(?:"[^"]*"|(?:\w+::)+k\w+))*)\};)");
+        static const std::regex kElement(R"("[^"]*"|(?:\w+::)+k\w+)");
         static const std::regex kGetter(R"((\w+)\(\) \{\s*return (GameConstants::instance\(\)\.\w+|"[^"]*");)");
-        static const std::regex kQuoted(R"("[^"]*")");
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), kConstant); it != std::sregex_iterator(); ++it)
-            _texts[(*it)[1]] = {(*it)[2]};
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), kConstant); it != std::sregex_iterator(); ++it) {
+            const std::string value = (*it)[2];
+            if (value.substr(value.rfind(':') + 1) != (*it)[1]) // `kIsOn = anim::kIsOn` only says where it comes from
+                _texts[(*it)[1]] = {value};
+        }
         for (auto it = std::sregex_iterator(text.begin(), text.end(), kList); it != std::sregex_iterator(); ++it)
-            _texts[(*it)[1]] = Matches((*it)[2], kQuoted, 0);
+            _texts[(*it)[1]] = Matches((*it)[2], kElement, 0);
         for (auto it = std::sregex_iterator(text.begin(), text.end(), kGetter); it != std::sregex_iterator(); ++it)
             _texts[(*it)[1].str() + "()"] = {(*it)[2]};
     }
 
     // What a name written in a call stands for; nothing when it is worked out at run time.
-    Texts Of(std::string token) const {
-        static const std::regex kWrapped(R"((?:AnimId|Hash|AnimatorHash)\(("[^"]*")\))");
+    Texts Of(std::string token, int depth = 0) const {
+        static const std::regex kWrapped(R"((?:AnimId|Hash|AnimatorHash)\(("[^"]*"|[\w:]+)\))");
         static const std::regex kIndexed(R"((\w+)\[[^\]]*\])");
         std::smatch match;
         if (std::regex_match(token, match, kWrapped))
-            return {match[1]};
+            return Of(match[1], depth);
         if (token.starts_with("\"") || token.starts_with("GameConstants::"))
             return {token};
         if (std::regex_match(token, match, kIndexed))
             token = match[1];
+        token = token.substr(token.rfind(':') + 1); // a header's names are written with their namespace
         const auto found = _texts.find(token);
-        return found == _texts.end() ? Texts{} : found->second;
+        if (found == _texts.end() || depth > 2)
+            return {};
+        Texts texts;
+        for (const std::string& value : found->second) {
+            if (value.starts_with("\"") || value.starts_with("GameConstants::"))
+                texts.push_back(value);
+            else
+                std::ranges::copy(Of(value, depth + 1), std::back_inserter(texts)); // a name of a header of names
+        }
+        return texts;
     }
 
 private:
@@ -317,6 +334,20 @@ std::set<Member> DeclaredMembers(const std::vector<Source>& sources, const std::
     return members;
 }
 
+bool IsParameterNames(const Source& source) {
+    return source.Include.ends_with("_anim.h");
+}
+
+// The headers of parameter names, which any file may use.
+std::string ParameterNames(const std::vector<Source>& sources) {
+    std::string names;
+    for (const Source& source : sources) {
+        if (IsParameterNames(source))
+            names += source.Text;
+    }
+    return names;
+}
+
 std::string HeaderOf(const std::vector<Source>& sources, const Source& source) {
     if (IsHeader(source))
         return "";
@@ -342,8 +373,9 @@ std::string Census(const std::vector<Source>& sources) {
     }
     std::set<Drive> drives;
     std::map<std::string, std::string> added;
+    const std::string names = ParameterNames(sources);
     for (const Source& source : sources) {
-        FileDrives(source, HeaderOf(sources, source), classes).List(drives);
+        FileDrives(source, names + HeaderOf(sources, source), classes).List(drives);
         ListAdded(source, added);
     }
     const std::set<Member> members = DeclaredMembers(sources, classes);
