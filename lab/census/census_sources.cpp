@@ -4,9 +4,11 @@
 //
 // It lists every class declared at the top of a header under src/gameplay (the compiler keeps those that are
 // components), and every animator parameter or state that a class sets through a member of its own, as
-// `ShowAnimator->SetBool("is_ON", true)` inside `HUD_Revive::Show`. A parameter given by a constant of the same file,
-// or of a header of parameter names (one whose name ends in "_anim.h", as `garage_anim::kIsReady`), is followed to its
-// text; one worked out at run time is not listed.
+// `ShowAnimator->SetBool("is_ON", true)` inside `HUD_Revive::Show`. A name given by a constant of the file or of a
+// header it includes or of a header of parameter names (one whose name ends in "_anim.h", as `garage_anim::kIsReady`),
+// by `AnimId(...)`, by a choice of two or by a short function is followed to its text, and an animator reached
+// through a choice, a node's own animator, a local variable, another class's instance or a helper of the file to its
+// member; a name worked out at run time is not listed.
 
 #include <algorithm>
 #include <filesystem>
@@ -104,14 +106,21 @@ public:
 
     // What a name written in a call stands for; nothing when it is worked out at run time.
     Texts Of(std::string token, int depth = 0) const {
-        static const std::regex kWrapped(R"((?:AnimId|Hash|AnimatorHash)\(("[^"]*"|[\w:]+)\))");
+        static const std::regex kChoice(R"([\w.()!]+ \? (.+) : (.+))");
+        static const std::regex kWrapped(R"((?:AnimId|Hash|AnimatorHash)\((.+)\))");
         static const std::regex kIndexed(R"((\w+)\[[^\]]*\])");
+        static const std::regex kQualified(R"(\w+::(k\w+))");
         std::smatch match;
+        if (std::regex_match(token, match, kChoice)) {
+            Texts both = Of(match[1]);
+            std::ranges::copy(Of(match[2]), std::back_inserter(both));
+            return both;
+        }
         if (std::regex_match(token, match, kWrapped))
             return Of(match[1], depth);
         if (token.starts_with("\"") || token.starts_with("GameConstants::"))
             return {token};
-        if (std::regex_match(token, match, kIndexed))
+        if (std::regex_match(token, match, kIndexed) || std::regex_match(token, match, kQualified))
             token = match[1];
         token = token.substr(token.rfind(':') + 1); // a header's names are written with their namespace
         const auto found = _texts.find(token);
@@ -189,8 +198,8 @@ const std::regex& AnimatorCall() {
 
 class FileDrives {
 public:
-    FileDrives(const Source& source, const std::string& header, const std::set<std::string>& classes)
-        : _source(source), _named(header + source.Text), _classes(classes), _owners(Owners(source)) {
+    FileDrives(const Source& source, const std::string& included, const std::set<std::string>& classes)
+        : _source(source), _named(included + source.Text), _classes(classes), _owners(Owners(source)) {
         FindHelpers();
     }
 
@@ -334,6 +343,19 @@ std::set<Member> DeclaredMembers(const std::vector<Source>& sources, const std::
     return members;
 }
 
+// The headers of the rules that a file includes, its own last, so that a name the file gives itself wins.
+std::string IncludedTexts(const std::vector<Source>& sources, const Source& source) {
+    static const std::regex kInclude(R"x(#include "(gameplay/[^"]+\.h)")x");
+    const std::string own = source.Include.substr(0, source.Include.rfind('.')) + ".h";
+    std::string texts, ownText;
+    for (const std::string& include : Matches(source.Text, kInclude, 1)) {
+        const auto found = std::ranges::find(sources, include, &Source::Include);
+        if (found != sources.end() && found != std::ranges::find(sources, source.Include, &Source::Include))
+            (include == own ? ownText : texts) += found->Text;
+    }
+    return texts + ownText;
+}
+
 bool IsParameterNames(const Source& source) {
     return source.Include.ends_with("_anim.h");
 }
@@ -346,14 +368,6 @@ std::string ParameterNames(const std::vector<Source>& sources) {
             names += source.Text;
     }
     return names;
-}
-
-std::string HeaderOf(const std::vector<Source>& sources, const Source& source) {
-    if (IsHeader(source))
-        return "";
-    const std::string header = source.Include.substr(0, source.Include.size() - 4) + ".h";
-    const auto found = std::ranges::find(sources, header, &Source::Include);
-    return found == sources.end() ? "" : found->Text;
 }
 
 // Classes that the rules' own code adds to a node, as a singleton made on first use or a part added at run time:
@@ -375,7 +389,7 @@ std::string Census(const std::vector<Source>& sources) {
     std::map<std::string, std::string> added;
     const std::string names = ParameterNames(sources);
     for (const Source& source : sources) {
-        FileDrives(source, names + HeaderOf(sources, source), classes).List(drives);
+        FileDrives(source, names + IncludedTexts(sources, source), classes).List(drives);
         ListAdded(source, added);
     }
     const std::set<Member> members = DeclaredMembers(sources, classes);

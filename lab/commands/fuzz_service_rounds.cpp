@@ -159,7 +159,7 @@ int RunServiceRounds(Session& session, int rounds, uint64_t seed, const std::str
                      const ProblemCheck& problemsOf) {
     GameServices::Authenticate({});
     // With the shop open at its offers, each offers file is shown on their tiles too.
-    if (const Ref<Map_PremiumShop> shop = FindComponent<Map_PremiumShop>(Include::Inactive))
+    if (const Ref<Map_PremiumShop> shop = Map_PremiumShop::Instance())
         shop->Show(Map_PremiumShop::Sections::special_offers);
     session.RunFrames(2);
     ServiceRounds run(session, seed, pristineCloud);

@@ -31,13 +31,13 @@ bool OnPad() {
 }
 
 bool FilmPlays() {
-    const Ref<Map_Controller> map = FindComponent<Map_Controller>();
+    const Ref<Map_Controller> map = Map_Controller::Instance();
     return map && map->CurPlaingCinema() != Map_Controller::CinemaType::none;
 }
 
 // No film plays and the category bar can be pressed: nothing covers the planet.
 bool MapIsFree(const Player& person) {
-    return FindComponent<Map_Controller>() && !FilmPlays() && person.CanPress("GARAGE");
+    return Map_Controller::Instance() && !FilmPlays() && person.CanPress("GARAGE");
 }
 
 void AnswerPopUps(Player& person) {
@@ -78,7 +78,7 @@ bool ReachMap(Session& session, Player& person, PadVisit& visit) {
     return session.RunUntil(
         [&] {
             visit.HasSeenRocketFall =
-                visit.HasSeenRocketFall || (FilmPlays() && FindComponent<Map_Controller>()->CurPlaingCinema() ==
+                visit.HasSeenRocketFall || (FilmPlays() && Map_Controller::Instance()->CurPlaingCinema() ==
                                                                Map_Controller::CinemaType::destroyRocket);
             if (OnPad() || MapIsFree(person))
                 return true;
@@ -119,7 +119,7 @@ int InstallFoundParts(Session& session, Player& person) {
 }
 
 bool MapShowsRocketWhole() {
-    const Ref<Map_Controller> map = FindComponent<Map_Controller>();
+    const Ref<Map_Controller> map = Map_Controller::Instance();
     const Ref<Map_Planet> planet = map ? map->GetCurrentPlanet() : nullptr;
     const Ref<Map_LaunchPad> rocket = planet ? planet->mapRocketButton->Get<Map_LaunchPad>() : nullptr;
     return rocket && rocket->restoredRocketGO->IsActiveSelf() && !rocket->destroyedRocketGO->IsActiveSelf();

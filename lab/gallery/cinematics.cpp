@@ -1,4 +1,5 @@
-// A strip of frames of every film: the cinema's replays, the kidnapping scene, and the cocoon film as 1_1 plays it.
+// A strip of frames of every film: the cinema's replays, the kidnapping scene, the cocoon film as 1_1 plays it, and
+// the bosses' entrances as their levels play them.
 
 #include "engine/scene/scenes.h"
 #include "gameplay/config/cinema_config.h"
@@ -56,7 +57,18 @@ void ShowFirstLevel(Studio& studio) {
     studio.Strip("cinematics/level_0_0_saucer_pass", kFrames, 40);
 }
 
+// Each boss makes its entrance as its own level begins, before the countdown.
+void ShowBossIntrosInLevel(Studio& studio) {
+    Splash_Controller::InitGame();
+    for (const auto [pack, level] : {std::pair{1, 6}, std::pair{1, 18}, std::pair{2, 10}}) {
+        Game::LoadLevel(pack, level);
+        studio.RunFrames(90);
+        studio.Strip(fmt::format("cinematics/level_{}_{}_boss_intro", pack, level), kFrames, 45);
+    }
+}
+
 const Registered<Exhibit> kFirstLevel("cinematics/first_level", {ShowFirstLevel});
+const Registered<Exhibit> kBossIntros("cinematics/boss_intros", {ShowBossIntrosInLevel});
 const Registered<Exhibit> kReplays("cinematics/replays", {ShowReplays});
 const Registered<Exhibit> kKidnapping("cinematics/kidnapping", {ShowKidnapping});
 const Registered<Exhibit> kCocoon("cinematics/cocoon", {ShowCocoonInLevel});

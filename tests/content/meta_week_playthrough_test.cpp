@@ -156,7 +156,10 @@ TEST_F(MetaWeek, ATakenMissionWaitsOnItsRowAndIsReplacedThere) {
 TEST_F(MetaWeek, ARowWithoutGoKeepsSkipInItsColumn) {
     OpenMap();
     auto& week = Progress::weeklyMission();
-    week.Missions[0].Type = WeeklyMissions_Manager::Type::KillCivils;
+    // The row shows its template's kind, whichever mission the week drew.
+    for (auto& model : WeeklyMissionsConfig::instance().Missions)
+        if (model.ID == week.Missions[0].ID)
+            model.Type = week.Missions[0].Type = WeeklyMissions_Manager::Type::KillCivils;
     person.Tap("WEEKLY");
     RunSeconds(0.6f);
     const auto& rows = ui().WeeklyMission->Missions;

@@ -59,9 +59,16 @@ void PlaceBoss(Node& root, const Staged& staged) {
     boss.placeForPlayerCar = *staged.PlayerPlace;
 }
 
-// The film parks the level's enemies far out of view, on a floor of their own.
+// The film parks the level's enemies far out of view, on a floor of their own. What the file lists under it (the
+// pick-ups that stand in its shots) is built beside it, not in it, and is hidden while it plays: the film itself is
+// switched off and then destroyed as it ends, and they stay.
 void BuildCocoon(Node& root, const levels::Placement& at) {
-    Play<Tutorial_CoconCinematic>(root, films::CivilsTransformation(root, true));
+    auto& film = Play<Tutorial_CoconCinematic>(root, films::CivilsTransformation(root, true));
+    if (const Ref<Node> level = root.Parent()) {
+        Node& hidden = level->AddChild("hidden_by_the_cocoon_film");
+        at.BuildContents(hidden);
+        film.ListToOFF = {hidden};
+    }
     const Vec3 parking = (Tutorial_CoconCinematic::kParkEnemy1 + Tutorial_CoconCinematic::kParkEnemy2) * 0.5f;
     Node& floor = root.AddChild("parking", parking - at.Position + Vec3::Down * 0.5f);
     floor.SetLayer(Layers::kGround);

@@ -12,6 +12,7 @@
 #include "gameplay/cars/wheels/car_wheels_art_controller.h"
 #include "gameplay/config/equipment_config.h"
 #include "gameplay/config/game_constants.h"
+#include "gameplay/game/arena.h"
 #include "gameplay/game/game.h"
 #include "gameplay/game/layers.h"
 #include "gameplay/weapons/guns/gun_rotate_platform.h"
@@ -30,7 +31,7 @@ bool ThrowsScraps(Car::DamageType killedBy) {
 } // namespace
 
 void Car::OnStart() {
-    if (Game::currentState == Game::GameState::Garage || Game::currentState == Game::GameState::TestRoom)
+    if (arena::InGarage())
         return;
 
     if (MassPoint && Body_RB) {
@@ -179,7 +180,7 @@ Ref<Car_Gadget> Car::CreateRam(Node& connector, int id, int level, bool isRight)
     const Gadgets_RamsConfig::Ram* ram = Gadgets_RamsConfig::Instance().GetRam_ID(id);
     if (!ram)
         return nullptr;
-    const bool mirrored = isRight && Game::currentState != Game::GameState::TestRoom;
+    const bool mirrored = isRight && !arena::InTestRoom();
     const Ref<Car_Gadget> gadget = Car_Gadget::Mount(mirrored ? ram->PathRight : ram->PathLeft, connector);
     if (gadget)
         gadget->Init(ram->GetUpgrage(level));

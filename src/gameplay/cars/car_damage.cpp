@@ -7,6 +7,7 @@
 #include "gameplay/cars/gadgets/car_powershield.h"
 #include "gameplay/cars/player/car_player_gadgets.h"
 #include "gameplay/cars/player/car_player_turbo_bite.h"
+#include "gameplay/game/arena.h"
 #include "gameplay/game/game.h"
 #include "gameplay/hud/hud_controller.h"
 #include "gameplay/hud/hud_shauts.h"
@@ -65,7 +66,7 @@ void Car::GetDmgByType(Ref<Node>, DamageType damageType, float dmg, Ref<Car> att
     const ActorType killer = _attackerActorType;
     DeathFunctional();
     _attackerActorType = killer; // a minion's dying blast hits the minion too
-    if (Game::currentState != Game::GameState::Garage && Game::currentState != Game::GameState::TestRoom)
+    if (!arena::InGarage())
         ReportKill(damageType);
 }
 

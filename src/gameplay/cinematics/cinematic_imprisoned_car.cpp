@@ -82,6 +82,8 @@ void Cinematic_ImprisonedCar::SkipCinema() {
     }
     Game::Instance().isShowRocketAfterLevelCinematicWithGator = true;
     animator->SetBool(kGator, true);
+    // Our animator takes the state and its time in one call, so the jump to the take-off's end needs no frame of
+    // the flight's start in between: that frame would only flash the gator back at its cage.
     animator->Play(kGatorRocket, kRocketSkipShare);
     HideFreedCar();
 }

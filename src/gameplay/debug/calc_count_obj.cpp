@@ -42,13 +42,6 @@ std::string Shortage(std::string_view what, int count, float target) {
 
 } // namespace
 
-Ref<CalcCountObj> CalcCountObj::Instance() {
-    static Ref<CalcCountObj> found;
-    if (!found)
-        found = FindComponent<CalcCountObj>(Include::Inactive);
-    return found;
-}
-
 void CalcCountObj::OnStart() {
     node().Destroy();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/node.h"
+#include "engine/scene/scene_singleton.h"
 #include "gameplay/config/levels_config.h"
 
 #include <string>
@@ -13,11 +14,9 @@ class Light;
 
 // Counts what a level scene holds and checks it against one of the level's missions and the enemy cars' set-up, saying
 // in the log what is wrong. The lab runs it on every stage; in a running game it removes itself at once.
-class CalcCountObj : public Component {
+class CalcCountObj : public SceneSingleton<CalcCountObj> {
 public:
     using Mission = LevelsConfig::Mission;
-
-    static Ref<CalcCountObj> Instance();
 
     RefList<Light> dirLights; // not used by the checks
     RefList<Car_Enemy> car_Enemies;

@@ -70,8 +70,8 @@ public:
 
     static DateTime timeNow();
     static void SetTimeNow(DateTime time);
-    void DateTimeNow(DateTime time) { _timeNow = time; }
-    void ErrorNotInternet() { _timeNow = DateTime::UtcNow(); }
+    void DateTimeNow(DateTime time) { SetClock(time); }
+    void ErrorNotInternet() { SetClock(DateTime::UtcNow()); }
 
     // Repairs of the save, which Init runs, and a check of the configuration, which the lab runs.
 
@@ -125,6 +125,8 @@ private:
     void OnAppPause(bool paused) override;
 
     Routine PreloaderDelayer(std::string nextScene, GameState state);
+    // The time server's answer, or the device's clock when it has none.
+    void SetClock(DateTime time);
 
     Telemetry::Recording _result{};
     Telemetry::Recording _resultGroup{};

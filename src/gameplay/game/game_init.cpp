@@ -57,6 +57,13 @@ void SwitchSoundOn(Progress::Settings& settings) {
 
 } // namespace
 
+// The week is brought up to date here as well as in Init, which runs before the clock is set and so leaves it: the
+// missions of a fresh save, or of a week that ran out while the game was closed, must be there for the first kill.
+void Game::SetClock(DateTime time) {
+    _timeNow = time;
+    WeeklyMissions_Manager::Instance().CheckTime();
+}
+
 void Game::Init(std::string version) {
     NetworkManager::Instance().LoadTime(Bind(this, &Game::DateTimeNow), Bind(this, &Game::ErrorNotInternet));
     Version = std::move(version);
@@ -71,6 +78,7 @@ void Game::Init(std::string version) {
     Progress::premShop().CheckCommonItems_Timer();
 
     CreateDebugTools();
+    // The engine keeps to 60 frames a second and keeps the screen awake while its window is open.
     Input::SetMultiTouch(false);
     WeeklyMissions_Manager::Instance().CheckTime();
     SwitchSoundOn(Progress::settings());

@@ -100,6 +100,7 @@ Routine Game::PreloaderDelayer(std::string nextScene, GameState state) {
     const bool isLevel = state == GameState::Level;
     SetResolution(isLevel ? Progress::settings().LevelQuality : kMenuQuality, isLevel);
     LoadScene(nextScene, state);
+    // A level that cannot be loaded leaves the loading screen up, with no HUD and no level system laid over it.
     if (isLevel && gm::Scenes::CanLoad(nextScene)) {
         gm::Scenes::Load(kHudScene, LoadMode::Additive);
         gm::Scenes::Load(kLevelSystemScene, LoadMode::Additive);

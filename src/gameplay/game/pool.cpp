@@ -7,8 +7,6 @@
 namespace gm {
 namespace {
 
-Ref<Pool> g_instance;
-
 Ref<Node> Take(std::string_view name) {
     if (name.empty())
         return nullptr;
@@ -30,14 +28,6 @@ std::string_view QuietName(Kind kind) {
 }
 
 } // namespace
-
-Ref<Pool> Pool::Instance() {
-    if (!g_instance)
-        g_instance = FindComponent<Pool>();
-    if (!g_instance)
-        Log::Error("QOB ERROR!!!!!! POOL mast ADD");
-    return g_instance;
-}
 
 Ref<Node> Pool::GetEnemy(Enemy kind) {
     return Take(QuietName(kind));

@@ -6,13 +6,14 @@
 
 #include "engine/core/record.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scene_singleton.h"
 #include "gameplay/level/resources_collectibles_controller.h"
 
 namespace gm {
 
 // The scene's stock of short-lived objects, in named lists. An object is free while it is switched off: to give one
 // back, deactivate it. content/kit/pool_builder.h makes a scene's pool.
-class Pool : public Component {
+class Pool : public SceneSingleton<Pool> {
 public:
     GM_NESTED_ENUM(Enemy, none, enemy_01_01, enemy_01_02, enemy_02_01, enemy_02_02, enemy_01_03, enemy_02_03,
                    enemy_03_01, enemy_03_02, enemy_03_03, Car_Enemy_Boss_01, Car_Enemy_Boss_02, Car_Enemy_Boss_03,
@@ -44,8 +45,8 @@ public:
     Ref<Node> resourcesGO; // parent of the collectibles' lists
     Ref<Node> enemiesGO;   // parent of the enemies' lists
 
-    // Logs an error and gives null in a scene that has no pool.
-    static Ref<Pool> Instance();
+    // Instance() logs it in a scene that has no pool.
+    static constexpr std::string_view kMissingError = "QOB ERROR!!!!!! POOL mast ADD";
 
     // Left switched off: the caller places the car and activates it.
     static Ref<Node> GetEnemy(Enemy kind);

@@ -52,10 +52,6 @@ void OwnCarsByStars() {
     }
 }
 
-Ref<Garage_Controller> Garage_Controller::Instance() {
-    return FindComponent<Garage_Controller>(Include::Inactive);
-}
-
 void Garage_Controller::OnCreate() {
     Game::currentGameScene = Game::Scenes::Garage;
     ShowContent(ContentType::Garage);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/scene_singleton.h"
 #include "gameplay/garage/categr_enum.h"
 #include "gameplay/garage/gadgets_get_infos.h"
 
@@ -20,7 +21,7 @@ class Tutorial_Garage_Cards;
 
 // The garage scene's singleton: it starts the garage, switches between the garage and the test room, and takes the
 // panels' calls for categories, car presses and upgrades.
-class Garage_Controller : public Component {
+class Garage_Controller : public SceneSingleton<Garage_Controller> {
 public:
     GM_NESTED_ENUM(ContentType, Garage, TestRoom);
 
@@ -46,9 +47,6 @@ public:
     bool SwapOn = false;
     bool IsLastUpgrade_Cards = false;
     CategrEnum::Types LastOpennedCategory = CategrEnum::Types::none;
-
-    // Null outside the garage.
-    static Ref<Garage_Controller> Instance();
 
     void ShowContent(ContentType contentType);
     void OnCategory(CategrEnum::Types type);

@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 #include "gameplay/garage/categr_enum.h"
 #include "gameplay/garage/gadgets_get_infos.h"
+#include "gameplay/garage/garage_controller.h"
 
 namespace gm {
 
@@ -64,6 +65,14 @@ private:
     Action<Gadgets_GetInfos::Types, int> OnDragSlotUp;
     Action<Gadgets_GetInfos::Types, int> OnDrag;
 };
+
+// How the garage's panels and rules reach one another: GaragePanel(&Garage_UI::Slots) is the garage's slots panel, or
+// none outside the garage.
+template <class Panel>
+Ref<Panel> GaragePanel(Ref<Panel> Garage_UI::* panel) {
+    const Ref<Garage_UI> ui = Garage_Controller::Part(&Garage_Controller::UI);
+    return ui ? (*ui).*panel : nullptr;
+}
 
 // One button of the category row: two faces, and "is_ON" while its category is open.
 class Garage_UI_Categories_Button : public Component {

@@ -18,11 +18,6 @@ namespace {
 
 using Types = CategrEnum::Types;
 
-Ref<Garage_UI> Interface() {
-    const Ref<Garage_Controller> garage = Garage_Controller::Instance();
-    return garage ? garage->UI : nullptr;
-}
-
 void OpenCars(Garage_Controller& garage) {
     garage.UI->Categories->CategoryPress(Types::cars);
     garage.LastOpennedCategory = Types::cars;
@@ -31,7 +26,7 @@ void OpenCars(Garage_Controller& garage) {
 } // namespace
 
 void HidePanels() {
-    const Ref<Garage_UI> ui = Interface();
+    const Ref<Garage_UI> ui = Garage_Controller::Part(&Garage_Controller::UI);
     if (!ui)
         return;
     ui->Categories->Hide();
@@ -42,8 +37,8 @@ void HidePanels() {
 }
 
 void HideBoxes() {
-    if (const Ref<Garage_UI> ui = Interface(); ui && ui->Boxes)
-        ui->Boxes->Hide();
+    if (const Ref<Garage_UI_Boxes> boxes = GaragePanel(&Garage_UI::Boxes))
+        boxes->Hide();
 }
 
 void CarTaken(int carId) {

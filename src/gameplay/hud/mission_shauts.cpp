@@ -18,15 +18,11 @@ constexpr float kRestSeconds = 25;
 constexpr float kFinishRestSeconds = 15;
 
 // Null in the garage and the test room, where the car has no missions.
-Ref<Missions_Level> LevelMissions() {
-    const Ref<Level_Controller> level = Level_Controller::Instance();
-    return level ? level->Missions : nullptr;
-}
 
 } // namespace
 
 void MissionShauts::OnCreate() {
-    if (const Ref<Missions_Level> missions = LevelMissions())
+    if (const Ref<Missions_Level> missions = Level_Controller::Part(&Level_Controller::Missions))
         missions->OnCompleteCurrentMission.Add(this, &MissionShauts::FinishCurrentMission);
 }
 
@@ -44,11 +40,11 @@ void MissionShauts::StopShautsDelayer() {
 }
 
 Routine MissionShauts::ShautsDelayer() {
-    co_await Until([] { return bool(LevelMissions()); });
+    co_await Until([] { return bool(Level_Controller::Part(&Level_Controller::Missions)); });
     co_await Frames(2);
 
     const LevelsConfig::Mission* mission = Level_Controller::Instance()->GetCurrentMission();
-    if (!mission && !LevelMissions()->MissionCompletedGoFinish)
+    if (!mission && !Level_Controller::Part(&Level_Controller::Missions)->MissionCompletedGoFinish)
         co_return;
     const Sprite icon = mission ? IconOf(*mission) : sprite_Finish;
     const float restSeconds = mission ? kRestSeconds : kFinishRestSeconds;

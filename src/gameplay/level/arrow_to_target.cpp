@@ -13,12 +13,6 @@
 
 namespace gm {
 
-Ref<ArrowToTarget> ArrowToTarget::Instance() {
-    if (!_instance)
-        _instance = FindComponent<ArrowToTarget>();
-    return _instance;
-}
-
 void ArrowToTarget::OnStart() {
     StartRoutine(Connect());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/node.h"
+#include "engine/scene/scene_singleton.h"
 #include "gameplay/config/levels_config.h"
 
 namespace gm {
@@ -13,7 +14,7 @@ class Level_Controller;
 class MoveToDestroyObjects_Level;
 
 // Points the arrow of the player's car at the nearest target of the current mission.
-class ArrowToTarget : public Component {
+class ArrowToTarget : public SceneSingleton<ArrowToTarget> {
 public:
     GM_NESTED_ENUM(TargetType, None, Enemy, Ruby, DestructObject, ObjMoveDestroy, Finish, MissionFriend, CheckPoint,
                    ButtonToFinish, CardKey_Or_CarEnemyWithCardKey, Boss, SubMission_goToFinish, Civil);
@@ -27,9 +28,6 @@ public:
     int Index = 0;     // for ByIndex
     float DistOff = 5; // the arrow hides when the target is nearer
     int MaxFrameToFindTarget = 10;
-
-    // Null in a scene that has none.
-    static Ref<ArrowToTarget> Instance();
 
     // Works out the targets of the first unfinished mission anew.
     void ReInit();
@@ -82,8 +80,6 @@ private:
                 _targets.push_back(component->node());
         }
     }
-
-    static inline Ref<ArrowToTarget> _instance;
 
     Ref<Level_Controller> _levelController;
     Ref<Node> _arrowTransform;

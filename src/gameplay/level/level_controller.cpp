@@ -34,12 +34,6 @@ void RestoreNormalPace() {
 
 } // namespace
 
-Ref<Level_Controller> Level_Controller::Instance() {
-    if (!_instance)
-        _instance = FindComponent<Level_Controller>();
-    return _instance;
-}
-
 Ref<HUD_Controller> Level_Controller::PlayPanel() {
     const Ref<Level_Controller> level = Instance();
     return level && level->HUD ? level->HUD->HUD : nullptr;

@@ -2,9 +2,11 @@
 
 #include "engine/core/event.h"
 #include "engine/core/global.h"
+#include "engine/scene/scene_singleton.h"
 #include "gameplay/config/equipment_config.h"
 #include "gameplay/config/gift_boxes_config.h"
 #include "gameplay/config/levels_config.h"
+#include "gameplay/game/arena.h"
 
 namespace gm {
 
@@ -33,7 +35,7 @@ class SoundListener;
 
 // Runs a level from its start to its end (docs/level-play.md). One that has no `Missions` sets nothing up: it only
 // answers look-ups and counts what is reported to it.
-class Level_Controller : public Component {
+class Level_Controller : public SceneSingleton<Level_Controller>, public Arena {
 public:
     // False during the countdown, a pause, the revive offer and after the end.
     static inline Global<bool> IsGamePlay;
@@ -87,9 +89,13 @@ public:
 
     Event<> onStartLevel; // play begins
 
-    // Both are null outside a level.
-    static Ref<Level_Controller> Instance();
+    // Null outside a level.
     static Ref<HUD_Controller> PlayPanel();
+
+    // The arena
+    std::optional<TargetData> TargetFor(Vec3 from, float radius) const override;
+    Ref<Node> DronesHome() const override;
+    bool IsPlaying() const override { return true; }
 
     int CurrentStage() const { return _currentStage; }
     // The configuration of the stage being played, which may be a box hunt.
@@ -192,8 +198,6 @@ private:
     void OnSkipCinematicImprisonedCar();
     void EndBossCinematicDefeat();
     void DisableObjectsForShowCinematic();
-
-    static inline Ref<Level_Controller> _instance;
 
     int _currentStage = 0;
     int _enemyDeathCount = 0;

@@ -38,18 +38,9 @@ namespace {
 
 using Types = Map_CateroriesEnum::Types;
 
-Ref<Map_Controller> g_instance;
-
 } // namespace
 
-Ref<Map_Controller> Map_Controller::Instance() {
-    if (!g_instance)
-        g_instance = FindComponent<Map_Controller>();
-    return g_instance;
-}
-
 void Map_Controller::OnCreate() {
-    g_instance = this;
     if (Game::IsCanShowGatorUFOCinematic())
         Game::LoadScene(Game::Scenes::gator_ufo, Game::GameState::Map, true);
     Progress::Levels& levels = Progress::levels();
@@ -61,11 +52,6 @@ void Map_Controller::OnCreate() {
     if (const Ref<Map_Planet> planet = GetCurrentPlanet())
         planet->FastRotateToCurrentSelectedPackAndLevel();
     _curPlayingCinema = CinemaType::none;
-}
-
-void Map_Controller::OnDestroy() {
-    if (g_instance.Get() == this)
-        g_instance = nullptr;
 }
 
 void Map_Controller::InitPlanet() {

@@ -2,6 +2,7 @@
 
 #include "engine/render/environment.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scene_singleton.h"
 #include "gameplay/config/levels_config.h"
 #include "gameplay/game/game.h"
 
@@ -24,7 +25,7 @@ public:
 
 // The map scene's singleton: sets the planet up, plays what the last level left to show, turns a level press into the
 // briefing, starts the chosen level, and routes the category bar.
-class Map_Controller : public Component {
+class Map_Controller : public SceneSingleton<Map_Controller> {
 public:
     GM_NESTED_ENUM(CinemaType, none, showLauncpad, imprisonment, destroyRocket, showUFOBlockOff);
 
@@ -41,9 +42,6 @@ public:
     float _timeDelayToEnableBluringCamera = 0.5f;
     Map_CateroriesEnum::Types lastOpenned = Map_CateroriesEnum::Types::none;
     Sky matSkyBox = Sky::Day(); // behind a cinema view, where the planet is not
-
-    // Empty outside the map scene.
-    static Ref<Map_Controller> Instance();
 
     Ref<Map_Planet> GetCurrentPlanet() const;
     Ref<Map_CarOnMap> GetCarOnMap() const;
@@ -83,7 +81,6 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override { _startRoutine = StartRoutine(StartSequence()); }
-    void OnDestroy() override;
 
     Routine StartSequence();
     Routine Init_Cor();

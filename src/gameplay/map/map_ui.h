@@ -76,4 +76,12 @@ private:
     Types _currentOpenedCategory = Types::none;
 };
 
+// How the map's panels and rules reach one another: MapPanel(&Map_UI::Brieffing) is the map's briefing, or none outside
+// the map.
+template <class Panel>
+Ref<Panel> MapPanel(Ref<Panel> Map_UI::* panel) {
+    const Ref<Map_UI> ui = Map_Controller::Part(&Map_Controller::UI);
+    return ui ? (*ui).*panel : nullptr;
+}
+
 } // namespace gm

@@ -60,7 +60,7 @@ void ReInitShownOffers() {
     const Game::Scenes scene = Game::currentGameScene;
     if (scene != Game::Scenes::Map && scene != Game::Scenes::Garage)
         return;
-    const Ref<Map_PremiumShop> shop = FindComponent<Map_PremiumShop>(Include::Inactive);
+    const Ref<Map_PremiumShop> shop = Map_PremiumShop::Instance();
     if (shop && shop->specialOffersManager)
         shop->specialOffersManager->ReInit();
 }

@@ -76,10 +76,6 @@ void RefreshCounters() {
 
 } // namespace
 
-Ref<Map_PremiumShop> Map_PremiumShop::Instance() {
-    return FindComponent<Map_PremiumShop>(Include::Inactive);
-}
-
 float Map_PremiumShop::SectionPosition(Sections section) {
     switch (section) {
     case Sections::resources: return 0.29f;

@@ -4,6 +4,7 @@
 #include "engine/core/record.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
+#include "engine/scene/scene_singleton.h"
 #include "gameplay/config/shop_item_type.h"
 #include "gameplay/game/game.h"
 #include "gameplay/save/progress_premium_shop.h"
@@ -23,7 +24,7 @@ class Map_PremiumShop_BotNavigation;
 
 // The premium shop window of the scene: one horizontal page of offers, resources, cards and cars, with the countdown
 // to the next draw of the common items. A premium press grants at once: the game takes no payments.
-class Map_PremiumShop : public Component {
+class Map_PremiumShop : public SceneSingleton<Map_PremiumShop> {
 public:
     GM_NESTED_ENUM(Sections, none, resources, special_offers, cards, cars);
 
@@ -40,7 +41,6 @@ public:
     Ref<Map_PremiumShop_BotNavigation> BotNavigation;
     Event<> onShow, onHide;
 
-    static Ref<Map_PremiumShop> Instance();
     // Where on the page each section starts, from 0 to 1, with the offers column at its usual length.
     static float SectionPosition(Sections section);
     // Where the page shows the section from its start, as the page stands now.

@@ -38,13 +38,8 @@ void ShowTopPane() {
         pane->Show(false, false);
 }
 
-Ref<Map_UI> MapUi() {
-    const Ref<Map_Controller> map = Map_Controller::Instance();
-    return map ? map->UI : nullptr;
-}
-
 void ShowCategoryBar(bool shown) {
-    const Ref<Map_UI> ui = MapUi();
+    const Ref<Map_UI> ui = Map_Controller::Part(&Map_Controller::UI);
     if (!ui || !ui->Categories)
         return;
     if (shown)
@@ -61,7 +56,7 @@ void RefreshMarkers() {
 void OpenGarageOn(Game::OpenAfterLoadGarage page, int car = -1) {
     Game::Instance().openAfterLoadScene_Garage = page;
     Game::Instance().selectCarAfterLoadGarage = car;
-    if (const Ref<Map_UI> ui = MapUi(); ui && ui->Categories)
+    if (const Ref<Map_UI> ui = Map_Controller::Part(&Map_Controller::UI); ui && ui->Categories)
         ui->Categories->CategoryPress(Categories::garage);
 }
 
@@ -113,7 +108,7 @@ void Map_UI_WeeklyMission::Hide(bool cheng) {
 }
 
 void Map_UI_WeeklyMission::HideForShade() {
-    if (const Ref<Map_UI> ui = MapUi())
+    if (const Ref<Map_UI> ui = Map_Controller::Part(&Map_Controller::UI))
         ui->CloseCategory();
 }
 

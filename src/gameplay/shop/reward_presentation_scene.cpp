@@ -30,8 +30,7 @@ bool InScene(Game::Scenes scene) {
 }
 
 Ref<Map_UI> MapUi() {
-    const Ref<Map_Controller> map = InScene(Game::Scenes::Map) ? Map_Controller::Instance() : nullptr;
-    return map ? map->UI : nullptr;
+    return InScene(Game::Scenes::Map) ? Map_Controller::Part(&Map_Controller::UI) : nullptr;
 }
 
 } // namespace

@@ -44,10 +44,6 @@ bool RewardEntry::StandsOnStand() const {
     return IsWonBox() || Type == Car || Type == Drone;
 }
 
-Ref<RewardUnboxingController> RewardUnboxingController::Instance() {
-    return FindComponent<RewardUnboxingController>(Include::Inactive);
-}
-
 bool RewardUnboxingController::IsPresenting() {
     return g_isPresenting;
 }

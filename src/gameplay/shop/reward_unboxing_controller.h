@@ -5,6 +5,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
+#include "engine/scene/scene_singleton.h"
 #include "gameplay/config/gift_boxes_config.h"
 
 namespace gm {
@@ -41,7 +42,7 @@ struct RewardHooks {
 // The one presenter of the rewards won outside a level. It shows them one at a time on its stage, each taken with a
 // tap, and credits each exactly once: when it is taken, or, if the scene goes first, when the presenter is torn down.
 // Callers hand their callbacks over with the presentation that they belong to.
-class RewardUnboxingController : public Component {
+class RewardUnboxingController : public SceneSingleton<RewardUnboxingController> {
 public:
     using RewardType = GiftBoxesConfig::GiftBox::Reward::Type;
     using BoxType = GiftBoxesConfig::GiftBox::GiftBox_Type;
@@ -67,7 +68,6 @@ public:
     std::vector<ObjectAndState> ObjectsOff;
 
     // The scene's presenter, or null without a message.
-    static Ref<RewardUnboxingController> Instance();
     // Whether a presentation holds the screen: the back key waits for it.
     static bool IsPresenting();
 

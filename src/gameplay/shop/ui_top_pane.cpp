@@ -34,8 +34,6 @@ namespace {
 using State = Game::GameState;
 using Types = Map_CateroriesEnum::Types;
 
-Ref<UI_TopPane> g_instance;
-
 struct CounterSource {
     Ref<Animator> UI_TopPane::* Anim;
     Ref<Label> UI_TopPane::* Text;
@@ -54,11 +52,6 @@ constexpr CounterSource kCounters[] = {
     {&UI_TopPane::Stars_Anim, &UI_TopPane::Stars_Text, &Progress::Game::Stars},
 };
 
-Ref<Map_UI> MapInterface() {
-    const Ref<Map_Controller> map = Map_Controller::Instance();
-    return map ? map->UI : nullptr;
-}
-
 // The counter at rest on its value.
 void Settle(const UI_TopPane::Counter& counter, int value) {
     if (counter.Anim) {
@@ -74,14 +67,6 @@ DateTime VipEnd() {
 }
 
 } // namespace
-
-Ref<UI_TopPane> UI_TopPane::Instance() {
-    if (!g_instance)
-        g_instance = FindComponent<UI_TopPane>();
-    if (!g_instance)
-        Log::Error("Error! UI_TopPane == null!");
-    return g_instance;
-}
 
 void UI_TopPane::OnEnable() {
     Settings_Btn->OnClick.Add(this, &UI_TopPane::SettingsPress);
@@ -107,7 +92,9 @@ void UI_TopPane::OnDisable() {
     }
 }
 
-// The game manager hands the back key to the pane in the menus' states, which end before this one.
+// The game manager hands the back key to the pane in the menus' states, which end before this one, and leaves it alone
+// in the follow-us window. That window closes by it all the same, as every other window does, so that the key never
+// goes unanswered over the settings.
 void UI_TopPane::OnFrame() {
     if (Game::currentState == State::FollowUs && Input::BackReleased())
         BackKeyPress();
@@ -115,7 +102,7 @@ void UI_TopPane::OnFrame() {
 
 void UI_TopPane::BackKeyPress() {
     // With the bar's arrows hidden under the briefing, the briefing's own cross is the button the key stands for.
-    const Ref<Map_UI> map = Game::currentState == State::Map ? MapInterface() : nullptr;
+    const Ref<Map_UI> map = Game::currentState == State::Map ? Map_Controller::Part(&Map_Controller::UI) : nullptr;
     const bool briefing = map && map->Brieffing && map->Brieffing->IsShowed() && !map->PanelExit->IsShown();
     const Ref<Button> cross = briefing ? map->Brieffing->Close_But : nullptr;
     for (const Ref<Button>& button : {Back_Btn, Exit_Btn, cross}) {
@@ -321,7 +308,7 @@ void UI_TopPane::ShowShop(Map_PremiumShop::Sections section) {
     if (state != State::Map && state != State::WeeklyMissions && state != State::DailyBonus && state != State::Cinema &&
         state != State::Garage && state != State::LaunchPad)
         return;
-    if (const Ref<Map_UI> map = MapInterface()) {
+    if (const Ref<Map_UI> map = Map_Controller::Part(&Map_Controller::UI)) {
         map->CategoryPress(Types::none);
         map->HideAllPanels();
     }
@@ -334,13 +321,13 @@ void UI_TopPane::ShowShop(Map_PremiumShop::Sections section) {
 
 void UI_TopPane::SettingsPress() {
     Log::Info("Settings press");
-    if (const Ref<Map_UI> map = MapInterface())
+    if (const Ref<Map_UI> map = Map_Controller::Part(&Map_Controller::UI))
         map->Settings->Show();
     AnalyticsManager::LogEvent(EventCategoty::lobby, EventAction::clicks, "settings");
 }
 
 void UI_TopPane::CloseOpenCategory() {
-    if (const Ref<Map_UI> map = MapInterface())
+    if (const Ref<Map_UI> map = Map_Controller::Part(&Map_Controller::UI))
         map->Categories->CategoryPress(Types::none);
 }
 
@@ -360,7 +347,7 @@ void UI_TopPane::LeaveGarageOrSlots() {
 }
 
 void UI_TopPane::ExitPress() {
-    const Ref<Map_UI> map = MapInterface();
+    const Ref<Map_UI> map = Map_Controller::Part(&Map_Controller::UI);
     switch (Game::currentState) {
     case State::Map: {
         const Ref<Map_Controller> controller = Map_Controller::Instance();

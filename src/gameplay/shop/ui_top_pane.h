@@ -2,6 +2,7 @@
 
 #include "engine/core/date_time.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scene_singleton.h"
 #include "gameplay/game/game.h"
 #include "gameplay/shop/map_premium_shop.h"
 
@@ -13,7 +14,7 @@ class Label;
 
 // The bar across the top of every meta-game screen: the player's counters, the VIP time left, and the buttons for
 // settings, shop, back and exit. It is the one place where the counters are redrawn.
-class UI_TopPane : public Component {
+class UI_TopPane : public SceneSingleton<UI_TopPane> {
 public:
     // One counter: the number shown and its animator ("is_RECALCULATE" while it rises, "is_DECREASE" while it falls).
     struct Counter {
@@ -49,8 +50,7 @@ public:
     Ref<Label> VIP_Text;
     float TimeDelayOnAnimation = 1; // seconds
 
-    // Logs "Error! UI_TopPane == null!" when the scene has none.
-    static Ref<UI_TopPane> Instance();
+    static constexpr std::string_view kMissingError = "Error! UI_TopPane == null!";
 
     void Show(bool slots, bool delayAnim);
     void Hide();

@@ -51,18 +51,27 @@ TEST_P(BreakableDressing, ABlastBesideItBreaksIt) {
 }
 
 // The alien nest and the crate stay a while for their pieces, but their shells must not: each hides and stops nothing
-// the moment it breaks.
+// the moment it breaks, and its pieces fly.
 TEST_F(LevelTest, ABrokenTargetIsNoLongerInTheWay) {
     FlatLevel::SetMissions({{.MissionType = Kind::Ruby, .TargetCount = 1}}, true);
     for (const char* kind : {"destructible", "prop"}) {
         StartLevel([kind](Node& field) { lab::PlaceObject(field, kind, {6, 4}); });
         DestructObject& target = *FindComponent<DestructObject>();
         const Ref<Node> shell = target.node();
+        std::vector<std::pair<Ref<RigidBody>, Vec3>> pieces;
+        for (const Ref<RigidBody>& body : shell->FindChild("pieces")->GetAllInChildren<RigidBody>(Include::Inactive))
+            pieces.emplace_back(body, body->node().Position());
         target.Destruct(); // as a car that rams it breaks it
         RunFrames(2);
         ASSERT_TRUE(shell) << kind << " should linger while its pieces fly";
         EXPECT_FALSE(shell->Get<Collider>() || shell->Get<RigidBody>()) << kind;
         EXPECT_FALSE(shell->FindChild("art")->IsActive()) << kind;
+        ASSERT_FALSE(pieces.empty()) << kind;
+        for (const auto& [body, start] : pieces) // the blow throws them, and each one's own kick sets it turning
+            EXPECT_GT(body->AngularVelocity().Length(), 0.5f) << kind << ": a piece flew off without its twist";
+        RunSeconds(0.3f);
+        for (const auto& [body, start] : pieces)
+            EXPECT_GT(Distance(body->node().Position(), start), 0.5f) << kind << ": a piece stayed where it lay";
     }
 }
 

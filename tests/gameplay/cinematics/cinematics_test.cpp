@@ -11,7 +11,9 @@
 #include "gameplay/cinematics/cinematic_state_behaviour.h"
 #include "gameplay/cinematics/tutorial_cocon_cinematic.h"
 #include "gameplay/config/cinema_config.h"
+#include "gameplay/config/game_constants.h"
 #include "gameplay/game/game.h"
+#include "gameplay/level/objects/collectible_object.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
 #include "support/game_test.h"
@@ -181,6 +183,29 @@ TEST_F(CinematicTest, CocoonPutsBackWhatItBorrowed) {
         EXPECT_FALSE(film.TryPlayCinematic()) << "it plays once";
         root.Destroy();
     }
+}
+
+// The heart beside the first level's cocoon would float in the film's shots: it is away while the film plays.
+TEST_F(CinematicTest, TheFirstLevelsCocoonFilmHidesTheHeartBesideIt) {
+    Progress::game().Tutorial_Cocoon_Cinematic_Compleate = false;
+    Game::LoadLevel(1, 1);
+    const auto heart = [] {
+        for (const Ref<CollectibleObject>& pickup : FindComponents<CollectibleObject>(Include::Inactive)) {
+            if (pickup->TypeObj == CollectibleObject::Type::HP)
+                return pickup;
+        }
+        return Ref<CollectibleObject>();
+    };
+    const auto playing = [] {
+        const Ref<Tutorial_CoconCinematic> film = FindComponent<Tutorial_CoconCinematic>(Include::Inactive);
+        return film && film->animator->GetBool(GameConstants::instance().AnimatorParam_IsOn) && !film->IsEndCinematic();
+    };
+    ASSERT_TRUE(RunUntil(playing, 20));
+    ASSERT_TRUE(heart());
+    EXPECT_FALSE(heart()->node().IsActive());
+    ASSERT_TRUE(RunUntil([] { return Progress::game().Tutorial_Cocoon_Cinematic_Compleate; }, 30));
+    RunFrames(2);
+    EXPECT_TRUE(heart()->node().IsActive());
 }
 
 // Every replay of the cinema ends by itself.

@@ -14,6 +14,7 @@
 #include "gameplay/level/level_controller.h"
 #include "gameplay/level/objects/move_rightleft_obj.h"
 #include "gameplay/weapons/drones/dron.h"
+#include "gameplay/weapons/drones/dron_bombastik.h"
 #include "tests/gameplay/garage/garage_fixture.h"
 
 namespace gm {
@@ -162,6 +163,23 @@ TEST_F(TestRoom, OnlyTheReSearchingDroneNoticesItsTargetGoneOutOfReach) {
         EXPECT_EQ(room().testRoomUI->CurTime() == shown, noticed) << "drone " << drone << "'s stopwatch";
         board.SetPosition(near);
     }
+}
+
+// The bomber waits at its stand until a test runs, then drops on the room's target and flies back to the stand.
+TEST_F(TestRoom, TheBomberRaidsOnlyWhileATestRunsAndComesBackToItsStand) {
+    Enter(Item::Drones, 2);
+    const Ref<Dron_Bombastik> bomber = room().TestedDrone().As<Dron_Bombastik>();
+    ASSERT_TRUE(bomber);
+    ASSERT_TRUE(RunUntil([&] { return bomber->IsHaveBomb(); }, 2));
+    RunSeconds(1);
+    EXPECT_TRUE(bomber->IsHaveBomb()) << "no raid before the test";
+
+    person.Tap("START");
+    ASSERT_TRUE(RunUntil([&] { return !bomber->IsHaveBomb(); }, 8));
+    EXPECT_TRUE(bomber->IsGoingHome());
+    EXPECT_TRUE(
+        RunUntil([&] { return Distance(bomber->node().Position(), room().pointPlaceDrone->Position()) < 1; }, 6))
+        << "home is the drone stand";
 }
 
 // The blast bumper waits out its own reload between runs at the target; every other ram waits 4 s.

@@ -120,5 +120,35 @@ TEST_F(PausePanelTest, NothingPausesBeforePlayOrDuringARevive) {
     EXPECT_NE(*Game::currentState, Game::GameState::Pause);
 }
 
+// The back key and a lost focus pause play; the back key in the pause resumes it. In states that have no way back (a
+// panel over the results, the follow-us window) the key does nothing to the level.
+TEST_F(PausePanelTest, TheBackKeyPausesAndResumesAndALostFocusPauses) {
+    using State = Game::GameState;
+    StartLevel();
+    person.Back();
+    RunFrames(2);
+    EXPECT_EQ(*Game::currentState, State::Pause);
+    EXPECT_EQ(Time::Scale(), 0);
+    person.Back();
+    RunSeconds(0.6f);
+    EXPECT_EQ(*Game::currentState, State::Level);
+    EXPECT_TRUE(*Level_Controller::IsGamePlay);
+
+    engine().SetFocused(false);
+    RunFrames(2);
+    EXPECT_EQ(*Game::currentState, State::Pause);
+    engine().SetFocused(true);
+    person.Back();
+    RunSeconds(0.6f);
+
+    for (const State state : {State::FollowUs, State::Results, State::Lobby, State::None, State::Splash}) {
+        Game::currentState = state;
+        person.Back();
+        RunFrames(2);
+        EXPECT_EQ(*Game::currentState, state) << EnumName(state);
+        EXPECT_EQ(Time::Scale(), 1) << EnumName(state);
+    }
+}
+
 } // namespace
 } // namespace gm

@@ -269,6 +269,25 @@ TEST_F(RewardPresenter, TheRealStageOpensABoxWithoutAWarning) {
     EXPECT_THAT(warnings, testing::IsEmpty());
 }
 
+// On the game's own stage a card moves its count out to the card's corner, and the next reward brings it back.
+TEST_F(RewardPresenter, ACardsCountStandsClearOfTheCard) {
+    presenter = Templates::Load(kRewardPresenterTemplate).Instantiate().Get<RewardUnboxingController>();
+    ASSERT_TRUE(presenter);
+    RunFrames();
+    const Ref<Node> count = presenter->TextMesh_Count->node();
+    const Vec3 beside = count->LocalPosition();
+    presenter->GiveAndShowRewards(
+        {{.Type = Type::Card_UPG_Car, .Count = 3, .Value = 2}, {.Type = Type::Ruby, .Count = 50}});
+    ASSERT_TRUE(RunUntil([&] { return presenter->CurrentReward() != nullptr; }));
+    RunSeconds(0.5f);
+    EXPECT_TRUE(presenter->RewardAnimator->IsIn(AnimId("card")));
+    EXPECT_GT(Distance(count->LocalPosition(), beside), 50) << "the count stood over the card";
+    presenter->TakeRewardPress(false);
+    ASSERT_TRUE(RunUntil([&] { return presenter->CurrentReward() && presenter->CurrentReward()->Type == Type::Ruby; }));
+    RunSeconds(0.5f);
+    EXPECT_NEAR(Distance(count->LocalPosition(), beside), 0, 0.5f);
+}
+
 // The take panel comes up first and its buttons a frame later; closed within that frame, it stays closed.
 TEST_F(RewardPresenter, TheTakeButtonsComeAFrameAfterTheirPanel) {
     presenter = Templates::Load(kRewardPresenterTemplate).Instantiate().Get<RewardUnboxingController>();

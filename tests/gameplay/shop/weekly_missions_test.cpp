@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "gameplay/config/weekly_missions_config.h"
+#include "gameplay/game/game.h"
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_weekly_mission.h"
@@ -135,6 +136,21 @@ TEST_F(WeeklyMissions, OnlyAReloadEndingInViewSwapsTheRow) {
     EXPECT_FALSE(row.StateAnimator->GetBool(AnimId("is_SWAP")));
     row.ReInit(true);
     EXPECT_TRUE(row.StateAnimator->GetBool(AnimId("is_SWAP")));
+}
+
+// Start-up brings the week up to date once the clock is set, so the session's first report counts: on a fresh save,
+// and after a week that ran out while the game was closed.
+using WeeklyMissionsAtStartUp = SavedGameTest;
+
+TEST_F(WeeklyMissionsAtStartUp, AreReadyForTheFirstReport) {
+    ASSERT_EQ(Progress::weeklyMission().Missions.Count(), 3) << "a fresh save";
+    const Progress::WeeklyMission::Mission first = Progress::weeklyMission().Missions[0];
+    Manager::Instance().AddMissionAction(first.Type, 1);
+    RestartGame(TimeSpan::FromDays(8));
+    const auto& week = Progress::weeklyMission();
+    ASSERT_EQ(week.Missions.Count(), 3);
+    EXPECT_FLOAT_EQ(week.Missions[0].Current, 0) << "the new week's missions";
+    EXPECT_LT(Game::timeNow() - week.TimeStart_Week, TimeSpan::FromMinutes(1));
 }
 
 } // namespace

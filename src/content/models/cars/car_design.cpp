@@ -76,6 +76,18 @@ Bounds HullOf(const CarDesign& design) {
     return {{-halfWidth, 0, -halfLength}, {halfWidth, 2 * halfWidth * kHullHeightShare, halfLength}};
 }
 
+std::vector<TreadBelt> TreadsOf(const CarDesign& design) {
+    const float middle = (NoseOf(design) + TailOf(design)) / 2;
+    std::vector<TreadBelt> belts;
+    for (const TreadBelt& belt : design.Treads) {
+        belts.push_back({.Middle = (belt.Middle - Vec3{0, 0, middle}) * design.Scale,
+                         .Radius = belt.Radius * design.Scale,
+                         .HalfRun = belt.HalfRun * design.Scale,
+                         .Width = belt.Width * design.Scale});
+    }
+    return belts;
+}
+
 void DrawCar(Builder& m, const CarDesign& design) {
     const float middle = (NoseOf(design) + TailOf(design)) / 2;
     // The body leans about a point at the height of the axles.

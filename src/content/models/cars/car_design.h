@@ -20,6 +20,14 @@ struct Axle {
     float Lift = 0; // above the ground, for a wheel inside a track
 };
 
+// A track's belt, round its two end wheels: `Middle` is the middle of its side view, and it runs along Z.
+struct TreadBelt {
+    Vec3 Middle;
+    float Radius = 0;  // of its ends
+    float HalfRun = 0; // from the middle to either end's centre
+    float Width = 0;
+};
+
 // Where things are fitted. Of a pair, the right one is given.
 struct Fittings {
     Vec3 Turret;
@@ -33,6 +41,7 @@ struct CarDesign {
     float Scale = 0.55f;
     ModelFunction Body = nullptr;
     ModelFunction Chassis = nullptr; // what stays down with the wheels when the body leans
+    std::vector<TreadBelt> Treads;   // the chassis's belts, both of a pair, for the tread that runs round them in play
     cars::Jaws Jaws;
     WheelStyle Wheels;
     std::vector<Axle> Axles; // from the front
@@ -46,6 +55,8 @@ struct CarDesign {
 Bounds HullOf(const CarDesign& design);
 
 void DrawCar(Builder& m, const CarDesign& design);
+// The design's belts in game units, about the car's middle as DrawCar places it.
+std::vector<TreadBelt> TreadsOf(const CarDesign& design);
 
 CarDesign Weevil();
 CarDesign Gator();

@@ -68,7 +68,8 @@ CarModel::CarModel(std::string name, CarKind kind, const cars::CarDesign& design
       Model(RecipeOf(kind, design)),
       Hull(cars::HullOf(design)),
       WheelRadius(design.Axles.front().Radius * design.Scale),
-      Steers(design.Steers) {}
+      Steers(design.Steers),
+      Treads(cars::TreadsOf(design)) {}
 
 std::span<const CarModel> Cast() {
     static const std::vector<CarModel> cast = AssembleCast();

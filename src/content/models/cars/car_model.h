@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "content/kit/model/icon.h"
+#include "content/models/cars/car_design.h"
 
 namespace gm::models {
 
@@ -21,9 +22,10 @@ struct CarModel {
     std::string Name; // "gator", "nipper", "ice_cream_van"
     CarKind Kind;
     models::Model Model;
-    Bounds Hull;       // the box to collide with; it stands on the ground
-    float WheelRadius; // of the front wheels
-    bool Steers;       // false for a car on tracks
+    Bounds Hull;                         // the box to collide with; it stands on the ground
+    float WheelRadius;                   // of the front wheels
+    bool Steers;                         // false for a car on tracks
+    std::vector<cars::TreadBelt> Treads; // in game units
 };
 
 // Players' cars by id, then enemies by family and rank, bosses, the minion and the civil cars.

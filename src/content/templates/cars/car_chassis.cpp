@@ -4,6 +4,7 @@
 #include "content/models/cars/car_parts.h"
 #include "content/models/cars/car_scraps.h"
 #include "content/templates/cars/car_body_language.h"
+#include "content/templates/cars/car_tread.h"
 #include "engine/particles/particle_system.h"
 #include "engine/particles/trail_renderer.h"
 #include "engine/physics/physics.h"
@@ -152,6 +153,7 @@ Car_WheelsArt_Controller& AddWheelsArt(const CarModel& model, const CarRig& rig)
         *wheels.WheelSlots().at(i) = parts[i];
     wheels.SpeedMultiplier = kRadToDeg / model.WheelRadius;
     wheels.speedRotateTurn = 300;
+    AddTread(wheels, model, *rig.Root);
     return wheels;
 }
 

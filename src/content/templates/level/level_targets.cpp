@@ -157,9 +157,11 @@ constexpr int kShards = 6;
 constexpr float kPieceKick = 6;    // each piece's push away from the middle, on top of the blow's
 constexpr float kPieceSpin = 1.5f; // its twist as it goes
 
-// Pieces that lie hidden in one folder until the object breaks.
+// Pieces that lie hidden in one folder until the object breaks. They are built still; the break wakes the folder, whose
+// switch hands them to the physics before each one's kick lands.
 RefList<Node> AddPieces(Node& root, models::ModelFunction model, int count, float spread) {
     Node& folder = root.AddChild("pieces");
+    folder.Add<EnableDisablePhysics>().typeOnEnableAction = EnableDisablePhysics::Type::EnablePhysics;
     Node& middle = root.AddChild("middle", Vec3::Up);
     RefList<Node> pieces;
     for (int i = 0; i < count; ++i) {
@@ -168,6 +170,7 @@ RefList<Node> AddPieces(Node& root, models::ModelFunction model, int count, floa
         piece.SetLayer(Layers::kDebris);
         models::Add(piece, "art", model);
         auto& body = piece.Add<RigidBody>(2.f);
+        body.SetKinematic(true);
         piece.Add<BoxCollider>(Vec3{0.7f, 0.5f, 0.4f});
         // The pieces fly apart all round, whichever side the blow came from.
         auto& kick = piece.Add<ForceToPoint>();

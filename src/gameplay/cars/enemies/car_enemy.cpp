@@ -7,6 +7,7 @@
 #include "gameplay/cars/civils/civil_generator.h"
 #include "gameplay/cars/player/car_player.h"
 #include "gameplay/config/game_constants.h"
+#include "gameplay/game/arena.h"
 #include "gameplay/game/game.h"
 #include "gameplay/hud/bar_system.h"
 #include "gameplay/level/level_controller.h"
@@ -23,10 +24,6 @@ constexpr float kSightRange = 100;
 constexpr int kStepsBetweenMeasurements = 10;
 constexpr int kFramesBeforeFirstTarget = 4;
 constexpr float kFullFuse = 100; // the ticking sound's parameter runs from this to 0
-
-bool InTestRoom() {
-    return Game::currentState == Game::GameState::TestRoom;
-}
 
 // True on every (limit + 1)th call.
 bool IsDue(int& counter, int limit) {
@@ -67,8 +64,8 @@ void Car_Enemy::Init(Action<Car&> onDeath, bool isHaveGun) {
 }
 
 Routine Car_Enemy::StartDelar() {
-    co_await Until([] { return Level_Controller::IsGamePlay || InTestRoom(); });
-    if (InTestRoom())
+    co_await Until([] { return Level_Controller::IsGamePlay || arena::InTestRoom(); });
+    if (arena::InTestRoom())
         co_return;
     co_await Frames(kFramesBeforeFirstTarget);
     if (const Ref<Level_Controller> level = Level_Controller::Instance(); level && level->Player)
@@ -76,7 +73,7 @@ Routine Car_Enemy::StartDelar() {
 }
 
 void Car_Enemy::OnPhysicsStep() {
-    if (!InTestRoom() && Level_Controller::IsGamePlay) {
+    if (!arena::InTestRoom() && Level_Controller::IsGamePlay) {
         Car::OnPhysicsStep();
         if (behaviorType == BehaviorType::Aggressive && IsDue(_currentFrameToFindTarget, maxFrameToFindTarget))
             FindTarget();

@@ -32,8 +32,7 @@ void Car_Gadget::OnEnable() {
 }
 
 Ref<Car_Player> Car_Gadget::PlayerInLevel() {
-    const Ref<Level_Controller> level = Level_Controller::Instance();
-    return level && Game::currentGameScene == Game::Scenes::Level ? level->Player : nullptr;
+    return Game::currentGameScene == Game::Scenes::Level ? Level_Controller::Part(&Level_Controller::Player) : nullptr;
 }
 
 } // namespace gm

@@ -10,8 +10,8 @@ namespace {
 constexpr int kIdleFrames = 20;
 
 Ref<Node> PlayerNode() {
-    const Ref<Level_Controller> level = Level_Controller::Instance();
-    return level && level->Player ? &level->Player->node() : nullptr;
+    const Ref<Car_Player> player = Level_Controller::Part(&Level_Controller::Player);
+    return player ? &player->node() : nullptr;
 }
 
 float DistanceBetween(const Rotator& rotator, const Node& player) {

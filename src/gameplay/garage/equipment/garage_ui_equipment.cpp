@@ -38,23 +38,9 @@ Gadgets_GetInfos& Catalogue() {
     return Gadgets_GetInfos::Instance();
 }
 
-Ref<Garage_Controller> Garage() {
-    return Garage_Controller::Instance();
-}
-
-Ref<Garage_UI_Equipment> Panel() {
-    const Ref<Garage_Controller> garage = Garage();
-    return garage && garage->UI ? garage->UI->Equipment : nullptr;
-}
-
-Ref<Garage_UI_Slots> SlotsPanel() {
-    const Ref<Garage_Controller> garage = Garage();
-    return garage && garage->UI ? garage->UI->Slots : nullptr;
-}
-
 Ref<Car_Player> GarageCar() {
-    const Ref<Garage_Controller> garage = Garage();
-    return garage && garage->CarPlatform ? garage->CarPlatform->CarPlayer : nullptr;
+    const Ref<Garage_CarPlatform> platform = Garage_Controller::Part(&Garage_Controller::CarPlatform);
+    return platform ? platform->CarPlayer : nullptr;
 }
 
 bool TurretsRebuilding() {
@@ -246,16 +232,16 @@ void Garage_UI_Equipment_Info::BuyPress() {
     SetInfo();
     if (OnBuy)
         OnBuy(_id);
-    if (const Ref<Garage_Controller> garage = Garage(); garage && garage->UI && garage->UI->MarkersController)
-        garage->UI->MarkersController->ReInit();
-    if (const Ref<Garage_UI_Equipment> panel = Panel())
+    if (const Ref<Garage_UI_MarkersController> markers = GaragePanel(&Garage_UI::MarkersController))
+        markers->ReInit();
+    if (const Ref<Garage_UI_Equipment> panel = GaragePanel(&Garage_UI::Equipment))
         panel->ReInitEqupmentsMarkers();
     AnalyticsManager::LogEvent(EventCategoty::equipment, Lowercase(std::string(EnumName(_type))),
                                Lowercase(Catalogue().GetName(_type, _id)));
 }
 
 void Garage_UI_Equipment_Info::EquipPress() {
-    const Ref<Garage_UI_Equipment> panel = Panel();
+    const Ref<Garage_UI_Equipment> panel = GaragePanel(&Garage_UI::Equipment);
     if (!Garage_UI_Equipment::IsSlotUnloked(_type)) {
         if (panel)
             panel->NoSlotsWindow_Show(_type);
@@ -273,7 +259,7 @@ void Garage_UI_Equipment_Info::EquipPress() {
 // While the last fit or removal of this kind is still settling, and while turrets mount, the buttons grey out: a
 // press then would be ignored.
 void Garage_UI_Equipment_Info::OnFrame() {
-    const Ref<Garage_UI_Equipment> panel = Panel();
+    const Ref<Garage_UI_Equipment> panel = GaragePanel(&Garage_UI::Equipment);
     const bool guarded = panel && panel->Delayer && !panel->Delayer->IsCanChangeEquipmantByType(_type);
     const bool free = !guarded && !(_type == EquipKind::Turrets && TurretsRebuilding());
     Equip_But->SetInteractable(free);
@@ -281,7 +267,7 @@ void Garage_UI_Equipment_Info::OnFrame() {
 }
 
 void Garage_UI_Equipment_Info::UnEquipPress() {
-    const Ref<Garage_UI_Equipment> panel = Panel();
+    const Ref<Garage_UI_Equipment> panel = GaragePanel(&Garage_UI::Equipment);
     if (panel && panel->Delayer) {
         if (!panel->Delayer->IsCanChangeEquipmantByType(_type))
             return;
@@ -295,7 +281,7 @@ void Garage_UI_Equipment_Info::GoToTestRoom() {
     Game& game = Game::Instance();
     game.TestRoomSelectedGadgetType = _type;
     game.TestRoomSelectedDeviceId = _id;
-    if (const Ref<Garage_Controller> garage = Garage())
+    if (const Ref<Garage_Controller> garage = Garage_Controller::Instance())
         garage->ShowContent(Garage_Controller::ContentType::TestRoom);
 }
 
@@ -358,10 +344,10 @@ void Garage_UI_Equipment_Category::OnPressButton(int id, int, bool lastLine) {
         if (const Ref<Node> line = LineOf(id))
             PlaceAfterLine(InfoPanel->node(), *line);
         _currentId = id;
-        if (const Ref<Garage_UI_Equipment> panel = Panel())
+        if (const Ref<Garage_UI_Equipment> panel = GaragePanel(&Garage_UI::Equipment))
             panel->ScrollToInfo(*this);
     }
-    if (const Ref<Garage_UI_Slots> slots = SlotsPanel())
+    if (const Ref<Garage_UI_Slots> slots = GaragePanel(&Garage_UI::Slots))
         slots->TurnOffSwapEquipments();
 }
 
@@ -391,11 +377,11 @@ void Garage_UI_Equipment_Category::OnItemBuy(int id) {
 // open slot full, the slots offer themselves for a swap.
 void Garage_UI_Equipment_Category::OnEquipPress(int itemId) {
     Log::Info("EquipPress");
-    const Ref<Garage_UI_Equipment> panel = Panel();
+    const Ref<Garage_UI_Equipment> panel = GaragePanel(&Garage_UI::Equipment);
     Progress::Cars::Car* car = equip_slots::SelectedCar();
     if (!panel || car == nullptr)
         return;
-    const Ref<Garage_UI_Slots> slots = SlotsPanel();
+    const Ref<Garage_UI_Slots> slots = GaragePanel(&Garage_UI::Slots);
     if (_type == EquipKind::Bombs) {
         panel->EquipGadget(_type, 0, itemId);
         if (slots)
@@ -421,7 +407,7 @@ void Garage_UI_Equipment_Category::OnEquipPress(int itemId) {
         }
         full = true;
     }
-    const Ref<Garage_Controller> garage = Garage();
+    const Ref<Garage_Controller> garage = Garage_Controller::Instance();
     if (_type == EquipKind::Drones && garage && garage->Garage_Drones_Controller)
         garage->Garage_Drones_Controller->ReInit(Progress::game().CurrentCarId);
     if (!fitted && full) {
@@ -433,8 +419,8 @@ void Garage_UI_Equipment_Category::OnEquipPress(int itemId) {
 }
 
 Routine Garage_UI_Equipment_Category::EnterSwap(int itemId) {
-    const Ref<Garage_UI_Slots> slots = SlotsPanel();
-    const Ref<Garage_Controller> garage = Garage();
+    const Ref<Garage_UI_Slots> slots = GaragePanel(&Garage_UI::Slots);
+    const Ref<Garage_Controller> garage = Garage_Controller::Instance();
     if (!slots || !garage)
         co_return;
     slots->TurnOffSwapEquipments();
@@ -447,7 +433,7 @@ Routine Garage_UI_Equipment_Category::EnterSwap(int itemId) {
 }
 
 void Garage_UI_Equipment_Category::OnSwap(int itemId, int position) {
-    if (const Ref<Garage_UI_Slots> slots = SlotsPanel())
+    if (const Ref<Garage_UI_Slots> slots = GaragePanel(&Garage_UI::Slots))
         slots->TurnOffSwapEquipments();
     Progress::Cars::Car* car = equip_slots::SelectedCar();
     if (car == nullptr)
@@ -465,7 +451,7 @@ void Garage_UI_Equipment_Category::OnUnEquipPress(int itemId) {
     if (_type == EquipKind::Turrets && TurretsRebuilding())
         return;
     Progress::Cars::Car* car = equip_slots::SelectedCar();
-    const Ref<Garage_UI_Equipment> panel = Panel();
+    const Ref<Garage_UI_Equipment> panel = GaragePanel(&Garage_UI::Equipment);
     if (car == nullptr || !panel)
         return;
     if (_type == EquipKind::Bombs) {
@@ -565,7 +551,7 @@ void Garage_UI_Equipment::ReInitEqupmentsMarkers() {
 
 void Garage_UI_Equipment::UnEquipGadget(EquipKind type, int slotId) {
     Log::Info("UnEquip");
-    if (const Ref<Garage_UI_Slots> slots = SlotsPanel())
+    if (const Ref<Garage_UI_Slots> slots = GaragePanel(&Garage_UI::Slots))
         slots->TurnOffSwapEquipments();
     EquipGadget(type, slotId, 0);
 }
@@ -581,14 +567,14 @@ void Garage_UI_Equipment::EquipGadget(EquipKind type, int slotId, int itemId) {
         if (Progress::Cars::Car::Gadget* slot = list->Find(&Progress::Cars::Car::Gadget::Slot_ID, slotId))
             slot->Gadget_ID = itemId;
     }
-    if (const Ref<Garage_UI_Slots> slots = SlotsPanel()) {
+    if (const Ref<Garage_UI_Slots> slots = GaragePanel(&Garage_UI::Slots)) {
         std::vector<Ref<Garage_UI_Slots_Slot>>& buttons = slots->SlotsOf(type);
         if (slotId >= 0 && slotId < std::ssize(buttons))
             buttons[static_cast<std::size_t>(slotId)]->SetGatget(type, itemId);
     }
     CategoryOf(type)->ReInitEquipedMarker();
 
-    const Ref<Garage_Controller> garage = Garage();
+    const Ref<Garage_Controller> garage = Garage_Controller::Instance();
     const Ref<Car_Player> shown = GarageCar();
     switch (type) {
     case EquipKind::Gadgets:

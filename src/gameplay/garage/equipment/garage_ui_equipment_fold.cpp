@@ -22,11 +22,6 @@ constexpr std::pair<EquipKind, std::string_view> kArrows[] = {{EquipKind::Bombs,
                                                               {EquipKind::Rams, garage_anim::kIsRams},
                                                               {EquipKind::Gadgets, garage_anim::kIsGadgets}};
 
-Ref<Garage_UI_MarkersController> Markers() {
-    const Ref<Garage_Controller> garage = Garage_Controller::Instance();
-    return garage && garage->UI ? garage->UI->MarkersController : nullptr;
-}
-
 } // namespace
 
 // The map clears an item's lock when the stars reach it; the first opening of the list after that shows it off.
@@ -98,7 +93,7 @@ void Garage_UI_Equipment_Category::SetTutorialListener(Action<int> onPress) {
 
 // The kind with something to buy or fit comes into view first.
 void Garage_UI_Equipment::OnOpenEquipments() {
-    const Ref<Garage_UI_MarkersController> markers = Markers();
+    const Ref<Garage_UI_MarkersController> markers = GaragePanel(&Garage_UI::MarkersController);
     if (markers)
         markers->ReInit();
     for (const EquipKind type :

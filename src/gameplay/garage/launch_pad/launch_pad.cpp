@@ -216,13 +216,6 @@ void LaunchPad_UI_Controller::SpaceShip_Press() {
     ReInit_Buts();
 }
 
-Ref<LaunchPad_Controller> LaunchPad_Controller::Instance() {
-    const Ref<LaunchPad_Controller> pad = FindComponent<LaunchPad_Controller>();
-    if (!pad)
-        Log::Error("Error! LaunchPad_Controller == null!");
-    return pad;
-}
-
 void LaunchPad_Controller::OnStart() {
     Game::currentGameScene = Game::Scenes::launchPad_v1;
     UI->Init();

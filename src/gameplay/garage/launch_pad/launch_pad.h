@@ -5,6 +5,7 @@
 #include "engine/animation/anim_id.h"
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scene_singleton.h"
 
 namespace gm {
 
@@ -112,13 +113,12 @@ private:
 };
 
 // The launch pad scene's singleton.
-class LaunchPad_Controller : public Component {
+class LaunchPad_Controller : public SceneSingleton<LaunchPad_Controller> {
 public:
     Ref<LaunchPad_UI_Controller> UI;
     Ref<LaunchPad_Platform> Platform;
 
-    // Logs "Error! LaunchPad_Controller == null!" when the scene has none.
-    static Ref<LaunchPad_Controller> Instance();
+    static constexpr std::string_view kMissingError = "Error! LaunchPad_Controller == null!";
 
     void PressSections(int id);
     void InstallPress(int id);

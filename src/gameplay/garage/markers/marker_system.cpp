@@ -133,8 +133,7 @@ bool MarkerSystem::IsCanUpgByCardsOrResourcesByCarID(int carId) {
 }
 
 bool MarkerSystem::CheckIsCanUpgradeAnyCar() {
-    const Ref<Garage_Controller> garage = Garage_Controller::Instance();
-    const Ref<Garage_UI_Cars> list = garage && garage->UI ? garage->UI->Cars : nullptr;
+    const Ref<Garage_UI_Cars> list = GaragePanel(&Garage_UI::Cars);
     bool any = false;
     for (const CarsData::Car& car : CarsData::Instance().Cars) {
         const bool can = IsCanUpgByCardsOrResourcesByCarID(car.ID);

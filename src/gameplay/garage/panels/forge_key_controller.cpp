@@ -19,9 +19,8 @@ constexpr float kHour = 3600, kMinute = 60, kSecond = 1; // seconds between upda
 
 void RefreshCounters() {
     top_pane::RefreshCounters();
-    const Ref<Garage_Controller> garage = Garage_Controller::Instance();
-    if (garage && garage->UI && garage->UI->MarkersController)
-        garage->UI->MarkersController->ReInit();
+    if (const Ref<Garage_UI_MarkersController> markers = GaragePanel(&Garage_UI::MarkersController))
+        markers->ReInit();
 }
 
 float ForgeSeconds() {

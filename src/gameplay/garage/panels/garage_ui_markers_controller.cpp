@@ -21,10 +21,8 @@ void Show(const Ref<Node>& marker, bool shown) {
 
 // The list lays out its buttons when it opens, and asks again then; until that, only the first line's exist.
 void Garage_UI_MarkersController::CollectButtons() {
-    if (!_garage_UI_Equipment) {
-        const Ref<Garage_Controller> garage = Garage_Controller::Instance();
-        _garage_UI_Equipment = garage && garage->UI ? garage->UI->Equipment : nullptr;
-    }
+    if (!_garage_UI_Equipment)
+        _garage_UI_Equipment = GaragePanel(&Garage_UI::Equipment);
     if (!_garage_UI_Equipment)
         return;
     for (const Kind kind : {Kind::Gadgets, Kind::Drones, Kind::Turrets, Kind::Rams, Kind::Bombs}) {

@@ -38,14 +38,9 @@ using Type = CarsUpgrades::Type;
 
 constexpr Color kShort{1, 0, 0, 1};
 
-Ref<Garage_UI> GarageUI() {
-    const Ref<Garage_Controller> garage = Garage_Controller::Instance();
-    return garage ? garage->UI : nullptr;
-}
-
 void RefreshMarkers() {
-    if (const Ref<Garage_UI> ui = GarageUI(); ui && ui->MarkersController)
-        ui->MarkersController->ReInit();
+    if (const Ref<Garage_UI_MarkersController> markers = GaragePanel(&Garage_UI::MarkersController))
+        markers->ReInit();
 }
 
 float Factor(Type type) {
@@ -292,9 +287,9 @@ void Garage_UI_Upgrade::ReInit() {
     Cards->Init(_activeCarID, false);
     top_pane::RefreshCounters();
     SetUpgradeButState();
-    if (const Ref<Garage_UI> ui = GarageUI(); ui && ui->Stats) {
+    if (const Ref<Garage_UI_Stats> stats = GaragePanel(&Garage_UI::Stats)) {
         const Progress::Cars::Car* car = Progress::cars().GetCarInfo(_activeCarID);
-        ui->Stats->ReInitStatLines(_activeCarID, car != nullptr ? car->ActiveLevel_Upgrade : 0);
+        stats->ReInitStatLines(_activeCarID, car != nullptr ? car->ActiveLevel_Upgrade : 0);
     }
     RefreshMarkers();
     ScrollToTierByIndex(_currentUpgID, true);
@@ -414,8 +409,8 @@ void Garage_UI_Upgrade::UpgrageLevelPress(int id) {
         UpgradeButs[static_cast<std::size_t>(i)]->SetSelected(i == id);
     ShowTier(id);
     SetUpgradeButState();
-    if (const Ref<Garage_UI> ui = GarageUI(); ui && ui->Stats)
-        ui->Stats->ReInitStatLines(_activeCarID, id);
+    if (const Ref<Garage_UI_Stats> stats = GaragePanel(&Garage_UI::Stats))
+        stats->ReInitStatLines(_activeCarID, id);
 }
 
 void Garage_UI_Upgrade::EquipmentPress() {
@@ -477,7 +472,7 @@ void Garage_UI_Upgrade::UpgragePress() {
 void Garage_UI_Upgrade::ShowTierGains(int carId, int tier) {
     using Type = CarsUpgrades::Type;
     const CarsUpgrades::Car* line = CarsUpgrades::instance().GetCarUpgrades(carId);
-    const Ref<Garage_UI> ui = GarageUI();
+    const Ref<Garage_UI> ui = Garage_Controller::Part(&Garage_Controller::UI);
     if (line == nullptr || tier < 0 || tier >= std::ssize(line->Upgrades))
         return;
     for (const Type effect : line->GetUpgrade(tier)) {

@@ -6,6 +6,8 @@
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "engine/scene/find.h"
+#include "engine/scene/scene_singleton.h"
+#include "gameplay/game/arena.h"
 #include "gameplay/garage/gadgets_get_infos.h"
 #include "gameplay/weapons/drones/target_data.h"
 
@@ -26,7 +28,7 @@ class Rotator;
 
 // The garage's test room, where one item is tried on targets with a stopwatch. While a test runs the level's play
 // flag is set, so that weapons and drones act as in a level.
-class TestRoomController : public Component {
+class TestRoomController : public SceneSingleton<TestRoomController>, public Arena {
 public:
     std::vector<Ref<Node>> GameObjectsForRams, GameObjectsForBomb, GameObjectsForTurrets; // target rows
     Ref<Car_Enemy> targetForTestRams;
@@ -55,9 +57,6 @@ public:
     Gadgets_GetInfos::Types forTest_GadgetType = Gadgets_GetInfos::Types::none;
     int forTest_DeviceID = 1;
 
-    // Null outside the garage.
-    static Ref<TestRoomController> Instance() { return FindComponent<TestRoomController>(Include::Inactive); }
-
     bool IsStartedTest() const { return _isStartedTest; }
     void StartVisual();
     void StopVisual();
@@ -72,6 +71,11 @@ public:
 
     // The first live target of a row in row order, as seen from `point`; the nearest is not preferred.
     std::optional<TargetData> GetTargetForTurret(Vec3 point) const;
+
+    // The arena
+    std::optional<TargetData> TargetFor(Vec3 from, float) const override { return GetTargetForTurret(from); }
+    Ref<Node> DronesHome() const override { return pointPlaceDrone; }
+    bool IsPlaying() const override { return IsStartedTest(); }
     std::optional<TargetData> GetTargetForBomb(Vec3 point) const;
 
 private:

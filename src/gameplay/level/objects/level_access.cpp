@@ -10,15 +10,6 @@
 
 namespace gm::level {
 
-namespace {
-
-Ref<Missions_Level> Missions() {
-    const auto controller = Level_Controller::Instance();
-    return controller ? controller->Missions : nullptr;
-}
-
-} // namespace
-
 Wait Ready() {
     return Until([] { return bool(Level_Controller::Instance()); });
 }
@@ -28,8 +19,7 @@ bool IsPlayer(const Collider& collider) {
 }
 
 Ref<Car_Player> Player() {
-    const auto controller = Level_Controller::Instance();
-    return controller ? controller->Player : nullptr;
+    return Level_Controller::Part(&Level_Controller::Player);
 }
 
 Ref<Car> CarOf(const Node& node) {
@@ -54,12 +44,12 @@ const LevelsConfig::Mission* FirstMissionIf(Missions_Level::Type type) {
 }
 
 bool IsMissionActive(Missions_Level::Type type) {
-    const auto missions = Missions();
+    const auto missions = Level_Controller::Part(&Level_Controller::Missions);
     return missions && missions->IsActive(type);
 }
 
 void CountMission(Missions_Level::Type type, float amount) {
-    if (const auto missions = Missions())
+    if (const auto missions = Level_Controller::Part(&Level_Controller::Missions))
         missions->AddMissionCounter(type, amount);
 }
 

@@ -26,11 +26,6 @@ Wait Unpaused() {
     return Until([] { return !IsPaused(); });
 }
 
-Ref<EnemyGenerator> Enemies() {
-    const auto controller = Level_Controller::Instance();
-    return controller ? controller->Enemy_Generator : nullptr;
-}
-
 } // namespace
 
 SlowMotion::SlowMotion() {
@@ -75,7 +70,7 @@ Routine SlowMotion::SpeedUp() {
 
 void SlowMotion::ReleaseEnemiesSoon() {
     GameFuncs::Instance().DoActionAfterTime(0.5f, [] {
-        if (const auto enemies = Enemies())
+        if (const auto enemies = Level_Controller::Part(&Level_Controller::Enemy_Generator))
             enemies->SetDecelerating(false, 50);
     });
 }
@@ -88,7 +83,7 @@ void SlowMotion::Apply(float enemySpeedAtFullTime) const {
     Time::SetPhysicsStep(Time::kDefaultPhysicsStep * _scale);
     if (_camera)
         _camera->FieldOfView = between(_fieldOfView - kZoomDegrees, _fieldOfView);
-    if (const auto enemies = Enemies())
+    if (const auto enemies = Level_Controller::Part(&Level_Controller::Enemy_Generator))
         enemies->DoDecelerationByPerc(between(kEnemiesAtSlowest, enemySpeedAtFullTime));
 }
 

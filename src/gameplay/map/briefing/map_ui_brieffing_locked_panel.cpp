@@ -44,11 +44,6 @@ Ref<Map_Planet> CurrentPlanet() {
     return map ? map->GetCurrentPlanet() : nullptr;
 }
 
-Ref<Map_UI_UnclockLevelOffer> RepairOffer() {
-    const Ref<Map_Controller> map = Map_Controller::Instance();
-    return map && map->UI ? map->UI->specOfferUnlockLevel : nullptr;
-}
-
 void RefreshCounters() {
     if (const Ref<UI_TopPane> pane = UI_TopPane::Instance())
         pane->ReInitResources(false);
@@ -221,7 +216,7 @@ bool Map_UI_Brieffing_LockedPanel::ReInitState_StackOnRoad(int pack, int level) 
 }
 
 void Map_UI_Brieffing_LockedPanel::ReInit_SpecOffer_UnlockBlockedLevel() {
-    const Ref<Map_UI_UnclockLevelOffer> offer = RepairOffer();
+    const Ref<Map_UI_UnclockLevelOffer> offer = MapPanel(&Map_UI::specOfferUnlockLevel);
     if (!offer)
         return;
     const LevelsConfig::LevelClass* config = LevelsConfig::Instance().GetLevelInfo(_packId, _levelId);

@@ -74,11 +74,6 @@ const char* ControlsLabel(int type) {
     return type >= 0 && type < 3 ? kLabels[type] : nullptr;
 }
 
-Ref<Map_UI> MapInterface() {
-    const Ref<Map_Controller> map = Map_Controller::Instance();
-    return map ? map->UI : nullptr;
-}
-
 void RefreshTopPane() {
     if (const Ref<UI_TopPane> pane = UI_TopPane::Instance())
         pane->Show(false, false);
@@ -248,7 +243,7 @@ void Map_UI_Settings::Show() {
     ShowAnimator->SetBool(map_anim::kIsOn, true);
     Game::currentState = State::Settings;
     RefreshTopPane();
-    if (const Ref<Map_UI> map = MapInterface()) {
+    if (const Ref<Map_UI> map = Map_Controller::Part(&Map_Controller::UI)) {
         if (map->OnCategory)
             map->OnCategory(Map_CateroriesEnum::Types::none);
         map->Categories->SetButState(Map_CateroriesEnum::Types::none);
@@ -310,13 +305,13 @@ void Map_UI_Settings::Leaderbords_Press() {
 
 void Map_UI_Settings::FollowUs_Press() {
     Log::Info("FollowUs Press");
-    if (const Ref<Map_UI> map = MapInterface(); map && map->FollowUs)
+    if (const Ref<Map_UI> map = Map_Controller::Part(&Map_Controller::UI); map && map->FollowUs)
         map->FollowUs->ShowPanel();
 }
 
 void Map_UI_Settings::Credits_Press() {
     Log::Info("Credits_Press");
-    if (const Ref<Map_UI> map = MapInterface(); map && map->Credits)
+    if (const Ref<Map_UI> map = Map_Controller::Part(&Map_Controller::UI); map && map->Credits)
         map->Credits->Show();
 }
 
@@ -336,7 +331,7 @@ void Map_UI_Credits::Show() {
     SetShown(CanvasPart_Obj, true);
     SetShown(CarsWorld_Obj, true);
     SetShown(OtherWorld, false);
-    const Ref<Map_UI> map = MapInterface();
+    const Ref<Map_UI> map = Map_Controller::Part(&Map_Controller::UI);
     if (map) {
         SetShown(map->CentringOnMap, false);
         map->Settings->Hide();
@@ -364,7 +359,7 @@ void Map_UI_Credits::Hide() {
     SetShown(CanvasPart_Obj, false);
     SetShown(CarsWorld_Obj, false);
     SetShown(OtherWorld, true);
-    if (const Ref<Map_UI> map = MapInterface()) {
+    if (const Ref<Map_UI> map = Map_Controller::Part(&Map_Controller::UI)) {
         map->Settings->Show();
         map->Categories->Show();
         SetShown(map->CentringOnMap, true);

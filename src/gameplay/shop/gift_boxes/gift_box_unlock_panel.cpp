@@ -47,10 +47,6 @@ const Box* QueuedBox(int index) {
 
 } // namespace
 
-Ref<GiftBoxUnlockPanel> GiftBoxUnlockPanel::Instance() {
-    return FindComponent<GiftBoxUnlockPanel>(Include::Inactive);
-}
-
 void GiftBoxUnlockPanel::OnStart() {
     if (!Progress::game().GiftBoxes.empty())
         Init(0);

@@ -3,6 +3,7 @@
 #include "engine/core/date_time.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
+#include "engine/scene/scene_singleton.h"
 
 namespace gm {
 
@@ -13,7 +14,7 @@ class Picture;
 
 // The garage's panel for the gift box at the head of the queue: its pick-lock timer, its key and video buttons and
 // the button that opens it.
-class GiftBoxUnlockPanel : public Component {
+class GiftBoxUnlockPanel : public SceneSingleton<GiftBoxUnlockPanel> {
 public:
     Ref<Button> btnUnlockByKey, btnOpen, btnSkipForAD, btnCenterScreenOpen;
     Ref<Node> highlightUnlockByKeyGO;
@@ -28,8 +29,6 @@ public:
     std::string SpriteGoldenKey = "key/golden";
     std::string SpriteSilverKey = "key/silver";
     Ref<GiftBoxTimer3D> Timer3D;
-
-    static Ref<GiftBoxUnlockPanel> Instance();
 
     void Init(int giftBoxProgressIndex);
     void ReInit(bool isRecursive);

@@ -44,10 +44,6 @@ void ShowBoxesPanel(int headIndex) {
 
 } // namespace
 
-Ref<GiftBoxesController> GiftBoxesController::Instance() {
-    return FindComponent<GiftBoxesController>(Include::Inactive);
-}
-
 std::string GiftBoxesController::StandModelPath(int boxType) {
     return "GiftBoxes/stand/" + std::string(EnumName(GiftBoxesConfig::GiftBox::GiftBox_Type(boxType)));
 }

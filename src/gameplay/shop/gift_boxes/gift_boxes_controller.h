@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
+#include "engine/scene/scene_singleton.h"
 
 namespace gm {
 
@@ -11,7 +12,7 @@ class GiftBoxTimer3D;
 // The garage's row of queued gift boxes on their stand, with the mind drone that hammers at the head box while its
 // pick-lock runs. The row follows the queue: it is rebuilt whenever the queue changes outside a presentation, and when
 // the head box has been opened it first moves on by one.
-class GiftBoxesController : public Component {
+class GiftBoxesController : public SceneSingleton<GiftBoxesController> {
 public:
     int OffsetIndex = 0; // how far the row has advanced since it was built
     int MaxCountGiftBoxes = 4;
@@ -20,7 +21,6 @@ public:
     Ref<GiftBoxTimer3D> giftBoxTimer3D;
 
     // The scene's row, or null without a message.
-    static Ref<GiftBoxesController> Instance();
     // The template of a box on the stand, by its kind's name.
     static std::string StandModelPath(int boxType);
 

@@ -19,10 +19,6 @@ constexpr float kShownFor = 2.6f;  // s, on the screen
 
 } // namespace
 
-Ref<Map_UI_GiftBox_Presentation> Map_UI_GiftBox_Presentation::Instance() {
-    return FindComponent<Map_UI_GiftBox_Presentation>(Include::Inactive);
-}
-
 void Map_UI_GiftBox_Presentation::Show(BoxType type) {
     const auto* config = GiftBoxesConfig::instance().GetGiftBoxByType(type);
     if (Ico && config)

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
+#include "engine/scene/scene_singleton.h"
 #include "gameplay/config/gift_boxes_config.h"
 
 namespace gm {
@@ -10,7 +11,7 @@ class Animator;
 class Picture;
 
 // The pop-up that shows a newly won gift box for a moment, on its way to the garage's queue.
-class Map_UI_GiftBox_Presentation : public Component {
+class Map_UI_GiftBox_Presentation : public SceneSingleton<Map_UI_GiftBox_Presentation> {
 public:
     using BoxType = GiftBoxesConfig::GiftBox::GiftBox_Type;
 
@@ -18,7 +19,6 @@ public:
     Ref<Picture> Ico;
 
     // The scene's pop-up, or null without a message.
-    static Ref<Map_UI_GiftBox_Presentation> Instance();
 
     void Show(BoxType type);
     bool IsShown() const;

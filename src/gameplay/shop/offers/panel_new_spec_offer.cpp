@@ -41,6 +41,8 @@ void PanelNewSpecOffer::Show() {
         showAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, true);
 }
 
+// A refused close leaves the pop-up counted as shown: it is still on the screen, and what waits for it must go on
+// waiting.
 void PanelNewSpecOffer::TryHide() {
     if (canHide)
         Hide();

@@ -34,10 +34,6 @@ int& SavedIndex() {
 
 } // namespace
 
-Ref<Map_UI_SpecOffer_Small_Controller> Map_UI_SpecOffer_Small_Controller::Instance() {
-    return FindComponent<Map_UI_SpecOffer_Small_Controller>(Include::Inactive);
-}
-
 void Map_UI_SpecOffer_Small_Controller::BindButtons() {
     Listen(btnPress, &Map_UI_SpecOffer_Small_Controller::OnPressBtn);
 }

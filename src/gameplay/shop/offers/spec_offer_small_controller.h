@@ -4,6 +4,7 @@
 
 #include "engine/core/date_time.h"
 #include "engine/scene/routine.h"
+#include "engine/scene/scene_singleton.h"
 #include "gameplay/config/shop_item_type.h"
 #include "gameplay/shop/button_tile.h"
 
@@ -14,16 +15,13 @@ class Label;
 
 // The map's badge of the player's offers: one at a time with its small picture and countdown, the next every few
 // seconds. A press opens the shop at that offer. It keeps its place in the cycle in the save.
-class Map_UI_SpecOffer_Small_Controller : public ButtonTile {
+class Map_UI_SpecOffer_Small_Controller : public SceneSingleton<Map_UI_SpecOffer_Small_Controller, ButtonTile> {
 public:
     Ref<Animator> animator; // "is_ON" shows it, "trigger_SWAP" plays the change of offer
     Ref<Label> txtTimer;
     Ref<Node> offerPlaceHolder;
     Ref<Button> btnPress;
     float timeToNextOffer = 5; // s
-
-    // The scene's badge, or null without a message.
-    static Ref<Map_UI_SpecOffer_Small_Controller> Instance();
 
     // Lists the offers anew and starts the cycle from the next one.
     void ReInit();

@@ -37,10 +37,6 @@ void UI_VIP_ChangerSpriteAndColor::ReInit() {
         img->Tint = IsVip() ? clrVIP : _clrDefault;
 }
 
-Ref<UI_VIP_VisualManager> UI_VIP_VisualManager::Instance() {
-    return FindComponent<UI_VIP_VisualManager>(Include::Inactive);
-}
-
 void UI_VIP_VisualManager::ReInit() {
     const RefList<UI_VIP_ChangerAbstract> all =
         arrUI_VIP_Abstaracts.empty() ? FindComponents<UI_VIP_ChangerAbstract>(Include::Inactive) : arrUI_VIP_Abstaracts;

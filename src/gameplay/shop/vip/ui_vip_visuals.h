@@ -2,6 +2,7 @@
 
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scene_singleton.h"
 #include "engine/ui/sprite.h"
 
 namespace gm {
@@ -44,13 +45,12 @@ private:
 };
 
 // Gives every switch of its scene the look of the status: at the scene's start and whenever the VIP offer is shown.
-class UI_VIP_VisualManager : public Component {
+class UI_VIP_VisualManager : public SceneSingleton<UI_VIP_VisualManager> {
 public:
     // Set by the scene; when empty, every switch of the scene.
     RefList<UI_VIP_ChangerAbstract> arrUI_VIP_Abstaracts;
 
     // The scene's manager, or null without a message.
-    static Ref<UI_VIP_VisualManager> Instance();
     void ReInit();
 
 private:

@@ -5,6 +5,7 @@
 #include "engine/physics/physics.h"
 #include "gameplay/cars/car.h"
 #include "gameplay/config/game_constants.h"
+#include "gameplay/game/arena.h"
 #include "gameplay/game/game.h"
 #include "gameplay/game/layers.h"
 #include "gameplay/level/objects/move_rightleft_obj.h"
@@ -24,10 +25,6 @@ constexpr float kSecondsToFade = 0.15f;  // from the animator's close to the thr
 constexpr float kSecondsToClose = 0.65f; // from the throw to the return to the pool
 
 using Held = BlackWhole_Bomb::PrevLayerAndGameObject;
-
-bool IsIn(Game::GameState state) {
-    return Game::currentState == state;
-}
 
 } // namespace
 
@@ -93,9 +90,9 @@ void BlackWhole_Bomb::CheckObjInRadius() {
          Physics::OverlapSphere(center, RadiusMagnetToBlackWhole, kCollected, kMostCollected)) {
         if (!collider)
             continue;
-        if (IsIn(Game::GameState::Level))
+        if (arena::InLevel())
             CollectInLevel(*collider);
-        else if (IsIn(Game::GameState::TestRoom))
+        else if (arena::InTestRoom())
             CollectInTestRoom(collider->node());
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics.h"
 #include "gameplay/cars/enemies/car_enemy.h"
+#include "gameplay/game/arena.h"
 #include "gameplay/game/game.h"
 #include "gameplay/game/layers.h"
 #include "gameplay/garage/test_room/actor.h"
@@ -24,10 +25,6 @@ constexpr int kMostBlastHits = 50;
 constexpr float kShakeSeconds = 0.17f;
 constexpr float kShakeForEachForce = 1.f / 1500;
 constexpr float kNearest = 0.01f; // even a car on top of the bomb is this far from it
-
-bool IsIn(Game::GameState state) {
-    return Game::currentState == state;
-}
 
 bool IsInLevelScene() {
     return Game::currentGameScene == Game::Scenes::Level || Game::currentGameScene == Game::Scenes::LevelTutorial;
@@ -82,7 +79,7 @@ void Bomb::Boom(bool deactivate) {
 }
 
 void Bomb::Blast() {
-    if (IsIn(Game::GameState::Level)) {
+    if (arena::InLevel()) {
         const Ref<Level_Controller> level = Level_Controller::Instance();
         if (level && level->CameraControllerSystem)
             level->CameraControllerSystem->ShakeCamera(_powerShake, kShakeSeconds);
@@ -99,9 +96,9 @@ void Bomb::Blast() {
             continue;
         const float distance = std::max(Distance(node().Position(), collider->node().Position()), kNearest);
         const float dmg = FallOffDamage(Dmg, distance, RadiusCheck);
-        if (IsIn(Game::GameState::TestRoom))
+        if (arena::InTestRoom())
             BlastInTestRoom(collider->node(), dmg);
-        else if (IsIn(Game::GameState::Level))
+        else if (arena::InLevel())
             BlastInLevel(*collider, dmg);
     }
 }

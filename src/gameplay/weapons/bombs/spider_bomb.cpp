@@ -7,6 +7,7 @@
 #include "gameplay/cars/civils/car_civil.h"
 #include "gameplay/cars/civils/civil_generator.h"
 #include "gameplay/cars/enemies/car_enemy.h"
+#include "gameplay/game/arena.h"
 #include "gameplay/game/game.h"
 #include "gameplay/game/layers.h"
 #include "gameplay/level/cocoon.h"
@@ -41,9 +42,7 @@ Ref<Node> Nearest(const List& candidates, Vec3 from, float& limit) {
 
 void Spider_Bomb::OnEnable() {
     Bomb::OnEnable();
-    const bool isIndoors =
-        Game::currentState == Game::GameState::Garage || Game::currentState == Game::GameState::TestRoom;
-    if (isIndoors) {
+    if (arena::InGarage()) {
         FindTarget = false; // the test room gives it its target
         return;
     }

@@ -1,11 +1,10 @@
 #include "gameplay/weapons/drones/dron.h"
 
 #include "engine/physics/rigid_body.h"
-#include "gameplay/cars/enemies/car_enemy.h"
 #include "gameplay/cars/player/car_player.h"
+#include "gameplay/game/arena.h"
 #include "gameplay/game/game.h"
 #include "gameplay/garage/test_room/test_room_controller.h"
-#include "gameplay/level/enemy_generator.h"
 #include "gameplay/level/level_controller.h"
 
 namespace gm {
@@ -22,21 +21,6 @@ float AngleBetween(Quat a, Quat b) {
 
 } // namespace
 
-bool Dron::IsInLevel() {
-    return Game::currentState == Game::GameState::Level;
-}
-
-bool Dron::IsInTestRoom() {
-    return Game::currentState == Game::GameState::TestRoom;
-}
-
-Wait Dron::TestStarted() {
-    return Until([] {
-        const Ref<TestRoomController> room = TestRoomController::Instance();
-        return room && room->IsStartedTest();
-    });
-}
-
 void Dron::Init(const Upgrade& upgrade) {
     _speedAcseleration = upgrade.SpeedAcseleration;
     _rotateSpeed = upgrade.RotateSpeed;
@@ -44,16 +28,16 @@ void Dron::Init(const Upgrade& upgrade) {
     _useSmoothRot = upgrade.UseSmoothRot;
     ConnectDronToPlayerFreeDronePoint();
     _isGoToDefPos = true;
-    if (!IsInTestRoom()) {
+    if (!arena::InTestRoom()) {
         if (const Ref<Level_Controller> level = Level_Controller::Instance())
             _enemyGenerator = level->Enemy_Generator;
     }
     // Without a home it would chase nothing forever.
-    _active = IsEnabled() && (_playerDronPoint || !IsInLevel());
+    _active = IsEnabled() && (_playerDronPoint || !arena::InLevel());
 }
 
 void Dron::ConnectDronToPlayerFreeDronePoint() {
-    if (IsInLevel()) {
+    if (arena::InLevel()) {
         const Ref<Level_Controller> level = Level_Controller::Instance();
         Car_Player::DronPoint* point = level && level->Player ? level->Player->GetFreeDronePoint() : nullptr;
         if (!point) {
@@ -62,7 +46,7 @@ void Dron::ConnectDronToPlayerFreeDronePoint() {
         }
         point->isConnectedDrone = true;
         _playerDronPoint = _targetToMove = point->point;
-    } else if (IsInTestRoom()) {
+    } else if (arena::InTestRoom()) {
         if (const Ref<TestRoomController> room = TestRoomController::Instance())
             _playerDronPoint = room->pointPlaceDrone;
     }
@@ -85,28 +69,9 @@ void Dron::BackToDronePoint(Ref<Node> target) {
     _targetToMove = target;
 }
 
-std::optional<TargetData> Dron::NearestEnemy(float radius) const {
-    if (!_enemyGenerator)
-        return std::nullopt;
-    std::optional<TargetData> found;
-    const RefList<Car_Enemy> enemies = _enemyGenerator->GetAllEnemies();
-    for (const Ref<Car_Enemy>& enemy : enemies) {
-        // A car that has been destroyed, or handed back to the pool, is no target.
-        if (!enemy || !enemy->node().IsActive())
-            continue;
-        const float distance = Distance(node().Position(), enemy->node().Position());
-        if (distance < radius && (!found || distance < found->distanceToTarget))
-            found = TargetData{enemy->node(), distance, TargetData::Type::Car, enemy, nullptr};
-    }
-    return found;
-}
-
 std::optional<TargetData> Dron::FindTarget() const {
-    if (IsInTestRoom()) {
-        const Ref<TestRoomController> room = TestRoomController::Instance();
-        return room ? room->GetTargetForTurret(node().Position()) : std::nullopt;
-    }
-    return IsInLevel() ? NearestEnemy(_radiusFindTarget) : std::nullopt;
+    const Arena* arena = Arena::Current();
+    return arena ? arena->TargetFor(node().Position(), _radiusFindTarget) : std::nullopt;
 }
 
 Quat Dron::ClampQuatornion(Quat quat) const {
@@ -170,7 +135,7 @@ void Dron::GlideTo(Ref<Node> point) {
 }
 
 Routine Dron::CheckTarget() {
-    if (IsInLevel()) {
+    if (arena::InLevel()) {
         co_await Until([] {
             const Ref<Level_Controller> level = Level_Controller::Instance();
             return level && level->Enemy_Generator;
@@ -178,12 +143,14 @@ Routine Dron::CheckTarget() {
         _enemyGenerator = Level_Controller::Instance()->Enemy_Generator;
         while (true) {
             co_await Seconds(kTimeToNextCheck);
-            const std::optional<TargetData> nearest = NearestEnemy(_radiusCheckTarget);
+            const Ref<Level_Controller> level = Level_Controller::Instance();
+            const std::optional<TargetData> nearest =
+                level ? level->TargetFor(node().Position(), _radiusCheckTarget) : std::nullopt;
             SetTarget(nearest ? nearest->target : nullptr, nearest ? nearest->distanceToTarget : 0);
         }
     }
-    while (IsInTestRoom()) {
-        co_await TestStarted();
+    while (arena::InTestRoom()) {
+        co_await PlayStarts();
         co_await Seconds(kTimeToNextCheck);
         if (const std::optional<TargetData> found = FindTarget())
             SetTarget(found);

@@ -58,11 +58,6 @@ protected:
     void GlideTo(Ref<Node> point);
     // Hands the nearest enemy within _radiusCheckTarget to SetTarget, twice a second.
     Routine CheckTarget();
-    // The nearest live enemy closer than `radius`; earlier ones win a tie.
-    std::optional<TargetData> NearestEnemy(float radius) const;
-    static bool IsInLevel();
-    static bool IsInTestRoom();
-    static Wait TestStarted();
 
     static constexpr float kTimeToNextCheck = 0.5f;
 

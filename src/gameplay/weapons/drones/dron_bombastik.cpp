@@ -3,9 +3,9 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
 #include "gameplay/cars/player/car_player.h"
+#include "gameplay/game/arena.h"
 #include "gameplay/game/game_funcs.h"
 #include "gameplay/game/layers.h"
-#include "gameplay/garage/test_room/test_room_controller.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/weapons/bombs/bomb.h"
 #include "gameplay/weapons/weapons_anim.h"
@@ -23,7 +23,7 @@ void Dron_Bombastik::Init(const Upgrade& upgrade) {
     _offsetPos = {0, offsetY, 0};
     _timeToGenerateBomb = upgrade.TimeReload;
     Dron::Init(upgrade);
-    if (IsInTestRoom())
+    if (arena::InTestRoom())
         predictionDistance = 0;
 }
 
@@ -43,8 +43,8 @@ void Dron_Bombastik::OnDestroy() {
 }
 
 void Dron_Bombastik::SetTarget(Ref<Node> target, float dist) {
-    if (target && (IsInLevel() || IsInTestRoom())) {
-        if (IsInLevel())
+    if (target && (arena::InLevel() || arena::InTestRoom())) {
+        if (arena::InLevel())
             _isGoToDefPos = bool(target->Get<Car_Player>());
         _tmpTargetData = TargetData{target, dist, TargetData::Type::None, nullptr, nullptr};
     }
@@ -56,24 +56,18 @@ void Dron_Bombastik::SetTarget(Ref<Node> target, float dist) {
 
 void Dron_Bombastik::StartFlyToDefPos() {
     _isGoToDefPos = true;
-    Ref<Node> home;
-    if (IsInTestRoom()) {
-        if (const Ref<TestRoomController> room = TestRoomController::Instance())
-            home = room->pointPlaceDrone;
-    } else if (IsInLevel()) {
-        if (const Ref<Level_Controller> level = Level_Controller::Instance(); level && level->Player)
-            home = level->Player->node();
-    }
+    const Arena* arena = Arena::Current();
+    const Ref<Node> home = arena ? arena->DronesHome() : nullptr;
     SetTarget(home, kGoHomeDistance);
     _targetToMove = home;
 }
 
+// In a level its own point on the car, in the room the drone stand.
 Ref<Node> Dron_Bombastik::HomePoint() const {
-    if (IsInTestRoom()) {
-        const Ref<TestRoomController> room = TestRoomController::Instance();
-        return room ? room->pointPlaceDrone : nullptr;
-    }
-    return IsInLevel() ? _playerDronPoint : nullptr;
+    if (arena::InLevel())
+        return _playerDronPoint;
+    const Arena* arena = Arena::Current();
+    return arena ? arena->DronesHome() : nullptr;
 }
 
 Vec3 Dron_Bombastik::DropPoint(const Node& target) const {
@@ -135,49 +129,28 @@ bool Dron_Bombastik::IsApproaching() const {
     return !_isGoToDefPos && _tmpTargetData && _tmpTargetData->target && _tmpTargetData->target->IsActive();
 }
 
+// One raid after another, in a level or in the test room; elsewhere none. In the room a raid waits for a test to run,
+// lets three frames pass before the approach, measures the way to the drop point afresh each frame, and breaks off when
+// the test stops.
 Routine Dron_Bombastik::Attack() {
     co_await NextFrame();
-    if (IsInLevel())
-        co_await AttackInLevel();
-    else if (IsInTestRoom())
-        co_await AttackInTestRoom();
-}
-
-Routine Dron_Bombastik::AttackInLevel() {
+    const bool inRoom = arena::InTestRoom();
+    if (!inRoom && !arena::InLevel())
+        co_return;
     while (true) {
-        if (!_isHaveBomb) {
-            co_await NextFrame();
-            continue;
-        }
-        _tmpTargetData = FindTarget();
-        if (_tmpTargetData) {
-            _isGoToDefPos = false;
-            SetTarget(_tmpTargetData);
-        }
-        while (IsApproaching()) {
-            if (_distToTarget < _minDistToTargetToDropBomb) {
-                ActiveAndDropBomb();
-                StartFlyToDefPos();
-                break;
-            }
-            co_await NextFrame();
-        }
-        co_await NextFrame();
-    }
-}
-
-Routine Dron_Bombastik::AttackInTestRoom() {
-    while (true) {
-        co_await TestStarted();
+        if (inRoom)
+            co_await PlayStarts();
         co_await Until([this] { return _isHaveBomb; });
         _tmpTargetData = FindTarget();
         if (_tmpTargetData) {
             _isGoToDefPos = false;
             SetTarget(_tmpTargetData);
         }
-        co_await Frames(kTestRoomSettleFrames);
-        while (IsApproaching() && Level_Controller::IsGamePlay) {
-            _distToTarget = Distance(node().Position(), DropPoint(*_tmpTargetData->target));
+        if (inRoom)
+            co_await Frames(kTestRoomSettleFrames);
+        while (IsApproaching() && (!inRoom || Level_Controller::IsGamePlay)) {
+            if (inRoom)
+                _distToTarget = Distance(node().Position(), DropPoint(*_tmpTargetData->target));
             if (_distToTarget < _minDistToTargetToDropBomb) {
                 ActiveAndDropBomb();
                 StartFlyToDefPos();

@@ -33,8 +33,6 @@ private:
     void UpdateTargetPosition() override;
 
     Routine Attack();
-    Routine AttackInLevel();
-    Routine AttackInTestRoom();
     bool IsApproaching() const;
     Vec3 DropPoint(const Node& target) const;
     Ref<Node> HomePoint() const;

@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "gameplay/cars/player/car_player.h"
+#include "gameplay/game/arena.h"
 #include "gameplay/garage/test_room/test_room_controller.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/save/progress_cars.h"
@@ -22,7 +23,7 @@ constexpr float kSecondsAfterCopy = 0.4f;
 
 void Dron_Polymorph::Init(const Upgrade& upgrade) {
     _polimorphUPG = upgrade;
-    const int copied = IsInLevel() ? FirstOtherDrone() : -1;
+    const int copied = arena::InLevel() ? FirstOtherDrone() : -1;
     if (!TransformDrone(copied, nullptr))
         Dron::Init(upgrade);
 }
@@ -82,11 +83,11 @@ void Dron_Polymorph::MarkAsCopy(Node& copy) {
 
 Routine Dron_Polymorph::Transform(int droneID, Action<> onFinished) {
     Ref<Node> parent;
-    if (IsInLevel()) {
+    if (arena::InLevel()) {
         co_await Until([] { return Level_Controller::Instance() && Level_Controller::IsGamePlay; });
         if (const Ref<Car_Player> player = Level_Controller::Instance()->Player)
             parent = player->node().Parent();
-    } else if (IsInTestRoom()) {
+    } else if (arena::InTestRoom()) {
         if (const Ref<TestRoomController> room = TestRoomController::Instance())
             parent = room->pointPlaceDroneForClonedDrone;
     }

@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "gameplay/audio/studio_event_emitter_controller.h"
 #include "gameplay/cars/car.h"
+#include "gameplay/game/arena.h"
 #include "gameplay/game/layers.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/level/objects/move_rightleft_obj.h"
@@ -83,12 +84,12 @@ Routine Dron_Saw::Attack(TargetData target) {
 Routine Dron_Saw::CheckTarget() {
     co_await NextFrame();
     while (true) {
-        if (IsInTestRoom())
-            co_await TestStarted();
-        if (IsInLevel() || IsInTestRoom()) {
+        if (arena::InTestRoom())
+            co_await PlayStarts();
+        if (arena::InLevel() || arena::InTestRoom()) {
             std::optional<TargetData> found = FindTarget();
             // In a level only a live enemy is worth the trip.
-            if (found && IsInLevel()) {
+            if (found && arena::InLevel()) {
                 Ref<Car> car;
                 const Ref<Level_Controller> level = Level_Controller::Instance();
                 if (!level || !found->target ||

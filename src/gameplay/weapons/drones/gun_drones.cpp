@@ -1,5 +1,6 @@
 #include "gameplay/weapons/drones/gun_drones.h"
 
+#include "gameplay/game/arena.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/weapons/guns/gun_controller.h"
 #include "gameplay/weapons/guns/gun_rotate_platform.h"
@@ -41,7 +42,7 @@ void Dron_Gunner::Init(const Upgrade& upgrade) {
 
 void Dron_Gunner::Arm(Gun_RotatePlatform& platform, const Upgrade& upgrade) {
     const Ref<Gun_Controller> gun = FirstGun(platform);
-    if (IsInTestRoom()) {
+    if (arena::InTestRoom()) {
         platform.Init();
         if (gun) {
             gun->Init(BulletType, upgrade.TimeReload, upgrade.Damage, upgrade.ShootingRadius);
@@ -71,15 +72,15 @@ bool Dron_Gunner::KeepsTarget() const {
 }
 
 Routine Dron_Gunner::Retarget() {
-    if (IsInLevel()) {
+    if (arena::InLevel()) {
         co_await Seconds(_timeReload);
         while (true) {
             SetTarget(FindTarget());
             co_await Seconds(_timeReload);
         }
     }
-    while (IsInTestRoom()) {
-        co_await TestStarted();
+    while (arena::InTestRoom()) {
+        co_await PlayStarts();
         co_await Seconds(_timeReload);
         SetTarget(FindTarget());
     }

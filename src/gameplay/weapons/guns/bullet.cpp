@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics.h"
 #include "gameplay/cars/enemies/car_enemy.h"
+#include "gameplay/game/arena.h"
 #include "gameplay/game/game.h"
 #include "gameplay/game/layers.h"
 #include "gameplay/level/objects/destruct_object.h"
@@ -19,10 +20,6 @@ constexpr LayerMask kBoomLayers = MaskOf(kEnemy, kWreck, kWall, kLooseProp, kHol
 constexpr LayerMask kGroundLayers = MaskOf(kWall, kGround);
 constexpr int kMostBoomHits = 25;
 constexpr float kGroundSearch = 2; // how far below its point an effect looks for the ground
-
-bool IsIn(Game::GameState state) {
-    return Game::currentState == state;
-}
 
 } // namespace
 
@@ -79,9 +76,9 @@ void Bullet::OnCollisionEnter(const Collision& hit) {
 }
 
 void Bullet::Strike(Node& other, Vec3 point) {
-    if (IsIn(Game::GameState::Level))
+    if (arena::InLevel())
         HitInLevel(other);
-    else if (IsIn(Game::GameState::TestRoom))
+    else if (arena::InTestRoom())
         HitInTestRoom(other);
     SetProjectileImpact(point);
     Boom(point);
@@ -135,9 +132,9 @@ void Bullet::Blast() {
         if (const Ref<RigidBody> body = collider->Body())
             body->AddExplosionForce(Explosion_Force, center, Explosion_Radius);
         Node& other = collider->node();
-        if (IsIn(Game::GameState::TestRoom)) {
+        if (arena::InTestRoom()) {
             BlastInTestRoom(other, FallOffDamage(Dmg, Distance(node().Position(), other.Position()), Dmg_RadiusCheck));
-        } else if (IsIn(Game::GameState::Level)) {
+        } else if (arena::InLevel()) {
             if (const Ref<Car> car = FindCar(other, kAllSides))
                 Hurt(*car, Dmg);
         }

@@ -75,8 +75,7 @@ void Gun_RotatePlatform::Init(Ref<EnemyGenerator> enemyGnrs) {
         Init();
         return;
     }
-    const Ref<Level_Controller> level = Level_Controller::Instance();
-    const Ref<Car_Player> player = level ? level->Player : nullptr;
+    const Ref<Car_Player> player = Level_Controller::Part(&Level_Controller::Player);
     node().SetActive(player && (!player->CanistersInBaskets.empty() || !player->CardKeysInBaskets.empty()));
 }
 

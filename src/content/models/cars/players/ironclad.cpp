@@ -8,8 +8,10 @@ constexpr Color kArmour = Color::Hex(0x7C93BD);
 constexpr float kTrackX = 1.35f;
 constexpr float kTrackMiddle = -0.5f;
 
+constexpr float kTrackRadius = 0.56f, kTrackHalfRun = 1.42f, kTrackWidth = 0.8f;
+
 void Track(Builder& m) {
-    constexpr float kRadius = 0.56f, kHalfRun = 1.42f;
+    constexpr float kRadius = kTrackRadius, kHalfRun = kTrackHalfRun;
     m.finish().Gloss = 0;
     const int points = m.fine() ? 9 : 5;
     Outline belt;
@@ -17,7 +19,7 @@ void Track(Builder& m) {
         for (const Vec2 point : Arc(kRadius, -90, 90, points))
             belt.push_back((point + Vec2{kHalfRun, 0}) * end);
     }
-    m.Profile(belt, 0.8f, kTyre, 0.04f);
+    m.Profile(belt, kTrackWidth, kTyre, 0.04f);
 
     const auto cleat = [&]() -> Shape& {
         return m.Box({0.86f, 0.12f, 0.2f}, Lerp(kTyre, kSteel, 0.14f), m.fine() ? 0.03f : 0).Thin().NoShadow();
@@ -95,6 +97,15 @@ CarDesign Ironclad() {
     return {
         .Body = Body,
         .Chassis = Tracks,
+        // Round the cleats, which stand 0.06 proud of the belt.
+        .Treads = {{.Middle = {kTrackX, kTrackRadius, kTrackMiddle},
+                    .Radius = kTrackRadius + 0.08f,
+                    .HalfRun = kTrackHalfRun,
+                    .Width = kTrackWidth + 0.1f},
+                   {.Middle = {-kTrackX, kTrackRadius, kTrackMiddle},
+                    .Radius = kTrackRadius + 0.08f,
+                    .HalfRun = kTrackHalfRun,
+                    .Width = kTrackWidth + 0.1f}},
         .Jaws =
             {.Hinge = {0, 1.05f, 0.95f},
              .Length = 2.1f,
