@@ -179,8 +179,23 @@ void Garage_UI_Equipment_Info::Hide() {
 void Garage_UI_Equipment_Info::ReInit() {
     if (_type == EquipKind::none)
         return;
-    _price = Catalogue().BuyPrice(_type, _id);
+    const Prices price = Catalogue().BuyPrice(_type, _id);
+    _priceAlloy = price.Alloy;
+    _priceChems = price.Chems;
+    _priceEnergycell = price.Energycell;
+    _priceElectronics = price.Electronics;
+    _priceRuby = price.Ruby;
     SetInfo();
+}
+
+Prices Garage_UI_Equipment_Info::Price() const {
+    Prices price;
+    price.Alloy = _priceAlloy;
+    price.Chems = _priceChems;
+    price.Energycell = _priceEnergycell;
+    price.Electronics = _priceElectronics;
+    price.Ruby = _priceRuby;
+    return price;
 }
 
 void Garage_UI_Equipment_Info::SetBtnState_Equip(bool on, bool mastOff) {
@@ -194,7 +209,7 @@ void Garage_UI_Equipment_Info::SetBtnState_Equip(bool on, bool mastOff) {
 }
 
 bool Garage_UI_Equipment_Info::CurrencysEnough() const {
-    return CanAfford(Progress::game(), _price);
+    return CanAfford(Progress::game(), Price());
 }
 
 void Garage_UI_Equipment_Info::SetInfo() {
@@ -207,7 +222,7 @@ void Garage_UI_Equipment_Info::SetInfo() {
     const Progress::Game& held = Progress::game();
     const Ref<Label> texts[] = {Currency1_Alloy_Text, Currency2_Chems_Text, Currency3_Energycell_Text,
                                 Currency4_Electronics_Text, Currency5_Ruby_Text}; // in the order of kCoins
-    const auto amounts = Amounts(_price, held);
+    const auto amounts = Amounts(Price(), held);
     for (size_t i = 0; i < amounts.size(); ++i) {
         texts[i]->node().Parent()->SetActive(amounts[i].Asked >= 1);
         texts[i]->SetText(ToText(amounts[i].Asked));
@@ -226,7 +241,7 @@ void Garage_UI_Equipment_Info::BuyPress() {
         top_pane::OpenShop(Map_PremiumShop::Sections::resources);
         return;
     }
-    Pay(Progress::game(), _price);
+    Pay(Progress::game(), Price());
     top_pane::RefreshCounters();
     Catalogue().SetBuy(_type, _id);
     SetInfo();

@@ -96,7 +96,14 @@ private:
     void OnDisable() override;
     void OnFrame() override;
 
-    Prices _price = Free();
+    // The item's buy prices, read on ReInit; Price() walks them as one.
+    Prices Price() const;
+
+    int _priceAlloy = 0;
+    int _priceChems = 0;
+    int _priceEnergycell = 0;
+    int _priceElectronics = 0;
+    int _priceRuby = 0;
     int _id = 0;
     EquipKind _type = EquipKind::none;
     Action<int> OnBuy, OnChengItem, OnUnEquipPress;
