@@ -60,7 +60,7 @@ void EndPickLockInGarage() {
 
 // A VIP player needs no keys, so the bar gives their place to the VIP countdown.
 void VipChanged() {
-    if (const Ref<UI_TopPane> pane = FindComponent<UI_TopPane>()) {
+    if (const Ref<UI_TopPane> pane = UI_TopPane::IfAny(Include::ActiveOnly)) {
         pane->HideKeys();
         pane->CheckVIP();
     }
