@@ -18,6 +18,11 @@ inline bool InTestRoom() {
     return Game::currentState == Game::GameState::TestRoom;
 }
 
+// Where they fight: a level or the test room.
+inline bool InArena() {
+    return InLevel() || InTestRoom();
+}
+
 // The garage or its test room.
 inline bool InGarage() {
     return Game::currentState == Game::GameState::Garage || InTestRoom();

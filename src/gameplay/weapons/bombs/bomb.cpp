@@ -96,6 +96,8 @@ void Bomb::Blast() {
             continue;
         const float distance = std::max(Distance(node().Position(), collider->node().Position()), kNearest);
         const float dmg = FallOffDamage(Dmg, distance, RadiusCheck);
+        // The two grounds hold different things to hurt: a level its cars of every side and its props, the room its
+        // standing targets.
         if (arena::InTestRoom())
             BlastInTestRoom(collider->node(), dmg);
         else if (arena::InLevel())

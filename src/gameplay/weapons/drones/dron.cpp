@@ -134,6 +134,8 @@ void Dron::GlideTo(Ref<Node> point) {
     node().SetPosition(Lerp(node().Position(), point->Position(), share));
 }
 
+// The two grounds differ here, not only in what they offer: a level's drone lets go of its target when none is near,
+// and waits for the enemies' generator first; the room's keeps aiming at the last until the room gives another.
 Routine Dron::CheckTarget() {
     if (arena::InLevel()) {
         co_await Until([] {
