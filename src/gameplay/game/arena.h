@@ -23,9 +23,14 @@ inline bool InArena() {
     return InLevel() || InTestRoom();
 }
 
+// The garage out of its test room, where the cars and what they carry stand on show.
+inline bool InShowroom() {
+    return Game::currentState == Game::GameState::Garage;
+}
+
 // The garage or its test room.
 inline bool InGarage() {
-    return Game::currentState == Game::GameState::Garage || InTestRoom();
+    return InShowroom() || InTestRoom();
 }
 
 } // namespace gm::arena
