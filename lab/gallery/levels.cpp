@@ -4,20 +4,18 @@
 #include "content/levels/object_placer.h"
 #include "content/levels/terrain.h"
 #include "content/models/scenery/catalogue.h"
+#include "content/scenes/proving_ground.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/graphics.h"
 #include "engine/render/pipeline/render_scene.h"
-#include "gameplay/cars/civils/civil_generator.h"
 #include "gameplay/cars/player/car_player.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/debug/test_drive.h"
 #include "gameplay/game/game.h"
 #include "gameplay/game/scene_names.h"
 #include "gameplay/game/splash_controller.h"
-#include "gameplay/level/enemy_generator.h"
-#include "gameplay/level/level_controller.h"
 #include "gameplay/level/player_start_point.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
@@ -89,13 +87,8 @@ void DriveOn(Studio& studio, const std::string& name) {
     eye.SetTag("MainCamera");
     eye.Add<Camera>().FieldOfView = kFieldOfView;
 
-    Node& services = root.AddChild("test_drive", start.Position());
-    services.SetLocalRotation(start.Rotation());
-    auto& level = services.Add<Level_Controller>();
-    level.SetEnabled(false);
-    level.Enemy_Generator = services.Add<EnemyGenerator>();
-    level.Civil_Generator = services.Add<CivilGenerator>();
-    TestDrive& drive = services.Add<TestDrive>(level);
+    TestDrive& drive = proving_ground::AddTestDrive(root);
+    drive.node().SetPose(start.Position(), start.Rotation());
     drive.CameraRig = rig;
     studio.RunFrames(2); // the drive puts the car down as it starts
 }

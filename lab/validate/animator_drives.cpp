@@ -1,6 +1,7 @@
 // Each animator that a component drives has what the component asks of it: the states that it plays, and a transition
-// that reads each parameter that it sets. A parameter that nothing reads moves nothing, and a missing state is only a
-// warning in play, so either leaves a panel that never shows or a part that never moves.
+// that reads each parameter that it sets. A parameter that nothing reads moves nothing, a missing state is only a
+// warning in play, and a state that poses nothing and leads nowhere is a jump to nothing, so each leaves a panel that
+// never shows or a part that never moves.
 
 #include <map>
 #include <set>
@@ -18,11 +19,16 @@ std::string_view Short(std::string_view name) {
 }
 
 bool Has(Animator& animator, const AnimatorDrive& drive) {
-    return drive.What == AnimatorDrive::Kind::State ? animator.HasState(drive.Name) : animator.Reads(drive.Name);
+    if (drive.What == AnimatorDrive::Kind::State)
+        return animator.HasState(drive.Name) && !animator.ShowsNothingIn(drive.Name);
+    return animator.Reads(drive.Name);
 }
 
-void Report(const AnimatorDrive& drive, const Animator& animator) {
-    if (drive.What == AnimatorDrive::Kind::State)
+void Report(const AnimatorDrive& drive, Animator& animator) {
+    if (drive.What == AnimatorDrive::Kind::State && animator.HasState(drive.Name))
+        Log::Error("{}.{} plays {}, a state of the {} that shows nothing and leads nowhere", Short(drive.Class),
+                   drive.Field, drive.Text, animator.Describe());
+    else if (drive.What == AnimatorDrive::Kind::State)
         Log::Error("{}.{} plays {}, a state that the {} does not have", Short(drive.Class), drive.Field, drive.Text,
                    animator.Describe());
     else

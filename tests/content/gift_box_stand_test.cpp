@@ -59,6 +59,21 @@ TEST_F(GiftBoxStand, TheRowMovesOnByOneWhenTheHeadBoxIsOpened) {
     EXPECT_TRUE(BoxAt(0)->GetBool(AnimId("is_AWAITS")));
 }
 
+// The last box opened leaves an empty stand, with nothing left over at the back.
+TEST_F(GiftBoxStand, TheLastBoxOpenedLeavesTheStandEmpty) {
+    while (Progress::game().GiftBoxes.Count() > 1)
+        Progress::game().GiftBoxes.RemoveAt(1);
+    RunFrames(2);
+    ASSERT_EQ(row->BoxesShown(), 1);
+    Progress::game().GiftBoxes.RemoveAt(0);
+    RunSeconds(1);
+    EXPECT_EQ(row->BoxesShown(), 0);
+    for (const Ref<Node>& place : row->TransformsGiftBoxes) {
+        EXPECT_EQ(place->ChildCount(), 0);
+        EXPECT_NEAR(place->LocalScale().x, 1, 1e-4f);
+    }
+}
+
 TEST_F(GiftBoxStand, TheDroneHammersWhileAPickLockRunsAndIsDoneAfter) {
     Progress::game().IsPickLockingCurrentGiftBox = true;
     row->ReInit();

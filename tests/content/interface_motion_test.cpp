@@ -78,5 +78,27 @@ TEST_F(InterfaceMotionTest, ACountTicksAsItRuns) {
     EXPECT_EQ(Sound::TimesPlayed(sounds::kUiCountTick), ticks);
 }
 
+// A jump to a state shows the look at once, without its way in or its sound; setting the bool alone plays the way in.
+TEST_F(InterfaceMotionTest, AJumpStateShowsTheLookAtOnce) {
+    Sound::SetBank(GameSounds());
+    for (const bool jumps : {false, true}) {
+        const ui::Element slot = ui::Group(screen);
+        const ui::Element star =
+            ui::Value(slot, "star").ShownBy(slot, "is_ON", ui::Entrance::Slam).Heard(sounds::kUiStar);
+        Animator& animator = slot.Get<Animator>();
+        ui::AddJumpState(animator, "star_lit");
+        RunFrames();
+        const int heard = Sound::TimesPlayed(sounds::kUiStar);
+        animator.SetBool("is_ON", true);
+        if (jumps)
+            animator.Play("star_lit");
+        RunFrames(2);
+        EXPECT_EQ(star.widget().Zoom == 1, jumps) << (jumps ? "the jump played the slam" : "the slam was skipped");
+        EXPECT_EQ(Sound::TimesPlayed(sounds::kUiStar) - heard, jumps ? 0 : 1);
+        slot.node().Destroy();
+        RunFrames();
+    }
+}
+
 } // namespace
 } // namespace gm

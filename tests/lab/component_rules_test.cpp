@@ -19,7 +19,7 @@ protected:
 };
 
 // A panel whose animator reads nothing, a bomb whose animator has no states, drives that reach an empty animator
-// other than as `Member->SetBool("...")`, and a scene of test pieces gone.
+// other than as `Member->SetBool("...")`, a jump to a state that shows nothing, and a scene of test pieces gone.
 TEST_F(ComponentRules, NameWhatAnAnimatorLacksAndWhatNothingPlaces) {
     Templates::Register("Test/mute_panel",
                         [](Node& root) { root.Add<HUD_Revive>().ShowAnimator = root.Add<Animator>(); });
@@ -39,16 +39,23 @@ TEST_F(ComponentRules, NameWhatAnAnimatorLacksAndWhatNothingPlaces) {
     Templates::Register("Test/presenter", [](Node& root) { // RewardAnimator->SetBool(Hash("is_CARD"), ...)
         root.Add<RewardUnboxingController>().RewardAnimator = root.Add<Animator>();
     });
+    Templates::Register("Test/blank_star", [](Node& root) { // a jump to a state that poses nothing
+        auto& animator = root.Add<Animator>();
+        animator.AddState("vexol_brieffing_starItm_completed");
+        root.Add<Map_UI_Brieffing_TopStars_Star>().StateAnimator = animator;
+    });
     Scenes::Register("Lobby", [](Node&) {});
 
     const std::vector<std::string> breaches = Breaches();
-    for (const char* complaint :
-         {R"(HUD_Revive.ShowAnimator sets "is_ON", which no state)",
-          R"(BlackWhole_Bomb.BlackWholeAnimator plays "vexol_blackHole_ON", a state that)",
-          R"(HUD_SetResources_Result.BoxGold_Animator sets "is_ON")",
-          R"(Level_Controller.FinishParticles sets "is_ON")",
-          R"(Map_UI_Brieffing_Mission.StateAnimator plays "mission_itm_ACTIVE")",
-          R"(RewardUnboxingController.RewardAnimator sets "is_CARD")", "nothing places TestAch"})
+    for (
+        const char* complaint :
+        {R"(HUD_Revive.ShowAnimator sets "is_ON", which no state)",
+         R"(BlackWhole_Bomb.BlackWholeAnimator plays "vexol_blackHole_ON", a state that)",
+         R"(HUD_SetResources_Result.BoxGold_Animator sets "is_ON")", R"(Level_Controller.FinishParticles sets "is_ON")",
+         R"(Map_UI_Brieffing_Mission.StateAnimator plays "mission_itm_ACTIVE")",
+         R"(RewardUnboxingController.RewardAnimator sets "is_CARD")",
+         R"(StateAnimator plays "vexol_brieffing_starItm_completed", a state of the Animator on blank_star that shows nothing)",
+         "nothing places TestAch"})
         EXPECT_THAT(breaches, testing::Contains(testing::HasSubstr(complaint)));
     EXPECT_THAT(breaches, testing::Not(testing::Contains(testing::HasSubstr("HUD_Results"))))
         << "the game's own panels read what they are sent";

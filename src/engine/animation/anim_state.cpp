@@ -141,4 +141,9 @@ std::optional<Vec4> AnimState::Sample(const Channel& channel, double seconds) co
     return Evaluate(track->Keys, static_cast<float>(_loops && _length > 0 ? std::fmod(seconds, _length) : seconds));
 }
 
+bool AnimState::IsBlank() const {
+    return _tracks.empty() && _drivers.empty() && _events.empty() && _behaviours.empty() && _entered.IsEmpty() &&
+           _left.IsEmpty();
+}
+
 } // namespace gm

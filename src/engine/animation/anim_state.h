@@ -73,6 +73,8 @@ public:
 
     const std::string& Name() const { return _name; }
     float Length() const { return _length; }
+    // No key, formula, timed event, behaviour or callback: entering it changes nothing of its own.
+    bool IsBlank() const;
 
 private:
     friend class StateMachine;

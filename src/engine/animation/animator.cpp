@@ -30,6 +30,10 @@ bool Animator::HasState(AnimId state) {
     return std::ranges::any_of(_layers, [state](StateMachine& layer) { return layer.FindState(state) != nullptr; });
 }
 
+bool Animator::ShowsNothingIn(AnimId state) {
+    return std::ranges::any_of(_layers, [state](StateMachine& layer) { return layer.ShowsNothingIn(state); });
+}
+
 bool Animator::Reads(AnimId parameter) const {
     return std::ranges::count(_readByOthers, parameter) > 0 ||
            std::ranges::any_of(_layers, [parameter](const StateMachine& layer) { return layer.Reads(parameter); });

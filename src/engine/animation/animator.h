@@ -28,6 +28,8 @@ public:
     // To add to a state of any layer. Throws when there is none.
     AnimState& State(AnimId state);
     bool HasState(AnimId state);
+    // It has the state, and playing it shows nothing (see StateMachine::ShowsNothingIn).
+    bool ShowsNothingIn(AnimId state);
     // Some transition of some layer reads it, or a reader said that it does.
     bool Reads(AnimId parameter) const;
     // For a component that reads a parameter itself, where a transition would otherwise.

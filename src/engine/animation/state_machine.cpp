@@ -26,6 +26,13 @@ bool StateMachine::Reads(AnimId parameter) const {
     return std::ranges::any_of(_transitions, [parameter](const Transition& way) { return way.Reads(parameter); });
 }
 
+bool StateMachine::ShowsNothingIn(AnimId state) {
+    const AnimState* found = FindState(state);
+    return found && found->IsBlank() && _channels.empty() &&
+           std::ranges::none_of(
+               _transitions, [state](const Transition& way) { return way._from == state || way._from == kAnyState; });
+}
+
 const AnimState* StateMachine::Playing() const {
     return _current || _states.empty() ? _current : &_states.front();
 }

@@ -17,6 +17,8 @@ public:
     Transition& AddTransition(AnimId from, AnimId to);
     AnimState* FindState(AnimId id);
     bool Reads(AnimId parameter) const; // in some transition's condition
+    // Playing it shows nothing: it is blank, no state here poses anything it could return to, and no way leads out.
+    bool ShowsNothingIn(AnimId state);
 
     const AnimState* Playing() const;
     float NormalizedTime() const; // 1 at the clip's end, and rising on

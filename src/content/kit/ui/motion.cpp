@@ -57,6 +57,30 @@ void Reveal::SkipUnseenExit() {
     Pose();
 }
 
+void Reveal::Settle() {
+    _wanted = IsWanted();
+    _progress = _wanted ? 1 : 0;
+    _waited = 0;
+    _heard = true;
+    _fresh = false;
+    Pose();
+}
+
+bool Reveal::Reads(const Animator& animator) const {
+    return Conditions.empty() || std::ranges::any_of(Conditions, [&](const Condition& each) {
+               return each.Source && &*each.Source == &animator;
+           });
+}
+
+AnimState& AddJumpState(Animator& animator, std::string name) {
+    return animator.AddState(std::move(name)).OnEnter([&animator] {
+        for (const Ref<Reveal>& reveal : animator.node().GetAllInChildren<Reveal>(Include::Inactive)) {
+            if (reveal->IsLive() && reveal->Reads(animator))
+                reveal->Settle();
+        }
+    });
+}
+
 void Reveal::OnLateFrame() {
     const auto isFrozen = [](const Condition& each) { return each.Source && !each.Source->IsEnabled(); };
     if (std::ranges::any_of(Conditions, isFrozen))

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <string>
+
 #include "engine/animation/anim_id.h"
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 
 namespace gm {
 class Animator;
+class AnimState;
 class Picture;
 class Widget;
 class WidgetGroup;
@@ -37,6 +40,9 @@ public:
     void OnEnable() override;
     void OnStart() override { SkipUnseenExit(); }
     void OnLateFrame() override;
+    // Ends at once where the parameters ask, without the way there or its sound.
+    void Settle();
+    bool Reads(const Animator& animator) const;
 
 private:
     bool IsWanted() const;
@@ -51,6 +57,10 @@ private:
     float _waited = 0;
     bool _heard = false;
 };
+
+// A state to jump to that shows at once the look that the animator's parameters ask for: the reveals below it that
+// read it, or that come in as they wake, skip their way in. A state played to skip an entrance is one of these.
+AnimState& AddJumpState(Animator& animator, std::string name);
 
 // A short swell, each time an animator's bool turns true or its trigger is set: a counter that has changed.
 class Punch : public Component {

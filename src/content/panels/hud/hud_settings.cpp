@@ -28,7 +28,7 @@ Element Section(Node& parent, std::string title) {
 void AddRestStates(Animator& animator, std::initializer_list<const char*> states) {
     animator.UsesUnscaledTime = true;
     for (const char* state : states)
-        animator.AddState(state);
+        AddJumpState(animator, state);
 }
 
 // A round button that is crossed out while its "is_ON" is off.

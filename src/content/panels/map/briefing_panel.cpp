@@ -81,7 +81,7 @@ void BuildStar(Node& node) {
     const Element star = Element(node).Size(62, 62);
     auto& rules = star.Add<Map_UI_Brieffing_TopStars_Star>();
     auto& animator = star.node().GetOrAdd<Animator>();
-    animator.AddState("vexol_brieffing_starItm_completed");
+    AddJumpState(animator, "vexol_brieffing_starItm_completed");
     rules.StateAnimator = animator;
     Icon(star, "shape/star", 54, text::Dark(0, color::kMuted)).HiddenBy(star, "is_ON", Entrance::Cut);
     Icon(star, "item/star", 62).ShownBy(star, "is_ON", Entrance::Slam);
@@ -234,7 +234,7 @@ Map_UI_Brieffing& BuildBriefing(Node& screen) {
     const Element badge = Group(list, "complete").Size(kInner, 34);
     const Element done = Tag(badge, "LEVEL COMPLETE!", Role::Go, 20).Entering(Entrance::Slam);
     rules.Complete_Animator = done.node().GetOrAdd<Animator>();
-    rules.Complete_Animator->AddState("lvlComplete_ON");
+    AddJumpState(*rules.Complete_Animator, "lvlComplete_ON");
     Element(list.node().AddChild("gap")).Size(kInner, 2);
     rules.Missions = {list.node().AddChild("mission", BuildMissionRow).Get<Map_UI_Brieffing_Mission>()};
     rules.BoxOnMap = BuildGiftBoxRow(list);

@@ -33,7 +33,7 @@ ButtonElement OnOff(Node& parent, std::string name, std::initializer_list<const 
     const ButtonElement button = BlankButton(parent, Role::Idle, {84, 52}).Named(std::move(name));
     auto& animator = button.node().GetOrAdd<Animator>();
     for (const char* state : restStates)
-        animator.AddState(state);
+        AddJumpState(animator, state);
     Icon(button.Content, "shape/check", 30, text::Colored(0, color::kLime)).ShownBy(button, "is_ON", Entrance::Pop);
     Icon(button.Content, "shape/cross", 28, text::Colored(0, color::kWarning)).HiddenBy(button, "is_ON", Entrance::Pop);
     return button;

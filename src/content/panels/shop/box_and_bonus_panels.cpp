@@ -81,7 +81,7 @@ void BuildDailyBonus(Node& root) {
         const Element slot = Element(days.node().AddChild("day")).Size(124, 200);
         auto& tile = slot.Add<UI_ItemDailyBonus>();
         tile.Animator_ = &slot.Add<Animator>();
-        tile.Animator_->AddState(UI_ItemDailyBonus::kLockedState);
+        AddJumpState(*tile.Animator_, UI_ItemDailyBonus::kLockedState);
         // Named by its day, since its label now also says what the day gives.
         const ButtonElement button =
             BlankButton(slot, Role::Navigate, {124, 200}).Fill().Named(fmt::format("day_{}", day));

@@ -118,7 +118,7 @@ void BuildStageEntry(Node& node) {
     const Element entry = Element(node).Size(kStageDot, kStageDot);
     auto& animator = node.GetOrAdd<Animator>();
     for (const char* state : {"lvlProgresItm_LOCKED", "lvlProgresItm_UNLOCKED", "lvlProgresItm_COMPLETED"})
-        animator.AddState(state);
+        AddJumpState(animator, state);
     Dot(entry, box::Track().Top);
     Dot(entry, Color::White).HiddenBy(node, "is_LOCKED").HiddenBy(node, "is_COMPLETED");
     Dot(entry, color::kLime).ShownBy(node, "is_COMPLETED", Entrance::Cut);
@@ -138,8 +138,8 @@ void BuildStageLink(Node& node) {
 Animator& AddBigStar(Node& row) {
     const Element spot = Element(row.AddChild("star")).Size(kStarSize, kStarSize);
     auto& animator = spot.Add<Animator>();
-    animator.AddState("lvlStar_OFF");
-    animator.AddState("lvlStar_ON");
+    AddJumpState(animator, "lvlStar_OFF");
+    AddJumpState(animator, "lvlStar_ON");
     Icon(spot, "item/star_empty", kStarSize).HiddenBy(spot, "is_ON");
     Icon(spot, "item/star", kStarSize).ShownBy(spot, "is_ON");
     return animator;
