@@ -6,6 +6,12 @@
 
 namespace gm {
 
+// `found`, or none when the caller wants one that is switched on (Include::ActiveOnly) and its node is off.
+template <class T>
+Ref<T> Included(Ref<T> found, Include include) {
+    return found && (include == Include::Inactive || found->node().IsActive()) ? found : nullptr;
+}
+
 // The base of a component that a scene holds one of, for others to reach: a scene's controller, a window that other
 // panels open. `T::Instance()` gives the one in the loaded scenes, or none, without walking the tree:
 //
@@ -33,8 +39,7 @@ public:
     static Ref<T> IfAny(Include include = Include::Inactive) {
         if (!s_latest)
             s_latest = FindComponent<T>(Include::Inactive);
-        T* found = static_cast<T*>(s_latest.Get());
-        return found && (include == Include::Inactive || found->node().IsActive()) ? found : nullptr;
+        return Included(Ref<T>(static_cast<T*>(s_latest.Get())), include);
     }
 
     // What the instance holds in `field`, or none without one: Level_Controller::Part(&Level_Controller::Missions).
