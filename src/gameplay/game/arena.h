@@ -18,6 +18,11 @@ inline bool InTestRoom() {
     return Game::currentState == Game::GameState::TestRoom;
 }
 
+// A level's scene, the tutorial's among them, by the scene that is loaded rather than by the state.
+inline bool InLevelScene() {
+    return Game::currentGameScene == Game::Scenes::Level || Game::currentGameScene == Game::Scenes::LevelTutorial;
+}
+
 // Where they fight: a level or the test room.
 inline bool InArena() {
     return InLevel() || InTestRoom();

@@ -26,10 +26,6 @@ constexpr float kShakeSeconds = 0.17f;
 constexpr float kShakeForEachForce = 1.f / 1500;
 constexpr float kNearest = 0.01f; // even a car on top of the bomb is this far from it
 
-bool IsInLevelScene() {
-    return Game::currentGameScene == Game::Scenes::Level || Game::currentGameScene == Game::Scenes::LevelTutorial;
-}
-
 } // namespace
 
 void Bomb::OnEnable() {
@@ -59,7 +55,7 @@ Routine Bomb::LifeTime_Dilaler() {
 }
 
 void Bomb::OnTriggerEnter(Collider& other) {
-    if (!_active || !IsInLevelScene())
+    if (!_active || !arena::InLevelScene())
         return;
     const int layer = other.node().Layer();
     if (layer == kEnemy || layer == kDestructible)
