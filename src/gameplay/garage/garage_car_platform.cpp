@@ -11,7 +11,9 @@
 #include "gameplay/cars/wheels/car_wheels_art_controller.h"
 #include "gameplay/config/cars_data.h"
 #include "gameplay/config/game_constants.h"
+#include "gameplay/config/wired_items.h"
 #include "gameplay/garage/equipment/garage_equipment_display.h"
+#include "gameplay/garage/garage_anim.h"
 #include "gameplay/garage/garage_controller.h"
 #include "gameplay/garage/garage_rotate_obj_with_touch.h"
 #include "gameplay/garage/garage_ui.h"
@@ -23,9 +25,6 @@
 
 namespace gm {
 namespace {
-
-constexpr int kGunCarId = 4;    // fires its main gun instead of biting
-constexpr int kWheelCarId = 10; // spins its third wheel
 
 int IsOn() {
     return GameConstants::instance().AnimatorParam_IsOn;
@@ -130,11 +129,11 @@ void Garage_CarPlatform::ChengCar(int newCarID) {
 
 Routine Garage_CarPlatform::ChangeCar_Cor(int newCarID) {
     _isChangingCar = true;
-    ShowAnimator->SetBool("is_CHANGE", true);
+    ShowAnimator->SetBool(garage_anim::kIsChange, true);
     co_await Seconds(kChangeSeconds);
     CarCreate(newCarID);
     GarageRotateObjWithTouchSystem->RotateToDefPosFast();
-    ShowAnimator->SetBool("is_CHANGE", false);
+    ShowAnimator->SetBool(garage_anim::kIsChange, false);
     _isChangingCar = false;
 }
 
@@ -144,7 +143,7 @@ Routine Garage_CarPlatform::CarIdleLoop() {
             co_await NextFrame();
             continue;
         }
-        if (_currentCarID == kWheelCarId) {
+        if (_currentCarID == wired::kWheelCar) {
             if (CarPlayer->WheelsArt && CarPlayer->WheelsArt->Wheel3)
                 CarPlayer->WheelsArt->Wheel3->Rotate(Vec3{10, 0, 0});
             co_await NextFrame();
@@ -153,16 +152,16 @@ Routine Garage_CarPlatform::CarIdleLoop() {
         co_await Seconds(Random().Range(3.f, 5.f));
         if (!CarPlayer)
             continue;
-        if (_currentCarID == kGunCarId && CarPlayer->mainGunAnimator) {
-            CarPlayer->mainGunAnimator->SetTrigger("is_ATTACK");
+        if (_currentCarID == wired::kGunCar && CarPlayer->mainGunAnimator) {
+            CarPlayer->mainGunAnimator->SetTrigger(garage_anim::kIsAttack);
             co_await Seconds(1);
             if (CarPlayer && CarPlayer->mainGunAnimator)
-                CarPlayer->mainGunAnimator->SetTrigger("is_RELOAD");
+                CarPlayer->mainGunAnimator->SetTrigger(garage_anim::kIsReload);
         } else if (CarPlayer->EatAnimator) {
-            CarPlayer->EatAnimator->SetBool("is_ATTACK", true);
+            CarPlayer->EatAnimator->SetBool(garage_anim::kIsAttack, true);
             co_await Seconds(1);
             if (CarPlayer && CarPlayer->EatAnimator)
-                CarPlayer->EatAnimator->SetBool("is_ATTACK", false);
+                CarPlayer->EatAnimator->SetBool(garage_anim::kIsAttack, false);
         }
         co_await NextFrame();
     }
@@ -170,15 +169,15 @@ Routine Garage_CarPlatform::CarIdleLoop() {
 
 void Garage_Cameras::Show(CategrEnum::Types type) {
     using enum CategrEnum::Types;
-    CamerasAnimator->SetBool("is_DEVICES", false);
+    CamerasAnimator->SetBool(garage_anim::kIsDevices, false);
     if (type == cars)
-        CamerasAnimator->SetBool("is_UPGRADE", true);
+        CamerasAnimator->SetBool(garage_anim::kIsUpgrade, true);
     else if (type == giftboxes)
-        CamerasAnimator->SetBool("is_BOX", true);
+        CamerasAnimator->SetBool(garage_anim::kIsBox, true);
     else if (type == library)
-        CamerasAnimator->SetBool("is_LIBRARY", true);
+        CamerasAnimator->SetBool(garage_anim::kIsLibrary, true);
     else if (type == minigames)
-        CamerasAnimator->SetBool("is_MINIGAME", true);
+        CamerasAnimator->SetBool(garage_anim::kIsMinigame, true);
     if (node().IsActive())
         StartRoutine(ClearOtherViews(type));
 }
@@ -188,14 +187,14 @@ Routine Garage_Cameras::ClearOtherViews(CategrEnum::Types type) {
     using enum CategrEnum::Types;
     co_await NextFrame();
     const bool carView = type == cars || type == upgrades || type == slots;
-    CamerasAnimator->SetBool("is_UPGRADE", carView);
-    CamerasAnimator->SetBool("is_BOX", type == giftboxes);
-    CamerasAnimator->SetBool("is_LIBRARY", type == library);
-    CamerasAnimator->SetBool("is_MINIGAME", type == minigames);
+    CamerasAnimator->SetBool(garage_anim::kIsUpgrade, carView);
+    CamerasAnimator->SetBool(garage_anim::kIsBox, type == giftboxes);
+    CamerasAnimator->SetBool(garage_anim::kIsLibrary, type == library);
+    CamerasAnimator->SetBool(garage_anim::kIsMinigame, type == minigames);
 }
 
 void Garage_Cameras::SetDeviceState() {
-    CamerasAnimator->SetBool("is_DEVICES", true);
+    CamerasAnimator->SetBool(garage_anim::kIsDevices, true);
 }
 
 void Garage_Decore::OnCreate() {

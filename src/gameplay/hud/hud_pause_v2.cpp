@@ -4,6 +4,7 @@
 #include "engine/ui/label.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/hud/controls/control_type.h"
+#include "gameplay/hud/hud_anim.h"
 #include "gameplay/hud/hud_controller.h"
 #include "gameplay/hud/hud_set_resources.h"
 #include "gameplay/hud/loaded_level.h"
@@ -14,6 +15,7 @@
 #include "gameplay/map/settings/map_ui_settings_sound_music.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_settings.h"
+#include "gameplay/tutorial/tutorial_step.h"
 
 namespace gm {
 
@@ -40,7 +42,7 @@ void HUD_Pause_v2::Show() {
     Level_Controller::IsGamePlay = false;
     StopRoutine(_closing);
     ShowAnimator->node().SetActive(true);
-    ShowAnimator->SetBool("is_ON", true);
+    ShowAnimator->SetBool(hud_anim::kIsOn, true);
 
     Resources->SetResources();
     Resources->SetBonuses();
@@ -52,7 +54,7 @@ void HUD_Pause_v2::Show() {
     SoundMusic->Init();
     Quality->Init();
 
-    const bool isInTutorial = Progress::game().Tutorial_StateID < GameConstants::instance().TutorialStateMax;
+    const bool isInTutorial = !tutorial::IsOver();
     RetreateBut->node().SetActive(!isInTutorial && !Level_Controller::Instance()->isTutorialLevel);
     _activeControlls = Progress::settings().TypeControll;
 }

@@ -20,7 +20,9 @@
 #include "gameplay/services/analytics_manager.h"
 #include "gameplay/shop/daily_bonus/daily_bonus_rules.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
+#include "gameplay/shop/shop_anim.h"
 #include "gameplay/shop/ui_top_pane.h"
+#include "gameplay/tutorial/tutorial_step.h"
 
 namespace gm {
 
@@ -131,8 +133,8 @@ void UI_ItemDailyBonus::Init(int dayNumber, bool active) {
     const Bonus* bonus = given ? &*given : offered;
     if (Animator_) {
         const bool locked = !taken && !active;
-        Animator_->SetBool(AnimId("is_LOCKED"), locked);
-        Animator_->SetBool(AnimId("is_COLLECTED"), taken);
+        Animator_->SetBool(AnimId(shop_anim::kIsLocked), locked);
+        Animator_->SetBool(AnimId(shop_anim::kIsCollected), taken);
         if (locked && Animator_->HasState(AnimId(kLockedState)))
             Animator_->CrossFade(AnimId(kLockedState), 0);
     }
@@ -180,7 +182,7 @@ void UI_DailyBonus::Hide(bool changeState) {
 
 // The tutorial keeps the window open until its own step closes it.
 void UI_DailyBonus::HideForShade() {
-    if (Progress::game().Tutorial_StateID < GameConstants::instance().TutorialStateMax)
+    if (!tutorial::IsOver())
         return;
     if (const Ref<Map_Controller> map = Map_Controller::Instance(); map && map->UI)
         map->UI->CloseCategory();

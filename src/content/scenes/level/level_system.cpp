@@ -19,6 +19,7 @@
 #include "gameplay/level/arrow_to_target.h"
 #include "gameplay/level/camera_controller.h"
 #include "gameplay/level/enemy_generator.h"
+#include "gameplay/level/level_anim.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/level/objects/check_points.h"
 #include "gameplay/level/objects/collectible_objects_level.h"
@@ -29,9 +30,7 @@
 namespace gm {
 namespace {
 
-constexpr float kCameraPitch = 50;
-constexpr float kCameraDistance = 24;
-constexpr float kFieldOfView = 38;
+using level_camera::kFieldOfView;
 
 // On a win the camera swings round and comes down close to the car.
 Animator& AddFinishSwing(Node& orbit, Node& boom, Node& eye) {
@@ -41,8 +40,9 @@ Animator& AddFinishSwing(Node& orbit, Node& boom, Node& eye) {
     animator.AddState("finish")
         .Turn(orbit, {{0, {}}, {kSeconds, {0, -20, 0}, Ease::InOut}})
         .Turn(boom, {{0, {}}, {kSeconds, {-10, 0, 0}, Ease::InOut}})
-        .Move(eye, {{0, {}}, {kSeconds, {0, 1, 7}, Ease::InOut}});
-    animator.AddTransition("chasing", "finish").When("is_FINISH");
+        .Move(eye, {{0, {}}, {kSeconds, {0, 1, 7}, Ease::InOut}})
+        .Move(orbit, {{0, {}}, {kSeconds, {0, 0, level_camera::kLookBehind}, Ease::InOut}}); // back over the car
+    animator.AddTransition("chasing", "finish").When(level_anim::kIsFinish);
     return animator;
 }
 
@@ -61,10 +61,10 @@ void AnswerTurbo(CameraController& rig) {
 }
 
 void BuildCameraRig(Node& root) {
-    Node& orbit = root.AddChild("orbit");
+    Node& orbit = root.AddChild("orbit", Vec3::Back * level_camera::kLookBehind);
     Node& boom = orbit.AddChild("boom");
-    boom.SetLocalEuler({kCameraPitch, 0, 0});
-    Node& eye = boom.AddChild("camera", Vec3::Back * kCameraDistance);
+    boom.SetLocalEuler({level_camera::kPitch, 0, 0});
+    Node& eye = boom.AddChild("camera", Vec3::Back * level_camera::kDistance);
     eye.SetTag("MainCamera");
 
     auto& rig = root.Add<CameraController>();

@@ -1,15 +1,17 @@
 #include "content/templates/equipment/mounted_item.h"
 
+#include "content/templates/resting_point.h"
 #include "engine/particles/particle_system.h"
 #include "engine/sound/sound.h"
 #include "gameplay/cars/gadgets/car_gadget.h"
 #include "gameplay/game/game.h"
+#include "gameplay/weapons/weapons_anim.h"
 
 namespace gm {
 namespace {
 
-constexpr AnimId kShown = "is_ON";
-constexpr AnimId kUsed = "is_USED";
+constexpr AnimId kShown = weapons_anim::kIsOn;
+constexpr AnimId kUsed = weapons_anim::kIsUsed;
 constexpr float kFoldedScale = 0.01f;
 
 models::Detail DetailHere() {
@@ -34,6 +36,7 @@ MountedItem::MountedItem(Car_Gadget& rules, const models::Model& model, float sc
     _animator.AddTransition("online", "folding").When(kShown, false);
     _animator.AddTransition("folding", "folded").AtEnd();
     rules.ShowAnimator = _animator;
+    AddRestingPoint(rules.node(), model, scale);
 }
 
 AnimState& MountedItem::Always() {

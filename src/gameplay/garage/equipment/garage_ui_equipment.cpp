@@ -14,6 +14,7 @@
 #include "gameplay/garage/equipment/garage_scroll_controller.h"
 #include "gameplay/garage/equipment/garage_ui_slots.h"
 #include "gameplay/garage/equipment/list_layout.h"
+#include "gameplay/garage/garage_anim.h"
 #include "gameplay/garage/garage_car_platform.h"
 #include "gameplay/garage/garage_controller.h"
 #include "gameplay/garage/garage_rotate_obj_with_touch.h"
@@ -21,16 +22,15 @@
 #include "gameplay/garage/lowercase.h"
 #include "gameplay/garage/panels/garage_ui_markers_controller.h"
 #include "gameplay/garage/top_pane_calls.h"
-#include "gameplay/save/progress_game.h"
+#include "gameplay/save/purse.h"
 #include "gameplay/services/analytics_manager.h"
 #include "gameplay/services/game_center.h"
+#include "gameplay/tutorial/tutorial_step.h"
 #include "gameplay/weapons/guns/gun_rotate_platform.h"
 
 namespace gm {
 namespace {
 
-constexpr int kTutorialStep = 15; // the step at which the item with id 6 opens whatever its stars
-constexpr int kTutorialItem = 6;
 constexpr Color kShort{1, 0, 0, 1};
 constexpr float kInfoLead = 250; // units from the view's top to the middle of the info shown
 
@@ -54,7 +54,7 @@ bool DrivenCarHolds(EquipKind type, int id) {
 }
 
 bool IsTutorialItem(int id) {
-    return id == kTutorialItem && Progress::game().Tutorial_StateID == kTutorialStep;
+    return id == tutorial::kGadget && Progress::game().Tutorial_StateID == tutorial::kNewGadget;
 }
 
 int ConfiguredNeed(EquipKind type, int id) {
@@ -114,18 +114,18 @@ void Garage_UI_Equipment_But::ReInitState() {
     const int need = NeedStarsOnList(_type, ID);
     LockStateByStarsGO->SetActive(true);
     TxtNeedCountStarsToUnlock->SetText(ToText(need));
-    LockAnimator->SetBool("is_LOCKED", true);
-    LockAnimator->SetBool("is_NEW", false);
+    LockAnimator->SetBool(garage_anim::kIsLocked, true);
+    LockAnimator->SetBool(garage_anim::kIsNew, false);
     if (Progress::game().Stars >= need) {
         if (!Catalogue().IsPlayedAnimUnlocking(_type, ID)) {
-            LockAnimator->SetBool("is_NEW", true);
+            LockAnimator->SetBool(garage_anim::kIsNew, true);
             Catalogue().SetPlayedAnimUnlocking(_type, ID, true);
         }
-        LockAnimator->SetBool("is_LOCKED", false);
+        LockAnimator->SetBool(garage_anim::kIsLocked, false);
     }
     const bool bought = Catalogue().GetBuyed(_type, ID);
-    StateAnimator->SetBool("is_LOCKED", !bought);
-    StateAnimator->SetBool("is_STARS", bought);
+    StateAnimator->SetBool(garage_anim::kIsLocked, !bought);
+    StateAnimator->SetBool(garage_anim::kIsStars, bought);
     // Bought, it is the player's own and new no longer.
     if (bought && Marker_New_HighLightGO)
         Marker_New_HighLightGO->SetActive(false);
@@ -137,7 +137,7 @@ void Garage_UI_Equipment_But::UpdateMarkerEquiped() {
 }
 
 void Garage_UI_Equipment_But::SetSelected(bool selected) {
-    StateAnimator->SetBool("is_ACTIVE", selected);
+    StateAnimator->SetBool(garage_anim::kIsActive, selected);
 }
 
 void Garage_UI_Equipment_But::SetStatusMarkerNew(bool state) {
@@ -179,12 +179,7 @@ void Garage_UI_Equipment_Info::Hide() {
 void Garage_UI_Equipment_Info::ReInit() {
     if (_type == EquipKind::none)
         return;
-    const Gadgets_GetInfos& catalogue = Catalogue();
-    _priceAlloy = catalogue.GetPrice_Alloy(_type, _id);
-    _priceChems = catalogue.GetPrice_Chems(_type, _id);
-    _priceEnergycell = catalogue.GetPrice_Energycell(_type, _id);
-    _priceElectronics = catalogue.GetPrice_Electronics(_type, _id);
-    _priceRuby = catalogue.GetPrice_Ruby(_type, _id);
+    _price = Catalogue().BuyPrice(_type, _id);
     SetInfo();
 }
 
@@ -199,9 +194,7 @@ void Garage_UI_Equipment_Info::SetBtnState_Equip(bool on, bool mastOff) {
 }
 
 bool Garage_UI_Equipment_Info::CurrencysEnough() const {
-    const Progress::Game& held = Progress::game();
-    return held.Alloy >= _priceAlloy && held.Chems >= _priceChems && held.Energycell >= _priceEnergycell &&
-           held.Electronics >= _priceElectronics && held.Currency >= _priceRuby;
+    return CanAfford(Progress::game(), _price);
 }
 
 void Garage_UI_Equipment_Info::SetInfo() {
@@ -212,16 +205,13 @@ void Garage_UI_Equipment_Info::SetInfo() {
     Buy_But->node().SetActive(!bought);
     SetBtnState_Equip(bought && !DrivenCarHolds(_type, _id), !bought);
     const Progress::Game& held = Progress::game();
-    const std::pair<Ref<Label>, std::pair<int, int>> prices[] = {
-        {Currency1_Alloy_Text, {_priceAlloy, held.Alloy}},
-        {Currency2_Chems_Text, {_priceChems, held.Chems}},
-        {Currency3_Energycell_Text, {_priceEnergycell, held.Energycell}},
-        {Currency4_Electronics_Text, {_priceElectronics, held.Electronics}},
-        {Currency5_Ruby_Text, {_priceRuby, held.Currency}}};
-    for (const auto& [text, amounts] : prices) {
-        text->node().Parent()->SetActive(amounts.first >= 1);
-        text->SetText(ToText(amounts.first));
-        text->Tint = amounts.second < amounts.first ? kShort : Color::White;
+    const Ref<Label> texts[] = {Currency1_Alloy_Text, Currency2_Chems_Text, Currency3_Energycell_Text,
+                                Currency4_Electronics_Text, Currency5_Ruby_Text}; // in the order of kCoins
+    const auto amounts = Amounts(_price, held);
+    for (size_t i = 0; i < amounts.size(); ++i) {
+        texts[i]->node().Parent()->SetActive(amounts[i].Asked >= 1);
+        texts[i]->SetText(ToText(amounts[i].Asked));
+        texts[i]->Tint = amounts[i].Short() ? kShort : Color::White;
     }
     const bool starsEnough = held.Stars >= NeedStars(_type, _id);
     Buy_But->node().SetActive(!bought && starsEnough);
@@ -236,12 +226,7 @@ void Garage_UI_Equipment_Info::BuyPress() {
         top_pane::OpenShop(Map_PremiumShop::Sections::resources);
         return;
     }
-    Progress::Game& held = Progress::game();
-    held.Alloy -= _priceAlloy;
-    held.Chems -= _priceChems;
-    held.Energycell -= _priceEnergycell;
-    held.Electronics -= _priceElectronics;
-    held.Currency -= _priceRuby;
+    Pay(Progress::game(), _price);
     top_pane::RefreshCounters();
     Catalogue().SetBuy(_type, _id);
     SetInfo();
@@ -502,13 +487,13 @@ void Garage_UI_Equipment::Show() {
                                               "15_btn_equipment");
     if (const Progress::Cars::Car* car = Progress::cars().GetCurrentCar())
         txtCurrentCarTier->SetText(ToText(car->ActiveLevel_Upgrade));
-    ShowAnimator->SetBool("is_ON", true);
+    ShowAnimator->SetBool(garage_anim::kIsOn, true);
     Init();
     OnOpenEquipments();
 }
 
 void Garage_UI_Equipment::Hide() {
-    ShowAnimator->SetBool("is_ON", false);
+    ShowAnimator->SetBool(garage_anim::kIsOn, false);
 }
 
 void Garage_UI_Equipment::Init() {

@@ -9,6 +9,7 @@
 #include "gameplay/config/game_constants.h"
 #include "gameplay/map/briefing/map_ui_brieffing.h"
 #include "gameplay/map/input/map_camera_rotator.h"
+#include "gameplay/map/map_anim.h"
 #include "gameplay/map/map_controller.h"
 #include "gameplay/map/map_ui.h"
 #include "gameplay/map/planet/map_planet.h"
@@ -16,6 +17,7 @@
 #include "gameplay/save/progress_levels.h"
 #include "gameplay/services/analytics_manager.h"
 #include "gameplay/shop/offers/spec_offer_small_controller.h"
+#include "gameplay/tutorial/tutorial_step.h"
 
 namespace gm {
 namespace {
@@ -128,7 +130,7 @@ void Map_UI_Locations_Button::ReInit() {
     Progress::Levels& levels = Progress::levels();
     const Progress::Levels::PackClass::LevelClass* first = levels.GetLevel(LocationID, pack->Levels.front().Level);
     if (FocusAnimator)
-        FocusAnimator->SetBool("is_UNLOCKED", first && !first->Locked);
+        FocusAnimator->SetBool(map_anim::kIsUnlocked, first && !first->Locked);
     int stars = 0;
     int possible = 0;
     for (const LevelsConfig::LevelClass& level : pack->Levels) {
@@ -187,7 +189,7 @@ void Map_UI_Locations::SetSelectedStateLocationByID(int id, bool isRotateToPackA
 }
 
 void Map_UI_CentringOnMap::OnEnable() {
-    const bool tutorialDone = Progress::game().Tutorial_StateID >= GameConstants::instance().TutorialStateMax;
+    const bool tutorialDone = tutorial::IsOver();
     if (tutorialDone) {
         if (CentringButton)
             CentringButton->OnClick.Add(this, &Map_UI_CentringOnMap::Press);

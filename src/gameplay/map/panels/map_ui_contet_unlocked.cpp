@@ -6,9 +6,11 @@
 #include "gameplay/config/cars_data.h"
 #include "gameplay/config/equipment_config.h"
 #include "gameplay/config/gadgets_config.h"
+#include "gameplay/map/map_anim.h"
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_equipment.h"
 #include "gameplay/save/progress_game.h"
+#include "gameplay/tutorial/tutorial_step.h"
 
 namespace gm {
 namespace {
@@ -71,17 +73,17 @@ void Map_UI_ContetUnlocked_Item::Init(std::string icon) {
 }
 
 void Map_UI_ContetUnlocked_Item::Show() {
-    StateAnimatror->SetBool("is_LOCKED", false);
+    StateAnimatror->SetBool(map_anim::kIsLocked, false);
     if (StarAnimatror) {
-        StarAnimatror->SetBool("is_NEW", true);
-        StarAnimatror->SetBool("is_LOCKED", false);
+        StarAnimatror->SetBool(map_anim::kIsNew, true);
+        StarAnimatror->SetBool(map_anim::kIsLocked, false);
     }
 }
 
 std::optional<Due> Map_UI_ContetUnlocked::CheckIsOpen() {
-    if (Progress::game().Tutorial_StateID == kTutorialStep) {
-        const Gadgets_Config::Gadget* gadget = Gadgets_Config::Instance().GetGadgetByID(kTutorialGadget);
-        Progress::AbstractGadget* record = Progress::gadgets().GetGadget(kTutorialGadget);
+    if (Progress::game().Tutorial_StateID == tutorial::kNewGadget) {
+        const Gadgets_Config::Gadget* gadget = Gadgets_Config::Instance().GetGadgetByID(tutorial::kGadget);
+        Progress::AbstractGadget* record = Progress::gadgets().GetGadget(tutorial::kGadget);
         if (gadget && record)
             return Announce(Types::Gadgets, *gadget, *record);
     }
@@ -131,10 +133,10 @@ void Map_UI_ContetUnlocked::SetTutorialEnd(Action<> onTutorialEnd) {
 Routine Map_UI_ContetUnlocked::ShowDelayer(Ref<Map_UI_ContetUnlocked_Item> item) {
     const int stars = Progress::game().Stars;
     co_await Seconds(0.5f);
-    ShowAnimator->SetBool("is_ON", true);
+    ShowAnimator->SetBool(map_anim::kIsOn, true);
     Stars_Text->SetText(std::to_string(stars - 1));
     co_await Seconds(1);
-    StartsAnimator->SetTrigger("is_ON");
+    StartsAnimator->SetTrigger(map_anim::kIsOn);
     co_await Seconds(0.5f);
     Stars_Text->SetText(std::to_string(stars));
     co_await Seconds(0.5f);
@@ -149,7 +151,7 @@ void Map_UI_ContetUnlocked::Hide() {
         if (OnTutorialEnd)
             OnTutorialEnd();
     }
-    ShowAnimator->SetBool("is_ON", false);
+    ShowAnimator->SetBool(map_anim::kIsOn, false);
     if (OnClose)
         OnClose();
 }

@@ -7,21 +7,16 @@
 #include "gameplay/config/game_constants.h"
 #include "gameplay/config/missions_config.h"
 #include "gameplay/config/rocket_parts_config.h"
+#include "gameplay/map/map_anim.h"
 #include "gameplay/map/map_controller.h"
 #include "gameplay/map/map_ui.h"
 #include "gameplay/map/panels/ui_stages_stars_progress.h"
 #include "gameplay/map/planet/map_planet.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
+#include "gameplay/tutorial/tutorial_step.h"
 
 namespace gm {
-namespace {
-
-bool IsTutorialDone() {
-    return Progress::game().Tutorial_StateID >= GameConstants::instance().TutorialStateMax;
-}
-
-} // namespace
 
 float Map_Level_Item::RingValue(int stageCurrent, int stages) {
     if (stages <= 0)
@@ -56,7 +51,7 @@ void Map_Level_Item::ReInit() {
     IsLocked = !levels.IsUnlockedLevel(Pack, Level);
     float ring = RingValue(record->StageCurrent, stages);
     bool bossIcon = true;
-    if (!IsTutorialDone() && !(Pack == 1 && Level == 1)) {
+    if (!tutorial::IsOver() && !(Pack == 1 && Level == 1)) {
         IsLocked = true;
         _look = Look::Locked;
     } else if (IsLocked) {
@@ -129,7 +124,7 @@ void Map_Level_Item::SetBossIcoAnimatorState(bool state) {
 
 void Map_Level_Item::SetLevelNext_Animator() {
     if (LevelNext_Animator)
-        LevelNext_Animator->SetTrigger("is_COMPLETE");
+        LevelNext_Animator->SetTrigger(map_anim::kIsComplete);
 }
 
 void Map_Level_Item::Init_RocketPart() {
@@ -160,7 +155,7 @@ void Map_Level_Item::Init_RocketPart() {
 }
 
 void Map_Level_Item::PlayAnimFallRocketPart(AnimFallRocketPartType type) {
-    static constexpr const char* kFalls[] = {"is_01", "is_02", "is_03", "is_04"};
+    static constexpr std::string_view kFalls[] = {map_anim::kIs01, map_anim::kIs02, map_anim::kIs03, map_anim::kIs04};
     const int index = static_cast<int>(type);
     if (animatorRocket && index >= 0 && index < 4)
         animatorRocket->SetBool(kFalls[index], true);
@@ -175,14 +170,14 @@ void Map_Level_Block::OnEnable() {
     if (!animator)
         return;
     const bool unlocked = IsUnlock();
-    animator->SetBool("is_LOCKED", !unlocked);
+    animator->SetBool(map_anim::kIsLocked, !unlocked);
     if (unlocked && animator->HasState("UNLOCKED"))
         animator->Play("UNLOCKED", 1);
 }
 
 void Map_Level_Block::PlayAnimationUnlockBlockLevel() {
     if (animator)
-        animator->SetBool("is_LOCKED", false);
+        animator->SetBool(map_anim::kIsLocked, false);
 }
 
 void Map_Level_Block::PressButton() {

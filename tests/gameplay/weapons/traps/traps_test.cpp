@@ -5,6 +5,7 @@
 #include "gameplay/weapons/traps/hurt_by.h"
 #include "gameplay/weapons/traps/trap_explosion_damage.h"
 #include "gameplay/weapons/traps/trap_teeths.h"
+#include "gameplay/weapons/weapons_anim.h"
 #include "support/arena_test.h"
 
 namespace gm {
@@ -179,9 +180,9 @@ TEST_F(Station, AGeysersLampFlashesForAsLongAsItsGrateIsShut) {
     const Geyser& geyser = *vent.GetInChildren<Geyser>();
     const Animator& lamp = *vent.FindDescendant("warning_lamp")->Get<Animator>();
     for (int eruption = 0; eruption < 2; ++eruption) {
-        ASSERT_TRUE(RunUntil([&] { return lamp.GetBool("is_ON"); }, geyser.TimeTurnOnGayser + 1));
+        ASSERT_TRUE(RunUntil([&] { return lamp.GetBool(weapons_anim::kIsOn); }, geyser.TimeTurnOnGayser + 1));
         const double lit = Time::Now();
-        ASSERT_TRUE(RunUntil([&] { return !lamp.GetBool("is_ON"); }, geyser.TimeTurnOffGayser + 1));
+        ASSERT_TRUE(RunUntil([&] { return !lamp.GetBool(weapons_anim::kIsOn); }, geyser.TimeTurnOffGayser + 1));
         EXPECT_NEAR(Time::Now() - lit, geyser.TimeTurnOffGayser, Time::Delta() * 1.5);
     }
 }

@@ -2,12 +2,14 @@
 
 #include "content/kit/model/model.h"
 #include "content/models/items/items.h"
+#include "content/templates/resting_point.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/sound/sound_emitter.h"
 #include "gameplay/game/layers.h"
 #include "gameplay/weapons/drones/dron.h"
 #include "gameplay/weapons/guns/gun_controller.h"
+#include "gameplay/weapons/weapons_anim.h"
 
 namespace gm::drones {
 namespace {
@@ -37,8 +39,10 @@ Node& DressDrone(Dron& drone, int modelId, sounds::Path hum) {
     root.Add<SoundEmitter>(hum);
 
     Node& bob = root.AddChild("bob");
-    Node& art = models::Add(bob, "art", models::items::Drone(modelId));
+    const models::Model& model = models::items::Drone(modelId);
+    Node& art = models::Add(bob, "art", model);
     art.SetLocalScale(kArtScale);
+    AddRestingPoint(root, model, kArtScale);
 
     auto& hover = root.Add<Animator>();
     AnimState& flying = hover.AddState("hover").Loop();
@@ -70,7 +74,7 @@ Gun_Controller& AddDroneGun(Node& muzzle, Node& recoiling, sounds::Path shot, ef
     kick.AddState("shoot")
         .Stretch(recoiling, {{0, Vec3::One}, {0.04f, {1.12f, 1.12f, 0.8f}, Ease::Out}, {0.16f, Vec3::One}})
         .OnEnter(Bind(&burst, [&burst] { burst.Play(); }));
-    kick.AddTransition(kAnyState, "shoot").OnTrigger("is_ATTACK");
+    kick.AddTransition(kAnyState, "shoot").OnTrigger(weapons_anim::kIsAttack);
     kick.AddTransition("shoot", "ready").AtEnd();
     gun.ShootAnimator = kick;
     return gun;
