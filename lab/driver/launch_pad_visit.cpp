@@ -27,7 +27,8 @@ constexpr float kGlance = 0.5f;     // seconds between two looks at the screen
 constexpr const char* kAnswers[] = {"YES", "LATER", "new offer/window/close"};
 
 bool OnPad() {
-    return Scenes::IsLoaded(Game::GetSceneName(Game::Scenes::launchPad_v1)) && FindComponent<LaunchPad_Controller>();
+    return Scenes::IsLoaded(Game::GetSceneName(Game::Scenes::launchPad_v1)) &&
+           LaunchPad_Controller::IfAny(Include::ActiveOnly);
 }
 
 bool FilmPlays() {

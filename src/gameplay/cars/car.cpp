@@ -13,7 +13,6 @@
 #include "gameplay/config/equipment_config.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/game/arena.h"
-#include "gameplay/game/game.h"
 #include "gameplay/game/layers.h"
 #include "gameplay/weapons/guns/gun_rotate_platform.h"
 
@@ -57,7 +56,7 @@ void Car::OnEnable() {
         Body_RB->SetConstraints(Freeze::None);
     shocked = false;
     StopPlayingBiteScraps();
-    if (Game::currentState == Game::GameState::Garage)
+    if (arena::InShowroom())
         return;
 
     if (EatTrigger)

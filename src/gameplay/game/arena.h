@@ -18,9 +18,24 @@ inline bool InTestRoom() {
     return Game::currentState == Game::GameState::TestRoom;
 }
 
+// A level's scene, the tutorial's among them, by the scene that is loaded rather than by the state.
+inline bool InLevelScene() {
+    return Game::currentGameScene == Game::Scenes::Level || Game::currentGameScene == Game::Scenes::LevelTutorial;
+}
+
+// Where they fight: a level or the test room.
+inline bool InArena() {
+    return InLevel() || InTestRoom();
+}
+
+// The garage out of its test room, where the cars and what they carry stand on show.
+inline bool InShowroom() {
+    return Game::currentState == Game::GameState::Garage;
+}
+
 // The garage or its test room.
 inline bool InGarage() {
-    return Game::currentState == Game::GameState::Garage || InTestRoom();
+    return InShowroom() || InTestRoom();
 }
 
 } // namespace gm::arena

@@ -67,11 +67,11 @@ private:
 };
 
 // How the garage's panels and rules reach one another: GaragePanel(&Garage_UI::Slots) is the garage's slots panel, or
-// none outside the garage.
+// none outside the garage; with Include::ActiveOnly also none while the panel is switched off.
 template <class Panel>
-Ref<Panel> GaragePanel(Ref<Panel> Garage_UI::* panel) {
+Ref<Panel> GaragePanel(Ref<Panel> Garage_UI::* panel, Include include = Include::Inactive) {
     const Ref<Garage_UI> ui = Garage_Controller::Part(&Garage_Controller::UI);
-    return ui ? (*ui).*panel : nullptr;
+    return Included(ui ? (*ui).*panel : nullptr, include);
 }
 
 // One button of the category row: two faces, and "is_ON" while its category is open.

@@ -1,6 +1,5 @@
 #include "gameplay/garage/reward_calls.h"
 
-#include "engine/scene/find.h"
 #include "gameplay/game/game.h"
 #include "gameplay/garage/garage_car_platform.h"
 #include "gameplay/garage/garage_controller.h"
@@ -81,7 +80,7 @@ void Closed(bool isRewardCar) {
 }
 
 void RefreshLaunchPad() {
-    if (const Ref<LaunchPad_Controller> pad = FindComponent<LaunchPad_Controller>(); pad && pad->UI)
+    if (const Ref<LaunchPad_Controller> pad = LaunchPad_Controller::IfAny(Include::ActiveOnly); pad && pad->UI)
         pad->UI->Init();
 }
 

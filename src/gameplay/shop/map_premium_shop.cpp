@@ -2,7 +2,6 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
-#include "engine/scene/find.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
@@ -59,7 +58,7 @@ std::optional<RewardType> ShownKind(Res type) {
 void RefreshTopPane() {
     const bool slots =
         Game::currentState == Game::GameState::Garage && Game::currentGarageState == Game::GarageState::Slots;
-    if (const Ref<UI_TopPane> pane = FindComponent<UI_TopPane>())
+    if (const Ref<UI_TopPane> pane = UI_TopPane::IfAny(Include::ActiveOnly))
         pane->Show(slots, false);
 }
 
@@ -70,7 +69,7 @@ void ShowMapCategories(bool onMap, bool shown) {
 }
 
 void RefreshCounters() {
-    if (const Ref<UI_TopPane> pane = FindComponent<UI_TopPane>())
+    if (const Ref<UI_TopPane> pane = UI_TopPane::IfAny(Include::ActiveOnly))
         pane->ReInitResources(false);
 }
 

@@ -5,7 +5,6 @@
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/math/saturating.h"
-#include "engine/scene/find.h"
 #include "engine/scene/template.h"
 #include "engine/text/localization.h"
 #include "engine/ui/label.h"
@@ -335,7 +334,7 @@ void RewardUnboxingController::DisableAll() {
 
 void RewardUnboxingController::DisableObjectsOff() {
     // With the top pane off the back key finds no way out, so a presentation cannot be left half taken.
-    if (auto pane = FindComponent<UI_TopPane>()) {
+    if (auto pane = UI_TopPane::IfAny(Include::ActiveOnly)) {
         _topPane = &pane->node();
         _topPane->SetActive(false);
     }

@@ -50,11 +50,17 @@ TEST_F(SceneSingletonTest, GoesWithItsSceneAndComesWithTheNext) {
     EXPECT_EQ(Controller::Instance()->node().SceneName(), "second");
 }
 
-TEST_F(SceneSingletonTest, LogsTheErrorItNamesEachTimeThereIsNone) {
+TEST_F(SceneSingletonTest, LogsTheErrorItNamesEachTimeThereIsNoneUnlessAskedIfThereIsAny) {
+    EXPECT_EQ(Pane::IfAny(), nullptr); // an unexpected error fails the test
     EXPECT_EQ(Pane::Instance(), nullptr);
     ExpectError("no pane");
     Pane& pane = Node::Create("pane").Add<Pane>();
     EXPECT_EQ(Pane::Instance(), &pane);
+    EXPECT_EQ(Pane::IfAny(), &pane);
+
+    pane.node().SetActive(false);
+    EXPECT_EQ(Pane::IfAny(), &pane);
+    EXPECT_EQ(Pane::IfAny(Include::ActiveOnly), nullptr);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "gameplay/config/game_constants.h"
+#include "gameplay/garage/garage_controller.h"
+#include "gameplay/garage/garage_ui.h"
 #include "gameplay/garage/panels/garage_ui_markers_controller.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/shop/gift_boxes/gift_box_unlock_panel.h"
@@ -83,6 +85,10 @@ TEST_F(GiftBoxUnlock, AKeyIsSeenSpentAndTheBoxReadyAtOnce) {
     Node& markersRoot = Node::Create("markers");
     auto& markers = markersRoot.Add<Garage_UI_MarkersController>();
     markers.GO_MarkerGiftBoxes_BtnOpen = markersRoot.AddChild("open");
+    Node& garage = Node::Create("garage"); // switched off: only its interface's markers take part here
+    garage.SetActive(false);
+    garage.Add<Garage_Controller>().UI = garage.Add<Garage_UI>();
+    garage.Get<Garage_UI>()->MarkersController = markers;
     RunFrames();
     markers.ReInit();
     ASSERT_EQ(counters->KeysGolden_Text->Text(), "1");

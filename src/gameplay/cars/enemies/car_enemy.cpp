@@ -63,6 +63,7 @@ void Car_Enemy::Init(Action<Car&> onDeath, bool isHaveGun) {
     UpdateHpBar();
 }
 
+// An enemy in the test room is a target that stands: it neither drives nor hunts.
 Routine Car_Enemy::StartDelar() {
     co_await Until([] { return Level_Controller::IsGamePlay || arena::InTestRoom(); });
     if (arena::InTestRoom())

@@ -11,6 +11,7 @@
 #include "gameplay/cars/wheels/car_wheels_art_controller.h"
 #include "gameplay/cars/wheels/offset_texture.h"
 #include "gameplay/config/cars_data.h"
+#include "gameplay/game/arena.h"
 #include "gameplay/game/game.h"
 #include "gameplay/game/layers.h"
 #include "gameplay/hud/hud_controller.h"
@@ -166,7 +167,7 @@ void Car_Player::DeathFunctional() {
         TurboBite->BiteEnemy();
     Body_RB->SetKinematic(true);
 
-    if (Game::currentGameScene != Game::Scenes::Level && Game::currentGameScene != Game::Scenes::LevelTutorial)
+    if (!arena::InLevelScene())
         return;
     if (const Ref<ArrowToTarget> arrow = ArrowToTarget::Instance())
         arrow->DisableArrow();

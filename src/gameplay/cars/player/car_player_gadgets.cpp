@@ -2,7 +2,7 @@
 
 #include "gameplay/cars/gadgets/car_powershield.h"
 #include "gameplay/config/gadgets_config.h"
-#include "gameplay/game/game.h"
+#include "gameplay/game/arena.h"
 #include "gameplay/game/game_funcs.h"
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_equipment.h"
@@ -22,8 +22,7 @@ void Car_Player_Gadgets::Init() {
 // One swap runs at a time. A slot whose swap is cut short is still out of line, and the next call takes it up again.
 void Car_Player_Gadgets::GenerateGadgets(int carId) {
     Progress::Cars& cars = Progress::cars();
-    Progress::Cars::Car* car =
-        Game::currentState == Game::GameState::Garage ? cars.GetCarInfo(carId) : cars.GetCurrentCar();
+    Progress::Cars::Car* car = arena::InShowroom() ? cars.GetCarInfo(carId) : cars.GetCurrentCar();
     if (!car)
         return;
     for (size_t i = 0; i < Gadgets.size(); ++i) {

@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "gameplay/cars/car.h"
 #include "gameplay/config/equipment_config.h"
+#include "gameplay/game/arena.h"
 #include "gameplay/game/game.h"
 #include "gameplay/game/layers.h"
 #include "gameplay/level/level_controller.h"
@@ -25,9 +26,7 @@ bool Car_Ram::InGarage() {
 }
 
 bool Car_Ram::CanFight() {
-    const bool inLevel =
-        Game::currentGameScene == Game::Scenes::Level || Game::currentGameScene == Game::Scenes::LevelTutorial;
-    return InGarage() || (inLevel && Level_Controller::IsGamePlay);
+    return InGarage() || (arena::InLevelScene() && Level_Controller::IsGamePlay);
 }
 
 Ref<Car> Car_Ram::CarOf(const Collider& collider) {

@@ -1,7 +1,7 @@
 #include "gameplay/cars/wheels/car_wheels_art_controller.h"
 
 #include "gameplay/cars/wheels/offset_texture.h"
-#include "gameplay/game/game.h"
+#include "gameplay/game/arena.h"
 #include "gameplay/game/game_funcs.h"
 
 namespace gm {
@@ -9,7 +9,7 @@ namespace gm {
 void Car_WheelsArt_Controller::OnStart() {
     if (!Chassy_Garage_Obj)
         return;
-    _isChassyGo = Game::currentState != Game::GameState::Garage;
+    _isChassyGo = !arena::InShowroom();
     Chassy_Garage_Obj->SetActive(!_isChassyGo);
     Chassy_Game_Obj->SetActive(_isChassyGo);
     if (_isChassyGo)

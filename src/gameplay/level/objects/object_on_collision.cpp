@@ -2,7 +2,7 @@
 
 #include "engine/physics/physics.h"
 #include "gameplay/cars/car.h"
-#include "gameplay/game/game.h"
+#include "gameplay/game/arena.h"
 #include "gameplay/game/layers.h"
 #include "gameplay/level/objects/destruct_object.h"
 #include "gameplay/level/objects/level_access.h"
@@ -18,8 +18,7 @@ constexpr float kSinkSpeed = 0.00005f;
 } // namespace
 
 Routine ObjectOnCollision::Arm() {
-    const Game::Scenes scene = Game::currentGameScene;
-    if (scene != Game::Scenes::Level && scene != Game::Scenes::LevelTutorial)
+    if (!arena::InLevelScene())
         co_return;
     co_await level::Ready();
     co_await NextFrame();

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "engine/scene/find.h"
 #include "gameplay/config/cars_data.h"
 #include "gameplay/config/levels_config.h"
 #include "gameplay/game/game.h"
 #include "gameplay/garage/equipment/garage_ui_equipment.h"
+#include "gameplay/garage/garage_ui.h"
 #include "gameplay/garage/panels/garage_ui_markers_controller.h"
 #include "gameplay/garage/panels/garage_ui_stats.h"
 #include "gameplay/garage/panels/garage_ui_upgrade.h"
@@ -60,7 +60,7 @@ void EndPickLockInGarage() {
 
 // A VIP player needs no keys, so the bar gives their place to the VIP countdown.
 void VipChanged() {
-    if (const Ref<UI_TopPane> pane = FindComponent<UI_TopPane>()) {
+    if (const Ref<UI_TopPane> pane = UI_TopPane::IfAny(Include::ActiveOnly)) {
         pane->HideKeys();
         pane->CheckVIP();
     }
@@ -89,16 +89,16 @@ void RoadBlockOpened(int blockId) {
 void GaragePanels() {
     if (Game::currentGameScene != Game::Scenes::Garage)
         return;
-    if (const Ref<Garage_UI_Stats> stats = FindComponent<Garage_UI_Stats>())
+    if (const Ref<Garage_UI_Stats> stats = GaragePanel(&Garage_UI::Stats, Include::ActiveOnly))
         stats->ReInitCardsCount(Progress::game().CurrentCarId);
-    if (const Ref<Garage_UI_Equipment> equipment = FindComponent<Garage_UI_Equipment>())
+    if (const Ref<Garage_UI_Equipment> equipment = GaragePanel(&Garage_UI::Equipment, Include::ActiveOnly))
         equipment->ReInitAllEquipmentsInfo();
-    if (const Ref<Garage_UI_Upgrade> upgrade = FindComponent<Garage_UI_Upgrade>())
+    if (const Ref<Garage_UI_Upgrade> upgrade = GaragePanel(&Garage_UI::UpgradeTiers, Include::ActiveOnly))
         upgrade->ReInit();
 }
 
 void GarageMarkers() {
-    if (const auto markers = FindComponent<Garage_UI_MarkersController>())
+    if (const auto markers = GaragePanel(&Garage_UI::MarkersController, Include::ActiveOnly))
         markers->ReInit();
 }
 

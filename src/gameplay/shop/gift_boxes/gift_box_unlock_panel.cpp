@@ -2,7 +2,6 @@
 
 #include "engine/core/log.h"
 #include "engine/math/saturating.h"
-#include "engine/scene/find.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
@@ -187,7 +186,7 @@ void GiftBoxUnlockPanel::UnlockGiftBoxPress() {
         return;
     }
     keys -= 1;
-    if (const Ref<UI_TopPane> pane = FindComponent<UI_TopPane>())
+    if (const Ref<UI_TopPane> pane = UI_TopPane::IfAny(Include::ActiveOnly))
         pane->ReInitResources(false);
     EndPickLock_And_UnlockGiftBox();
 }

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
-#include "engine/scene/find.h"
 #include "engine/scene/template.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/config/gift_boxes_config.h"
 #include "gameplay/game/game.h"
+#include "gameplay/garage/garage_ui.h"
 #include "gameplay/garage/panels/garage_ui_boxes.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/shop/catalogue/scene_refresh.h"
@@ -38,7 +38,7 @@ void SetBool(const Ref<Animator>& animator, AnimId parameter, bool value) {
 
 // The garage's gift-box screen: the head box, or the way to win more (a negative index).
 void ShowBoxesPanel(int headIndex) {
-    if (const auto panel = FindComponent<Garage_UI_Boxes>(Include::Inactive))
+    if (const auto panel = GaragePanel(&Garage_UI::Boxes))
         panel->ReInit(headIndex);
 }
 

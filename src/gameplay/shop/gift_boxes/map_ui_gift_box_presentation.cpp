@@ -1,10 +1,10 @@
 #include "gameplay/shop/gift_boxes/map_ui_gift_box_presentation.h"
 
 #include "engine/animation/animator.h"
-#include "engine/scene/find.h"
 #include "engine/ui/picture.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/game/game.h"
+#include "gameplay/garage/garage_ui.h"
 #include "gameplay/garage/panels/garage_ui_markers_controller.h"
 #include "gameplay/map/map_controller.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
@@ -45,7 +45,8 @@ Routine Map_UI_GiftBox_Presentation::ShowFor() {
     }
     co_await Seconds(kMarkersDelay);
     if (Game::currentGameScene == Game::Scenes::Garage) {
-        if (const Ref<Garage_UI_MarkersController> markers = FindComponent<Garage_UI_MarkersController>())
+        if (const Ref<Garage_UI_MarkersController> markers =
+                GaragePanel(&Garage_UI::MarkersController, Include::ActiveOnly))
             markers->ReInit();
     } else if (const Ref<Map_Controller> map = Map_Controller::Instance()) {
         map->RefreshMarkers();

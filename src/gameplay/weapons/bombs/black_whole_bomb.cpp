@@ -90,6 +90,7 @@ void BlackWhole_Bomb::CheckObjInRadius() {
          Physics::OverlapSphere(center, RadiusMagnetToBlackWhole, kCollected, kMostCollected)) {
         if (!collider)
             continue;
+        // A level's hole takes cars and pickups, the room's its targets and their pieces.
         if (arena::InLevel())
             CollectInLevel(*collider);
         else if (arena::InTestRoom())

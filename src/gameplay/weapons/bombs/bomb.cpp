@@ -26,10 +26,6 @@ constexpr float kShakeSeconds = 0.17f;
 constexpr float kShakeForEachForce = 1.f / 1500;
 constexpr float kNearest = 0.01f; // even a car on top of the bomb is this far from it
 
-bool IsInLevelScene() {
-    return Game::currentGameScene == Game::Scenes::Level || Game::currentGameScene == Game::Scenes::LevelTutorial;
-}
-
 } // namespace
 
 void Bomb::OnEnable() {
@@ -59,7 +55,7 @@ Routine Bomb::LifeTime_Dilaler() {
 }
 
 void Bomb::OnTriggerEnter(Collider& other) {
-    if (!_active || !IsInLevelScene())
+    if (!_active || !arena::InLevelScene())
         return;
     const int layer = other.node().Layer();
     if (layer == kEnemy || layer == kDestructible)
@@ -96,6 +92,8 @@ void Bomb::Blast() {
             continue;
         const float distance = std::max(Distance(node().Position(), collider->node().Position()), kNearest);
         const float dmg = FallOffDamage(Dmg, distance, RadiusCheck);
+        // The two grounds hold different things to hurt: a level its cars of every side and its props, the room its
+        // standing targets.
         if (arena::InTestRoom())
             BlastInTestRoom(collider->node(), dmg);
         else if (arena::InLevel())

@@ -3,7 +3,6 @@
 #include "engine/physics/rigid_body.h"
 #include "gameplay/cars/player/car_player.h"
 #include "gameplay/game/arena.h"
-#include "gameplay/game/game.h"
 #include "gameplay/garage/test_room/test_room_controller.h"
 #include "gameplay/level/level_controller.h"
 
@@ -85,7 +84,7 @@ void Dron::UpdateTargetPosition() {
 }
 
 void Dron::OnPhysicsStep() {
-    if (Game::currentState == Game::GameState::Garage || !Rigidbody_RB)
+    if (arena::InShowroom() || !Rigidbody_RB)
         return;
     if (!_active || !_targetToMove)
         return;
@@ -134,6 +133,8 @@ void Dron::GlideTo(Ref<Node> point) {
     node().SetPosition(Lerp(node().Position(), point->Position(), share));
 }
 
+// The two grounds differ here, not only in what they offer: a level's drone lets go of its target when none is near,
+// and waits for the enemies' generator first; the room's keeps aiming at the last until the room gives another.
 Routine Dron::CheckTarget() {
     if (arena::InLevel()) {
         co_await Until([] {

@@ -43,7 +43,7 @@ void Dron_Bombastik::OnDestroy() {
 }
 
 void Dron_Bombastik::SetTarget(Ref<Node> target, float dist) {
-    if (target && (arena::InLevel() || arena::InTestRoom())) {
+    if (target && arena::InArena()) {
         if (arena::InLevel())
             _isGoToDefPos = bool(target->Get<Car_Player>());
         _tmpTargetData = TargetData{target, dist, TargetData::Type::None, nullptr, nullptr};
@@ -62,22 +62,14 @@ void Dron_Bombastik::StartFlyToDefPos() {
     _targetToMove = home;
 }
 
-// In a level its own point on the car, in the room the drone stand.
-Ref<Node> Dron_Bombastik::HomePoint() const {
-    if (arena::InLevel())
-        return _playerDronPoint;
-    const Arena* arena = Arena::Current();
-    return arena ? arena->DronesHome() : nullptr;
-}
-
 Vec3 Dron_Bombastik::DropPoint(const Node& target) const {
     return target.Position() + target.Forward() * predictionDistance + _offsetPos;
 }
 
 void Dron_Bombastik::UpdateTargetPosition() {
     if (_isGoToDefPos) {
-        if (const Ref<Node> home = HomePoint())
-            _targetPos = home->Position();
+        if (_playerDronPoint) // its own point on the car, or the room's drone stand
+            _targetPos = _playerDronPoint->Position();
         return;
     }
     _targetPos = DropPoint(*_targetToMove);
@@ -134,12 +126,11 @@ bool Dron_Bombastik::IsApproaching() const {
 // the test stops.
 Routine Dron_Bombastik::Attack() {
     co_await NextFrame();
-    const bool inRoom = arena::InTestRoom();
-    if (!inRoom && !arena::InLevel())
+    if (!arena::InArena())
         co_return;
+    const bool inRoom = arena::InTestRoom();
     while (true) {
-        if (inRoom)
-            co_await PlayStarts();
+        co_await PlayStarts();
         co_await Until([this] { return _isHaveBomb; });
         _tmpTargetData = FindTarget();
         if (_tmpTargetData) {

@@ -35,7 +35,6 @@ private:
     Routine Attack();
     bool IsApproaching() const;
     Vec3 DropPoint(const Node& target) const;
-    Ref<Node> HomePoint() const;
 
     std::optional<TargetData> _tmpTargetData;
     float _timeToGenerateBomb = 5;

@@ -81,6 +81,7 @@ void Dron_Polymorph::MarkAsCopy(Node& copy) {
     }
 }
 
+// In a level the copy goes where the car is kept, once play runs; in the room onto a stand of its own.
 Routine Dron_Polymorph::Transform(int droneID, Action<> onFinished) {
     Ref<Node> parent;
     if (arena::InLevel()) {

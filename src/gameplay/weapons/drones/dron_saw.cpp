@@ -84,23 +84,20 @@ Routine Dron_Saw::Attack(TargetData target) {
 Routine Dron_Saw::CheckTarget() {
     co_await NextFrame();
     while (true) {
-        if (arena::InTestRoom())
-            co_await PlayStarts();
-        if (arena::InLevel() || arena::InTestRoom()) {
-            std::optional<TargetData> found = FindTarget();
-            // In a level only a live enemy is worth the trip.
-            if (found && arena::InLevel()) {
-                Ref<Car> car;
-                const Ref<Level_Controller> level = Level_Controller::Instance();
-                if (!level || !found->target ||
-                    !level->TryGetCarByInstanceID(found->target->InstanceId(), car, true, false, false))
-                    found.reset();
-                else
-                    found->car = car;
-            }
-            if (found)
-                co_await Attack(*found);
+        co_await PlayStarts();
+        std::optional<TargetData> found = FindTarget();
+        // In a level only a live enemy is worth the trip; the room offers only what stands.
+        if (found && arena::InLevel()) {
+            Ref<Car> car;
+            const Ref<Level_Controller> level = Level_Controller::Instance();
+            if (!level || !found->target ||
+                !level->TryGetCarByInstanceID(found->target->InstanceId(), car, true, false, false))
+                found.reset();
+            else
+                found->car = car;
         }
+        if (found)
+            co_await Attack(*found);
         co_await Seconds(TimeToNextCheck);
     }
 }

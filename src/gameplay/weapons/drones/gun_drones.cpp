@@ -71,15 +71,9 @@ bool Dron_Gunner::KeepsTarget() const {
     return _targetToAttack && _targetToAttack->IsActive();
 }
 
+// A reload's time into play, and every reload's time after, it takes the nearest target or lets go of the last.
 Routine Dron_Gunner::Retarget() {
-    if (arena::InLevel()) {
-        co_await Seconds(_timeReload);
-        while (true) {
-            SetTarget(FindTarget());
-            co_await Seconds(_timeReload);
-        }
-    }
-    while (arena::InTestRoom()) {
+    while (true) {
         co_await PlayStarts();
         co_await Seconds(_timeReload);
         SetTarget(FindTarget());

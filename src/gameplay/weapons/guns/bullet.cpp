@@ -75,6 +75,7 @@ void Bullet::OnCollisionEnter(const Collision& hit) {
     Strike(hit.OtherNode(), hit.Contacts.empty() ? node().Position() : hit.Contacts.front().Point);
 }
 
+// A level's cars and props, or the room's standing targets: each ground has its own things to hit.
 void Bullet::Strike(Node& other, Vec3 point) {
     if (arena::InLevel())
         HitInLevel(other);

@@ -8,7 +8,7 @@
 #include "gameplay/cars/player/car_player.h"
 #include "gameplay/config/equipment_config.h"
 #include "gameplay/config/game_constants.h"
-#include "gameplay/game/game.h"
+#include "gameplay/game/arena.h"
 #include "gameplay/level/enemy_generator.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/save/progress_cars.h"
@@ -22,10 +22,6 @@ namespace {
 constexpr float kSecondsToArmGuns = 3;
 constexpr float kSecondsOfRebuild = 1; // before and after it, while the turret sinks and rises
 constexpr float kNoDistance = 99999;
-
-bool IsInGarage() {
-    return Game::currentState == Game::GameState::Garage;
-}
 
 } // namespace
 
@@ -171,7 +167,7 @@ void Gun_RotatePlatform::ReInit() {
 }
 
 void Gun_RotatePlatform::ReInit(int carId) {
-    if (!IsInGarage()) {
+    if (!arena::InShowroom()) {
         ReInitGuns(carId);
         _isReInitingGuns = false;
         return;
@@ -193,7 +189,8 @@ Routine Gun_RotatePlatform::ReInit_Cor(int carId) {
 void Gun_RotatePlatform::ReInitGuns(int carId) {
     _haveGun = GunOnEnemy; // an enemy's guns are a part of its template
     Progress::Cars::Car* saved =
-        GunOnEnemy ? nullptr : (IsInGarage() ? Progress::cars().GetCarInfo(carId) : Progress::cars().GetCurrentCar());
+        GunOnEnemy ? nullptr
+                   : (arena::InShowroom() ? Progress::cars().GetCarInfo(carId) : Progress::cars().GetCurrentCar());
     if (saved) {
         Progress::Cars::Car::Slots& slots = saved->GetGuns();
         for (ConnectorClass& connector : Guns) {

@@ -1,8 +1,11 @@
 #include "content/levels/object_kinds.h"
+#include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
+#include "gameplay/weapons/traps/geysers.h"
 #include "gameplay/weapons/traps/hurt_by.h"
 #include "gameplay/weapons/traps/trap_explosion_damage.h"
 #include "gameplay/weapons/traps/trap_teeths.h"
+#include "gameplay/weapons/weapons_anim.h"
 #include "support/arena_test.h"
 
 namespace gm {
@@ -168,6 +171,20 @@ TEST_F(Station, JawsBiteAgainAfterTheyHaveSunk) {
     Car_Enemy& second = AddDummy({0, 0, 0});
     second.HP_StartPoints = second.HP_CurrentPoints = 1000;
     EXPECT_TRUE(RunUntil([&] { return Lost(second) == 20; }, 3));
+}
+
+// The grate's lamp flashes from the end of one eruption to the start of the next, and the next shut grate lights it
+// again.
+TEST_F(Station, AGeysersLampFlashesForAsLongAsItsGrateIsShut) {
+    Node& vent = Templates::Load("Traps/geyser").Instantiate({});
+    const Geyser& geyser = *vent.GetInChildren<Geyser>();
+    const Animator& lamp = *vent.FindDescendant("warning_lamp")->Get<Animator>();
+    for (int eruption = 0; eruption < 2; ++eruption) {
+        ASSERT_TRUE(RunUntil([&] { return lamp.GetBool(weapons_anim::kIsOn); }, geyser.TimeTurnOnGayser + 1));
+        const double lit = Time::Now();
+        ASSERT_TRUE(RunUntil([&] { return !lamp.GetBool(weapons_anim::kIsOn); }, geyser.TimeTurnOffGayser + 1));
+        EXPECT_NEAR(Time::Now() - lit, geyser.TimeTurnOffGayser, Time::Delta() * 1.5);
+    }
 }
 
 } // namespace

@@ -79,7 +79,7 @@ void BuildMagnet(Node& root) {
             charge.Play();
         } else {
             charge.Stop();
-            traps::Warn(lamp, magnet.TimeReloading);
+            traps::Warn(magnet, lamp, magnet.TimeReloading);
         }
     });
     OnEvent(magnet.Switched, models::PartOf(art, "magnet"), "pulse")
@@ -146,7 +146,7 @@ GeyserKind& BuildVent(Node& root, models::ModelFunction art, effects::Effect eru
         sound.SetActive(erupting);
         rumble.SetActive(!erupting);
         if (!erupting)
-            traps::Warn(lamp, geyser.TimeTurnOffGayser);
+            traps::Warn(geyser, lamp, geyser.TimeTurnOffGayser);
     });
     return geyser;
 }

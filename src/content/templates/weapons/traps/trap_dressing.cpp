@@ -88,13 +88,13 @@ Node& AddWarningLamp(Node& parent, Vec3 at) {
     return lamp;
 }
 
-void Warn(Node& lamp, float seconds) {
+void Warn(Component& trap, Node& lamp, float seconds) {
     const Ref<Animator> blink = lamp.Get<Animator>();
     blink->SetBool(weapons_anim::kIsOn, true);
-    GameFuncs::Instance().DoActionAfterTime(seconds, [blink] {
+    trap.StartRoutine(GameFuncs::DoActionAfterTime_Cor(Seconds(seconds), [blink] {
         if (blink)
             blink->SetBool(weapons_anim::kIsOn, false);
-    });
+    }));
 }
 
 OnCollisionDamage& AddContactDamage(Node& part, float damage, bool staying) {

@@ -33,14 +33,14 @@ TrapTrigger& AddTrapTrigger(Node& parent, std::string name, Trap& trap, const Tr
 
 // A lamp that flashes while "is_ON" is set, and the warning chirp with it. Returns its animator's node.
 Node& AddWarningLamp(Node& parent, Vec3 at);
-// Sets "is_ON" on the lamp for a while.
-void Warn(Node& lamp, float seconds);
+// Sets "is_ON" on the lamp for a while, timed by the trap that warns.
+void Warn(Component& trap, Node& lamp, float seconds);
 
 // Flashes the lamp for as long as the trap's `seconds` say, each time the event fires.
 template <class TrapKind>
 Node& WarnBefore(TrapKind& trap, Event<>& event, float TrapKind::* seconds, Node& parent, Vec3 at) {
     Node& lamp = AddWarningLamp(parent, at);
-    event.Add(&trap, [&trap, &lamp, seconds] { Warn(lamp, trap.*seconds); });
+    event.Add(&trap, [&trap, &lamp, seconds] { Warn(trap, lamp, trap.*seconds); });
     return lamp;
 }
 
