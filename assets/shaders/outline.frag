@@ -1,5 +1,4 @@
-// The ink of the outlines. Near the point kept in sight it gives way as see-through surfaces do, which the outlines of
-// one batch cannot tell apart.
+// The ink of the outlines. Those of see-through surfaces fade with them near the point kept in sight.
 #ifdef SEE_THROUGH
 #include "frame.glsl"
 #include "see_through.glsl"
@@ -9,9 +8,8 @@ in vec4 vInk;
 out vec4 oColor;
 
 void main() {
-#ifdef SEE_THROUGH
-    if (SeenThrough(vWorld))
-        discard;
-#endif
     oColor = vInk;
+#ifdef SEE_THROUGH
+    oColor *= 1.0 - GivenWay(vWorld); // always blended
+#endif
 }

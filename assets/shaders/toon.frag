@@ -44,8 +44,9 @@ vec3 AddSpots(vec3 color, vec3 albedo) {
 
 void main() {
 #ifdef SEE_THROUGH
-    if (SeenThrough(vWorld))
-        discard;
+    float kept = 1.0 - GivenWay(vWorld); // see-through surfaces are always drawn blended
+#else
+    const float kept = 1.0;
 #endif
 #ifdef MATTE
     float sunward = vSunward;
@@ -70,5 +71,5 @@ void main() {
 #ifdef SPOTS
     color = AddSpots(color, vColor.rgb * texel.rgb);
 #endif
-    Output(color, vColor.a * texel.a);
+    Output(color, vColor.a * texel.a * kept);
 }

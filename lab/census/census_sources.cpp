@@ -5,14 +5,16 @@
 // It lists every class declared at the top of a header under src/gameplay (the compiler keeps those that are
 // components), and every animator parameter or state that a class sets through a member of its own, as
 // `ShowAnimator->SetBool("is_ON", true)` inside `HUD_Revive::Show`. A name given by a constant of the file or of a
-// header it includes, by `AnimId(...)`, by a choice of two or by a short function is followed to its text, and an
-// animator reached through a choice, a node's own animator, a local variable, another class's instance or a helper of
-// the file to its member; a name worked out at run time is not listed.
+// header it includes or of a header of parameter names (one whose name ends in "_anim.h", as `garage_anim::kIsReady`),
+// by `AnimId(...)`, by a choice of two or by a short function is followed to its text, and an animator reached
+// through a choice, a node's own animator, a local variable, another class's instance or a helper of the file to its
+// member; a name worked out at run time is not listed.
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <regex>
@@ -84,21 +86,26 @@ std::vector<std::string> Matches(const std::string& text, const std::regex& patt
 class NamedTexts {
 public:
     explicit NamedTexts(const std::string& text) {
+        // A value is a text, the constants asset's hash, or a name of a header of names (`shop_anim::kIsOpen`).
         static const std::regex kConstant(
-            R"((\w+)(?: = |\{|\()(?:AnimatorHash\(|AnimId\(|Hash\()?("[^"]*"|GameConstants::instance\(\)\.\w+)[)}]*;)");
-        static const std::regex kList(R"((k\w+)\[\] = \{("[^"]*"(?:, "[^"]*")*)\};)");
+            R"((\w+)(?: = |\{|\()(?:AnimatorHash\(|AnimId\(|Hash\()?("[^"]*"|GameConstants::instance\(\)\.\w+|(?:\w+::)+k\w+)[)}]*;)");
+        static const std::regex kList(
+            R"((k\w+)\[\] = \{((?:"[^"]*"|(?:\w+::)+k\w+)(?:,\s*(?:"[^"]*"|(?:\w+::)+k\w+))*)\};)");
+        static const std::regex kElement(R"("[^"]*"|(?:\w+::)+k\w+)");
         static const std::regex kGetter(R"((\w+)\(\) \{\s*return (GameConstants::instance\(\)\.\w+|"[^"]*");)");
-        static const std::regex kQuoted(R"("[^"]*")");
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), kConstant); it != std::sregex_iterator(); ++it)
-            _texts[(*it)[1]] = {(*it)[2]};
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), kConstant); it != std::sregex_iterator(); ++it) {
+            const std::string value = (*it)[2];
+            if (value.substr(value.rfind(':') + 1) != (*it)[1]) // `kIsOn = anim::kIsOn` only says where it comes from
+                _texts[(*it)[1]] = {value};
+        }
         for (auto it = std::sregex_iterator(text.begin(), text.end(), kList); it != std::sregex_iterator(); ++it)
-            _texts[(*it)[1]] = Matches((*it)[2], kQuoted, 0);
+            _texts[(*it)[1]] = Matches((*it)[2], kElement, 0);
         for (auto it = std::sregex_iterator(text.begin(), text.end(), kGetter); it != std::sregex_iterator(); ++it)
             _texts[(*it)[1].str() + "()"] = {(*it)[2]};
     }
 
     // What a name written in a call stands for; nothing when it is worked out at run time.
-    Texts Of(std::string token) const {
+    Texts Of(std::string token, int depth = 0) const {
         static const std::regex kChoice(R"([\w.()!]+ \? (.+) : (.+))");
         static const std::regex kWrapped(R"((?:AnimId|Hash|AnimatorHash)\((.+)\))");
         static const std::regex kIndexed(R"((\w+)\[[^\]]*\])");
@@ -110,13 +117,23 @@ public:
             return both;
         }
         if (std::regex_match(token, match, kWrapped))
-            return Of(match[1]);
+            return Of(match[1], depth);
         if (token.starts_with("\"") || token.starts_with("GameConstants::"))
             return {token};
         if (std::regex_match(token, match, kIndexed) || std::regex_match(token, match, kQualified))
             token = match[1];
+        token = token.substr(token.rfind(':') + 1); // a header's names are written with their namespace
         const auto found = _texts.find(token);
-        return found == _texts.end() ? Texts{} : found->second;
+        if (found == _texts.end() || depth > 2)
+            return {};
+        Texts texts;
+        for (const std::string& value : found->second) {
+            if (value.starts_with("\"") || value.starts_with("GameConstants::"))
+                texts.push_back(value);
+            else
+                std::ranges::copy(Of(value, depth + 1), std::back_inserter(texts)); // a name of a header of names
+        }
+        return texts;
     }
 
 private:
@@ -339,6 +356,20 @@ std::string IncludedTexts(const std::vector<Source>& sources, const Source& sour
     return texts + ownText;
 }
 
+bool IsParameterNames(const Source& source) {
+    return source.Include.ends_with("_anim.h");
+}
+
+// The headers of parameter names, which any file may use.
+std::string ParameterNames(const std::vector<Source>& sources) {
+    std::string names;
+    for (const Source& source : sources) {
+        if (IsParameterNames(source))
+            names += source.Text;
+    }
+    return names;
+}
+
 // Classes that the rules' own code adds to a node, as a singleton made on first use or a part added at run time:
 // `Node::Create("_cheats").Add<GameCheats>()`. That code places them.
 void ListAdded(const Source& source, std::map<std::string, std::string>& added) {
@@ -356,8 +387,9 @@ std::string Census(const std::vector<Source>& sources) {
     }
     std::set<Drive> drives;
     std::map<std::string, std::string> added;
+    const std::string names = ParameterNames(sources);
     for (const Source& source : sources) {
-        FileDrives(source, IncludedTexts(sources, source), classes).List(drives);
+        FileDrives(source, names + IncludedTexts(sources, source), classes).List(drives);
         ListAdded(source, added);
     }
     const std::set<Member> members = DeclaredMembers(sources, classes);

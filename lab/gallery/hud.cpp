@@ -22,6 +22,7 @@
 #include "gameplay/save/progress_levels.h"
 #include "gameplay/save/progress_settings.h"
 #include "lab/driver/flat_level.h"
+#include "lab/driver/player_kit.h"
 #include "lab/gallery/exhibit.h"
 
 namespace gm::lab {
@@ -42,6 +43,8 @@ HUD_Controller& panel() {
 void Enter(Studio& studio, int controlType = ControlType::kStandard) {
     Splash_Controller::InitGame();
     Progress::settings().TypeControll = controlType;
+    // A car some way into the game, with a gun and a ram, as the results show it.
+    GivePlayerKit({.Car = Progress::game().CurrentCarId, .Tiers = 8, .Gun = 2, .Ram = 1});
     FlatLevel::Prepare();
     FlatLevel::SetMissions({{.MissionType = Missions_Level::Type::EmemyKilled, .TargetCount = 12},
                             {.MissionType = Missions_Level::Type::Ruby, .TargetCount = 300}});

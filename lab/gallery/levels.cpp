@@ -4,23 +4,24 @@
 #include "content/levels/object_placer.h"
 #include "content/levels/terrain.h"
 #include "content/models/scenery/catalogue.h"
+#include "content/scenes/proving_ground.h"
+#include "content/scenes/level/level_system.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/graphics.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/pipeline/render_scene.h"
-#include "gameplay/cars/civils/civil_generator.h"
 #include "gameplay/cars/player/car_player.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/debug/test_drive.h"
 #include "gameplay/game/game.h"
 #include "gameplay/game/scene_names.h"
 #include "gameplay/game/splash_controller.h"
-#include "gameplay/level/enemy_generator.h"
-#include "gameplay/level/level_controller.h"
 #include "gameplay/level/player_start_point.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
+#include "lab/driver/busy_fight.h"
 #include "lab/gallery/exhibit.h"
 
 namespace gm::lab {
@@ -74,9 +75,6 @@ void ShowFromAbove(Studio& studio) {
     }
 }
 
-// The level camera's pose, as the level's rig holds it.
-constexpr float kPitch = 50, kDistance = 24, kFieldOfView = 38;
-
 // Until the HUD exists, a test drive stands in for the level's flow: the car at the start, the camera above it.
 void DriveOn(Studio& studio, const std::string& name) {
     Scenes::Load(name);
@@ -84,25 +82,25 @@ void DriveOn(Studio& studio, const std::string& name) {
     Node& start = FindComponent<PlayerStartPoint>()->node();
     Node& root = start.Root();
     Node& rig = root.AddChild("camera_rig");
-    Node& eye = rig.AddChild("camera", Quat::Euler(kPitch, 0, 0) * Vec3::Back * kDistance);
-    eye.SetLocalEuler({kPitch, 0, 0});
+    // The level camera's pose, as the level's rig holds it.
+    const Quat down = Quat::Euler(level_camera::kPitch, 0, 0);
+    Node& eye =
+        rig.AddChild("camera", Vec3::Back * level_camera::kLookBehind + down * Vec3::Back * level_camera::kDistance);
+    eye.SetLocalEuler({level_camera::kPitch, 0, 0});
     eye.SetTag("MainCamera");
-    eye.Add<Camera>().FieldOfView = kFieldOfView;
+    eye.Add<Camera>().FieldOfView = level_camera::kFieldOfView;
 
-    Node& services = root.AddChild("test_drive", start.Position());
-    services.SetLocalRotation(start.Rotation());
-    auto& level = services.Add<Level_Controller>();
-    level.SetEnabled(false);
-    level.Enemy_Generator = services.Add<EnemyGenerator>();
-    level.Civil_Generator = services.Add<CivilGenerator>();
-    TestDrive& drive = services.Add<TestDrive>(level);
+    TestDrive& drive = proving_ground::AddTestDrive(root);
+    drive.node().SetPose(start.Position(), start.Rotation());
     drive.CameraRig = rig;
     studio.RunFrames(2); // the drive puts the car down as it starts
 }
 
-void PlayFrom(Studio& studio, const std::string& name, int stage) {
+void PlayFrom(Studio& studio, const std::string& name, int stage, const BusyFight::Setting* setting = nullptr) {
     const auto [pack, level] = PackAndLevel(name);
     Splash_Controller::InitGame();
+    if (setting)
+        BusyFight::Use(*setting);
     Progress::game().Tutorial_StateID = GameConstants::instance().TutorialStateMax;
     Progress::game().Tutorial_Cocoon_Cinematic_Compleate = true;
     if (auto* saved = Progress::levels().GetLevel(pack, level))
@@ -157,14 +155,15 @@ void ShowStages(Studio& studio) {
     }
 }
 
-// The car off the road, just beyond the first few trees as the camera sees it: they must give way and let it be seen.
-void ShowBehindTrees(Studio& studio) {
+// The car off the road, just beyond the first few trees and each landmark as the camera sees them: they must give way
+// and let it be seen, at the highest picture settings and at the lowest.
+void ShowBehindTrees(Studio& studio, const BusyFight::Setting& setting, std::string_view suffix) {
     constexpr float kBeyond = 2.5f; // units past the trunk, away from the camera
     constexpr int kTrees = 3;
     for (const std::string& name : levels::LevelNames()) {
         const levels::LevelFile level = levels::ReadLevelFile(levels::LevelFileOf(name));
         const levels::Terrain terrain(level);
-        PlayFrom(studio, name, 0);
+        PlayFrom(studio, name, 0, &setting);
         const Ref<Node> bodies = FindNode("bodies");
         RefList<Node> trees;
         for (const Ref<Node>& body : bodies ? bodies->Children() : RefList<Node>{}) {
@@ -174,13 +173,25 @@ void ShowBehindTrees(Studio& studio) {
         }
         for (int i = 0; i < std::min<int>(kTrees, std::ssize(trees)); ++i) {
             const Vec2 spot = trees[i]->Position().XZ() + Vec2{0, kBeyond};
-            ShotAt(studio, terrain, spot, fmt::format("levels/{}_behind_tree_{}", name, i + 1));
+            ShotAt(studio, terrain, spot, fmt::format("levels/{}_behind_tree_{}{}", name, i + 1, suffix));
+        }
+        // A landmark is tall: the car stands where its top hides it from the camera, looking down at 50 degrees.
+        const Ref<Node> landmarks = FindNode("landmarks");
+        for (const Ref<Node>& landmark : landmarks ? landmarks->Children() : RefList<Node>{}) {
+            const Ref<MeshRenderer> look = landmark->GetInChildren<MeshRenderer>();
+            const float height = look ? look->WorldBounds().Max.y - landmark->Position().y : 0;
+            const Vec2 spot = landmark->Position().XZ() + Vec2{0, kBeyond + height * 0.3f};
+            ShotAt(studio, terrain, spot, fmt::format("levels/{}_behind_{}{}", name, landmark->Name(), suffix));
         }
     }
 }
 
 const Registered<Exhibit> kAbove("levels/above", {ShowFromAbove, 1200, 1200});
-const Registered<Exhibit> kBehindTrees("levels/behind_trees", {ShowBehindTrees});
+const Registered<Exhibit> kBehindTrees("levels/behind_trees",
+                                       {[](Studio& studio) { ShowBehindTrees(studio, BusyFight::kHighest, ""); }});
+const Registered<Exhibit> kBehindTreesLowest("levels/behind_trees_lowest", {[](Studio& studio) {
+                                                 ShowBehindTrees(studio, BusyFight::kLowest, "_lowest");
+                                             }});
 const Registered<Exhibit> kInPlay("levels/play", {ShowInPlay});
 const Registered<Exhibit> kStages("levels/stages", {ShowStages});
 

@@ -5,10 +5,12 @@
 #include "gameplay/game/game.h"
 #include "gameplay/game/splash_controller.h"
 #include "gameplay/map/briefing/map_ui_brieffing.h"
+#include "gameplay/map/input/map_camera_rotator.h"
 #include "gameplay/map/map_controller.h"
 #include "gameplay/map/map_ui.h"
 #include "gameplay/map/panels/map_ui_categories.h"
 #include "gameplay/map/panels/map_ui_contet_unlocked.h"
+#include "gameplay/map/planet/map_planet.h"
 #include "gameplay/map/settings/map_ui_settings.h"
 #include "gameplay/save/progress_equipment.h"
 #include "gameplay/save/progress_game.h"
@@ -116,6 +118,16 @@ void ShowGiftBoxOnLevel(Studio& studio, std::string_view suffix) {
     levels.BoxOnLevel_Active = false;
 }
 
+// Each saucer that holds the road, beside the level it blocks, and the levels round it.
+void ShowSaucers(Studio& studio, std::string_view suffix) {
+    const Map_Planet& planet = *Map_Controller::Instance()->GetCurrentPlanet();
+    for (const Map_Planet::UFOLevelBlock& saucer : planet.UFOBlocksOnMap) {
+        FindComponent<MapCameraRotator>()->RotateToLevel(*planet.GetLevelByUFOBlockID(saucer.ID));
+        studio.RunSeconds(2.5f);
+        Photograph(studio, fmt::format("map/saucer_{}_{}", saucer.ID, suffix));
+    }
+}
+
 void ShowPanels(Studio& studio, std::string_view suffix) {
     ShowNewContent(studio, suffix);
     Map_UI& ui = *Map_Controller::Instance()->UI;
@@ -128,6 +140,7 @@ void ShowPanels(Studio& studio, std::string_view suffix) {
     Map_Controller::Instance()->OnLevelPress(1, 9);
     Photograph(studio, fmt::format("map/road_block_{}", suffix));
     ui.Brieffing->Hide();
+    ShowSaucers(studio, suffix);
     ui.Categories->CategoryPress(Map_CateroriesEnum::Types::locations);
     Photograph(studio, fmt::format("map/locations_{}", suffix));
     ui.Categories->CategoryPress(Map_CateroriesEnum::Types::none);

@@ -15,13 +15,12 @@
 #include "gameplay/shop/reward_unboxing_controller.h"
 #include "gameplay/tutorial/tutorial_garage.h"
 #include "gameplay/tutorial/tutorial_map.h"
+#include "gameplay/tutorial/tutorial_step.h"
 #include "lab/gallery/exhibit.h"
 
 namespace gm::lab {
 namespace {
 
-constexpr int kTutorialGadget = 6;
-constexpr int kTakeTheGift = 8;
 constexpr float kGiftWindowGone = 2.5f; // s: the window closes a second after the take, then slides away
 
 struct Run {
@@ -30,10 +29,16 @@ struct Run {
 
 // Each run starts on the map at a step that a relaunch resumes, and goes into the garage through the map's own button
 // as a player does, so that the garage opens as it would for them.
-constexpr Run kRuns[] = {{1, 4}, {5, 6}, {7, 13}, {14, 15}, {15, 22}};
+using namespace tutorial;
+constexpr Run kRuns[] = {{kCheckGarage, kBackToTheMap},
+                         {kFirstStage, kStartFirstStage},
+                         {kDailyBonus, kLeaveWithTheGift},
+                         {kSecondStage, kNewGadget},
+                         {kNewGadget, kExitGarage}};
 
-constexpr int kToTheGarage[] = {1, 9, 16}; // the map's steps that its garage button ends
-constexpr float kGarageLoads = 4;          // s, until its panels have come in
+constexpr int kToTheGarage[] = {kCheckGarage, kCloseDailyBonus,
+                                kGadgetAnnounced}; // the map's steps that its garage button ends
+constexpr float kGarageLoads = 4;                  // s, until its panels have come in
 
 void Begin(Studio& studio, const Run& run) {
     Splash_Controller::InitGame();
@@ -42,13 +47,13 @@ void Begin(Studio& studio, const Run& run) {
     game.RateUs_Shows = 1;
     game.Tutorial_StateID = Game::Instance().Tutorial_StateID = run.First;
     // The second stage of the first level is next at step 14, and won by the start at 15 that goes on to 16.
-    if (run.First >= 14) {
-        Progress::levels().GetLevel(1, 1)->StageCurrent = run.First == 14 ? 1 : 2;
+    if (run.First >= kSecondStage) {
+        Progress::levels().GetLevel(1, 1)->StageCurrent = run.First == kSecondStage ? 1 : 2;
         game.Stars = 3; // of the first stage
     }
     // The map announced the new gadget when it came back from the first stage.
-    if (run.First == 14)
-        Progress::gadgets().GetGadget(kTutorialGadget)->ContetUnlocked_Showed = true;
+    if (run.First == kSecondStage)
+        Progress::gadgets().GetGadget(kGadget)->ContetUnlocked_Showed = true;
     Game::LoadScene(Game::Scenes::Map, Game::GameState::Map);
     studio.RunSeconds(1.5f);
 }
@@ -95,32 +100,31 @@ void GoOn(Studio& studio, int step) {
         return;
     if (const Ref<Button> button = ButtonOf(*garage, step)) {
         button->Click();
-    } else if (step == 12) {
+    } else if (step == kTakeTheGift) {
         const Ref<RewardUnboxingController> presenter = RewardUnboxingController::Instance();
         for (int taps = 0; presenter && presenter->IsBusy() && taps < 20; ++taps) {
             presenter->TakeRewardPress(false);
             studio.RunSeconds(0.6f);
         }
-    } else if (step == 19) {
+    } else if (step == kSelectGadget) {
         const auto& gadgets = *Garage_Controller::Instance()->UI->Equipment->EquipmentsGadgets;
-        if (const Ref<Garage_UI_Equipment_But> gadget = gadgets.ButtonOf(kTutorialGadget))
+        if (const Ref<Garage_UI_Equipment_But> gadget = gadgets.ButtonOf(kGadget))
             gadget->But->Click();
         if (garage->CurrentStateID() == step)
             garage->OnEquipmentPress();
     }
 }
 
-constexpr int kFirstReward = 12; // the box is open and its first reward comes up
-constexpr float kRewardUp = 3;   // s, until the first reward and its button are shown
+constexpr float kRewardUp = 3; // s, until the first reward and its button are shown
 
 void ShowSteps(Studio& studio, std::string_view folder) {
     for (const Run& run : kRuns) {
         Begin(studio, run);
         for (int step = run.First; step <= run.Last; ++step) {
             const bool isMap = FindComponent<Tutorial_Map>() != nullptr;
-            const bool isAgain = step == 15 && run.Last > 16; // after the second stage
+            const bool isAgain = step == kNewGadget && run.Last > kGadgetAnnounced; // after the second stage
             studio.Shot(fmt::format("{}/{:02}_{}{}", folder, step, isMap ? "map" : "garage", isAgain ? "_won" : ""));
-            if (!isMap && step == kFirstReward) {
+            if (!isMap && step == kTakeTheGift) {
                 studio.RunSeconds(kRewardUp);
                 studio.Shot(fmt::format("{}/12_garage_reward", folder)); // with its name, its button and the hint
             }
@@ -128,7 +132,7 @@ void ShowSteps(Studio& studio, std::string_view folder) {
                 continue;
             GoOn(studio, step);
             const bool toTheGarage = isMap && std::ranges::find(kToTheGarage, step) != std::end(kToTheGarage);
-            studio.RunSeconds(toTheGarage ? kGarageLoads : isMap && step == kTakeTheGift ? kGiftWindowGone : 1);
+            studio.RunSeconds(toTheGarage ? kGarageLoads : isMap && step == kTakeDailyBonus ? kGiftWindowGone : 1);
             if (!isMap)
                 PassTheCardsTutorial(studio, folder);
         }

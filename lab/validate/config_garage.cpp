@@ -4,7 +4,9 @@
 #include "gameplay/config/equipment_config.h"
 #include "gameplay/config/gadgets_config.h"
 #include "gameplay/config/preloader_config.h"
+#include "gameplay/config/wired_items.h"
 #include "gameplay/game/game.h"
+#include "gameplay/tutorial/tutorial_step.h"
 #include "lab/validate/config_rules.h"
 
 namespace gm::lab {
@@ -14,9 +16,7 @@ using Car = CarsData::Car;
 using Unlock = Car::CarUnlockType;
 using Effect = CarsUpgrades::Type;
 
-constexpr int kStarterCar = 0;
 constexpr int kStartingRubies = 100;
-constexpr int kTutorialGadget = 6;
 constexpr int kTutorialStars = 2;
 
 // The rules name these cars by id.
@@ -45,7 +45,7 @@ Pool::Enemy BossThatFrees(const Car& car) {
 void CheckHowCarsAreObtained(Session&) {
     const auto& cars = CarsData::Instance().Cars;
     RequireUnique(cars, &Car::ID, "Cars");
-    const Car* starter = FindCar(kStarterCar);
+    const Car* starter = FindCar(wired::kStarterCar);
     Require(starter && !starter->ComingSoon && starter->UnlockType <= Unlock::ByStars &&
                 starter->NeedStarsToUnlock == 0,
             "car 0 must be free from the start");
@@ -110,12 +110,12 @@ bool NewPlayerCanPay(const Prices& price) {
 }
 
 void CheckTutorialPurchases(Session&) {
-    if (const auto* line = CarsUpgrades::instance().GetCarUpgrades(kStarterCar)) {
+    if (const auto* line = CarsUpgrades::instance().GetCarUpgrades(wired::kStarterCar)) {
         Require(NewPlayerCanPay(line->GetUpgradePrices(0)), "a new player cannot pay the starter's first tier");
         Require(std::ranges::count(line->GetUpgrade(0), Effect::GadgetSlotUnlock) > 0,
                 "the starter's first tier must open a gadget slot");
     }
-    if (const auto* gadget = Gadgets_Config::Instance().GetGadgetByID(kTutorialGadget)) {
+    if (const auto* gadget = Gadgets_Config::Instance().GetGadgetByID(tutorial::kGadget)) {
         const Prices* price = gadget->GetUpgradeByLevel(0);
         Require(price && NewPlayerCanPay(*price) && gadget->NeedStarsToUnlock <= kTutorialStars,
                 "a new player cannot buy the tutorial's gadget");

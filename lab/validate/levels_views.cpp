@@ -3,6 +3,7 @@
 
 #include "content/levels/terrain.h"
 #include "content/models/scenery/catalogue.h"
+#include "content/scenes/level/level_system.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
 #include "lab/validate/level_files.h"
@@ -11,8 +12,9 @@
 namespace gm::lab {
 namespace {
 
-// What the level camera sees around a car, in units: across, behind and ahead.
-constexpr float kViewHalfWidth = 15, kViewBehind = 7, kViewAhead = 15;
+// What the level camera sees around a car, in units: across, behind and ahead. Its picture ends 13 units ahead; a
+// building or a landmark whose middle stands up to 2 units beyond shows its near side.
+constexpr float kViewHalfWidth = 15, kViewBehind = 10, kViewAhead = 15;
 constexpr float kViewsApart = 12; // along each road
 
 bool IsLandmark(const Node& node) {
@@ -59,7 +61,10 @@ void CheckLandmarksInView(Session& session) {
 }
 
 // Seen from the level camera, high behind the car, nothing may stand between it and a car on the road.
-constexpr float kCameraBack = 15.4f, kCameraUp = 18.4f, kCarTop = 1.2f;
+const float kCameraBack =
+    level_camera::kLookBehind + level_camera::kDistance * std::cos(level_camera::kPitch * kDegToRad);
+const float kCameraUp = level_camera::kDistance * std::sin(level_camera::kPitch * kDegToRad);
+constexpr float kCarTop = 1.2f;
 
 struct Obstacle {
     Vec2 At;

@@ -4,6 +4,8 @@
 #include "content/scenes/map/level_badge.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/widget.h"
 #include "gameplay/map/input/map_click_manager.h"
 #include "gameplay/map/map_test.h"
@@ -41,6 +43,32 @@ TEST_F(MapBadges, TheFarSideIsHiddenAndCannotBeTapped) {
     EXPECT_GT(near, 0);
     EXPECT_GT(far, 0);
     EXPECT_GT(FacingCamera(BadgeOf(*planet().GetLevel_ItemByPackAndLevel(1, 1)).Position()), 0.9f);
+}
+
+// Turned to the level that a saucer holds, the map shows every badge in view clear of the saucer.
+TEST_F(MapBadges, NoSaucerHidesALevelsBadge) {
+    OpenMap();
+    const Camera& eye = *Camera::Main();
+    const auto onScreen = [&eye](Vec3 point) {
+        const Vec3 seen = eye.WorldToScreen(point);
+        return Vec2{seen.x, seen.y};
+    };
+    ASSERT_FALSE(planet().UFOBlocksOnMap.empty());
+    for (const Map_Planet::UFOLevelBlock& saucer : planet().UFOBlocksOnMap) {
+        planet().FastRotateTo(*planet().GetLevelByUFOBlockID(saucer.ID));
+        RunSeconds(0.2f);
+        const Bounds body = saucer.UFOAnimationObj->FindChild("look/art")->Get<MeshRenderer>()->WorldBounds();
+        // Half its box's span: more than its round body covers, by about what a badge's edge adds.
+        const float reach = Distance(onScreen(body.Min), onScreen(body.Max)) / 2;
+        const Vec2 middle = onScreen(body.Center());
+        for (const Ref<Map_Level_Item>& item : planet().Levels) {
+            const Node& badge = BadgeOf(*item);
+            if (badge.Get<WidgetGroup>()->Alpha > 0.5f) {
+                EXPECT_GT(Distance(onScreen(badge.Position()), middle), reach + 15)
+                    << "saucer " << saucer.ID << " over " << item->node().Name();
+            }
+        }
+    }
 }
 
 // A slot for each stage, lit for each star won; `shown` and `lit` are how many.

@@ -1,6 +1,7 @@
 #include "content/levels/scenery_placer.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -14,7 +15,40 @@ using models::scenery::Body;
 using models::scenery::Piece;
 
 constexpr float kWallTop = 3; // higher boxes add nothing to what a car meets
-constexpr Vec3 kTrunk{0.5f, 2, 0.5f};
+constexpr float kTrunkRadius = 0.28f, kTrunkTop = 2;
+
+constexpr float kCarReach = 1.6f; // units up from the ground: what a car can touch
+constexpr float kSunk = 0.3f;     // below the foot, so that no car finds a lip to climb on sloping ground
+
+// The outline that a car meets: what the model holds within its reach, seen from above. Eaves, sails and canopies
+// overhang it out of a car's way, and a round thing stays round.
+std::vector<Vec2> OutlineAtCarHeight(const models::Model& model) {
+    const MeshPtr& mesh = model.mesh();
+    std::vector<Vec2> low;
+    for (const Vertex& vertex : mesh->Vertices) {
+        if (vertex.Position.y < kCarReach)
+            low.push_back(vertex.Position.XZ());
+    }
+    return ConvexHull(std::move(low));
+}
+
+// An upright prism on the outline, from below the foot up to a wall's height.
+CollisionMesh FootprintOf(const Piece& piece, float scale) {
+    static std::map<const Piece*, std::vector<Vec2>> outlines;
+    const models::Model& model = models::scenery::ModelOf(piece);
+    auto found = outlines.find(&piece);
+    if (found == outlines.end())
+        found = outlines.emplace(&piece, OutlineAtCarHeight(model)).first;
+    const std::vector<Vec2>& rim = found->second;
+    const float top = std::min(model.bounds().Max.y, kWallTop / scale), bottom = -kSunk / scale;
+    CollisionMesh prism;
+    const auto at = [&](size_t i, float height) { return Vec3{rim[i % rim.size()].x, height, rim[i % rim.size()].y}; };
+    for (size_t i = 0; i < rim.size(); ++i)
+        prism.AddQuad(at(i, bottom), at(i + 1, bottom), at(i + 1, top), at(i, top));
+    for (size_t i = 1; i + 1 < rim.size(); ++i)
+        prism.AddTriangle(at(0, top), at(i, top), at(i + 1, top));
+    return prism;
+}
 
 std::string PieceNames() {
     std::string names;
@@ -88,13 +122,12 @@ void AddBody(Node& node, const Piece& piece, float scale) {
     body.SetLayer(Layers::kWall);
     body.SetTag(Tags::kStaticObject);
     if (piece.Stops == Body::Trunk) {
-        body.Add<BoxCollider>(kTrunk, Vec3::Up * (kTrunk.y / 2));
+        // Round, so that a car pressed against it slides off to whichever side it steers.
+        const float height = kTrunkTop + kSunk + kTrunkRadius;
+        body.Add<CapsuleCollider>(kTrunkRadius, height, Vec3::Up * (height / 2 - kSunk - kTrunkRadius));
         return;
     }
-    const Bounds bounds = models::scenery::ModelOf(piece).bounds();
-    const float top = std::min(bounds.Max.y, kWallTop / scale);
-    const Vec3 size{bounds.Size().x * 0.9f, top, bounds.Size().z * 0.9f};
-    body.Add<BoxCollider>(size, Vec3{bounds.Center().x, top / 2, bounds.Center().z});
+    body.Add<MeshCollider>(FootprintOf(piece, scale), MeshCollider::Fit::Hull);
 }
 
 const MaterialPtr& SeeThroughScenery() {

@@ -9,7 +9,7 @@ namespace gm::levels {
 // The piece of the scenery set that a file names, or StartupError naming the file and the place.
 const models::scenery::Piece& PieceFor(const LevelFile& level, std::string_view name, int line, std::string_view path);
 
-// What stops cars at a piece standing at a node: a box on the wall layer, or nothing.
+// What stops cars at a piece standing at a node: a body on the wall layer in the shape a car meets, or nothing.
 void AddBody(Node& node, const models::scenery::Piece& piece, float scale);
 
 // The landmarks and the scenery placed by hand, each its own node; they keep scattered things away.

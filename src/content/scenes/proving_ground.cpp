@@ -165,7 +165,10 @@ void RegisterScene() {
 TestDrive& AddServices(Node& parent) {
     AddPool(parent);
     AddSun(parent, "Directional Light", {50, 35, 0});
+    return AddTestDrive(parent);
+}
 
+TestDrive& AddTestDrive(Node& parent) {
     Node& services = parent.AddChild("test_drive");
     auto& level = services.Add<Level_Controller>();
     level.SetEnabled(false);

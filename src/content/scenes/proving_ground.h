@@ -14,6 +14,8 @@ void RegisterScene();
 
 // All that a car expects of a level: a pool, the main light, the generators and a controller.
 TestDrive& AddServices(Node& parent);
+// Only the disabled controller, the generators and the drive, for a scene that has the rest, such as a level's own.
+TestDrive& AddTestDrive(Node& parent);
 // A square of level ground at y = 0, made of many triangles like a level's.
 Node& AddGround(Node& parent, float side);
 // `foot` is the middle of its underside.

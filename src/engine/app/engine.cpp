@@ -125,14 +125,21 @@ void Engine::PhysicsSteps() {
 void Engine::EndFrame() {
     Services& s = *_services;
     s.Nodes.DestroyDue();
-    const bool loaded = s.Loader.CarryOutDue();
+    // The scenes that a load replaces are freed before it builds: the map's planet and a level's scenery are each
+    // tens of MiB, and both at once were the session's peak.
+    const bool loaded = s.Loader.CarryOutDue([&s] {
+        s.Routines.Sweep();
+        s.Nodes.FreeDestroyed();
+    });
     s.Nodes.RunStarts(); // so that nothing is drawn before it has started
     s.Animation.PoseNewcomers();
     s.Widgets.UpdateLayout();
     s.Routines.Sweep();
     s.Nodes.FreeDestroyed();
-    if (loaded)
+    if (loaded) {
         s.Loader.Settled.Fire();
+        s.Drawing.ForgetUnused();
+    }
     s.Sounds.Update();
     RethrowStartupError();
 }

@@ -2,6 +2,8 @@
 
 #include "engine/math/mat4.h"
 
+#include <vector>
+
 namespace gm {
 
 struct Ray {
@@ -37,5 +39,8 @@ struct Bounds {
 
     Bounds Transformed(const Mat4& matrix) const;
 };
+
+// The smallest convex outline round the points, its corners in order; points along its sides are left out.
+std::vector<Vec2> ConvexHull(std::vector<Vec2> points);
 
 } // namespace gm

@@ -35,23 +35,14 @@ CollisionMesh TrianglesOf(const Geometry& geometry) {
     return Prism(geometry.Center, rim, std::max(geometry.Size.y, 2 * geometry.Radius));
 }
 
-// Andrew's monotone chain, on x and z.
-Source::Footprint FootprintOf(std::vector<Vec3> points) {
+Source::Footprint FootprintOf(const std::vector<Vec3>& points) {
     const auto [lowest, highest] = std::ranges::minmax(points, {}, &Vec3::y);
-    std::ranges::sort(points, {}, [](Vec3 point) { return std::pair(point.x, point.z); });
-
+    std::vector<Vec2> plan;
+    for (Vec3 point : points)
+        plan.push_back(point.XZ());
     std::vector<Vec3> rim;
-    for (int half = 0; half < 2; ++half) {
-        const size_t start = rim.size();
-        for (Vec3 point : points) {
-            while (rim.size() >= start + 2 &&
-                   Cross((rim.back() - rim[rim.size() - 2]).XZ(), (point - rim.back()).XZ()) <= 0)
-                rim.pop_back();
-            rim.push_back(point);
-        }
-        rim.pop_back();
-        std::ranges::reverse(points);
-    }
+    for (Vec2 corner : ConvexHull(std::move(plan)))
+        rim.push_back({corner.x, lowest.y, corner.y});
     return {std::move(rim), lowest.y, highest.y};
 }
 
@@ -85,7 +76,7 @@ void AddCollider(Source& source, const Collider& collider, bool isGround) {
     }
     source.ObstacleCorners.insert(source.ObstacleCorners.end(), corners.begin(), corners.end());
     if (isConvex)
-        source.Footprints.push_back(FootprintOf(std::move(corners)));
+        source.Footprints.push_back(FootprintOf(corners));
 }
 
 void Gather(Source& source, const Node& node, const NavMeshSettings& settings) {

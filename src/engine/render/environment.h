@@ -53,7 +53,7 @@ struct Atmosphere {
     float ShadowDistance = 55;  // ahead of the camera; the less, the sharper the shadows
     float OutlineWidth = 2.3f;  // of a vertex with Outline 1, in pixels of a picture 720 high
     float OutlineDistance = 24; // beyond this, outlines grow thinner
-    // Surfaces whose material is SeeThrough are stippled away where they stand between the eye and this point, within
+    // Surfaces whose material is SeeThrough fade to a ghost where they stand between the eye and this point, within
     // this radius of it (narrowing toward the eye), so that scenery never hides what the camera follows. 0: no point.
     Vec3 KeptInSight;
     float KeptInSightRadius = 0;

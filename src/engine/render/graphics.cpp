@@ -275,6 +275,11 @@ Image Graphics::Capture() {
     return image;
 }
 
+void Graphics::ForgetUnused() {
+    if (Window::Current().CanDraw())
+        gpu::ForgetProgramsUnusedThisRound();
+}
+
 void Graphics::WaitUntilDrawn() {
     if (Window::Current().CanDraw())
         glFinish();

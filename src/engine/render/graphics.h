@@ -26,6 +26,8 @@ public:
     // Returns when all drawing is really done. For timing it.
     void WaitUntilDrawn();
     RenderStats LastFrame() const { return _lastFrame; }
+    // After a change of scene: lets go of the programs that the scene just left did not draw with.
+    void ForgetUnused();
 
 private:
     struct Pipeline;

@@ -32,7 +32,7 @@ std::vector<SceneLoader::Pending> SceneLoader::TakeDue() {
     return due;
 }
 
-bool SceneLoader::CarryOutDue() {
+bool SceneLoader::CarryOutDue(const std::function<void()>& freeRemoved) {
     World& world = World::Current();
     RefList<Node> built;
     for (const Pending& request : TakeDue()) {
@@ -40,8 +40,11 @@ bool SceneLoader::CarryOutDue() {
             world.RemoveScene(request.Name);
             continue;
         }
-        if (request.What == Change::LoadSingle)
+        if (request.What == Change::LoadSingle) {
             world.RemoveAllScenes();
+            if (freeRemoved)
+                freeRemoved();
+        }
         Node& root = world.AddDormantScene(request.Name);
         built.emplace_back(root);
         Guarded("the scene " + request.Name, [&] { Builders.at(request.Name)(root); });

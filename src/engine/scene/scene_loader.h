@@ -3,6 +3,7 @@
 #include "engine/core/global.h"
 #include "engine/scene/scenes.h"
 
+#include <functional>
 #include <map>
 
 namespace gm {
@@ -13,8 +14,9 @@ public:
     enum class Change { LoadSingle, LoadAdditive, Unload };
 
     SceneLoad Request(std::string_view name, Change change, int framesToWait);
-    // True when it built a scene.
-    bool CarryOutDue();
+    // True when it built a scene. `freeRemoved` runs once the scenes that a single load replaces are destroyed and
+    // before the new one is built, so that the two need not be held at once.
+    bool CarryOutDue(const std::function<void()>& freeRemoved = {});
 
     std::map<std::string, Builder, std::less<>> Builders;
     Event<const std::string&> Loaded;

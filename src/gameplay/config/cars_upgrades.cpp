@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "gameplay/config/lookup.h"
-#include "gameplay/save/progress_game.h"
+#include "gameplay/save/purse.h"
 
 namespace gm {
 
@@ -21,10 +21,7 @@ Prices CarsUpgrades::Car::GetUpgradePrices(int level) const {
 }
 
 bool CarsUpgrades::Car::IsEnoughResources(int level) const {
-    const Progress::Game& held = Progress::game();
-    const Prices price = GetUpgradePrices(level);
-    return held.Currency >= price.Ruby && held.Alloy >= price.Alloy && held.Chems >= price.Chems &&
-           held.Electronics >= price.Electronics && held.Energycell >= price.Energycell;
+    return CanAfford(Progress::game(), GetUpgradePrices(level));
 }
 
 int CarsUpgrades::Car::GetCountUpgradesByType(Type type) const {

@@ -11,6 +11,7 @@
 #include "gameplay/save/progress_levels.h"
 #include "gameplay/save/progress_premium_shop.h"
 #include "gameplay/save/progress_weekly_mission.h"
+#include "gameplay/save/purse.h"
 #include "gameplay/tutorial/map_cinema_marker.h"
 
 namespace gm::cheats {
@@ -26,9 +27,9 @@ constexpr int kManyKeys = 999;
 constexpr int kSkippedTutorialStep = 99;
 
 void AddToResources(int amount) {
-    Progress::Game& game = Progress::game();
-    for (int* resource : {&game.Alloy, &game.Chems, &game.Electronics, &game.Energycell})
-        *resource += amount;
+    for (const Coin& coin : kCoins)
+        if (coin.Type != PremiumShopConfig::ResourcesTypes::Ruby)
+            Progress::game().*coin.Held += amount;
 }
 
 void OpenLevel(SavedLevel& level, int stage) {

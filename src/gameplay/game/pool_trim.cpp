@@ -5,6 +5,7 @@
 #include "gameplay/cars/enemies/car_boss.h"
 #include "gameplay/config/equipment_config.h"
 #include "gameplay/config/levels_config.h"
+#include "gameplay/config/wired_items.h"
 #include "gameplay/debug/test_drive.h"
 #include "gameplay/level/objects/object_move_to_destroy.h"
 #include "gameplay/save/progress_cars.h"
@@ -14,8 +15,6 @@
 
 namespace gm {
 namespace {
-
-constexpr int kBomberDrone = 2;
 
 struct Needs {
     std::set<Pool::Bomb> Bombs;
@@ -30,7 +29,7 @@ void AddNeedsOfPlayer(Needs& needs) {
         needs.Bombs.insert(bomb->type);
     if (needs.Bombs.contains(Pool::Bomb::cluster_bomb6))
         needs.Bombs.insert(Pool::Bomb::frag_bomb8);
-    if (car->GetDroneByID(kBomberDrone))
+    if (car->GetDroneByID(wired::kBomberDrone))
         needs.Bombs.insert(Pool::Bomb::Bomb_ForDroneBombastik);
 }
 

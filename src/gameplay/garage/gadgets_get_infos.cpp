@@ -4,6 +4,7 @@
 #include "gameplay/config/gadgets_config.h"
 #include "gameplay/game/persistent_instance.h"
 #include "gameplay/save/progress_equipment.h"
+#include "gameplay/save/purse.h"
 
 namespace gm {
 namespace {
@@ -125,29 +126,29 @@ const Prices* Gadgets_GetInfos::GetBuyPrice(Types type, int id) const {
     }
 }
 
-int Gadgets_GetInfos::GetPrice_Ruby(Types type, int id) const {
+Prices Gadgets_GetInfos::BuyPrice(Types type, int id) const {
     const Prices* price = GetBuyPrice(type, id);
-    return price != nullptr ? price->Ruby : 0;
+    return price != nullptr ? *price : Free();
+}
+
+int Gadgets_GetInfos::GetPrice_Ruby(Types type, int id) const {
+    return BuyPrice(type, id).Ruby;
 }
 
 int Gadgets_GetInfos::GetPrice_Alloy(Types type, int id) const {
-    const Prices* price = GetBuyPrice(type, id);
-    return price != nullptr ? price->Alloy : 0;
+    return BuyPrice(type, id).Alloy;
 }
 
 int Gadgets_GetInfos::GetPrice_Chems(Types type, int id) const {
-    const Prices* price = GetBuyPrice(type, id);
-    return price != nullptr ? price->Chems : 0;
+    return BuyPrice(type, id).Chems;
 }
 
 int Gadgets_GetInfos::GetPrice_Energycell(Types type, int id) const {
-    const Prices* price = GetBuyPrice(type, id);
-    return price != nullptr ? price->Energycell : 0;
+    return BuyPrice(type, id).Energycell;
 }
 
 int Gadgets_GetInfos::GetPrice_Electronics(Types type, int id) const {
-    const Prices* price = GetBuyPrice(type, id);
-    return price != nullptr ? price->Electronics : 0;
+    return BuyPrice(type, id).Electronics;
 }
 
 bool Gadgets_GetInfos::GetLocked(Types type, int id) const {

@@ -33,6 +33,8 @@ public:
     int GetPrice_Electronics(Types type, int id) const;
     // The buy price, or null for an unknown item or another kind.
     const Prices* GetBuyPrice(Types type, int id) const;
+    // The buy price, free for an unknown item or another kind.
+    Prices BuyPrice(Types type, int id) const;
 
     bool GetLocked(Types type, int id) const;
     bool GetBuyed(Types type, int id) const;

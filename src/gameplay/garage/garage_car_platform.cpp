@@ -11,6 +11,7 @@
 #include "gameplay/cars/wheels/car_wheels_art_controller.h"
 #include "gameplay/config/cars_data.h"
 #include "gameplay/config/game_constants.h"
+#include "gameplay/config/wired_items.h"
 #include "gameplay/garage/equipment/garage_equipment_display.h"
 #include "gameplay/garage/garage_controller.h"
 #include "gameplay/garage/garage_rotate_obj_with_touch.h"
@@ -23,9 +24,6 @@
 
 namespace gm {
 namespace {
-
-constexpr int kGunCarId = 4;    // fires its main gun instead of biting
-constexpr int kWheelCarId = 10; // spins its third wheel
 
 int IsOn() {
     return GameConstants::instance().AnimatorParam_IsOn;
@@ -144,7 +142,7 @@ Routine Garage_CarPlatform::CarIdleLoop() {
             co_await NextFrame();
             continue;
         }
-        if (_currentCarID == kWheelCarId) {
+        if (_currentCarID == wired::kWheelCar) {
             if (CarPlayer->WheelsArt && CarPlayer->WheelsArt->Wheel3)
                 CarPlayer->WheelsArt->Wheel3->Rotate(Vec3{10, 0, 0});
             co_await NextFrame();
@@ -153,7 +151,7 @@ Routine Garage_CarPlatform::CarIdleLoop() {
         co_await Seconds(Random().Range(3.f, 5.f));
         if (!CarPlayer)
             continue;
-        if (_currentCarID == kGunCarId && CarPlayer->mainGunAnimator) {
+        if (_currentCarID == wired::kGunCar && CarPlayer->mainGunAnimator) {
             CarPlayer->mainGunAnimator->SetTrigger("is_ATTACK");
             co_await Seconds(1);
             if (CarPlayer && CarPlayer->mainGunAnimator)

@@ -2,7 +2,7 @@
 
 #include "gameplay/config/cars_data.h"
 #include "gameplay/save/progress_cars.h"
-#include "gameplay/save/progress_game.h"
+#include "gameplay/save/purse.h"
 
 namespace gm::tier_upgrade {
 namespace {
@@ -100,12 +100,7 @@ bool PayNextTier(int carId, bool& paidWithCards) {
 }
 
 void PayPrice(const Prices& price) {
-    Progress::Game& held = Progress::game();
-    held.Currency -= price.Ruby;
-    held.Alloy -= price.Alloy;
-    held.Chems -= price.Chems;
-    held.Electronics -= price.Electronics;
-    held.Energycell -= price.Energycell;
+    Pay(Progress::game(), price);
 }
 
 void ApplyNextTier(int carId) {

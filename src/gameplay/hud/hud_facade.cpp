@@ -1,5 +1,7 @@
 #include "gameplay/hud/hud_facade.h"
 
+#include "gameplay/hud/hud_current_car_icon.h"
+
 #include "engine/ui/canvas.h"
 #include "gameplay/cars/player/car_player.h"
 #include "gameplay/game/game.h"
@@ -55,6 +57,11 @@ void HUD_Facade::Init(Ref<Car_Player> player, Action<> startLevel) {
 }
 
 void HUD_Facade::StartLevel() {
+    // The results show the car as it sets out, its gun up: by the end it may lie in pieces.
+    if (const Ref<Level_Controller> level = Level_Controller::Instance(); level && level->Player) {
+        for (const Ref<HUD_CurrentCarIcon>& icon : node().GetAllInChildren<HUD_CurrentCarIcon>(Include::Inactive))
+            icon->Photograph(level->Player->node());
+    }
     HUD->Show();
     TextMissionTime_Obj->SetActive(false);
     _timerTicks = true;

@@ -14,6 +14,7 @@
 #include "gameplay/map/settings/map_ui_settings_sound_music.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_settings.h"
+#include "gameplay/tutorial/tutorial_step.h"
 
 namespace gm {
 
@@ -52,7 +53,7 @@ void HUD_Pause_v2::Show() {
     SoundMusic->Init();
     Quality->Init();
 
-    const bool isInTutorial = Progress::game().Tutorial_StateID < GameConstants::instance().TutorialStateMax;
+    const bool isInTutorial = !tutorial::IsOver();
     RetreateBut->node().SetActive(!isInTutorial && !Level_Controller::Instance()->isTutorialLevel);
     _activeControlls = Progress::settings().TypeControll;
 }

@@ -31,15 +31,13 @@
 #include "gameplay/shop/reward_unboxing_controller.h"
 #include "gameplay/shop/ui_top_pane.h"
 #include "gameplay/tutorial/tutorial_map_cinematic.h"
+#include "gameplay/tutorial/tutorial_step.h"
 
 namespace gm {
 namespace {
 
 using Types = Map_CateroriesEnum::Types;
 
-bool IsTutorialDone() {
-    return Progress::game().Tutorial_StateID >= GameConstants::instance().TutorialStateMax;
-}
 
 } // namespace
 
@@ -189,7 +187,7 @@ void Map_Controller::Init_Part2() {
     const Progress::Levels::PackClass::LevelClass* record = Progress::levels().GetLevel(pack, level);
     if (record && record->LevelNextAnim)
         StartRoutine(NextLevel_Animation(pack, level));
-    if (record && IsTutorialDone() && record->StageNextAnim)
+    if (record && tutorial::IsOver() && record->StageNextAnim)
         OnLevelPress(pack, level);
     if (Progress::levels().BoxOnLevel_AnimationNeedShow) {
         Progress::levels().BoxOnLevel_AnimationNeedShow = false;

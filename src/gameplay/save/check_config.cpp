@@ -9,6 +9,7 @@
 #include "gameplay/config/game_constants.h"
 #include "gameplay/config/rocket_parts_config.h"
 #include "gameplay/config/weekly_missions_config.h"
+#include "gameplay/config/wired_items.h"
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_equipment.h"
 #include "gameplay/save/progress_game.h"
@@ -18,7 +19,6 @@
 namespace gm {
 namespace {
 
-constexpr int kStarterCar = 0;
 constexpr int kStarterBomb = 1;
 
 int ClampIndex(int index, std::size_t count) {
@@ -33,7 +33,7 @@ const CarsData::Car* FindConfiguredCar(int id) {
 
 // An entry that this version has no car for is left as it is: a later version may know it again.
 void FitCars(Progress::Game& game) {
-    Progress::cars().GetCarInfo(kStarterCar)->Buyed = true;
+    Progress::cars().GetCarInfo(wired::kStarterCar)->Buyed = true;
     for (Progress::Cars::Car& car : Progress::cars().List) {
         const CarsData::Car* configured = FindConfiguredCar(car.ID);
         if (!configured)
@@ -44,7 +44,7 @@ void FitCars(Progress::Game& game) {
         car.GetGuns().Truncate(configured->TurretsSlotsNum);
     }
     if (!FindConfiguredCar(game.CurrentCarId))
-        game.CurrentCarId = kStarterCar;
+        game.CurrentCarId = wired::kStarterCar;
 }
 
 void GiveStarterBomb() {

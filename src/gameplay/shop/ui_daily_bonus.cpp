@@ -21,6 +21,7 @@
 #include "gameplay/shop/daily_bonus/daily_bonus_rules.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
 #include "gameplay/shop/ui_top_pane.h"
+#include "gameplay/tutorial/tutorial_step.h"
 
 namespace gm {
 
@@ -180,7 +181,7 @@ void UI_DailyBonus::Hide(bool changeState) {
 
 // The tutorial keeps the window open until its own step closes it.
 void UI_DailyBonus::HideForShade() {
-    if (Progress::game().Tutorial_StateID < GameConstants::instance().TutorialStateMax)
+    if (!tutorial::IsOver())
         return;
     if (const Ref<Map_Controller> map = Map_Controller::Instance(); map && map->UI)
         map->UI->CloseCategory();

@@ -17,12 +17,10 @@
 #include "gameplay/shop/reward_unboxing_controller.h"
 #include "gameplay/shop/ui_top_pane.h"
 #include "gameplay/tutorial/tutorial_hint_parts.h"
+#include "gameplay/tutorial/tutorial_step.h"
 
 namespace gm {
 namespace {
-
-constexpr int kTutorialGadget = 6; // the one that the tutorial has the player buy and fit
-constexpr int kOpenTheGifts = 10;
 
 // While a garage tutorial runs, its hint alone points the way: the can-do markers and the first car's "new" go.
 void GarageMarkersToTutorial() {
@@ -37,17 +35,25 @@ void GarageMarkersToTutorial() {
 Ref<Node> TutorialGadgetButton() {
     const Ref<Garage_Controller> garage = Garage_Controller::Instance();
     const Ref<Garage_UI_Equipment_But> gadget =
-        garage ? garage->UI->Equipment->EquipmentsGadgets->ButtonOf(kTutorialGadget) : nullptr;
+        garage ? garage->UI->Equipment->EquipmentsGadgets->ButtonOf(tutorial::kGadget) : nullptr;
     return gadget && gadget->But ? Ref<Node>(gadget->But->node()) : nullptr;
 }
 
 } // namespace
 
 std::string Tutorial_Garage::LabelOf(int step) {
-    constexpr std::pair<int, const char*> kLabels[] = {
-        {2, "13_tune_your_car"},   {3, "14_improve_your_car"}, {4, "15_back_to_the_map"}, {11, "27_open_the_chest"},
-        {12, "28_btn_take"},       {13, "29_btn_garage_exit"}, {17, "39_btn_tuning"},     {18, "40_btn_equipment"},
-        {19, "41_select_booster"}, {20, "42_buy_booster"},     {21, "43_btn_equip"},      {22, "44_exit_garage"}};
+    constexpr std::pair<int, const char*> kLabels[] = {{tutorial::kTuneYourCar, "13_tune_your_car"},
+                                                       {tutorial::kImproveYourCar, "14_improve_your_car"},
+                                                       {tutorial::kBackToTheMap, "15_back_to_the_map"},
+                                                       {tutorial::kOpenTheChest, "27_open_the_chest"},
+                                                       {tutorial::kTakeTheGift, "28_btn_take"},
+                                                       {tutorial::kLeaveWithTheGift, "29_btn_garage_exit"},
+                                                       {tutorial::kTuning, "39_btn_tuning"},
+                                                       {tutorial::kEquipment, "40_btn_equipment"},
+                                                       {tutorial::kSelectGadget, "41_select_booster"},
+                                                       {tutorial::kBuyGadget, "42_buy_booster"},
+                                                       {tutorial::kFitGadget, "43_btn_equip"},
+                                                       {tutorial::kExitGarage, "44_exit_garage"}};
     for (const auto& [number, label] : kLabels) {
         if (number == step)
             return label;
@@ -73,7 +79,7 @@ void Tutorial_Garage::OnFrame() {
 // The garage opens on the gifts by itself when a box waits there: the step that asks for them is then done, and its
 // hint would only cover the chest's button.
 void Tutorial_Garage::PassTheGiftsIfOpen() {
-    if (_currentStateID != kOpenTheGifts)
+    if (_currentStateID != tutorial::kOpenTheGifts)
         return;
     const Ref<Garage_Controller> garage = Garage_Controller::Instance();
     if (garage && garage->LastOpennedCategory == CategrEnum::Types::giftboxes && !garage->UI->IsChangingCategory())

@@ -18,26 +18,20 @@
 #include "gameplay/save/progress_equipment.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
+#include "gameplay/save/purse.h"
 #include "gameplay/services/analytics_manager.h"
 #include "gameplay/shop/ui_daily_bonus.h"
 #include "gameplay/tutorial/map_cinema_marker.h"
+#include "gameplay/tutorial/tutorial_step.h"
 
 namespace gm {
 namespace {
 
-constexpr int kTutorialGadget = 6;
 constexpr int kFirstPack = 1, kFirstLevel = 1;
 constexpr int kRubiesForTheTutorial = 100;
 constexpr float kDailyBonusCloseSeconds = 1;
 
-enum Step {
-    kCheckGarage = 1,
-    kDailyBonus = 7,
-    kTakeDailyBonus = 8,
-    kCloseDailyBonus = 9,
-    kSecondStage = 14,
-    kNewGadget = 15
-};
+using namespace tutorial;
 
 void RaiseRubies() {
     int& rubies = Progress::game().Currency;
@@ -47,19 +41,13 @@ void RaiseRubies() {
 // The step buys the gadget with the player. One who bought it on their own before the tutorial came to it gets back
 // what it cost, or the tutorial's purchase would be a second one.
 void TakeBackTutorialGadget() {
-    Progress::AbstractGadget* gadget = Progress::gadgets().GetGadget(kTutorialGadget);
+    Progress::AbstractGadget* gadget = Progress::gadgets().GetGadget(kGadget);
     if (!gadget)
         return;
-    const Gadgets_Config::Gadget* item = Gadgets_Config::Instance().GetGadgetByID(kTutorialGadget);
+    const Gadgets_Config::Gadget* item = Gadgets_Config::Instance().GetGadgetByID(kGadget);
     const Prices* price = item ? item->GetUpgradeByLevel(0) : nullptr;
-    if (gadget->Buyed && price) {
-        Progress::Game& game = Progress::game();
-        AddSaturated(game.Currency, price->Ruby);
-        AddSaturated(game.Alloy, price->Alloy);
-        AddSaturated(game.Chems, price->Chems);
-        AddSaturated(game.Electronics, price->Electronics);
-        AddSaturated(game.Energycell, price->Energycell);
-    }
+    if (gadget->Buyed && price)
+        Refund(Progress::game(), *price);
     gadget->Buyed = false;
     gadget->ContetUnlocked_Showed = false;
 }
@@ -137,19 +125,19 @@ void LogStep(const std::string& label) {
 
 std::string Tutorial_Map::LabelOf(int step) {
     switch (step) {
-    case 1: return "12_map_check_garage";
-    case 5: return "16_level1_stage1_btn";
-    case 6: return "17_level1_stage1_start";
-    case 7: return IsAfterFirstLevelStage(1) ? "23_map_loaded" : "";
-    case 8: return "24_btn_dailybonus";
-    case 9: return "25_btn_dailybonus_take";
-    case 10: return "26_btn_garage";
-    case 14: return "30_level1_stage2_btn";
-    case 15:
+    case kCheckGarage: return "12_map_check_garage";
+    case kFirstStage: return "16_level1_stage1_btn";
+    case kStartFirstStage: return "17_level1_stage1_start";
+    case kDailyBonus: return IsAfterFirstLevelStage(1) ? "23_map_loaded" : "";
+    case kTakeDailyBonus: return "24_btn_dailybonus";
+    case kCloseDailyBonus: return "25_btn_dailybonus_take";
+    case kOpenTheGifts: return "26_btn_garage";
+    case kSecondStage: return "30_level1_stage2_btn";
+    case kNewGadget:
         if (IsAfterFirstLevelStage(1))
             return "31_level1_stage2_start";
         return IsAfterFirstLevelStage(2) ? "37_map_loaded" : "";
-    case 17: return "38_btn_garage";
+    case kTuning: return "38_btn_garage";
     default: return "";
     }
 }

@@ -1,7 +1,10 @@
 #include "gameplay/tutorial/tutorial_step_records.h"
+#include "gameplay/tutorial/tutorial_step.h"
 
 namespace gm {
 namespace {
+
+using namespace tutorial;
 
 constexpr Vec2 kFirstLevel{1, 1};
 
@@ -31,49 +34,49 @@ Tutorial_Garage::State GarageStep(int id, std::string hint = {}) {
 // The steps that a relaunch resumes at (1, 5, 7, 14 and 15) bring their own hints. There is no map step 13: the
 // garage shows it.
 std::vector<Tutorial_Map::State> MapTutorialSteps() {
-    Tutorial_Map::State play = MapStep(6, "");
+    Tutorial_Map::State play = MapStep(kStartFirstStage, "");
     play.ClickOnLevels_Enabled = true;
     // Shown before and after the second stage: the level stays pressable, and only the pop-up's end goes on.
-    Tutorial_Map::State gadget = MapStep(15, "Tutorial/Map_NewGadget");
+    Tutorial_Map::State gadget = MapStep(kNewGadget, "Tutorial/Map_NewGadget");
     gadget.ClickOnLevels_Enabled = true;
     gadget.NewContent_NextStage = true;
-    return {MapStep(1, "Tutorial/Map_Garage"),
-            LevelStep(5, "Tutorial/Map_Level"),
+    return {MapStep(kCheckGarage, "Tutorial/Map_Garage"),
+            LevelStep(kFirstStage, "Tutorial/Map_Level"),
             play,
-            MapStep(7, "Tutorial/Map_DailyBonus"),
-            MapStep(8, ""),
-            MapStep(9, ""),
-            MapStep(10, ""),
-            LevelStep(14, "Tutorial/Map_Level2"),
+            MapStep(kDailyBonus, "Tutorial/Map_DailyBonus"),
+            MapStep(kTakeDailyBonus, ""),
+            MapStep(kCloseDailyBonus, ""),
+            MapStep(kOpenTheGifts, ""),
+            LevelStep(kSecondStage, "Tutorial/Map_Level2"),
             gadget,
-            MapStep(16, "")};
+            MapStep(kGadgetAnnounced, "")};
 }
 
 // There is no garage step 1: the map shows it. The player comes at 10 from the daily bonus, and the gifts' tab goes on.
 std::vector<Tutorial_Garage::State> GarageTutorialSteps() {
-    Tutorial_Garage::State reward = GarageStep(12);
+    Tutorial_Garage::State reward = GarageStep(kTakeTheGift);
     reward.Next_onGiftBoxEnd = true;
-    Tutorial_Garage::State pick = GarageStep(19);
+    Tutorial_Garage::State pick = GarageStep(kSelectGadget);
     pick.EquipmentPress = true;
     pick.ScrollOnEquipment_Enable = false;
     // The list holds still while the gadget's own buttons, brought into view by the pick, are pressed.
-    Tutorial_Garage::State buy = GarageStep(20);
+    Tutorial_Garage::State buy = GarageStep(kBuyGadget);
     buy.ScrollOnEquipment_Enable = false;
-    Tutorial_Garage::State fit = GarageStep(21);
+    Tutorial_Garage::State fit = GarageStep(kFitGadget);
     fit.ScrollOnEquipment_Enable = false;
-    return {GarageStep(2, "Tutorial/Garage_Tuning"),
-            GarageStep(3),
-            GarageStep(4),
-            GarageStep(10, "Tutorial/Garage_GiftBox"),
-            GarageStep(11),
+    return {GarageStep(kTuneYourCar, "Tutorial/Garage_Tuning"),
+            GarageStep(kImproveYourCar),
+            GarageStep(kBackToTheMap),
+            GarageStep(kOpenTheGifts, "Tutorial/Garage_GiftBox"),
+            GarageStep(kOpenTheChest),
             reward,
-            GarageStep(13),
-            GarageStep(17, "Tutorial/Garage_Equipment"),
-            GarageStep(18),
+            GarageStep(kLeaveWithTheGift),
+            GarageStep(kTuning, "Tutorial/Garage_Equipment"),
+            GarageStep(kEquipment),
             pick,
             buy,
             fit,
-            GarageStep(22)};
+            GarageStep(kExitGarage)};
 }
 
 std::vector<TutorialState> CardsTutorialSteps() {

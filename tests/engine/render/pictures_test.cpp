@@ -2,6 +2,7 @@
 
 #include "engine/core/assets.h"
 #include "engine/render/environment.h"
+#include "engine/render/gpu/context.h"
 #include "engine/render/gpu/program.h"
 #include "engine/render/render_test.h"
 #include "engine/render/screen_effect.h"
@@ -91,33 +92,37 @@ TEST_F(Pictures, ALazyTextureLetsGoOfItsPixelsAndProducesThemAgain) {
     EXPECT_EQ(Graphics::Current().Capture().At(100, 80), Pixel::From(kGreen));
 }
 
-// Scenery that would hide the point kept in sight is stippled away before it; other surfaces, and the same scenery
-// once nothing is kept in sight, stay whole.
-TEST_F(Pictures, SeeThroughSceneryGivesWayBeforeThePointKeptInSight) {
+// Scenery that would hide the point kept in sight fades before it, evenly, pixel by pixel, to a ghost; other surfaces,
+// and the same scenery once nothing is kept in sight, stay whole.
+TEST_F(Pictures, SeeThroughSceneryFadesBeforeThePointKeptInSight) {
     const MaterialPtr seeThrough = Material::Toon(kRed);
     seeThrough->SeeThrough = true;
     PutSquare({-2.5f, 0, 0}, seeThrough);
     PutSquare({2.5f, 0, 0}, Material::Toon(kRed));
     Put(meshes::Quad(), {0, 0, 5}, {12, 6, 1}, Material::Unlit(kGreen));
-    const auto greenIn = [this](float x) {
-        int green = 0;
-        for (const float dx : {0.f, 0.1f, 0.2f, 0.3f}) { // four pixels on end, every place of the stipple
+    // Four pixels on end: a stipple would leave some of them red.
+    const auto count = [this](float x, auto isWanted) {
+        int wanted = 0;
+        for (const float dx : {0.f, 0.1f, 0.2f, 0.3f}) {
             for (const float dy : {0.f, 0.1f, 0.2f, 0.3f})
-                green += At({x + dx, dy, 0}).g > 0.5f;
+                wanted += isWanted(At({x + dx, dy, 0}));
         }
-        return green;
+        return wanted;
     };
+    const auto throughToGreen = [](Color color) { return color.g > 0.5f; };
+    const auto ghostOfRed = [](Color color) { return color.r > 0.04f && color.g > 0.5f; };
     Atmosphere& air = Environment::Current();
     air.KeptInSightRadius = 4;
     air.KeptInSight = {-3.75f, 0, 5}; // behind the see-through square, as the eye sees it
     Draw();
-    EXPECT_GT(greenIn(-2.5f), 8);
+    EXPECT_EQ(count(-2.5f, throughToGreen), 16);
+    EXPECT_EQ(count(-2.5f, ghostOfRed), 16);
     air.KeptInSight = {3.75f, 0, 5}; // behind the plain one
     Draw();
-    EXPECT_EQ(greenIn(2.5f), 0);
+    EXPECT_EQ(count(2.5f, throughToGreen), 0);
     air.KeptInSightRadius = 0;
     Draw();
-    EXPECT_EQ(greenIn(-2.5f), 0);
+    EXPECT_EQ(count(-2.5f, throughToGreen), 0);
 }
 
 // At a render size that asks for speed a far model draws its coarse form; near, or at full size, it keeps its detail.
@@ -179,6 +184,28 @@ TEST_F(Pictures, BlurSpreadsColourOnlyWhileEnabled) {
 }
 
 // The game compiles a shader when it is first needed, which may be deep in a level.
+TEST_F(Pictures, AProgramIsLetGoOnlyAfterARoundWithoutItAndIsCompiledAgainWhenWanted) {
+    PutSquare({}, Material::Unlit(kRed));
+    Draw();
+    const size_t drawing = gpu::CompiledProgramCount();
+    gpu::Program::Use("surface.vert", "unlit.frag", "TEXTURED FOG");
+    gpu::ForgetProgramsUnusedThisRound();
+    EXPECT_EQ(gpu::CompiledProgramCount(), drawing + 1) << "used since the last call";
+
+    Draw();
+    gpu::ForgetProgramsUnusedThisRound();
+    EXPECT_EQ(gpu::CompiledProgramCount(), drawing);
+    Draw();
+    EXPECT_THAT(At({}), IsColor(kRed));
+
+    gpu::ForgetProgramsUnusedThisRound();
+    gpu::ForgetProgramsUnusedThisRound();
+    EXPECT_EQ(gpu::CompiledProgramCount(), 0u);
+    Draw();
+    EXPECT_THAT(At({}), IsColor(kRed)) << "compiled again";
+    EXPECT_EQ(gpu::CompiledProgramCount(), drawing);
+}
+
 TEST_F(Pictures, EveryShaderCompilesWithAllFeaturesOn) {
     int count = 0;
     for (const std::string& path : Assets::List("shaders")) {

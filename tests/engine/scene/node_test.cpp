@@ -113,6 +113,23 @@ TEST_F(NodeTest, ReferencesEmptyWhenTheFrameEndsAndThrowIntoTheLog) {
     EXPECT_EQ(successor->FramesSeen, 1) << "the frame goes on after a slip";
 }
 
+// Two large scenes are never held at once: the map's planet and a level's scenery are tens of MiB each.
+TEST_F(NodeTest, ASingleLoadFreesTheScenesItReplacesBeforeItBuilds) {
+    struct Held : Component {
+        explicit Held(std::vector<std::string>& diary) : Diary(diary) {}
+        ~Held() override { Diary.push_back("old freed"); }
+        std::vector<std::string>& Diary;
+    };
+    std::vector<std::string> diary;
+    Scenes::Register("old", [&](Node& scene) { scene.AddChild("held").Add<Held>(diary); });
+    Scenes::Register("new", [&](Node&) { diary.push_back("new built"); });
+    Scenes::Load("old");
+    RunFrames();
+    Scenes::Load("new");
+    RunFrames();
+    EXPECT_THAT(diary, ElementsAre("old freed", "new built"));
+}
+
 TEST_F(NodeTest, HooksMaySpawnAndDestroyDuringATearDown) {
     Probe& first = AddProbe(_root, "first");
     const Ref<Node> second = AddProbe(_root, "second").node();

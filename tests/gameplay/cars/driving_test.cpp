@@ -1,3 +1,4 @@
+#include "content/levels/scenery_placer.h"
 #include "gameplay/cars/player/car_player_turbo_bite.h"
 #include "gameplay/cars/wheels/car_wheel_trails.h"
 #include "support/arena_test.h"
@@ -80,6 +81,40 @@ TEST_F(EveryCar, GetsOutOfACornerByTurningOrByReversing) {
             EXPECT_TRUE(RunUntil([&] { return Distance(car.node().Position(), corner) > 4; }, 2));
             EXPECT_TRUE(IsOnItsWheels(car));
         });
+    }
+}
+
+// Among a dome, a boulder and two pods, as scattered by a road of Acid Canyon, a car pressed against any of them turns
+// free with either key. Their bodies once stood out where the models do not, and held it there.
+TEST_F(EveryCar, TurnsFreeOfAPocketOfSceneryWithEitherKey) {
+    struct Piece {
+        const char* Name;
+        Vec3 Foot;
+        float Yaw, Scale;
+    };
+    const Piece pocket[] = {{"alien_dome", {2, 0, -3}, 200, 0.9f},
+                            {"alien_pod", {-0.1f, 0, 2.4f}, 20, 1.48f},
+                            {"boulder", {-2.3f, 0, -0.2f}, 168, 0.88f},
+                            {"alien_pod", {3.3f, 0, 5.1f}, 87, 0.91f}};
+    for (const Piece& piece : pocket) {
+        Node& node = arena().AddChild(piece.Name, piece.Foot);
+        node.SetLocalEuler({0, piece.Yaw, 0});
+        node.SetLocalScale(piece.Scale);
+        levels::AddBody(node, *models::scenery::FindPiece(piece.Name), piece.Scale);
+    }
+    for (const int id : {0, 3}) {
+        for (float yaw = 0; yaw < 360; yaw += 45) {
+            for (const Key key : {Key::Left, Key::Right}) {
+                Input::InjectFocusLoss();
+                Car_Player& car = AddPlayer(id, {}, yaw);
+                RunSeconds(1.5f);
+                const Vec3 pressed = car.node().Position();
+                Hold(key);
+                EXPECT_TRUE(RunUntil([&] { return Distance(car.node().Position(), pressed) > 4; }, 4))
+                    << "car " << id << " heading " << yaw << (key == Key::Left ? " steering left" : " steering right");
+                Release(key);
+            }
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // The equipment list's folding kinds, its new-item highlight, and the window that points at a kind with no slot.
 
 #include "engine/animation/animator.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
@@ -185,7 +186,15 @@ TEST_F(EquipmentPanel, TheLibraryInfoFollowsThePressedLineAndAFoldForgetsIt) {
     EXPECT_TRUE(info.IsActiveSelf()) << "the fold forgot the choice, so one press shows it again";
 }
 
-// Each item and each alien is pressed in the library, one kind unfolded at a time, and stands on the stand.
+// The lowest point of what stands on a holder, in the world.
+float LowestPointOn(const Node& holder) {
+    float lowest = std::numeric_limits<float>::infinity();
+    for (const Ref<MeshRenderer>& look : holder.GetAllInChildren<MeshRenderer>())
+        lowest = std::min(lowest, look->WorldBounds().Min.y);
+    return lowest;
+}
+
+// Each item and each alien is pressed in the library, one kind unfolded at a time, and rests on the stand.
 TEST_F(EquipmentPanel, EveryItemAndAlienShowsOnTheLibraryStand) {
     using Visual = Garage_UI_Library::GarageLibraryVisualizeType;
     constexpr const char* kFolds[] = {"GADGETS", "RAMS", "TURRETS", "DRONES", "BOMBS", "ALIENS"};
@@ -207,6 +216,12 @@ TEST_F(EquipmentPanel, EveryItemAndAlienShowsOnTheLibraryStand) {
             RunSeconds(1.2f);
             EXPECT_EQ(stand.ShownKind(), kind) << button;
             EXPECT_EQ(stand.ShownId(), id) << button;
+            // Drones hover; the black hole's bomb has a swirl round it.
+            const float gap = LowestPointOn(*stand.PlaceHolderOf(kind, id)) - stand.node().Position().y;
+            if (kind == static_cast<int>(Visual::Drone))
+                EXPECT_NEAR(gap, 0.45f, 0.25f) << button << " does not hover just over the stand";
+            else if (kind != static_cast<int>(Visual::Bomb) || id != static_cast<int>(Pool::Bomb::blackWhole_bomb7))
+                EXPECT_NEAR(gap, 0, 0.25f) << button << " does not rest on the stand";
         }
         TapInLibrary(fold);
         RunSeconds(0.4f);

@@ -1,10 +1,12 @@
 #include "content/sounds/sound_paths.h"
 #include "engine/animation/animator.h"
+#include "engine/render/texture.h"
 #include "engine/sound/sound.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "gameplay/game/game.h"
 #include "gameplay/hud/hud_controller.h"
+#include "gameplay/hud/hud_current_car_icon.h"
 #include "gameplay/hud/hud_facade.h"
 #include "gameplay/hud/hud_missions.h"
 #include "gameplay/hud/hud_unboxing.h"
@@ -14,6 +16,8 @@
 #include "gameplay/hud/results/hud_set_resources_result.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
+#include "gameplay/weapons/guns/gun_rotate_platform.h"
+#include "lab/driver/player_kit.h"
 #include "support/level_test.h"
 
 namespace gm {
@@ -184,6 +188,40 @@ TEST_F(ResultsPanelTest, AFoundGiftBoxIsHeldUpBesideTheResults) {
 
         EXPECT_TRUE(box.GetBool(AnimId("is_TAPED")));
     }
+}
+
+class ResultsCarPicture : public LevelTest {
+protected:
+    ResultsCarPicture() : LevelTest(RepeatableOptions(Display::Offscreen)) {}
+
+    // How much of the picture the car covers, and how much of it is the gun's.
+    static float Covered(const Image& picture) {
+        const auto opaque = std::ranges::count_if(picture.Pixels, [](const Pixel& pixel) { return pixel.a > 128; });
+        return static_cast<float>(opaque) / static_cast<float>(picture.Pixels.size());
+    }
+};
+
+// The car on the results is the one driven, photographed as play began with what it carries: not its bare icon.
+TEST_F(ResultsCarPicture, IsTheDrivenCarWithItsGun) {
+    lab::GivePlayerKit({.Car = Progress::game().CurrentCarId, .Tiers = 8, .Gun = 2});
+    StartLevel();
+    Ref<HUD_CurrentCarIcon> portrait;
+    for (const Ref<HUD_CurrentCarIcon>& icon :
+         level().HUD->node().GetAllInChildren<HUD_CurrentCarIcon>(Include::Inactive)) {
+        if (icon->FittedView)
+            portrait = icon;
+    }
+    ASSERT_TRUE(portrait);
+    ASSERT_TRUE(portrait->Icon->Bitmap) << "no photograph";
+    const float withGun = Covered(portrait->Icon->Bitmap->Pixels());
+    EXPECT_GT(withGun, 0.2f);
+
+    // The same car with its turret put away covers less of a picture framed alike.
+    const Ref<Gun_RotatePlatform> turret = player().node().GetInChildren<Gun_RotatePlatform>();
+    ASSERT_TRUE(turret);
+    turret->node().SetActive(false);
+    portrait->Photograph(player().node());
+    EXPECT_NE(Covered(portrait->Icon->Bitmap->Pixels()), withGun);
 }
 
 } // namespace

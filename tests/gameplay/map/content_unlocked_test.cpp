@@ -7,6 +7,7 @@
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_equipment.h"
 #include "gameplay/save/progress_game.h"
+#include "gameplay/tutorial/tutorial_step.h"
 #include "support/game_test.h"
 
 namespace gm {
@@ -51,9 +52,9 @@ TEST_F(ContentUnlocked, TwoItemsDueAtOnceComeOneAtEachOpening) {
 }
 
 TEST_F(ContentUnlocked, TheMapTutorialAnnouncesItsGadgetEvenTwice) {
-    Progress::game().Tutorial_StateID = Map_UI_ContetUnlocked::kTutorialStep;
-    EXPECT_EQ(Choose(), std::pair(Types::Gadgets, Map_UI_ContetUnlocked::kTutorialGadget));
-    EXPECT_EQ(Choose(), std::pair(Types::Gadgets, Map_UI_ContetUnlocked::kTutorialGadget));
+    Progress::game().Tutorial_StateID = tutorial::kNewGadget;
+    EXPECT_EQ(Choose(), std::pair(Types::Gadgets, tutorial::kGadget));
+    EXPECT_EQ(Choose(), std::pair(Types::Gadgets, tutorial::kGadget));
 }
 
 TEST_F(ContentUnlocked, AnOwnedCarHidesEveryLaterCar) {

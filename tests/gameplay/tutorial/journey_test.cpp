@@ -18,13 +18,14 @@
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
 #include "gameplay/tutorial/first_level_driver.h"
+#include "gameplay/tutorial/tutorial_step.h"
 #include "lab/driver/autopilot.h"
 #include "support/game_test.h"
 
 namespace gm {
 namespace {
 
-constexpr int kTutorialGadget = 6;
+using namespace tutorial;
 
 enum class Way { Played, RestartedAtEachStep, FilmsSkipped, TutorialSkipped };
 
@@ -38,6 +39,8 @@ protected:
 
     static int Step() { return Game::Instance().Tutorial_StateID; }
     static int Saved() { return Progress::game().Tutorial_StateID; }
+    // The running copy of the step, which the scenes advance before the save hears of it.
+    static bool IsPastTheEnd() { return Step() >= GameConstants::instance().TutorialStateMax; }
     static bool IsOver() { return Saved() >= GameConstants::instance().TutorialStateMax && Scenes::IsLoaded("map_v2"); }
 
     // One thing that the screen and the step ask for; false when there is nothing to do yet.
@@ -73,18 +76,18 @@ protected:
 
     bool ActOnMap() {
         switch (Step()) {
-        case 1:
-        case 9:
-        case 13: // resumed here once the gift is opened: the map shows nothing, and the garage goes on
-        case 16: return TapAny({"GARAGE_open"});
-        case 5:
-        case 14: return TapLevel(1, 1);
-        case 6: return Play();
-        case 7: return TapAny({"DAILY_open"});
-        case 8: return TapAny({"Day_1", "day_1", "DAY 1"});
-        case 15: return IsBeforeSecondStage() && (Play() || TapLevel(1, 1));
+        case kCheckGarage:
+        case kCloseDailyBonus:
+        case kLeaveWithTheGift: // resumed here once the gift is opened: the map shows nothing, and the garage goes on
+        case kGadgetAnnounced: return TapAny({"GARAGE_open"});
+        case kFirstStage:
+        case kSecondStage: return TapLevel(1, 1);
+        case kStartFirstStage: return Play();
+        case kDailyBonus: return TapAny({"DAILY_open"});
+        case kTakeDailyBonus: return TapAny({"Day_1", "day_1", "DAY 1"});
+        case kNewGadget: return IsBeforeSecondStage() && (Play() || TapLevel(1, 1));
         // The stars of the last stage count once the map has started: the kidnapping comes at the next visit.
-        default: return Step() >= GameConstants::instance().TutorialStateMax && TapAny({"GARAGE_open"});
+        default: return IsPastTheEnd() && TapAny({"GARAGE_open"});
         }
     }
 
@@ -96,21 +99,21 @@ protected:
             return true;
         }
         switch (Step()) {
-        case 2:
-        case 17: return TapAny({"categories/TUNING"});
-        case 3: return TapAny({"upgrade_resources"});
-        case 10: return false; // the garage opens on the waiting box by itself, and that is the step done
-        case 11: return TapAny({"btnOpen", "OPEN"});
-        case 12: return TapAny({"TAKE"});
-        case 18: return TapAny({"upgrade/EQUIP"});
-        case 19: return TapAny({"gadgets_6"});
+        case kTuneYourCar:
+        case kTuning: return TapAny({"categories/TUNING"});
+        case kImproveYourCar: return TapAny({"upgrade_resources"});
+        case kOpenTheGifts: return false; // the garage opens on the waiting box by itself, and that is the step done
+        case kOpenTheChest: return TapAny({"btnOpen", "OPEN"});
+        case kTakeTheGift: return TapAny({"TAKE"});
+        case kEquipment: return TapAny({"upgrade/EQUIP"});
+        case kSelectGadget: return TapAny({"gadgets_6"});
         // The pick brings the item's buttons into view, and the list holds still under them.
-        case 20: return TapAny({"GADGETS/info/column/buttons/BUY"});
-        case 21: return TapAny({"GADGETS/info/column/buttons/FIT"});
-        case 4:
-        case 13:
-        case 22: return TapAny({"MAP"});
-        default: return Step() >= GameConstants::instance().TutorialStateMax && TapAny({"MAP"});
+        case kBuyGadget: return TapAny({"GADGETS/info/column/buttons/BUY"});
+        case kFitGadget: return TapAny({"GADGETS/info/column/buttons/FIT"});
+        case kBackToTheMap:
+        case kLeaveWithTheGift:
+        case kExitGarage: return TapAny({"MAP"});
+        default: return IsPastTheEnd() && TapAny({"MAP"});
         }
     }
 
@@ -190,7 +193,7 @@ TEST_P(TutorialJourney, ReachesTheEnd) {
     if (GetParam() != Way::TutorialSkipped) {
         EXPECT_TRUE(game.Tutorial_Players_CinematicShowed)
             << "the friends are kidnapped once the tutorial is over, with " << game.Stars << " stars";
-        const auto* gadget = Progress::gadgets().GetGadget(kTutorialGadget);
+        const auto* gadget = Progress::gadgets().GetGadget(kGadget);
         EXPECT_TRUE(gadget && gadget->Buyed) << "the tutorial's gadget is bought on the way";
     }
 }

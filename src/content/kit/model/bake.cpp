@@ -148,12 +148,6 @@ Mesh EmptyMeshWithBones(const Blueprint& blueprint) {
     return mesh;
 }
 
-// A model's mesh is kept for as long as the game runs: it should not keep the room that it grew into.
-void FitToSize(Mesh& mesh) {
-    mesh.Vertices.shrink_to_fit();
-    mesh.Indices.shrink_to_fit();
-}
-
 } // namespace
 
 void BakeShape(const Shape& shape, Detail detail, Mesh& mesh) {
@@ -165,7 +159,6 @@ Mesh Bake(const Blueprint& blueprint, Detail detail) {
     Mesh mesh = EmptyMeshWithBones(blueprint);
     for (const Shape& shape : blueprint.Shapes)
         BakeShape(shape, detail, mesh);
-    FitToSize(mesh);
     return mesh;
 }
 
@@ -188,7 +181,6 @@ Mesh BakeShadow(const Blueprint& blueprint, Detail detail) {
         caster.Shrink(kCasterShrink);
         caster.AddTo(mesh);
     }
-    FitToSize(mesh);
     return mesh;
 }
 

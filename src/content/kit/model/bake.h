@@ -11,7 +11,8 @@ namespace gm::models {
 // A shape that is not seen at this detail adds nothing.
 void BakeShape(const Shape& shape, Detail detail, Mesh& mesh);
 
-// The whole model at rest, with a bone for each joint.
+// The whole model at rest, with a bone for each joint. Its lists keep the room they grew into, which a mesh kept for
+// long should give back, and one that keeps only its drawn form need not copy.
 Mesh Bake(const Blueprint& blueprint, Detail detail);
 // A cheaper copy of a model that was drawn at `detail`, to cast its shadow.
 Mesh BakeShadow(const Blueprint& blueprint, Detail detail);

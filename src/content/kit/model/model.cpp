@@ -26,6 +26,13 @@ std::vector<Ref<Node>> AddJoints(Node& root, const std::vector<Joint>& joints) {
     return nodes;
 }
 
+// A model's mesh is kept for as long as a scene shows it: it should not keep the room that it grew into.
+MeshPtr ShareFitted(Mesh mesh) {
+    mesh.Vertices.shrink_to_fit();
+    mesh.Indices.shrink_to_fit();
+    return Share(std::move(mesh));
+}
+
 std::unordered_map<ModelFunction, Model>& ModelsOfFunctions() {
     static std::unordered_map<ModelFunction, Model> models;
     return models;
@@ -93,14 +100,14 @@ const Blueprint& Model::blueprint(Detail detail) const {
 const MeshPtr& Model::mesh(Detail detail) const {
     MeshPtr& mesh = VersionAt(detail).Visible;
     if (!mesh)
-        mesh = Share(Bake(blueprint(detail), detail));
+        mesh = ShareFitted(Bake(blueprint(detail), detail));
     return mesh;
 }
 
 const MeshPtr& Model::shadowMesh(Detail detail) const {
     MeshPtr& mesh = VersionAt(detail).Shadow;
     if (!mesh)
-        mesh = Share(BakeShadow(blueprint(detail), detail));
+        mesh = ShareFitted(BakeShadow(blueprint(detail), detail));
     return mesh;
 }
 

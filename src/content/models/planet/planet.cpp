@@ -19,6 +19,9 @@ constexpr int kSamplesPerStop = 8;
 constexpr float kRoadWidth = 1.25f;
 constexpr float kVergeWidth = 1.9f;
 constexpr int kGridCells = 128; // per face of the cube the ground is cut from
+// As a caster the ground only shades the far side of the ball, and the things that stand there: a sixteenth of the
+// faces does that as well, and would otherwise be the largest mesh that the map bakes.
+constexpr int kCasterGridCells = kGridCells / 4;
 constexpr int kLakeCount = 18;
 constexpr float kLean = 0.85f; // tangent of the lean, where north lies flat along the ground
 
@@ -109,7 +112,7 @@ Color GroundColor(Vec3 point) {
 }
 
 // The ground, cut from a cube blown up into a sphere so that its cells are near equal.
-Surface GroundSurface() {
+Surface GroundSurface(int cells) {
     Surface surface;
     surface.CreaseAngle = 80;
     const Vec3 axes[6][3] = {{Vec3::Right, Vec3::Up, Vec3::Forward}, {Vec3::Left, Vec3::Up, Vec3::Back},
@@ -117,17 +120,17 @@ Surface GroundSurface() {
                              {Vec3::Forward, Vec3::Up, Vec3::Left},  {Vec3::Back, Vec3::Up, Vec3::Right}};
     for (const auto& [normal, up, side] : axes) {
         std::vector<int> ids;
-        for (int y = 0; y <= kGridCells; ++y) {
-            for (int x = 0; x <= kGridCells; ++x) {
-                const float u = 2.f * x / kGridCells - 1;
-                const float v = 2.f * y / kGridCells - 1;
+        for (int y = 0; y <= cells; ++y) {
+            for (int x = 0; x <= cells; ++x) {
+                const float u = 2.f * x / cells - 1;
+                const float v = 2.f * y / cells - 1;
                 const Vec3 direction = (normal + side * u + up * v).Normalized();
                 ids.push_back(surface.AddPoint(direction * GroundHeight(direction)));
             }
         }
-        const int row = kGridCells + 1;
-        for (int y = 0; y < kGridCells; ++y) {
-            for (int x = 0; x < kGridCells; ++x) {
+        const int row = cells + 1;
+        for (int y = 0; y < cells; ++y) {
+            for (int x = 0; x < cells; ++x) {
                 const int a = ids[y * row + x];
                 surface.AddFace({a, ids[(y + 1) * row + x], ids[(y + 1) * row + x + 1], ids[y * row + x + 1]});
             }
@@ -253,7 +256,10 @@ Pose OnGround(Vec3 direction, float lift, float yaw) {
 }
 
 void Planet(Builder& m) {
-    m.Custom([](const Cut&) { return GroundSurface(); }, Paint::ByPoint(GroundColor)).Ink(0.5f).FootShade(0);
+    m.Custom([](const Cut& cut) { return GroundSurface(cut.Level == Detail::Coarse ? kCasterGridCells : kGridCells); },
+             Paint::ByPoint(GroundColor))
+        .Ink(0.5f)
+        .FootShade(0);
     Roads(m);
     Dress(m);
 }

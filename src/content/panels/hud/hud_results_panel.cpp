@@ -1,6 +1,7 @@
 // The results of a run: its takings counted up, then the offer to multiply them, and the take button.
 
 #include "content/kit/ui/kit.h"
+#include "content/models/cars/car_model.h"
 #include "content/panels/hud/hud_clips.h"
 #include "content/panels/hud/hud_parts.h"
 #include "content/sounds/sound_paths.h"
@@ -168,7 +169,9 @@ void BuildCaptions(const DialogElement& dialog, HUD_Results& rules) {
 // The driven car and a beaten alien either side of the window, and a few sparks.
 void BuildCelebration(Node& page) {
     const Element car = Icon(page, "car/gator", 300).At(-500, -170).Entering(Entrance::FromLeft, 0.2f);
-    car.Add<HUD_CurrentCarIcon>().Icon = car;
+    auto& portrait = car.Add<HUD_CurrentCarIcon>();
+    portrait.Icon = car;
+    portrait.FittedView = models::kCarPortrait;
     Icon(page, "enemy/nipper", 250).At(505, -190).Entering(Entrance::FromRight, 0.3f);
     const Vec2 sparks[] = {{-520, 220}, {-400, 90}, {430, 240}, {540, 60}, {-560, -20}, {470, -20}};
     for (int i = 0; i < std::ssize(sparks); ++i)

@@ -52,7 +52,7 @@ constexpr GarageCameraViews::View kCarView{"is_UPGRADE", {0, 4.4f, -11.8f}, {13,
 constexpr float kCarScale = 1.5f; // the car is shown larger than life, as in a showroom
 constexpr float kFacingYaw = 215; // its jaws toward the camera's left
 constexpr std::array<GarageCameraViews::View, 5> kViews{{
-    {"is_DEVICES", {0.6f, 3.6f, -9.6f}, {12, 0, 0}},
+    {"is_DEVICES", {0.6f, 3.6f, -9.6f}, {14.5f, 0, 0}}, // the sign over the wall stays under the top pane
     {"is_BOX", {3.5f, 3.4f, -5.5f}, {14, 62, 0}},
     {"is_LIBRARY", {-4.5f, 3.2f, -5}, {16, -40, 0}},
     {"is_MINIGAME", {0, 7, -9}, {30, 0, 0}},
@@ -195,13 +195,19 @@ struct LibraryHolder {
     float Scale; // a car is many times an item's size
 };
 
+// Gadgets, rams and drones name the middle of their underside, which goes on the stand's top; a drone hovers a little
+// over it.
+constexpr float kHolderLift = 0.6f; // of the holder over the stand's top, in units
+constexpr float kHolderScale = 2.2f;
+constexpr float kOnTop = -kHolderLift / kHolderScale; // in the holder's units
+constexpr float kDroneHover = 0.2f;                   // in the holder's units
 constexpr LibraryHolder kLibraryHolders[] = {
-    {"gadget_1", &Garage_Library::gadget_1_PlaceHolder, {0, 0, 0}, 0, 1},
-    {"gadget_2", &Garage_Library::gadget_2_PlaceHolder, {0, 0.12f, 0}, 0, 1},
+    {"gadget_1", &Garage_Library::gadget_1_PlaceHolder, {0, kOnTop, 0}, 0, 1},
+    {"gadget_2", &Garage_Library::gadget_2_PlaceHolder, {0, kOnTop, 0}, 0, 1},
     {"turret", &Garage_Library::turretPlaceHolder, {0, 0, 0}, 0, 1},
-    {"ram", &Garage_Library::ramPlaceHolder, {0, 0.25f, 0}, 0, 1},
-    {"drone", &Garage_Library::dronePlaceHolder, {0, 0.55f, 0}, 0, 1},
-    {"bomb", &Garage_Library::bombPlaceHolder, {0, 0.15f, 0}, 0, 1},
+    {"ram", &Garage_Library::ramPlaceHolder, {0, kOnTop, 0}, 0, 1},
+    {"drone", &Garage_Library::dronePlaceHolder, {0, kOnTop + kDroneHover, 0}, 0, 1},
+    {"bomb", &Garage_Library::bombPlaceHolder, {0, 0.25f, 0}, 0, 1},
     {"car", &Garage_Library::carsPlaceHolder, {0, -0.27f, 0}, 0, 0.36f},
 };
 
@@ -217,8 +223,8 @@ void AddLibraryHolders(Node& holder, Garage_Library& library) {
 // The stand on the left: the chosen item sinks away and the next one rises, under its own light.
 Ref<Node> AddLibraryStand(Node& root) {
     Node& stand = root.AddChild("library_stand", Vec3{-11, 0.94f, 1});
-    Node& holder = stand.AddChild("holder", Vec3{0, 0.6f, 0});
-    holder.SetLocalScale(2.2f); // items are small beside a car
+    Node& holder = stand.AddChild("holder", Vec3{0, kHolderLift, 0});
+    holder.SetLocalScale(kHolderScale); // items are small beside a car
     auto& library = stand.Add<Garage_Library>();
     AddLibraryHolders(holder, library);
     auto& animator = stand.Add<Animator>();

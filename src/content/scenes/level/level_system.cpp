@@ -29,9 +29,7 @@
 namespace gm {
 namespace {
 
-constexpr float kCameraPitch = 50;
-constexpr float kCameraDistance = 24;
-constexpr float kFieldOfView = 38;
+using level_camera::kFieldOfView;
 
 // On a win the camera swings round and comes down close to the car.
 Animator& AddFinishSwing(Node& orbit, Node& boom, Node& eye) {
@@ -41,7 +39,8 @@ Animator& AddFinishSwing(Node& orbit, Node& boom, Node& eye) {
     animator.AddState("finish")
         .Turn(orbit, {{0, {}}, {kSeconds, {0, -20, 0}, Ease::InOut}})
         .Turn(boom, {{0, {}}, {kSeconds, {-10, 0, 0}, Ease::InOut}})
-        .Move(eye, {{0, {}}, {kSeconds, {0, 1, 7}, Ease::InOut}});
+        .Move(eye, {{0, {}}, {kSeconds, {0, 1, 7}, Ease::InOut}})
+        .Move(orbit, {{0, {}}, {kSeconds, {0, 0, level_camera::kLookBehind}, Ease::InOut}}); // back over the car
     animator.AddTransition("chasing", "finish").When("is_FINISH");
     return animator;
 }
@@ -61,10 +60,10 @@ void AnswerTurbo(CameraController& rig) {
 }
 
 void BuildCameraRig(Node& root) {
-    Node& orbit = root.AddChild("orbit");
+    Node& orbit = root.AddChild("orbit", Vec3::Back * level_camera::kLookBehind);
     Node& boom = orbit.AddChild("boom");
-    boom.SetLocalEuler({kCameraPitch, 0, 0});
-    Node& eye = boom.AddChild("camera", Vec3::Back * kCameraDistance);
+    boom.SetLocalEuler({level_camera::kPitch, 0, 0});
+    Node& eye = boom.AddChild("camera", Vec3::Back * level_camera::kDistance);
     eye.SetTag("MainCamera");
 
     auto& rig = root.Add<CameraController>();

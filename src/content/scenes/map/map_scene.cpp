@@ -113,14 +113,17 @@ MapCameraRotator& AddCameraRig(Node& root, PlanetCamerasManager& cameras) {
 }
 
 // The planet's ground is only ever drawn, so it keeps its drawn form alone: baked apart from the model's shared mesh,
-// whose plain vertices would be as large again, and never folded coarser, as its details always show.
+// whose plain vertices would be as large again, and never folded coarser, as its details always show. Its shadow's
+// caster, likewise, keeps only the form that the shadow map draws.
 void AddGround(Node& planetNode) {
-    const models::Model& planet = models::Model::Of(models::planet::Planet);
-    auto& renderer = planetNode.AddChild("ground").Add<MeshRenderer>(
-        ShareDrawnOnly(models::Bake(planet.blueprint(), models::Detail::Light)));
-    renderer.ShadowMesh = planet.shadowMesh();
-    if (renderer.ShadowMesh->Indices.empty())
+    const models::Blueprint& drawing = models::Model::Of(models::planet::Planet).blueprint();
+    auto& renderer =
+        planetNode.AddChild("ground").Add<MeshRenderer>(ShareDrawnOnly(models::Bake(drawing, models::Detail::Light)));
+    Mesh caster = models::BakeShadow(drawing, models::Detail::Light);
+    if (caster.Indices.empty())
         renderer.Shadows = ShadowCasting::Off;
+    else
+        renderer.ShadowMesh = ShareDrawnOnly(std::move(caster));
 }
 
 void BuildMap(Node& root) {

@@ -38,7 +38,7 @@ constexpr float kBadgeSize = 84;   // canvas units
 constexpr Vec2 kBadgeCanvas{200, 260};
 constexpr float kBadgeWorldWidth = 7.2f; // of the whole canvas: the face is about 3 units across
 constexpr int kStarSlots = 5;            // the most stages a level has
-constexpr float kSaucerHeight = 6;       // over the level it holds
+constexpr float kSaucerHeight = 6;       // over the ground beside the level it holds
 constexpr float kRocketScale = 2.0f;     // a landmark that reads from across the planet
 constexpr float kLandmarkLean = 35;      // degrees
 constexpr float kStarSize = 31;
@@ -47,11 +47,14 @@ constexpr float kStageDot = 12;   // the chain of stages under the stars
 constexpr float kStageLink = 8;
 
 // Things beside the road, by the stop they are near.
+// A saucer hovers beside the level it holds, off the road by Aside (radians, as a Spot's Side), where it hides no
+// badge: straight over the level it would hide the level's own.
 struct UfoBlockSpot {
     int Id;
     int Stop;
+    float Aside;
 };
-constexpr UfoBlockSpot kUfoBlocks[] = {{1, 18}, {2, 28}};
+constexpr UfoBlockSpot kUfoBlocks[] = {{1, 18, -0.22f}, {2, 28, -0.12f}};
 // Parked cars wait beside a stop until the player owns them.
 struct ParkedCar {
     int CarId;
@@ -303,7 +306,7 @@ void AddRoadBlock(Node& planetNode, Map_Planet& rules, int id, int stop) {
 }
 
 void AddUfoBlock(Node& planetNode, Map_Planet& rules, const UfoBlockSpot& spot) {
-    Node& node = PlaceOnGround(planetNode, "ufo_block_" + std::to_string(spot.Id), StopDirection(spot.Stop));
+    Node& node = PlaceOnGround(planetNode, "ufo_block_" + std::to_string(spot.Id), Beside({spot.Stop, spot.Aside}));
     Node& saucer = Leaning(node, "saucer", Above(kSaucerHeight));
     Node& look = saucer.AddChild("look");
     // It stands high over its level, so it would hang off the rim long before the level goes round: it leaves earlier.

@@ -19,13 +19,14 @@ namespace {
 using models::CarModel;
 using models::CarRig;
 
-// A boss that comes back meets a much stronger car.
+// A boss that comes back meets a much stronger car: its numbers are set for a fight as long as the first, a minute or
+// more, not as a copy of the first's.
 struct Rematch {
     int Pack, Level;
     float HitPoints, Damage; // factors
 };
 
-constexpr Rematch kRematches[] = {{2, 15, 4, 2.5f}, {2, 20, 1.6f, 1.3f}};
+constexpr Rematch kRematches[] = {{2, 15, 3.6f, 1.6f}, {2, 20, 0.75f, 1.2f}};
 
 Rematch CurrentStrength() {
     const Progress::Levels& saved = Progress::levels();
@@ -66,7 +67,7 @@ void MakeDasher(Car_Boss_2& boss, const CarModel& model, const CarRig& rig, floa
     boss.timeDurationTurboBite = 1.5f;
     boss.turboMaxSpeedAcceleration = 26;
     boss.turboMaxSpeed = 19 * 19;
-    boss.dmgTurboBite = 22 * damageFactor;
+    boss.dmgTurboBite = 14 * damageFactor;
 }
 
 // She keeps out of the fight, and leaves her young to whoever gives chase.

@@ -1,5 +1,6 @@
 #include "content/templates/equipment/mounted_item.h"
 
+#include "content/templates/resting_point.h"
 #include "engine/particles/particle_system.h"
 #include "engine/sound/sound.h"
 #include "gameplay/cars/gadgets/car_gadget.h"
@@ -34,6 +35,7 @@ MountedItem::MountedItem(Car_Gadget& rules, const models::Model& model, float sc
     _animator.AddTransition("online", "folding").When(kShown, false);
     _animator.AddTransition("folding", "folded").AtEnd();
     rules.ShowAnimator = _animator;
+    AddRestingPoint(rules.node(), model, scale);
 }
 
 AnimState& MountedItem::Always() {

@@ -16,6 +16,11 @@ void OnContextEnding();
 // Which context is alive, counting from 1; 0 when none is.
 int ContextNumber();
 void ForgetPrograms();
+// Lets go of the programs that nothing has drawn with since the last call. Software OpenGL keeps each program's
+// compiled variants, which over a session of many scenes come to tens of MiB; one that a later scene wants again is
+// compiled again.
+void ForgetProgramsUnusedThisRound();
+size_t CompiledProgramCount();
 // Whether the processor does the drawing, for want of a graphics card.
 bool IsSoftware();
 // Software OpenGL sets triangles up on the calling thread and fills them on others, which start only when told to.

@@ -23,11 +23,18 @@ struct CachedProgram {
     std::string FragmentFile;
     std::string Defines;
     std::unique_ptr<Program> Compiled;
+    int LastRound = 0;
 };
 
 std::vector<CachedProgram>& Cache() {
     static std::vector<CachedProgram> cache;
     return cache;
+}
+
+// Counts the changes of scene, so that a program knows when it was last drawn with.
+int& Round() {
+    static int round = 0;
+    return round;
 }
 
 // Appends a file with its includes spelled out, keeping each file's line numbers for the compiler's messages.
@@ -82,6 +89,15 @@ void ForgetPrograms() {
     Cache().clear();
 }
 
+void ForgetProgramsUnusedThisRound() {
+    std::erase_if(Cache(), [](const CachedProgram& cached) { return cached.LastRound < Round(); });
+    ++Round();
+}
+
+size_t CompiledProgramCount() {
+    return Cache().size();
+}
+
 Program& Program::Use(std::string_view vertexFile, std::string_view fragmentFile, std::string_view defines) {
     auto found = std::ranges::find_if(Cache(), [&](const CachedProgram& cached) {
         return cached.FragmentFile == fragmentFile && cached.Defines == defines && cached.VertexFile == vertexFile;
@@ -91,6 +107,7 @@ Program& Program::Use(std::string_view vertexFile, std::string_view fragmentFile
         found = Cache().insert(
             found, {std::string(vertexFile), std::string(fragmentFile), std::string(defines), std::move(program)});
     }
+    found->LastRound = Round();
     glUseProgram(found->Compiled->_id);
     return *found->Compiled;
 }
@@ -109,6 +126,11 @@ Program::Program(std::string_view vertexFile, std::string_view fragmentFile, std
     if (const GLuint block = glGetUniformBlockIndex(_id, "Frame"); block != GL_INVALID_INDEX) {
         glUniformBlockBinding(_id, block, kFrameUniformsBinding);
     }
+}
+
+Program::~Program() {
+    if (ContextNumber() != 0)
+        glDeleteProgram(_id);
 }
 
 int Program::Location(std::string_view name) {

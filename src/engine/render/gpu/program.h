@@ -22,10 +22,12 @@ class TextureObject;
 class Program {
 public:
     // Compiles on first use and throws StartupError if that fails. `defines` is a list of names with spaces between.
-    // The program is made current, and lasts as long as the window.
+    // The program is made current, and lasts as long as the window, or until a change of scene finds that the scene
+    // before it did not use it (ForgetProgramsUnusedThisRound).
     static Program& Use(std::string_view vertexFile, std::string_view fragmentFile, std::string_view defines = {});
 
     Program(std::string_view vertexFile, std::string_view fragmentFile, std::string_view defines);
+    ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 

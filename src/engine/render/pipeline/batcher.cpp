@@ -186,8 +186,9 @@ void Batcher::AddPart(const ClusteredMesh::Part& part, const Affine& toWorld, co
     if (!Sees(bounds)) {
         return;
     }
-    DrawState state{&material, KindOf(material, look.Tint.a), false, look.ReceiveShadows};
-    const bool opaque = state.Type == DrawState::Kind::Opaque;
+    const DrawState::Kind kind = KindOf(material, look.Tint.a);
+    DrawState state{&material, kind, false, look.ReceiveShadows};
+    const bool opaque = kind == DrawState::Kind::Opaque;
     // Only the clusters that may give way pay for the test, and the rest join the batches of plain surfaces.
     const bool seeThrough = material.SeeThrough && _clearView.Touches(bounds);
     Instance& instance = _instances.emplace_back(Instance{toWorld, toWorld.ForNormals(), toWorld.Undo(_eye), &material,
@@ -197,8 +198,11 @@ void Batcher::AddPart(const ClusteredMesh::Part& part, const Affine& toWorld, co
     for (const ClusteredMesh::Cluster& cluster : part.Clusters) {
         const Box clusterBounds = toWorld.Around(cluster.Bounds);
         if (Sees(clusterBounds)) {
-            state.Matte = opaque && cluster.Matte;
             state.SeeThrough = seeThrough && _clearView.Touches(clusterBounds);
+            // A cluster that may give way is drawn with the faded ones, after everything solid, so that the car
+            // and the road show through it, blended.
+            state.Type = state.SeeThrough && opaque ? DrawState::Kind::Faded : kind;
+            state.Matte = state.Type == DrawState::Kind::Opaque && cluster.Matte;
             Piece& piece = AddPiece(StateNumber(state), (opaque ? clusterBounds : bounds).Center());
             piece.Instance = static_cast<uint32_t>(_instances.size() - 1);
             piece.Cluster = &cluster;
@@ -233,35 +237,33 @@ void Batcher::AddLoose(std::span<const DynamicVertex> vertices, std::span<const 
     _looseVertices.Commit(vertices.size());
 }
 
-// Loose vertices come first, and then those of every cluster that has a face to draw.
-size_t Batcher::MostVertices() const {
-    size_t count = _looseVertices.Size();
-    for (const Piece& piece : _pieces) {
-        count += piece.Cluster ? piece.Cluster->Vertices.size() : 0;
-    }
-    return count;
-}
-
-// The vertices are written straight into the driver's buffer: a busy frame sends more than a megabyte of them, which
-// a copy of our own would cost the drawing thread a second time.
+// The triangles are merged first, which tells how many vertices they use, and then the vertices are written straight
+// into the driver's buffer, loose ones first: a busy frame sends more than a megabyte of them, which a copy of our own
+// would cost the drawing thread a second time. Knowing the count, the buffer is no larger than the frame: room for
+// every vertex of the clusters seen was two thirds again, in each of the stream's buffers.
 void Batcher::Finish() {
     std::ranges::sort(_pieces, {}, &Piece::SortKey);
-    const size_t most = MostVertices();
-    auto* mapped = static_cast<StreamVertex*>(_buffer.MapVertices(most));
-    _vertices.Clear();
-    _emitted = mapped ? mapped : _vertices.Room(most);
-    std::ranges::copy(_looseVertices.Items(), _emitted);
     _emittedCount = _looseVertices.Size();
-
+    _selections.Clear();
+    _sends.clear();
     const auto firstBlended = std::ranges::lower_bound(_pieces, kBlendedBit, {}, &Piece::SortKey);
     Merge({_pieces.begin(), firstBlended});
     CloseOutlines({Material::Default().get()});
     _opaqueBatchCount = _batches.size();
     Merge({firstBlended, _pieces.end()});
+
+    auto* mapped = static_cast<StreamVertex*>(_buffer.MapVertices(_emittedCount));
+    _vertices.Clear();
+    StreamVertex* const emitted = mapped ? mapped : _vertices.Room(_emittedCount);
+    StreamVertex* out = std::ranges::copy(_looseVertices.Items(), emitted).out;
+    for (const Send& send : _sends) {
+        EmitVertices(send, out);
+        out += send.Count;
+    }
     if (mapped) {
         _buffer.UploadMapped(_emittedCount, _indices.Items());
     } else {
-        _buffer.Upload(_emitted, _emittedCount, _indices.Items());
+        _buffer.Upload(emitted, _emittedCount, _indices.Items());
     }
 }
 
@@ -271,7 +273,8 @@ void Batcher::Merge(std::span<const Piece> pieces) {
         if (!piece.Cluster) {
             _indices.Append(_looseIndices.Items().subspan(piece.FirstLoose, piece.LooseCount));
         } else if (EmitFaces(*piece.Cluster, _instances[piece.Instance])) {
-            EmitVertices(*piece.Cluster, _instances[piece.Instance]);
+            _sends.back().Cluster = piece.Cluster;
+            _sends.back().Instance = piece.Instance;
         }
         if (i + 1 == pieces.size() || pieces[i + 1].State != piece.State) {
             const DrawState& state = _states[piece.State];
@@ -327,13 +330,16 @@ void Batcher::SelectCorners(size_t vertexCount, std::span<uint32_t> surface, std
         _used[corner] = 1;
     }
     const auto base = static_cast<uint32_t>(_emittedCount);
+    uint8_t* selection = _selections.Room(vertexCount);
     uint32_t selected = 0;
     for (uint32_t vertex = 0; vertex < vertexCount; ++vertex) {
-        _selected[selected] = static_cast<uint8_t>(vertex);
+        selection[selected] = static_cast<uint8_t>(vertex);
         _sentAs[vertex] = base + selected;
         selected += _used[vertex];
     }
-    _selectedCount = selected;
+    _sends.push_back({.FirstSelected = _selections.Size(), .Count = selected});
+    _selections.Commit(selected);
+    _emittedCount += selected;
     for (uint32_t& corner : surface) {
         corner = _sentAs[corner];
     }
@@ -342,12 +348,11 @@ void Batcher::SelectCorners(size_t vertexCount, std::span<uint32_t> surface, std
     }
 }
 
-void Batcher::EmitVertices(const ClusteredMesh::Cluster& cluster, const Instance& instance) {
-    const std::span<const uint8_t> selected(_selected.data(), _selectedCount);
-    StreamVertex* emitted = _emitted + _emittedCount;
-    _emittedCount += selected.size();
+void Batcher::EmitVertices(const Send& send, StreamVertex* emitted) const {
+    const std::span<const uint8_t> selected = _selections.Items().subspan(send.FirstSelected, send.Count);
+    const Instance& instance = _instances[send.Instance];
     const std::optional<Dressing> dressing = Dressing::Of(*instance.Surface, instance.Look);
-    const ClusterVertex* kept = cluster.Vertices.data();
+    const ClusterVertex* kept = send.Cluster->Vertices.data();
     if (instance.Unmoved) {
         EmitEach(selected, emitted, dressing, [kept](uint8_t vertex) {
             const ClusterVertex& from = kept[vertex];

@@ -25,7 +25,7 @@ struct InstanceLook {
 struct DrawState {
     enum class Kind {
         Opaque,
-        Faded, // an opaque material with a see-through tint
+        Faded, // an opaque material with a see-through tint, or a see-through one near the point kept in sight
         Blended,
     };
 
@@ -90,13 +90,20 @@ private:
         uint32_t LooseCount = 0;
     };
 
+    // The vertices of a cluster that its kept faces use, to be sent once the frame's count of them is known.
+    struct Send {
+        const ClusteredMesh::Cluster* Cluster = nullptr;
+        uint32_t Instance = 0;
+        size_t FirstSelected = 0; // in _selections
+        size_t Count = 0;
+    };
+
     uint32_t StateNumber(const DrawState& state);
     Piece& AddPiece(uint32_t state, Float4 center);
-    size_t MostVertices() const;
     void Merge(std::span<const Piece> pieces);
     bool EmitFaces(const ClusteredMesh::Cluster& cluster, const Instance& instance);
     void SelectCorners(size_t vertexCount, std::span<uint32_t> surface, std::span<uint32_t> outline);
-    void EmitVertices(const ClusteredMesh::Cluster& cluster, const Instance& instance);
+    void EmitVertices(const Send& send, StreamVertex* out) const;
     void CloseBatch(const DrawState& state, bool isOutline);
     void CloseOutlines(const DrawState& state);
 
@@ -115,13 +122,12 @@ private:
 
     ScratchArray<StreamVertex> _looseVertices;
     ScratchArray<StreamVertex> _vertices; // only where the driver cannot lend its own storage
-    StreamVertex* _emitted = nullptr;     // where Finish writes the vertices of the frame
-    size_t _emittedCount = 0;
-    // Of the cluster being sent: which vertices its faces use, the used ones in order, and their numbers as sent.
+    size_t _emittedCount = 0;             // the frame's vertices so far, loose ones first
+    // Of the cluster being merged: which vertices its faces use, and their numbers as sent.
     std::array<uint8_t, ClusteredMesh::kMostClusterVertices> _used{};
-    std::array<uint8_t, ClusteredMesh::kMostClusterVertices> _selected{};
     std::array<uint32_t, ClusteredMesh::kMostClusterVertices> _sentAs{};
-    size_t _selectedCount = 0;
+    ScratchArray<uint8_t> _selections; // the used vertices of every cluster sent, in order
+    std::vector<Send> _sends;
     ScratchArray<uint32_t> _indices;
     ScratchArray<uint32_t> _outlineIndices;
     std::vector<Batch> _batches;

@@ -121,10 +121,10 @@ void ViewRenderer::DrawSurfaces(const Batch& batch) {
 }
 
 void ViewRenderer::DrawOutlines(const Batch& batch) const {
+    // See-through surfaces are always blended, and their outlines are batched apart from the others'.
     const bool opaque = batch.State.Type == DrawState::Kind::Opaque;
-    const bool seeThrough = _uniforms.HasSeeThrough();
-    gpu::Program::Use("outline.vert", "outline.frag",
-                      opaque ? (seeThrough ? "SEE_THROUGH" : "") : (seeThrough ? "BLENDED SEE_THROUGH" : "BLENDED"));
+    const bool seeThrough = batch.State.SeeThrough && _uniforms.HasSeeThrough();
+    gpu::Program::Use("outline.vert", "outline.frag", opaque ? "" : (seeThrough ? "BLENDED SEE_THROUGH" : "BLENDED"));
     gpu::SetCulling(gpu::Culling::Front);
     _batcher.Draw(batch);
 }

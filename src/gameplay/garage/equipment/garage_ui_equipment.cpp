@@ -21,16 +21,15 @@
 #include "gameplay/garage/lowercase.h"
 #include "gameplay/garage/panels/garage_ui_markers_controller.h"
 #include "gameplay/garage/top_pane_calls.h"
-#include "gameplay/save/progress_game.h"
+#include "gameplay/save/purse.h"
 #include "gameplay/services/analytics_manager.h"
 #include "gameplay/services/game_center.h"
+#include "gameplay/tutorial/tutorial_step.h"
 #include "gameplay/weapons/guns/gun_rotate_platform.h"
 
 namespace gm {
 namespace {
 
-constexpr int kTutorialStep = 15; // the step at which the item with id 6 opens whatever its stars
-constexpr int kTutorialItem = 6;
 constexpr Color kShort{1, 0, 0, 1};
 constexpr float kInfoLead = 250; // units from the view's top to the middle of the info shown
 
@@ -54,7 +53,7 @@ bool DrivenCarHolds(EquipKind type, int id) {
 }
 
 bool IsTutorialItem(int id) {
-    return id == kTutorialItem && Progress::game().Tutorial_StateID == kTutorialStep;
+    return id == tutorial::kGadget && Progress::game().Tutorial_StateID == tutorial::kNewGadget;
 }
 
 int ConfiguredNeed(EquipKind type, int id) {
@@ -179,12 +178,7 @@ void Garage_UI_Equipment_Info::Hide() {
 void Garage_UI_Equipment_Info::ReInit() {
     if (_type == EquipKind::none)
         return;
-    const Gadgets_GetInfos& catalogue = Catalogue();
-    _priceAlloy = catalogue.GetPrice_Alloy(_type, _id);
-    _priceChems = catalogue.GetPrice_Chems(_type, _id);
-    _priceEnergycell = catalogue.GetPrice_Energycell(_type, _id);
-    _priceElectronics = catalogue.GetPrice_Electronics(_type, _id);
-    _priceRuby = catalogue.GetPrice_Ruby(_type, _id);
+    _price = Catalogue().BuyPrice(_type, _id);
     SetInfo();
 }
 
@@ -199,9 +193,7 @@ void Garage_UI_Equipment_Info::SetBtnState_Equip(bool on, bool mastOff) {
 }
 
 bool Garage_UI_Equipment_Info::CurrencysEnough() const {
-    const Progress::Game& held = Progress::game();
-    return held.Alloy >= _priceAlloy && held.Chems >= _priceChems && held.Energycell >= _priceEnergycell &&
-           held.Electronics >= _priceElectronics && held.Currency >= _priceRuby;
+    return CanAfford(Progress::game(), _price);
 }
 
 void Garage_UI_Equipment_Info::SetInfo() {
@@ -212,16 +204,13 @@ void Garage_UI_Equipment_Info::SetInfo() {
     Buy_But->node().SetActive(!bought);
     SetBtnState_Equip(bought && !DrivenCarHolds(_type, _id), !bought);
     const Progress::Game& held = Progress::game();
-    const std::pair<Ref<Label>, std::pair<int, int>> prices[] = {
-        {Currency1_Alloy_Text, {_priceAlloy, held.Alloy}},
-        {Currency2_Chems_Text, {_priceChems, held.Chems}},
-        {Currency3_Energycell_Text, {_priceEnergycell, held.Energycell}},
-        {Currency4_Electronics_Text, {_priceElectronics, held.Electronics}},
-        {Currency5_Ruby_Text, {_priceRuby, held.Currency}}};
-    for (const auto& [text, amounts] : prices) {
-        text->node().Parent()->SetActive(amounts.first >= 1);
-        text->SetText(ToText(amounts.first));
-        text->Tint = amounts.second < amounts.first ? kShort : Color::White;
+    const Ref<Label> texts[] = {Currency1_Alloy_Text, Currency2_Chems_Text, Currency3_Energycell_Text,
+                                Currency4_Electronics_Text, Currency5_Ruby_Text}; // in the order of kCoins
+    const auto amounts = Amounts(_price, held);
+    for (size_t i = 0; i < amounts.size(); ++i) {
+        texts[i]->node().Parent()->SetActive(amounts[i].Asked >= 1);
+        texts[i]->SetText(ToText(amounts[i].Asked));
+        texts[i]->Tint = amounts[i].Short() ? kShort : Color::White;
     }
     const bool starsEnough = held.Stars >= NeedStars(_type, _id);
     Buy_But->node().SetActive(!bought && starsEnough);
@@ -236,12 +225,7 @@ void Garage_UI_Equipment_Info::BuyPress() {
         top_pane::OpenShop(Map_PremiumShop::Sections::resources);
         return;
     }
-    Progress::Game& held = Progress::game();
-    held.Alloy -= _priceAlloy;
-    held.Chems -= _priceChems;
-    held.Energycell -= _priceEnergycell;
-    held.Electronics -= _priceElectronics;
-    held.Currency -= _priceRuby;
+    Pay(Progress::game(), _price);
     top_pane::RefreshCounters();
     Catalogue().SetBuy(_type, _id);
     SetInfo();

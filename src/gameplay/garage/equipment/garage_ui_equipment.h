@@ -7,6 +7,7 @@
 #include "gameplay/garage/equipment/drag_and_drop_button.h"
 #include "gameplay/garage/equipment/list_layout.h"
 #include "gameplay/garage/gadgets_get_infos.h"
+#include "gameplay/save/purse.h"
 
 namespace gm {
 
@@ -95,7 +96,7 @@ private:
     void OnDisable() override;
     void OnFrame() override;
 
-    int _priceAlloy = 0, _priceChems = 0, _priceEnergycell = 0, _priceElectronics = 0, _priceRuby = 0;
+    Prices _price = Free();
     int _id = 0;
     EquipKind _type = EquipKind::none;
     Action<int> OnBuy, OnChengItem, OnUnEquipPress;

@@ -13,7 +13,7 @@
 #include "gameplay/garage/tier_upgrade.h"
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_equipment.h"
-#include "gameplay/save/progress_game.h"
+#include "gameplay/save/purse.h"
 
 namespace gm {
 namespace {
@@ -47,9 +47,7 @@ bool CanBuyOrUpgrade(Kind kind, int id) {
 bool MarkerSystem::CanBuy(const Prices* price) {
     if (price == nullptr)
         return false;
-    const Progress::Game& held = Progress::game();
-    return held.Currency >= price->Ruby && held.Alloy >= price->Alloy && held.Chems >= price->Chems &&
-           held.Electronics >= price->Electronics && held.Energycell >= price->Energycell;
+    return CanAfford(Progress::game(), *price);
 }
 
 bool MarkerSystem::IsUnlockedSlot_ByCarID(Kind kind, int carId) {

@@ -26,7 +26,6 @@ namespace gm {
 namespace {
 
 constexpr float kInfoLead = 250; // units from the view's top to the middle of the info shown
-constexpr const char* kRestingPoint = "point_OR";
 
 using Visual = Garage_UI_Library::GarageLibraryVisualizeType;
 using Kind = Gadgets_GetInfos::Types;

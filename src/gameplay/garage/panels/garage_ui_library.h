@@ -131,6 +131,8 @@ public:
     int ShownKind() const { return _shownKind; }
     // The template of the model that stands for an item or an enemy.
     static std::string ModelPath(int kind, int id);
+    // A model's child of this name is the point that rests on its holder.
+    static constexpr const char* kRestingPoint = "point_OR";
     int ShownId() const { return _shownId; }
 
 private:

@@ -11,6 +11,7 @@
 #include "engine/ui/picture.h"
 #include "gameplay/config/cars_data.h"
 #include "gameplay/config/game_constants.h"
+#include "gameplay/config/wired_items.h"
 #include "gameplay/game/game.h"
 #include "gameplay/garage/garage_controller.h"
 #include "gameplay/garage/garage_ui.h"
@@ -21,7 +22,7 @@
 #include "gameplay/garage/tier_upgrade.h"
 #include "gameplay/garage/top_pane_calls.h"
 #include "gameplay/save/events_deficit_surplus_manager.h"
-#include "gameplay/save/progress_game.h"
+#include "gameplay/save/purse.h"
 #include "gameplay/services/analytics_manager.h"
 #include "gameplay/services/game_center.h"
 #include "gameplay/shop/gift_boxes/gift_boxes_controller.h"
@@ -34,7 +35,6 @@ namespace {
 
 using Type = CarsUpgrades::Type;
 
-constexpr int kCardOnlyCars[] = {4, 8}; // their price row shows cards only
 constexpr Color kShort{1, 0, 0, 1};
 
 void RefreshMarkers() {
@@ -187,18 +187,13 @@ void Garage_UI_Upgrade_Prices::SetStats(int carId, int upgId) {
         return;
     const int cardPrice = car->GetCardPriceUpgrade();
     const bool cardsShort = car->UpgradeCards_Count < cardPrice;
-    if (cardsShort && std::ranges::count(kCardOnlyCars, carId) == 0) {
-        const Prices price = line->GetUpgradePrices(upgId);
-        const Progress::Game& held = Progress::game();
-        const std::pair<Ref<Garage_UI_Upgrade_Item_Resource>, std::pair<int, int>> items[] = {
-            {ItmRes_Alloy, {price.Alloy, held.Alloy}},
-            {ItmRes_Chems, {price.Chems, held.Chems}},
-            {ItmRes_Energycell, {price.Energycell, held.Energycell}},
-            {ItmRes_Electronics, {price.Electronics, held.Electronics}},
-            {ItmRes_Rubies, {price.Ruby, held.Currency}}};
-        for (const auto& [item, amounts] : items) {
-            if (amounts.first > 0)
-                item->ReInit(ToText(amounts.first), amounts.second < amounts.first);
+    if (cardsShort && std::ranges::count(wired::kCardOnlyCars, carId) == 0) {
+        const Ref<Garage_UI_Upgrade_Item_Resource> items[] = {ItmRes_Alloy, ItmRes_Chems, ItmRes_Energycell,
+                                                              ItmRes_Electronics, ItmRes_Rubies}; // as kCoins
+        const auto amounts = Amounts(line->GetUpgradePrices(upgId), Progress::game());
+        for (size_t i = 0; i < amounts.size(); ++i) {
+            if (amounts[i].Asked > 0)
+                items[i]->ReInit(ToText(amounts[i].Asked), amounts[i].Short());
         }
         return;
     }

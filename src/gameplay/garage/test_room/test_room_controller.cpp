@@ -1,5 +1,7 @@
 #include "gameplay/garage/test_room/test_room_controller.h"
 
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/template.h"
@@ -7,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "gameplay/cars/enemies/car_enemy.h"
 #include "gameplay/config/equipment_config.h"
+#include "gameplay/config/wired_items.h"
 #include "gameplay/game/game.h"
 #include "gameplay/game/game_funcs.h"
 #include "gameplay/game/pool.h"
@@ -30,10 +33,7 @@ namespace {
 
 using Kind = Gadgets_GetInfos::Types;
 
-constexpr int kSpiderMine = 5; // the bomb that is sent at a target
 constexpr float kRamReloadSeconds = 4;
-constexpr int kReloadingRam = 6;     // waits its own reload between runs
-constexpr int kRetargetingDrone = 2; // looks for a target again and again
 constexpr float kRetargetSeconds = 1.5f;
 constexpr int kBombTargetInitFrames = 5;
 // From the target car's middle, about where the mine meets its side. Bombs do not go off on touch outside a level, so
@@ -50,7 +50,7 @@ void SetOffOnReaching(Node& mine, const Ref<Node>& target) {
 }
 
 float RamReloadSeconds(int ramId) {
-    if (ramId != kReloadingRam)
+    if (ramId != wired::kReloadingRam)
         return kRamReloadSeconds;
     const Gadgets_RamsConfig::Ram* ram = Gadgets_RamsConfig::Instance().GetRam_ID(ramId);
     const Gadgets_RamsConfig::Ram::Upgrade* first = ram != nullptr ? ram->GetUpgrage(0) : nullptr;
@@ -59,7 +59,7 @@ float RamReloadSeconds(int ramId) {
 
 // These drones fly on their own bodies in the room; the others are carried along kinematically.
 bool KeepsDynamicBody(int droneId) {
-    return droneId == 1 || droneId == 2 || droneId == 4 || droneId == 8;
+    return std::ranges::count(wired::kFreeFlyingDrones, droneId) > 0;
 }
 
 Kind Selected() {
@@ -399,7 +399,7 @@ Routine TestRoomController::BombVisual() {
         _bomb->SetActive(true);
         ForBombs->SetActive(true);
         Ref<Node> spiderTarget;
-        if (SelectedId() == kSpiderMine) {
+        if (SelectedId() == wired::kSpiderMine) {
             const std::optional<TargetData> target = GetTargetForBomb(Gun_RotatePlatform->node().Position());
             spiderTarget = target ? target->target : nullptr;
             if (const Ref<Spider_Bomb> spider = _bomb->Get<Spider_Bomb>())
@@ -426,7 +426,7 @@ Routine TestRoomController::DroneVisual() {
     SetPlay(true);
     if (_scriptDrone)
         _scriptDrone->SetTarget(GetTargetForTurret(_scriptDrone->node().Position()));
-    while (SelectedId() == kRetargetingDrone) {
+    while (SelectedId() == wired::kBomberDrone) {
         co_await Seconds(kRetargetSeconds);
         ReTargeting_ForDrone();
     }

@@ -11,6 +11,7 @@
 #include "gameplay/services/analytics_manager.h"
 #include "gameplay/services/game_center.h"
 #include "gameplay/services/game_cloud_save_wrapper.h"
+#include "gameplay/tutorial/tutorial_step.h"
 
 namespace gm::LevelReward {
 namespace {
@@ -19,7 +20,7 @@ using BoxType = GiftBoxesConfig::GiftBox::GiftBox_Type;
 
 void LogTutorialStep(const Level_Controller& level) {
     constexpr const char* kLabels[] = {"22_level1_stage1_take_reward", "36_level1_stage2_take_reward"};
-    const bool isInTutorial = Progress::game().Tutorial_StateID < GameConstants::instance().TutorialStateMax;
+    const bool isInTutorial = !tutorial::IsOver();
     if (isInTutorial && level.Pack == 1 && level.Level == 1 && level.CurrentStage() < std::ssize(kLabels))
         AnalyticsManager::LogEvent(EventCategoty::tutorial_flow, EventAction::tutorial_flow,
                                    kLabels[level.CurrentStage()]);

@@ -16,6 +16,7 @@
 #include "gameplay/save/progress_levels.h"
 #include "gameplay/services/analytics_manager.h"
 #include "gameplay/shop/offers/spec_offer_small_controller.h"
+#include "gameplay/tutorial/tutorial_step.h"
 
 namespace gm {
 namespace {
@@ -187,7 +188,7 @@ void Map_UI_Locations::SetSelectedStateLocationByID(int id, bool isRotateToPackA
 }
 
 void Map_UI_CentringOnMap::OnEnable() {
-    const bool tutorialDone = Progress::game().Tutorial_StateID >= GameConstants::instance().TutorialStateMax;
+    const bool tutorialDone = tutorial::IsOver();
     if (tutorialDone) {
         if (CentringButton)
             CentringButton->OnClick.Add(this, &Map_UI_CentringOnMap::Press);

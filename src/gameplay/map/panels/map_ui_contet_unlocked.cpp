@@ -9,6 +9,7 @@
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_equipment.h"
 #include "gameplay/save/progress_game.h"
+#include "gameplay/tutorial/tutorial_step.h"
 
 namespace gm {
 namespace {
@@ -79,9 +80,9 @@ void Map_UI_ContetUnlocked_Item::Show() {
 }
 
 std::optional<Due> Map_UI_ContetUnlocked::CheckIsOpen() {
-    if (Progress::game().Tutorial_StateID == kTutorialStep) {
-        const Gadgets_Config::Gadget* gadget = Gadgets_Config::Instance().GetGadgetByID(kTutorialGadget);
-        Progress::AbstractGadget* record = Progress::gadgets().GetGadget(kTutorialGadget);
+    if (Progress::game().Tutorial_StateID == tutorial::kNewGadget) {
+        const Gadgets_Config::Gadget* gadget = Gadgets_Config::Instance().GetGadgetByID(tutorial::kGadget);
+        Progress::AbstractGadget* record = Progress::gadgets().GetGadget(tutorial::kGadget);
         if (gadget && record)
             return Announce(Types::Gadgets, *gadget, *record);
     }

@@ -29,9 +29,6 @@ public:
 // map, and the tutorial's gadget while the map tutorial asks for it.
 class Map_UI_ContetUnlocked : public Component {
 public:
-    static constexpr int kTutorialStep = 15;
-    static constexpr int kTutorialGadget = 6;
-
     struct Due {
         Gadgets_GetInfos::Types Type = Gadgets_GetInfos::Types::none;
         int Id = 1;

@@ -15,6 +15,7 @@
 #include "gameplay/shop/daily_bonus/daily_bonus_rules.h"
 #include "gameplay/shop/weekly_missions/weekly_reward_line.h"
 #include "gameplay/tutorial/map_cinema_marker.h"
+#include "gameplay/tutorial/tutorial_step.h"
 
 namespace gm {
 namespace {
@@ -22,7 +23,7 @@ namespace {
 // The tutorial keeps the marks as the scene has them, unless the player skipped it.
 bool IsHeldByTutorial() {
     const Progress::Game& game = Progress::game();
-    return game.Tutorial_StateID < GameConstants::instance().TutorialStateMax && !game.isSkippedTutorial;
+    return !tutorial::IsOver() && !game.isSkippedTutorial;
 }
 
 Ref<Map_Cinema_Marker> CinemaOnPlanet() {

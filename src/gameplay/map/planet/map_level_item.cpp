@@ -13,15 +13,9 @@
 #include "gameplay/map/planet/map_planet.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
+#include "gameplay/tutorial/tutorial_step.h"
 
 namespace gm {
-namespace {
-
-bool IsTutorialDone() {
-    return Progress::game().Tutorial_StateID >= GameConstants::instance().TutorialStateMax;
-}
-
-} // namespace
 
 float Map_Level_Item::RingValue(int stageCurrent, int stages) {
     if (stages <= 0)
@@ -56,7 +50,7 @@ void Map_Level_Item::ReInit() {
     IsLocked = !levels.IsUnlockedLevel(Pack, Level);
     float ring = RingValue(record->StageCurrent, stages);
     bool bossIcon = true;
-    if (!IsTutorialDone() && !(Pack == 1 && Level == 1)) {
+    if (!tutorial::IsOver() && !(Pack == 1 && Level == 1)) {
         IsLocked = true;
         _look = Look::Locked;
     } else if (IsLocked) {

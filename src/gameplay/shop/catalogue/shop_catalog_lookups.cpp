@@ -2,7 +2,7 @@
 
 #include "engine/math/saturating.h"
 #include "gameplay/save/progress_equipment.h"
-#include "gameplay/save/progress_game.h"
+#include "gameplay/save/purse.h"
 #include "gameplay/shop/shop_catalog.h"
 
 namespace gm {
@@ -22,16 +22,8 @@ constexpr struct {
 } // namespace
 
 void ShopCatalog::AddBuyed_Resources(PremiumShopConfig::ResourcesTypes type, int quantity) {
-    using enum PremiumShopConfig::ResourcesTypes;
-    auto& game = Progress::game();
-    switch (type) {
-    case Ruby: AddSaturated(game.Currency, quantity); break;
-    case Alloy: AddSaturated(game.Alloy, quantity); break;
-    case Chems: AddSaturated(game.Chems, quantity); break;
-    case Electronics: AddSaturated(game.Electronics, quantity); break;
-    case Energycell: AddSaturated(game.Energycell, quantity); break;
-    default: break;
-    }
+    if (int* held = Held(Progress::game(), type))
+        AddSaturated(*held, quantity);
 }
 
 ShopItemType ShopCatalog::GetTypeSKU_byCarID(int id) {

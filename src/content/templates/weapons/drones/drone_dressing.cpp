@@ -2,6 +2,7 @@
 
 #include "content/kit/model/model.h"
 #include "content/models/items/items.h"
+#include "content/templates/resting_point.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/sound/sound_emitter.h"
@@ -37,8 +38,10 @@ Node& DressDrone(Dron& drone, int modelId, sounds::Path hum) {
     root.Add<SoundEmitter>(hum);
 
     Node& bob = root.AddChild("bob");
-    Node& art = models::Add(bob, "art", models::items::Drone(modelId));
+    const models::Model& model = models::items::Drone(modelId);
+    Node& art = models::Add(bob, "art", model);
     art.SetLocalScale(kArtScale);
+    AddRestingPoint(root, model, kArtScale);
 
     auto& hover = root.Add<Animator>();
     AnimState& flying = hover.AddState("hover").Loop();

@@ -1,0 +1,184 @@
+// The places that the mission arrow sends a car to, the ways between them and the verges of the roads must let a car
+// go again: pressed against whatever stands there, whichever way it heads, it turns free by steering, with no backing
+// out.
+
+#include "content/levels/object_kinds.h"
+#include "content/levels/object_placer.h"
+#include "content/levels/terrain.h"
+#include "content/scenes/proving_ground.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/find.h"
+#include "gameplay/cars/player/car_player.h"
+#include "gameplay/debug/test_drive.h"
+#include "gameplay/game/layers.h"
+#include "gameplay/level/player_start_point.h"
+#include "lab/validate/level_files.h"
+#include "lab/validate/rule.h"
+
+namespace gm::lab {
+namespace {
+
+constexpr float kNoWallWithin = 5;   // units: with nothing that stops a car this near, the spot is open
+constexpr float kPress = 1;          // seconds of driving on before steering
+constexpr float kTurnFreeWithin = 4; // seconds with one key held
+constexpr float kFree = 4;           // units from where it was pressed
+constexpr float kHeadings[] = {0, 90, 180, 270};
+constexpr float kCarHalfWidth = 1.2f;
+constexpr float kDropFrom = 0.6f; // units above the ground, clear of kerbs and the lips of plates
+
+// Besides what a mission counts, the arrow leads to pick-ups; things that move, and yards, are reached anywhere.
+bool IsDestination(const std::string& kind) {
+    if (kind == "collectible")
+        return true;
+    const levels::ObjectKind* registered = levels::FindObjectKind(kind);
+    constexpr std::string_view kMoving[] = {"civil",        "enemy",         "moving_target",  "sliding_target",
+                                            "secret_place", "friend_copter", "tutorial_script"};
+    return registered && registered->MustBeReachable && std::ranges::find(kMoving, kind) == std::end(kMoving);
+}
+
+struct Destination {
+    std::string What;
+    Vec2 At;
+};
+
+constexpr float kApart = 8; // units between the places looked at along a road or a way
+
+// Where the arrow sends a car, and the ways between one of an entry's spots and the next, which a car takes straight.
+void AddDestinations(const levels::LevelFile& level, const std::vector<const Json*>& entries,
+                     std::vector<Destination>& found) {
+    for (const Json* entry : entries) {
+        const std::string& kind = entry->Find("kind")->Text;
+        if (!IsDestination(kind))
+            continue;
+        const std::vector<Vec2> spots = levels::ObjectSpots(level, *entry, "objects");
+        for (size_t i = 0; i < spots.size(); ++i) {
+            found.push_back({fmt::format("\"{}\"", kind), spots[i]});
+            const Vec2 next = spots[(i + 1) % spots.size()];
+            const int steps = FloorToInt(Distance(spots[i], next) / kApart);
+            for (int step = 1; step < steps; ++step)
+                found.push_back({fmt::format("way to a \"{}\"", kind), Lerp(spots[i], next, step / float(steps))});
+        }
+    }
+}
+
+// Just off the asphalt on either side, where a car that runs wide ends up.
+void AddVerges(const levels::Terrain& terrain, std::vector<Destination>& found) {
+    constexpr float kOffRoad = levels::Terrain::kVerge + 2.5f;
+    for (const levels::RoadLine& road : terrain.Roads()) {
+        const int step = std::max(1, RoundToInt(kApart / road.Spacing));
+        for (int i = 0; i < road.Count(); i += step) {
+            for (const float side : {-1.f, 1.f}) {
+                const Vec2 spot = road.Side(i, side * (road.HalfWidth + kOffRoad));
+                if (terrain.FromOutline(spot) < -kOffRoad && terrain.FromRoad(spot) > kOffRoad - 0.5f)
+                    found.push_back({"verge", spot});
+            }
+        }
+    }
+}
+
+std::vector<Destination> PlacesOf(const levels::LevelFile& level, const levels::Terrain& terrain) {
+    std::vector<Destination> found;
+    AddDestinations(level, level.Objects, found);
+    for (const auto& stage : level.Stages)
+        AddDestinations(level, stage, found);
+    AddVerges(terrain, found);
+    return found;
+}
+
+// Put down on the spot and heading that way, the car drives on into whatever is there: where it was stopped, if it was.
+std::optional<Vec3> PressedAt(Session& session, Car_Player& car, Vec3 foot, float heading) {
+    car.node().SetPose(foot + Vec3::Up * kDropFrom, Quat::Euler(0, heading, 0));
+    car.Body_RB->Stop();
+    session.RunSeconds(kPress);
+    const Vec3 pressed = car.node().Position();
+    return Distance(pressed, foot) > kFree ? std::nullopt : std::optional(pressed);
+}
+
+bool TurnsFree(Session& session, Car_Player& car, Vec3 foot, float heading, Key key) {
+    const std::optional<Vec3> pressed = PressedAt(session, car, foot, heading);
+    if (!pressed)
+        return true;
+    Input::InjectKey(key, true);
+    // Water or a pit that takes the car is for the rules on traps.
+    const bool isFree = session.RunUntil(
+        [&] { return car.IsDeath || Distance(car.node().Position(), *pressed) > kFree; }, kTurnFreeWithin);
+    Input::InjectKey(key, false);
+    return isFree;
+}
+
+// The one car of the test drive, alive: a pit or the water may have taken the last.
+class Driver {
+public:
+    Driver(TestDrive& drive, const Node& start) : _drive(drive), _start(start) {}
+
+    Car_Player& Car() {
+        Input::InjectFocusLoss();
+        if (_car && !_car->IsDeath && _car->IsActive)
+            return *_car;
+        if (_car)
+            _car->node().DestroyNow();
+        _car = _drive.StartWith(0, _start.Position(), _start.Rotation());
+        _car->SetUnDeath(); // acid and traps about a place are for other rules
+        return *_car;
+    }
+
+private:
+    TestDrive& _drive;
+    const Node& _start;
+    Ref<Car_Player> _car;
+};
+
+// What stands within reach of the spot, by name and place, for whoever moves it.
+std::string Around(Vec3 foot) {
+    std::string names;
+    for (const Ref<Collider>& wall : Physics::OverlapSphere(foot, kNoWallWithin, MaskOf(Layers::kWall))) {
+        const Node& thing = wall->node().Name() == "body" ? *wall->node().Parent() : wall->node();
+        names += fmt::format("{}{} at [{:.0f}, {:.0f}]", names.empty() ? "" : ", ", thing.Name(), thing.Position().x,
+                             thing.Position().z);
+    }
+    return names;
+}
+
+// Whether something stands in the way near the spot, and nothing on it, where no car could be.
+bool IsWorthALook(Vec3 foot) {
+    const LayerMask walls = MaskOf(Layers::kWall);
+    return !Physics::OverlapSphere(foot, kNoWallWithin, walls).empty() &&
+           Physics::OverlapSphere(foot + Vec3::Up * kDropFrom, kCarHalfWidth, walls).empty();
+}
+
+void CheckLeavable(Session& session) {
+    for (const LevelOnFile& level : ShareOf(ReadLevels())) {
+        if (level.Name.starts_with("0_"))
+            continue; // the tutorial's script drives the car there
+        Scenes::Load(level.Name);
+        session.RunFrames();
+        const Ref<PlayerStartPoint> start = FindComponent<PlayerStartPoint>();
+        if (!start)
+            continue; // the build rule tells
+        // Without the level's flow, the stages' objects would wait for missions that never come.
+        for (const char* group : {"stages", "object count"})
+            FindNode(group)->SetActive(false);
+        TestDrive& drive = proving_ground::AddServices(start->node().Root());
+        Driver driver(drive, start->node());
+        const levels::Terrain terrain(level.File);
+        for (const Destination& destination : PlacesOf(level.File, terrain)) {
+            const Vec3 foot = terrain.OnGround(destination.At);
+            if (!IsWorthALook(foot))
+                continue;
+            for (const float heading : kHeadings) {
+                const auto turnsFree = [&](Key key) { return TurnsFree(session, driver.Car(), foot, heading, key); };
+                Require(turnsFree(Key::Left) || turnsFree(Key::Right),
+                        "{}: a car heading {} at the {} at [{:.0f}, {:.0f}] is held fast steering either way, among {}",
+                        level.File.File, heading, destination.What, destination.At.x, destination.At.y, Around(foot));
+            }
+        }
+    }
+}
+
+const Registered<Rule> kLeavable("levels/leavable", {.Check = CheckLeavable, .Parts = 8});
+
+} // namespace
+} // namespace gm::lab

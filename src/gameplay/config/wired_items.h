@@ -1,0 +1,18 @@
+#pragma once
+
+namespace gm::wired {
+
+// The items that the rules single out by their id, each named here once. The configuration must keep these ids on the
+// items meant; `validate` checks the cars against the ways they are won.
+
+inline constexpr int kStarterCar = 0;          // owned from the first start
+inline constexpr int kGunCar = 4;              // fires its main gun where the others bite
+inline constexpr int kWheelCar = 10;           // spins its third wheel on the garage stand
+inline constexpr int kCardOnlyCars[] = {4, 8}; // a tier's price row shows its cards alone: won by daily bonus, weekly
+
+inline constexpr int kSpiderMine = 5;   // the bomb that is sent at a target
+inline constexpr int kReloadingRam = 6; // waits its own reload between runs in the test room
+inline constexpr int kBomberDrone = 2;  // drops bombs of its own, and looks for a target again and again
+inline constexpr int kFreeFlyingDrones[] = {1, 2, 4, 8}; // fly on their own bodies in the test room
+
+} // namespace gm::wired

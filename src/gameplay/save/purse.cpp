@@ -1,0 +1,44 @@
+#include "gameplay/save/purse.h"
+
+#include <algorithm>
+
+#include "engine/math/saturating.h"
+
+namespace gm {
+
+std::array<CoinAmount, kCoins.size()> Amounts(const Prices& price, const Progress::Game& purse) {
+    std::array<CoinAmount, kCoins.size()> amounts;
+    for (size_t i = 0; i < kCoins.size(); ++i)
+        amounts[i] = {price.*kCoins[i].Asked, purse.*kCoins[i].Held};
+    return amounts;
+}
+
+Prices Free() {
+    Prices price;
+    for (const Coin& coin : kCoins)
+        price.*coin.Asked = 0;
+    return price;
+}
+
+bool CanAfford(const Progress::Game& purse, const Prices& price) {
+    return std::ranges::none_of(Amounts(price, purse), &CoinAmount::Short);
+}
+
+void Pay(Progress::Game& purse, const Prices& price) {
+    for (const Coin& coin : kCoins)
+        purse.*coin.Held -= price.*coin.Asked;
+}
+
+void Refund(Progress::Game& purse, const Prices& price) {
+    for (const Coin& coin : kCoins)
+        AddSaturated(purse.*coin.Held, price.*coin.Asked);
+}
+
+int* Held(Progress::Game& purse, PremiumShopConfig::ResourcesTypes type) {
+    for (const Coin& coin : kCoins)
+        if (coin.Type == type)
+            return &(purse.*coin.Held);
+    return nullptr;
+}
+
+} // namespace gm
