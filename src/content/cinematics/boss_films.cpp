@@ -8,6 +8,7 @@
 #include "content/sounds/sound_paths.h"
 #include "engine/scene/template.h"
 #include "gameplay/cinematics/cinematic_state_behaviour.h"
+#include "gameplay/tutorial/tutorial_anim.h"
 
 namespace gm::films {
 namespace {
@@ -158,7 +159,7 @@ Staged GatorRescue(Node& root, bool forCinema) {
     constexpr float kBreakOut = 4.6f; // the first part's length
     constexpr float kRocket = 3.2f;
     const Vec3 cage{0, 0, 6};
-    Film film(root, kBreakOut, forCinema ? "" : "is_CINEMATIC", false);
+    Film film(root, kBreakOut, forCinema ? "" : tutorial_anim::kIsCinematic, false);
     Node& player = PlayerPlace(film, {{0, {-10, 0, -2}, 60},
                                       {1.8f, {-2.6f, 0, 3.6f}, 45, Ease::Out},
                                       {2.6f, {-2.6f, 0, 3.6f}, 45},
@@ -206,8 +207,8 @@ Staged GatorRescue(Node& root, bool forCinema) {
         clip.AddTransition("gator_rocket", "end").AtEnd();
     } else {
         clip.AddState("camera_idle").KeepPose();
-        clip.AddTransition("film", "gator_rocket").When("is_GATOR");
-        clip.AddTransition("film", "camera_idle").AtEnd().When("is_GATOR", false);
+        clip.AddTransition("film", "gator_rocket").When(tutorial_anim::kIsGator);
+        clip.AddTransition("film", "camera_idle").AtEnd().When(tutorial_anim::kIsGator, false);
     }
 
     Staged staged = BossStaged(film, player);

@@ -5,6 +5,7 @@
 #include "engine/scene/template.h"
 #include "engine/sound/sound_emitter.h"
 #include "gameplay/cinematics/cinematic_state_behaviour.h"
+#include "gameplay/tutorial/tutorial_anim.h"
 
 namespace gm::films {
 namespace {
@@ -129,7 +130,7 @@ void Film::Bite(Node& actor, float time) {
         if (!target)
             return;
         if (const Ref<Animator> jaws = target->GetInChildren<Animator>())
-            jaws->SetTrigger("is_VOICE_01");
+            jaws->SetTrigger(tutorial_anim::kIsVoice01);
     });
 }
 

@@ -5,6 +5,7 @@
 #include "content/models/cars/car_model.h"
 #include "content/models/items/items.h"
 #include "content/sounds/sound_paths.h"
+#include "gameplay/tutorial/tutorial_anim.h"
 
 namespace gm::films {
 namespace {
@@ -48,7 +49,7 @@ Staged Done(Film& film) {
 } // namespace
 
 Staged AlienInvasion(Node& root, bool waits) {
-    Film film(root, 9, waits ? "is_ON" : "");
+    Film film(root, 9, waits ? tutorial_anim::kIsOn : "");
     film.CameraPath({{0, {-6, 14, -22}, {0, 6, 10}},
                      {3, {-3, 6, -12}, {0, 5, 10}},
                      {5, {4, 2.2f, -3}, {0, 1, 10}},
@@ -82,7 +83,7 @@ Staged AlienInvasion(Node& root, bool waits) {
 }
 
 Staged CivilsTransformation(Node& root, bool waits) {
-    Film film(root, 8, waits ? "is_ON" : "");
+    Film film(root, 8, waits ? tutorial_anim::kIsOn : "");
     film.CameraPath({{0, {-2, 10, -14}, {0, 0, 6}},
                      {2.4f, {2, 4, -4}, {0, 0.6f, 6}},
                      {4.5f, {3.5f, 2.4f, 1}, {0, 0.9f, 6}},

@@ -10,6 +10,7 @@
 #include "engine/physics/collider.h"
 #include "gameplay/cars/enemies/car_enemy.h"
 #include "gameplay/level/objects/collectible_object.h"
+#include "gameplay/tutorial/tutorial_anim.h"
 #include "gameplay/tutorial/tutorial_hint_parts.h"
 #include "gameplay/tutorial/tutorial_start_level.h"
 
@@ -58,9 +59,9 @@ Animator& BuildScriptClip(Node& root, Node& opening, Node& pass, Tutorial_StartL
     second.At(kCameraNextAt, Bind(&events, &Tutorial_StartLevel_AnimEnd::CameraNext));
     second.At(kSaucerPass, Bind(&events, &Tutorial_StartLevel_AnimEnd::End));
     clip.AddState("skipped");
-    clip.AddTransition("idle", "opening").OnTrigger("is_01");
-    clip.AddTransition(kAnyState, "00").OnTrigger("is_02");
-    clip.AddTransition("00", "skipped").OnTrigger("is_SKIP");
+    clip.AddTransition("idle", "opening").OnTrigger(tutorial_anim::kIs01);
+    clip.AddTransition(kAnyState, "00").OnTrigger(tutorial_anim::kIs02);
+    clip.AddTransition("00", "skipped").OnTrigger(tutorial_anim::kIsSkip);
     clip.SetEnabled(false);
     return clip;
 }
@@ -70,13 +71,14 @@ TutorialCameraAnimProjector& BuildProjector(Node& root) {
     Node& holder = root.AddChild("projector", {0, 4.5f, 0});
     auto& projector = holder.Add<TutorialCameraAnimProjector>();
     auto& animator = holder.Add<Animator>();
-    constexpr const char* kHints[] = {"is_CONTROLLS", "is_TURBO", "is_BOMB"};
+    constexpr std::string_view kHints[] = {tutorial_anim::kIsControlls, tutorial_anim::kIsTurbo,
+                                           tutorial_anim::kIsBomb};
     animator.AddState("none");
-    for (const char* hint : kHints) {
-        Node& sign = holder.AddChild(hint);
+    for (const std::string_view hint : kHints) {
+        Node& sign = holder.AddChild(std::string(hint));
         models::Add(sign, "arrow", models::items::Star);
         sign.SetActive(false);
-        animator.AddState(hint).Show(sign).Turn(sign, {{0, {}}, {2, {0, 360, 0}}}).Loop();
+        animator.AddState(std::string(hint)).Show(sign).Turn(sign, {{0, {}}, {2, {0, 360, 0}}}).Loop();
         animator.AddTransition("none", hint).When(hint);
         animator.AddTransition(hint, "none").When(hint, false);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "gameplay/cars/cars_anim.h"
 #include "gameplay/cars/player/car_player_turbo_bite.h"
 #include "gameplay/game/layers.h"
 #include "gameplay/level/level_controller.h"
@@ -9,7 +10,7 @@
 namespace gm {
 namespace {
 
-constexpr AnimId kAttack = "is_ATTACK";
+constexpr AnimId kAttack = cars_anim::kIsAttack;
 constexpr float kHoldSeconds = 1;
 
 bool IsAlien(ActorType type) {

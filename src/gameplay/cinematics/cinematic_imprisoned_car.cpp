@@ -6,12 +6,11 @@
 #include "gameplay/game/game.h"
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_levels.h"
+#include "gameplay/tutorial/tutorial_anim.h"
 
 namespace gm {
 namespace {
 
-constexpr const char* kCinematic = "is_CINEMATIC";
-constexpr const char* kGator = "is_GATOR";
 constexpr const char* kGatorRocket = "gator_rocket";
 constexpr const char* kCameraIdle = "camera_idle";
 // Into "gator_rocket", past the take-off: its end event comes after this share.
@@ -49,8 +48,8 @@ Ref<Node> Cinematic_ImprisonedCar::CreateAndSetCarToPlace(int carId, Node& place
 
 void Cinematic_ImprisonedCar::PlayCinema(Action<> onEndCinema) {
     _onEndCinema = std::move(onEndCinema);
-    animator->SetBool(kGator, false);
-    animator->SetTrigger(kCinematic);
+    animator->SetBool(tutorial_anim::kIsGator, false);
+    animator->SetTrigger(tutorial_anim::kIsCinematic);
 }
 
 void Cinematic_ImprisonedCar::AnimEvent_EndCinema() {
@@ -59,7 +58,7 @@ void Cinematic_ImprisonedCar::AnimEvent_EndCinema() {
         return;
     }
     Game::Instance().isShowRocketAfterLevelCinematicWithGator = true;
-    animator->SetBool(kGator, true);
+    animator->SetBool(tutorial_anim::kIsGator, true);
 }
 
 void Cinematic_ImprisonedCar::AnimEvent_StartCinema2() {
@@ -81,7 +80,7 @@ void Cinematic_ImprisonedCar::SkipCinema() {
         return;
     }
     Game::Instance().isShowRocketAfterLevelCinematicWithGator = true;
-    animator->SetBool(kGator, true);
+    animator->SetBool(tutorial_anim::kIsGator, true);
     // Our animator takes the state and its time in one call, so the jump to the take-off's end needs no frame of
     // the flight's start in between: that frame would only flash the gator back at its cage.
     animator->Play(kGatorRocket, kRocketSkipShare);

@@ -13,6 +13,7 @@
 #include "gameplay/config/game_constants.h"
 #include "gameplay/config/wired_items.h"
 #include "gameplay/garage/equipment/garage_equipment_display.h"
+#include "gameplay/garage/garage_anim.h"
 #include "gameplay/garage/garage_controller.h"
 #include "gameplay/garage/garage_rotate_obj_with_touch.h"
 #include "gameplay/garage/garage_ui.h"
@@ -128,11 +129,11 @@ void Garage_CarPlatform::ChengCar(int newCarID) {
 
 Routine Garage_CarPlatform::ChangeCar_Cor(int newCarID) {
     _isChangingCar = true;
-    ShowAnimator->SetBool("is_CHANGE", true);
+    ShowAnimator->SetBool(garage_anim::kIsChange, true);
     co_await Seconds(kChangeSeconds);
     CarCreate(newCarID);
     GarageRotateObjWithTouchSystem->RotateToDefPosFast();
-    ShowAnimator->SetBool("is_CHANGE", false);
+    ShowAnimator->SetBool(garage_anim::kIsChange, false);
     _isChangingCar = false;
 }
 
@@ -152,15 +153,15 @@ Routine Garage_CarPlatform::CarIdleLoop() {
         if (!CarPlayer)
             continue;
         if (_currentCarID == wired::kGunCar && CarPlayer->mainGunAnimator) {
-            CarPlayer->mainGunAnimator->SetTrigger("is_ATTACK");
+            CarPlayer->mainGunAnimator->SetTrigger(garage_anim::kIsAttack);
             co_await Seconds(1);
             if (CarPlayer && CarPlayer->mainGunAnimator)
-                CarPlayer->mainGunAnimator->SetTrigger("is_RELOAD");
+                CarPlayer->mainGunAnimator->SetTrigger(garage_anim::kIsReload);
         } else if (CarPlayer->EatAnimator) {
-            CarPlayer->EatAnimator->SetBool("is_ATTACK", true);
+            CarPlayer->EatAnimator->SetBool(garage_anim::kIsAttack, true);
             co_await Seconds(1);
             if (CarPlayer && CarPlayer->EatAnimator)
-                CarPlayer->EatAnimator->SetBool("is_ATTACK", false);
+                CarPlayer->EatAnimator->SetBool(garage_anim::kIsAttack, false);
         }
         co_await NextFrame();
     }
@@ -168,15 +169,15 @@ Routine Garage_CarPlatform::CarIdleLoop() {
 
 void Garage_Cameras::Show(CategrEnum::Types type) {
     using enum CategrEnum::Types;
-    CamerasAnimator->SetBool("is_DEVICES", false);
+    CamerasAnimator->SetBool(garage_anim::kIsDevices, false);
     if (type == cars)
-        CamerasAnimator->SetBool("is_UPGRADE", true);
+        CamerasAnimator->SetBool(garage_anim::kIsUpgrade, true);
     else if (type == giftboxes)
-        CamerasAnimator->SetBool("is_BOX", true);
+        CamerasAnimator->SetBool(garage_anim::kIsBox, true);
     else if (type == library)
-        CamerasAnimator->SetBool("is_LIBRARY", true);
+        CamerasAnimator->SetBool(garage_anim::kIsLibrary, true);
     else if (type == minigames)
-        CamerasAnimator->SetBool("is_MINIGAME", true);
+        CamerasAnimator->SetBool(garage_anim::kIsMinigame, true);
     if (node().IsActive())
         StartRoutine(ClearOtherViews(type));
 }
@@ -186,14 +187,14 @@ Routine Garage_Cameras::ClearOtherViews(CategrEnum::Types type) {
     using enum CategrEnum::Types;
     co_await NextFrame();
     const bool carView = type == cars || type == upgrades || type == slots;
-    CamerasAnimator->SetBool("is_UPGRADE", carView);
-    CamerasAnimator->SetBool("is_BOX", type == giftboxes);
-    CamerasAnimator->SetBool("is_LIBRARY", type == library);
-    CamerasAnimator->SetBool("is_MINIGAME", type == minigames);
+    CamerasAnimator->SetBool(garage_anim::kIsUpgrade, carView);
+    CamerasAnimator->SetBool(garage_anim::kIsBox, type == giftboxes);
+    CamerasAnimator->SetBool(garage_anim::kIsLibrary, type == library);
+    CamerasAnimator->SetBool(garage_anim::kIsMinigame, type == minigames);
 }
 
 void Garage_Cameras::SetDeviceState() {
-    CamerasAnimator->SetBool("is_DEVICES", true);
+    CamerasAnimator->SetBool(garage_anim::kIsDevices, true);
 }
 
 void Garage_Decore::OnCreate() {

@@ -1,6 +1,7 @@
 #include "gameplay/garage/garage_minigames.h"
 
 #include "engine/animation/animator.h"
+#include "gameplay/garage/garage_anim.h"
 
 namespace gm {
 
@@ -15,11 +16,11 @@ void Garage_MiniGame_Controller::Hide() {
 }
 
 void Garage_UI_Minigames::Show() {
-    ShowAnimator->SetBool("is_ON", true);
+    ShowAnimator->SetBool(garage_anim::kIsOn, true);
 }
 
 void Garage_UI_Minigames::Hide() {
-    ShowAnimator->SetBool("is_ON", false);
+    ShowAnimator->SetBool(garage_anim::kIsOn, false);
 }
 
 } // namespace gm

@@ -7,6 +7,7 @@
 #include "gameplay/game/game.h"
 #include "gameplay/garage/equipment/garage_ui_equipment.h"
 #include "gameplay/garage/equipment/garage_ui_slots.h"
+#include "gameplay/garage/garage_anim.h"
 #include "gameplay/garage/garage_car_platform.h"
 #include "gameplay/garage/garage_controller.h"
 #include "gameplay/garage/garage_minigames.h"
@@ -186,7 +187,7 @@ void Garage_UI_Categories_Button::Press() {
 }
 
 void Garage_UI_Categories_Button::Selected(bool selected) {
-    ShowAnimator->SetBool("is_ON", selected);
+    ShowAnimator->SetBool(garage_anim::kIsOn, selected);
 }
 
 void Garage_UI_Categories::Init(Action<Types> onCategory) {
@@ -219,11 +220,11 @@ void Garage_UI_Categories::AllCategoriesUnpress() {
 }
 
 void Garage_UI_Categories::Show() {
-    ShowAnimator->SetBool("is_ON", true);
+    ShowAnimator->SetBool(garage_anim::kIsOn, true);
 }
 
 void Garage_UI_Categories::Hide() {
-    ShowAnimator->SetBool("is_ON", false);
+    ShowAnimator->SetBool(garage_anim::kIsOn, false);
 }
 
 } // namespace gm

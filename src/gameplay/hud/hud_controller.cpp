@@ -8,6 +8,7 @@
 #include "gameplay/hud/controls/control_type.h"
 #include "gameplay/hud/controls/hud_controlls.h"
 #include "gameplay/hud/controls/hud_joistick.h"
+#include "gameplay/hud/hud_anim.h"
 #include "gameplay/hud/hud_facade.h"
 #include "gameplay/hud/loaded_level.h"
 #include "gameplay/save/progress_settings.h"
@@ -114,9 +115,9 @@ Routine HUD_Controller::ShowSecretPlace() {
     SecretPlace_Animator->node().SetActive(true);
     AnalyticsManager::LogEvent(EventCategoty::secret_places, EventAction::found, "level_" + LoadedLevel::Id());
     co_await NextFrame();
-    SecretPlace_Animator->SetBool("is_ON", true);
+    SecretPlace_Animator->SetBool(hud_anim::kIsOn, true);
     co_await Seconds(kSecretShownSeconds);
-    SecretPlace_Animator->SetBool("is_ON", false);
+    SecretPlace_Animator->SetBool(hud_anim::kIsOn, false);
     co_await Seconds(kSecretExitSeconds);
     SecretPlace_Animator->node().SetActive(false);
 }
@@ -144,7 +145,7 @@ void HUD_Controller::SetTutorialCinematicLines(bool activeState, Action<> onSkip
         _hideLines = GameFuncs::Instance().DoActionAfterTime(kLetterboxExitSeconds,
                                                              Bind(this, [this] { CinematicLines->SetActive(false); }));
     }
-    CinematicUI_Animator->SetBool("is_ON", activeState);
+    CinematicUI_Animator->SetBool(hud_anim::kIsOn, activeState);
 }
 
 // Both are cleared first, since skipping may start the next cinematic.

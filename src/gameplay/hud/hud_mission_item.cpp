@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/label.h"
 #include "gameplay/config/missions_config.h"
+#include "gameplay/hud/hud_anim.h"
 
 namespace gm {
 
@@ -34,7 +35,7 @@ void HUD_Mission_Item::ChekIsCompleate(float current) {
     if (_isCompleate || current < _targetCount || _targetCount <= 0)
         return;
     _isCompleate = true;
-    CompleateAnimator->SetTrigger("is_COMPLETE");
+    CompleateAnimator->SetTrigger(hud_anim::kIsComplete);
 }
 
 void HUD_Mission_Item::SetCompleateFalse() {
@@ -71,11 +72,11 @@ void HUD_Mission_Item::SetInfoShown(bool shown) {
 }
 
 void HUD_Mission_Item::Show() {
-    ShowAnimator->SetBool("is_ON", true);
+    ShowAnimator->SetBool(hud_anim::kIsOn, true);
 }
 
 void HUD_Mission_Item::Hide() {
-    ShowAnimator->SetBool("is_ON", false);
+    ShowAnimator->SetBool(hud_anim::kIsOn, false);
 }
 
 void HUD_Mission_Item_AnimEvent::CompleateChengColor() {

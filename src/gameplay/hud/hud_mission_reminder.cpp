@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/label.h"
 #include "gameplay/config/missions_config.h"
+#include "gameplay/hud/hud_anim.h"
 #include "gameplay/hud/hud_controller.h"
 #include "gameplay/hud/hud_mission_item.h"
 #include "gameplay/hud/hud_missions.h"
@@ -54,7 +55,7 @@ Routine HUD_MissionReminder::Remind(Missions_Level::Type type) {
     const Ref<HUD_Mission_Item> plate = plates->GetHUD_MissionByType(type);
     if (!plate)
         co_return;
-    ShowAnimator->SetBool("is_ON", true);
+    ShowAnimator->SetBool(hud_anim::kIsOn, true);
     co_await Seconds(1);
 
     if (type == Missions_Level::Type::EmemyKilled)
@@ -62,7 +63,7 @@ Routine HUD_MissionReminder::Remind(Missions_Level::Type type) {
     plate->ShowEmptyPanel();
     co_await Seconds(1);
 
-    ShowAnimator->SetBool("is_ON", false);
+    ShowAnimator->SetBool(hud_anim::kIsOn, false);
     co_await Seconds(0.3f);
 
     plate->ShowInfoInPanel();

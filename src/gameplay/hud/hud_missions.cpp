@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/label.h"
 #include "gameplay/game/game.h"
+#include "gameplay/hud/hud_anim.h"
 #include "gameplay/hud/hud_mission_item.h"
 #include "gameplay/level/arrow_to_target.h"
 #include "gameplay/level/level_controller.h"
@@ -86,7 +87,7 @@ Routine HUD_Missions::RaceToFinish(Action<> onTimeIsUP) {
         TextTimerForMissionButtonToFinish->SetText(ClockText(left));
         if (const int whole = ToInt(left);
             whole != std::exchange(shown, whole) && whole < kWarningSeconds && TimerAnimator)
-            TimerAnimator->SetTrigger("is_WARN");
+            TimerAnimator->SetTrigger(hud_anim::kIsWarn);
         co_await NextFrame();
     }
 

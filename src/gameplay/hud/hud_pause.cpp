@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
+#include "gameplay/hud/hud_anim.h"
 #include "gameplay/hud/hud_set_resources.h"
 #include "gameplay/hud/loaded_level.h"
 #include "gameplay/hud/panel_closing.h"
@@ -22,7 +23,7 @@ void HUD_Pause::OnDisable() {
 void HUD_Pause::Show() {
     StopRoutine(_closing);
     Panel->SetActive(true);
-    ShowAnimator->SetBool("is_ON", true);
+    ShowAnimator->SetBool(hud_anim::kIsOn, true);
     Resources->SetResources();
     Resources->SetBonuses();
     LevelNum->SetText(LoadedLevel::ShortName());

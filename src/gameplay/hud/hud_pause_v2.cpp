@@ -4,6 +4,7 @@
 #include "engine/ui/label.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/hud/controls/control_type.h"
+#include "gameplay/hud/hud_anim.h"
 #include "gameplay/hud/hud_controller.h"
 #include "gameplay/hud/hud_set_resources.h"
 #include "gameplay/hud/loaded_level.h"
@@ -41,7 +42,7 @@ void HUD_Pause_v2::Show() {
     Level_Controller::IsGamePlay = false;
     StopRoutine(_closing);
     ShowAnimator->node().SetActive(true);
-    ShowAnimator->SetBool("is_ON", true);
+    ShowAnimator->SetBool(hud_anim::kIsOn, true);
 
     Resources->SetResources();
     Resources->SetBonuses();

@@ -4,6 +4,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "gameplay/cars/player/car_player.h"
+#include "gameplay/hud/hud_anim.h"
 #include "gameplay/level/level_controller.h"
 
 namespace gm {
@@ -29,7 +30,7 @@ void HUD_PlayerCard::OnFrame() {
     const float share = car.HP_StartPoints > 0 ? Clamp01(car.HP_CurrentPoints / car.HP_StartPoints) : 0;
     HealthFill->SetFillAmount(share);
     if (HealthAnimator)
-        HealthAnimator->SetBool("is_LOW", share > 0 && share < kLowHealth);
+        HealthAnimator->SetBool(hud_anim::kIsLow, share > 0 && share < kLowHealth);
     TurboFill->SetFillAmount(Clamp01(car.Turbo_CurrentPercent / kFullTurbo));
     if (const int health = std::max(ToInt(std::ceil(car.HP_CurrentPoints)), 0); health != _health) {
         _health = health;
@@ -37,7 +38,7 @@ void HUD_PlayerCard::OnFrame() {
     }
     if (level->Currency != _rubies) {
         if (level->Currency > _rubies)
-            RubiesAnimator->SetTrigger("is_GAIN");
+            RubiesAnimator->SetTrigger(hud_anim::kIsGain);
         _rubies = level->Currency;
         RubiesText->SetText(ToText(_rubies));
     }

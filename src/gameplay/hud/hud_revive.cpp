@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
+#include "gameplay/hud/hud_anim.h"
 #include "gameplay/hud/loaded_level.h"
 #include "gameplay/hud/panel_closing.h"
 #include "gameplay/save/progress_game.h"
@@ -26,7 +27,7 @@ Ref<Label> HUD_Revive::Show(Action<> revive, Action<> notRevive) {
     const Progress::Game& game = Progress::game();
     StopRoutine(_closing);
     Panel->SetActive(true);
-    ShowAnimator->SetBool("is_ON", true);
+    ShowAnimator->SetBool(hud_anim::kIsOn, true);
     UseBooster_But->node().Parent()->SetActive(game.ReviveCount > 0);
     WatchAD_But->node().SetActive(!game.VIP_Active);
     VIP_But->node().SetActive(game.VIP_Active);

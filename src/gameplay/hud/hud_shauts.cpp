@@ -1,6 +1,7 @@
 #include "gameplay/hud/hud_shauts.h"
 
 #include "engine/animation/animator.h"
+#include "gameplay/hud/hud_anim.h"
 
 namespace gm {
 namespace {
@@ -22,11 +23,11 @@ void HUD_Shauts::DoubleKill(int count) {
 }
 
 void HUD_Shauts::ShowTurboBite() {
-    TurboBiteAnimator->SetTrigger("is_ON");
+    TurboBiteAnimator->SetTrigger(hud_anim::kIsOn);
 }
 
 void HUD_Shauts::ShowHidenKill() {
-    HidenKillAnimator->SetTrigger("is_ON");
+    HidenKillAnimator->SetTrigger(hud_anim::kIsOn);
 }
 
 void HUD_Shauts::ShowGotcha() {

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/picture.h"
 #include "gameplay/cars/player/car_player.h"
+#include "gameplay/hud/hud_anim.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/level/objects/finish_heliport_control_panel.h"
 #include "gameplay/level/objects/friend_copter.h"
@@ -35,7 +36,7 @@ void MissionShauts::ReInit() {
 // The bubble goes too, or it would hang there with a step that is done.
 void MissionShauts::StopShautsDelayer() {
     StopRoutine(_shautsDelayer_Cor);
-    missionShautsAnimator->SetBool("is_ON", false);
+    missionShautsAnimator->SetBool(hud_anim::kIsOn, false);
 }
 
 Routine MissionShauts::ShautsDelayer() {
@@ -52,9 +53,9 @@ Routine MissionShauts::ShautsDelayer() {
         co_await Seconds(kLeadSeconds);
         if (!icon.IsEmpty())
             spriteRenderer->SetSprite(icon);
-        missionShautsAnimator->SetBool("is_ON", true);
+        missionShautsAnimator->SetBool(hud_anim::kIsOn, true);
         co_await Seconds(kShownSeconds);
-        missionShautsAnimator->SetBool("is_ON", false);
+        missionShautsAnimator->SetBool(hud_anim::kIsOn, false);
         co_await Seconds(restSeconds);
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/animation/anim_id.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
+#include "gameplay/hud/hud_anim.h"
 
 namespace gm {
 
@@ -23,9 +24,9 @@ private:
     void OnStart() override;
     Routine Remind();
 
-    const AnimId _isOpen{"is_OPEN"};
-    const AnimId _isRemind{"is_REMIND"};
-    const AnimId _isTaped{"is_TAPED"};
+    const AnimId _isOpen{hud_anim::kIsOpen};
+    const AnimId _isRemind{hud_anim::kIsRemind};
+    const AnimId _isTaped{hud_anim::kIsTaped};
     RoutineHandle _reminding;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/render/environment.h"
 #include "engine/render/screen_effect.h"
 #include "gameplay/cars/player/car_player.h"
+#include "gameplay/level/level_anim.h"
 
 namespace gm {
 namespace {
@@ -39,7 +40,7 @@ void CameraController::SetTrackObject(Car_Player& trackObj) {
 }
 
 void CameraController::SetFifnishAnim() {
-    FinishAnimator->SetBool("is_FINISH", true);
+    FinishAnimator->SetBool(level_anim::kIsFinish, true);
 }
 
 void CameraController::OnLateFrame() {

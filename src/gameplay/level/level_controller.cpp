@@ -13,6 +13,7 @@
 #include "gameplay/hud/hud_facade.h"
 #include "gameplay/level/camera_controller.h"
 #include "gameplay/level/enemy_generator.h"
+#include "gameplay/level/level_anim.h"
 #include "gameplay/level/player_start_point.h"
 #include "gameplay/level/revive_level.h"
 #include "gameplay/level/tutorial_steps.h"
@@ -101,8 +102,8 @@ void Level_Controller::LetPlayerRoar(bool isWin) {
     const Node& source = Player->FlameConnector ? *Player->FlameConnector : Player->node();
     Player->carSound->PlayOneShotByEvent(isWin ? Win : Startup, source.Position());
     if (Player->EatAnimator) {
-        Player->EatAnimator->SetBool("is_ATTACK", false);
-        Player->EatAnimator->SetTrigger("is_VOICE_01");
+        Player->EatAnimator->SetBool(level_anim::kIsAttack, false);
+        Player->EatAnimator->SetTrigger(level_anim::kIsVoice01);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "gameplay/level/camera_controller.h"
 #include "gameplay/level/cocoon.h"
 #include "gameplay/level/enemy_generator.h"
+#include "gameplay/level/level_anim.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/level/tutorial_steps.h"
 #include "gameplay/save/progress_levels.h"
@@ -128,7 +129,7 @@ void Level_Controller::ShowFinishParticles() {
     Player->Body_RB->Stop();
     FinishParticles->SetPosition(Player->node().Position());
     FinishParticles->SetActive(true);
-    FinishParticles->Get<Animator>()->SetBool("is_ON", true);
+    FinishParticles->Get<Animator>()->SetBool(level_anim::kIsOn, true);
 }
 
 void Level_Controller::CreditWeeklyMissions() const {

@@ -6,6 +6,7 @@
 #include "gameplay/cars/player/car_player_turbo_bite.h"
 #include "gameplay/level/arrow_to_target.h"
 #include "gameplay/level/camera_controller.h"
+#include "gameplay/level/level_anim.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/level/objects/copter_for_finish.h"
 #include "gameplay/level/objects/finish_heliport_control_panel.h"
@@ -36,7 +37,7 @@ Routine LevelFinishAfterMission::ConnectControlPanel() {
 }
 
 void LevelFinishAfterMission::Activate() {
-    animatorHeliport->SetBool("is_ON", true);
+    animatorHeliport->SetBool(level_anim::kIsOn, true);
     StartFlyCopterToFinish();
 }
 

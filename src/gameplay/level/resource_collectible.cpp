@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
 #include "gameplay/game/layers.h"
+#include "gameplay/level/level_anim.h"
 
 namespace gm {
 
@@ -48,9 +49,9 @@ void ResourceCollectible::Collect() {
 Routine ResourceCollectible::Vanish() {
     RB->SetKinematic(true);
     Body_Obj->SetActive(false);
-    StateAnimator->SetBool("is_PICKUP", true);
+    StateAnimator->SetBool(level_anim::kIsPickup, true);
     co_await Seconds(TimeToEndAfterCollect);
-    StateAnimator->SetBool("is_PICKUP", false);
+    StateAnimator->SetBool(level_anim::kIsPickup, false);
     node().SetActive(false);
 }
 

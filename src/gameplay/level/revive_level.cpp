@@ -11,6 +11,7 @@
 #include "gameplay/hud/hud_facade.h"
 #include "gameplay/hud/hud_revive.h"
 #include "gameplay/level/enemy_generator.h"
+#include "gameplay/level/level_anim.h"
 #include "gameplay/level/level_controller.h"
 
 namespace gm {
@@ -75,7 +76,7 @@ Routine Revive_Level::BringBack() {
     if (const Action<> onRevive = std::exchange(_onRevive, nullptr))
         onRevive(); // a kill zone moves the car, so this comes before the effect
     GFX_AnimatorReviwe->node().SetPosition(car.node().Position());
-    GFX_AnimatorReviwe->SetTrigger("is_PICKUP");
+    GFX_AnimatorReviwe->SetTrigger(level_anim::kIsPickup);
     car.SetEnemyGenerator(_levelController->Enemy_Generator);
 }
 

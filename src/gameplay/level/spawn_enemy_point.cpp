@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
 #include "gameplay/cars/car.h"
+#include "gameplay/level/level_anim.h"
 
 namespace gm {
 namespace {
@@ -12,8 +13,8 @@ constexpr float kSecondsToClose = 0.2f;
 } // namespace
 
 void SpawnEnemyPoint::StartSpawn(Node& carGO) {
-    StartSpawn_Animator->SetBool("is_ON", true);
-    StartSpawn_Animator->SetTrigger("is_SPAWN");
+    StartSpawn_Animator->SetBool(level_anim::kIsOn, true);
+    StartSpawn_Animator->SetTrigger(level_anim::kIsSpawn);
     StopRoutine(_closing);
 
     Car& car = *carGO.Get<Car>();
@@ -31,7 +32,7 @@ void SpawnEnemyPoint::EndSpawn() {
 
 Routine SpawnEnemyPoint::Close() {
     co_await Seconds(kSecondsToClose);
-    StartSpawn_Animator->SetBool("is_ON", false);
+    StartSpawn_Animator->SetBool(level_anim::kIsOn, false);
 }
 
 } // namespace gm

@@ -38,7 +38,6 @@ namespace {
 
 using Types = Map_CateroriesEnum::Types;
 
-
 } // namespace
 
 void Map_Controller::OnCreate() {

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/controls/button.h"
 #include "gameplay/map/briefing/map_ui_brieffing.h"
+#include "gameplay/map/map_anim.h"
 #include "gameplay/map/panels/map_ui_categories.h"
 #include "gameplay/map/panels/map_ui_contet_unlocked.h"
 #include "gameplay/map/rocket/map_rocket.h"
@@ -97,7 +98,7 @@ void Map_UI::SetCinematicLines(bool activeState, Action<> onSkip) {
     else if (CinematicLines)
         StartRoutine(HideLinesLater());
     if (CinematicUI_Animator)
-        CinematicUI_Animator->SetBool("is_ON", activeState);
+        CinematicUI_Animator->SetBool(map_anim::kIsOn, activeState);
     _onSkip = std::move(onSkip);
 }
 

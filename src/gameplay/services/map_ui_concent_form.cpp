@@ -4,6 +4,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
+#include "gameplay/game/common_anim.h"
 #include "gameplay/game/game.h"
 #include "gameplay/game/pre_splash_controller.h"
 #include "gameplay/game/widgets/back_key.h"
@@ -15,7 +16,7 @@ namespace gm {
 
 void Map_UI_ConcentForm::Show(Action<> onPress) {
     OnPress = std::move(onPress);
-    ShowAnimator->SetBool("is_ON", true);
+    ShowAnimator->SetBool(anim::kIsOn, true);
     Text4->SetKey(kLearnMoreKey);
 }
 
@@ -26,7 +27,7 @@ Map_UI_ConcentForm::Map_UI_ConcentForm() {
 // Opened from the settings, the back key closes the form over them without an answer. The first start's form waits
 // for one.
 void Map_UI_ConcentForm::OnFrame() {
-    if (Game::currentState == Game::GameState::Settings && ShowAnimator->GetBool("is_ON") && TakeBackKey())
+    if (Game::currentState == Game::GameState::Settings && ShowAnimator->GetBool(anim::kIsOn) && TakeBackKey())
         Hide();
 }
 
@@ -65,13 +66,13 @@ void Map_UI_ConcentForm::Answer(bool consents) {
     }
     if (OnPress)
         OnPress();
-    ShowAnimator->SetBool("is_ON", false);
+    ShowAnimator->SetBool(anim::kIsOn, false);
 }
 
 void Map_UI_ConcentForm::Hide() {
     if (OnPress)
         OnPress();
-    ShowAnimator->SetBool("is_ON", false);
+    ShowAnimator->SetBool(anim::kIsOn, false);
 }
 
 void Map_UI_ConcentForm::Link() {

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
+#include "gameplay/game/common_anim.h"
 #include "gameplay/game/game.h"
 #include "gameplay/game/scene_names.h"
 #include "gameplay/game/widgets/back_key.h"
@@ -55,8 +56,8 @@ void Map_UI_Settings_SaveInCloud::OnDisable() {
 
 // The back key answers the question on top with no, and otherwise closes the window, never the settings beneath.
 void Map_UI_Settings_SaveInCloud::OnFrame() {
-    const bool isAsking = objPaneConfirm->IsActiveSelf() && animPaneConfirm->GetBool("is_ON");
-    if (!(isAsking || animPane->GetBool("is_ON")) || !TakeBackKey())
+    const bool isAsking = objPaneConfirm->IsActiveSelf() && animPaneConfirm->GetBool(anim::kIsOn);
+    if (!(isAsking || animPane->GetBool(anim::kIsOn)) || !TakeBackKey())
         return;
     if (isAsking)
         No();
@@ -75,12 +76,12 @@ void Map_UI_Settings_SaveInCloud::ShowWindow(const GameCloudSaveWrapper::CloudPr
 }
 
 void Map_UI_Settings_SaveInCloud::Continue() {
-    animPane->SetBool("is_ON", false);
+    animPane->SetBool(anim::kIsOn, false);
     GameCloudSaveWrapper::instance().SaveGameSave();
 }
 
 void Map_UI_Settings_SaveInCloud::Close() {
-    animPane->SetBool("is_ON", false);
+    animPane->SetBool(anim::kIsOn, false);
 }
 
 void Map_UI_Settings_SaveInCloud::Recover() {
@@ -89,7 +90,7 @@ void Map_UI_Settings_SaveInCloud::Recover() {
 }
 
 void Map_UI_Settings_SaveInCloud::No() {
-    animPaneConfirm->SetBool("is_ON", false);
+    animPaneConfirm->SetBool(anim::kIsOn, false);
 }
 
 void Map_UI_Settings_SaveInCloud::Yes() {
@@ -99,7 +100,7 @@ void Map_UI_Settings_SaveInCloud::Yes() {
 
 Routine Map_UI_Settings_SaveInCloud::OpenAfterPause(Ref<Animator> animator) {
     co_await RealSeconds(kPauseSeconds);
-    animator->SetBool("is_ON", true);
+    animator->SetBool(anim::kIsOn, true);
 }
 
 Routine Map_UI_Settings_SaveInCloud::RestartAfterPause() {

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/template.h"
 #include "engine/ui/controls/button.h"
+#include "gameplay/game/common_anim.h"
 
 namespace gm {
 
@@ -21,7 +22,7 @@ void NoVideoPanel::OnEnable() {
 
 Routine NoVideoPanel::Open() {
     co_await RealSeconds(0.1f);
-    anim->SetBool("is_ON", true);
+    anim->SetBool(anim::kIsOn, true);
 }
 
 } // namespace gm

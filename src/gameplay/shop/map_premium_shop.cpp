@@ -28,6 +28,7 @@
 #include "gameplay/shop/premium_shop/shop_stands.h"
 #include "gameplay/shop/premium_shop/shop_tiles.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
+#include "gameplay/shop/shop_anim.h"
 #include "gameplay/shop/shop_catalog.h"
 #include "gameplay/shop/ui_top_pane.h"
 
@@ -427,10 +428,10 @@ void Map_PremiumShop::OnNoRubies() {
 
 Routine Map_PremiumShop::NoRubies() {
     if (NoRubiesWindow)
-        NoRubiesWindow->SetBool(AnimId("is_ON"), true);
+        NoRubiesWindow->SetBool(AnimId(shop_anim::kIsOn), true);
     co_await Seconds(kNoRubiesSeconds);
     if (NoRubiesWindow)
-        NoRubiesWindow->SetBool(AnimId("is_ON"), false);
+        NoRubiesWindow->SetBool(AnimId(shop_anim::kIsOn), false);
 }
 
 void Map_PremiumShop::ReInitVideoButtons() {

@@ -19,6 +19,7 @@
 #include "gameplay/shop/gift_boxes/stand_rewards_cars.h"
 #include "gameplay/shop/map_premium_shop.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
+#include "gameplay/shop/shop_anim.h"
 
 namespace gm::reward_scene {
 
@@ -99,8 +100,8 @@ Ref<Animator> PlaceBoxModel(BoxType type, Ref<Node> container) {
     Ref<Animator> animator = box.ChildCount() > 0 ? box.Child(0).Get<Animator>() : nullptr;
     if (animator) {
         animator->Play(AnimId("giftBox_INLINE"));
-        animator->SetBool(AnimId("is_AWAITS"), true);
-        animator->SetBool(AnimId("is_OPEN"), true);
+        animator->SetBool(AnimId(shop_anim::kIsAwaits), true);
+        animator->SetBool(AnimId(shop_anim::kIsOpen), true);
     }
     if (const auto sound = box.Get<RewardGiftBox>(); sound && sound->see_GiftBoxOpen)
         sound->see_GiftBoxOpen->Play();

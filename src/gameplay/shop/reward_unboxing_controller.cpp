@@ -18,6 +18,7 @@
 #include "gameplay/shop/gift_boxes/reward_credit.h"
 #include "gameplay/shop/gift_boxes/stand_rewards_cars.h"
 #include "gameplay/shop/reward_presentation_scene.h"
+#include "gameplay/shop/shop_anim.h"
 #include "gameplay/shop/ui_top_pane.h"
 #include "gameplay/shop/weekly_missions_manager.h"
 
@@ -32,7 +33,7 @@ constexpr float kNextDelay = 0.35f;   // s, for a taken reward to fly off before
 
 bool g_isPresenting = false;
 
-AnimId Hash(const char* name) {
+AnimId Hash(std::string_view name) {
     return AnimId(name);
 }
 
@@ -50,7 +51,7 @@ bool RewardUnboxingController::IsPresenting() {
 void RewardUnboxingController::OnStart() {
     if (RewardAnimator) {
         RewardAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, false);
-        RewardAnimator->SetBool(Hash("is_CARD"), false);
+        RewardAnimator->SetBool(Hash(shop_anim::kIsCard), false);
     }
     if (TextMesh_Count)
         TextMesh_Count->SetText("");
@@ -206,12 +207,12 @@ void RewardUnboxingController::NextReward() {
 void RewardUnboxingController::Present(Entry& entry) {
     // The box has shaken long enough: it bursts, and the reward flies out of it.
     if (_giftBoxAnimator)
-        _giftBoxAnimator->SetBool(AnimId("is_BURST"), true);
+        _giftBoxAnimator->SetBool(AnimId(shop_anim::kIsBurst), true);
     if (entry.Type == RewardType::Card_UPG_Car && entry.Value < 0)
         entry.Value = CardCarForDrawnReward();
     if (RewardAnimator) {
         RewardAnimator->Play(Hash("vexol_box_reward_inBox"));
-        RewardAnimator->SetBool(Hash("is_CARD"), entry.Type == RewardType::Card_UPG_Car);
+        RewardAnimator->SetBool(Hash(shop_anim::kIsCard), entry.Type == RewardType::Card_UPG_Car);
         RewardAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, true);
     }
     RemoveCurrentReward();

@@ -20,6 +20,7 @@
 #include "gameplay/services/analytics_manager.h"
 #include "gameplay/shop/daily_bonus/daily_bonus_rules.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
+#include "gameplay/shop/shop_anim.h"
 #include "gameplay/shop/ui_top_pane.h"
 #include "gameplay/tutorial/tutorial_step.h"
 
@@ -132,8 +133,8 @@ void UI_ItemDailyBonus::Init(int dayNumber, bool active) {
     const Bonus* bonus = given ? &*given : offered;
     if (Animator_) {
         const bool locked = !taken && !active;
-        Animator_->SetBool(AnimId("is_LOCKED"), locked);
-        Animator_->SetBool(AnimId("is_COLLECTED"), taken);
+        Animator_->SetBool(AnimId(shop_anim::kIsLocked), locked);
+        Animator_->SetBool(AnimId(shop_anim::kIsCollected), taken);
         if (locked && Animator_->HasState(AnimId(kLockedState)))
             Animator_->CrossFade(AnimId(kLockedState), 0);
     }

@@ -25,6 +25,7 @@
 #include "gameplay/services/analytics_manager.h"
 #include "gameplay/shop/gift_boxes/gift_box_unlock_panel.h"
 #include "gameplay/shop/offers/offer_info_panels.h"
+#include "gameplay/shop/shop_anim.h"
 #include "gameplay/tutorial/map_ui_cinema.h"
 
 namespace gm {
@@ -54,8 +55,8 @@ constexpr CounterSource kCounters[] = {
 // The counter at rest on its value.
 void Settle(const UI_TopPane::Counter& counter, int value) {
     if (counter.Anim) {
-        counter.Anim->SetBool("is_RECALCULATE", false);
-        counter.Anim->SetBool("is_DECREASE", false);
+        counter.Anim->SetBool(shop_anim::kIsRecalculate, false);
+        counter.Anim->SetBool(shop_anim::kIsDecrease, false);
     }
     counter.Text->SetText(std::to_string(value));
 }
@@ -225,7 +226,7 @@ Routine UI_TopPane::CountTo(Counter counter, int from, int to, bool delay) {
     if (delay)
         co_await Seconds(TimeDelayOnAnimation);
     if (counter.Anim)
-        counter.Anim->SetBool(to < from ? "is_DECREASE" : "is_RECALCULATE", true);
+        counter.Anim->SetBool(to < from ? shop_anim::kIsDecrease : shop_anim::kIsRecalculate, true);
     for (float t = 0; t < 1; t += Time::Delta()) {
         counter.Text->SetText(std::to_string(from + static_cast<int>(t * (to - from))));
         co_await NextFrame();

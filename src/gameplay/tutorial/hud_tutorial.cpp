@@ -1,11 +1,12 @@
 #include "gameplay/tutorial/hud_tutorial.h"
 
 #include "engine/animation/animator.h"
+#include "gameplay/tutorial/tutorial_anim.h"
 
 namespace gm {
 namespace {
 
-constexpr const char* kSteps[] = {"is_STEP1", "is_STEP2", "is_STEP3"};
+constexpr std::string_view kSteps[] = {tutorial_anim::kIsStep1, tutorial_anim::kIsStep2, tutorial_anim::kIsStep3};
 constexpr float kGizmoFade = 1;     // s
 constexpr float kHintFade = 0.5f;   // s
 constexpr float kChoiceFade = 0.5f; // s
@@ -28,7 +29,7 @@ void HUD_Tutorial::StartGizmo_Start(Action<> onEnd, float timeOut) {
     OnEnd = std::move(onEnd);
     _isGizmo_End = false;
     ShowGroup(StartGizmo_Animator, true);
-    StartRoutine(SetOnNextFrame(StartGizmo_Animator, "is_ON"));
+    StartRoutine(SetOnNextFrame(StartGizmo_Animator, tutorial_anim::kIsOn));
     _active_Routine = StartRoutine(Gizmo(timeOut));
 }
 
@@ -43,7 +44,7 @@ void HUD_Tutorial::StartGizmo_Start_Skip() {
 Routine HUD_Tutorial::Gizmo(float timeOut) {
     if (timeOut != 0)
         co_await Seconds(timeOut);
-    StartGizmo_Animator->SetBool("is_ON", false);
+    StartGizmo_Animator->SetBool(tutorial_anim::kIsOn, false);
     _isGizmo_End = true;
     co_await Seconds(kGizmoFade);
     if (Action<> end = std::exchange(OnEnd, nullptr))
@@ -64,7 +65,7 @@ void HUD_Tutorial::Controlls_State_Skip() {
     if (_isStateSkiped)
         return;
     StopRoutine(_active_Routine);
-    for (const char* step : kSteps)
+    for (const std::string_view step : kSteps)
         ControllsButs_Animator->SetBool(step, false);
     _isStateSkiped = true;
     _active_Routine = StartRoutine(EndControlls());
@@ -83,15 +84,15 @@ void HUD_Tutorial::ChengControlls(Action<int> onNewControlls) {
     _newControllsID = 1;
     _isChoiceClosing = false;
     ShowGroup(ChengControlls_Animator, true);
-    StartRoutine(SetOnNextFrame(ChengControlls_Animator, "is_ON"));
-    StartRoutine(SetOnNextFrame(ChengControlls_Panel2, "is_ON"));
+    StartRoutine(SetOnNextFrame(ChengControlls_Animator, tutorial_anim::kIsOn));
+    StartRoutine(SetOnNextFrame(ChengControlls_Panel2, tutorial_anim::kIsOn));
 }
 
 void HUD_Tutorial::ChengControll_ID(int id) {
     _newControllsID = id;
     const Ref<Animator> panels[] = {ChengControlls_Panel1, ChengControlls_Panel2, ChengControlls_Panel3};
     for (int i = 0; i < 3; ++i)
-        panels[i]->SetBool("is_ON", i == id);
+        panels[i]->SetBool(tutorial_anim::kIsOn, i == id);
 }
 
 // Once, however often the confirmation is pressed while the choice closes.
@@ -102,7 +103,7 @@ void HUD_Tutorial::ChengControlls_Compleate() {
 }
 
 Routine HUD_Tutorial::CloseChoice() {
-    ChengControlls_Animator->SetBool("is_ON", false);
+    ChengControlls_Animator->SetBool(tutorial_anim::kIsOn, false);
     co_await Seconds(kChoiceFade);
     ShowGroup(ChengControlls_Animator, false);
     if (Action<int> chosen = std::exchange(OnNewControlls, nullptr))

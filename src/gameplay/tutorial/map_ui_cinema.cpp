@@ -24,6 +24,7 @@
 #include "gameplay/shop/ui_top_pane.h"
 #include "gameplay/tutorial/cinema/map_ui_cinema_cinematic.h"
 #include "gameplay/tutorial/cinema/map_ui_cinema_panel.h"
+#include "gameplay/tutorial/tutorial_anim.h"
 
 namespace gm {
 namespace {
@@ -134,9 +135,9 @@ void Map_UI_Cinema::Show(Tab type) {
         AimLineAtNextPanel(); // also after a take, which opens the panel again
     }
     if (ShowAnimator)
-        ShowAnimator->SetBool("is_ON", true);
+        ShowAnimator->SetBool(tutorial_anim::kIsOn, true);
     if (switchAnimator)
-        switchAnimator->SetBool("is_ON", type == Tab::cinematics);
+        switchAnimator->SetBool(tutorial_anim::kIsOn, type == Tab::cinematics);
     if (cinemaCategories)
         cinemaCategories->Show();
     Map_UI_Categories::ShowOnMap(false);
@@ -162,7 +163,7 @@ void Map_UI_Cinema::CinemaCategories_Press(Tab type) {
         return;
     _currentOpenedCategory = type;
     if (switchAnimator)
-        switchAnimator->SetBool("is_ON", type == Tab::cinematics);
+        switchAnimator->SetBool(tutorial_anim::kIsOn, type == Tab::cinematics);
     if (cinemaCategories)
         cinemaCategories->SetButState(type);
     _tabSwitch = StartRoutine(SwitchTab(type));
@@ -191,12 +192,12 @@ Routine Map_UI_Cinema::CountDownToReset() {
 
 void Map_UI_Cinema::ShowCinemaPanel() {
     if (switchAnimator)
-        switchAnimator->SetBool("is_ON", false);
+        switchAnimator->SetBool(tutorial_anim::kIsOn, false);
 }
 
 void Map_UI_Cinema::ShowCinematicsPanel() {
     if (switchAnimator)
-        switchAnimator->SetBool("is_ON", true);
+        switchAnimator->SetBool(tutorial_anim::kIsOn, true);
 }
 
 void Map_UI_Cinema::ReInitCinematics() {
@@ -223,7 +224,7 @@ void Map_UI_Cinema::Hide(bool changeState) {
     if (cinemaCategories)
         cinemaCategories->Hide();
     if (ShowAnimator)
-        ShowAnimator->SetBool("is_ON", false);
+        ShowAnimator->SetBool(tutorial_anim::kIsOn, false);
     StopRoutine(_resetCountdown);
     StopRoutine(_tabSwitch);
     if (!changeState || *Game::currentState == Game::GameState::Credits)

@@ -10,11 +10,10 @@
 #include "gameplay/map/planet/map_planet.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/shop/ui_top_pane.h"
+#include "gameplay/tutorial/tutorial_anim.h"
 
 namespace gm {
 namespace {
-
-constexpr const char* kZoom = "is_ZOOM";
 
 void SetShown(const Ref<Node>& node, bool shown) {
     if (node)
@@ -83,9 +82,9 @@ Routine Tutorial_Map_Cinematic::Scenario() {
     TurnTo(Car1_Transform);
     co_await Seconds(0.5f);
     Switch(CarsAnimation, true); // the first car comes down as the animator starts
-    co_await Visit(nullptr, nullptr);
-    co_await Visit(Car2_Transform, "is_01");
-    co_await Visit(Car3_Transform, "is_02");
+    co_await Visit(nullptr, {});
+    co_await Visit(Car2_Transform, tutorial_anim::kIs01);
+    co_await Visit(Car3_Transform, tutorial_anim::kIs02);
     if (const Ref<Map_Controller> map = Map_Controller::Instance())
         map->GetCurrentPlanet()->RotateToCurrentSelectedPackAndLevel();
     co_await Seconds(2);
@@ -93,18 +92,18 @@ Routine Tutorial_Map_Cinematic::Scenario() {
 }
 
 // A turn to the next car (none for the first, which is already in view), its drop, and a close look at it.
-Routine Tutorial_Map_Cinematic::Visit(Ref<Node> spot, const char* trigger) {
+Routine Tutorial_Map_Cinematic::Visit(Ref<Node> spot, std::string_view trigger) {
     if (spot) {
         TurnTo(spot);
         co_await Seconds(0.5f);
     }
-    if (trigger && CarsAnimation)
+    if (!trigger.empty() && CarsAnimation)
         CarsAnimation->SetTrigger(trigger);
     if (CameraAnimator)
-        CameraAnimator->SetBool(kZoom, true);
+        CameraAnimator->SetBool(tutorial_anim::kIsZoom, true);
     co_await Seconds(3);
     if (CameraAnimator)
-        CameraAnimator->SetBool(kZoom, false);
+        CameraAnimator->SetBool(tutorial_anim::kIsZoom, false);
     co_await Seconds(1);
 }
 
@@ -113,8 +112,8 @@ void Tutorial_Map_Cinematic::SkipAllStates() {
     StopRoutine(_scenary_Cor);
     if (CarsAnimation) {
         CarsAnimation->SetEnabled(true);
-        CarsAnimation->SetTrigger("is_01");
-        CarsAnimation->SetTrigger("is_02");
+        CarsAnimation->SetTrigger(tutorial_anim::kIs01);
+        CarsAnimation->SetTrigger(tutorial_anim::kIs02);
     }
     HoldTheView(false);
     if (const Ref<Map_Controller> map = Map_Controller::Instance()) {

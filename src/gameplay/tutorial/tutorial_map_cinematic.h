@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/component.h"
 
 namespace gm {
@@ -26,7 +28,7 @@ public:
 private:
     void OnCreate() override;
     Routine Scenario();
-    Routine Visit(Ref<Node> spot, const char* trigger);
+    Routine Visit(Ref<Node> spot, std::string_view trigger); // no trigger when empty
 
     RoutineHandle _scenary_Cor;
     bool _isPlayingCinema = false;

@@ -26,6 +26,7 @@
 #include "gameplay/save/progress_settings.h"
 #include "gameplay/tutorial/hud_skip_tutorial_panel.h"
 #include "gameplay/tutorial/hud_tutorial.h"
+#include "gameplay/tutorial/tutorial_anim.h"
 #include "gameplay/tutorial/tutorial_hint_parts.h"
 
 namespace gm {
@@ -126,7 +127,7 @@ Routine Tutorial_StartLevel::Begin() {
     _player->node().SetActive(false);
     AnimationEvents->Init(Bind(this, &Tutorial_StartLevel::StartCinematicEnd), nullptr);
     Cinematic_Animator->SetEnabled(true);
-    Cinematic_Animator->SetTrigger("is_01");
+    Cinematic_Animator->SetTrigger(tutorial_anim::kIs01);
     LogTutorialStep("02_cinematic_gizmo_start");
 }
 
@@ -193,7 +194,7 @@ void Tutorial_StartLevel::OnEndLearningDriveWeevil() {
         _levelController->ArrowToTargetSystem->SetArrowTarget(nullptr);
     AnimationEvents->Init(Bind(this, &Tutorial_StartLevel::FinCinematic), Bind(this, &Tutorial_StartLevel::NextCamera));
     Cinematic_Animator->SetEnabled(true);
-    Cinematic_Animator->SetTrigger("is_02");
+    Cinematic_Animator->SetTrigger(tutorial_anim::kIs02);
     LogTutorialStep("06_level0_cinematic_ufo_start");
     Cinematic_Animator->CrossFade("00", 0);
     ShowLetterbox(true, Bind(this, &Tutorial_StartLevel::OnSkipUfo), "02_ufo1");
@@ -212,7 +213,7 @@ void Tutorial_StartLevel::OnSkipUfo() {
     if (!Once(kUfoSkip))
         return;
     Drop(1);
-    Cinematic_Animator->SetTrigger("is_SKIP");
+    Cinematic_Animator->SetTrigger(tutorial_anim::kIsSkip);
     StartRoutine(AfterUfoSkip());
 }
 

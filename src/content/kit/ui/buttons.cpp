@@ -2,6 +2,7 @@
 
 #include "content/kit/ui/feel.h"
 #include "content/sounds/sound_paths.h"
+#include "gameplay/game/common_anim.h"
 
 namespace gm::ui {
 namespace {
@@ -106,7 +107,7 @@ ButtonElement Tab(Node& parent, std::string key, Sprite icon, Vec2 size) {
     Box(tab.Face, box::Button(Role::Selected, RadiusFor(size)))
         .Named("selected")
         .Fill({0, -rise, 0, 0})
-        .ShownBy(tab, "is_ON", Entrance::Cut);
+        .ShownBy(tab, anim::kIsOn, Entrance::Cut);
     if (icon.IsEmpty()) {
         AddContentRow(tab, size);
         tab.Caption = Text(tab.Content, std::move(key), text::White(std::min(26.0f, size.y * 0.42f)));

@@ -3,6 +3,7 @@
 #include "content/kit/ui/motion.h"
 #include "engine/scene/node.h"
 #include "engine/ui/widget.h"
+#include "gameplay/game/common_anim.h"
 
 namespace gm::ui {
 
@@ -91,16 +92,16 @@ public:
 
     // Shown only while a bool of the animator on `source` is set. The animator is added if need be.
     // Chain several to have them all hold; the last one's style counts.
-    Self ShownBy(Node& source, std::string_view parameter = "is_ON", Entrance style = Entrance::Pop,
+    Self ShownBy(Node& source, std::string_view parameter = anim::kIsOn, Entrance style = Entrance::Pop,
                  float delay = 0) const { AddReveal(&source, parameter, true, style, delay); return self(); }
-    Self HiddenBy(Node& source, std::string_view parameter = "is_ON", Entrance style = Entrance::Cut) const {
+    Self HiddenBy(Node& source, std::string_view parameter = anim::kIsOn, Entrance style = Entrance::Cut) const {
         AddReveal(&source, parameter, false, style, 0); return self();
     }
     Self ShownAt(Node& source, std::string_view intParameter, int value, Entrance style = Entrance::Cut) const {
         AddReveal(&source, intParameter, value, style, 0); return self();
     }
     // Shown by "is_ON" of an animator of its own.
-    Self Animated(Entrance style = Entrance::Pop) const { return ShownBy(node(), "is_ON", style); }
+    Self Animated(Entrance style = Entrance::Pop) const { return ShownBy(node(), anim::kIsOn, style); }
     // Makes an entrance whenever its node is activated.
     Self Entering(Entrance style = Entrance::Pop, float delay = 0) const {
         AddReveal(nullptr, {}, true, style, delay); return self();
@@ -108,7 +109,7 @@ public:
     // Plays a sound each time it comes in; after one of the above.
     Self Heard(std::string_view event) const { SetRevealSound(event); return self(); }
     // Swells for a moment when a bool turns true, or when a trigger is set.
-    Self PunchedBy(Node& source, std::string_view flag = "is_ON") const { AddPunch(source, flag, false); return self(); }
+    Self PunchedBy(Node& source, std::string_view flag = anim::kIsOn) const { AddPunch(source, flag, false); return self(); }
     Self CuedBy(Node& source, std::string_view trigger) const { AddPunch(source, trigger, true); return self(); }
     Self Moving(Idle style, float speed = 1) const { Add<IdleMotion>(style, speed); return self(); }
     // clang-format on

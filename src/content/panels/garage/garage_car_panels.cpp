@@ -8,6 +8,7 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/picture.h"
+#include "gameplay/garage/garage_anim.h"
 #include "gameplay/garage/panels/garage_ui_stats.h"
 #include "gameplay/garage/panels/garage_ui_upgrade.h"
 
@@ -69,8 +70,8 @@ void BuildPip(Node& node) {
     auto& slot = pip.Add<Garage_UI_Stats_Slot>();
     slot.StateAnimator = node.GetOrAdd<Animator>();
     Box(pip, box::Socket(8)).Fill();
-    Box(pip, box::Button(Role::Navigate, 8)).Fill(2).ShownBy(node, "is_UNLOCKED");
-    Box(pip, box::Button(Role::Go, 8)).Fill(2).ShownBy(node, "is_EQUIPED");
+    Box(pip, box::Button(Role::Navigate, 8)).Fill(2).ShownBy(node, garage_anim::kIsUnlocked);
+    Box(pip, box::Button(Role::Go, 8)).Fill(2).ShownBy(node, garage_anim::kIsEquiped);
 }
 
 void AddPips(Node& parent, const char* icon, std::vector<Ref<Garage_UI_Stats_Slot>>& pips) {
@@ -106,8 +107,10 @@ ItemElement AddPrice(Node& row, Sprite icon, Ref<Garage_UI_Upgrade_Item_Resource
 
 // A tick on a bought tier and a lock on one not yet open, by the animator on `states`.
 void AddTierMarks(const Element& holder, Node& states) {
-    Icon(holder, "glyph/check-circle", 20, text::White(20)).At(anchor::kTopRight, -2, -2).ShownBy(states, "is_DONE");
-    Icon(holder, "glyph/lock", 18).At(anchor::kBottomRight, -2, 2).HiddenBy(states, "is_UNLOCKED");
+    Icon(holder, "glyph/check-circle", 20, text::White(20))
+        .At(anchor::kTopRight, -2, -2)
+        .ShownBy(states, garage_anim::kIsDone);
+    Icon(holder, "glyph/lock", 18).At(anchor::kBottomRight, -2, 2).HiddenBy(states, garage_anim::kIsUnlocked);
 }
 
 void BuildTier(Node& node) {
@@ -204,7 +207,7 @@ void AddSpentCards(const Element& fan, Garage_UI_Upgrade_CardsUpg& cards, Animat
             state.Move(card, {{start, {}}, {end, {0, kCardRise, 0}, Ease::Out}});
             state.Scale(card, {{start, 1.f}, {end, 1.4f}});
         }
-        Transition& fly = animator.AddTransition(kAnyState, name).OnTrigger("is_ON");
+        Transition& fly = animator.AddTransition(kAnyState, name).OnTrigger(garage_anim::kIsOn);
         if (spent < kFlyingCards)
             fly.WhenEqual("cardNum", spent);
         for (int fewer = 1; spent == kFlyingCards && fewer < kFlyingCards; ++fewer)
@@ -272,7 +275,7 @@ Garage_UI_Upgrade& BuildUpgrade(Node& screen) {
     upgrade.Equipment_But = TextButton(panel, "EQUIP", Role::Navigate, {180, 64}, "gun/1")
                                 .At(anchor::kBottomRight, -kMargin, kMargin + 206);
     for (const Ref<Node>& child : panel.node().Children())
-        Element(*child).ShownBy(panel, "is_ON", Entrance::FromRight);
+        Element(*child).ShownBy(panel, garage_anim::kIsOn, Entrance::FromRight);
     return upgrade;
 }
 
@@ -280,9 +283,9 @@ Garage_UI_Stats& BuildStats(Node& screen, Garage_UI_Upgrade& upgrade) {
     const Element root = Group(screen, "stats").Fill();
     auto& stats = root.Add<Garage_UI_Stats>();
     stats.ShowAnimator = root.node().GetOrAdd<Animator>();
-    BuildCarCard(root, stats).ShownBy(root, "is_ON", Entrance::FromLeft);
+    BuildCarCard(root, stats).ShownBy(root, garage_anim::kIsOn, Entrance::FromLeft);
     const Element panel = Panel(root, {kPanelWidth, 318}).At(anchor::kTopLeft, kMargin, -186).Named("stat_lines");
-    panel.ShownBy(root, "is_ON", Entrance::FromLeft);
+    panel.ShownBy(root, garage_anim::kIsOn, Entrance::FromLeft);
     const Element lines = Column(panel, 6).Fill({14, 14, 14, 14});
     Node& upgradePanel = upgrade.node();
     Garage_UI_Upgrade_UpgInfos& gains = *upgrade.UpgInfos;

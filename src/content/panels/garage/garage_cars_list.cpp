@@ -3,6 +3,7 @@
 #include "content/kit/ui/kit.h"
 #include "content/panels/garage/garage_panels.h"
 #include "engine/animation/animator.h"
+#include "gameplay/garage/garage_anim.h"
 #include "gameplay/garage/panels/garage_ui_cars.h"
 
 namespace gm::garage_panels {
@@ -27,21 +28,21 @@ void BuildCarButton(Node& node) {
     car.StateAnimator = button.node().GetOrAdd<Animator>();
     car.LockedAnimator = button.Face.node().GetOrAdd<Animator>();
     Box(button.Face, box::Button(Role::Idle, 16)).Fill();
-    Box(button.Face, box::Button(Role::Selected, 16)).Fill().ShownBy(node, "is_ON", Entrance::Fade);
+    Box(button.Face, box::Button(Role::Selected, 16)).Fill().ShownBy(node, garage_anim::kIsOn, Entrance::Fade);
     car.LockedBGGO = Box(button.Face, box::Flat(Color::Hex(0x231742, 0.45f), 16)).Fill();
     car.Ico = Icon(button.Face, "car/gator", 84).At(0, 6);
     car.LevelText = Value(button.Face, "", text::White(22))
                         .At(anchor::kBottomRight, -8, 4)
-                        .ShownBy(button, "is_OWNED", Entrance::Cut);
+                        .ShownBy(button, garage_anim::kIsOwned, Entrance::Cut);
     const Element stars = Row(button.Face, 2).At(anchor::kBottomLeft, 6, 4);
     car.NeedStarsCountGO = stars;
     Icon(stars, "item/star", 22);
     car.TxtNeedStars = Value(stars, "0", text::White(18));
     car.LockedGO = Icon(button.Face, "glyph/lock", 30).At(anchor::kTopRight, -6, -6);
-    Icon(button.Face, "glyph/lock", 34).At(anchor::kTopLeft, 6, -6).ShownBy(button.Face, "is_LOCKED");
+    Icon(button.Face, "glyph/lock", 34).At(anchor::kTopLeft, 6, -6).ShownBy(button.Face, garage_anim::kIsLocked);
     Icon(button.Face, "glyph/check-circle", 24, text::Colored(24, color::kLime))
         .At(anchor::kTopLeft, 6, -6)
-        .ShownBy(button, "is_EQUIPED");
+        .ShownBy(button, garage_anim::kIsEquiped);
     car.markerNewGO = Badge(button.Face, "!").Hidden();
 }
 
@@ -53,14 +54,14 @@ Garage_UI_Cars& BuildCars(Node& screen) {
     cars.ShowAnimator = root.node().GetOrAdd<Animator>();
 
     const Element plate = Plate(root, {kWidth, 132}).At(anchor::kBottomRight, -kMargin, kMargin).Named("car_list");
-    plate.ShownBy(root, "is_ON", Entrance::FromBottom);
+    plate.ShownBy(root, garage_anim::kIsOn, Entrance::FromBottom);
     const ScrollElement list = ScrollRow(plate, {kStrip, 128}, kGap, {kSides, 12}).At(0, 0);
     cars.grid = list.Content;
     Node& first = list.Content.node().AddChild("car", BuildCarButton);
     cars.CarsButs.push_back(first.Get<Garage_UI_Cars_Button>());
 
     const Element status = Row(root, 10).At(anchor::kBottomRight, -kMargin, kMargin + 144).Named("car_status");
-    status.ShownBy(root, "is_ON", Entrance::FromRight);
+    status.ShownBy(root, garage_anim::kIsOn, Entrance::FromRight);
     cars.carStatus_Owned_GO = Tag(status, "OWNED", Role::Go, 22);
     cars.carStatus_Locked_GO = Tag(status, "LOCKED", Role::Close, 22);
     const Element need = Plate(status, {340, 64}).Named("requirement");

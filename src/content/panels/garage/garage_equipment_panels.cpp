@@ -8,6 +8,7 @@
 #include "gameplay/garage/equipment/garage_scroll_controller.h"
 #include "gameplay/garage/equipment/garage_ui_equipment.h"
 #include "gameplay/garage/equipment/garage_ui_slots.h"
+#include "gameplay/garage/garage_anim.h"
 
 namespace gm::garage_panels {
 namespace {
@@ -36,11 +37,12 @@ void BuildItem(Node& node) {
     AddItemFaces(button.Face, node);
     item.Ico = Icon(button.Face, "gun/1", 88).At(0, 6);
     AddLockedShade(button.Face, node);
-    const Element lock = Row(button.Face, 2).At(anchor::kBottom, 0, 6).ShownBy(button.Face, "is_LOCKED", Entrance::Cut);
+    const Element lock =
+        Row(button.Face, 2).At(anchor::kBottom, 0, 6).ShownBy(button.Face, garage_anim::kIsLocked, Entrance::Cut);
     item.LockStateByStarsGO = lock;
     Icon(lock, "item/star", 24);
     item.TxtNeedCountStarsToUnlock = Value(lock, "0", text::White(20));
-    Sparkle(button.Face, 30).At(anchor::kTopRight, -10, -10).ShownBy(button.Face, "is_NEW", Entrance::Slam);
+    Sparkle(button.Face, 30).At(anchor::kTopRight, -10, -10).ShownBy(button.Face, garage_anim::kIsNew, Entrance::Slam);
     item.Marker_Equiped =
         Icon(button.Face, "glyph/check-circle", 28, text::Colored(24, color::kLime)).At(anchor::kTopLeft, 6, -6);
     item.Marker_New = Badge(button.Face, "!").Hidden();
@@ -119,7 +121,12 @@ Garage_UI_Equipment_Category& BuildCategory(Node& column, const KindInfo& kind) 
 // Rows of the slot board, from its top: turrets, rams and the bomb; drones; gadgets.
 constexpr std::pair<Kind, int> kSlotRows[] = {
     {Kind::Turrets, 0}, {Kind::Rams, 0}, {Kind::Bombs, 0}, {Kind::Drones, 1}, {Kind::Gadgets, 2}};
-constexpr const char* kArrowParameter[] = {"", "is_GADGETS", "is_RAMS", "is_TURRETS", "is_DRONES", "is_BOMBS"};
+constexpr std::string_view kArrowParameter[] = {"",
+                                                garage_anim::kIsGadgets,
+                                                garage_anim::kIsRams,
+                                                garage_anim::kIsTurrets,
+                                                garage_anim::kIsDrones,
+                                                garage_anim::kIsBombs};
 
 // An arrow beside the slot board, at the row of the kind that has no slot open.
 void BuildArrowToSlots(Node& screen, Garage_UI_Equipment& equipment) {
@@ -132,7 +139,7 @@ void BuildArrowToSlots(Node& screen, Garage_UI_Equipment& equipment) {
             .At(anchor::kTopRight, -kMargin - kSlotBoardWidth - 6, centre + kArrow / 2)
             .Moving(Idle::Wiggle)
             .ShownBy(arrows, kArrowParameter[static_cast<int>(kind)], Entrance::Pop)
-            .HiddenBy(arrows, "is_OFF");
+            .HiddenBy(arrows, garage_anim::kIsOff);
     }
 }
 
@@ -151,18 +158,21 @@ Garage_UI_Slots_Slot& AddSlot(Node& grid, const char* kind, const char* icon) {
     const ButtonElement button = BareButton(holder, kSlot);
     slot.But = button;
     slot.StateAnimator = holder.node().GetOrAdd<Animator>();
-    EmptyTile(button.Face, "glyph/lock", "", kSlot).HiddenBy(holder, "is_UNLOCKED");
-    const Element tier = Row(button.Face, 3).At(anchor::kBottom, 0, 8).HiddenBy(holder, "is_UNLOCKED");
+    EmptyTile(button.Face, "glyph/lock", "", kSlot).HiddenBy(holder, garage_anim::kIsUnlocked);
+    const Element tier = Row(button.Face, 3).At(anchor::kBottom, 0, 8).HiddenBy(holder, garage_anim::kIsUnlocked);
     Text(tier, "TIER", text::White(15)).Width(44);
     slot.TextUnlockSlotAtLevel = Value(tier, "", text::White(18));
     EmptyTile(button.Face, "shape/plus", "", kSlot, true)
-        .ShownBy(holder, "is_UNLOCKED", Entrance::Cut)
-        .HiddenBy(holder, "is_FILLED");
-    Box(button.Face, box::Button(Role::Navigate, 16)).Fill().ShownBy(holder, "is_FILLED", Entrance::Cut);
-    Box(button.Face, box::Button(Role::Selected, 16)).Fill().ShownBy(holder, "is_SWAP", Entrance::Cut);
+        .ShownBy(holder, garage_anim::kIsUnlocked, Entrance::Cut)
+        .HiddenBy(holder, garage_anim::kIsFilled);
+    Box(button.Face, box::Button(Role::Navigate, 16)).Fill().ShownBy(holder, garage_anim::kIsFilled, Entrance::Cut);
+    Box(button.Face, box::Button(Role::Selected, 16)).Fill().ShownBy(holder, garage_anim::kIsSwap, Entrance::Cut);
     // While an item is dragged, the slots that would take it glow.
-    Box(holder, box::Glow(Role::Go, 20)).Fill(-6).ShownBy(holder, "is_DRAG").ShownBy(holder, "is_ACCEPTABLE");
-    slot.EquipedIco = Icon(button.Face, icon, 66).At(0, 4).ShownBy(holder, "is_FILLED", Entrance::Pop);
+    Box(holder, box::Glow(Role::Go, 20))
+        .Fill(-6)
+        .ShownBy(holder, garage_anim::kIsDrag)
+        .ShownBy(holder, garage_anim::kIsAcceptable);
+    slot.EquipedIco = Icon(button.Face, icon, 66).At(0, 4).ShownBy(holder, garage_anim::kIsFilled, Entrance::Pop);
     Icon(button.Face, kind, 26).At(anchor::kTopLeft, 4, -4).Tinted(Color::Hex(0xFFFFFF, 0.8f));
     return slot;
 }
@@ -175,13 +185,13 @@ constexpr Color kStem = color::kIce.WithAlpha(0.55f);
 
 } // namespace
 void AddItemFaces(const Element& face, Node& item) {
-    Box(face, box::Button(Role::Idle, 16)).Fill().HiddenBy(item, "is_STARS");
-    Box(face, box::Button(Role::Navigate, 16)).Fill().ShownBy(item, "is_STARS", Entrance::Cut);
-    Box(face, box::Button(Role::Selected, 16)).Fill().ShownBy(item, "is_ACTIVE", Entrance::Cut);
+    Box(face, box::Button(Role::Idle, 16)).Fill().HiddenBy(item, garage_anim::kIsStars);
+    Box(face, box::Button(Role::Navigate, 16)).Fill().ShownBy(item, garage_anim::kIsStars, Entrance::Cut);
+    Box(face, box::Button(Role::Selected, 16)).Fill().ShownBy(item, garage_anim::kIsActive, Entrance::Cut);
 }
 
 void AddLockedShade(const Element& face, Node& item) {
-    Box(face, box::Flat(Color::Hex(0x10142A, 0.45f), 16)).Fill().ShownBy(item, "is_LOCKED", Entrance::Fade);
+    Box(face, box::Flat(Color::Hex(0x10142A, 0.45f), 16)).Fill().ShownBy(item, garage_anim::kIsLocked, Entrance::Fade);
 }
 
 void AddLineConnectors(Node& line, Ref<Node>& toNext, Ref<Node>& end) {
@@ -199,7 +209,7 @@ Garage_UI_Equipment& BuildEquipment(Node& screen) {
     equipment.ShowAnimator = root.node().GetOrAdd<Animator>();
     equipment.Delayer = root.Add<DelayerEquipmantPress>();
     const Element panel = Plate(root, kListSize).At(anchor::kTopLeft, kMargin, -84).Named("equipment_list");
-    panel.ShownBy(root, "is_ON", Entrance::FromLeft);
+    panel.ShownBy(root, garage_anim::kIsOn, Entrance::FromLeft);
     const Element head = Row(panel, 6).At(anchor::kTopRight, -16, -8);
     Text(head, "TIER", text::Colored(18, color::kIce)).Width(60);
     equipment.txtCurrentCarTier = Value(head, "0", text::Colored(18, color::kIce));
@@ -225,7 +235,7 @@ Garage_UI_Slots& BuildSlots(Node& screen) {
     const Element plate = Plate(root, {kSlotBoardWidth, kSlotBoardHeight})
                               .At(anchor::kTopRight, -kMargin, kSlotBoardTop)
                               .Named("slot_board");
-    plate.ShownBy(root, "is_ON", Entrance::FromRight);
+    plate.ShownBy(root, garage_anim::kIsOn, Entrance::FromRight);
     Text(plate, "EQUIPMENT", text::White(24)).Width(250).At(anchor::kTop, 0, -14);
     const Element grid = Grid(plate, 3, kSlot).At(anchor::kBottom, 0, kSlotGridMargin);
     slots.Turrets.push_back(AddSlot(grid, "gun/1", "gun/1"));

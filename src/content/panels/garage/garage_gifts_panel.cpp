@@ -4,6 +4,7 @@
 #include "content/panels/garage/garage_panels.h"
 #include "content/sounds/sound_paths.h"
 #include "engine/animation/animator.h"
+#include "gameplay/garage/garage_anim.h"
 #include "gameplay/garage/panels/forge_key_controller.h"
 #include "gameplay/garage/panels/garage_ui_boxes.h"
 
@@ -70,7 +71,7 @@ Garage_UI_Boxes& BuildGifts(Node& screen) {
     auto& boxes = root.Add<Garage_UI_Boxes>();
     boxes.ShowAnimator = root.node().GetOrAdd<Animator>();
     const Element plate = Plate(root, kPlate).At(anchor::kTopRight, -kMargin, -84).Named("gift_boxes");
-    plate.ShownBy(root, "is_ON", Entrance::FromRight);
+    plate.ShownBy(root, garage_anim::kIsOn, Entrance::FromRight);
     const Element body = Column(plate, 12).Fill({16, 16, 16, 16});
     Text(body, "GIFT BOXES", text::Gold(36)).Width(380);
     BuildQueue(body, boxes);

@@ -14,6 +14,7 @@
 #include "gameplay/garage/equipment/drag_and_drop_button.h"
 #include "gameplay/garage/equipment/garage_ui_equipment.h"
 #include "gameplay/garage/equipment/garage_ui_slots.h"
+#include "gameplay/garage/garage_anim.h"
 #include "gameplay/garage/garage_controller.h"
 #include "gameplay/garage/garage_minigames.h"
 #include "gameplay/garage/garage_rotate_obj_with_touch.h"
@@ -83,8 +84,9 @@ Garage_UI_Categories& BuildCategories(Node& screen, Garage_UI_MarkersController&
     auto& categories = row.Add<Garage_UI_Categories>();
     // The row stands until an unboxing puts it away, and comes back after.
     categories.ShowAnimator = row.node().GetOrAdd<Animator>();
-    categories.ShowAnimator->SetBool("is_ON", true); // in sight from the start; the reward presenter puts it away
-    row.ShownBy(row, "is_ON", Entrance::FromBottom);
+    categories.ShowAnimator->SetBool(garage_anim::kIsOn,
+                                     true); // in sight from the start; the reward presenter puts it away
+    row.ShownBy(row, garage_anim::kIsOn, Entrance::FromBottom);
     for (const TabInfo& info : kTabs) {
         Garage_UI_Categories_Button& button = AddTab(row, info);
         categories.Buts.push_back(button);

@@ -4,6 +4,7 @@
 #include "content/panels/garage/garage_panels.h"
 #include "engine/animation/animator.h"
 #include "gameplay/garage/equipment/garage_scroll_controller.h"
+#include "gameplay/garage/garage_anim.h"
 #include "gameplay/garage/panels/garage_ui_library.h"
 
 namespace gm::garage_panels {
@@ -65,7 +66,7 @@ Garage_UI_Library& BuildLibrary(Node& screen) {
     auto& library = root.Add<Garage_UI_Library>();
     library.ShowAnimator = root.node().GetOrAdd<Animator>();
     const Element panel = Plate(root, kListSize).At(anchor::kTopRight, -kMargin, -84).Named("library_list");
-    panel.ShownBy(root, "is_ON", Entrance::FromRight);
+    panel.ShownBy(root, garage_anim::kIsOn, Entrance::FromRight);
     const ScrollElement list = ScrollColumn(panel, {kListSize.x - 8, kListSize.y - 16}, 10).At(0, 0);
     auto& scroller = list.node().Add<Garage_ScrollController>();
     scroller.scroll = list;

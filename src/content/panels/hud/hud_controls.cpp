@@ -6,6 +6,7 @@
 #include "engine/ui/pointer.h"
 #include "gameplay/hud/controls/hud_controlls.h"
 #include "gameplay/hud/controls/hud_joistick.h"
+#include "gameplay/hud/hud_anim.h"
 #include "gameplay/hud/hud_controller.h"
 
 namespace gm::hud {
@@ -42,7 +43,7 @@ Element AddArrow(Node& parent, HUD_Controlls& rules, bool isLeft) {
 Ref<Animator> AddHighlight(Node& holder, float diameter) {
     const Element glow = Box(holder, box::Glow(Role::Selected, BoxStyle::kRound)).Size(diameter, diameter);
     glow.node().SetAsFirstSibling();
-    glow.ShownBy(holder, "is_ON", Entrance::Fade).Moving(Idle::Pulse);
+    glow.ShownBy(holder, hud_anim::kIsOn, Entrance::Fade).Moving(Idle::Pulse);
     return holder.GetOrAdd<Animator>();
 }
 

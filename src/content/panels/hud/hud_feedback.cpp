@@ -5,6 +5,7 @@
 #include "content/panels/hud/hud_parts.h"
 #include "content/sounds/sound_objects.h"
 #include "content/sounds/sound_paths.h"
+#include "gameplay/hud/hud_anim.h"
 #include "gameplay/hud/hud_controller.h"
 #include "gameplay/hud/hud_picking_boosters.h"
 #include "gameplay/hud/hud_shauts.h"
@@ -46,10 +47,10 @@ void BuildShouts(Node& panel, HUD_Controller& rules) {
     shouts.StateAnimator = root.node().GetOrAdd<Animator>();
     FlashState(*shouts.StateAnimator, "comboShaut_SHOW", combo, kShoutSeconds);
 
-    shouts.TurboBiteAnimator =
-        AddOneOffShout(root, "turbo_bite", "TURBO BITE!", "is_ON", Role::Selected, 200, sounds::kShoutTurboBite);
+    shouts.TurboBiteAnimator = AddOneOffShout(root, "turbo_bite", "TURBO BITE!", hud_anim::kIsOn, Role::Selected, 200,
+                                              sounds::kShoutTurboBite);
     shouts.HidenKillAnimator =
-        AddOneOffShout(root, "hidden_kill", "HIDDEN KILL!", "is_ON", Role::Idle, 200, sounds::kShoutHiddenKill);
+        AddOneOffShout(root, "hidden_kill", "HIDDEN KILL!", hud_anim::kIsOn, Role::Idle, 200, sounds::kShoutHiddenKill);
     shouts.GotchaAnimator = AddOneOffShout(root, "gotcha", "GOTCHA!", "picking", Role::Go, 260, sounds::kShoutGotcha);
 }
 
@@ -87,7 +88,7 @@ void BuildMoments(Node& panel, HUD_Controller& rules) {
 
     const Element secret = Group(panel, "secret_place");
     rules.SecretPlace_Animator = secret.node().GetOrAdd<Animator>();
-    const Element banner = Spot(secret, "spot", 560, 110).At(0, 170).ShownBy(secret, "is_ON", Entrance::Slam);
+    const Element banner = Spot(secret, "spot", 560, 110).At(0, 170).ShownBy(secret, hud_anim::kIsOn, Entrance::Slam);
     Ribbon(banner, "SECRET PLACE!", 560, Role::Special);
 }
 

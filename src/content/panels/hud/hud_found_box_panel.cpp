@@ -3,6 +3,7 @@
 #include "content/kit/ui/kit.h"
 #include "content/panels/hud/hud_parts.h"
 #include "engine/animation/animator.h"
+#include "gameplay/hud/hud_anim.h"
 #include "gameplay/hud/hud_unboxing.h"
 #include "gameplay/hud/result_unboxing_panel.h"
 
@@ -28,10 +29,10 @@ HUD_Unboxing& BuildFoundBox(Node& screen) {
     const Element boxes = Group(spot, "shown box");
     auto& shown = root.Add<ResultUnboxing_Panel>();
     shown.StateAnimator = &boxes.Add<Animator>();
-    Sunburst(boxes, 260).Moving(Idle::Spin, 0.3f).ShownBy(boxes, "is_OPEN", Entrance::Slam);
-    const Element hop = Group(boxes, "hop").CuedBy(boxes, "is_TAPED");
-    rules.BoxGold = Icon(hop, "box/golden", kBox).Moving(Idle::Bob).CuedBy(boxes, "is_REMIND");
-    rules.BoxSilver = Icon(hop, "box/silver", kBox).Moving(Idle::Bob).CuedBy(boxes, "is_REMIND");
+    Sunburst(boxes, 260).Moving(Idle::Spin, 0.3f).ShownBy(boxes, hud_anim::kIsOpen, Entrance::Slam);
+    const Element hop = Group(boxes, "hop").CuedBy(boxes, hud_anim::kIsTaped);
+    rules.BoxGold = Icon(hop, "box/golden", kBox).Moving(Idle::Bob).CuedBy(boxes, hud_anim::kIsRemind);
+    rules.BoxSilver = Icon(hop, "box/silver", kBox).Moving(Idle::Bob).CuedBy(boxes, hud_anim::kIsRemind);
     shown.TapBox = BareButton(boxes, {kBox, kBox}).Fill().Named("found_box_tap");
     rules.Box = shown;
     Paragraph(column, "Open it in the garage", kCard.x - 30, text::Dark(22));

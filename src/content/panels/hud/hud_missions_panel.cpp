@@ -6,6 +6,7 @@
 #include "content/sounds/sound_paths.h"
 #include "engine/sound/sound.h"
 #include "engine/ui/picture.h"
+#include "gameplay/hud/hud_anim.h"
 #include "gameplay/hud/hud_controller.h"
 #include "gameplay/hud/hud_mission_item.h"
 #include "gameplay/hud/hud_mission_reminder.h"
@@ -41,7 +42,7 @@ void BuildMissionItem(Node& node) {
     auto& rules = item.Add<HUD_Mission_Item>();
     rules.ShowAnimator = item.node().GetOrAdd<Animator>();
     const Element plate =
-        Plate(item, {kPlate.x - 26, kPlate.y}).At(anchor::kRight).ShownBy(item, "is_ON", Entrance::FromRight);
+        Plate(item, {kPlate.x - 26, kPlate.y}).At(anchor::kRight).ShownBy(item, hud_anim::kIsOn, Entrance::FromRight);
     const Element holder = Spot(plate, "icon", kIconHolder, kIconHolder).Astride(anchor::kLeft, 4, 2);
     rules.Ico = Icon(holder, "mission/enemies", kIconHolder + 10);
 
@@ -57,7 +58,7 @@ void BuildMissionItem(Node& node) {
     colours.Images = {rules.ProgressBar};
     colours.Texts = {rules.CurrentText, rules.TargetText};
     rules.CompleateAnimator = plate.node().GetOrAdd<Animator>();
-    SwellOnTrigger(*rules.CompleateAnimator, "is_COMPLETE", holder, 0.6f)
+    SwellOnTrigger(*rules.CompleateAnimator, hud_anim::kIsComplete, holder, 0.6f)
         .At(0, [] { Sound::PlayOneShot(sounds::kMissionComplete); })
         .At(0.2f, Bind(&colours, &HUD_Mission_Item_AnimEvent::CompleateChengColor));
 }
@@ -68,8 +69,10 @@ void BuildReminder(Node& root, HUD_Controller& panel) {
     panel.MissionReminder = rules;
     rules.ShowAnimator = reminder.node().GetOrAdd<Animator>();
 
-    const Element card =
-        Plate(reminder, {470, 128}).At(anchor::kTop, 40, -150).ShownBy(reminder, "is_ON").Heard(sounds::kMissionShow);
+    const Element card = Plate(reminder, {470, 128})
+                             .At(anchor::kTop, 40, -150)
+                             .ShownBy(reminder, hud_anim::kIsOn)
+                             .Heard(sounds::kMissionShow);
     Box(card, box::Glow(Role::Selected, BoxStyle::kRound)).Size(150, 150).Astride(anchor::kLeft, 6, 0);
     rules.Ico = Icon(card, "mission/enemies", 140).Astride(anchor::kLeft, 6, 4);
     const Element words = Column(card, 2, anchor::kLeft).Fill({86, 10, 22, 12});
@@ -96,7 +99,7 @@ void BuildMissions(Node& root, HUD_Controller& panel) {
     rules.TextTimerForMissionButtonToFinish = clock;
     // Each of the race's last seconds swells the clock, with a beep.
     rules.TimerAnimator = clock.node().GetOrAdd<Animator>();
-    SwellOnTrigger(*rules.TimerAnimator, "is_WARN", clock.node(), 0.3f).At(0, [] {
+    SwellOnTrigger(*rules.TimerAnimator, hud_anim::kIsWarn, clock.node(), 0.3f).At(0, [] {
         Sound::PlayOneShot(sounds::kTimerWarning);
     });
     BuildReminder(root, panel);

@@ -6,6 +6,7 @@
 #include "content/sounds/sound_paths.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/picture.h"
+#include "gameplay/hud/hud_anim.h"
 #include "gameplay/hud/hud_controller.h"
 #include "gameplay/hud/hud_current_car_icon.h"
 #include "gameplay/hud/hud_player_card.h"
@@ -34,7 +35,7 @@ void BuildPlayerCard(Node& panel) {
     Icon(health, "glyph/heart", 46, text::Colored(0, color::kWarning))
         .At(anchor::kRight, 5, 0)
         .Moving(Idle::Pulse, 2)
-        .ShownBy(health.node(), "is_LOW", Entrance::Pop)
+        .ShownBy(health.node(), hud_anim::kIsLow, Entrance::Pop)
         .Heard(sounds::kLowHealth);
     const Element turbo = Spot(bars, "spot", kTurboBar.x + 30, kTurboBar.y + 4);
     rules.TurboFill = Bar(turbo, kTurboBar, Role::Navigate).WithNotches(6).At(anchor::kLeft).Level;
@@ -50,7 +51,7 @@ void BuildPlayerCard(Node& panel) {
     const ItemElement rubies = Counter(card, "resource/ruby", "0", 124).At(anchor::kTopLeft, kMargin + 4, -120);
     rules.RubiesText = rubies.Value;
     rules.RubiesAnimator = rubies.node().GetOrAdd<Animator>();
-    SwellOnTrigger(*rules.RubiesAnimator, "is_GAIN", rubies.Icon);
+    SwellOnTrigger(*rules.RubiesAnimator, hud_anim::kIsGain, rubies.Icon);
 }
 
 // Two bands that close in from the top and the bottom, and a way out of the cinematic.
@@ -64,16 +65,16 @@ void BuildLetterbox(Node& screen, HUD_Controller& rules) {
         .FillWidth()
         .Height(kBand)
         .At(anchor::kTop)
-        .ShownBy(cinematic, "is_ON", Entrance::FromTop);
+        .ShownBy(cinematic, hud_anim::kIsOn, Entrance::FromTop);
     Box(lines, box::Flat(color::kInk))
         .FillWidth()
         .Height(kBand)
         .At(anchor::kBottom)
-        .ShownBy(cinematic, "is_ON", Entrance::FromBottom);
+        .ShownBy(cinematic, hud_anim::kIsOn, Entrance::FromBottom);
     rules.CinematicSkip_But = TextButton(lines, "SKIP FILM", Role::Idle, kFilmSkip, "glyph/fast-forward")
                                   .Named("CinematicSkip_But")
                                   .At(anchor::kBottomRight, -kMargin, 12)
-                                  .ShownBy(cinematic, "is_ON", Entrance::Fade, 0.6f);
+                                  .ShownBy(cinematic, hud_anim::kIsOn, Entrance::Fade, 0.6f);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "content/panels/hud/hud_clips.h"
 #include "content/panels/hud/hud_parts.h"
 #include "content/sounds/sound_paths.h"
+#include "gameplay/hud/hud_anim.h"
 #include "gameplay/hud/hud_current_car_icon.h"
 #include "gameplay/hud/results/hud_results.h"
 #include "gameplay/hud/results/hud_set_resources_result.h"
@@ -45,7 +46,7 @@ ItemElement AddTile(Node& row, Sprite icon, Role role, Vec2 size, const TileRefs
 void BuildRubyRecount(HUD_SetResources_Result& rules, const ItemElement& ruby) {
     auto& relay = ruby.Add<HUD_SetResources_Result_RubyAction>();
     rules.Ruby_AnimatorEvent = relay;
-    SwellOnTrigger(*rules.Ruby_Animator, "is_RECALCULATE", ruby.Icon, 1.2f)
+    SwellOnTrigger(*rules.Ruby_Animator, hud_anim::kIsRecalculate, ruby.Icon, 1.2f)
         .At(kRecountCueSeconds, Bind(&relay, &HUD_SetResources_Result_RubyAction::OnChengEvent));
     Sparkle(ruby, 46).At(anchor::kTopRight, -8, -8).Moving(Idle::Twinkle);
 }
@@ -132,7 +133,7 @@ void BuildOffer(Node& buttons, HUD_Results& rules) {
 void BuildTake(Node& buttons, HUD_Results& rules) {
     const Element take = Spot(buttons, "take", kButton.x - 60, kButton.y);
     rules.Take_Animator = take.node().GetOrAdd<Animator>();
-    const Element shown = Group(take, "shown").ShownBy(take, "is_ON", Entrance::Pop);
+    const Element shown = Group(take, "shown").ShownBy(take, hud_anim::kIsOn, Entrance::Pop);
     rules.TakeReward_Highlight = AddHighlight(shown, Role::Go);
     rules.TakeReward_But = TextButton(shown, "TAKE", Role::Go, {kButton.x - 60, kButton.y}).Named("TakeReward_But");
 }
@@ -146,13 +147,13 @@ void BuildStageStars(Node& holder, HUD_Results& rules) {
         const Element slot = Spot(row, fmt::format("star_{}", i + 1), size, size).Turned(kStageStarLean * (2 - i));
         rules.StageStars.push_back(slot.node().GetOrAdd<Animator>());
         Icon(slot, "item/star_empty", size);
-        Icon(slot, "item/star", size).ShownBy(slot, "is_ON", Entrance::Slam).Heard(sounds::kUiStar);
+        Icon(slot, "item/star", size).ShownBy(slot, hud_anim::kIsOn, Entrance::Slam).Heard(sounds::kUiStar);
     }
 }
 
 void BuildCaptions(const DialogElement& dialog, HUD_Results& rules) {
     rules.Victory_Animator = dialog.Title.node().GetOrAdd<Animator>();
-    dialog.Title.ShownBy(dialog.Title, "is_ON", Entrance::Slam);
+    dialog.Title.ShownBy(dialog.Title, hud_anim::kIsOn, Entrance::Slam);
     rules.Defeat_Caption = Text(*dialog.Title.node().Parent(), "DEFEAT", text::Banner(54))
                                .FillWidth(40, 40)
                                .At(0, 4)
@@ -161,7 +162,7 @@ void BuildCaptions(const DialogElement& dialog, HUD_Results& rules) {
 
     const Element stars = Spot(dialog, "stars", 140, 140).Astride(anchor::kTop, 0, 84);
     rules.Start_Animator = stars.node().GetOrAdd<Animator>();
-    Sunburst(stars, 460).ShownBy(stars, "is_ON", Entrance::Fade);
+    Sunburst(stars, 460).ShownBy(stars, hud_anim::kIsOn, Entrance::Fade);
     BuildStageStars(stars, rules);
     stars.node().SetAsFirstSibling();
 }

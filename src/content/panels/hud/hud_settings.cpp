@@ -3,6 +3,7 @@
 #include "content/kit/ui/kit.h"
 #include "content/panels/common/scheme_chooser.h"
 #include "content/panels/hud/hud_parts.h"
+#include "gameplay/hud/hud_anim.h"
 #include "gameplay/hud/hud_pause_v2.h"
 #include "gameplay/map/settings/map_ui_settings_controlls.h"
 #include "gameplay/map/settings/map_ui_settings_quality.h"
@@ -37,7 +38,8 @@ Ref<Animator> AddMute(Node& line, Sprite icon, Ref<Button>& button) {
     button = mute;
     auto& animator = mute.node().GetOrAdd<Animator>();
     AddRestStates(animator, {SwitchStates::kSoundOn, SwitchStates::kSoundOff});
-    Icon(mute.Face, "shape/cross", 30, text::Colored(0, color::kWarning)).HiddenBy(mute, "is_ON", Entrance::Pop);
+    Icon(mute.Face, "shape/cross", 30, text::Colored(0, color::kWarning))
+        .HiddenBy(mute, hud_anim::kIsOn, Entrance::Pop);
     return animator;
 }
 
@@ -100,8 +102,9 @@ Map_UI_Settings_Quality& BuildQuality(Node& parent) {
 
     for (const bool isShadow : {true, false}) {
         const Element line = Spot(column, "spot", kSection.x - 20, 54);
-        const ButtonElement toggle = AddChoice(line, isShadow ? "SHADOWS" : "OUTLINES", line, "is_ON", {212, 50})
-                                         .Named(isShadow ? "Shadow_But" : "Outline_But");
+        const ButtonElement toggle =
+            AddChoice(line, isShadow ? "SHADOWS" : "OUTLINES", line, hud_anim::kIsOn, {212, 50})
+                .Named(isShadow ? "Shadow_But" : "Outline_But");
         auto& animator = line.node().GetOrAdd<Animator>();
         AddRestStates(animator, {SwitchStates::kGraphicsOn, SwitchStates::kGraphicsOff});
         (isShadow ? rules.Shadow_But : rules.Outline_But) = toggle;

@@ -3,6 +3,7 @@
 #include "content/kit/ui/kit.h"
 #include "content/panels/hud/hud_parts.h"
 #include "engine/scene/template.h"
+#include "gameplay/hud/hud_anim.h"
 #include "gameplay/hud/mission_shauts.h"
 
 namespace gm::hud {
@@ -40,7 +41,7 @@ void BuildBubble(Node& root) {
     ChooseIcons(bubble);
     const Element screen = WorldScreen(root.AddChild("screen"), kBubble, kBubbleWidth);
     bubble.missionShautsAnimator = screen.node().GetOrAdd<Animator>();
-    const Element shown = Group(screen, "shown").ShownBy(screen, "is_ON", Entrance::Pop);
+    const Element shown = Group(screen, "shown").ShownBy(screen, hud_anim::kIsOn, Entrance::Pop);
     Icon(shown, "shape/burst", 40).Astride(anchor::kTop, 0, -4); // toward the car, which it trails
     Box(shown, box::Button(Role::Idle, BoxStyle::kRound)).Fill();
     bubble.spriteRenderer = Icon(shown, bubble.sprite_Enemy, 96).At(0, 4);

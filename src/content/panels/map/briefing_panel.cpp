@@ -7,6 +7,7 @@
 #include "gameplay/map/briefing/map_ui_brieffing.h"
 #include "gameplay/map/briefing/map_ui_brieffing_locked_panel.h"
 #include "gameplay/map/briefing/map_ui_brieffing_parts.h"
+#include "gameplay/map/map_anim.h"
 
 namespace gm::map_panels {
 namespace {
@@ -28,7 +29,7 @@ Element DoneMark(Node& row) {
 
 // A check that appears when the row's "is_COMPLETE" is set.
 void AddDoneMark(Node& row) {
-    DoneMark(row).ShownBy(row, "is_COMPLETE", Entrance::Pop);
+    DoneMark(row).ShownBy(row, map_anim::kIsComplete, Entrance::Pop);
 }
 
 // The row's looks: plain, the stage's own mission framed in yellow, a mission done with its check. The briefing
@@ -42,17 +43,19 @@ void AnimateMissionRow(Animator& animator, Node& frame, Node& check) {
         .Switch(frame, {{0, true}, {0.2f, false}})
         .Show(check)
         .Scale(check, {{0, 2.2f}, {0.2f, 1, Ease::Overshoot}});
-    animator.AddTransition("mission_itm_IDLE", "to_active").When("is_ACTIVE").When("is_COMPLETE", false);
+    animator.AddTransition("mission_itm_IDLE", "to_active")
+        .When(map_anim::kIsActive)
+        .When(map_anim::kIsComplete, false);
     animator.AddTransition("to_active", "mission_itm_ACTIVE").AtEnd();
-    animator.AddTransition("mission_itm_IDLE", "to_stocked").When("is_COMPLETE");
-    animator.AddTransition("mission_itm_ACTIVE", "to_stocked").When("is_COMPLETE");
+    animator.AddTransition("mission_itm_IDLE", "to_stocked").When(map_anim::kIsComplete);
+    animator.AddTransition("mission_itm_ACTIVE", "to_stocked").When(map_anim::kIsComplete);
     animator.AddTransition("to_stocked", "mission_itm_STOCKED").AtEnd();
 }
 
 void BuildMissionRow(Node& node) {
     const Element row = Element(node).Size(kInner, kRowHeight);
     auto& rules = row.Add<Map_UI_Brieffing_Mission>();
-    row.PunchedBy(row, "is_RELOCATE"); // a mission that moves up the list
+    row.PunchedBy(row, map_anim::kIsRelocate); // a mission that moves up the list
     Box(row, box::Well()).Fill();
     BoxStyle style = box::Flat(Color::Clear, 14);
     style.Border = color::kYellow;
@@ -83,8 +86,8 @@ void BuildStar(Node& node) {
     auto& animator = star.node().GetOrAdd<Animator>();
     AddJumpState(animator, "vexol_brieffing_starItm_completed");
     rules.StateAnimator = animator;
-    Icon(star, "shape/star", 54, text::Dark(0, color::kMuted)).HiddenBy(star, "is_ON", Entrance::Cut);
-    Icon(star, "item/star", 62).ShownBy(star, "is_ON", Entrance::Slam);
+    Icon(star, "shape/star", 54, text::Dark(0, color::kMuted)).HiddenBy(star, map_anim::kIsOn, Entrance::Cut);
+    Icon(star, "item/star", 62).ShownBy(star, map_anim::kIsOn, Entrance::Slam);
 }
 
 Map_UI_Brieffing_BoxOnMap& BuildGiftBoxRow(Node& list) {
@@ -108,10 +111,10 @@ Map_UI_Brieffing_ButsNextLevel& BuildReplayOrNext(Node& parent) {
     animator.RetainsState = true; // the panel around it is rebuilt while it shows
     rules.animator = animator;
     rules.btnStartLevel = TextButton(pair, "REPLAY", Role::Navigate, {170, 66}, "glyph/replay")
-                              .ShownBy(pair, "is_ON", Entrance::Pop)
+                              .ShownBy(pair, map_anim::kIsOn, Entrance::Pop)
                               .Named("btnStartLevel");
     const ButtonElement next = TextButton(pair, "NEXT", Role::Selected, {170, 66}, "glyph/fast-forward")
-                                   .ShownBy(pair, "is_ON", Entrance::Pop, 0.08f);
+                                   .ShownBy(pair, map_anim::kIsOn, Entrance::Pop, 0.08f);
     rules.btnNextLevel = next.Named("btnNextLevel");
     rules.txt_onBtnNextLevel = next.Caption;
     return rules;
@@ -183,7 +186,7 @@ void BuildRoadRow(Node& panel, Map_UI_Brieffing_LockedPanel& rules) {
     for (int kind = 0; kind < Map_UI_Brieffing_LockedPanel::kResourceKinds; ++kind) {
         const ItemElement cost = Price(costs, kResourceIcons[kind], "0", {50, 62});
         rules.Curency_Animators[kind] = cost.node().GetOrAdd<Animator>();
-        cost.Icon.CuedBy(cost, "is_ON");
+        cost.Icon.CuedBy(cost, map_anim::kIsOn);
         rules.TxtCounts[kind] = cost.Value;
     }
     rules.ButtonRepair =
@@ -213,7 +216,7 @@ Map_UI_Brieffing& BuildBriefing(Node& screen) {
                                      .At(anchor::kBottomRight, -kMargin, kMargin)
                                      .Animated(Entrance::FromRight)
                                      .Heard(sounds::kMapSelect);
-    Element(window).HiddenBy(window.node(), "is_QUICK", Entrance::FromRight);
+    Element(window).HiddenBy(window.node(), map_anim::kIsQuick, Entrance::FromRight);
     // The window stands close under the top bar and against the screen's edge: its close button sits inside the
     // header's end rather than astride the corner, where it would cross the bar.
     window.Close.Astride(anchor::kTopRight, -kCloseInset, -kHeaderMiddle);

@@ -11,6 +11,7 @@
 #include "engine/ui/picture.h"
 #include "gameplay/game/widgets/item_button.h"
 #include "gameplay/map/briefing/map_ui_brieffing.h"
+#include "gameplay/map/map_anim.h"
 #include "gameplay/map/map_ui.h"
 #include "gameplay/map/panels/map_ui_categories.h"
 #include "gameplay/map/panels/map_ui_contet_unlocked.h"
@@ -64,10 +65,10 @@ void AddCategoryButton(Node& column, Map_UI_Categories& bar, const Category& cat
     button.Type = category.Type;
     button.ShowAnimator = spot.node().GetOrAdd<Animator>();
     button.Unselected_Btn = MenuButton(spot, category.Key, category.Icon, Role::Idle, kSideButton)
-                                .HiddenBy(spot, "is_ON", Entrance::Cut)
+                                .HiddenBy(spot, map_anim::kIsOn, Entrance::Cut)
                                 .Named(std::string(category.Key) + "_open");
     button.Selected_Btn = MenuButton(spot, category.Key, category.Icon, Role::Selected, kSideButton)
-                              .ShownBy(spot, "is_ON", Entrance::Cut)
+                              .ShownBy(spot, map_anim::kIsOn, Entrance::Cut)
                               .Named(std::string(category.Key) + "_close");
     button.Marker = Badge(spot, "!").Astride(anchor::kTopRight, -8, -8).Hidden();
     bar.Buts.push_back(button);
@@ -151,13 +152,13 @@ void BuildPlaces(Node& screen, Map_UI& ui) {
         // Shaded while a pack's first level is locked; a place that is no pack is always open.
         Box(button.Face, box::Flat(Color::Hex(0x231742, 0.45f), 18))
             .Fill(-3)
-            .HiddenBy(button, "is_UNLOCKED", Entrance::Cut);
+            .HiddenBy(button, map_anim::kIsUnlocked, Entrance::Cut);
         if (place.Id <= 0 || place.ComingSoon)
-            rules.FocusAnimator->SetDefault("is_UNLOCKED", 1);
+            rules.FocusAnimator->SetDefault(map_anim::kIsUnlocked, 1);
         BoxStyle frame = box::Flat(Color::Clear, 18);
         frame.Border = color::kYellow;
         frame.BorderWidth = 4;
-        Box(button.Face, frame).Fill(-3).ShownBy(button, "is_ON", Entrance::Cut);
+        Box(button.Face, frame).Fill(-3).ShownBy(button, map_anim::kIsOn, Entrance::Cut);
         rules.Lock_Obj = Icon(button.Face, "glyph/lock", 30, text::Gold(0)).At(anchor::kTopRight, -6, -6);
         if (place.Id > 0 && !place.ComingSoon)
             AddPackStars(button, rules);
@@ -190,11 +191,11 @@ void BuildLetterbox(Node& screen, Map_UI& ui) {
             .Height(86)
             .FillWidth()
             .At(edge)
-            .ShownBy(lines, "is_ON", edge == anchor::kTop ? Entrance::FromTop : Entrance::FromBottom);
+            .ShownBy(lines, map_anim::kIsOn, edge == anchor::kTop ? Entrance::FromTop : Entrance::FromBottom);
     }
     ui.CinematicSkip_But = TextButton(lines, "SKIP FILM", Role::Idle, kFilmSkip, "glyph/fast-forward")
                                .At(anchor::kBottomRight, -kMargin, 12)
-                               .ShownBy(lines, "is_ON", Entrance::Pop)
+                               .ShownBy(lines, map_anim::kIsOn, Entrance::Pop)
                                .Named("CinematicSkip_But");
     ui.CinematicLines = lines;
     ui.CinematicUI_Animator = animator;
@@ -233,7 +234,7 @@ void BuildCredits(Node& root, Map_UI& ui) {
         }
     }
     Text(list.Content, "THANK YOU FOR PLAYING", text::Gold(36)).Width(kCreditsSize.x - 20);
-    page.node().Get<Animator>()->SetDefault("is_ON", true);
+    page.node().Get<Animator>()->SetDefault(map_anim::kIsOn, true);
     ui.Credits = rules;
 }
 
@@ -267,7 +268,7 @@ void BuildRocketPartPresentation(Node& screen, Map_UI& ui) {
     auto& animator = holder.node().GetOrAdd<Animator>();
     animator.AddState("hidden").Hide(card);
     animator.AddState("shown").Show(card).Scale(card, {{0, 0.2f}, {0.25f, 1.08f}, {0.35f, 1}}).Lasting(2.4f);
-    animator.AddTransition("hidden", "shown").OnTrigger("is_ON");
+    animator.AddTransition("hidden", "shown").OnTrigger(map_anim::kIsOn);
     animator.AddTransition("shown", "hidden").AtEnd();
     card.node().SetActive(false);
     rules.Part_Presentation = animator;
@@ -290,21 +291,21 @@ void BuildContentUnlocked(Node& root, Map_UI& ui) {
         slot.Type = type;
         auto& animator = tile.node().GetOrAdd<Animator>();
         animator.RetainsState = true;
-        animator.SetDefault("is_LOCKED", true);
+        animator.SetDefault(map_anim::kIsLocked, true);
         slot.StateAnimatror = animator;
         slot.StarAnimatror = animator;
         slot.Ico = tile.Icon;
         slot.Stars_Text = tile.Value;
-        Icon(tile, "glyph/lock", 40, text::Gold(0)).At(0, 10).ShownBy(tile, "is_LOCKED", Entrance::Pop);
+        Icon(tile, "glyph/lock", 40, text::Gold(0)).At(0, 10).ShownBy(tile, map_anim::kIsLocked, Entrance::Pop);
         Tag(tile, "NEW", Role::Special, 18)
             .Astride(anchor::kTopRight, -10, -6)
-            .ShownBy(tile, "is_NEW", Entrance::Slam)
+            .ShownBy(tile, map_anim::kIsNew, Entrance::Slam)
             .Heard(sounds::kJingleUnlock);
         rules.Items.push_back(slot);
     }
     const ItemElement stars = Counter(dialog.Body, "item/star", "0", 130);
     rules.StartsAnimator = stars.node().GetOrAdd<Animator>();
-    stars.Icon.CuedBy(stars, "is_ON");
+    stars.Icon.CuedBy(stars, map_anim::kIsOn);
     rules.Stars_Text = stars.Value;
     ui.ContetUnlocked = rules;
 }

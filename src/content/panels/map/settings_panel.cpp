@@ -6,6 +6,7 @@
 #include "content/panels/services/service_panels.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/template.h"
+#include "gameplay/map/map_anim.h"
 #include "gameplay/map/settings/map_ui_settings.h"
 #include "gameplay/map/settings/map_ui_settings_controlls.h"
 #include "gameplay/map/settings/map_ui_settings_quality.h"
@@ -34,8 +35,10 @@ ButtonElement OnOff(Node& parent, std::string name, std::initializer_list<const 
     auto& animator = button.node().GetOrAdd<Animator>();
     for (const char* state : restStates)
         AddJumpState(animator, state);
-    Icon(button.Content, "shape/check", 30, text::Colored(0, color::kLime)).ShownBy(button, "is_ON", Entrance::Pop);
-    Icon(button.Content, "shape/cross", 28, text::Colored(0, color::kWarning)).HiddenBy(button, "is_ON", Entrance::Pop);
+    Icon(button.Content, "shape/check", 30, text::Colored(0, color::kLime))
+        .ShownBy(button, map_anim::kIsOn, Entrance::Pop);
+    Icon(button.Content, "shape/cross", 28, text::Colored(0, color::kWarning))
+        .HiddenBy(button, map_anim::kIsOn, Entrance::Pop);
     return button;
 }
 

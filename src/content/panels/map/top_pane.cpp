@@ -5,6 +5,7 @@
 #include "content/panels/shop/vip_look.h"
 #include "content/sounds/sound_paths.h"
 #include "engine/animation/animator.h"
+#include "gameplay/map/map_anim.h"
 #include "gameplay/shop/ui_top_pane.h"
 
 namespace gm::map_panels {
@@ -37,7 +38,7 @@ constexpr CounterLook kStars{&UI_TopPane::Stars_Anim, &UI_TopPane::Stars_Text, "
 void AddCounter(Node& group, UI_TopPane& rules, const CounterLook& look) {
     const ItemElement counter = Counter(group, look.Icon, "0", look.Width).Named(look.Name);
     auto& animator = counter.node().GetOrAdd<Animator>();
-    counter.Icon.PunchedBy(counter, "is_RECALCULATE").PunchedBy(counter, "is_DECREASE");
+    counter.Icon.PunchedBy(counter, map_anim::kIsRecalculate).PunchedBy(counter, map_anim::kIsDecrease);
     rules.*look.Anim = animator;
     rules.*look.Text = counter.Value.Get<Label>();
 }
@@ -46,7 +47,7 @@ void AddCounter(Node& group, UI_TopPane& rules, const CounterLook& look) {
 // other one pops up in its stead.
 Animator& AnimateSwap(Node& group, std::initializer_list<Node*> buttons) {
     auto& swap = group.GetOrAdd<Animator>();
-    swap.SetDefault("is_ON", true);
+    swap.SetDefault(map_anim::kIsOn, true);
     swap.AddState("rest");
     AnimState& out = swap.AddState("out").KeepPose();
     AnimState& in = swap.AddState("in");
@@ -54,9 +55,9 @@ Animator& AnimateSwap(Node& group, std::initializer_list<Node*> buttons) {
         out.Scale(*button, {{0, 1}, {0.2f, 0.01f, Ease::In}});
         in.Scale(*button, {{0, 0.01f}, {0.25f, 1, Ease::Overshoot}});
     }
-    swap.AddTransition("rest", "out").When("is_ON", false);
-    swap.AddTransition("in", "out").When("is_ON", false);
-    swap.AddTransition("out", "in").When("is_ON");
+    swap.AddTransition("rest", "out").When(map_anim::kIsOn, false);
+    swap.AddTransition("in", "out").When(map_anim::kIsOn, false);
+    swap.AddTransition("out", "in").When(map_anim::kIsOn);
     swap.AddTransition("in", "rest").AtEnd();
     return swap;
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "gameplay/config/weekly_missions_config.h"
+#include "gameplay/map/map_anim.h"
 #include "gameplay/shop/map_ui_weekly_mission.h"
 #include "gameplay/shop/weekly_missions/weekly_mission_row.h"
 #include "gameplay/shop/weekly_missions/weekly_top_rewards.h"
@@ -53,8 +54,8 @@ void AddMissionActions(const Element& row, Map_UI_WeeklyMission_Mission& mission
     mission.TakeReward_Btn = TextButton(actions, "TAKE", Role::Go, {220, 70})
                                  .Named(fmt::format("MissionTake_{}", index))
                                  .Sounding(sounds::kRewardTake)
-                                 .PunchedBy(row, "is_COMPLETE");
-    const Element waiting = Row(actions, 8).Named("reload").ShownBy(row, "is_RELOAD", Entrance::Fade);
+                                 .PunchedBy(row, map_anim::kIsComplete);
+    const Element waiting = Row(actions, 8).Named("reload").ShownBy(row, map_anim::kIsReload, Entrance::Fade);
     Icon(waiting, "glyph/check-circle", 40, text::Colored(0, color::kLime));
     mission.TimerToReload_Text = Value(waiting, "", text::Dark(21)).Width(270).Get<Label>();
 }
@@ -64,7 +65,7 @@ void AddMissionRow(Node& column, Map_UI_WeeklyMission& panel, int index) {
     auto& mission = row.Add<Map_UI_WeeklyMission_Mission>();
     mission.StateAnimator = row.node().GetOrAdd<Animator>();
     // A new mission swaps in, and one whose reward is taken swells for that moment.
-    Box(row, box::Well()).Fill().Loose().CuedBy(row, "is_SWAP").PunchedBy(row, "is_TAKEN");
+    Box(row, box::Well()).Fill().Loose().CuedBy(row, map_anim::kIsSwap).PunchedBy(row, map_anim::kIsTaken);
     AddMissionText(row, mission);
     AddMissionActions(row, mission, index);
     panel.Missions.push_back(mission);
@@ -77,17 +78,22 @@ void AddRewardSlot(const Element& slots, Map_UI_WeeklyMission_TopRewards& bar, i
     slot.StateAnimator = column.node().GetOrAdd<Animator>();
     const ButtonElement take = BlankButton(column, weekEnd ? Role::Special : Role::Navigate, kSlot);
     slot.btnTakeReward = take;
-    Sunburst(take.Face, 120).Loose().Moving(Idle::Spin, 0.4f).ShownBy(column, "is_ACTIVE").HiddenBy(column, "is_TAKEN");
+    Sunburst(take.Face, 120)
+        .Loose()
+        .Moving(Idle::Spin, 0.4f)
+        .ShownBy(column, map_anim::kIsActive)
+        .HiddenBy(column, map_anim::kIsTaken);
     slot.Ico = Icon(take.Content, "box/silver", 64).Get<Picture>();
     slot.countReward = Value(take.Face, "", text::White(20)).At(anchor::kBottomRight, -6, 4).Get<Label>();
     Icon(take.Face, "glyph/check-circle", 48, text::Colored(0, color::kLime))
-        .ShownBy(column, "is_TAKEN", Entrance::Slam);
+        .ShownBy(column, map_anim::kIsTaken, Entrance::Slam);
     // A taken step's button sinks in: the step just taken on the way, one taken before the window opened at once.
     Animator& animator = *slot.StateAnimator;
     animator.AddState("weeklyMission_reward_WAITING");
     animator.AddState("weeklyMission_reward_TAKEN").Scale(take.node(), {{0, 1}, {0.25f, 0.9f, Ease::Out}}).KeepPose();
-    animator.AddTransition("weeklyMission_reward_WAITING", "weeklyMission_reward_TAKEN").When("is_TAKEN");
-    animator.AddTransition("weeklyMission_reward_TAKEN", "weeklyMission_reward_WAITING").When("is_TAKEN", false);
+    animator.AddTransition("weeklyMission_reward_WAITING", "weeklyMission_reward_TAKEN").When(map_anim::kIsTaken);
+    animator.AddTransition("weeklyMission_reward_TAKEN", "weeklyMission_reward_WAITING")
+        .When(map_anim::kIsTaken, false);
     slot.PointsToReward = Value(column, "0", text::Dark(20)).Get<Label>();
     bar.Rewards.push_back(slot);
 }

@@ -4,6 +4,7 @@
 #include "content/panels/services/service_panels.h"
 #include "content/sounds/sound_paths.h"
 #include "engine/scene/template.h"
+#include "gameplay/game/common_anim.h"
 #include "gameplay/services/no_video_panel.h"
 #include "platform/cards.h"
 
@@ -63,10 +64,10 @@ void BuildToast(Node& root) {
 void BuildRateUs(Node& root) {
     const DialogElement dialog =
         Dialog(root, "ENJOYING GRINDMAW 3D?", {.Size = {600, 420}, .Header = Role::Close, .Ribbon = true});
-    dialog.Animator->SetDefault("is_ON", true);
+    dialog.Animator->SetDefault(anim::kIsOn, true);
     const Element stars = Row(dialog.Body, 10);
     for (int i = 0; i < 5; ++i)
-        Icon(stars, "item/star", 66).ShownBy(root, "is_ON", Entrance::Pop, 0.25f + 0.08f * i);
+        Icon(stars, "item/star", 66).ShownBy(root, anim::kIsOn, Entrance::Pop, 0.25f + 0.08f * i);
     dialog.AddMessage("Tell us how you like it: every star helps us make the next level even tastier.");
 
     auto& card = root.Add<ClosingCard>();

@@ -3,6 +3,7 @@
 #include "content/kit/ui/kit.h"
 #include "content/panels/services/service_panels.h"
 #include "engine/scene/template.h"
+#include "gameplay/game/common_anim.h"
 #include "platform/achievements.h"
 #include "platform/cards.h"
 
@@ -27,7 +28,7 @@ void AddAchievement(Node& list, const Achievements::Entry& entry) {
 // The window and its list; the card closes it.
 Element ListWindow(Node& root, const char* title) {
     const DialogElement dialog = Dialog(root, title, {.Size = kWindowSize});
-    dialog.Animator->SetDefault("is_ON", true);
+    dialog.Animator->SetDefault(anim::kIsOn, true);
     root.Add<ClosingCard>().Close = dialog.Close;
     return ScrollColumn(dialog.Body, kListSize, 6).Content;
 }

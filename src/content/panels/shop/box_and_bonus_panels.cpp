@@ -7,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "gameplay/shop/gift_boxes/gift_box_unlock_panel.h"
 #include "gameplay/shop/gift_boxes/map_ui_gift_box_presentation.h"
+#include "gameplay/shop/shop_anim.h"
 #include "gameplay/shop/ui_daily_bonus.h"
 
 namespace gm::shop_panels {
@@ -46,7 +47,7 @@ void BuildGiftBoxPresentation(Node& root) {
     const Element screen = Screen(root, order::kDialog);
     auto& popUp = root.Add<Map_UI_GiftBox_Presentation>();
     const Element plate = Plate(screen, {420, 150}).At(anchor::kTop, 0, -90).Named("won box");
-    plate.ShownBy(root, "is_ON", Entrance::FromTop).Heard(sounds::kBoxDrop);
+    plate.ShownBy(root, shop_anim::kIsOn, Entrance::FromTop).Heard(sounds::kBoxDrop);
     popUp.GiftBox_Presentation = root.Get<Animator>();
     const Element row = Row(plate, 14).Fill();
     const Element picture = Group(row, "picture").Size(130, 130);
@@ -56,8 +57,12 @@ void BuildGiftBoxPresentation(Node& root) {
     Text(words, "NEW GIFT BOX!", text::Gold(30)).Width(250);
     // One line or the other, in the same place.
     const Element where = Group(words, "where").Size(250, 24);
-    Text(where, "OPEN IT IN THE GARAGE", text::White(19)).Width(250).HiddenBy(root, "is_GARAGE", Entrance::Cut);
-    Text(where, "IT WAITS IN YOUR GIFTS", text::White(19)).Width(250).ShownBy(root, "is_GARAGE", Entrance::Cut);
+    Text(where, "OPEN IT IN THE GARAGE", text::White(19))
+        .Width(250)
+        .HiddenBy(root, shop_anim::kIsGarage, Entrance::Cut);
+    Text(where, "IT WAITS IN YOUR GIFTS", text::White(19))
+        .Width(250)
+        .ShownBy(root, shop_anim::kIsGarage, Entrance::Cut);
 }
 
 // The day being taken, large over the tiles.
@@ -93,13 +98,14 @@ void BuildDailyBonus(Node& root) {
         const Element value = Value(column, "", text::Gold(26)).Size(116, 44);
         value.Get<Label>().Wraps = true;
         tile.TxtValue = value;
-        Icon(slot, "glyph/check-circle", 64, text::Colored(0, color::kLime)).ShownBy(slot, "is_COLLECTED");
+        Icon(slot, "glyph/check-circle", 64, text::Colored(0, color::kLime)).ShownBy(slot, shop_anim::kIsCollected);
         // The day on offer says so; the others wait under their lock or their tick.
         Tag(slot, "TAKE", Role::Go, 20)
             .Astride(anchor::kBottom)
-            .HiddenBy(slot, "is_LOCKED")
-            .HiddenBy(slot, "is_COLLECTED");
-        Icon(slot, "glyph/lock", 46, text::Colored(0, color::kMuted)).ShownBy(slot, "is_LOCKED", Entrance::Cut);
+            .HiddenBy(slot, shop_anim::kIsLocked)
+            .HiddenBy(slot, shop_anim::kIsCollected);
+        Icon(slot, "glyph/lock", 46, text::Colored(0, color::kMuted))
+            .ShownBy(slot, shop_anim::kIsLocked, Entrance::Cut);
         panel.UI_ItemDailyBonuses.push_back(tile);
     }
     // Clear of the take tag astride the foot of the day on offer.

@@ -12,6 +12,7 @@
 #include "gameplay/config/gift_boxes_config.h"
 #include "gameplay/shop/gift_boxes/gift_box_timer_3d.h"
 #include "gameplay/shop/gift_boxes/gift_boxes_controller.h"
+#include "gameplay/shop/shop_anim.h"
 
 namespace gm::models {
 namespace {
@@ -68,10 +69,10 @@ void BuildStandBox(Node& root, models::ModelFunction model) {
         .Loop()
         .OnEnter([] { Sound::PlayOneShot(sounds::kBoxShake); }); // once: a rattle on every shake would nag
     animator.AddState("open").Turn(lid, {{0, {}}, {0.35f, {-105, 0, 0}, Ease::Overshoot}}).KeepPose();
-    animator.AddTransition(kAnyState, "open").When("is_OPEN");
-    animator.AddTransition("giftBox_INLINE", "awaits").When("is_AWAITS");
-    animator.AddTransition("awaits", "giftBox_INLINE").When("is_AWAITS", false);
-    animator.AddTransition("open", "giftBox_INLINE").When("is_OPEN", false);
+    animator.AddTransition(kAnyState, "open").When(shop_anim::kIsOpen);
+    animator.AddTransition("giftBox_INLINE", "awaits").When(shop_anim::kIsAwaits);
+    animator.AddTransition("awaits", "giftBox_INLINE").When(shop_anim::kIsAwaits, false);
+    animator.AddTransition("open", "giftBox_INLINE").When(shop_anim::kIsOpen, false);
 }
 
 // Bobs while idle, hammers while the pick-lock runs and spins for joy when the box is open.
@@ -90,13 +91,13 @@ Animator& AnimateDrone(Node& drone, Node& art, GiftBoxesController& row) {
     // It hops up to greet the player who opens the gifts, and hovers over its boxes while they stay open.
     animator.AddState("greet").Move(art, {{0, {}}, {0.25f, {0, 0.35f, 0}, Ease::Out}, {0.6f, {}, Ease::Bounce}});
     animator.AddState("watch").Move(art, {{0, {}}, {0.5f, {0, 0.06f, 0}}, {1.f, {}}}).Loop();
-    animator.AddTransition("idle", "greet").When("is_BOXES");
+    animator.AddTransition("idle", "greet").When(shop_anim::kIsBoxes);
     animator.AddTransition("greet", "watch").AtEnd();
-    animator.AddTransition("watch", "idle").When("is_BOXES", false);
-    animator.AddTransition(kAnyState, "hammer").When("is_UNBOXING");
-    animator.AddTransition("hammer", "idle").When("is_UNBOXING", false);
-    animator.AddTransition("idle", "done").When("is_DONE");
-    animator.AddTransition("done", "idle").When("is_DONE", false);
+    animator.AddTransition("watch", "idle").When(shop_anim::kIsBoxes, false);
+    animator.AddTransition(kAnyState, "hammer").When(shop_anim::kIsUnboxing);
+    animator.AddTransition("hammer", "idle").When(shop_anim::kIsUnboxing, false);
+    animator.AddTransition("idle", "done").When(shop_anim::kIsDone);
+    animator.AddTransition("done", "idle").When(shop_anim::kIsDone, false);
     return animator;
 }
 
@@ -138,7 +139,7 @@ void AnimateRow(Animator& animator, const RefList<Node>& places) {
                              {kSlide, end, Ease::Out}})
                 .Scale(node, {{0, 1}, {kSlide * 0.5f, 0.01f, Ease::In}, {kSlide * 1.1f, 0.01f}, {kSlide * 1.2f, 1}});
         }
-        animator.AddTransition(name(from), slide.Name()).OnTrigger("is_NEXT");
+        animator.AddTransition(name(from), slide.Name()).OnTrigger(shop_anim::kIsNext);
         animator.AddTransition(slide.Name(), name(to)).AtEnd();
     }
 }
@@ -158,8 +159,8 @@ void BuildStand(Node& root) {
     auto& hand = fist.Add<Animator>();
     hand.AddState("rest");
     hand.AddState("strike").Scale(fist, {{0, 1}, {0.08f, 1.25f, Ease::Out}, {0.3f, 1}}).KeepPose();
-    hand.AddTransition("rest", "strike").When("is_ON");
-    hand.AddTransition("strike", "rest").When("is_ON", false);
+    hand.AddTransition("rest", "strike").When(shop_anim::kIsOn);
+    hand.AddTransition("strike", "rest").When(shop_anim::kIsOn, false);
     row.AnimatorMindDroneRightHand = hand;
 }
 

@@ -9,6 +9,7 @@
 #include "gameplay/shop/map_ui_unclock_level_offer.h"
 #include "gameplay/shop/offers/spec_offer_small_controller.h"
 #include "gameplay/shop/offers/special_offer_kinds.h"
+#include "gameplay/shop/shop_anim.h"
 #include "gameplay/shop/shop_catalog.h"
 
 namespace gm::shop_panels {
@@ -109,7 +110,7 @@ void BuildTile(Node& root, bool isVip) {
 void BuildUnlockLevelOffer(Node& root) {
     const Element screen = Screen(root, order::kScreen + 1);
     const Element holder = Group(screen, "offer").Size(kTileSize.x, kTileSize.y + 60).At(anchor::kRight, -420, -20);
-    holder.ShownBy(root, "is_ON", Entrance::FromRight);
+    holder.ShownBy(root, shop_anim::kIsOn, Entrance::FromRight);
     Ribbon(holder, "REPAIR THE ROAD", 420, Role::Go).Scaled(0.6f).At(anchor::kTop, 0, 0);
     Templates::Load("Shop/offer_tile").Instantiate(holder.node()).SetLocalPosition({0, -30, 0});
     // The offer grants no resources, so its list stays empty: the space says what it does grant.
@@ -124,7 +125,7 @@ void BuildSpecOfferBadge(Node& root) {
     auto& badge = root.Add<Map_UI_SpecOffer_Small_Controller>();
     badge.animator = root.GetOrAdd<Animator>();
     const Element holder = Group(screen, "badge").Size(150, 150).At(anchor::kTopLeft, 140, -74);
-    holder.ShownBy(root, "is_ON", Entrance::Pop);
+    holder.ShownBy(root, shop_anim::kIsOn, Entrance::Pop);
     const ButtonElement button = BareButton(holder, {150, 150});
     badge.btnPress = button;
     Box(button.Face, box::Button(Role::Special, 26)).Fill({10, 10, 10, 26});

@@ -16,6 +16,7 @@
 #include "gameplay/shop/gift_boxes/stand_rewards_cars.h"
 #include "gameplay/shop/reward_presentation_scene.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
+#include "gameplay/shop/shop_anim.h"
 
 namespace gm::shop_panels {
 
@@ -97,18 +98,18 @@ void AnimateBox(Node& lid) {
         .Turn(lid, {{0, {}}, {0.1f, {0, 0, 5}}, {0.2f, {0, 0, -5}}, {0.3f, {}}, {0.9f, {}}})
         .Loop();
     animator.AddState("open").Scale(lid, {{0, 1}, {0.15f, 1.1f}, {0.3f, 1}}).Loop();
-    animator.AddTransition("giftBox_INLINE", "awaits").When("is_AWAITS");
-    animator.AddTransition("awaits", "open").When("is_OPEN");
-    animator.AddTransition("awaits", "giftBox_INLINE").When("is_AWAITS", false);
-    animator.AddTransition("open", "giftBox_INLINE").When("is_OPEN", false);
+    animator.AddTransition("giftBox_INLINE", "awaits").When(shop_anim::kIsAwaits);
+    animator.AddTransition("awaits", "open").When(shop_anim::kIsOpen);
+    animator.AddTransition("awaits", "giftBox_INLINE").When(shop_anim::kIsAwaits, false);
+    animator.AddTransition("open", "giftBox_INLINE").When(shop_anim::kIsOpen, false);
 }
 
 void BuildBoxModel(Node& root, const char* icon) {
     const Element box = Element(root).Size(260, 260);
     const Element lid = Group(box, "box").Fill();
     AnimateBox(lid.node());
-    Icon(lid, icon, 240).Moving(Idle::Wiggle, 2.5f).HiddenBy(lid, "is_BURST", Entrance::Pop);
-    Sparkle(lid, 320).ShownBy(lid, "is_BURST", Entrance::Slam);
+    Icon(lid, icon, 240).Moving(Idle::Wiggle, 2.5f).HiddenBy(lid, shop_anim::kIsBurst, Entrance::Pop);
+    Sparkle(lid, 320).ShownBy(lid, shop_anim::kIsBurst, Entrance::Slam);
     root.Add<RewardGiftBox>().see_GiftBoxOpen = root.Add<SoundEmitter>(sounds::kBoxOpen, SoundEmitter::Start::Manually);
 }
 
@@ -126,9 +127,9 @@ Animator& AnimateReward(Node& stage, Node& reward, Node& count, Node& rays) {
         .Move(count, {{0, {}}, {0.3f, kCardCountShift, Ease::Overshoot}})
         .Scale(rays, {{0, 1}, {0.3f, 1.3f, Ease::Out}})
         .KeepPose();
-    card.AddTransition("other", "card").When("is_CARD");
-    card.AddTransition("card", "other").When("is_CARD", false);
-    ui::Element(reward).ShownBy(stage, "is_ON", ui::Entrance::Cut); // until it is taken
+    card.AddTransition("other", "card").When(shop_anim::kIsCard);
+    card.AddTransition("card", "other").When(shop_anim::kIsCard, false);
+    ui::Element(reward).ShownBy(stage, shop_anim::kIsOn, ui::Entrance::Cut); // until it is taken
     return animator;
 }
 
@@ -140,7 +141,7 @@ void AddTakePanel(Node& root, RewardUnboxingController& presenter) {
     Element(node).Fill();
     panel.TapZone_Btn = BareButton(node, {1280, 720}).Fill();
     // The take button and the row of what has been taken rise in with the panel's "is_ON", and go with it.
-    const Element tray = Group(node, "tray").Fill().ShownBy(node, "is_ON", Entrance::FromBottom);
+    const Element tray = Group(node, "tray").Fill().ShownBy(node, shop_anim::kIsOn, Entrance::FromBottom);
     panel.BtnTake =
         TextButton(tray, "TAKE", Role::Go, {280, 90}).At(anchor::kBottom, 0, 40).Sounding(sounds::kRewardTake);
     const Element grid = Row(tray, 8).At(anchor::kBottomLeft, 24, 30).Named("taken");
@@ -159,21 +160,21 @@ Ref<Node> AddCarStand(Node& stage) {
     stand.animator = holder.node().GetOrAdd<Animator>();
     stand.carIco = Icon(holder, "car/gator", 320)
                        .At(0, 20)
-                       .ShownBy(holder, "is_ON", Entrance::FromLeft)
+                       .ShownBy(holder, shop_anim::kIsOn, Entrance::FromLeft)
                        .Heard(sounds::kJingleNewCar)
                        .Get<Picture>();
     const TitleElement name = Ribbon(holder, "", 420, Role::Special).Scaled(0.8f).At(anchor::kBottom, 0, -10);
-    name.ShownBy(holder, "is_ON", Entrance::Pop, 0.2f);
+    name.ShownBy(holder, shop_anim::kIsOn, Entrance::Pop, 0.2f);
     stand.txtProCarName = name.Caption;
     stand.NamePlate = name.node();
     const Element box = Group(holder, "gift box").Size(260, 260).At(0, 30);
-    box.ShownBy(holder, "is_ON", Entrance::FromTop);
+    box.ShownBy(holder, shop_anim::kIsOn, Entrance::FromTop);
     stand.GiftBoxPlaceHolder = box;
     for (const auto& kind : kBoxes) {
         if (!kind.Caption)
             continue;
         const TitleElement caption = Ribbon(holder, kind.Caption, 540, Role::Special).Scaled(0.8f);
-        caption.At(anchor::kBottom, 0, -10).ShownBy(holder, "is_ON", Entrance::Pop, 0.2f);
+        caption.At(anchor::kBottom, 0, -10).ShownBy(holder, shop_anim::kIsOn, Entrance::Pop, 0.2f);
         stand.ObjectBoxes.push_back({caption.node(), kind.Type});
         caption.Hidden();
     }

@@ -9,6 +9,7 @@
 #include "gameplay/garage/panels/garage_ui_stats.h"
 #include "gameplay/shop/premium_shop/shop_stands.h"
 #include "gameplay/shop/premium_shop/shop_tiles.h"
+#include "gameplay/shop/shop_anim.h"
 
 namespace gm::shop_panels {
 
@@ -20,9 +21,11 @@ constexpr float kBarWidth = 120;
 
 // Dims a tile and ticks it once its item is bought for this period.
 void BoughtMark(Node& face, Node& holder) {
-    Box(face, box::Flat(Color::Hex(0x231742, 0.55f), 16)).Fill().ShownBy(holder, "is_PURCHASED", Entrance::Cut);
+    Box(face, box::Flat(Color::Hex(0x231742, 0.55f), 16))
+        .Fill()
+        .ShownBy(holder, shop_anim::kIsPurchased, Entrance::Cut);
     Icon(face, "glyph/check-circle", 54, text::Colored(54, color::kLime))
-        .ShownBy(holder, "is_PURCHASED", Entrance::Pop);
+        .ShownBy(holder, shop_anim::kIsPurchased, Entrance::Pop);
 }
 
 // A car's name over the foot of the tile's picture.
@@ -95,7 +98,8 @@ Map_PremiumShop_Video_Item& VideoTile(Node& parent, Vec2 size, Sprite reward) {
     Icon(take.Icon, "glyph/crown", 36, text::Gold(0)).At(anchor::kTopLeft, 2, -2);
     item.But_VIP = vip;
     // Once taken for the day it dims and ticks as a bought tile does.
-    const ItemElement taken = Tile(holder, reward, "FREE", Role::Selected, size).ShownBy(holder, "is_PURCHASED");
+    const ItemElement taken =
+        Tile(holder, reward, "FREE", Role::Selected, size).ShownBy(holder, shop_anim::kIsPurchased);
     taken.Value.Get<Label>().SetKey("FREE");
     BoughtMark(taken, holder);
     return item;

@@ -14,6 +14,7 @@
 #include "gameplay/tutorial/cinema/map_ui_cinema_cinematic.h"
 #include "gameplay/tutorial/cinema/map_ui_cinema_panel.h"
 #include "gameplay/tutorial/map_ui_cinema.h"
+#include "gameplay/tutorial/tutorial_anim.h"
 
 namespace gm {
 namespace {
@@ -49,11 +50,11 @@ void AddTab(Node& row, Cinema_Categories& bar, const TabFace& face) {
     button.type = face.Type;
     button.ShowAnimator = spot.node().GetOrAdd<Animator>();
     button.Unselected_Btn = TextButton(spot, face.Key, Role::Navigate, kTab, face.Icon)
-                                .HiddenBy(spot, "is_ON", Entrance::Cut)
+                                .HiddenBy(spot, tutorial_anim::kIsOn, Entrance::Cut)
                                 .Named(fmt::format("CinemaTab_{}", face.Key))
                                 .Get<Button>();
     button.Selected_Btn = TextButton(spot, face.Key, Role::Selected, kTab, face.Icon)
-                              .ShownBy(spot, "is_ON", Entrance::Cut)
+                              .ShownBy(spot, tutorial_anim::kIsOn, Entrance::Cut)
                               .Named(fmt::format("CinemaTab_{}_open", face.Key))
                               .Get<Button>();
     bar.categoriesBtns.push_back(button);
@@ -63,8 +64,8 @@ Ref<Button> AddTake(const Element& tile, std::string name, Role role, Sprite ico
     return TextButton(tile, "TAKE", role, {120, 50}, std::move(icon))
         .Named(std::move(name))
         .At(anchor::kBottom, 0, 8)
-        .ShownBy(tile, "is_ACTIVE", Entrance::Pop)
-        .HiddenBy(tile, "is_COLLECTED")
+        .ShownBy(tile, tutorial_anim::kIsActive, Entrance::Pop)
+        .HiddenBy(tile, tutorial_anim::kIsCollected)
         .Get<Button>();
 }
 
@@ -73,23 +74,23 @@ void AddRewardPanel(Node& row, Map_UI_Cinema& cinema, int index) {
     const Element tile = hud::Spot(row, fmt::format("panel_{}", index), kTile.x, kTile.y);
     auto& panel = tile.Add<Map_UI_Cinema_Panel>();
     panel.StateAnimator = tile.node().GetOrAdd<Animator>();
-    panel.StateAnimator->SetDefault("is_LOCKED", 1); // until the line reaches it
+    panel.StateAnimator->SetDefault(tutorial_anim::kIsLocked, 1); // until the line reaches it
     Box(tile, box::Well()).Fill();
     panel.Ico = Icon(tile, "resource/ruby", 56).At(anchor::kTop, 0, -12).Get<Picture>();
     panel.RewardCount_Text = Value(tile, "+0", text::Dark(24)).At(anchor::kCenter, 0, 4).Get<Label>();
     panel.TimeToUnloked = Value(tile, "", text::Dark(18)).At(anchor::kBottom, 0, 52).Get<Label>();
-    Icon(tile, "menu/lock", 40).At(anchor::kBottom, 0, 12).ShownBy(tile, "is_LOCKED", Entrance::Cut);
+    Icon(tile, "menu/lock", 40).At(anchor::kBottom, 0, 12).ShownBy(tile, tutorial_anim::kIsLocked, Entrance::Cut);
     // A VIP player takes without a video, by a button of its own; the panel shows one of the two.
     panel.TakeReward_Btn = AddTake(tile, fmt::format("CinemaTake_{}", index), Role::Selected, "menu/clapperboard");
     panel.TakeReward_VIP_Btn = AddTake(tile, fmt::format("CinemaTakeVIP_{}", index), Role::Special, "menu/crown");
     Icon(tile, "shape/check", 44, text::Colored(0, color::kLime))
         .At(anchor::kBottom, 0, 8)
-        .ShownBy(tile, "is_COLLECTED", Entrance::Pop);
+        .ShownBy(tile, tutorial_anim::kIsCollected, Entrance::Pop);
     // The link on to the next reward fills once that one is taken too.
     Box(tile, box::Flat(color::kLime, 3))
         .Size(14, 6)
         .At(anchor::kRight, 9, 0)
-        .ShownBy(tile, "is_COLLECTED_FULL", Entrance::Cut);
+        .ShownBy(tile, tutorial_anim::kIsCollectedFull, Entrance::Cut);
     cinema.Panels.push_back(panel);
 }
 
@@ -103,8 +104,8 @@ void BuildFilm(Node& root) {
         BlankButton(tile, Role::Navigate, {kFilm.x, kFilm.y - 26}).At(anchor::kTop).Named("watch");
     entry.ico = Icon(watch.Content, "menu/clapperboard", kStill).Get<Picture>();
     entry.watchCinematicBtn = watch.Get<Button>();
-    Icon(tile, "menu/lock", 56).HiddenBy(tile, "is_UNLOCKED", Entrance::Fade);
-    tile.PunchedBy(tile, "is_UNLOCKING"); // the moment the story opens it
+    Icon(tile, "menu/lock", 56).HiddenBy(tile, tutorial_anim::kIsUnlocked, Entrance::Fade);
+    tile.PunchedBy(tile, tutorial_anim::kIsUnlocking); // the moment the story opens it
     const ItemElement badge = Badge(watch, "1", Role::Go, 34);
     badge.Astride(anchor::kTopLeft, 12, -12);
     entry.number = badge.Value.Get<Label>();
@@ -132,13 +133,13 @@ void BuildCinemaPanel(Node& root) {
     const Element pages = Group(dialog.Body, "pages");
     cinema.switchAnimator = pages.node().GetOrAdd<Animator>();
 
-    const Element rewards = Column(pages, 18).HiddenBy(pages, "is_ON", Entrance::Fade);
+    const Element rewards = Column(pages, 18).HiddenBy(pages, tutorial_anim::kIsOn, Entrance::Fade);
     BuildRewardLine(rewards, cinema);
     const Element reset = Row(rewards, 10).Named("reset");
     Text(reset, "NEW SESSION IN", text::Dark(22));
     cinema.TimeToReset_Text = Value(reset, "", text::Dark(22)).Get<Label>();
 
-    const Element shelf = Column(pages, 8).ShownBy(pages, "is_ON", Entrance::Fade);
+    const Element shelf = Column(pages, 8).ShownBy(pages, tutorial_anim::kIsOn, Entrance::Fade);
     cinema.cinematicsParent = Grid(shelf, 3, kFilm, {16, 6}).Named("films");
     cinema.cinematicTemplate = kFilmTemplate;
     cinema.countUnlockedCinematics_Text = Value(shelf, "", text::Dark(22)).Named("unlocked").Get<Label>();

@@ -6,6 +6,7 @@
 #include "content/panels/tutorial/tutorial_hud.h"
 #include "content/sounds/sound_paths.h"
 #include "engine/scene/template.h"
+#include "gameplay/tutorial/tutorial_anim.h"
 #include "gameplay/tutorial/tutorial_hint_parts.h"
 
 namespace gm {
@@ -112,7 +113,8 @@ void BuildHint(Node& root, const HintTemplate& hint) {
     for (int i = 0; i <= parts; ++i) {
         counter.AddState(fmt::format("part_{}", i)).OnEnter([&animator, i] { animator.SetInt("part", i); });
         if (i > 0)
-            counter.AddTransition(fmt::format("part_{}", i - 1), fmt::format("part_{}", i)).OnTrigger("is_NEXT");
+            counter.AddTransition(fmt::format("part_{}", i - 1), fmt::format("part_{}", i))
+                .OnTrigger(tutorial_anim::kIsNext);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "gameplay/tutorial/hud_skip_tutorial_panel.h"
 #include "gameplay/tutorial/hud_tutorial.h"
+#include "gameplay/tutorial/tutorial_anim.h"
 
 namespace gm {
 namespace {
@@ -56,7 +57,7 @@ Element BuildGizmo(Node& root, HUD_Tutorial& rules) {
     const Element hint = Group(group, "hint");
     rules.StartGizmo_Animator = hint.node().GetOrAdd<Animator>();
     const Element card = Column(hint, 10, anchor::kCenter, {24, 20, 24, 20}).At(anchor::kTop, 0, -110);
-    card.ShownBy(hint, "is_ON", Entrance::FromTop);
+    card.ShownBy(hint, tutorial_anim::kIsOn, Entrance::FromTop);
     Box(card, box::Plate()).Fill().Loose();
     Text(card, "ALIENS ARE EATING THE TOWN!", text::Gold(40));
     Text(card, "RAM THEM AND EAT THEM BACK", text::White(26));
@@ -72,26 +73,27 @@ void BuildLessons(Node& root, HUD_Tutorial& rules) {
     const Element hints = Group(group, "hints");
     rules.ControllsButs_Animator = hints.node().GetOrAdd<Animator>();
     Hint(hints, "HOLD TO STEER", "KEYS: ARROWS OR A AND D", anchor::kBottomLeft, {24, 206})
-        .ShownBy(hints, "is_STEP1", Entrance::FromLeft);
+        .ShownBy(hints, tutorial_anim::kIsStep1, Entrance::FromLeft);
     Hint(hints, "TURBO: RAM THEM!", "KEY: X", anchor::kBottomRight, {-14, 236})
-        .ShownBy(hints, "is_STEP2", Entrance::FromRight);
+        .ShownBy(hints, tutorial_anim::kIsStep2, Entrance::FromRight);
     Hint(hints, "DROP A BOMB!", "KEY: SPACE", anchor::kBottomRight, {-120, 190})
-        .ShownBy(hints, "is_STEP3", Entrance::FromRight);
+        .ShownBy(hints, tutorial_anim::kIsStep3, Entrance::FromRight);
     // Where the panel of play puts them in the usual scheme: both arrows at the left, bomb and turbo at the right.
     const float arrows = kMargin + 10, bombs = kMargin + kTurboRing + 6;
     AddGhost(hints, {"shape/arrow-left", Role::Navigate, kSteering, anchor::kBottomLeft, {arrows, kMargin + 6}},
-             "is_STEP1");
+             tutorial_anim::kIsStep1);
     AddGhost(
         hints,
         {"shape/arrow-right", Role::Navigate, kSteering, anchor::kBottomLeft, {arrows + kSteering + 14, kMargin + 6}},
-        "is_STEP1");
+        tutorial_anim::kIsStep1);
     AddGhost(hints, {"item/turbo", Role::Selected, kTurbo, anchor::kBottomRight, {-kMargin - 8, kMargin + 8}},
-             "is_STEP2");
-    AddGhost(hints, {"bomb/1", Role::Close, kBomb, anchor::kBottomRight, {-bombs, kMargin + 2}}, "is_STEP3");
-    const std::pair<const char*, Vec2> kArrows[] = {
-        {"is_STEP1", {arrows + kSteering + 7 - kArrow / 2, kMargin + 6 + kSteering + 6}},
-        {"is_STEP2", {-kMargin - 8 - kTurbo / 2 - kArrow / 2, kMargin + 8 + kTurbo + 6}},
-        {"is_STEP3", {-bombs - kBomb / 2 - kArrow / 2, kMargin + 2 + kBomb + 6}},
+             tutorial_anim::kIsStep2);
+    AddGhost(hints, {"bomb/1", Role::Close, kBomb, anchor::kBottomRight, {-bombs, kMargin + 2}},
+             tutorial_anim::kIsStep3);
+    const std::pair<std::string_view, Vec2> kArrows[] = {
+        {tutorial_anim::kIsStep1, {arrows + kSteering + 7 - kArrow / 2, kMargin + 6 + kSteering + 6}},
+        {tutorial_anim::kIsStep2, {-kMargin - 8 - kTurbo / 2 - kArrow / 2, kMargin + 8 + kTurbo + 6}},
+        {tutorial_anim::kIsStep3, {-bombs - kBomb / 2 - kArrow / 2, kMargin + 2 + kBomb + 6}},
     };
     for (const auto& [step, at] : kArrows) {
         const Vec2 corner = at.x < 0 ? anchor::kBottomRight : anchor::kBottomLeft;
@@ -101,9 +103,9 @@ void BuildLessons(Node& root, HUD_Tutorial& rules) {
             .ShownBy(hints, step, Entrance::Pop)
             .Moving(Idle::Bob);
     }
-    for (const char* step : {"is_STEP1", "is_STEP2", "is_STEP3"}) {
+    for (const std::string_view step : {tutorial_anim::kIsStep1, tutorial_anim::kIsStep2, tutorial_anim::kIsStep3}) {
         TextButton(hints, "GOT IT!", Role::Go, {240, 78})
-            .Named(std::string("Lesson_But_") + step)
+            .Named("Lesson_But_" + std::string(step))
             .At(anchor::kCenter, 0, kLessonButtonDrop)
             .ShownBy(hints, step, Entrance::Pop, 0.4f)
             .Calling(rules, &HUD_Tutorial::Controlls_State_Skip);
@@ -127,7 +129,7 @@ void BuildChoice(Node& root, HUD_Tutorial& rules) {
         *panels[scheme] = tile.node().GetOrAdd<Animator>();
         Box(tile, box::Glow(Role::Selected, BoxStyle::kRound))
             .Size(kChoiceTile + 40, kChoiceTile + 40)
-            .ShownBy(tile, "is_ON", Entrance::Fade)
+            .ShownBy(tile, tutorial_anim::kIsOn, Entrance::Fade)
             .Moving(Idle::Pulse);
         const ButtonElement pick = BlankButton(tile, Role::Navigate, {kChoiceTile, kChoiceTile}).Named(name);
         const Element buttons = Row(pick.Content, 2).At(0, 12);
@@ -155,8 +157,8 @@ Node& BuildSkipPanel(Node& root) {
     StateMachine& clip = dialog.Animator->AddLayer();
     clip.AddState("out");
     clip.AddState("in").At(kShowClip, Bind(&rules, &HUD_SkipTutorialPanel::AnimEvent_OnShowPanelChoise));
-    clip.AddTransition("out", "in").When("is_ON");
-    clip.AddTransition("in", "out").When("is_ON", false);
+    clip.AddTransition("out", "in").When(tutorial_anim::kIsOn);
+    clip.AddTransition("in", "out").When(tutorial_anim::kIsOn, false);
     return dialog.Animator->node();
 }
 

@@ -4,6 +4,7 @@
 #include "content/kit/model/model.h"
 #include "content/kit/model/palette.h"
 #include "engine/animation/animator.h"
+#include "gameplay/garage/garage_anim.h"
 #include "gameplay/garage/garage_car_platform.h"
 
 namespace gm {
@@ -93,8 +94,8 @@ Garage_Decore& AddDrawingTable(Node& root, Vec3 at, float yaw) {
         .Turn(board, {{0, {kBoardRaised, 0, 0}}, {kTiltSeconds, {kBoardLowered, 0, 0}, Ease::In}})
         .Hide(lit)
         .KeepPose();
-    animator.AddTransition(kAnyState, "raise").When("is_ON");
-    animator.AddTransition("raise", "lower").When("is_ON", false);
+    animator.AddTransition(kAnyState, "raise").When(garage_anim::kIsOn);
+    animator.AddTransition("raise", "lower").When(garage_anim::kIsOn, false);
 
     auto& decore = table.Add<Garage_Decore>();
     decore.animatorDrawingTable = animator;

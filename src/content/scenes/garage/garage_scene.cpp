@@ -25,6 +25,7 @@
 #include "gameplay/game/layers.h"
 #include "gameplay/garage/categr_enum.h"
 #include "gameplay/garage/equipment/garage_equipment_display.h"
+#include "gameplay/garage/garage_anim.h"
 #include "gameplay/garage/garage_car_platform.h"
 #include "gameplay/garage/garage_controller.h"
 #include "gameplay/garage/garage_minigames.h"
@@ -48,14 +49,14 @@ constexpr float kChangeSeconds = 0.45f;
 constexpr Vec3 kGiftTimerAt{11, 2.75f, 0};       // over the gift stand
 constexpr Vec3 kDrawingTableAt{-11.9f, 0, 4.2f}; // behind the library stand, its plan toward the library's view
 constexpr float kDrawingTableYaw = -42;
-constexpr GarageCameraViews::View kCarView{"is_UPGRADE", {0, 4.4f, -11.8f}, {13, 0, 0}};
+constexpr GarageCameraViews::View kCarView{garage_anim::kIsUpgrade, {0, 4.4f, -11.8f}, {13, 0, 0}};
 constexpr float kCarScale = 1.5f; // the car is shown larger than life, as in a showroom
 constexpr float kFacingYaw = 215; // its jaws toward the camera's left
 constexpr std::array<GarageCameraViews::View, 5> kViews{{
-    {"is_DEVICES", {0.6f, 3.6f, -9.6f}, {14.5f, 0, 0}}, // the sign over the wall stays under the top pane
-    {"is_BOX", {3.5f, 3.4f, -5.5f}, {14, 62, 0}},
-    {"is_LIBRARY", {-4.5f, 3.2f, -5}, {16, -40, 0}},
-    {"is_MINIGAME", {0, 7, -9}, {30, 0, 0}},
+    {garage_anim::kIsDevices, {0.6f, 3.6f, -9.6f}, {14.5f, 0, 0}}, // the sign over the wall stays under the top pane
+    {garage_anim::kIsBox, {3.5f, 3.4f, -5.5f}, {14, 62, 0}},
+    {garage_anim::kIsLibrary, {-4.5f, 3.2f, -5}, {16, -40, 0}},
+    {garage_anim::kIsMinigame, {0, 7, -9}, {30, 0, 0}},
     kCarView,
 }};
 
@@ -76,7 +77,7 @@ Garage_Cameras& AddCameras(Node& root, Garage_Controller& garage) {
 
 // Shrinks the car or the bomb away while it changes, and pops the new one in: it changes while `parameter` is
 // `changing`.
-void AnimateChange(Animator& animator, Node& place, AnimId parameter = "is_CHANGE", bool changing = true) {
+void AnimateChange(Animator& animator, Node& place, AnimId parameter = garage_anim::kIsChange, bool changing = true) {
     animator.AddState("rest");
     animator.AddState("change").Scale(place, {{0, 1.f}, {kChangeSeconds, 0.01f, Ease::In}}).KeepPose();
     animator.AddTransition("rest", "change").When(parameter, changing);
@@ -85,14 +86,14 @@ void AnimateChange(Animator& animator, Node& place, AnimId parameter = "is_CHANG
 
 // On a layer of its own, "is_ON" keeps the turntable out, and off it shrinks away: it stands out from the start.
 void ShowAndHide(Animator& animator, Node& turntable) {
-    animator.SetDefault("is_ON", 1);
+    animator.SetDefault(garage_anim::kIsOn, 1);
     StateMachine& layer = animator.AddLayer();
     layer.AddState("shown");
     layer.AddState("hidden").Scale(turntable, {{0, 1}, {0.3f, 0.01f, Ease::In}}).KeepPose();
     layer.AddState("showing").Scale(turntable, {{0, 0.01f}, {0.3f, 1, Ease::Overshoot}});
-    layer.AddTransition("shown", "hidden").When("is_ON", false);
-    layer.AddTransition("showing", "hidden").When("is_ON", false);
-    layer.AddTransition("hidden", "showing").When("is_ON");
+    layer.AddTransition("shown", "hidden").When(garage_anim::kIsOn, false);
+    layer.AddTransition("showing", "hidden").When(garage_anim::kIsOn, false);
+    layer.AddTransition("hidden", "showing").When(garage_anim::kIsOn);
     layer.AddTransition("showing", "shown").AtEnd();
 }
 
@@ -104,7 +105,7 @@ Ref<Animator> AddUpgradeBurst(Node& parent, std::string name, Color color) {
     auto& animator = burst.Add<Animator>();
     animator.AddState("rest").Hide(sign);
     animator.AddState("burst").Show(sign).Scale(sign, {{0, 0.2f}, {0.5f, 1.2f, Ease::Out}}).Lasting(0.7f);
-    animator.AddTransition(kAnyState, "burst").OnTrigger("is_ON");
+    animator.AddTransition(kAnyState, "burst").OnTrigger(garage_anim::kIsOn);
     animator.AddTransition("burst", "rest").AtEnd();
     return animator;
 }
@@ -113,7 +114,7 @@ Ref<Animator> AddLock(Node& parent) {
     Node& lock = parent.AddChild("lock", Vec3{0, 2.8f, 0});
     const Element sign = WorldScreen(lock, {120, 120}, 1.4f);
     auto& animator = lock.Add<Animator>();
-    Icon(sign, "glyph/lock", 110).ShownBy(lock, "is_ON");
+    Icon(sign, "glyph/lock", 110).ShownBy(lock, garage_anim::kIsOn);
     return animator;
 }
 
@@ -122,8 +123,8 @@ Animator& PopInAndOut(Node& node) {
     auto& animator = node.Add<Animator>();
     animator.AddState("out").Scale(node, {{0, 0.01f}});
     animator.AddState("in").Scale(node, {{0, 0.01f}, {0.3f, 1, Ease::Out}}).KeepPose();
-    animator.AddTransition(kAnyState, "in").When("is_ON");
-    animator.AddTransition("in", "out").When("is_ON", false);
+    animator.AddTransition(kAnyState, "in").When(garage_anim::kIsOn);
+    animator.AddTransition("in", "out").When(garage_anim::kIsOn, false);
     return animator;
 }
 
@@ -276,14 +277,14 @@ GiftTimerDress AddGiftTimerDress(Node& timer, std::string name, bool vip) {
     auto& shown = dress.Add<Animator>();
     shown.AddState("off").Scale(plate, {{0, 1.f}, {0.3f, 0.01f, Ease::In}}).KeepPose();
     shown.AddState("on").Scale(plate, {{0, 0.01f}, {0.35f, 1.f, Ease::Overshoot}}).KeepPose();
-    shown.AddTransition("off", "on").When("is_ON");
-    shown.AddTransition("on", "off").When("is_ON", false);
+    shown.AddTransition("off", "on").When(garage_anim::kIsOn);
+    shown.AddTransition("on", "off").When(garage_anim::kIsOn, false);
     made.Shown = shown;
     auto& accelerating = row.node().Add<Animator>();
     accelerating.AddState("steady");
     accelerating.AddState("racing").Scale(row, {{0, 1.f}, {0.12f, 1.12f}, {0.24f, 1.f}}).Loop();
-    accelerating.AddTransition("steady", "racing").When("is_ON");
-    accelerating.AddTransition("racing", "steady").When("is_ON", false);
+    accelerating.AddTransition("steady", "racing").When(garage_anim::kIsOn);
+    accelerating.AddTransition("racing", "steady").When(garage_anim::kIsOn, false);
     made.Accelerating = accelerating;
     dress.SetActive(false);
     return made;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "engine/math/quat.h"
 #include "engine/scene/component.h"
@@ -14,7 +15,7 @@ class Animator;
 class GarageCameraViews : public Component {
 public:
     struct View {
-        const char* Flag;
+        std::string_view Flag;
         Vec3 Position;
         Vec3 Euler;
     };

@@ -19,6 +19,7 @@
 #include "engine/sound/sound_emitter.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/game/game.h"
+#include "gameplay/garage/garage_anim.h"
 #include "gameplay/garage/launch_pad/launch_pad.h"
 #include "gameplay/garage/launch_pad/launch_pad_video.h"
 
@@ -57,9 +58,9 @@ Ref<Animator> AnimatePart(Node& holder, Node& part) {
         .Move(part, {{0, Vec3{0, 2.5f, 0}}, {kInstallSeconds, Vec3{}, Ease::Out}})
         .Scale(part, {{0, 0.6f}, {kInstallSeconds, 1.f}});
     animator.AddState("passive");
-    animator.AddTransition("missing", "install").When("is_ON");
+    animator.AddTransition("missing", "install").When(garage_anim::kIsOn);
     animator.AddTransition("install", "passive").AtEnd();
-    animator.AddTransition(kAnyState, "missing").When("is_ON", false);
+    animator.AddTransition(kAnyState, "missing").When(garage_anim::kIsOn, false);
     return animator;
 }
 
@@ -88,8 +89,8 @@ LaunchPad_Platform& AddPlatform(Node& root) {
     delivery.DeliveryAnimator = arm.GetOrAdd<Animator>();
     delivery.DeliveryAnimator->AddState("back");
     delivery.DeliveryAnimator->AddState("out").Move(arm, {{0, Vec3{}}, {0.6f, Vec3{-4, 0, 0}, Ease::Out}}).KeepPose();
-    delivery.DeliveryAnimator->AddTransition("back", "out").When("is_ON");
-    delivery.DeliveryAnimator->AddTransition("out", "back").When("is_ON", false);
+    delivery.DeliveryAnimator->AddTransition("back", "out").When(garage_anim::kIsOn);
+    delivery.DeliveryAnimator->AddTransition("out", "back").When(garage_anim::kIsOn, false);
     for (int id = 1; id <= kParts; ++id) {
         Node& part = models::Add(arm, "arm_part", models::items::RocketPart(id), models::Detail::Fine);
         part.SetLocalScale(kPartScale);
@@ -106,11 +107,11 @@ void AddCamera(Node& root, LaunchPad_Platform& platform) {
     auto& views = root.Add<GarageCameraViews>();
     platform.CameraAnimator = root.GetOrAdd<Animator>();
     views.Rig = rig;
-    views.Poses = {{{"is_LAUNCH", {0, 2, -19}, {-6, 0, 0}},
-                    {"is_RECONSTRUCTION", {2.6f, 3.4f, -13}, {9, 0, 0}},
-                    {"is_RECONSTRUCTION", {2.6f, 3.4f, -13}, {9, 0, 0}},
-                    {"is_RECONSTRUCTION", {2.6f, 3.4f, -13}, {9, 0, 0}},
-                    {"is_RECONSTRUCTION", {2.6f, 3.4f, -13}, {9, 0, 0}}}};
+    views.Poses = {{{garage_anim::kIsLaunch, {0, 2, -19}, {-6, 0, 0}},
+                    {garage_anim::kIsReconstruction, {2.6f, 3.4f, -13}, {9, 0, 0}},
+                    {garage_anim::kIsReconstruction, {2.6f, 3.4f, -13}, {9, 0, 0}},
+                    {garage_anim::kIsReconstruction, {2.6f, 3.4f, -13}, {9, 0, 0}},
+                    {garage_anim::kIsReconstruction, {2.6f, 3.4f, -13}, {9, 0, 0}}}};
     views.Rest = views.Poses[1];
     views.Watch(*platform.CameraAnimator);
 }
@@ -124,14 +125,14 @@ void BuildSection(Node& row, LaunchPad_UI_Controller& ui, int id) {
     section.ButtonAnimator = holder.node().GetOrAdd<Animator>();
     section.PartAnimator = button.Face.node().GetOrAdd<Animator>();
     Box(button.Face, box::Button(Role::Idle, 16)).Fill();
-    Box(button.Face, box::Button(Role::Navigate, 16)).Fill().ShownBy(holder, "is_READY", Entrance::Cut);
-    Box(button.Face, box::Button(Role::Go, 16)).Fill().ShownBy(holder, "is_OK", Entrance::Cut);
-    Box(button.Face, box::Button(Role::Selected, 16)).Fill().ShownBy(holder, "is_ACTIVE", Entrance::Cut);
+    Box(button.Face, box::Button(Role::Navigate, 16)).Fill().ShownBy(holder, garage_anim::kIsReady, Entrance::Cut);
+    Box(button.Face, box::Button(Role::Go, 16)).Fill().ShownBy(holder, garage_anim::kIsOk, Entrance::Cut);
+    Box(button.Face, box::Button(Role::Selected, 16)).Fill().ShownBy(holder, garage_anim::kIsActive, Entrance::Cut);
     Icon(button.Face, "rocket_part/" + std::to_string(id), 76).At(0, 4);
-    Icon(button.Face, "glyph/lock", 26).At(anchor::kTopRight, -6, -6).HiddenBy(holder, "is_READY");
+    Icon(button.Face, "glyph/lock", 26).At(anchor::kTopRight, -6, -6).HiddenBy(holder, garage_anim::kIsReady);
     Icon(button.Face, "glyph/check-circle", 26, text::Colored(24, color::kLime))
         .At(anchor::kTopLeft, 6, -6)
-        .ShownBy(holder, "is_OK");
+        .ShownBy(holder, garage_anim::kIsOk);
     ui.Sections.push_back(section);
 }
 
@@ -140,7 +141,7 @@ void BuildDisplay(Node& screen, LaunchPad_UI_Controller& ui) {
     ui.DisplayAnimator = display.node().GetOrAdd<Animator>();
     const Element plate =
         Plate(display, {560, 250}).At(anchor::kBottomRight, -kMargin, kMargin + 100).Named("schematic");
-    plate.ShownBy(display, "is_ON", Entrance::FromRight);
+    plate.ShownBy(display, garage_anim::kIsOn, Entrance::FromRight);
     const Element body = Column(plate, 10).Fill({14, 14, 14, 14});
     Text(body, "ROCKET PARTS", text::Gold(30)).Width(520);
     const Element row = Row(body, 8);
@@ -153,26 +154,26 @@ void BuildDisplay(Node& screen, LaunchPad_UI_Controller& ui) {
     Text(info, "FOUND", text::Colored(24, color::kIce))
         .Width(250)
         .At(anchor::kLeft, 10, 0)
-        .ShownBy(info, "is_READY")
-        .HiddenBy(info, "is_INSTALLED");
+        .ShownBy(info, garage_anim::kIsReady)
+        .HiddenBy(info, garage_anim::kIsInstalled);
     Text(info, "INSTALLED", text::Colored(24, color::kLime))
         .Width(250)
         .At(anchor::kLeft, 10, 0)
-        .ShownBy(info, "is_INSTALLED");
+        .ShownBy(info, garage_anim::kIsInstalled);
     Text(info, "STILL MISSING", text::White(24))
         .Width(250)
         .At(anchor::kLeft, 10, 0)
-        .ShownBy(info, "is_CHOSEN")
-        .HiddenBy(info, "is_READY");
+        .ShownBy(info, garage_anim::kIsChosen)
+        .HiddenBy(info, garage_anim::kIsReady);
     rules.InstallBut = TextButton(info, "INSTALL", Role::Go, {210, 70})
                            .At(anchor::kRight)
-                           .ShownBy(info, "is_CHOSEN")
-                           .ShownBy(info, "is_READY")
-                           .HiddenBy(info, "is_INSTALLED");
+                           .ShownBy(info, garage_anim::kIsChosen)
+                           .ShownBy(info, garage_anim::kIsReady)
+                           .HiddenBy(info, garage_anim::kIsInstalled);
     rules.FindBut = TextButton(info, "FIND", Role::Navigate, {210, 70}, "menu/planet")
                         .At(anchor::kRight)
-                        .ShownBy(info, "is_CHOSEN")
-                        .HiddenBy(info, "is_READY");
+                        .ShownBy(info, garage_anim::kIsChosen)
+                        .HiddenBy(info, garage_anim::kIsReady);
     ui.Info = rules;
 }
 
@@ -180,7 +181,7 @@ void BuildControls(Node& screen, LaunchPad_UI_Controller& ui) {
     const Element controls = Group(screen, "launch_controls").Fill();
     ui.LaunchControllsAnimator = controls.node().GetOrAdd<Animator>();
     const Element plate = Plate(controls, {420, 140}).At(anchor::kBottomRight, -kMargin, kMargin + 100).Named("launch");
-    plate.ShownBy(controls, "is_ON", Entrance::FromRight);
+    plate.ShownBy(controls, garage_anim::kIsOn, Entrance::FromRight);
     Text(plate, "REBUILD THE ROCKET TO LAUNCH", text::White(22)).Width(390).At(0, 30);
     TextButton(plate, "LAUNCH", Role::Disabled, {240, 70}).At(0, -28);
 }
@@ -188,7 +189,7 @@ void BuildControls(Node& screen, LaunchPad_UI_Controller& ui) {
 void BuildBar(Node& screen, LaunchPad_UI_Controller& ui) {
     const Element row = Row(screen).At(anchor::kBottomLeft, kMargin, kMargin).Named("views");
     ui.CategoriesAnimator = row.node().GetOrAdd<Animator>();
-    row.ShownBy(row.node(), "is_ON", Entrance::FromBottom);
+    row.ShownBy(row.node(), garage_anim::kIsOn, Entrance::FromBottom);
     const ButtonElement ship = Tab(row, "SPACE SHIP", "rocket_part/3", {150, 92});
     ui.SpaceShip_But = ship;
     ui.SpaceShip_Animator = ship.Get<Animator>();
@@ -281,8 +282,8 @@ void BuildCinematic(Node& scene) {
         .Show(scrap)
         .At(2, Bind(&video, &LaunchPad_Controller_forVideo::AnimEvent_EndCinema_RocketDestroy_Scrap))
         .KeepPose();
-    animator.AddTransition("rest", "rocket").When("is_ROCKET");
-    animator.AddTransition("rocket", "scrap").When("is_SCRAP");
+    animator.AddTransition("rest", "rocket").When(garage_anim::kIsRocket);
+    animator.AddTransition("rocket", "scrap").When(garage_anim::kIsScrap);
     video.animator = animator;
 }
 

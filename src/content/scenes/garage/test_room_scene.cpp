@@ -19,6 +19,7 @@
 #include "gameplay/cars/enemies/car_enemy.h"
 #include "gameplay/game/layers.h"
 #include "gameplay/game/widgets/rotator.h"
+#include "gameplay/garage/garage_anim.h"
 #include "gameplay/garage/garage_controller.h"
 #include "gameplay/garage/test_room/test_room_controller.h"
 #include "gameplay/garage/test_room/test_room_parts.h"
@@ -107,7 +108,7 @@ void AddInterface(Node& room, TestRoomController& rules) {
     const Element screen = Screen(canvas);
     const Element panel = Group(screen, "panel").Fill();
     rules.AnimatorUI = panel.node().GetOrAdd<Animator>();
-    panel.ShownBy(panel.node(), "is_ON", Entrance::Fade); // as the room opens
+    panel.ShownBy(panel.node(), garage_anim::kIsOn, Entrance::Fade); // as the room opens
     // Says where it leads, so that it does not read as a second copy of the bar's arrow above it.
     rules.BtnExit = TextButton(panel, "GARAGE", Role::Navigate, {200, 64}, "menu/wrench")
                         .At(anchor::kTopLeft, kMargin, -84)

@@ -19,6 +19,7 @@
 #include "gameplay/level/arrow_to_target.h"
 #include "gameplay/level/camera_controller.h"
 #include "gameplay/level/enemy_generator.h"
+#include "gameplay/level/level_anim.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/level/objects/check_points.h"
 #include "gameplay/level/objects/collectible_objects_level.h"
@@ -41,7 +42,7 @@ Animator& AddFinishSwing(Node& orbit, Node& boom, Node& eye) {
         .Turn(boom, {{0, {}}, {kSeconds, {-10, 0, 0}, Ease::InOut}})
         .Move(eye, {{0, {}}, {kSeconds, {0, 1, 7}, Ease::InOut}})
         .Move(orbit, {{0, {}}, {kSeconds, {0, 0, level_camera::kLookBehind}, Ease::InOut}}); // back over the car
-    animator.AddTransition("chasing", "finish").When("is_FINISH");
+    animator.AddTransition("chasing", "finish").When(level_anim::kIsFinish);
     return animator;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/template.h"
 #include "gameplay/config/cars_data.h"
+#include "gameplay/map/map_anim.h"
 #include "gameplay/map/planet/map_planet.h"
 #include "gameplay/tutorial/tutorial_map_cinematic.h"
 
@@ -39,17 +40,17 @@ void AddDrops(Animator& animator, const std::vector<Node*>& cars) {
         // The ground's up is the placed node's -Z.
         state.Move(*cars[i], {{0, {0, 0, -kDropHeight}}, {0.7f, {}, Ease::In}, {0.85f, {0, 0, -0.4f}}, {1, {}}});
     }
-    animator.AddTransition("car_1", "car_2").OnTrigger("is_01");
-    animator.AddTransition("car_2", "car_3").OnTrigger("is_02");
+    animator.AddTransition("car_1", "car_2").OnTrigger(map_anim::kIs01);
+    animator.AddTransition("car_2", "car_3").OnTrigger(map_anim::kIs02);
 }
 
 void AddZoom(Animator& animator, Node& zoom) {
     animator.AddState("far");
     animator.AddState("in").Move(zoom, {{0, {}}, {0.8f, {0, 0, kZoomIn}}});
     animator.AddState("out").Move(zoom, {{0, {0, 0, kZoomIn}}, {0.8f, {}}});
-    animator.AddTransition("far", "in").When("is_ZOOM");
-    animator.AddTransition("in", "out").When("is_ZOOM", false);
-    animator.AddTransition("out", "in").When("is_ZOOM");
+    animator.AddTransition("far", "in").When(map_anim::kIsZoom);
+    animator.AddTransition("in", "out").When(map_anim::kIsZoom, false);
+    animator.AddTransition("out", "in").When(map_anim::kIsZoom);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "engine/sound/sound.h"
 #include "gameplay/config/cars_data.h"
 #include "gameplay/map/input/map_click_manager.h"
+#include "gameplay/map/map_anim.h"
 #include "gameplay/map/panels/ui_stages_stars_progress.h"
 #include "gameplay/map/planet/map_planet.h"
 #include "gameplay/map/rocket/map_rocket.h"
@@ -123,8 +124,8 @@ void BuildStageEntry(Node& node) {
     for (const char* state : {"lvlProgresItm_LOCKED", "lvlProgresItm_UNLOCKED", "lvlProgresItm_COMPLETED"})
         AddJumpState(animator, state);
     Dot(entry, box::Track().Top);
-    Dot(entry, Color::White).HiddenBy(node, "is_LOCKED").HiddenBy(node, "is_COMPLETED");
-    Dot(entry, color::kLime).ShownBy(node, "is_COMPLETED", Entrance::Cut);
+    Dot(entry, Color::White).HiddenBy(node, map_anim::kIsLocked).HiddenBy(node, map_anim::kIsCompleted);
+    Dot(entry, color::kLime).ShownBy(node, map_anim::kIsCompleted, Entrance::Cut);
     node.Add<ItmLevelProgress>().StageAnimator = animator;
 }
 
@@ -133,7 +134,7 @@ void BuildStageLink(Node& node) {
     const Element link = Element(node).Size(kStageLink, kStageDot / 2);
     auto& animator = node.GetOrAdd<Animator>();
     Dot(link, box::Track().Top);
-    Dot(link, color::kLime).HiddenBy(node, "is_LOCKED");
+    Dot(link, color::kLime).HiddenBy(node, map_anim::kIsLocked);
     node.Add<ItmLevelConnector>().StateAnimator = animator;
 }
 
@@ -143,8 +144,8 @@ Animator& AddBigStar(Node& row) {
     auto& animator = spot.Add<Animator>();
     AddJumpState(animator, "lvlStar_OFF");
     AddJumpState(animator, "lvlStar_ON");
-    Icon(spot, "item/star_empty", kStarSize).HiddenBy(spot, "is_ON");
-    Icon(spot, "item/star", kStarSize).ShownBy(spot, "is_ON");
+    Icon(spot, "item/star_empty", kStarSize).HiddenBy(spot, map_anim::kIsOn);
+    Icon(spot, "item/star", kStarSize).ShownBy(spot, map_anim::kIsOn);
     return animator;
 }
 
@@ -200,8 +201,8 @@ LevelBadge& AddBadge(Map_Level_Item& item, Node& holder, bool boss) {
         const Element tag = Tag(faces, "BOSS", Role::Close, 20).At(anchor::kTop, 0, -2);
         item.BossIcoAnimator = tag.node().Add<Animator>();
         item.BossIcoAnimator->RetainsState = true;
-        item.BossIcoAnimator->SetDefault("is_ON", true);
-        Element(tag).ShownBy(tag.node(), "is_ON", Entrance::Cut);
+        item.BossIcoAnimator->SetDefault(map_anim::kIsOn, true);
+        Element(tag).ShownBy(tag.node(), map_anim::kIsOn, Entrance::Cut);
     }
     AddStageStars(item, badge, screen);
     const Element arrow = Element(screen.node().AddChild("arrow")).Size(50, 50).At(0, kBadgeSize * 0.5f + 52);
@@ -218,15 +219,15 @@ Animator& AddRocketPartFalls(Node& part) {
     constexpr float kFallSeconds = 0.9f;
     struct Way {
         const char* State;
-        const char* Bool;
+        std::string_view Bool;
         Vec3 From; // where it comes from, along the ground
         Vec3 Spin; // degrees, over the fall
     };
     static constexpr Way kWays[] = {
-        {"fall_01", "is_01", {11, 5, 0}, {0, 540, 0}},
-        {"fall_02", "is_02", {-12, 4, 0}, {360, 180, 0}},
-        {"fall_03", "is_03", {7, -10, 0}, {-300, 0, 200}},
-        {"fall_04", "is_04", {-8, -9, 0}, {0, -420, 300}},
+        {"fall_01", map_anim::kIs01, {11, 5, 0}, {0, 540, 0}},
+        {"fall_02", map_anim::kIs02, {-12, 4, 0}, {360, 180, 0}},
+        {"fall_03", map_anim::kIs03, {7, -10, 0}, {-300, 0, 200}},
+        {"fall_04", map_anim::kIs04, {-8, -9, 0}, {0, -420, 300}},
     };
     Animator& animator = part.Add<Animator>();
     animator.RetainsState = true; // a part that has fallen stays where it fell
@@ -253,7 +254,7 @@ Animator& AddUnlockCue(Node& level) {
     Animator& animator = level.AddChild("unlock_cue").Add<Animator>();
     animator.AddState("waiting");
     animator.AddState("opening").OnEnter([] { Sound::PlayOneShot(sounds::kMapLevelUnlock); });
-    animator.AddTransition("waiting", "opening").OnTrigger("is_COMPLETE");
+    animator.AddTransition("waiting", "opening").OnTrigger(map_anim::kIsComplete);
     animator.AddTransition("opening", "waiting").AtEnd();
     return animator;
 }
@@ -292,7 +293,7 @@ void AddRoadBlock(Node& planetNode, Map_Planet& rules, int id, int stop) {
     }).SetLocalPosition({0, 0.7f, 0});
     AddTapTarget(node, "road_block", 1.4f, Above(0.8f));
     Animator& animator = node.Add<Animator>();
-    animator.SetDefault("is_LOCKED", true);
+    animator.SetDefault(map_anim::kIsLocked, true);
     animator.AddState("LOCKED");
     // The mended road is heard as the tools work and the barrier bursts away; a block found open plays from its end.
     animator.AddState("UNLOCKED")
@@ -300,7 +301,7 @@ void AddRoadBlock(Node& planetNode, Map_Planet& rules, int id, int stop) {
         .Switch(barrier, {{0, true}, {0.6f, false}})
         .At(0, [] { Sound::PlayOneShot(sounds::kMapRepair); })
         .At(0.5f, [] { Sound::PlayOneShot(sounds::kMapRoadBlockClear); });
-    animator.AddTransition("LOCKED", "UNLOCKED").When("is_LOCKED", false);
+    animator.AddTransition("LOCKED", "UNLOCKED").When(map_anim::kIsLocked, false);
     block.animator = animator;
     rules.Blocks.push_back(block);
 }
@@ -321,7 +322,7 @@ void AddUfoBlock(Node& planetNode, Map_Planet& rules, const UfoBlockSpot& spot) 
     Animator& animator = saucer.Add<Animator>();
     animator.AddState("hover").Move(saucer, {{0, {}}, {1, {0, 0.3f, 0}}, {2, {}}}).Loop();
     animator.AddState("away").Move(saucer, {{0, {}}, {1.2f, {0, 14, 0}}}).Scale(saucer, {{0, 1}, {1.2f, 0.2f}});
-    animator.AddTransition("hover", "away").When("is_AWAY");
+    animator.AddTransition("hover", "away").When(map_anim::kIsAway);
     rules.UFOBlocksOnMap.push_back({spot.Id, saucer, animator});
 }
 

@@ -8,6 +8,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/sound/sound.h"
 #include "engine/sound/sound_emitter.h"
+#include "gameplay/cars/cars_anim.h"
 #include "gameplay/cars/enemies/car_boss_2.h"
 #include "gameplay/cars/enemies/car_boss_turbo_bite.h"
 #include "gameplay/cars/enemies/nm_agent_system.h"
@@ -41,8 +42,8 @@ CarBoss_TurboBite& AddDashJaws(Node& car, const CarModel& model, const CarRig& r
     const PhantomJaws phantom = AddPhantomJaws(car, model, palette::kAlienPink);
     phantom.Effect->Add<SoundEmitter>(sounds::kTurboBite);
     const Ref<Animator> flames = AddTurboFlames(rig);
-    phantom.Motion->State("open").OnEnter([flames] { flames->SetBool("is_ON", true); });
-    phantom.Motion->State("away").OnEnter([flames] { flames->SetBool("is_ON", false); });
+    phantom.Motion->State("open").OnEnter([flames] { flames->SetBool(cars_anim::kIsOn, true); });
+    phantom.Motion->State("away").OnEnter([flames] { flames->SetBool(cars_anim::kIsOn, false); });
 
     auto& jaws = phantom.Root->Add<CarBoss_TurboBite>();
     jaws.biteAnimator = phantom.Motion;

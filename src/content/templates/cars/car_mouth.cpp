@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/sound/sound.h"
 #include "gameplay/cars/car_eat_trigger.h"
+#include "gameplay/cars/cars_anim.h"
 #include "gameplay/game/layers.h"
 
 namespace gm {
@@ -38,10 +39,10 @@ Animator& AnimateJaws(const models::CarRig& rig) {
           {0.95f, kShut, Ease::In},
           {1.2f, kRest, Ease::InOut}});
 
-    jaws.AddTransition("pant", "chew").When("is_ATTACK").Fade(0.08f);
-    jaws.AddTransition("roar", "chew").When("is_ATTACK").Fade(0.08f);
-    jaws.AddTransition("chew", "pant").When("is_ATTACK", false).Fade(0.2f);
-    jaws.AddTransition("pant", "roar").OnTrigger("is_VOICE_01").Fade(0.08f);
+    jaws.AddTransition("pant", "chew").When(cars_anim::kIsAttack).Fade(0.08f);
+    jaws.AddTransition("roar", "chew").When(cars_anim::kIsAttack).Fade(0.08f);
+    jaws.AddTransition("chew", "pant").When(cars_anim::kIsAttack, false).Fade(0.2f);
+    jaws.AddTransition("pant", "roar").OnTrigger(cars_anim::kIsVoice01).Fade(0.08f);
     jaws.AddTransition("roar", "pant").AtEnd();
     return jaws;
 }

@@ -12,6 +12,7 @@
 #include "engine/sound/sound.h"
 #include "engine/sound/sound_emitter.h"
 #include "gameplay/audio/car_sound.h"
+#include "gameplay/cars/cars_anim.h"
 #include "gameplay/cars/player/car_player.h"
 #include "gameplay/cars/player/car_player_gadgets.h"
 #include "gameplay/cars/player/car_player_turbo_bite.h"
@@ -100,8 +101,8 @@ Animator& AnimateMainGun(const CarRig& rig) {
     gun.AddState("fired")
         .Move(*rig.Barrel, {{0, {}}, {0.06f, kRecoil, Ease::Out}})
         .OnEnter(Bind(&flash, &ParticleSystem::Play));
-    gun.AddTransition(kAnyState, "fired").OnTrigger("is_ATTACK");
-    gun.AddTransition("fired", "loaded").OnTrigger("is_RELOAD").Fade(0.35f);
+    gun.AddTransition(kAnyState, "fired").OnTrigger(cars_anim::kIsAttack);
+    gun.AddTransition("fired", "loaded").OnTrigger(cars_anim::kIsReload).Fade(0.35f);
     return gun;
 }
 

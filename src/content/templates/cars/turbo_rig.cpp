@@ -6,6 +6,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/sound/sound_emitter.h"
+#include "gameplay/cars/cars_anim.h"
 #include "gameplay/cars/player/car_player_turbo_bite.h"
 
 namespace gm {
@@ -75,11 +76,11 @@ Animator& AnimatePhantom(Node& hinge, Node& top, Node& bottom) {
         .Loop();
     shown("snap").Turn(top, {{0, kTopAgape}, {0.06f, {}, Ease::In}}).Turn(bottom, {{0, kBottomAgape}, {0.06f, {}}});
 
-    motion.AddTransition("away", "open").When("is_ON");
+    motion.AddTransition("away", "open").When(cars_anim::kIsOn);
     for (const char* state : {"open", "strain"})
-        motion.AddTransition(state, "snap").When("is_BITE");
+        motion.AddTransition(state, "snap").When(cars_anim::kIsBite);
     for (const char* state : {"open", "strain", "snap"})
-        motion.AddTransition(state, "away").When("is_ON", false);
+        motion.AddTransition(state, "away").When(cars_anim::kIsOn, false);
     motion.AddTransition("open", "strain").AtEnd();
     return motion;
 }
@@ -100,8 +101,8 @@ Animator& AddTurboFlames(const models::CarRig& rig) {
         on.OnEnter(Bind(&particles, &ParticleSystem::Play)).OnExit(Bind(&particles, &ParticleSystem::Stop));
     }
     on.Show(sounds::AddSoundObject(turbo, sounds::kTurboStart)).Show(sounds::AddSoundObject(turbo, sounds::kTurboLoop));
-    animator.AddTransition("off", "on").When("is_ON");
-    animator.AddTransition("on", "off").When("is_ON", false);
+    animator.AddTransition("off", "on").When(cars_anim::kIsOn);
+    animator.AddTransition("on", "off").When(cars_anim::kIsOn, false);
     return animator;
 }
 

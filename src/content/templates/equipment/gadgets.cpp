@@ -11,6 +11,7 @@
 #include "gameplay/cars/gadgets/car_magnet.h"
 #include "gameplay/cars/gadgets/car_powershield.h"
 #include "gameplay/cars/gadgets/supply_gadgets.h"
+#include "gameplay/weapons/weapons_anim.h"
 
 namespace gm {
 namespace {
@@ -79,8 +80,8 @@ void AddBubble(Car_Powershield& shield) {
     motion.AddState("swell").Scale(skin, {{0, 0.1f}, {0.35f, 1, Ease::Overshoot}});
     motion.AddState("wobble").Stretch(
         skin, {{0, Vec3::One}, {0.06f, {1.08f, 0.9f, 1.08f}, Ease::Out}, {0.25f, Vec3::One, Ease::Overshoot}});
-    motion.AddTransition(kAnyState, "wobble").AtEnd().OnTrigger("is_HIT");
-    shield.OnUse.Add(&motion, [&motion] { motion.SetTrigger("is_HIT"); });
+    motion.AddTransition(kAnyState, "wobble").AtEnd().OnTrigger(weapons_anim::kIsHit);
+    shield.OnUse.Add(&motion, [&motion] { motion.SetTrigger(weapons_anim::kIsHit); });
 }
 
 void BuildPowerShield(Node& root) {

@@ -5,12 +5,13 @@
 #include "engine/sound/sound.h"
 #include "gameplay/cars/gadgets/car_gadget.h"
 #include "gameplay/game/game.h"
+#include "gameplay/weapons/weapons_anim.h"
 
 namespace gm {
 namespace {
 
-constexpr AnimId kShown = "is_ON";
-constexpr AnimId kUsed = "is_USED";
+constexpr AnimId kShown = weapons_anim::kIsOn;
+constexpr AnimId kUsed = weapons_anim::kIsUsed;
 constexpr float kFoldedScale = 0.01f;
 
 models::Detail DetailHere() {

@@ -10,6 +10,7 @@
 #include "gameplay/cars/rams/grinding_rams.h"
 #include "gameplay/cars/rams/striking_rams.h"
 #include "gameplay/game/layers.h"
+#include "gameplay/weapons/weapons_anim.h"
 
 namespace gm {
 namespace {
@@ -74,7 +75,7 @@ void BuildPusher(Node& root, const Model& model) {
         return AnimKeys<Vec3>{{0, rest}, {0.06f, out, Ease::Out}, {0.18f, out}, {0.45f, rest, Ease::InOut}};
     };
     // It strikes for as long as its rules hold "is_ATTACK", and draws back when they let go.
-    AnimState& punch = item.While("is_ATTACK").Begin;
+    AnimState& punch = item.While(weapons_anim::kIsAttack).Begin;
     punch.Move(item.Part("tool"), outAndBack({}, Vec3::Forward * kThrow))
         .Stretch(item.Part("tool"), outAndBack(Vec3::One, Vec3::One * 1.5f))
         .Stretch(item.Part("spring"), outAndBack(Vec3::One, {1, 1, 1 + kThrow / kSpringLength}));
@@ -94,7 +95,7 @@ MountedItem::Phases Reloading(MountedItem& item, AnimId parameter) {
 void BuildShocker(Node& root, const Model& model) {
     MountedItem item = Dress(root.Add<Car_Shocker>(), model);
     item.Always().Turn(item.Part("tool"), {{0, {}}, {0.8f, {0, 0, 360}}});
-    AnimState& zap = Reloading(item, "is_RECHARGE").Begin;
+    AnimState& zap = Reloading(item, weapons_anim::kIsRecharge).Begin;
     item.Sounding(zap, kRamShocker);
     item.Showing(zap, effects::EnergyFlash(AtTip(item, 1.5f), palette::kGlass));
 }
@@ -106,7 +107,7 @@ void BuildBomber(Node& root, const Model& model) {
     bomber.ExplosionForce = 7000;
     bomber.ExplosionEffect = Pool::Exp::explosion_brizant_low;
     MountedItem item = Dress(bomber, model);
-    item.Sounding(Reloading(item, "is_RELOAD").Begin, kRamBomber);
+    item.Sounding(Reloading(item, weapons_anim::kIsReload).Begin, kRamBomber);
 }
 
 void DressFlamer(Node& root, const Model& model, Pool::FlamesOnCar burn, effects::Effect jet, Path roar) {

@@ -9,6 +9,7 @@
 #include "engine/physics/physics.h"
 #include "engine/sound/sound_emitter.h"
 #include "gameplay/game/layers.h"
+#include "gameplay/level/level_anim.h"
 #include "gameplay/level/objects/collectible_object.h"
 #include "gameplay/level/resource_collectible.h"
 
@@ -103,8 +104,8 @@ void BuildResource(Node& root, Kind kind, const Look& look) {
     auto& animator = root.Add<Animator>();
     animator.AddState("lying");
     animator.AddState("taken").Show(AddTakenEffect(root, look));
-    animator.AddTransition("lying", "taken").When("is_PICKUP");
-    animator.AddTransition("taken", "lying").When("is_PICKUP", false);
+    animator.AddTransition("lying", "taken").When(level_anim::kIsPickup);
+    animator.AddTransition("taken", "lying").When(level_anim::kIsPickup, false);
 
     auto& pickup = root.Add<ResourceCollectible>();
     pickup.Type = kind;

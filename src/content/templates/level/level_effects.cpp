@@ -8,6 +8,7 @@
 #include "engine/animation/animator.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/sound/sound_emitter.h"
+#include "gameplay/level/level_anim.h"
 
 namespace gm::models {
 namespace {
@@ -60,7 +61,7 @@ void BuildReviveEffect(Node& root) {
         .Move(emblem, {{0, {}}, {1.2f, {0, 3.5f, 0}, Ease::Out}})
         .Scale(emblem, {{0, 0}, {0.3f, 2, Ease::Overshoot}, {1, 2}, {1.3f, 0, Ease::In}})
         .Lasting(1.6f);
-    animator.AddTransition("waiting", "playing").OnTrigger("is_PICKUP");
+    animator.AddTransition("waiting", "playing").OnTrigger(level_anim::kIsPickup);
     animator.AddTransition("playing", "waiting").AtEnd();
 }
 
@@ -68,7 +69,7 @@ void BuildFinishParticles(Node& root) {
     auto& animator = root.Add<Animator>();
     animator.AddState("waiting");
     AnimState& party = animator.AddState("party");
-    animator.AddTransition("waiting", "party").When("is_ON");
+    animator.AddTransition("waiting", "party").When(level_anim::kIsOn);
 
     for (const float x : {-3.5f, 3.5f}) {
         Node& fountain = AddHidden(root, "fountain", {x, 0, 1});

@@ -17,6 +17,7 @@
 #include "gameplay/game/layers.h"
 #include "gameplay/game/widgets/rotator.h"
 #include "gameplay/hud/bar_system.h"
+#include "gameplay/level/level_anim.h"
 #include "gameplay/level/level_finish_after_mission.h"
 #include "gameplay/level/objects/canister.h"
 #include "gameplay/level/objects/card_key_object.h"
@@ -116,7 +117,7 @@ Animator& AddPadLights(Node& root) {
     effects::Glint(beacon, kAcid);
     beacon.SetActive(false);
     animator.AddState("lit").Show(lights).Show(beacon);
-    animator.AddTransition("dark", "lit").When("is_ON");
+    animator.AddTransition("dark", "lit").When(level_anim::kIsOn);
     return animator;
 }
 
@@ -136,7 +137,7 @@ FinishHeliportControlPanel& AddControlPanel(Node& parent, Vec3 at) {
     auto& animator = node.Add<Animator>();
     animator.AddState("idle");
     animator.AddState("waiting").OnEnter([&node] { Sound::PlayOneShot(sounds::kControlPanel, node.Position()); });
-    animator.AddTransition("idle", "waiting").When("is_WAIT");
+    animator.AddTransition("idle", "waiting").When(level_anim::kIsWait);
     panel.animator = animator;
     AddTrigger<SphereCollider>(node, 3.f, Vec3::Up);
     node.SetLayer(Layers::kZone);
@@ -229,8 +230,8 @@ void BuildFriendCopter(Node& root, const levels::Placement&) {
     animator.AddState("begging")
         .Drive([&rotor](float seconds) { rotor.SetLocalEuler({0, 90 * std::sin(seconds * 2), 0}); })
         .Show(smoke);
-    animator.AddTransition("resting", "begging").When("is_WAIT");
-    animator.AddTransition("begging", "resting").When("is_WAIT", false);
+    animator.AddTransition("resting", "begging").When(level_anim::kIsWait);
+    animator.AddTransition("begging", "resting").When(level_anim::kIsWait, false);
     friendly.copterAnimator = animator;
     friendly.barSystem = AddWorldBar(root, {.Height = 4.2f, .Width = 2.4f, .Fill = ui::Role::Selected});
     root.Add<BoxCollider>(Vec3{3, 2.5f, 5}, Vec3::Up * 1.25f);

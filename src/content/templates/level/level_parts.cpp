@@ -8,6 +8,7 @@
 #include "content/templates/level/level_objects.h"
 #include "engine/animation/animator.h"
 #include "engine/sound/sound.h"
+#include "gameplay/level/level_anim.h"
 #include "gameplay/level/player_start_point.h"
 #include "gameplay/level/spawn_enemy_point.h"
 
@@ -112,8 +113,8 @@ void AnimateJaws(Animator& animator, Node& art, Node& fumes) {
         open.Scale(fang, {{0, 1}, {0.2f, isInTheWay ? 0.2f : 0.6f, Ease::Out}});
     }
     open.OnEnter([&art] { Sound::PlayOneShot(sounds::kGateMove, art.Position()); });
-    animator.AddTransition("shut", "open").When("is_ON");
-    animator.AddTransition("open", "shut").When("is_ON", false).Fade(0.5f);
+    animator.AddTransition("shut", "open").When(level_anim::kIsOn);
+    animator.AddTransition("open", "shut").When(level_anim::kIsOn, false).Fade(0.5f);
 }
 
 void AnimateSpitting(StateMachine& layer, Node& art, ParticleSystem& spit) {
@@ -124,7 +125,7 @@ void AnimateSpitting(StateMachine& layer, Node& art, ParticleSystem& spit) {
             spit.Play();
             Sound::PlayOneShot(sounds::kEnemySpawn, spit.node().Position());
         });
-    layer.AddTransition("rest", "spit").OnTrigger("is_SPAWN");
+    layer.AddTransition("rest", "spit").OnTrigger(level_anim::kIsSpawn);
     layer.AddTransition("spit", "rest").AtEnd();
 }
 

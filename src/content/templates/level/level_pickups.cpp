@@ -14,6 +14,7 @@
 #include "engine/sound/sound_emitter.h"
 #include "gameplay/game/layers.h"
 #include "gameplay/hud/progress_bonus.h"
+#include "gameplay/level/level_anim.h"
 #include "gameplay/level/objects/box_on_level_giftboxes.h"
 #include "gameplay/level/objects/collectible_object.h"
 #include "gameplay/level/objects/collectible_object_place.h"
@@ -142,8 +143,8 @@ Animator& AddFullAndEmpty(Node& root, Node& bonus) {
     auto& animator = root.Add<Animator>();
     animator.AddState("empty");
     animator.AddState("full").Show(bonus);
-    animator.AddTransition("empty", "full").When("is_ON");
-    animator.AddTransition("full", "empty").When("is_ON", false);
+    animator.AddTransition("empty", "full").When(level_anim::kIsOn);
+    animator.AddTransition("full", "empty").When(level_anim::kIsOn, false);
     return animator;
 }
 
@@ -234,7 +235,7 @@ Animator& AddPickupBurst(Node& parent, Color color, sounds::Path sound) {
         child->SetActive(false);
         picked.Show(*child);
     }
-    animator.AddTransition("waiting", "picked").When("is_PICKUP");
+    animator.AddTransition("waiting", "picked").When(level_anim::kIsPickup);
     return animator;
 }
 

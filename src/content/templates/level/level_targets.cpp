@@ -15,6 +15,7 @@
 #include "engine/sound/sound_emitter.h"
 #include "gameplay/game/destroy_components.h"
 #include "gameplay/game/layers.h"
+#include "gameplay/level/level_anim.h"
 #include "gameplay/level/objects/check_points.h"
 #include "gameplay/level/objects/dead_trigger.h"
 #include "gameplay/level/objects/destruct_object.h"
@@ -284,8 +285,8 @@ void BuildFinishButton(Node& root, const levels::Placement&) {
     animator.AddState("down").Move(cap, {{0, Vec3::Up * 0.2f}, {0.15f, Vec3::Up * 0.02f, Ease::Out}}).OnEnter([&root] {
         Sound::PlayOneShot(sounds::kFloorButton, root.Position());
     });
-    animator.AddTransition("up", "down").When("is_ON");
-    animator.AddTransition("down", "up").When("is_ON", false);
+    animator.AddTransition("up", "down").When(level_anim::kIsOn);
+    animator.AddTransition("down", "up").When(level_anim::kIsOn, false);
     button.ButtonAnimator = animator;
     AddTrigger<SphereCollider>(root, 1.6f, Vec3::Up * 0.5f);
     root.SetLayer(Layers::kZone);

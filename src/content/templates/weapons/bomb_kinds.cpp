@@ -14,6 +14,7 @@
 #include "gameplay/weapons/bombs/spider_bomb.h"
 #include "gameplay/weapons/bombs/sticky_flaming_scrap.h"
 #include "gameplay/weapons/traps/trap_trigger.h"
+#include "gameplay/weapons/weapons_anim.h"
 
 namespace gm {
 namespace {
@@ -66,8 +67,8 @@ Animator& AnimateSpider(Node& root, Node& art) {
         .Hide(hum)
         .Turn(art, {{0, {}}, {0.6f, {0, 25, 0}}, {1.2f, {0, -25, 0}}, {1.8f, {}}})
         .Loop();
-    animator.AddTransition(kAnyState, "walk").When("is_MOVE");
-    animator.AddTransition("walk", "idle").When("is_MOVE", false);
+    animator.AddTransition(kAnyState, "walk").When(weapons_anim::kIsMove);
+    animator.AddTransition("walk", "idle").When(weapons_anim::kIsMove, false);
     animator.AddTransition("idle", "bored").When("si_BORED");
     return animator;
 }
@@ -79,7 +80,7 @@ Animator& AnimateHole(Node& root, Node& hole, Node& art) {
     animator.AddState("vexol_blackHole_OFF")
         .Scale(hole, {{0, 1}, {0.12f, 1.25f, Ease::Out}, {0.75f, 0.01f, Ease::In}})
         .KeepPose();
-    animator.AddTransition("vexol_blackHole_ON", "vexol_blackHole_OFF").When("is_ON", false);
+    animator.AddTransition("vexol_blackHole_ON", "vexol_blackHole_OFF").When(weapons_anim::kIsOn, false);
     return animator;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/scene/template.h"
 #include "gameplay/game/game.h"
 #include "gameplay/weapons/guns/gun_controller.h"
+#include "gameplay/weapons/weapons_anim.h"
 
 namespace gm {
 namespace {
@@ -119,13 +120,13 @@ void Animate(Gun_Controller& gun, Node& barrel, ParticleSystem& flash, const Gun
         fire.Stretch(barrel, {{0, Vec3::One}, {kick, {1.25f, 1.25f, 0.9f}, Ease::In}, {kick + 0.1f, Vec3::One}});
     if (look.Spin > 0)
         fire.Turn(barrel, {{0, {}}, {0.12f, {0, 0, look.Spin}}});
-    animator.AddTransition(kAnyState, "fire").OnTrigger("is_ATTACK");
+    animator.AddTransition(kAnyState, "fire").OnTrigger(weapons_anim::kIsAttack);
     animator.AddTransition("fire", "ready").AtEnd();
     if (look.ReloadSeconds > 0) {
         animator.AddState("reload").Move(barrel, {{0, {}},
                                                   {look.ReloadSeconds * 0.4f, Vec3::Back * look.Recoil * 0.6f},
                                                   {look.ReloadSeconds, {}, Ease::Overshoot}});
-        animator.AddTransition(kAnyState, "reload").OnTrigger("is_RELOAD");
+        animator.AddTransition(kAnyState, "reload").OnTrigger(weapons_anim::kIsReload);
         animator.AddTransition("reload", "ready").AtEnd();
     }
     gun.ShootAnimator = animator;

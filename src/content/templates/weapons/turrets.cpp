@@ -10,6 +10,7 @@
 #include "gameplay/game/game.h"
 #include "gameplay/weapons/guns/gun_controller.h"
 #include "gameplay/weapons/guns/gun_rotate_platform.h"
+#include "gameplay/weapons/weapons_anim.h"
 
 namespace gm {
 namespace {
@@ -17,8 +18,6 @@ namespace {
 using namespace palette;
 using BulletType = Pool::BulletType;
 
-constexpr AnimId kIsOn = "is_ON";
-constexpr AnimId kIsBasket = "is_BASKET";
 constexpr float kSunk = 0.01f;
 constexpr float kRadarMargin = 4; // a turret must see farther than its guns shoot, or it never lets a target go
 constexpr int kOwnSlotOnly = -1;  // a slot no save holds: the gun on it is the template's
@@ -49,17 +48,17 @@ Animator& AnimateRoof(Node& turret, Node& art, Node& basket) {
     animator.AddState("sinking")
         .Scale(art, {{0, 1}, {0.1f, 1.15f, Ease::Out}, {0.35f, kSunk, Ease::In}})
         .Lasting(0.35f);
-    animator.AddTransition("sunk", "rising").When(kIsOn);
+    animator.AddTransition("sunk", "rising").When(weapons_anim::kIsOn);
     animator.AddTransition("rising", "up").AtEnd();
-    animator.AddTransition("up", "sinking").When(kIsOn, false);
-    animator.AddTransition("rising", "sinking").When(kIsOn, false);
+    animator.AddTransition("up", "sinking").When(weapons_anim::kIsOn, false);
+    animator.AddTransition("rising", "sinking").When(weapons_anim::kIsOn, false);
     animator.AddTransition("sinking", "sunk").AtEnd();
 
     StateMachine& cargo = animator.AddLayer();
     cargo.AddState("empty").Hide(basket);
     cargo.AddState("loaded").Show(basket).Scale(basket, {{0, kSunk}, {0.3f, 1, Ease::Overshoot}});
-    cargo.AddTransition("empty", "loaded").When(kIsBasket);
-    cargo.AddTransition("loaded", "empty").When(kIsBasket, false);
+    cargo.AddTransition("empty", "loaded").When(weapons_anim::kIsBasket);
+    cargo.AddTransition("loaded", "empty").When(weapons_anim::kIsBasket, false);
     return animator;
 }
 
@@ -157,7 +156,7 @@ Gun_RotatePlatform& AddEnemyTurret(Node& mount, const EnemyGun& gun) {
         .Stretch(gunArt, {{0, Vec3::One}, {0.45f, {1.35f, 1.35f, 1.2f}, Ease::In}, {0.55f, Vec3::One, Ease::Out}})
         .Move(barrel, {{0, {}}, {0.5f, {}}, {0.56f, Vec3::Back * 0.2f}, {0.8f, {}}})
         .At(0.5f, Bind(&flash, &ParticleSystem::Play));
-    animator.AddTransition(kAnyState, "fire").OnTrigger("is_ATTACK");
+    animator.AddTransition(kAnyState, "fire").OnTrigger(weapons_anim::kIsAttack);
     animator.AddTransition("fire", "ready").AtEnd();
     controller.ShootAnimator = animator;
 

@@ -2,14 +2,15 @@
 
 #include "engine/animation/animator.h"
 #include "engine/render/material.h"
+#include "gameplay/cars/cars_anim.h"
 #include "gameplay/cars/enemies/car_boss_2.h"
 #include "gameplay/level/level_controller.h"
 
 namespace gm {
 namespace {
 
-constexpr AnimId kArmed = "is_ON";
-constexpr AnimId kSnap = "is_BITE";
+constexpr AnimId kArmed = cars_anim::kIsOn;
+constexpr AnimId kSnap = cars_anim::kIsBite;
 constexpr float kFadedAlpha = 0.1f;
 constexpr float kLightRecoveryFactor = 3;
 

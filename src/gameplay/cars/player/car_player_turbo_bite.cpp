@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/material.h"
 #include "gameplay/cars/car.h"
+#include "gameplay/cars/cars_anim.h"
 #include "gameplay/cars/civils/civil_generator.h"
 #include "gameplay/game/layers.h"
 #include "gameplay/level/enemy_generator.h"
@@ -12,8 +13,8 @@
 namespace gm {
 namespace {
 
-constexpr AnimId kCharging = "is_ON";
-constexpr AnimId kSnap = "is_BITE";
+constexpr AnimId kCharging = cars_anim::kIsOn;
+constexpr AnimId kSnap = cars_anim::kIsBite;
 constexpr float kSlowDown = 50; // off the other cars' squared speed
 constexpr float kFadedAlpha = 0.1f;
 constexpr float kLightRecoveryFactor = 3;

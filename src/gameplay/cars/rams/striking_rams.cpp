@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
 #include "gameplay/cars/car.h"
+#include "gameplay/cars/cars_anim.h"
 #include "gameplay/game/layers.h"
 
 namespace gm {
@@ -10,7 +11,7 @@ namespace {
 
 using namespace Layers;
 
-constexpr AnimId kAttack = "is_ATTACK";
+constexpr AnimId kAttack = cars_anim::kIsAttack;
 constexpr float kPunchSeconds = 0.5f;
 constexpr float kShortestReload = 0.001f; // beyond the punch itself
 
@@ -44,7 +45,7 @@ void Car_Shocker::OnTriggerEnter(Collider& other) {
     const Ref<Car> car = _active ? Touch(other) : nullptr;
     if (!car)
         return;
-    StartRoutine(Reload("is_RECHARGE"));
+    StartRoutine(Reload(cars_anim::kIsRecharge));
     OnUse.Fire();
     car->Shocker(_time, _damage);
 }
@@ -55,7 +56,7 @@ void Car_Bomber::OnTriggerEnter(Collider& other) {
 }
 
 void Car_Bomber::Boom() {
-    StartRoutine(Reload("is_RELOAD"));
+    StartRoutine(Reload(cars_anim::kIsReload));
     OnUse.Fire();
     const Vec3 center = ExpPoint->Position();
     if (const Ref<Node> effect = Pool::GetExp(ExplosionEffect))

@@ -6,13 +6,14 @@
 #include "gameplay/config/equipment_config.h"
 #include "gameplay/game/game.h"
 #include "gameplay/game/game_funcs.h"
+#include "gameplay/garage/garage_anim.h"
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/weapons/drones/dron.h"
 
 namespace gm {
 
 void Garage_BombChenger::Init(int id) {
-    ShowAnimator->SetBool("is_ON", true);
+    ShowAnimator->SetBool(garage_anim::kIsOn, true);
     ActiveBomb(id);
 }
 
@@ -28,10 +29,10 @@ void Garage_BombChenger::ChengBomb(int id) {
 }
 
 Routine Garage_BombChenger::Cheng(int id) {
-    ShowAnimator->SetBool("is_ON", false);
+    ShowAnimator->SetBool(garage_anim::kIsOn, false);
     co_await Seconds(kSwapSeconds);
     ActiveBomb(id);
-    ShowAnimator->SetBool("is_ON", true);
+    ShowAnimator->SetBool(garage_anim::kIsOn, true);
 }
 
 void Garage_Drones_Controller::ReInit(int carId) {
@@ -61,7 +62,7 @@ void Garage_Drones_Controller::ReInitSlot(int slotId, int droneId) {
     }
     if (GarageDroneSlot* shown = GetGarageDroneSlotInfoByDroneID(droneId)) {
         if (shown->SlotId != slotId || !shown->IsShowed) {
-            shown->Animator->SetBool("is_ON", true);
+            shown->Animator->SetBool(garage_anim::kIsOn, true);
             shown->IsShowed = true;
         }
         return;
@@ -99,12 +100,12 @@ void Garage_Drones_Controller::LoadDrone(int slotId, int droneId) {
 }
 
 void Garage_Drones_Controller::ShowDrone(GarageDroneSlot& place) {
-    place.Animator->SetBool("is_ON", true);
+    place.Animator->SetBool(garage_anim::kIsOn, true);
     place.IsShowed = true;
 }
 
 void Garage_Drones_Controller::HideDrone(GarageDroneSlot& place) {
-    place.Animator->SetBool("is_ON", false);
+    place.Animator->SetBool(garage_anim::kIsOn, false);
     place.IsShowed = false;
     StartRoutine(ClearPlaceLater(place.SlotId));
 }
@@ -127,7 +128,7 @@ void Garage_Drones_Controller::HideDroneBySlotId(int slotId) {
 
 void Garage_Drones_Controller::HideAllDrones() {
     for (int i = 0; i < _count && i < std::ssize(garageDroneSlots); ++i)
-        garageDroneSlots[static_cast<std::size_t>(i)].Animator->SetBool("is_ON", false);
+        garageDroneSlots[static_cast<std::size_t>(i)].Animator->SetBool(garage_anim::kIsOn, false);
 }
 
 Garage_Drones_Controller::GarageDroneSlot* Garage_Drones_Controller::GetGarageDroneSlotInfoByDroneID(int droneId) {

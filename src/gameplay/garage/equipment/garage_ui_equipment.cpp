@@ -14,6 +14,7 @@
 #include "gameplay/garage/equipment/garage_scroll_controller.h"
 #include "gameplay/garage/equipment/garage_ui_slots.h"
 #include "gameplay/garage/equipment/list_layout.h"
+#include "gameplay/garage/garage_anim.h"
 #include "gameplay/garage/garage_car_platform.h"
 #include "gameplay/garage/garage_controller.h"
 #include "gameplay/garage/garage_rotate_obj_with_touch.h"
@@ -113,18 +114,18 @@ void Garage_UI_Equipment_But::ReInitState() {
     const int need = NeedStarsOnList(_type, ID);
     LockStateByStarsGO->SetActive(true);
     TxtNeedCountStarsToUnlock->SetText(ToText(need));
-    LockAnimator->SetBool("is_LOCKED", true);
-    LockAnimator->SetBool("is_NEW", false);
+    LockAnimator->SetBool(garage_anim::kIsLocked, true);
+    LockAnimator->SetBool(garage_anim::kIsNew, false);
     if (Progress::game().Stars >= need) {
         if (!Catalogue().IsPlayedAnimUnlocking(_type, ID)) {
-            LockAnimator->SetBool("is_NEW", true);
+            LockAnimator->SetBool(garage_anim::kIsNew, true);
             Catalogue().SetPlayedAnimUnlocking(_type, ID, true);
         }
-        LockAnimator->SetBool("is_LOCKED", false);
+        LockAnimator->SetBool(garage_anim::kIsLocked, false);
     }
     const bool bought = Catalogue().GetBuyed(_type, ID);
-    StateAnimator->SetBool("is_LOCKED", !bought);
-    StateAnimator->SetBool("is_STARS", bought);
+    StateAnimator->SetBool(garage_anim::kIsLocked, !bought);
+    StateAnimator->SetBool(garage_anim::kIsStars, bought);
     // Bought, it is the player's own and new no longer.
     if (bought && Marker_New_HighLightGO)
         Marker_New_HighLightGO->SetActive(false);
@@ -136,7 +137,7 @@ void Garage_UI_Equipment_But::UpdateMarkerEquiped() {
 }
 
 void Garage_UI_Equipment_But::SetSelected(bool selected) {
-    StateAnimator->SetBool("is_ACTIVE", selected);
+    StateAnimator->SetBool(garage_anim::kIsActive, selected);
 }
 
 void Garage_UI_Equipment_But::SetStatusMarkerNew(bool state) {
@@ -486,13 +487,13 @@ void Garage_UI_Equipment::Show() {
                                               "15_btn_equipment");
     if (const Progress::Cars::Car* car = Progress::cars().GetCurrentCar())
         txtCurrentCarTier->SetText(ToText(car->ActiveLevel_Upgrade));
-    ShowAnimator->SetBool("is_ON", true);
+    ShowAnimator->SetBool(garage_anim::kIsOn, true);
     Init();
     OnOpenEquipments();
 }
 
 void Garage_UI_Equipment::Hide() {
-    ShowAnimator->SetBool("is_ON", false);
+    ShowAnimator->SetBool(garage_anim::kIsOn, false);
 }
 
 void Garage_UI_Equipment::Init() {

@@ -4,6 +4,7 @@
 #include "engine/ui/controls/button.h"
 #include "gameplay/garage/equipment/garage_ui_equipment.h"
 #include "gameplay/garage/equipment/list_layout.h"
+#include "gameplay/garage/garage_anim.h"
 #include "gameplay/garage/garage_controller.h"
 #include "gameplay/garage/garage_ui.h"
 #include "gameplay/garage/panels/garage_ui_markers_controller.h"
@@ -15,11 +16,11 @@ namespace {
 constexpr float kNoSlotsSeconds = 3;
 
 // The arrow's boolean for each kind.
-constexpr std::pair<EquipKind, const char*> kArrows[] = {{EquipKind::Bombs, "is_BOMBS"},
-                                                         {EquipKind::Turrets, "is_TURRETS"},
-                                                         {EquipKind::Drones, "is_DRONES"},
-                                                         {EquipKind::Rams, "is_RAMS"},
-                                                         {EquipKind::Gadgets, "is_GADGETS"}};
+constexpr std::pair<EquipKind, std::string_view> kArrows[] = {{EquipKind::Bombs, garage_anim::kIsBombs},
+                                                              {EquipKind::Turrets, garage_anim::kIsTurrets},
+                                                              {EquipKind::Drones, garage_anim::kIsDrones},
+                                                              {EquipKind::Rams, garage_anim::kIsRams},
+                                                              {EquipKind::Gadgets, garage_anim::kIsGadgets}};
 
 } // namespace
 
@@ -113,18 +114,18 @@ void Garage_UI_Equipment::NoSlotsWindow_Show(EquipKind type) {
     if (_noSlotsCoroutine.IsRunning()) {
         StopRoutine(_noSlotsCoroutine);
         if (arrowToSlotsAnimator)
-            arrowToSlotsAnimator->SetBool("is_OFF", true);
+            arrowToSlotsAnimator->SetBool(garage_anim::kIsOff, true);
     }
     _noSlotsCoroutine = StartRoutine(NoSlots(type));
 }
 
 Routine Garage_UI_Equipment::NoSlots(EquipKind type) {
-    NoSlots_Window->SetBool("is_ON", true);
+    NoSlots_Window->SetBool(garage_anim::kIsOn, true);
     co_await NextFrame();
     if (arrowToSlotsAnimator) {
         for (const auto& [kind, name] : kArrows)
             arrowToSlotsAnimator->SetBool(name, false);
-        arrowToSlotsAnimator->SetBool("is_OFF", false);
+        arrowToSlotsAnimator->SetBool(garage_anim::kIsOff, false);
     }
     co_await NextFrame();
     for (const auto& [kind, name] : kArrows) {
@@ -133,9 +134,9 @@ Routine Garage_UI_Equipment::NoSlots(EquipKind type) {
     }
     co_await Seconds(kNoSlotsSeconds);
     if (arrowToSlotsAnimator)
-        arrowToSlotsAnimator->SetBool("is_OFF", true);
+        arrowToSlotsAnimator->SetBool(garage_anim::kIsOff, true);
     co_await NextFrame();
-    NoSlots_Window->SetBool("is_ON", false);
+    NoSlots_Window->SetBool(garage_anim::kIsOn, false);
 }
 
 } // namespace gm

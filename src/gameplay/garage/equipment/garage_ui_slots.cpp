@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "gameplay/config/cars_upgrades.h"
+#include "gameplay/garage/garage_anim.h"
 #include "gameplay/garage/garage_controller.h"
 #include "gameplay/save/progress_game.h"
 
@@ -75,25 +76,25 @@ void Garage_UI_Slots_Slot::Init(const Progress::Cars::Car::Gadget& record, Gadge
     _slotID = position;
     But->node().SetName("slot_" + std::string(EnumName(type)) + "_" + ToText(position));
     node().SetActive(true);
-    StateAnimator->SetBool("is_UNLOCKED", false);
-    StateAnimator->SetBool("is_FILLED", false);
+    StateAnimator->SetBool(garage_anim::kIsUnlocked, false);
+    StateAnimator->SetBool(garage_anim::kIsFilled, false);
     EquipedIco->SetSprite(Sprite{});
     _isUnlocked = record.IsActive;
     if (record.IsActive) {
-        StateAnimator->SetBool("is_UNLOCKED", true);
+        StateAnimator->SetBool(garage_anim::kIsUnlocked, true);
     } else if (const int tier = UnlockTier(Progress::game().CurrentCarId, type, position); tier > 0) {
         TextUnlockSlotAtLevel->SetText(ToText(tier));
     }
     if (record.Gadget_ID != 0) {
-        StateAnimator->SetBool("is_FILLED", true);
+        StateAnimator->SetBool(garage_anim::kIsFilled, true);
         EquipedIco->SetSprite(Gadgets_GetInfos::Instance().GetIco(type, record.Gadget_ID));
     }
     InitButton(Bind(this, &Garage_UI_Slots_Slot::PressFunc), {}, {}, {});
 }
 
 void Garage_UI_Slots_Slot::SetFilled(bool filled) {
-    StateAnimator->SetBool("is_UNLOCKED", true);
-    StateAnimator->SetBool("is_FILLED", filled);
+    StateAnimator->SetBool(garage_anim::kIsUnlocked, true);
+    StateAnimator->SetBool(garage_anim::kIsFilled, filled);
 }
 
 void Garage_UI_Slots_Slot::RemoveGadget() {
@@ -102,8 +103,8 @@ void Garage_UI_Slots_Slot::RemoveGadget() {
 }
 
 void Garage_UI_Slots_Slot::OnDrag(bool on, bool acceptable) {
-    StateAnimator->SetBool("is_ACCEPTABLE", acceptable);
-    StateAnimator->SetBool("is_DRAG", on);
+    StateAnimator->SetBool(garage_anim::kIsAcceptable, acceptable);
+    StateAnimator->SetBool(garage_anim::kIsDrag, on);
 }
 
 void Garage_UI_Slots_Slot::DropFunc() {
@@ -113,8 +114,8 @@ void Garage_UI_Slots_Slot::DropFunc() {
 bool Garage_UI_Slots_Slot::SetGatget(Gadgets_GetInfos::Types type, int itemId) {
     if (type != _type || !_isUnlocked)
         return false;
-    StateAnimator->SetBool("is_UNLOCKED", true);
-    StateAnimator->SetBool("is_FILLED", itemId > 0);
+    StateAnimator->SetBool(garage_anim::kIsUnlocked, true);
+    StateAnimator->SetBool(garage_anim::kIsFilled, itemId > 0);
     EquipedIco->SetSprite(itemId > 0 ? Sprite(Gadgets_GetInfos::Instance().GetIco(type, itemId)) : Sprite{});
     return true;
 }
@@ -124,7 +125,7 @@ void Garage_UI_Slots_Slot::SetSwap(int itemId, Action<int, int> onSwap) {
         return;
     OnSwap = std::move(onSwap);
     _swapTo_id = itemId;
-    StateAnimator->SetBool("is_SWAP", itemId > 0);
+    StateAnimator->SetBool(garage_anim::kIsSwap, itemId > 0);
 }
 
 void Garage_UI_Slots_Slot::ClearSwap() {
@@ -132,7 +133,7 @@ void Garage_UI_Slots_Slot::ClearSwap() {
         return;
     OnSwap = nullptr;
     _swapTo_id = -1;
-    StateAnimator->SetBool("is_SWAP", false);
+    StateAnimator->SetBool(garage_anim::kIsSwap, false);
 }
 
 void Garage_UI_Slots_Slot::PressFunc() {
@@ -146,12 +147,12 @@ void Garage_UI_Slots_Slot::PressFunc() {
 }
 
 void Garage_UI_Slots::Show(int carId, Action<Gadgets_GetInfos::Types, int> onPress) {
-    ShowAnimator->SetBool("is_ON", true);
+    ShowAnimator->SetBool(garage_anim::kIsOn, true);
     Init(carId, std::move(onPress));
 }
 
 void Garage_UI_Slots::Hide() {
-    ShowAnimator->SetBool("is_ON", false);
+    ShowAnimator->SetBool(garage_anim::kIsOn, false);
 }
 
 std::vector<Ref<Garage_UI_Slots_Slot>>& Garage_UI_Slots::SlotsOf(Gadgets_GetInfos::Types type) {

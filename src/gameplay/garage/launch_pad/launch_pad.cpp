@@ -6,6 +6,7 @@
 #include "gameplay/config/game_constants.h"
 #include "gameplay/config/levels_config.h"
 #include "gameplay/game/game.h"
+#include "gameplay/garage/garage_anim.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/services/game_center.h"
 
@@ -37,22 +38,22 @@ void LaunchPad_Platform_DeliverySystem::SetPart(int id) {
 }
 
 void LaunchPad_Platform_DeliverySystem::PlatfornmGO(int id) {
-    DeliveryAnimator->SetBool("is_ON", true);
+    DeliveryAnimator->SetBool(garage_anim::kIsOn, true);
     SetPart(id);
 }
 
 void LaunchPad_Platform_DeliverySystem::PlatformBack() {
-    DeliveryAnimator->SetBool("is_ON", false);
+    DeliveryAnimator->SetBool(garage_anim::kIsOn, false);
 }
 
 void LaunchPad_Platform::Part::SetState(bool isActive) {
-    PartAniamtor->SetBool("is_ON", isActive);
+    PartAniamtor->SetBool(garage_anim::kIsOn, isActive);
     if (isActive)
         PartAniamtor->CrossFade(GameConstants::instance().AnimatorHash_passive, 0);
 }
 
 void LaunchPad_Platform::Init() {
-    DeliverySystem->DeliveryAnimator->SetBool("is_ON", false);
+    DeliverySystem->DeliveryAnimator->SetBool(garage_anim::kIsOn, false);
     int waiting = 0;
     for (Part& part : RocketParts) {
         if (IsInstalled(part.ID))
@@ -67,15 +68,15 @@ void LaunchPad_Platform::Init() {
 void LaunchPad_Platform::SetAnimationPart(int id) {
     for (Part& part : RocketParts) {
         if (part.ID == id) {
-            part.PartAniamtor->SetBool("is_ON", true);
+            part.PartAniamtor->SetBool(garage_anim::kIsOn, true);
             return;
         }
     }
 }
 
 void LaunchPad_Platform::SetCameraState(bool controllRoom) {
-    CameraAnimator->SetBool("is_LAUNCH", controllRoom);
-    CameraAnimator->SetBool("is_RECONSTRUCTION", !controllRoom);
+    CameraAnimator->SetBool(garage_anim::kIsLaunch, controllRoom);
+    CameraAnimator->SetBool(garage_anim::kIsReconstruction, !controllRoom);
 }
 
 void LaunchPad_UI_Display_SpaceShip_Section::OnEnable() {
@@ -91,18 +92,18 @@ void LaunchPad_UI_Display_SpaceShip_Section::Init(Action<int> onPress, bool isOk
     ReInit(isOk, isReady);
 }
 
-void LaunchPad_UI_Display_SpaceShip_Section::Set(const char* flag, bool value) {
+void LaunchPad_UI_Display_SpaceShip_Section::Set(AnimId flag, bool value) {
     PartAnimator->SetBool(flag, value);
     ButtonAnimator->SetBool(flag, value);
 }
 
 void LaunchPad_UI_Display_SpaceShip_Section::ReInit(bool isOk, bool isReady) {
-    Set("is_OK", isOk);
-    Set("is_READY", isReady);
+    Set(garage_anim::kIsOk, isOk);
+    Set(garage_anim::kIsReady, isReady);
 }
 
 void LaunchPad_UI_Display_SpaceShip_Section::SetIsActive(bool active) {
-    Set("is_ACTIVE", active);
+    Set(garage_anim::kIsActive, active);
 }
 
 void LaunchPad_UI_Display_SpaceShip_Section::Press() {
@@ -122,9 +123,9 @@ void LaunchPad_UI_Display_Info::OnDisable() {
 
 void LaunchPad_UI_Display_Info::SetState(int id) {
     _lastActiveSection = id;
-    StateAnimator->SetBool("is_CHOSEN", id != 0);
-    StateAnimator->SetBool("is_READY", id != 0 && IsFound(id));
-    StateAnimator->SetBool("is_INSTALLED", id != 0 && IsInstalled(id));
+    StateAnimator->SetBool(garage_anim::kIsChosen, id != 0);
+    StateAnimator->SetBool(garage_anim::kIsReady, id != 0 && IsFound(id));
+    StateAnimator->SetBool(garage_anim::kIsInstalled, id != 0 && IsInstalled(id));
 }
 
 // With nothing chosen there is no part to install or to look for.
@@ -154,9 +155,9 @@ void LaunchPad_UI_Controller::OnDisable() {
 
 // The first part found and not installed, else the first not found; none when all are installed.
 void LaunchPad_UI_Controller::Init() {
-    CategoriesAnimator->SetBool("is_ON", true);
+    CategoriesAnimator->SetBool(garage_anim::kIsOn, true);
     ReInit_Buts();
-    DisplayAnimator->SetBool("is_ON", !_controllRoom_Active);
+    DisplayAnimator->SetBool(garage_anim::kIsOn, !_controllRoom_Active);
     int waiting = 0;
     int missing = 0;
     for (const Ref<LaunchPad_UI_Display_SpaceShip_Section>& section : Sections) {
@@ -199,8 +200,8 @@ void LaunchPad_UI_Controller::PressSection(int id) {
 }
 
 void LaunchPad_UI_Controller::ReInit_Buts() {
-    ControllRoom_Animator->SetBool("is_ON", _controllRoom_Active);
-    SpaceShip_Animator->SetBool("is_ON", !_controllRoom_Active);
+    ControllRoom_Animator->SetBool(garage_anim::kIsOn, _controllRoom_Active);
+    SpaceShip_Animator->SetBool(garage_anim::kIsOn, !_controllRoom_Active);
     if (const Ref<LaunchPad_Controller> pad = LaunchPad_Controller::Instance())
         pad->ChengVievState(_controllRoom_Active);
 }
@@ -250,8 +251,8 @@ void LaunchPad_Controller::FindPress(int rocketPartID) {
 
 void LaunchPad_Controller::ChengVievState(bool controllRoom_Active) {
     Platform->SetCameraState(controllRoom_Active);
-    UI->LaunchControllsAnimator->SetBool("is_ON", controllRoom_Active);
-    UI->DisplayAnimator->SetBool("is_ON", !controllRoom_Active);
+    UI->LaunchControllsAnimator->SetBool(garage_anim::kIsOn, controllRoom_Active);
+    UI->DisplayAnimator->SetBool(garage_anim::kIsOn, !controllRoom_Active);
 }
 
 } // namespace gm

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/animation/anim_id.h"
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_singleton.h"
@@ -62,7 +63,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Press();
-    void Set(const char* flag, bool value);
+    void Set(AnimId flag, bool value);
 
     Action<int> OnPress;
 };

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/template.h"
 #include "gameplay/config/cars_data.h"
+#include "gameplay/garage/garage_anim.h"
 #include "gameplay/save/progress_game.h"
 
 namespace gm {
@@ -30,16 +31,16 @@ void LaunchPad_Controller_forVideo::CreateAndSetCarToPlace(int carId, Node& plac
 
 Routine LaunchPad_Controller_forVideo::PlayCinema_RocketDestroy() {
     _isEndCinema_RocketDestroy = false;
-    animator->SetBool("is_ROCKET", true);
-    animator->SetBool("is_SCRAP", false);
+    animator->SetBool(garage_anim::kIsRocket, true);
+    animator->SetBool(garage_anim::kIsScrap, false);
     while (!_isEndCinema_RocketDestroy)
         co_await NextFrame();
 }
 
 Routine LaunchPad_Controller_forVideo::PlayCinema_RocketDestroy_Scrap() {
     _isEndCinema_RocketDestroy_Scrap = false;
-    animator->SetBool("is_ROCKET", true);
-    animator->SetBool("is_SCRAP", true);
+    animator->SetBool(garage_anim::kIsRocket, true);
+    animator->SetBool(garage_anim::kIsScrap, true);
     while (!_isEndCinema_RocketDestroy_Scrap)
         co_await NextFrame();
 }

@@ -6,6 +6,7 @@
 #include "gameplay/config/game_constants.h"
 #include "gameplay/config/gift_boxes_config.h"
 #include "gameplay/game/game.h"
+#include "gameplay/garage/garage_anim.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
 #include "gameplay/shop/gift_boxes/gift_box_unlock_panel.h"
@@ -36,13 +37,13 @@ void Garage_UI_Boxes::OnDisable() {
 
 void Garage_UI_Boxes::Show() {
     _shown = true;
-    ShowAnimator->SetBool("is_ON", true);
+    ShowAnimator->SetBool(garage_anim::kIsOn, true);
     ReInit(0);
 }
 
 void Garage_UI_Boxes::Hide() {
     _shown = false;
-    ShowAnimator->SetBool("is_ON", false);
+    ShowAnimator->SetBool(garage_anim::kIsOn, false);
     ShowUnlockPanel(false);
 }
 

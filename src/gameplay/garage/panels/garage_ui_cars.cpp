@@ -9,6 +9,7 @@
 #include "gameplay/config/levels_config.h"
 #include "gameplay/config/missions_config.h"
 #include "gameplay/game/game.h"
+#include "gameplay/garage/garage_anim.h"
 #include "gameplay/garage/garage_car_platform.h"
 #include "gameplay/garage/garage_controller.h"
 #include "gameplay/save/progress_cars.h"
@@ -77,14 +78,14 @@ void Garage_UI_Cars_Button::ReInit() {
     LockedGO->SetActive(false);
     LockedBGGO->SetActive(false);
     if (IsOwned(ID)) {
-        LockedAnimator->SetBool("is_LOCKED", false);
+        LockedAnimator->SetBool(garage_anim::kIsLocked, false);
         return;
     }
     if (_info->UnlockType == Unlock::ByStars) {
         NeedStarsCountGO->SetActive(true);
         TxtNeedStars->SetText(ToText(_info->NeedStarsToUnlock));
         const bool short_ = Progress::game().Stars < _info->NeedStarsToUnlock;
-        LockedAnimator->SetBool("is_LOCKED", short_);
+        LockedAnimator->SetBool(garage_anim::kIsLocked, short_);
         LockedBGGO->SetActive(short_);
     } else {
         LockedBGGO->SetActive(true);
@@ -92,15 +93,15 @@ void Garage_UI_Cars_Button::ReInit() {
 }
 
 void Garage_UI_Cars_Button::SetSelected(bool selected) {
-    SelectedAnimator->SetBool("is_ON", selected);
+    SelectedAnimator->SetBool(garage_anim::kIsOn, selected);
 }
 
 void Garage_UI_Cars_Button::SetBuyed(bool buyed) {
-    StateAnimator->SetBool("is_OWNED", buyed);
+    StateAnimator->SetBool(garage_anim::kIsOwned, buyed);
 }
 
 void Garage_UI_Cars_Button::SetEquiped(bool equiped) {
-    StateAnimator->SetBool("is_EQUIPED", equiped);
+    StateAnimator->SetBool(garage_anim::kIsEquiped, equiped);
 }
 
 void Garage_UI_Cars_Button::SetMarkerNewState(bool state) {
@@ -243,11 +244,11 @@ void Garage_UI_Cars::SetMarkerStateNewByCarId(int carId, bool state) {
 }
 
 void Garage_UI_Cars::Show() {
-    ShowAnimator->SetBool("is_ON", true);
+    ShowAnimator->SetBool(garage_anim::kIsOn, true);
 }
 
 void Garage_UI_Cars::Hide() {
-    ShowAnimator->SetBool("is_ON", false);
+    ShowAnimator->SetBool(garage_anim::kIsOn, false);
 }
 
 void Garage_UI_Cars::TuningCarPress() {

@@ -17,6 +17,7 @@
 #include "gameplay/garage/equipment/garage_scroll_controller.h"
 #include "gameplay/garage/equipment/list_layout.h"
 #include "gameplay/garage/gadgets_get_infos.h"
+#include "gameplay/garage/garage_anim.h"
 #include "gameplay/garage/garage_car_platform.h"
 #include "gameplay/garage/garage_controller.h"
 #include "gameplay/weapons/bombs/bomb.h"
@@ -139,9 +140,9 @@ void Garage_UI_Library_Equipment_But::SetState(ButtonState state) {
         return;
     _state = state;
     StateAnimator->CrossFade(look->AnimatorState, 0);
-    StateAnimator->SetBool("is_LOCKED", look->Locked);
-    StateAnimator->SetBool("is_STARS", look->Stars);
-    StateAnimator->SetBool("is_ACTIVE", look->Active);
+    StateAnimator->SetBool(garage_anim::kIsLocked, look->Locked);
+    StateAnimator->SetBool(garage_anim::kIsStars, look->Stars);
+    StateAnimator->SetBool(garage_anim::kIsActive, look->Active);
 }
 
 // The library shows every item open, owned or not.
@@ -278,7 +279,7 @@ void Garage_UI_Library_Equipment_Category::ShowFoldState() {
 }
 
 void Garage_UI_Library::Show() {
-    ShowAnimator->SetBool("is_ON", true);
+    ShowAnimator->SetBool(garage_anim::kIsOn, true);
     for (std::size_t i = 0; i < Categories.size(); ++i)
         Categories[i]->Init(static_cast<int>(i) + 1, Bind(this, &Garage_UI_Library::ItemPress));
     if (const Ref<Garage_Controller> garage = Garage_Controller::Instance(); garage && garage->garageDecore)
@@ -286,7 +287,7 @@ void Garage_UI_Library::Show() {
 }
 
 void Garage_UI_Library::Hide() {
-    ShowAnimator->SetBool("is_ON", false);
+    ShowAnimator->SetBool(garage_anim::kIsOn, false);
     if (const Ref<Garage_Controller> garage = Garage_Controller::Instance(); garage && garage->garageDecore)
         garage->garageDecore->SetStateAnimDrawingTable(false);
 }

@@ -11,6 +11,7 @@
 #include "gameplay/config/cars_upgrades.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/game/game.h"
+#include "gameplay/garage/garage_anim.h"
 #include "gameplay/garage/tier_upgrade.h"
 #include "gameplay/save/progress_cars.h"
 
@@ -66,8 +67,8 @@ void Garage_UI_Stats_Stat::Init(float stat, float nextValue, float maxValue, flo
 
 void Garage_UI_Stats_Slot::Init(bool isActive, int id) {
     node().SetActive(true);
-    StateAnimator->SetBool("is_UNLOCKED", isActive);
-    StateAnimator->SetBool("is_EQUIPED", id > 0);
+    StateAnimator->SetBool(garage_anim::kIsUnlocked, isActive);
+    StateAnimator->SetBool(garage_anim::kIsEquiped, id > 0);
 }
 
 void Garage_UI_Stats_SlotsLines::Init(int carId) {
@@ -81,13 +82,13 @@ void Garage_UI_Stats_SlotsLines::Init(int carId) {
 }
 
 void Garage_UI_Stats::Show(int carId) {
-    ShowAnimator->SetBool("is_ON", true);
+    ShowAnimator->SetBool(garage_anim::kIsOn, true);
     if (SlotsLines)
         SlotsLines->Init(carId);
 }
 
 void Garage_UI_Stats::Hide() {
-    ShowAnimator->SetBool("is_ON", false);
+    ShowAnimator->SetBool(garage_anim::kIsOn, false);
 }
 
 void Garage_UI_Stats::ReInitStatLines(int carId) {

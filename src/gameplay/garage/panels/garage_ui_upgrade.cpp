@@ -13,6 +13,7 @@
 #include "gameplay/config/game_constants.h"
 #include "gameplay/config/wired_items.h"
 #include "gameplay/game/game.h"
+#include "gameplay/garage/garage_anim.h"
 #include "gameplay/garage/garage_controller.h"
 #include "gameplay/garage/garage_ui.h"
 #include "gameplay/garage/lowercase.h"
@@ -96,21 +97,21 @@ void Garage_UI_Upgrade_LevelsBut::Init(int id, Action<int> onPress) {
 }
 
 void Garage_UI_Upgrade_LevelsBut::Reset() {
-    StateAnimator->SetBool("is_UNLOCKED", false);
-    StateAnimator->SetBool("is_DONE", false);
+    StateAnimator->SetBool(garage_anim::kIsUnlocked, false);
+    StateAnimator->SetBool(garage_anim::kIsDone, false);
     SetSelected(false);
 }
 
 void Garage_UI_Upgrade_LevelsBut::SetState_Unloked() {
-    StateAnimator->SetBool("is_UNLOCKED", true);
+    StateAnimator->SetBool(garage_anim::kIsUnlocked, true);
 }
 
 void Garage_UI_Upgrade_LevelsBut::SetState_Done() {
-    StateAnimator->SetBool("is_DONE", true);
+    StateAnimator->SetBool(garage_anim::kIsDone, true);
 }
 
 void Garage_UI_Upgrade_LevelsBut::SetSelected(bool selected) {
-    SelectedAnimator->SetBool("is_ON", selected);
+    SelectedAnimator->SetBool(garage_anim::kIsOn, selected);
 }
 
 std::string Garage_UI_Upgrade_UpgInfos::GainText(int carId, Type type, int upgId) {
@@ -162,8 +163,8 @@ void Garage_UI_Upgrade_UpgInfos::SetStats(int carId, int upgId, int buttonIndex)
         SetStatInfo(effect, upgId);
     const Progress::Cars::Car* car = Progress::cars().GetCarInfo(carId);
     const int bought = car != nullptr ? car->ActiveLevel_Upgrade : 0;
-    PointerAnimator->SetBool("is_UNLOCKED", upgId <= bought);
-    PointerAnimator->SetBool("is_DONE", upgId < bought);
+    PointerAnimator->SetBool(garage_anim::kIsUnlocked, upgId <= bought);
+    PointerAnimator->SetBool(garage_anim::kIsDone, upgId < bought);
     // Taking the panel out first moves every later sibling one place down.
     if (Panel && buttonIndex >= 0)
         Panel->SetSiblingIndex(Panel->SiblingIndex() > buttonIndex ? buttonIndex + 1 : buttonIndex);
@@ -173,7 +174,7 @@ void Garage_UI_Upgrade_Item_Resource::ReInit(const std::string& text, bool redSt
     node().SetActive(true);
     Text->SetText(text);
     Text->Tint = redState ? kShort : Color::White;
-    Animator->SetBool("is_ON", redState);
+    Animator->SetBool(garage_anim::kIsOn, redState);
 }
 
 void Garage_UI_Upgrade_Prices::SetStats(int carId, int upgId) {
@@ -265,13 +266,13 @@ void Garage_UI_Upgrade::Init(Action<CategrEnum::Types> onCategory, Action<int> o
 }
 
 void Garage_UI_Upgrade::Show(int carId) {
-    ShowAnimator->SetBool("is_ON", true);
+    ShowAnimator->SetBool(garage_anim::kIsOn, true);
     _activeCarID = carId;
     ReInit();
 }
 
 void Garage_UI_Upgrade::Hide() {
-    ShowAnimator->SetBool("is_ON", false);
+    ShowAnimator->SetBool(garage_anim::kIsOn, false);
 }
 
 int Garage_UI_Upgrade::TierCount() const {
@@ -446,7 +447,7 @@ void Garage_UI_Upgrade::UpgragePress() {
                 garage->IsLastUpgrade_Cards = cards;
             if (cards) {
                 CardsAnimator->SetInt("cardNum", cardPrice);
-                CardsAnimator->SetTrigger("is_ON");
+                CardsAnimator->SetTrigger(garage_anim::kIsOn);
             }
             tier_upgrade::ApplyNextTier(carId);
             top_pane::RefreshCounters(); // the price leaves the counters at once

@@ -14,6 +14,7 @@
 #include "gameplay/game/game_funcs.h"
 #include "gameplay/game/pool.h"
 #include "gameplay/game/widgets/rotator.h"
+#include "gameplay/garage/garage_anim.h"
 #include "gameplay/garage/garage_controller.h"
 #include "gameplay/garage/lowercase.h"
 #include "gameplay/garage/test_room/actor.h"
@@ -110,7 +111,7 @@ void TestRoomController::OnEnable() {
     StartAutoRotate();
     if (Game::currentState != Game::GameState::TestRoom)
         Game::OnStateChange(Game::GameState::TestRoom);
-    AnimatorUI->SetBool("is_ON", true);
+    AnimatorUI->SetBool(garage_anim::kIsOn, true);
     btnStartTest->OnClick.Add(this, &TestRoomController::StartVisual);
     BtnStopVisual->OnClick.Add(this, &TestRoomController::StopVisual);
     BtnRefresh->OnClick.Add(this, &TestRoomController::OnPressRefresh);

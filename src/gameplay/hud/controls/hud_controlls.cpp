@@ -4,6 +4,7 @@
 #include "engine/ui/label.h"
 #include "gameplay/cars/player/car_player.h"
 #include "gameplay/config/equipment_config.h"
+#include "gameplay/hud/hud_anim.h"
 #include "gameplay/save/progress_cars.h"
 
 namespace gm {
@@ -16,7 +17,7 @@ constexpr float kArcsInCircle = 3.33f;
 
 void Highlight(const Ref<Animator>& highlight, bool isActive) {
     if (highlight)
-        highlight->SetBool("is_ON", isActive);
+        highlight->SetBool(hud_anim::kIsOn, isActive);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "gameplay/game/game_funcs.h"
+#include "gameplay/hud/hud_anim.h"
 #include "gameplay/hud/hud_unboxing.h"
 #include "gameplay/hud/loaded_level.h"
 #include "gameplay/hud/results/hud_set_resources_result.h"
@@ -67,7 +68,7 @@ void HUD_Results::Show(bool win, int multiplier, TakeReward onTakeReward, int re
     const int newStar = ShowStageStars(win && starOnLevel);
 
     ShowAnimator->node().SetActive(true);
-    ShowAnimator->SetBool("is_ON", true);
+    ShowAnimator->SetBool(hud_anim::kIsOn, true);
     StartRoutine(CountUp(time, newStar));
 }
 
@@ -86,7 +87,7 @@ int HUD_Results::ShowStageStars(bool starOnLevel) {
     for (int slot = 0; slot < slots; ++slot) {
         const int stage = slot - first;
         StageStars[slot]->node().SetActive(stage >= 0 && stage < stages);
-        StageStars[slot]->SetBool("is_ON", stage < won && slot != newStar);
+        StageStars[slot]->SetBool(hud_anim::kIsOn, stage < won && slot != newStar);
     }
     return newStar;
 }
@@ -124,12 +125,12 @@ void HUD_Results::ResetButtons() {
 Routine HUD_Results::CountUp(float time, int newStar) {
     if (_win) {
         co_await Seconds(kBeatSeconds);
-        Victory_Animator->SetBool("is_ON", true);
+        Victory_Animator->SetBool(hud_anim::kIsOn, true);
     }
     co_await Seconds(kCaptionSeconds);
     if (newStar >= 0) {
-        Start_Animator->SetBool("is_ON", true);
-        StageStars[newStar]->SetBool("is_ON", true);
+        Start_Animator->SetBool(hud_anim::kIsOn, true);
+        StageStars[newStar]->SetBool(hud_anim::kIsOn, true);
         co_await Seconds(kCaptionSeconds);
     }
 
@@ -145,7 +146,7 @@ Routine HUD_Results::CountUp(float time, int newStar) {
 
     OfferButtons();
     co_await Seconds(kOfferAloneSeconds);
-    Take_Animator->SetBool("is_ON", true);
+    Take_Animator->SetBool(hud_anim::kIsOn, true);
 }
 
 Routine HUD_Results::CountTimeAndKills(float time, int kills) {
@@ -158,7 +159,7 @@ Routine HUD_Results::CountTimeAndKills(float time, int kills) {
 }
 
 void HUD_Results::OfferButtons() {
-    MultiplierReward_Animator->SetBool("is_ON", true);
+    MultiplierReward_Animator->SetBool(hud_anim::kIsOn, true);
     if (!_win)
         return Restart_But->node().SetActive(true);
 
@@ -177,7 +178,7 @@ void HUD_Results::OfferButtons() {
 // Before its button comes in, a take would leave the level ahead of the steps that still mark the run, such as the
 // end of the first level's tutorial.
 void HUD_Results::TakeReward_Press() {
-    if (!Take_Animator->GetBool("is_ON"))
+    if (!Take_Animator->GetBool(hud_anim::kIsOn))
         return;
     Hold(*TakeReward_But);
     OnTakeReward(_isMultiplier, _win, false);

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/label.h"
 #include "gameplay/config/rocket_parts_config.h"
+#include "gameplay/hud/hud_anim.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/save/progress_levels.h"
 
@@ -16,7 +17,7 @@ constexpr float kRecountDelaySeconds = 0.5f;
 Routine BringIn(Ref<Node> tile, Ref<Animator> animator) {
     tile->SetActive(true);
     co_await NextFrame();
-    animator->SetBool("is_ON", true);
+    animator->SetBool(hud_anim::kIsOn, true);
 }
 
 Routine BringInCount(Ref<Node> tile, Ref<Animator> animator, Ref<Label> text, int count, float pauseSeconds) {
@@ -59,7 +60,7 @@ Routine HUD_SetResources_Result::CountRubies(int from, int to) {
 }
 
 void HUD_SetResources_Result::RacalculateRuby(Action<> onCheng) {
-    Ruby_Animator->SetTrigger("is_RECALCULATE");
+    Ruby_Animator->SetTrigger(hud_anim::kIsRecalculate);
     Ruby_AnimatorEvent->OnCheng = std::move(onCheng);
 }
 
@@ -90,7 +91,7 @@ Routine HUD_SetResources_Result::SetBonuses() {
     if (level->BoxOnLevel_Collect) {
         const bool isGolden = Progress::levels().BoxOnLevel_Type == GiftBoxesConfig::GiftBox::GiftBox_Type::Golden;
         (isGolden ? BoxGold : BoxSilver)->SetActive(true);
-        (isGolden ? BoxGold_Animator : BoxSilver_Animator)->SetBool("is_ON", true);
+        (isGolden ? BoxGold_Animator : BoxSilver_Animator)->SetBool(hud_anim::kIsOn, true);
         co_await Seconds(kBoxSeconds);
     }
 }

@@ -5,6 +5,7 @@
 #include "gameplay/game/layers.h"
 #include "gameplay/hud/hud_controller.h"
 #include "gameplay/hud/hud_shauts.h"
+#include "gameplay/level/level_anim.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/level/objects/level_access.h"
 
@@ -15,7 +16,7 @@ namespace {
 constexpr float kLingerSeconds = 3.5f;
 
 void PlayPickUp(Animator& effect, Node& box) {
-    effect.SetBool("is_PICKUP", true);
+    effect.SetBool(level_anim::kIsPickup, true);
     effect.node().SetParent(nullptr);
     box.SetActive(false);
 }

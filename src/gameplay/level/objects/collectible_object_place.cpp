@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/render/mesh_renderer.h"
 #include "gameplay/hud/progress_bonus.h"
+#include "gameplay/level/level_anim.h"
 
 namespace gm {
 
@@ -13,7 +14,7 @@ constexpr int kFullRing = 360;
 template <class Place>
 void ShowWaiting(const Place& place, bool waiting) {
     place.sparks_pickUp->SetActive(waiting);
-    place.animator->SetBool("is_ON", !waiting);
+    place.animator->SetBool(level_anim::kIsOn, !waiting);
 }
 
 } // namespace
@@ -24,7 +25,7 @@ void CollectibleObject_Place::BonusCollected() {
 }
 
 void CollectibleObject_Place::OnEnable() {
-    animator->SetBool("is_ON", true);
+    animator->SetBool(level_anim::kIsOn, true);
     SetArc(0);
     if (_delayerCoroutine) // a wait was cut short, and the pickup is still gone
         _delayerCoroutine = StartRoutine(Delayer());
@@ -60,7 +61,7 @@ void CollectibleObject_PlaceVer2::BonusCollected() {
 
 void CollectibleObject_PlaceVer2::OnStart() {
     ProgressBonusSystem->node().SetActive(true);
-    animator->SetBool("is_ON", true);
+    animator->SetBool(level_anim::kIsOn, true);
     ProgressBonusSystem->SetAllActive();
 }
 

@@ -5,6 +5,7 @@
 #include "gameplay/cars/car.h"
 #include "gameplay/game/game_funcs.h"
 #include "gameplay/game/layers.h"
+#include "gameplay/level/level_anim.h"
 #include "gameplay/level/level_controller.h"
 
 namespace gm {
@@ -75,7 +76,7 @@ void CopterForFinish::MagnetPlayerAndAfterTimeFlyUP() {
     load.SetLayer(Layers::kHeld);
 
     if (const Ref<Node> confetti = Level_Controller::Instance()->FinishParticles)
-        confetti->Get<Animator>()->SetBool("is_ON", false);
+        confetti->Get<Animator>()->SetBool(level_anim::kIsOn, false);
     PickedUp.Fire();
     SetStateAfter(1.15f, CopterState::FlyUp);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/render/mesh_renderer.h"
+#include "gameplay/level/level_anim.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/level/level_finish_after_mission.h"
 #include "gameplay/level/objects/finish_system.h"
@@ -27,7 +28,7 @@ void FinishButton::SetButtonState_ON() {
 void FinishButton::ShowState(bool on) {
     _isButton_ON = on;
     ButtonMeshRenderer->SetMaterial(on ? MaterialGreen : MaterialRed);
-    ButtonAnimator->SetBool("is_ON", on);
+    ButtonAnimator->SetBool(level_anim::kIsOn, on);
     LightGO->SetActive(!on);
 }
 

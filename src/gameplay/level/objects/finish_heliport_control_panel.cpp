@@ -5,6 +5,7 @@
 #include "gameplay/cars/enemies/car_enemy.h"
 #include "gameplay/cars/player/car_player.h"
 #include "gameplay/level/enemy_generator.h"
+#include "gameplay/level/level_anim.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/level/objects/card_key_object.h"
 #include "gameplay/level/objects/level_access.h"
@@ -21,7 +22,7 @@ constexpr float kBeatSeconds = 0.15f; // before and after the panel speaks
 void FinishHeliportControlPanel::SetControlPanelState(ControlPanelState state) {
     _controlPanelState = state;
     if (state == ControlPanelState::WaitForCard) {
-        animator->SetBool("is_WAIT", true);
+        animator->SetBool(level_anim::kIsWait, true);
         EnableEnemyWithCardKey();
         level::RefreshGuidance();
     } else if (state == ControlPanelState::Active && _onActivate) {

@@ -5,6 +5,7 @@
 #include "gameplay/cars/player/car_player.h"
 #include "gameplay/game/game_funcs.h"
 #include "gameplay/hud/bar_system.h"
+#include "gameplay/level/level_anim.h"
 #include "gameplay/level/objects/canister.h"
 #include "gameplay/level/objects/level_access.h"
 #include "gameplay/level/objects/slow_motion.h"
@@ -35,7 +36,7 @@ bool FriendCopter::GiveFuelToFriend(float fuel) {
     if (_currentFuel < _maxFuel)
         return false;
 
-    copterAnimator->SetBool("is_WAIT", false);
+    copterAnimator->SetBool(level_anim::kIsWait, false);
     barSystem->node().SetActive(false);
     mainCollider->SetEnabled(false);
     return true;
@@ -65,7 +66,7 @@ Routine FriendCopter::AwaitLevel() {
         co_return;
     SetCurrentFuel(0);
     _maxFuel = mission->TargetCount;
-    copterAnimator->SetBool("is_WAIT", false);
+    copterAnimator->SetBool(level_anim::kIsWait, false);
     _friendCopterState = FriendCopterState::WaitForPlayer;
     DisableAllCanistersAtLevel();
 }
@@ -89,7 +90,7 @@ Routine FriendCopter::AskForFuel() {
     co_await moment.SlowDown();
     co_await moment.Hold(0.15f);
 
-    copterAnimator->SetBool("is_WAIT", true);
+    copterAnimator->SetBool(level_anim::kIsWait, true);
     _friendCopterState = FriendCopterState::WaitForFuel;
     EnableAllCanistersAtLevel();
     level::RefreshGuidance();

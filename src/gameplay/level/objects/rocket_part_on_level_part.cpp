@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "gameplay/game/game_funcs.h"
 #include "gameplay/game/layers.h"
+#include "gameplay/level/level_anim.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/level/objects/level_access.h"
 #include "gameplay/save/progress_game.h"
@@ -34,7 +35,7 @@ void RocketPartOnLevel_Part::OffAll() {
 }
 
 void RocketPartOnLevel_Part::Collect() {
-    GFX_Animator->SetBool("is_PICKUP", true);
+    GFX_Animator->SetBool(level_anim::kIsPickup, true);
     GFX_Animator->node().SetParent(nullptr);
     OffAll();
     Level_Controller::Instance()->RocketPartOnLevel_Collect_ID = _partID;

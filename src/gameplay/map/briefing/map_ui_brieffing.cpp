@@ -12,6 +12,7 @@
 #include "gameplay/game/game.h"
 #include "gameplay/map/briefing/map_ui_brieffing_locked_panel.h"
 #include "gameplay/map/briefing/map_ui_brieffing_parts.h"
+#include "gameplay/map/map_anim.h"
 #include "gameplay/map/map_controller.h"
 #include "gameplay/map/map_ui.h"
 #include "gameplay/map/panels/map_ui_categories.h"
@@ -87,7 +88,7 @@ void Map_UI_Brieffing::Show(int pack, int level) {
     _canHide = true;
     if (!_isShowed) {
         _isShowed = true;
-        ShowAnimator->SetBool("is_QUICK", false);
+        ShowAnimator->SetBool(map_anim::kIsQuick, false);
         ShowAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, true);
         ReInitContent(pack, level);
     } else if (sameLevel) {
@@ -103,9 +104,9 @@ void Map_UI_Brieffing::Show(int pack, int level) {
 
 Routine Map_UI_Brieffing::ReShow(int pack, int level) {
     _isShowed = false;
-    ShowAnimator->SetBool("is_QUICK", true);
+    ShowAnimator->SetBool(map_anim::kIsQuick, true);
     co_await Seconds(0.2f);
-    ShowAnimator->SetBool("is_QUICK", false);
+    ShowAnimator->SetBool(map_anim::kIsQuick, false);
     _isShowed = true;
     ReInitContent(pack, level);
 }

@@ -9,6 +9,7 @@
 #include "gameplay/config/enemies_config.h"
 #include "gameplay/config/missions_config.h"
 #include "gameplay/map/briefing/map_ui_brieffing.h"
+#include "gameplay/map/map_anim.h"
 #include "gameplay/map/map_ui.h"
 #include "gameplay/map/planet/map_planet.h"
 #include "gameplay/map/set_shown.h"
@@ -99,7 +100,7 @@ void Map_UI_Brieffing_LockedPanel::SetStates(int pack, int level) {
 Routine Map_UI_Brieffing_LockedPanel::AnimatorSetBoolAfterOneFrame(Ref<Animator> animator, bool isComplete) {
     co_await NextFrame();
     if (animator)
-        animator->SetBool("is_COMPLETE", isComplete);
+        animator->SetBool(map_anim::kIsComplete, isComplete);
 }
 
 bool Map_UI_Brieffing_LockedPanel::ReInitState_CompleteLevel(int pack, int level) {
@@ -250,7 +251,7 @@ void Map_UI_Brieffing_LockedPanel::RepairStackOnRoad() {
         if (!held || *held >= entry.Count)
             continue;
         isShort = true;
-        Curency_Animators[static_cast<int>(entry.ResourceType)]->SetTrigger("is_ON");
+        Curency_Animators[static_cast<int>(entry.ResourceType)]->SetTrigger(map_anim::kIsOn);
     }
     if (isShort) {
         ReInit_SpecOffer_UnlockBlockedLevel();
@@ -279,7 +280,7 @@ void Map_UI_Brieffing_LockedPanel::RepairStackOnRoad() {
 Routine Map_UI_Brieffing_LockedPanel::StackPanel_OffDelayer() {
     SetShown(Stack_Panel, true);
     co_await NextFrame();
-    Stack_Animator->SetBool("is_COMPLETE", true);
+    Stack_Animator->SetBool(map_anim::kIsComplete, true);
     co_await Seconds(1);
     SetShown(Stack_Panel, false);
 }

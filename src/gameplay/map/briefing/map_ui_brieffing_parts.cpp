@@ -14,6 +14,7 @@
 #include "gameplay/game/countdown_text.h"
 #include "gameplay/game/game.h"
 #include "gameplay/game/game_funcs.h"
+#include "gameplay/map/map_anim.h"
 #include "gameplay/map/map_controller.h"
 #include "gameplay/map/planet/map_planet.h"
 #include "gameplay/save/progress_levels.h"
@@ -88,9 +89,9 @@ Routine Map_UI_Brieffing_Mission::JumpStates(bool isActive, bool isComplete) {
     co_await NextFrame();
     if (!StateAnimator)
         co_return;
-    StateAnimator->SetBool("is_ACTIVE", isActive);
-    StateAnimator->SetBool("is_COMPLETE", isComplete);
-    StateAnimator->SetBool("is_RELOCATE", false);
+    StateAnimator->SetBool(map_anim::kIsActive, isActive);
+    StateAnimator->SetBool(map_anim::kIsComplete, isComplete);
+    StateAnimator->SetBool(map_anim::kIsRelocate, false);
     if (isActive)
         JumpIfPresent(*StateAnimator, "mission_itm_ACTIVE");
     if (isComplete)
@@ -103,26 +104,26 @@ void Map_UI_Brieffing_Mission::ShowBonusMarker() {
 }
 
 void Map_UI_Brieffing_Mission::ToActive() {
-    StateAnimator->SetBool("is_ACTIVE", true);
+    StateAnimator->SetBool(map_anim::kIsActive, true);
 }
 
 void Map_UI_Brieffing_Mission::ToCompleate() {
-    StateAnimator->SetBool("is_COMPLETE", true);
+    StateAnimator->SetBool(map_anim::kIsComplete, true);
 }
 
 void Map_UI_Brieffing_Mission::ToRelocate() {
-    StateAnimator->SetBool("is_RELOCATE", true);
+    StateAnimator->SetBool(map_anim::kIsRelocate, true);
 }
 
 void Map_UI_Brieffing_TopStars_Star::Init(bool compleate, bool newAnimation) {
     node().SetActive(true);
-    StateAnimator->SetBool("is_ON", compleate);
+    StateAnimator->SetBool(map_anim::kIsOn, compleate);
     if (compleate && !newAnimation)
         JumpIfPresent(*StateAnimator, "vexol_brieffing_starItm_completed");
 }
 
 bool Map_UI_Brieffing_TopStars_Star::IsLit() const {
-    return StateAnimator->GetBool("is_ON");
+    return StateAnimator->GetBool(map_anim::kIsOn);
 }
 
 void Map_UI_Brieffing_TopStars::Init(int count, int currentStage, bool newAnimation) {

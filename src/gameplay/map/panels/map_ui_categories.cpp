@@ -9,6 +9,7 @@
 #include "gameplay/config/game_constants.h"
 #include "gameplay/map/briefing/map_ui_brieffing.h"
 #include "gameplay/map/input/map_camera_rotator.h"
+#include "gameplay/map/map_anim.h"
 #include "gameplay/map/map_controller.h"
 #include "gameplay/map/map_ui.h"
 #include "gameplay/map/planet/map_planet.h"
@@ -129,7 +130,7 @@ void Map_UI_Locations_Button::ReInit() {
     Progress::Levels& levels = Progress::levels();
     const Progress::Levels::PackClass::LevelClass* first = levels.GetLevel(LocationID, pack->Levels.front().Level);
     if (FocusAnimator)
-        FocusAnimator->SetBool("is_UNLOCKED", first && !first->Locked);
+        FocusAnimator->SetBool(map_anim::kIsUnlocked, first && !first->Locked);
     int stars = 0;
     int possible = 0;
     for (const LevelsConfig::LevelClass& level : pack->Levels) {

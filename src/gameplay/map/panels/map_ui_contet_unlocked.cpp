@@ -6,6 +6,7 @@
 #include "gameplay/config/cars_data.h"
 #include "gameplay/config/equipment_config.h"
 #include "gameplay/config/gadgets_config.h"
+#include "gameplay/map/map_anim.h"
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_equipment.h"
 #include "gameplay/save/progress_game.h"
@@ -72,10 +73,10 @@ void Map_UI_ContetUnlocked_Item::Init(std::string icon) {
 }
 
 void Map_UI_ContetUnlocked_Item::Show() {
-    StateAnimatror->SetBool("is_LOCKED", false);
+    StateAnimatror->SetBool(map_anim::kIsLocked, false);
     if (StarAnimatror) {
-        StarAnimatror->SetBool("is_NEW", true);
-        StarAnimatror->SetBool("is_LOCKED", false);
+        StarAnimatror->SetBool(map_anim::kIsNew, true);
+        StarAnimatror->SetBool(map_anim::kIsLocked, false);
     }
 }
 
@@ -132,10 +133,10 @@ void Map_UI_ContetUnlocked::SetTutorialEnd(Action<> onTutorialEnd) {
 Routine Map_UI_ContetUnlocked::ShowDelayer(Ref<Map_UI_ContetUnlocked_Item> item) {
     const int stars = Progress::game().Stars;
     co_await Seconds(0.5f);
-    ShowAnimator->SetBool("is_ON", true);
+    ShowAnimator->SetBool(map_anim::kIsOn, true);
     Stars_Text->SetText(std::to_string(stars - 1));
     co_await Seconds(1);
-    StartsAnimator->SetTrigger("is_ON");
+    StartsAnimator->SetTrigger(map_anim::kIsOn);
     co_await Seconds(0.5f);
     Stars_Text->SetText(std::to_string(stars));
     co_await Seconds(0.5f);
@@ -150,7 +151,7 @@ void Map_UI_ContetUnlocked::Hide() {
         if (OnTutorialEnd)
             OnTutorialEnd();
     }
-    ShowAnimator->SetBool("is_ON", false);
+    ShowAnimator->SetBool(map_anim::kIsOn, false);
     if (OnClose)
         OnClose();
 }

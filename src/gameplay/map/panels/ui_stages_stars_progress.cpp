@@ -6,6 +6,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/picture.h"
 #include "gameplay/config/missions_config.h"
+#include "gameplay/map/map_anim.h"
 #include "gameplay/save/progress_levels.h"
 
 namespace gm {
@@ -26,7 +27,7 @@ std::string FirstMissionIco(const LevelsConfig::Stage& stage) {
 } // namespace
 
 void ItmLevelConnector::SetState(bool locked) {
-    StateAnimator->SetBool("is_LOCKED", locked);
+    StateAnimator->SetBool(map_anim::kIsLocked, locked);
 }
 
 void ItmLevelProgress::ReInit(bool isUnLocked, bool isComplete, StarStatus starStatus, std::string icoMission,
@@ -38,7 +39,7 @@ void ItmLevelProgress::ReInit(bool isUnLocked, bool isComplete, StarStatus starS
 }
 
 void ItmLevelProgress::ReInit_StatusStage(bool isUnLocked, bool isComplete, bool isAnimatingCompleteStage) {
-    StageAnimator->SetBool("is_LOCKED", !isUnLocked);
+    StageAnimator->SetBool(map_anim::kIsLocked, !isUnLocked);
     if (isUnLocked && isComplete) {
         JumpIfPresent(*StageAnimator, "lvlProgresItm_UNLOCKED");
     } else {
@@ -47,20 +48,20 @@ void ItmLevelProgress::ReInit_StatusStage(bool isUnLocked, bool isComplete, bool
             JumpIfPresent(*StageAnimator, "lvlProgresItm_UNLOCKED");
     }
     if (!isComplete) {
-        StageAnimator->SetBool("is_COMPLETED", false);
+        StageAnimator->SetBool(map_anim::kIsCompleted, false);
         return;
     }
     if (isAnimatingCompleteStage) {
         StartRoutine(CompleteLater());
         return;
     }
-    StageAnimator->SetBool("is_COMPLETED", true);
+    StageAnimator->SetBool(map_anim::kIsCompleted, true);
     JumpIfPresent(*StageAnimator, "lvlProgresItm_COMPLETED");
 }
 
 Routine ItmLevelProgress::CompleteLater() {
     co_await RealSeconds(0.25f);
-    StageAnimator->SetBool("is_COMPLETED", true);
+    StageAnimator->SetBool(map_anim::kIsCompleted, true);
 }
 
 void ItmLevelProgress::SetStarStatus(StarStatus starStatus, bool /*isAnimatingCompleteStage*/) {
@@ -71,15 +72,15 @@ void ItmLevelProgress::SetStarStatus(StarStatus starStatus, bool /*isAnimatingCo
     star.SetActive(starStatus != StarStatus::None);
     if (starStatus == StarStatus::None)
         return;
-    StarAnimator->SetBool("is_ON", starStatus == StarStatus::On);
+    StarAnimator->SetBool(map_anim::kIsOn, starStatus == StarStatus::On);
     // Played from its start or jumped to, the lit state begins at its first frame either way.
     if (starStatus == StarStatus::On)
         JumpIfPresent(*StarAnimator, "lvlProgresStar_ON");
 }
 
 void ItmLevelProgress::SetCompleteState() {
-    StageAnimator->SetBool("is_LOCKED", false);
-    StageAnimator->SetBool("is_COMPLETED", true);
+    StageAnimator->SetBool(map_anim::kIsLocked, false);
+    StageAnimator->SetBool(map_anim::kIsCompleted, true);
 }
 
 void UI_StagesStars_Progress::OnStart() {
@@ -111,7 +112,7 @@ void UI_StagesStars_Progress::SetCountStars(int countStars) {
         Animator& star = *StarsAnimators[i];
         star.RetainsState = true;
         JumpIfPresent(star, "lvlStar_OFF");
-        star.SetBool("is_ON", i < countStars);
+        star.SetBool(map_anim::kIsOn, i < countStars);
     }
 }
 
@@ -119,7 +120,7 @@ void UI_StagesStars_Progress::SetBigStarStatusByIndex(int index, bool active, bo
     Animator* star = BigStar(index);
     if (!star)
         return;
-    star->SetBool("is_ON", active);
+    star->SetBool(map_anim::kIsOn, active);
     JumpIfPresent(*star, animating || !active ? "lvlStar_OFF" : "lvlStar_ON");
 }
 
@@ -167,7 +168,7 @@ Routine UI_StagesStars_Progress::StarFlyDelayer(Vec3 startPos, Vec3 finishPos, i
     }
     StarFly->SetActive(false);
     if (Animator* star = BigStar(starIndex))
-        star->SetBool("is_ON", true);
+        star->SetBool(map_anim::kIsOn, true);
 }
 
 } // namespace gm

@@ -7,6 +7,7 @@
 #include "gameplay/config/game_constants.h"
 #include "gameplay/config/missions_config.h"
 #include "gameplay/config/rocket_parts_config.h"
+#include "gameplay/map/map_anim.h"
 #include "gameplay/map/map_controller.h"
 #include "gameplay/map/map_ui.h"
 #include "gameplay/map/panels/ui_stages_stars_progress.h"
@@ -123,7 +124,7 @@ void Map_Level_Item::SetBossIcoAnimatorState(bool state) {
 
 void Map_Level_Item::SetLevelNext_Animator() {
     if (LevelNext_Animator)
-        LevelNext_Animator->SetTrigger("is_COMPLETE");
+        LevelNext_Animator->SetTrigger(map_anim::kIsComplete);
 }
 
 void Map_Level_Item::Init_RocketPart() {
@@ -154,7 +155,7 @@ void Map_Level_Item::Init_RocketPart() {
 }
 
 void Map_Level_Item::PlayAnimFallRocketPart(AnimFallRocketPartType type) {
-    static constexpr const char* kFalls[] = {"is_01", "is_02", "is_03", "is_04"};
+    static constexpr std::string_view kFalls[] = {map_anim::kIs01, map_anim::kIs02, map_anim::kIs03, map_anim::kIs04};
     const int index = static_cast<int>(type);
     if (animatorRocket && index >= 0 && index < 4)
         animatorRocket->SetBool(kFalls[index], true);
@@ -169,14 +170,14 @@ void Map_Level_Block::OnEnable() {
     if (!animator)
         return;
     const bool unlocked = IsUnlock();
-    animator->SetBool("is_LOCKED", !unlocked);
+    animator->SetBool(map_anim::kIsLocked, !unlocked);
     if (unlocked && animator->HasState("UNLOCKED"))
         animator->Play("UNLOCKED", 1);
 }
 
 void Map_Level_Block::PlayAnimationUnlockBlockLevel() {
     if (animator)
-        animator->SetBool("is_LOCKED", false);
+        animator->SetBool(map_anim::kIsLocked, false);
 }
 
 void Map_Level_Block::PressButton() {

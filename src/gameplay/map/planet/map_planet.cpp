@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "gameplay/map/input/map_camera_rotator.h"
+#include "gameplay/map/map_anim.h"
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_levels.h"
 #include "gameplay/shop/gift_boxes/map_giftbox_on_level.h"
@@ -129,7 +130,7 @@ void Map_Planet::CheckUFOBlockLevelAway() {
 
 void Map_Planet::StartAnim_UFOBlockLevelAway(const UFOLevelBlock& block) {
     if (block.UFOBlockLevel_Animator)
-        block.UFOBlockLevel_Animator->SetBool("is_AWAY", true);
+        block.UFOBlockLevel_Animator->SetBool(map_anim::kIsAway, true);
 }
 
 void Map_Planet::SkipAnim_UFOBlockLevelAway(const UFOLevelBlock& block) {

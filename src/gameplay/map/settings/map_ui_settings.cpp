@@ -18,6 +18,7 @@
 #include "gameplay/game/widgets/back_key.h"
 #include "gameplay/game/widgets/item_button.h"
 #include "gameplay/map/briefing/map_ui_brieffing.h"
+#include "gameplay/map/map_anim.h"
 #include "gameplay/map/map_controller.h"
 #include "gameplay/map/map_ui.h"
 #include "gameplay/map/panels/map_ui_categories.h"
@@ -147,13 +148,13 @@ void Map_UI_Settings_PlayServices_Connect::OnDisable() {
 
 void Map_UI_Settings_PlayServices_Connect::Init() {
     _isConnect = true;
-    Services_Anim->SetBool("is_ON", true);
+    Services_Anim->SetBool(map_anim::kIsOn, true);
 }
 
 void Map_UI_Settings_PlayServices_Connect::Services_Press() {
     Log::Info("Press s");
     _isConnect = !_isConnect;
-    Services_Anim->SetBool("is_ON", _isConnect);
+    Services_Anim->SetBool(map_anim::kIsOn, _isConnect);
 }
 
 Map_UI_Settings_ResetGame::Map_UI_Settings_ResetGame() {
@@ -233,13 +234,13 @@ void Map_UI_Settings::OnDisable() {
 }
 
 bool Map_UI_Settings::IsShown() const {
-    return ShowAnimator->GetBool("is_ON");
+    return ShowAnimator->GetBool(map_anim::kIsOn);
 }
 
 void Map_UI_Settings::Show() {
     if (!Cloud)
         Cloud = FindComponent<Map_UI_Settings_SaveInCloud>(Include::Inactive);
-    ShowAnimator->SetBool("is_ON", true);
+    ShowAnimator->SetBool(map_anim::kIsOn, true);
     Game::currentState = State::Settings;
     RefreshTopPane();
     if (const Ref<Map_UI> map = Map_Controller::Part(&Map_Controller::UI)) {
@@ -263,7 +264,7 @@ Routine Map_UI_Settings::InitParts() {
 }
 
 void Map_UI_Settings::Hide() {
-    ShowAnimator->SetBool("is_ON", false);
+    ShowAnimator->SetBool(map_anim::kIsOn, false);
     Game::currentState = State::Map;
     RefreshTopPane();
     const int type = Progress::settings().TypeControll;

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/controls/button.h"
 #include "gameplay/game/game.h"
+#include "gameplay/map/map_anim.h"
 #include "gameplay/map/settings/abstract_setting.h"
 #include "gameplay/map/settings/switch_states.h"
 #include "gameplay/save/progress_settings.h"
@@ -13,7 +14,7 @@ namespace {
 using SwitchStates::kQualitySteps;
 
 void Rest(Animator& toggle, bool isOn) {
-    toggle.SetBool("is_ON", isOn);
+    toggle.SetBool(map_anim::kIsOn, isOn);
     toggle.Play(isOn ? SwitchStates::kGraphicsOn : SwitchStates::kGraphicsOff);
 }
 
@@ -54,7 +55,7 @@ void Map_UI_Settings_Quality::MarkQuality(int level) {
 void Map_UI_Settings_Quality::Shadow() {
     bool& isOn = Progress::settings().ShadowOn;
     isOn = !isOn;
-    Shadow_Anim->SetBool("is_ON", isOn);
+    Shadow_Anim->SetBool(map_anim::kIsOn, isOn);
     gm::Quality::Current().Level = isOn ? 1 : 0;
     ReInitSettingsElements();
 }
@@ -62,7 +63,7 @@ void Map_UI_Settings_Quality::Shadow() {
 void Map_UI_Settings_Quality::Outlines() {
     bool& isOn = Progress::settings().OutlineOn;
     isOn = !isOn;
-    Outlines_Anim->SetBool("is_ON", isOn);
+    Outlines_Anim->SetBool(map_anim::kIsOn, isOn);
     gm::Quality::Current().Outlines = isOn;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
 #include "gameplay/audio/bus_volumes.h"
+#include "gameplay/map/map_anim.h"
 #include "gameplay/map/settings/switch_states.h"
 #include "gameplay/save/progress_settings.h"
 
@@ -11,14 +12,14 @@ namespace gm {
 namespace {
 
 void Rest(Animator& toggle, bool isOn) {
-    toggle.SetBool("is_ON", isOn);
+    toggle.SetBool(map_anim::kIsOn, isOn);
     if (!isOn)
         toggle.Play(SwitchStates::kSoundOff);
 }
 
 bool Flip(bool& setting, Animator& toggle) {
     setting = !setting;
-    toggle.SetBool("is_ON", setting);
+    toggle.SetBool(map_anim::kIsOn, setting);
     return setting;
 }
 

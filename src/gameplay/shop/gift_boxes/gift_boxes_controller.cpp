@@ -14,19 +14,20 @@
 #include "gameplay/shop/gift_boxes/gift_box_timer_3d.h"
 #include "gameplay/shop/reward_presentation_scene.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
+#include "gameplay/shop/shop_anim.h"
 
 namespace gm {
 
 namespace {
 
-const AnimId kIsNext("is_NEXT");
+const AnimId kIsNext(shop_anim::kIsNext);
 const AnimId kStandDefault("vexol_garage_boxStand_state_1");
 const AnimId kInline("giftBox_INLINE");
-const AnimId kAwaits("is_AWAITS");
-const AnimId kOpen("is_OPEN");
-const AnimId kBoxes("is_BOXES");
-const AnimId kUnboxing("is_UNBOXING");
-const AnimId kDone("is_DONE");
+const AnimId kAwaits(shop_anim::kIsAwaits);
+const AnimId kOpen(shop_anim::kIsOpen);
+const AnimId kBoxes(shop_anim::kIsBoxes);
+const AnimId kUnboxing(shop_anim::kIsUnboxing);
+const AnimId kDone(shop_anim::kIsDone);
 
 constexpr float kNextPause = 0.5f; // s, for the row to slide on
 

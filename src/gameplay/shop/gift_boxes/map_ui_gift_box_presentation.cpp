@@ -8,6 +8,7 @@
 #include "gameplay/garage/panels/garage_ui_markers_controller.h"
 #include "gameplay/map/map_controller.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
+#include "gameplay/shop/shop_anim.h"
 
 namespace gm {
 
@@ -39,7 +40,7 @@ Routine Map_UI_GiftBox_Presentation::ShowFor() {
     while (RewardUnboxingController::IsPresenting());
     if (GiftBox_Presentation) {
         // Won in the garage, the box is already where it is opened: the pop-up says so rather than send the player.
-        GiftBox_Presentation->SetBool("is_GARAGE", Game::currentGameScene == Game::Scenes::Garage);
+        GiftBox_Presentation->SetBool(shop_anim::kIsGarage, Game::currentGameScene == Game::Scenes::Garage);
         GiftBox_Presentation->SetBool(isOn, true);
     }
     co_await Seconds(kMarkersDelay);

@@ -1,12 +1,13 @@
 #include "gameplay/shop/premium_shop/bot_navigation.h"
 
 #include "engine/animation/animator.h"
+#include "gameplay/shop/shop_anim.h"
 
 namespace gm {
 
 namespace {
 
-const AnimId kIsOn("is_ON");
+const AnimId kIsOn(shop_anim::kIsOn);
 
 } // namespace
 

@@ -4,12 +4,13 @@
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "gameplay/save/progress_game.h"
+#include "gameplay/shop/shop_anim.h"
 
 namespace gm {
 
 namespace {
 
-const AnimId kPurchased("is_PURCHASED");
+const AnimId kPurchased(shop_anim::kIsPurchased);
 
 void ShowPurchased(const Ref<Animator>& animator, bool buyed) {
     if (animator)

@@ -14,6 +14,7 @@
 #include "gameplay/save/progress_weekly_mission.h"
 #include "gameplay/services/ads_wrapper.h"
 #include "gameplay/services/analytics_manager.h"
+#include "gameplay/shop/shop_anim.h"
 
 namespace gm {
 
@@ -40,9 +41,9 @@ void SetShown(const Ref<Button>& button, bool shown) {
         button->node().SetActive(shown);
 }
 
-void SetBool(const Ref<Animator>& animator, const char* parameter, bool value) {
+void SetBool(const Ref<Animator>& animator, AnimId parameter, bool value) {
     if (animator)
-        animator->SetBool(AnimId(parameter), value);
+        animator->SetBool(parameter, value);
 }
 
 } // namespace
@@ -89,7 +90,7 @@ void Map_UI_WeeklyMission_Mission::ReInit(bool mastReinit) {
     if (mastReinit || (!mission->Reload && mission->NeedReInit)) {
         // Only a mission that ends its reload in view swaps; one that ended while the window was shut is simply new.
         if (mastReinit)
-            SetBool(StateAnimator, "is_SWAP", true);
+            SetBool(StateAnimator, shop_anim::kIsSwap, true);
         mission->NeedReInit = false;
         WeeklyMissions_Manager::Instance().ReplaceMissions(mission->Complexity, indexMission, false);
         mission = SavedMission(indexMission);
@@ -104,9 +105,9 @@ void Map_UI_WeeklyMission_Mission::ReInit(bool mastReinit) {
     if (ProgressBar)
         ProgressBar->SetFillAmount(mission->Target > 0 ? float(count) / float(mission->Target) : 0);
 
-    SetBool(StateAnimator, "is_COMPLETE", mission->Compleate || mission->Reload);
-    SetBool(StateAnimator, "is_TAKEN", !mission->Reload && mission->RewardTaken);
-    SetBool(StateAnimator, "is_RELOAD", mission->Reload);
+    SetBool(StateAnimator, shop_anim::kIsComplete, mission->Compleate || mission->Reload);
+    SetBool(StateAnimator, shop_anim::kIsTaken, !mission->Reload && mission->RewardTaken);
+    SetBool(StateAnimator, shop_anim::kIsReload, mission->Reload);
     ShowButtons(mission->Compleate, mission->RewardTaken, mission->Reload);
     StopRoutine(_reloadCor);
     SetText(TimerToReload_Text, "");
@@ -173,10 +174,10 @@ void Map_UI_WeeklyMission_Mission::TakeReward_Press() {
 Routine Map_UI_WeeklyMission_Mission::TakeAnimation() {
     StopRoutine(_reloadCor);
     SetText(TimerToReload_Text, "");
-    SetBool(StateAnimator, "is_TAKEN", true);
+    SetBool(StateAnimator, shop_anim::kIsTaken, true);
     co_await Seconds(kTakeFlash);
-    SetBool(StateAnimator, "is_TAKEN", false);
-    SetBool(StateAnimator, "is_RELOAD", true);
+    SetBool(StateAnimator, shop_anim::kIsTaken, false);
+    SetBool(StateAnimator, shop_anim::kIsReload, true);
     StartReloadCountdown();
 }
 

@@ -9,6 +9,7 @@
 #include "gameplay/game/game.h"
 #include "gameplay/save/progress_weekly_mission.h"
 #include "gameplay/shop/map_ui_weekly_mission.h"
+#include "gameplay/shop/shop_anim.h"
 #include "gameplay/shop/weekly_missions/weekly_reward_line.h"
 
 namespace gm {
@@ -46,8 +47,8 @@ void Map_UI_WeeklyMission_Reward::ReInit(bool isActive, const WeeklyMissionsConf
     if (btnTakeReward)
         btnTakeReward->SetInteractable(isActive && !taken);
     if (StateAnimator) {
-        StateAnimator->SetBool(AnimId("is_ACTIVE"), isActive);
-        StateAnimator->SetBool(AnimId("is_TAKEN"), taken);
+        StateAnimator->SetBool(AnimId(shop_anim::kIsActive), isActive);
+        StateAnimator->SetBool(AnimId(shop_anim::kIsTaken), taken);
         // Only the step just taken plays its change; the others are shown as they stand.
         if (taken && isActive && _index != animIndex && StateAnimator->HasState(AnimId("weeklyMission_reward_TAKEN")))
             StateAnimator->Play(AnimId("weeklyMission_reward_TAKEN"), 1);

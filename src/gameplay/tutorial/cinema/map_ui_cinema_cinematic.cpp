@@ -6,6 +6,7 @@
 #include "engine/ui/picture.h"
 #include "gameplay/save/progress_cinema.h"
 #include "gameplay/tutorial/map_ui_cinema.h"
+#include "gameplay/tutorial/tutorial_anim.h"
 
 namespace gm {
 
@@ -38,8 +39,8 @@ void Map_UI_Cinema_Cinematic::ReInit() {
     if (number)
         number->SetText(std::to_string(_index + 1));
     const bool unlocked = IsUnlocked();
-    stateAnimator->SetBool("is_UNLOCKED", unlocked);
-    stateAnimator->SetBool("is_UNLOCKING", unlocked);
+    stateAnimator->SetBool(tutorial_anim::kIsUnlocked, unlocked);
+    stateAnimator->SetBool(tutorial_anim::kIsUnlocking, unlocked);
 }
 
 void Map_UI_Cinema_Cinematic::Watch_Press() {

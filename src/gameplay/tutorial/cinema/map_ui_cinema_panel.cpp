@@ -9,6 +9,7 @@
 #include "gameplay/game/game.h"
 #include "gameplay/save/progress_cinema.h"
 #include "gameplay/save/progress_game.h"
+#include "gameplay/tutorial/tutorial_anim.h"
 
 namespace gm {
 
@@ -51,15 +52,15 @@ void Map_UI_Cinema_Panel::ReInit() {
         TimeToUnloked->SetText(""); // only a panel that waits counts down
     if (_index > taken)
         return; // still locked
-    StateAnimator->SetBool("is_LOCKED", false);
+    StateAnimator->SetBool(tutorial_anim::kIsLocked, false);
     if (_index < taken) {
-        StateAnimator->SetBool("is_ACTIVE", true);
-        StateAnimator->SetBool("is_COLLECTED", true);
-        StateAnimator->SetBool("is_COLLECTED_FULL", _index < taken - 1);
+        StateAnimator->SetBool(tutorial_anim::kIsActive, true);
+        StateAnimator->SetBool(tutorial_anim::kIsCollected, true);
+        StateAnimator->SetBool(tutorial_anim::kIsCollectedFull, _index < taken - 1);
         return;
     }
     if (line.IsPaneTimeEnd()) {
-        StateAnimator->SetBool("is_ACTIVE", true);
+        StateAnimator->SetBool(tutorial_anim::kIsActive, true);
         return;
     }
     const int minutes = CinemaConfig::instance().Panels.at(_index).MinutesToUnlock;

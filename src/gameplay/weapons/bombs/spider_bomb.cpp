@@ -14,11 +14,11 @@
 #include "gameplay/level/enemy_generator.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/level/objects/destruct_object.h"
+#include "gameplay/weapons/weapons_anim.h"
 
 namespace gm {
 namespace {
 
-constexpr AnimId kIsMove = "is_MOVE";
 constexpr AnimId kIsBored = "si_BORED";
 constexpr float kPressDown = 9.8f; // units a second, which keeps its feet on the ground
 
@@ -111,7 +111,7 @@ void Spider_Bomb::OnCollisionEnter(const Collision& hit) {
 void Spider_Bomb::SetAnimation(bool isMoving, bool isBored) {
     if (!SpiderAnimator)
         return;
-    SpiderAnimator->SetBool(kIsMove, isMoving);
+    SpiderAnimator->SetBool(weapons_anim::kIsMove, isMoving);
     if (isBored)
         SpiderAnimator->SetBool(kIsBored, true);
 }

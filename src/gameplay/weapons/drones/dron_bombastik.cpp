@@ -8,13 +8,12 @@
 #include "gameplay/game/layers.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/weapons/bombs/bomb.h"
+#include "gameplay/weapons/weapons_anim.h"
 
 namespace gm {
 
 namespace {
 
-constexpr std::string_view kIsAttack = "is_Attack";
-constexpr std::string_view kIsReload = "is_Reload";
 constexpr float kGoHomeDistance = 100; // what the way home is reported as
 constexpr int kTestRoomSettleFrames = 3;
 
@@ -113,7 +112,7 @@ void Dron_Bombastik::ActiveAndDropBomb() {
     if (!bomb)
         return;
     if (animatorWeapon)
-        animatorWeapon->SetTrigger(kIsAttack);
+        animatorWeapon->SetTrigger(weapons_anim::kIsRackAttack);
     bomb->node().SetLayer(_prevLayer);
     bomb->node().SetParent(nullptr);
     bomb->SetEnabled(true);
@@ -122,7 +121,7 @@ void Dron_Bombastik::ActiveAndDropBomb() {
     bomb->EnableCheckCollision();
     GameFuncs::Instance().DoActionAfterTime(_timeToGenerateBomb, Bind(this, [this] {
                                                 if (animatorWeapon)
-                                                    animatorWeapon->SetTrigger(kIsReload);
+                                                    animatorWeapon->SetTrigger(weapons_anim::kIsRackReload);
                                             }));
 }
 

@@ -9,13 +9,12 @@
 #include "gameplay/level/level_controller.h"
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_equipment.h"
+#include "gameplay/weapons/weapons_anim.h"
 
 namespace gm {
 
 namespace {
 
-constexpr std::string_view kIsScatter = "is_SCATTER";
-constexpr std::string_view kIsTransform = "is_TRANSFORM";
 constexpr float kSecondsBeforeScatter = 0.35f;
 constexpr float kSecondsOfScatter = 0.4f;
 constexpr float kSecondsAfterCopy = 0.4f;
@@ -94,11 +93,11 @@ Routine Dron_Polymorph::Transform(int droneID, Action<> onFinished) {
     }
     co_await Seconds(kSecondsBeforeScatter);
     if (ShapeAnimator)
-        ShapeAnimator->SetBool(kIsScatter, true);
+        ShapeAnimator->SetBool(weapons_anim::kIsScatter, true);
     co_await Seconds(kSecondsOfScatter);
 
     if (ShapeAnimator)
-        ShapeAnimator->SetBool(kIsTransform, true);
+        ShapeAnimator->SetBool(weapons_anim::kIsTransform, true);
     if (OwnCollider)
         OwnCollider->SetEnabled(false);
     const std::optional<Upgrade> upgrade = StrengthenedUpgrade(droneID);

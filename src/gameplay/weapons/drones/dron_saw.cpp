@@ -8,12 +8,11 @@
 #include "gameplay/game/layers.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/level/objects/move_rightleft_obj.h"
+#include "gameplay/weapons/weapons_anim.h"
 
 namespace gm {
 
 namespace {
-
-constexpr std::string_view kIsAttack = "is_ATTACK";
 
 bool IsAlive(const TargetData& target) {
     if (target.car)
@@ -36,7 +35,7 @@ void Dron_Saw::Init(const Upgrade& upgrade) {
 
 void Dron_Saw::SetAnimState(bool state) {
     if (JawAnimator)
-        JawAnimator->SetBool(kIsAttack, state);
+        JawAnimator->SetBool(weapons_anim::kIsAttack, state);
 }
 
 void Dron_Saw::ShowCutting(bool cutting) {

@@ -4,12 +4,11 @@
 #include "engine/sound/sound.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/weapons/guns/bullet.h"
+#include "gameplay/weapons/weapons_anim.h"
 
 namespace gm {
 namespace {
 
-constexpr AnimId kIsAttack = "is_ATTACK";
-constexpr AnimId kIsReload = "is_RELOAD";
 constexpr float kSecondsBeforeFirstCheck = 0.25f;
 
 } // namespace
@@ -53,7 +52,7 @@ Routine Gun_Controller::ShootDelayer() {
 
 Routine Gun_Controller::Volley() {
     if (OnceAnimShoot)
-        Trigger(kIsAttack.Hash);
+        Trigger(weapons_anim::kIsAttack);
     if (freezTimeBeforeShoot > 0)
         co_await Seconds(freezTimeBeforeShoot);
     if (LineBullets == 0) {
@@ -75,12 +74,12 @@ Routine Gun_Controller::AnimationReloadDelayer() {
         co_await Seconds(rest);
     if (!soundReload.empty())
         Sound::PlayOneShot(soundReload, GNRpoint->Position());
-    Trigger(kIsReload.Hash);
+    Trigger(weapons_anim::kIsReload);
 }
 
 void Gun_Controller::Shoot() {
     if (!OnceAnimShoot)
-        Trigger(kIsAttack.Hash);
+        Trigger(weapons_anim::kIsAttack);
     if (!referenceSound.empty())
         Sound::PlayOneShot(referenceSound, GNRpoint->Position());
     // The fan: 0, +R, -R, +2R, -2R...
@@ -106,7 +105,7 @@ void Gun_Controller::Launch(float yaw) {
         bullet->BulletFromCar = BulletFromCar;
 }
 
-void Gun_Controller::Trigger(int parameter) {
+void Gun_Controller::Trigger(AnimId parameter) {
     if (ShootAnimator)
         ShootAnimator->SetTrigger(parameter);
 }

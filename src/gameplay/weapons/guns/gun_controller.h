@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/anim_id.h"
 #include "engine/scene/node.h"
 #include "gameplay/game/pool.h"
 
@@ -45,7 +46,7 @@ private:
     Routine Volley();
     Routine AnimationReloadDelayer();
     bool HasTargetInRange() const { return _target && _distToTarget <= ShootingRadius; }
-    void Trigger(int parameter);
+    void Trigger(AnimId parameter);
     void Launch(float yaw);
 
     Ref<Node> _target;

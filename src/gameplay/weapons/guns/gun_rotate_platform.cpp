@@ -14,11 +14,11 @@
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_equipment.h"
 #include "gameplay/weapons/guns/gun_controller.h"
+#include "gameplay/weapons/weapons_anim.h"
 
 namespace gm {
 namespace {
 
-constexpr AnimId kIsBasket = "is_BASKET";
 constexpr float kSecondsToArmGuns = 3;
 constexpr float kSecondsOfRebuild = 1; // before and after it, while the turret sinks and rises
 constexpr float kNoDistance = 99999;
@@ -253,7 +253,7 @@ void Gun_RotatePlatform::ClearGunInConnector(Node& connector) {
 void Gun_RotatePlatform::Show() {
     SetShown(true);
     if (ShowAnimator)
-        ShowAnimator->SetBool(kIsBasket, false);
+        ShowAnimator->SetBool(weapons_anim::kIsBasket, false);
 }
 
 void Gun_RotatePlatform::ShowBasket() {
@@ -266,14 +266,14 @@ void Gun_RotatePlatform::ShowBasket() {
     }
     (RotatePlatform ? *RotatePlatform : node()).SetLocalRotation(Quat::Identity);
     SetShown(false);
-    ShowAnimator->SetBool(kIsBasket, true);
+    ShowAnimator->SetBool(weapons_anim::kIsBasket, true);
 }
 
 void Gun_RotatePlatform::HideBasket() {
     if (!ShowAnimator)
         return;
     _isBasket = false;
-    ShowAnimator->SetBool(kIsBasket, false);
+    ShowAnimator->SetBool(weapons_anim::kIsBasket, false);
     ActivateGuns(true);
     SetShown(IsGunEquiped());
 }

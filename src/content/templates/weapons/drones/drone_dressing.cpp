@@ -9,6 +9,7 @@
 #include "gameplay/game/layers.h"
 #include "gameplay/weapons/drones/dron.h"
 #include "gameplay/weapons/guns/gun_controller.h"
+#include "gameplay/weapons/weapons_anim.h"
 
 namespace gm::drones {
 namespace {
@@ -73,7 +74,7 @@ Gun_Controller& AddDroneGun(Node& muzzle, Node& recoiling, sounds::Path shot, ef
     kick.AddState("shoot")
         .Stretch(recoiling, {{0, Vec3::One}, {0.04f, {1.12f, 1.12f, 0.8f}, Ease::Out}, {0.16f, Vec3::One}})
         .OnEnter(Bind(&burst, [&burst] { burst.Play(); }));
-    kick.AddTransition(kAnyState, "shoot").OnTrigger("is_ATTACK");
+    kick.AddTransition(kAnyState, "shoot").OnTrigger(weapons_anim::kIsAttack);
     kick.AddTransition("shoot", "ready").AtEnd();
     gun.ShootAnimator = kick;
     return gun;

@@ -10,6 +10,7 @@
 #include "gameplay/weapons/drones/dron_bombastik.h"
 #include "gameplay/weapons/drones/dron_polymorph.h"
 #include "gameplay/weapons/drones/dron_saw.h"
+#include "gameplay/weapons/weapons_anim.h"
 
 namespace gm {
 namespace {
@@ -46,9 +47,9 @@ void AddBombRack(Dron_Bombastik& bomber, Node& art) {
         .Stretch(rack, {{0, Vec3::One}, {0.3f, {1.2f, 0.8f, 1.2f}, Ease::Out}, {0.6f, Vec3::One, Ease::Overshoot}})
         .At(0.6f, Bind(&bomber, &Dron_Bombastik::CreateAndDeactiveBomb));
     motion.AddTransition("load", "armed").AtEnd();
-    motion.AddTransition("armed", "drop").OnTrigger("is_Attack");
+    motion.AddTransition("armed", "drop").OnTrigger(weapons_anim::kIsRackAttack);
     motion.AddTransition("drop", "empty").AtEnd();
-    motion.AddTransition("empty", "reload").OnTrigger("is_Reload");
+    motion.AddTransition("empty", "reload").OnTrigger(weapons_anim::kIsRackReload);
     motion.AddTransition("reload", "armed").AtEnd();
     bomber.animatorWeapon = motion;
 }
@@ -81,8 +82,8 @@ void DressSaw(Dron_Saw& saw, Node& art, sounds::Path sound) {
         attack.OnExit(Bind(&sparks, [&sparks] { sparks.Stop(); }));
     }
     attack.Stretch(art, {{0, Vec3::One}, {0.05f, {1.06f, 0.94f, 1.06f}}, {0.1f, Vec3::One}});
-    cutting.AddTransition("idle", "attack").When("is_ATTACK");
-    cutting.AddTransition("attack", "idle").When("is_ATTACK", false);
+    cutting.AddTransition("idle", "attack").When(weapons_anim::kIsAttack);
+    cutting.AddTransition("attack", "idle").When(weapons_anim::kIsAttack, false);
     saw.JawAnimator = cutting;
 }
 
@@ -127,8 +128,8 @@ void BuildPolymorph(Node& root) {
     transform.Scale(PartOf(art, "core"), {{0, 1}, {0.15f, 1.4f, Ease::Out}, {0.4f, 0.1f, Ease::In}});
     transform.OnEnter(Bind(&burst, [&burst] { burst.Play(); }));
     transform.Show(sounds::AddSoundObject(root, sounds::kDronePolymorph));
-    shape.AddTransition("idle", "scatter").When("is_SCATTER");
-    shape.AddTransition("scatter", "transform").When("is_TRANSFORM");
+    shape.AddTransition("idle", "scatter").When(weapons_anim::kIsScatter);
+    shape.AddTransition("scatter", "transform").When(weapons_anim::kIsTransform);
     polymorph.ShapeAnimator = shape;
 }
 

@@ -13,6 +13,7 @@
 #include "gameplay/level/objects/object_on_collision.h"
 #include "gameplay/weapons/traps/force_traps.h"
 #include "gameplay/weapons/traps/geysers.h"
+#include "gameplay/weapons/weapons_anim.h"
 
 namespace gm {
 namespace {
@@ -119,9 +120,9 @@ void AddGathering(Node& root, Geyser& geyser, models::ModelFunction swell) {
     motion.AddState("calm").Scale(dome, {{0, 0.01f}});
     motion.AddState("gather").Loop().Stretch(
         dome, {{0, {0.5f, 0.2f, 0.5f}}, {0.3f, {0.9f, 0.7f, 0.9f}, Ease::Out}, {0.6f, {0.5f, 0.2f, 0.5f}}});
-    motion.AddTransition("calm", "gather").When("is_ON");
-    motion.AddTransition("gather", "calm").When("is_ON", false);
-    geyser.Switched.Add(&motion, [&motion](bool erupting) { motion.SetBool("is_ON", !erupting); });
+    motion.AddTransition("calm", "gather").When(weapons_anim::kIsOn);
+    motion.AddTransition("gather", "calm").When(weapons_anim::kIsOn, false);
+    geyser.Switched.Add(&motion, [&motion](bool erupting) { motion.SetBool(weapons_anim::kIsOn, !erupting); });
 }
 
 template <class GeyserKind>

@@ -11,6 +11,7 @@
 #include "gameplay/weapons/on_collision_damage.h"
 #include "gameplay/weapons/traps/trap.h"
 #include "gameplay/weapons/traps/trap_trigger.h"
+#include "gameplay/weapons/weapons_anim.h"
 
 namespace gm::traps {
 namespace {
@@ -18,7 +19,6 @@ namespace {
 using namespace palette;
 using models::At;
 
-constexpr std::string_view kIsOn = "is_ON";
 constexpr float kBlinkSeconds = 0.24f;
 constexpr float kLampScale = 2.4f; // to read from the level's camera
 
@@ -83,17 +83,17 @@ Node& AddWarningLamp(Node& parent, Vec3 at) {
         .Tint(
             *glass, "flash", [glass](Color flash) { glass->Flash = flash; },
             {{0, kLit}, {kBlinkSeconds / 2, kUnlit}, {kBlinkSeconds, kLit}}, kUnlit);
-    blink.AddTransition("off", "flashing").When(kIsOn);
-    blink.AddTransition("flashing", "off").When(kIsOn, false);
+    blink.AddTransition("off", "flashing").When(weapons_anim::kIsOn);
+    blink.AddTransition("flashing", "off").When(weapons_anim::kIsOn, false);
     return lamp;
 }
 
 void Warn(Node& lamp, float seconds) {
     const Ref<Animator> blink = lamp.Get<Animator>();
-    blink->SetBool(kIsOn, true);
+    blink->SetBool(weapons_anim::kIsOn, true);
     GameFuncs::Instance().DoActionAfterTime(seconds, [blink] {
         if (blink)
-            blink->SetBool(kIsOn, false);
+            blink->SetBool(weapons_anim::kIsOn, false);
     });
 }
 
