@@ -25,8 +25,9 @@ constexpr float kSecondsUntilRubyIsCollectable = 0.45f;
 void Level_Controller::EnemyDead(Car& car) {
     CarDead(car);
     DoubleKill->EnemyDeath();
-    // The enemies that the end of play clears away die too, but the results count the aliens killed in play.
-    if (!_hasEnded)
+    // The enemies that the end of play clears away die too, but the results count the aliens killed in play. The
+    // sweep takes each car out of play before it dies; the kill that wins the stage ends play first and still counts.
+    if (car.IsActive)
         ++_enemyDeathCount;
     const bool isFarOff = Distance(Player->node().Position(), car.node().Position()) >= DistanceToHidenKill;
     if (isFarOff && !_hasEnded && !DoubleKill->IsPlayingShauts())

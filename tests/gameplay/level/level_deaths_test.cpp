@@ -92,5 +92,19 @@ TEST_F(LevelDeaths, TheEndOfPlayClearsEnemiesWithoutCountingThem) {
     EXPECT_EQ(level().GetEnemyDeathCount(), 1);
 }
 
+// The kill that meets the stage's mission ends play in the same step; the results still count it.
+TEST_F(LevelDeaths, TheKillThatWinsTheStageIsCountedOnTheResults) {
+    FlatLevel::SetMissions({{.MissionType = Kind::EmemyKilled, .TargetCount = 2}}, true);
+    StartLevel();
+    Car_Enemy& first = AddEnemy({0, 0, 30});
+    Car_Enemy& last = AddEnemy({12, 0, 30});
+    Kill(first);
+    RunFrames();
+    Kill(last);
+    ASSERT_TRUE(level().HasEnded()) << "the second kill wins the stage";
+    RunSeconds(0.5f);
+    EXPECT_EQ(level().GetEnemyDeathCount(), 2);
+}
+
 } // namespace
 } // namespace gm

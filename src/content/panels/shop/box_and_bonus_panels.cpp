@@ -112,7 +112,7 @@ void BuildDailyBonus(Node& root) {
     Element(dialog.Body.node().AddChild("gap")).Size(10, 16);
     Text(dialog.Body, "COME BACK EVERY DAY FOR A NEW BONUS", text::Dark(22)).Width(900);
     const Element left = Row(dialog.Body, 8);
-    Text(left, "NEXT BONUS IN", text::Dark(22)).Width(220);
+    Text(left, "NEXT BONUS IN", text::Dark(22));
     panel.txtTimeLeft = Value(left, "", text::Dark(24));
     panel.TimeLeftGO = left;
     BuildBigDailyBonus(dialog.Body, panel);
