@@ -30,7 +30,15 @@ Routine LevelFinishAfterMission::ConnectControlPanel() {
         co_await NextFrame();
     if (!finishHeliportControlPanel)
         co_return;
-    if (Level_Controller::Instance()->StageInfo().GetMission(0).MissionType == Missions_Level::Type::FindKey)
+    const Level_Controller& level = *Level_Controller::Instance();
+    // A level scene opened without its level's flow has no stage to say whether the key opens the pad: the panel is
+    // left as it stands rather than read from nothing.
+    if (!level.LevelInfo) {
+        Log::Error("Current stage not loaded");
+        co_return;
+    }
+    const std::vector<LevelsConfig::Mission>& missions = level.StageInfo().Missions;
+    if (!missions.empty() && missions.front().MissionType == Missions_Level::Type::FindKey)
         finishHeliportControlPanel->Init(Bind(this, &LevelFinishAfterMission::Activate));
     else
         finishHeliportControlPanel->node().Destroy();

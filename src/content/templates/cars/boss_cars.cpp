@@ -27,7 +27,7 @@ struct Rematch {
     float HitPoints, Damage; // factors
 };
 
-constexpr Rematch kRematches[] = {{2, 15, 3.6f, 1.6f}, {2, 20, 0.75f, 1.2f}};
+constexpr Rematch kRematches[] = {{2, 15, 3.8f, 1.6f}, {2, 20, 0.66f, 1.2f}};
 
 Rematch CurrentStrength() {
     const Progress::Levels& saved = Progress::levels();

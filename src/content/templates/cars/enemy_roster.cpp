@@ -26,9 +26,9 @@ constexpr EnemyStats kRoster[] = {
     {"clamper",     enemy_03_02,         200,  24,  8.0f,  72,  24,    20,   8.0f,  0,  2,  kClamper,     kAlien},
     {"crusher",     enemy_03_03,         360,  34,  7.0f,  55,  40,    16,   8.0f,  0,  3,  kCrusher,     kBlue},
 
-    {"rampager",    Car_Enemy_Boss_01,  3400,   7,  7.0f,  66,  30,    18,   6.0f,  0,  0,  kRampager,    kAlienPink},
-    {"broodmother", Car_Enemy_Boss_02,  5400,  10,  7.0f,  70,  45,    16,   6.0f,  0,  0,  kBroodmother, kAlien},
-    {"overlord",    Car_Enemy_Boss_03, 18000,   9,  9.0f,  72,  50,    20,   6.0f,  0,  0,  kOverlord,    kBlue},
+    {"rampager",    Car_Enemy_Boss_01,  3700,   7,  7.0f,  66,  30,    18,   6.0f,  0,  0,  kRampager,    kAlienPink},
+    {"broodmother", Car_Enemy_Boss_02,  5800,  10,  7.0f,  70,  45,    16,   6.0f,  0,  0,  kBroodmother, kAlien},
+    {"overlord",    Car_Enemy_Boss_03, 20500,   9,  9.0f,  72,  50,    20,   6.0f,  0,  0,  kOverlord,    kBlue},
     {"grub",        enemy_01_01_minion,    8,   0, 10.0f, 120,   3,    26,   3.0f,  0,  1,  kGrub,        kAcid},
 };
 // clang-format on

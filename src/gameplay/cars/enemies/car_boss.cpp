@@ -24,7 +24,8 @@ Routine Car_Boss::GenerateEnemies() {
     while (true) {
         co_await Until([this] { return !IsDeath && Level_Controller::IsGamePlay; });
         co_await Seconds(timeToGenerateEnemy);
-        for (int left = Random().Range(minEnemyPerSpawn, maxEnemyPerSpawn + 1); left > 0; --left) {
+        // A group under way when she dies stops there: her last brood is all that follows her death.
+        for (int left = Random().Range(minEnemyPerSpawn, maxEnemyPerSpawn + 1); left > 0 && !IsDeath; --left) {
             SpawnEnemy();
             co_await Seconds(timeToGenerateEnemyPerSpawn);
         }
