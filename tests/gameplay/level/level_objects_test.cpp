@@ -126,18 +126,6 @@ TEST_F(LevelObjects, AKillZoneOffersTheReviveAndBringsTheCarBackBesideIt) {
     EXPECT_FALSE(player().IsDeath);
 }
 
-// The pool takes an ordinary alien at once, but a boss that wanders into it lives on: its fight is the player's.
-TEST_F(LevelObjects, AKillZoneTakesAnAlienButNotABoss) {
-    StartWith([](Node& field) { lab::PlaceObject(field, "kill_zone", kPool); });
-    Car_Enemy& alien = AddEnemy({kSpot.x, 0, kSpot.y});
-    Car_Enemy& boss = AddEnemy({-kSpot.x, 0, kSpot.y}, Pool::Enemy::Car_Enemy_Boss_02);
-    for (Car_Enemy* car : {&alien, &boss})
-        car->node().SetPosition(Vec3{kPool.x, kCarRideHeight, kPool.y});
-    RunSeconds(1);
-    EXPECT_TRUE(alien.IsDeath);
-    EXPECT_FALSE(boss.IsDeath);
-}
-
 TEST_F(LevelObjects, ABoosterComesBackOnItsPadAndCanBeTakenAgain) {
     StartWith([](Node& field) { lab::PlaceObject(field, "collectible", kSpot, R"({"type": "Turbo", "respawn": 2})"); });
     const Ref<CollectibleObject> booster = FindComponent<CollectibleObject>();

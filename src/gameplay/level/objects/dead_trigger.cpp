@@ -26,9 +26,8 @@ void DeadTrigger::Dead(Collider& other) {
     const Ref<Car> car = level::CarOf(other.node());
     if (const Ref<Car_Player> player = car.As<Car_Player>(); player && player->ReviveCan)
         player->TryRevive(Bind(this, &DeadTrigger::OnRevive));
-    else if (car && car->CurrentActorType != ActorType::Boss)
-        car->DeathFunctional(); // a boss wanders where it likes: were the pool to take it, the fight would be won
-                                // unfought
+    else if (car)
+        car->DeathFunctional();
 }
 
 void DeadTrigger::OnRevive() {
