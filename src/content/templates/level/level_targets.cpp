@@ -313,26 +313,32 @@ void BuildKillZone(Node& root, const levels::Placement& placement) {
 
 constexpr float kYardSide = 10;
 constexpr float kYardGap = 4;
+// A car's turning circle is about as wide as the yard: one that drives in leaves by the far side, not by turning round.
+constexpr float kYardWayOut = 6;
+
+void AddFence(Node& root, Vec3 at, float yaw, float length) {
+    Node& side = root.AddChild("fence", at);
+    side.SetLocalEuler({0, yaw, 0});
+    models::Add(side, "art", models::Model::Named(fmt::format("level/fence/{}", length), [length](models::Builder& m) {
+                    models::Fence(m, length);
+                }));
+    side.SetLayer(Layers::kWall);
+    side.Add<BoxCollider>(Vec3{length, 1.2f, 0.3f}, Vec3::Up * 0.6f);
+}
+
+// A side across the yard at z, open in its middle for the given width.
+void AddFenceAround(Node& root, float z, float gap) {
+    for (const float x : {-1.f, 1.f})
+        AddFence(root, Vec3{x * (kYardSide + gap) / 4, 0, z}, 0, (kYardSide - gap) / 2);
+}
 
 void BuildSecretPlace(Node& root, const levels::Placement& placement) {
     auto& secret = root.Add<SecretPlace_Controller>();
-    for (const float yaw : {0.f, 90.f, 270.f}) {
-        Node& side = root.AddChild("fence", Quat::Euler(0, yaw, 0) * Vec3::Forward * (kYardSide / 2));
-        side.SetLocalEuler({0, yaw, 0});
-        models::Add(side, "art",
-                    models::Model::Named("level/fence/long", [](models::Builder& m) { models::Fence(m, kYardSide); }));
-        side.SetLayer(Layers::kWall);
-        side.Add<BoxCollider>(Vec3{kYardSide, 1.2f, 0.3f}, Vec3::Up * 0.6f);
-    }
+    for (const float yaw : {90.f, 270.f})
+        AddFence(root, Quat::Euler(0, yaw, 0) * Vec3::Forward * (kYardSide / 2), yaw, kYardSide);
+    AddFenceAround(root, kYardSide / 2, kYardWayOut);
     // The near side: fence either side of a hedge that cars push through until the yard is found.
-    for (const float x : {-1.f, 1.f}) {
-        Node& side = root.AddChild("fence", Vec3{x * (kYardSide + kYardGap) / 4, 0, -kYardSide / 2});
-        models::Add(side, "art", models::Model::Named("level/fence/short", [](models::Builder& m) {
-                        models::Fence(m, (kYardSide - kYardGap) / 2);
-                    }));
-        side.SetLayer(Layers::kWall);
-        side.Add<BoxCollider>(Vec3{(kYardSide - kYardGap) / 2, 1.2f, 0.3f}, Vec3::Up * 0.6f);
-    }
+    AddFenceAround(root, -kYardSide / 2, kYardGap);
     Node& lock = root.AddChild("lock", Vec3::Back * (kYardSide / 2));
     models::Add(lock, "art",
                 models::Model::Named("level/hedge", [](models::Builder& m) { models::Hedge(m, kYardGap); }));
