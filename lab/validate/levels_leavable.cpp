@@ -24,7 +24,7 @@ namespace {
 constexpr float kNoWallWithin = 5;   // units: with nothing that stops a car this near, the spot is open
 constexpr float kPress = 1;          // seconds of driving on before steering
 constexpr float kTurnFreeWithin = 4; // seconds with one key held
-constexpr float kFree = 4;           // units from where it was pressed
+constexpr float kFree = 6;           // units from where it was pressed
 constexpr float kHeadings[] = {0, 90, 180, 270};
 constexpr float kCarHalfWidth = 1.2f;
 constexpr float kDropFrom = 0.6f; // units above the ground, clear of kerbs and the lips of plates

@@ -10,8 +10,8 @@ namespace {
 
 using LeavableRule = GameTest;
 
-// Both levels hold one pick-up by a wall of containers; in the first the walls close round it.
-TEST_F(LeavableRule, NamesADeadEndTooNarrowToTurnInAndPassesAWallInTheOpen) {
+// Both levels hold one pick-up by containers: in the first they close round it, in the second one wall stands by it.
+TEST_F(LeavableRule, NamesAPenAndPassesAWallInTheOpen) {
     Assets::Overlay(FixturePath("leavable"));
     levels::RegisterLevelScenes();
     const auto breaches = [this](const char* name) {
@@ -20,7 +20,7 @@ TEST_F(LeavableRule, NamesADeadEndTooNarrowToTurnInAndPassesAWallInTheOpen) {
     };
     EXPECT_THAT(breaches("9_1"),
                 testing::Contains(testing::HasSubstr(
-                    "levels/9_1.json: a car heading 0 at the \"collectible\" at [0, 13] is held fast")));
+                    "levels/9_1.json: a car heading 0 at the \"collectible\" at [0, 9] is held fast")));
     EXPECT_THAT(breaches("9_2"), testing::IsEmpty());
 }
 
