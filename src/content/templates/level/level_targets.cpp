@@ -313,8 +313,6 @@ void BuildKillZone(Node& root, const levels::Placement& placement) {
 
 constexpr float kYardSide = 10;
 constexpr float kYardGap = 4;
-// A car's turning circle is about as wide as the yard: one that drives in leaves by the far side, not by turning round.
-constexpr float kYardWayOut = 6;
 
 void AddFence(Node& root, Vec3 at, float yaw, float length) {
     Node& side = root.AddChild("fence", at);
@@ -326,19 +324,15 @@ void AddFence(Node& root, Vec3 at, float yaw, float length) {
     side.Add<BoxCollider>(Vec3{length, 1.2f, 0.3f}, Vec3::Up * 0.6f);
 }
 
-// A side across the yard at z, open in its middle for the given width.
-void AddFenceAround(Node& root, float z, float gap) {
-    for (const float x : {-1.f, 1.f})
-        AddFence(root, Vec3{x * (kYardSide + gap) / 4, 0, z}, 0, (kYardSide - gap) / 2);
-}
-
 void BuildSecretPlace(Node& root, const levels::Placement& placement) {
     auto& secret = root.Add<SecretPlace_Controller>();
+    // Fenced at the sides only: a car's turning circle is about as wide as the yard, so one that drives in leaves by
+    // the open far side, not by turning round, and there is no stub of fence there for a car to ride up on.
     for (const float yaw : {90.f, 270.f})
         AddFence(root, Quat::Euler(0, yaw, 0) * Vec3::Forward * (kYardSide / 2), yaw, kYardSide);
-    AddFenceAround(root, kYardSide / 2, kYardWayOut);
     // The near side: fence either side of a hedge that cars push through until the yard is found.
-    AddFenceAround(root, -kYardSide / 2, kYardGap);
+    for (const float x : {-1.f, 1.f})
+        AddFence(root, Vec3{x * (kYardSide + kYardGap) / 4, 0, -kYardSide / 2}, 0, (kYardSide - kYardGap) / 2);
     Node& lock = root.AddChild("lock", Vec3::Back * (kYardSide / 2));
     models::Add(lock, "art",
                 models::Model::Named("level/hedge", [](models::Builder& m) { models::Hedge(m, kYardGap); }));
