@@ -2,6 +2,7 @@
 // go again: pressed against whatever stands there, whichever way it heads, it turns free by steering, with no backing
 // out.
 
+#include "lab/validate/levels_leavable.h"
 #include "content/levels/object_kinds.h"
 #include "content/levels/object_placer.h"
 #include "content/levels/terrain.h"
@@ -15,7 +16,6 @@
 #include "gameplay/debug/test_drive.h"
 #include "gameplay/game/layers.h"
 #include "gameplay/level/player_start_point.h"
-#include "lab/validate/level_files.h"
 #include "lab/validate/rule.h"
 
 namespace gm::lab {
@@ -24,7 +24,7 @@ namespace {
 constexpr float kNoWallWithin = 5;   // units: with nothing that stops a car this near, the spot is open
 constexpr float kPress = 1;          // seconds of driving on before steering
 constexpr float kTurnFreeWithin = 4; // seconds with one key held
-constexpr float kFree = 4;           // units from where it was pressed
+constexpr float kFree = 6;           // units from where it was pressed
 constexpr float kHeadings[] = {0, 90, 180, 270};
 constexpr float kCarHalfWidth = 1.2f;
 constexpr float kDropFrom = 0.6f; // units above the ground, clear of kerbs and the lips of plates
@@ -149,36 +149,43 @@ bool IsWorthALook(Vec3 foot) {
            Physics::OverlapSphere(foot + Vec3::Up * kDropFrom, kCarHalfWidth, walls).empty();
 }
 
-void CheckLeavable(Session& session) {
-    for (const LevelOnFile& level : ShareOf(ReadLevels())) {
-        if (level.Name.starts_with("0_"))
-            continue; // the tutorial's script drives the car there
-        Scenes::Load(level.Name);
-        session.RunFrames();
-        const Ref<PlayerStartPoint> start = FindComponent<PlayerStartPoint>();
-        if (!start)
-            continue; // the build rule tells
-        // Without the level's flow, the stages' objects would wait for missions that never come.
-        for (const char* group : {"stages", "object count"})
-            FindNode(group)->SetActive(false);
-        TestDrive& drive = proving_ground::AddServices(start->node().Root());
-        Driver driver(drive, start->node());
-        const levels::Terrain terrain(level.File);
-        for (const Destination& destination : PlacesOf(level.File, terrain)) {
-            const Vec3 foot = terrain.OnGround(destination.At);
-            if (!IsWorthALook(foot))
-                continue;
-            for (const float heading : kHeadings) {
-                const auto turnsFree = [&](Key key) { return TurnsFree(session, driver.Car(), foot, heading, key); };
-                Require(turnsFree(Key::Left) || turnsFree(Key::Right),
-                        "{}: a car heading {} at the {} at [{:.0f}, {:.0f}] is held fast steering either way, among {}",
-                        level.File.File, heading, destination.What, destination.At.x, destination.At.y, Around(foot));
-            }
+} // namespace
+
+void CheckLeavable(Session& session, const LevelOnFile& level) {
+    Scenes::Load(level.Name);
+    session.RunFrames();
+    const Ref<PlayerStartPoint> start = FindComponent<PlayerStartPoint>();
+    if (!start)
+        return; // the build rule tells
+    // Without the level's flow, the stages' objects would wait for missions that never come.
+    for (const char* group : {"stages", "object count"})
+        FindNode(group)->SetActive(false);
+    TestDrive& drive = proving_ground::AddServices(start->node().Root());
+    Driver driver(drive, start->node());
+    const levels::Terrain terrain(level.File);
+    for (const Destination& destination : PlacesOf(level.File, terrain)) {
+        const Vec3 foot = terrain.OnGround(destination.At);
+        if (!IsWorthALook(foot))
+            continue;
+        for (const float heading : kHeadings) {
+            const auto turnsFree = [&](Key key) { return TurnsFree(session, driver.Car(), foot, heading, key); };
+            Require(turnsFree(Key::Left) || turnsFree(Key::Right),
+                    "{}: a car heading {} at the {} at [{:.0f}, {:.0f}] is held fast steering either way, among {}",
+                    level.File.File, heading, destination.What, destination.At.x, destination.At.y, Around(foot));
         }
     }
 }
 
-const Registered<Rule> kLeavable("levels/leavable", {.Check = CheckLeavable, .Parts = 8});
+namespace {
+
+void CheckEveryLevel(Session& session) {
+    for (const LevelOnFile& level : ShareOf(ReadLevels())) {
+        if (!level.Name.starts_with("0_")) // the tutorial's script drives the car there
+            CheckLeavable(session, level);
+    }
+}
+
+const Registered<Rule> kLeavable("levels/leavable", {.Check = CheckEveryLevel, .Parts = 8});
 
 } // namespace
 } // namespace gm::lab

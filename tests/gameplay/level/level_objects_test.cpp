@@ -68,19 +68,20 @@ TEST_F(LevelObjects, AFoundSecretPlaceIsSavedAndLockedOnTheNextRun) {
     EXPECT_FALSE(secret.Content_Obj->IsActiveSelf());
 }
 
-// The yard is fenced on three sides: a car coming from behind it must go round to the hedge on its south side.
-TEST_F(LevelObjects, TheSecretYardIsDrivenIntoOnlyThroughItsHedge) {
+// The yard is fenced at its sides: a car from the north drives straight in, and one from the east goes round to the
+// open north side or the hedge on the south, never through a fence.
+TEST_F(LevelObjects, TheSecretYardIsDrivenIntoByItsEndsOnly) {
     StartWith([](Node& field) { lab::PlaceObject(field, "secret_place", kYard); });
     const Vec3 yard{kYard.x, 0, kYard.y};
-    constexpr float kHedgeLine = 5; // half the yard's side, south of its middle
+    constexpr float kEnd = 5; // half the yard's side, north and south of its middle
     for (const Vec3 from : {Vec3{0, 0, 14}, Vec3{0, 0, -14}, Vec3{14, 0, 0}}) {
         NavPath path;
         ASSERT_TRUE(NavMesh::CalculatePath(yard + from, yard, path));
         EXPECT_TRUE(path.IsComplete) << "from " << from.x << ", " << from.z;
-        const bool passesHedge = std::ranges::any_of(path.Corners, [&](Vec3 corner) {
-            return corner.z < yard.z - kHedgeLine && std::abs(corner.x - yard.x) < 2;
+        const bool comesByAnEnd = std::ranges::any_of(path.Corners, [&](Vec3 corner) {
+            return std::abs(corner.z - yard.z) > kEnd - 0.5f && std::abs(corner.x - yard.x) < kEnd;
         });
-        EXPECT_TRUE(passesHedge || from.z < 0) << "from " << from.x << ", " << from.z;
+        EXPECT_TRUE(comesByAnEnd) << "from " << from.x << ", " << from.z;
     }
 }
 

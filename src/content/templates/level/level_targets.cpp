@@ -313,31 +313,28 @@ void BuildKillZone(Node& root, const levels::Placement& placement) {
 }
 
 constexpr float kYardSide = 10;
-constexpr float kYardGap = 4;
+
+void AddFence(Node& root, Vec3 at, float yaw, float length) {
+    Node& side = root.AddChild("fence", at);
+    side.SetLocalEuler({0, yaw, 0});
+    models::Add(side, "art", models::Model::Named(fmt::format("level/fence/{}", length), [length](models::Builder& m) {
+                    models::Fence(m, length);
+                }));
+    side.SetLayer(Layers::kWall);
+    side.Add<BoxCollider>(Vec3{length, 1.2f, 0.3f}, Vec3::Up * 0.6f);
+}
 
 void BuildSecretPlace(Node& root, const levels::Placement& placement) {
     auto& secret = root.Add<SecretPlace_Controller>();
-    for (const float yaw : {0.f, 90.f, 270.f}) {
-        Node& side = root.AddChild("fence", Quat::Euler(0, yaw, 0) * Vec3::Forward * (kYardSide / 2));
-        side.SetLocalEuler({0, yaw, 0});
-        models::Add(side, "art",
-                    models::Model::Named("level/fence/long", [](models::Builder& m) { models::Fence(m, kYardSide); }));
-        side.SetLayer(Layers::kWall);
-        side.Add<BoxCollider>(Vec3{kYardSide, 1.2f, 0.3f}, Vec3::Up * 0.6f);
-    }
-    // The near side: fence either side of a hedge that cars push through until the yard is found.
-    for (const float x : {-1.f, 1.f}) {
-        Node& side = root.AddChild("fence", Vec3{x * (kYardSide + kYardGap) / 4, 0, -kYardSide / 2});
-        models::Add(side, "art", models::Model::Named("level/fence/short", [](models::Builder& m) {
-                        models::Fence(m, (kYardSide - kYardGap) / 2);
-                    }));
-        side.SetLayer(Layers::kWall);
-        side.Add<BoxCollider>(Vec3{(kYardSide - kYardGap) / 2, 1.2f, 0.3f}, Vec3::Up * 0.6f);
-    }
+    // Fenced at the sides only: a car's turning circle is about as wide as the yard, so one that drives in leaves by
+    // the open far side, not by turning round. The near side is all hedge, which cars push through until the yard is
+    // found, so there is no corner or stub of fence there for a car to be caught in or ride up on.
+    for (const float yaw : {90.f, 270.f})
+        AddFence(root, Quat::Euler(0, yaw, 0) * Vec3::Forward * (kYardSide / 2), yaw, kYardSide);
     Node& lock = root.AddChild("lock", Vec3::Back * (kYardSide / 2));
     models::Add(lock, "art",
-                models::Model::Named("level/hedge", [](models::Builder& m) { models::Hedge(m, kYardGap); }));
-    lock.Add<BoxCollider>(Vec3{kYardGap, 1.4f, 1}, Vec3::Up * 0.7f);
+                models::Model::Named("level/hedge", [](models::Builder& m) { models::Hedge(m, kYardSide); }));
+    lock.Add<BoxCollider>(Vec3{kYardSide, 1.4f, 1}, Vec3::Up * 0.7f);
     secret.EnterLocks_Obj.push_back(lock);
     secret.ArtToLock_Obj = root.AddChild("found_sign");
     models::Add(*secret.ArtToLock_Obj, "art", models::items::Padlock).SetLocalPosition({0, 2, -kYardSide / 2});
