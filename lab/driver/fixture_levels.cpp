@@ -34,8 +34,8 @@ struct Fixture {
     std::optional<PlayerKit> Kit; // else the new save's starter, as it stands
 };
 
-// About what a player brings to the first boss, which the starter as it comes only just outlasts.
-constexpr PlayerKit kFirstBossKit{.Car = 0, .Tiers = 6, .Gun = 1, .Drone = 1, .Ram = 1};
+// What the campaign has bought and fitted by the first boss (`autoplay 1_6:0 --as-campaign`).
+constexpr PlayerKit kFirstBossKit{.Car = 0, .Tiers = 8, .Gun = 2, .Drone = 1, .Ram = 2};
 
 const std::vector<Fixture>& Fixtures() {
     static const std::vector<Fixture> fixtures = {

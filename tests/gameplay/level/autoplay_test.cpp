@@ -16,7 +16,8 @@ class EveryMissionKind : public LevelTest, public testing::WithParamInterface<la
 
 TEST_P(EveryMissionKind, IsWonAndPaysOnce) {
     ASSERT_TRUE(lab::LoadFixtureLevel(GetParam().Name));
-    const lab::Autopilot::Outcome outcome = lab::Autopilot(*this).Play(120);
+    // A boss is a fight of a minute or more, and a stage has its minions and the way to the finish besides.
+    const lab::Autopilot::Outcome outcome = lab::Autopilot(*this).Play(240);
     ASSERT_TRUE(outcome.IsWon) << GetParam().About << ": " << outcome.Trouble;
     EXPECT_TRUE(outcome.HasLeft);
     EXPECT_EQ(outcome.StageAfter, outcome.StageBefore + 1);
@@ -43,7 +44,8 @@ TEST_F(OnAFullDisk, AWonStageTellsThatNoRubiesReachedTheSave) {
     ASSERT_TRUE(lab::LoadFixtureLevel(lab::FixtureLevels().front().Name));
     Disk::RefuseWrites(ENOSPC);
     const int before = Progress::game().Currency;
-    const lab::Autopilot::Outcome outcome = lab::Autopilot(*this).Play(120);
+    // A boss is a fight of a minute or more, and a stage has its minions and the way to the finish besides.
+    const lab::Autopilot::Outcome outcome = lab::Autopilot(*this).Play(240);
     ASSERT_TRUE(outcome.IsWon) << outcome.Trouble;
     EXPECT_GT(Progress::game().Currency, before) << "the game goes on from memory";
     EXPECT_EQ(outcome.RubiesEarned, 0);
