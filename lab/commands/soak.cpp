@@ -20,7 +20,9 @@
 namespace gm::lab {
 namespace {
 
-constexpr int kWarmUpChanges = 52; // a multiple of four, so that it ends on the map
+// A multiple of four, so that it ends on the map. Resident memory still rises in steps of about a megabyte until some
+// 100 to 150 changes and then holds: 200 changes after the warm-up grow it no more than 100 do.
+constexpr int kWarmUpChanges = 100;
 // The allocator's free lists creep by a few KiB a change, which heaptrack shows is no leak; one scene left behind
 // would be tens of MiB.
 constexpr float kMostGrowthMib = 4;
