@@ -2,6 +2,8 @@
 #include "app/launch.h"
 #include "engine/app/engine.h"
 #include "engine/core/log.h"
+#include "engine/render/window.h"
+#include "engine/storage/preference_file.h"
 #include "engine/text/localization.h"
 #include "gameplay/game/game_title.h"
 #include "platform/user_folders.h"
@@ -23,6 +25,17 @@ constexpr const char* kUsage = R"(usage: grindmaw [options]
   --help             print this
 )";
 
+// Two copies on one save would each undo what the other saves, so the second one does not start.
+void RefuseASecondCopy(const std::string& dataFolder) {
+    if (!PreferenceFile::IsHeldElsewhere(dataFolder))
+        return;
+    const std::string text =
+        fmt::format("{} is already running with the save in {}. Carry on in its window: a second copy could not save.",
+                    kGameTitle, dataFolder);
+    Window::TellBeforeOpening(kGameTitle, text);
+    throw StartupError(text);
+}
+
 void Play(CommandLine& arguments) {
     EngineOptions options{
         .Output = Display::Window, .Title = kGameTitle, .FitsDesktop = true, .Seed = std::random_device{}()};
@@ -43,6 +56,7 @@ void Play(CommandLine& arguments) {
             fmt::print(stderr, "{}\n", Log::Describe(entry));
     });
 
+    RefuseASecondCopy(options.DataFolder);
     Engine engine(options);
     Localization::SetDeviceLanguage(Localization::SystemLanguageCode());
     InstallGame();

@@ -60,7 +60,8 @@ protected:
     std::map<std::string, std::string> Files() const {
         std::map<std::string, std::string> files;
         for (const auto& entry : fs::recursive_directory_iterator(DataFolder())) {
-            if (!entry.is_regular_file() || entry.path().filename() == "preferences.lock")
+            const fs::path name = entry.path().filename();
+            if (!entry.is_regular_file() || name == "preferences.lock" || name == Disk::kRoomFile)
                 continue;
             std::ifstream in(entry.path(), std::ios::binary);
             files[fs::relative(entry.path(), DataFolder()).string()] = {std::istreambuf_iterator<char>(in), {}};
@@ -122,6 +123,30 @@ TEST_P(DiskTrouble, QuitSavesWhenThereIsRoomAndSaysNothingMoreWhenNot) {
     Progress::game().Currency = 7;
     Quit();
     EXPECT_EQ(reported.Count(), 2) << "the quit's own failed save is the trouble the log already told";
+}
+
+using RoomForSaves = DiskTrouble;
+
+TEST_F(RoomForSaves, TakesTheSavesOfADiskThatFillsUpAndIsKeptAgainOnceThereIsSpace) {
+    const fs::path room = fs::path(DataFolder()) / Disk::kRoomFile;
+    ASSERT_EQ(fs::file_size(room), Disk::kRoomBytes);
+    const LogCount notSaved(kReported);
+    const LogCount givenUp("now takes its saves");
+
+    Disk::FillUpToTheRoom();
+    WriteEveryFile(2);
+    EXPECT_FALSE(fs::exists(room));
+    RestartGame();
+    EXPECT_EQ(Progress::game().Currency, 102) << "what was won on the full disk was saved";
+    WriteEveryFile(3);
+    EXPECT_EQ(givenUp.Count(), 1);
+    EXPECT_EQ(notSaved.Count(), 0) << "every file reached the disk";
+
+    Disk::RefuseWrites(0);
+    WriteEveryFile(4);
+    EXPECT_EQ(fs::file_size(room), Disk::kRoomBytes);
+    RestartGame();
+    EXPECT_EQ(Progress::game().Currency, 104);
 }
 
 INSTANTIATE_TEST_SUITE_P(Disks, DiskTrouble,

@@ -129,6 +129,10 @@ bool IsFullscreenKey(const SDL_KeyboardEvent& key) {
 
 } // namespace
 
+void Window::TellBeforeOpening(const char* title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title, text.c_str(), nullptr);
+}
+
 Window::Window(const EngineOptions& options)
     : _size{options.Width, options.Height, Time::kFramesPerSecond},
       _onScreen(options.Output == Display::Window),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/app/engine_options.h"
 #include "engine/core/event.h"
@@ -17,6 +18,9 @@ class Window : public Service<Window> {
 public:
     // Throws StartupError when there is no display or no OpenGL ES 3.0.
     explicit Window(const EngineOptions& options);
+    // A message box for a problem that stops the game before its window opens, for a player who started it from the
+    // desktop and sees no terminal. Quietly nothing where there is no display.
+    static void TellBeforeOpening(const char* title, const std::string& text);
     ~Window();
 
     Event<const SDL_Event&> RawEvent;

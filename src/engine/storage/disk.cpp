@@ -1,9 +1,11 @@
 #include "engine/storage/disk.h"
 
 #include <fcntl.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <set>
@@ -19,11 +21,14 @@ namespace fs = std::filesystem;
 
 constexpr mode_t kOwnerOnly = 0600;
 
-// Not a Global: a disk that a test has made refuse writes stays so while the game restarts on it.
+// Not Globals: a disk that a test has made refuse writes stays so while the game restarts on it.
 int g_refusal = 0;
+bool g_fullButTheRoom = false;
 // The folders whose trouble the log already tells, each with what could not be written there. A nearly full disk
 // still takes a small log line while the save fails, so only a write of something that failed ends the trouble.
 Global<std::map<std::string, std::set<std::string>>> g_troubled;
+// The folders that keep room aside for their saves, each with whether its room is still kept.
+Global<std::map<std::string, bool>> g_rooms;
 
 bool WriteAll(int descriptor, std::string_view text) {
     while (!text.empty()) {
@@ -64,15 +69,97 @@ std::string Consequence(int error) {
     }
 }
 
-// A folder inside a troubled one, such as the cloud copies' folder in the data folder, shares its trouble.
-bool IsTroubled(const fs::path& folder) {
+// The entry for `folder` or the nearest folder above it: the cloud copies' folder inside the data folder shares the
+// data folder's trouble and its room.
+template <class Folders>
+auto FindUp(Folders& folders, const fs::path& folder) {
     for (fs::path inside = folder; !inside.empty(); inside = inside.parent_path()) {
-        if (g_troubled->contains(inside.string()))
-            return true;
+        if (const auto found = folders.find(inside.string()); found != folders.end())
+            return found;
         if (inside == inside.parent_path())
             break;
     }
-    return false;
+    return folders.end();
+}
+
+bool IsTroubled(const fs::path& folder) {
+    return FindUp(*g_troubled, folder) != g_troubled->end();
+}
+
+bool IsDiskFull(int error) {
+    return error == ENOSPC || error == EDQUOT;
+}
+
+bool IsRoomGivenUp(const fs::path& folder) {
+    const auto room = FindUp(*g_rooms, folder);
+    return room != g_rooms->end() && !room->second;
+}
+
+// Space on the disk for the room and as much again besides, so that the saves that follow still fit without it:
+// each one frees as much as it takes, so a disk that only just has the room would give it up again at the next save.
+bool HasSpaceForTheRoom(const fs::path& folder) {
+    struct statvfs disk{};
+    return statvfs(folder.c_str(), &disk) == 0 &&
+           static_cast<std::uintmax_t>(disk.f_bavail) * disk.f_frsize >= 2 * kRoomBytes;
+}
+
+// Sets the room's megabyte aside on the disk; false when the disk cannot spare it.
+bool ClaimRoom(const fs::path& folder) {
+    if (g_fullButTheRoom)
+        return false;
+    const fs::path room = folder / kRoomFile;
+    std::error_code unknown;
+    if (fs::file_size(room, unknown) == kRoomBytes)
+        return true;
+    if (!HasSpaceForTheRoom(folder)) {
+        unlink(room.c_str()); // what a kill in the middle of a claim left is no room
+        return false;
+    }
+    const int descriptor = OpenForWriting(room, O_WRONLY | O_CREAT);
+    const bool claimed = descriptor >= 0 && posix_fallocate(descriptor, 0, kRoomBytes) == 0;
+    if (descriptor >= 0)
+        close(descriptor);
+    if (!claimed)
+        unlink(room.c_str());
+    return claimed;
+}
+
+// Frees the room of the folder that holds a file which did not fit; false when there is none left to free.
+bool GiveUpRoom(const fs::path& folder) {
+    const auto room = FindUp(*g_rooms, folder);
+    if (room == g_rooms->end() || !room->second)
+        return false;
+    room->second = false;
+    unlink((fs::path(room->first) / kRoomFile).c_str());
+    Log::Warning("The disk is full: the room the game keeps in {} now takes its saves, and its logs pause until the "
+                 "disk has space again.",
+                 room->first);
+    return true;
+}
+
+void RetakeRoom(const fs::path& folder) {
+    const auto room = FindUp(*g_rooms, folder);
+    if (room == g_rooms->end() || room->second || !ClaimRoom(room->first))
+        return;
+    room->second = true;
+    Log::Info("The disk has space again: the game keeps its room in {} once more, and its logs go on.", room->first);
+}
+
+// A disk that a test has filled up to the room takes no data until the room is given up.
+bool IsFullButForTheRoom(const fs::path& folder) {
+    if (!g_fullButTheRoom || IsRoomGivenUp(folder))
+        return false;
+    errno = ENOSPC;
+    return true;
+}
+
+bool WriteOnce(const fs::path& file, std::string_view text, bool sync) {
+    if (IsFullButForTheRoom(file.parent_path()))
+        return false;
+    const int descriptor = OpenForWriting(file, O_WRONLY | O_CREAT | O_TRUNC);
+    if (descriptor < 0)
+        return false;
+    return CloseAfter(descriptor, WriteAll(descriptor, text) && (!sync || fsync(descriptor) == 0));
 }
 
 bool Note(const fs::path& file, bool written, std::string_view what) {
@@ -94,10 +181,14 @@ int OpenForWriting(const fs::path& file, int flags) {
 }
 
 bool WriteWhole(const fs::path& file, std::string_view text, bool sync) {
-    const int descriptor = OpenForWriting(file, O_WRONLY | O_CREAT | O_TRUNC);
-    if (descriptor < 0)
-        return false;
-    return CloseAfter(descriptor, WriteAll(descriptor, text) && (!sync || fsync(descriptor) == 0));
+    if (WriteOnce(file, text, sync))
+        return true;
+    const int error = errno;
+    // The second try truncates what the first left, so the room holds the whole text.
+    if (IsDiskFull(error) && GiveUpRoom(file.parent_path()))
+        return WriteOnce(file, text, sync);
+    errno = error;
+    return false;
 }
 
 bool Replace(const fs::path& file, std::string_view text, std::string_view what) {
@@ -113,8 +204,15 @@ bool Replace(const fs::path& file, std::string_view text, std::string_view what)
 }
 
 bool Append(const fs::path& file, std::string_view text, std::string_view what) {
-    const int descriptor = OpenForWriting(file, O_WRONLY | O_CREAT | O_APPEND);
+    // Quietly: a log that told of each line it drops would write that into the room it must leave alone.
+    if (IsRoomGivenUp(file.parent_path()))
+        return false;
+    const int descriptor =
+        IsFullButForTheRoom(file.parent_path()) ? -1 : OpenForWriting(file, O_WRONLY | O_CREAT | O_APPEND);
     const bool written = descriptor >= 0 && CloseAfter(descriptor, WriteAll(descriptor, text));
+    // A full disk is the saves' trouble, not the log's: the room goes to them, and the logs pause.
+    if (!written && IsDiskFull(errno) && GiveUpRoom(file.parent_path()))
+        return false;
     return Note(file, written, what);
 }
 
@@ -130,15 +228,25 @@ void ReportFailure(const fs::path& folder, int error, std::string_view what) {
 }
 
 void ReportSuccess(const fs::path& folder, std::string_view what) {
-    const auto troubled = g_troubled->find(folder.string());
-    if (troubled == g_troubled->end() || !troubled->second.contains(std::string(what)))
-        return;
-    g_troubled->erase(troubled);
-    Log::Info("Saving in {} works again.", folder.string());
+    if (const auto troubled = g_troubled->find(folder.string());
+        troubled != g_troubled->end() && troubled->second.contains(std::string(what))) {
+        g_troubled->erase(troubled);
+        Log::Info("Saving in {} works again.", folder.string());
+    }
+    RetakeRoom(folder);
+}
+
+void KeepRoom(const fs::path& folder) {
+    (*g_rooms)[folder.string()] = ClaimRoom(folder);
 }
 
 void RefuseWrites(int error) {
     g_refusal = error;
+    g_fullButTheRoom = false;
+}
+
+void FillUpToTheRoom() {
+    g_fullButTheRoom = true;
 }
 
 } // namespace gm::Disk

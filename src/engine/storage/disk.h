@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string_view>
 
@@ -26,7 +27,17 @@ int OpenForWriting(const std::filesystem::path& file, int flags);
 void ReportFailure(const std::filesystem::path& folder, int error, std::string_view what);
 void ReportSuccess(const std::filesystem::path& folder, std::string_view what);
 
-// For tests: every write then fails with `error`, as EROFS or ENOSPC would; 0 lets writes through again.
+// Keeps a megabyte aside in `folder`, the save's own, so that the saves still fit once the disk is full: the first
+// save that does not fit gives that room up and is written again, and the room is taken back after the next save once
+// the disk has space again. Meanwhile the logs in that folder pause, so that they cannot eat the saves' room.
+void KeepRoom(const std::filesystem::path& folder);
+inline constexpr const char* kRoomFile = "preferences.room";
+inline constexpr std::size_t kRoomBytes = 1 << 20;
+
+// For tests: every write then fails with `error`, as EROFS or ENOSPC would; 0 lets writes through again. A disk
+// refused so stays full even after the room is given up, as when another program has filled the room too.
 void RefuseWrites(int error);
+// For tests: the disk is full but for the room kept aside, so writes fail with ENOSPC until the room is given up.
+void FillUpToTheRoom();
 
 } // namespace gm::Disk

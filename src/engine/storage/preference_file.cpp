@@ -60,6 +60,15 @@ PreferenceFile::~PreferenceFile() {
         close(_lock);
 }
 
+bool PreferenceFile::IsHeldElsewhere(const fs::path& folder) {
+    const int lock = open((folder / kLock).c_str(), O_RDONLY | O_CLOEXEC);
+    if (lock < 0)
+        return false;
+    const bool held = flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    close(lock); // which lets go of the lock if this took it
+    return held;
+}
+
 void PreferenceFile::Lock() {
     std::error_code error;
     fs::create_directories(_folder, error);
@@ -69,6 +78,8 @@ void PreferenceFile::Lock() {
         _mayWrite = false;
     } else if (flock(_lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         GiveUpWriting("another running copy is using it");
+    } else {
+        Disk::KeepRoom(_folder);
     }
 }
 

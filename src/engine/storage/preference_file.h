@@ -15,6 +15,7 @@ using PreferenceMap = std::map<std::string, std::variant<int, std::string>, std:
 //   preferences.previous.txt   the file before that, which fills the gaps of a damaged one
 //   preferences.damaged-N.txt  damaged files, set aside and never touched again
 //   preferences.lock           held by the one running copy that may write
+//   preferences.room           a megabyte kept aside, which the saves take once the disk is full
 class PreferenceFile {
 public:
     static constexpr const char* kCurrent = "preferences.txt";
@@ -24,6 +25,9 @@ public:
     ~PreferenceFile();
     PreferenceFile(const PreferenceFile&) = delete;
     PreferenceFile& operator=(const PreferenceFile&) = delete;
+
+    // True while another running copy holds `folder` and so saves there.
+    static bool IsHeldElsewhere(const std::filesystem::path& folder);
 
     PreferenceMap Read();
     // What the previous file holds, as far as it can be read.

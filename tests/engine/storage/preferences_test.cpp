@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 namespace gm {
 namespace {
@@ -85,12 +86,17 @@ TEST_F(PreferencesTest, AFlushInterruptedBetweenItsRenamesLeavesTheOldEntries) {
 }
 
 TEST_F(PreferencesTest, ASecondCopyReadsButNeverWrites) {
-    PreferenceFile first(_folder);
-    first.Write(kOld);
+    EXPECT_FALSE(PreferenceFile::IsHeldElsewhere(_folder));
+    auto first = std::make_unique<PreferenceFile>(_folder);
+    EXPECT_TRUE(PreferenceFile::IsHeldElsewhere(_folder)) << "the game does not start a second copy on it";
+    first.reset();
+    EXPECT_FALSE(PreferenceFile::IsHeldElsewhere(_folder));
+    first = std::make_unique<PreferenceFile>(_folder);
+    first->Write(kOld);
     PreferenceFile second(_folder);
     EXPECT_EQ(second.Read(), kOld);
     EXPECT_FALSE(second.Write(kNew));
-    EXPECT_EQ(first.Read(), kOld);
+    EXPECT_EQ(first->Read(), kOld);
 }
 
 TEST_F(PreferencesTest, AFullDiskKeepsTheOldFileAndTheNextFlushTriesAgain) {
