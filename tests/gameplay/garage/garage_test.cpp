@@ -215,7 +215,7 @@ TEST_F(Garage, AnUpgradeMovesTheStripOnWithItsThreeSounds) {
 
 // After an upgrade the strip slides the next tier to its reference place, unless fewer than ten tiers follow it: then
 // it stops where the last eleven stand, or on the first tier of a shorter strip. Shown afresh, it places the next tier
-// two frames on, once laid out.
+// two frames on, once laid out, and a late tier no further than its end: it rests there at once, with no spring back.
 TEST_F(Garage, TheStripBringsInTheNextTierButNoFurtherThanTheLastEleven) {
     Fill(1'000'000);
     Open();
@@ -234,18 +234,40 @@ TEST_F(Garage, TheStripBringsInTheNextTierButNoFurtherThanTheLastEleven) {
     EXPECT_FLOAT_EQ(upgrade.grid->Position().x, place(1));
 
     struct Case {
-        int Tiers, BoughtBefore, SlidTo;
+        int Tiers, Bought, At;
     };
     auto& line = CarsUpgrades::instance().Cars[kGator].Upgrades;
     const auto tiers = line;
-    for (const Case c : {Case{12, 0, 1}, {12, 1, 2}, {12, 2, 1}, {12, 10, 1}, {8, 3, 0}}) {
+    // Where the strip stands from the second frame on, and whether it moved at all over the next half second.
+    const auto comesToRest = [&](const Case c) {
         line.assign(tiers.begin(), tiers.begin() + c.Tiers);
-        car().ActiveLevel_Upgrade = c.BoughtBefore;
+        car().ActiveLevel_Upgrade = c.Bought;
         upgrade.ReInit();
-        RunSeconds(0.5f);
+        RunFrames(2);
+        const float rest = upgrade.grid->Position().x;
+        EXPECT_FLOAT_EQ(rest, place(c.At)) << c.Tiers << " tiers, " << c.Bought << " bought";
+        for (int frame = 0; frame < 30; ++frame) {
+            RunFrames(1);
+            EXPECT_FLOAT_EQ(upgrade.grid->Position().x, rest) << c.Tiers << " tiers, " << c.Bought << ", " << frame;
+        }
+    };
+    for (const Case c : {Case{12, 2, 1}, {12, 8, 1}, {12, 12, 1}, {8, 5, 0}})
+        comesToRest(c);
+
+    // The slide never goes back on itself: a strip at its end holds still while the info shrinks away.
+    for (const Case c : {Case{12, 0, 1}, {12, 1, 2}, {12, 2, 1}, {12, 10, 1}, {8, 3, 0}}) {
+        comesToRest({c.Tiers, c.Bought, std::min(c.Bought, std::max(c.Tiers - 11, 0))});
         person.Tap("upgrade_resources");
-        RunSeconds(0.9f); // the info has shrunk and the strip slid; it grows back with scrolling held
-        EXPECT_FLOAT_EQ(upgrade.grid->Position().x, place(c.SlidTo)) << c.Tiers << " tiers, " << c.BoughtBefore;
+        std::vector<float> slide{upgrade.grid->Position().x};
+        for (int frame = 0; frame < 54; ++frame) { // the info has shrunk and the strip slid; it grows back
+            RunFrames(1);
+            slide.push_back(upgrade.grid->Position().x);
+        }
+        const float end = place(c.At);
+        EXPECT_FLOAT_EQ(slide.back(), end) << c.Tiers << " tiers, " << c.Bought << " bought";
+        for (std::size_t frame = 1; frame < slide.size(); ++frame)
+            EXPECT_LE(std::abs(slide[frame] - end), std::abs(slide[frame - 1] - end) + 0.01f)
+                << c.Tiers << " tiers, " << c.Bought << ", frame " << frame;
         RunSeconds(1);
     }
 }
