@@ -14,11 +14,13 @@
 #include "engine/ui/widget.h"
 #include "gameplay/cars/gadgets/car_gadget.h"
 #include "gameplay/cars/player/car_player_gadgets.h"
+#include "gameplay/config/cars_data.h"
 #include "gameplay/config/cars_upgrades.h"
 #include "gameplay/config/equipment_config.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/game/game.h"
 #include "gameplay/garage/equipment/garage_ui_equipment.h"
+#include "gameplay/garage/garage_anim.h"
 #include "gameplay/garage/garage_car_platform.h"
 #include "gameplay/garage/garage_controller.h"
 #include "gameplay/garage/garage_rotate_obj_with_touch.h"
@@ -186,6 +188,43 @@ TEST_F(Garage, AChosenTierShowsEachOfItsGains) {
             EXPECT_TRUE(std::ranges::any_of(info.StatsInfos, [gain](const auto& line) { return line.Type == gain; }))
                 << "tier " << tier << " has no sign for " << EnumName(gain);
     }
+}
+
+// A tier's info never shows the rank it gives: there are no rank pictures in play.
+TEST_F(Garage, ARankTiersInfoHidesItsRank) {
+    Open();
+    Tab("TUNING");
+    const Garage_UI_Upgrade_UpgInfos& info = *garage().UI->UpgradeTiers->UpgInfos;
+    ASSERT_GT(CarsUpgrades::instance().GetCarUpgrades(kGator)->GetRankUpg(3), 0);
+    info.ImgRankUpgrade->node().SetActive(true);
+    person.Tap("tier_4");
+    RunSeconds(0.3f);
+    EXPECT_FALSE(info.ImgRankUpgrade->node().IsActiveSelf());
+    EXPECT_FALSE(info.ImgCurrentRank->node().IsActiveSelf());
+}
+
+// A card car's price is its card item alone: the count of its own cards that the tier asks for, red while short.
+TEST_F(Garage, ACardCarsPriceIsTheCardItemWithItsCard) {
+    constexpr int kBonusCar = 4;
+    Fill(1'000'000);
+    Open(kBonusCar);
+    Tab("TUNING");
+    Garage_UI_Upgrade_Prices& prices = *garage().UI->UpgradeTiers->Prices;
+    const Garage_UI_Upgrade_Item_Card& card = *prices.itmCard;
+    for (const auto& [held, shortOf] : {std::pair{0, true}, {1, false}}) {
+        car(kBonusCar).UpgradeCards_Count = held;
+        garage().UI->UpgradeTiers->ReInit();
+        for (const auto& item : {prices.ItmRes_Alloy, prices.ItmRes_Chems, prices.ItmRes_Energycell,
+                                 prices.ItmRes_Electronics, prices.ItmRes_Rubies})
+            EXPECT_FALSE(item->node().IsActiveSelf()) << held;
+        ASSERT_TRUE(card.node().IsActiveSelf()) << held;
+        EXPECT_EQ(card.Text->Text(), "1") << held;
+        EXPECT_EQ(card.imgCard->GetSprite().Name(), CarsData::Instance().GetCarData(kBonusCar)->CardUpgIco);
+        EXPECT_EQ(card.Animator->GetBool(garage_anim::kIsOn), shortOf) << held;
+        EXPECT_EQ(card.Text->Tint, shortOf ? Color(1, 0, 0, 1) : Color::White) << held << ", back to its own colour";
+    }
+    prices.itmCard->SetCanvasGroup_Alpha(0.4f);
+    EXPECT_FLOAT_EQ(card.CanvasGr->Alpha, 0.4f) << "the item fades as a whole";
 }
 
 // The tier info shrinks, the strip slides on and the info grows back, each with its sound, and the strip scrolls
