@@ -65,16 +65,18 @@ void BuildTile(Node& root, bool isVip) {
               : tile.Add<Map_PremiumShop_SpecialOffer_Resources>();
     const Element card = Panel(tile, kTileSize).Fill();
     // VIP lists its perks as well as its buttons, so its lines sit closer.
-    const Element column = Column(card, isVip ? 2 : 6, anchor::kTop, {12, 14, 12, 12}).Fill();
-    // Clear of the info button; a long name shrinks rather than runs under it.
-    offer.txtCaption = Value(column, "", text::Dark(22)).Fit(false, true).Width(190);
-    const Element picture = Box(column, box::Well()).Size(260, 160);
+    const float spacing = isVip ? 2 : 6;
+    const Element column = Column(card, spacing, anchor::kTop, {12, 14, 12, 12}).Fill();
+    // The offer's picture, with its name above, stands over the well and under the badges on it.
+    const float room = kOfferCaptionHeight + spacing;
+    const Element showcase = Group(column, "showcase").Size(260, room + kOfferWellHeight);
+    const Element picture = Box(showcase, box::Well()).Size(260, kOfferWellHeight).At(anchor::kBottom);
     Sunburst(picture, 170, isVip ? Color::Hex(0xFF6FD8) : Color::Hex(0xFFC23A)).Loose();
-    const Element visual = Group(picture, "visual").Fill();
+    const Element visual = Group(showcase, "visual").Fill();
     offer.offerPlaceHolder = visual;
     // Until the offer's own picture replaces it.
-    Icon(visual, isVip ? "glyph/crown" : "glyph/gift", 110, text::White(0)).Moving(Idle::Bob);
-    const Element timer = Row(picture, 6).Named("timer").Loose().Astride(anchor::kBottom, 0, 0);
+    Icon(visual, isVip ? "glyph/crown" : "glyph/gift", 110, text::White(0)).At(0, -room / 2).Moving(Idle::Bob);
+    const Element timer = Row(showcase, 6).Named("timer").Loose().Astride(anchor::kBottom, 0, 0);
     Box(timer, box::Button(Role::Idle, 14)).Fill({-10, -4, -10, -4}).Loose();
     Icon(timer, "glyph/timer", 24, text::White(0));
     offer.Time_Text = Value(timer, "", text::White(20));
@@ -100,9 +102,9 @@ void BuildTile(Node& root, bool isVip) {
     saved.Astride(anchor::kBottomRight, -20, 110);
     offer.savedGO = saved;
     offer.txtSaved = saved.Value;
-    const ItemElement popular = Tag(picture, "POPULAR", Role::Selected, 20);
+    const ItemElement popular = Tag(showcase, "POPULAR", Role::Selected, 20);
     // In the picture's top corner, clear of the name above and of the countdown along its foot.
-    popular.Loose().At(anchor::kTopLeft, 2, -8).Turned(8).Hidden();
+    popular.Loose().At(anchor::kTopLeft, 2, -8 - room).Turned(8).Hidden();
     offer.markerPopularGO = popular;
 }
 
