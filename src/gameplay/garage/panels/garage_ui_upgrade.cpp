@@ -512,9 +512,10 @@ void Garage_UI_Upgrade::ShowTierGains(int carId, int tier) {
             continue;
         if (const Ref<GiftBoxesController> row = GiftBoxesController::Instance())
             row->ReInit();
-        if (const Ref<Map_UI_GiftBox_Presentation> popUp = Map_UI_GiftBox_Presentation::Instance())
-            popUp->Show(effect == Type::GiftBox_Golden ? Map_UI_GiftBox_Presentation::BoxType::Golden
-                                                       : Map_UI_GiftBox_Presentation::BoxType::Silver);
+        if (ui && ui->giftBox_Presentation)
+            ui->giftBox_Presentation->Show(effect == Type::GiftBox_Golden
+                                               ? Map_UI_GiftBox_Presentation::BoxType::Golden
+                                               : Map_UI_GiftBox_Presentation::BoxType::Silver);
         if (ui && ui->Boxes)
             ui->Boxes->ReInit(0); // the gifts and their unlock panel
     }
