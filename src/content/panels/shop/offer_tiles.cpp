@@ -58,11 +58,20 @@ void AddVipButtons(Node& column, Map_PremiumShop_SpecialOffer_VIP& offer) {
     offer.btnBuy_WhenActive = TextButton(active, "EXTEND", Role::Special, {240, 64}).Sounding(sounds::kPurchase);
 }
 
-void BuildTile(Node& root, bool isVip) {
+enum class TileKind { Pack, Vip, RoadRepair };
+
+Map_PremiumShop_SpecialOffer& AddTileRules(const Element& tile, TileKind kind) {
+    switch (kind) {
+    case TileKind::Vip: return tile.Add<Map_PremiumShop_SpecialOffer_VIP>();
+    case TileKind::RoadRepair: return tile.Add<Map_SpecOfferUnlockLevel>();
+    default: return tile.Add<Map_PremiumShop_SpecialOffer_Resources>();
+    }
+}
+
+void BuildTile(Node& root, TileKind kind) {
+    const bool isVip = kind == TileKind::Vip;
     const Element tile = Element(root).Size(kTileSize.x, kTileSize.y);
-    Map_PremiumShop_SpecialOffer& offer =
-        isVip ? static_cast<Map_PremiumShop_SpecialOffer&>(tile.Add<Map_PremiumShop_SpecialOffer_VIP>())
-              : tile.Add<Map_PremiumShop_SpecialOffer_Resources>();
+    Map_PremiumShop_SpecialOffer& offer = AddTileRules(tile, kind);
     const Element card = Panel(tile, kTileSize).Fill();
     // VIP lists its perks as well as its buttons, so its lines sit closer.
     const float spacing = isVip ? 2 : 6;
@@ -85,7 +94,7 @@ void BuildTile(Node& root, bool isVip) {
     Element(column.node().AddChild("gap")).Size(10, isVip ? 14 : 8);
     if (isVip)
         AddVipPerks(column);
-    else
+    else if (kind == TileKind::Pack)
         AddRewards(column, static_cast<Map_PremiumShop_SpecialOffer_Resources&>(offer).rewards);
     Spacer(column);
     if (isVip)
@@ -114,8 +123,10 @@ void BuildUnlockLevelOffer(Node& root) {
     const Element holder = Group(screen, "offer").Size(kTileSize.x, kTileSize.y + 60).At(anchor::kRight, -420, -20);
     holder.ShownBy(root, shop_anim::kIsOn, Entrance::FromRight);
     Ribbon(holder, "REPAIR THE ROAD", 420, Role::Go).Scaled(0.6f).At(anchor::kTop, 0, 0);
-    Templates::Load("Shop/offer_tile").Instantiate(holder.node()).SetLocalPosition({0, -30, 0});
-    // The offer grants no resources, so its list stays empty: the space says what it does grant.
+    holder.node()
+        .AddChild("offer_tile", [](Node& tile) { BuildTile(tile, TileKind::RoadRepair); })
+        .SetLocalPosition({0, -30, 0});
+    // The offer grants no resources, so the tile lists nothing: the space says what it does grant.
     const Element promise = Column(holder, 6).Named("promise").Loose().At(0, -74);
     Icon(promise, "glyph/clock-fast", 52, text::Dark(0));
     Paragraph(promise, "THE ROAD OPENS AT ONCE, WITH NOTHING TO GATHER", 240, text::Dark(20));
@@ -175,8 +186,8 @@ void AddRewardChips(Node& grid, OfferRewardWidgets& rewards, Vec2 chip) {
 }
 
 void RegisterOfferTiles() {
-    Templates::Register("Shop/offer_tile", [](Node& root) { BuildTile(root, false); });
-    Templates::Register("Shop/offer_tile_vip", [](Node& root) { BuildTile(root, true); });
+    Templates::Register("Shop/offer_tile", [](Node& root) { BuildTile(root, TileKind::Pack); });
+    Templates::Register("Shop/offer_tile_vip", [](Node& root) { BuildTile(root, TileKind::Vip); });
     Templates::Register(kUnlockLevelOfferTemplate, BuildUnlockLevelOffer);
     Templates::Register(kSpecOfferBadgeTemplate, BuildSpecOfferBadge);
     Templates::Register("Shop/offer_separator", [](Node& root) { Element(root).Size(6, 380); });
