@@ -84,7 +84,7 @@ void AddOwnCar(Node& root, const Element& picture, Own owns, float scale, bool c
         auto& pack = root.Add<OfferPremiumCarPack>();
         pack.imgCar = car;
         pack.imgCard =
-            Icon(picture, "card/megalodon", 80 * scale).At(92 * scale, -48 * scale).Turned(12).Get<Picture>();
+            Icon(picture, "card/megalodon", 74 * scale).At(88 * scale, -26 * scale).Turned(12).Get<Picture>();
     }
 }
 
