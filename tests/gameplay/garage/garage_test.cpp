@@ -294,7 +294,7 @@ TEST_F(Garage, TheStripBringsInTheNextTierButNoFurtherThanTheLastEleven) {
         comesToRest(c);
 
     // The slide never goes back on itself: a strip at its end holds still while the info shrinks away.
-    for (const Case c : {Case{12, 0, 1}, {12, 1, 2}, {12, 2, 1}, {12, 10, 1}, {8, 3, 0}}) {
+    for (const Case c : {Case{12, 0, 1}, {12, 1, 2}, {12, 2, 1}, {12, 10, 1}, {12, 11, 1}, {8, 3, 0}}) {
         comesToRest({c.Tiers, c.Bought, std::min(c.Bought, std::max(c.Tiers - 11, 0))});
         person.Tap("upgrade_resources");
         std::vector<float> slide{upgrade.grid->Position().x};
