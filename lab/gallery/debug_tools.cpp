@@ -10,6 +10,8 @@
 
 // The developers' tools: the lobby's pages, the debug strip with its meter and console, and the cheat window.
 namespace gm::lab {
+
+using Zephran::DebugModule::DebugFacade;
 namespace {
 
 void Photograph(Studio& studio, std::string_view name) {

@@ -171,6 +171,23 @@ void ShowRowMovingOn(Studio& studio) {
     studio.Shot("garage/gift_row_after");
 }
 
+// The tier strip of a car well along its line, as it comes in and after a tier is bought: it arrives where the last
+// tiers stand and stays there, with no spring back from past its end.
+void ShowTierStrip(Studio& studio) {
+    Progress::game().Tutorial_CardsUpgrades_Compleate = true;
+    Enter(studio);
+    Progress::Game& game = Progress::game();
+    game.Currency = game.Alloy = game.Chems = game.Energycell = game.Electronics = 100'000;
+    Progress::cars().GetCarInfo(1)->ActiveLevel_Upgrade = 8;
+    Player(studio).Tap("categories/TUNING");
+    studio.RunSeconds(0.3f);
+    studio.Strip("garage/tier_strip_arriving", 9, 3);
+    studio.RunSeconds(1);
+    Player(studio).Tap("upgrade_resources");
+    studio.Strip("garage/tier_strip_after_upgrade", 9, 6);
+}
+
+const Registered<Exhibit> kTierStrip("garage/tier_strip", {ShowTierStrip});
 const Registered<Exhibit> kLaunchPadFilm("garage/launch_pad_film", {ShowLaunchPadFilm});
 const Registered<Exhibit> kGiftRow("garage/gift_row", {ShowRowMovingOn});
 

@@ -14,6 +14,12 @@
 #include "lab/validate/rule.h"
 
 namespace gm::lab {
+
+using Zephran::DebugModule::ButtonInfo;
+using Zephran::DebugModule::Console;
+using Zephran::DebugModule::DebugSettings;
+using Zephran::DebugModule::DebugSettingsAsset;
+using Zephran::DebugModule::ModalWindow;
 namespace {
 
 bool HasLabelAt(const Node& root, std::string_view child) {

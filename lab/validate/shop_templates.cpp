@@ -9,6 +9,7 @@
 #include "gameplay/shop/gift_boxes/gift_box_unlock_panel.h"
 #include "gameplay/shop/gift_boxes/gift_boxes_controller.h"
 #include "gameplay/shop/map_premium_shop.h"
+#include "gameplay/shop/offers/offer_visual_parts.h"
 #include "gameplay/shop/offers/spec_offer_small.h"
 #include "gameplay/shop/reward_presentation_scene.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
@@ -80,19 +81,37 @@ void CheckGiftBoxStand(Session&) {
     }
 }
 
-// A car pack's pictures show its own car, so they must carry what fills them in.
+// The tiles' pictures carry the pack's name, and a car pack's pictures show its own car, so each must carry what fills
+// it in: on the tiles' sizes the card, or the car and its card; on the badge's, the small picture's own.
 void CheckOfferPictures(Session&) {
     using Kind = PremiumShopConfig::SpecOffer::Type;
     for (const auto& offer : PremiumShopConfig::instance().SpecialOffers) {
-        if (offer.specOfferType != Kind::CarPack && offer.specOfferType != Kind::PremiumCarPack)
-            continue;
-        for (const std::string& path : {offer.pathToLargeVisual, offer.pathToMediumVisual, offer.pathToSmallVisual}) {
+        const bool card = offer.specOfferType == Kind::CarPack;
+        const bool car = offer.specOfferType == Kind::PremiumCarPack;
+        for (const std::string& path : {offer.pathToLargeVisual, offer.pathToMediumVisual}) {
             const Template picture = Templates::Load(path);
             if (!picture)
                 continue;
             Node& placed = picture.Instantiate();
-            Require(bool(placed.Get<Map_UI_SpecOffer_Small>()), "the picture {} of {} cannot show its car", path,
+            const auto caption = placed.GetInChildren<Map_PremiumShop_SpecialOffer_OfferTemplate>(Include::Inactive);
+            Require(caption && caption->txtCaptionOfferName, "the picture {} of {} has no place for its name", path,
                     EnumName(offer.TypeSku));
+            const auto cardPart = placed.GetInChildren<OfferCardUpg>(Include::Inactive);
+            const auto carPart = placed.GetInChildren<OfferPremiumCarPack>(Include::Inactive);
+            if (card)
+                Require(cardPart && cardPart->imgCard, "the picture {} of {} cannot show its car's card", path,
+                        EnumName(offer.TypeSku));
+            if (car)
+                Require(carPart && carPart->imgCar && carPart->imgCard,
+                        "the picture {} of {} cannot show its car and card", path, EnumName(offer.TypeSku));
+            placed.DestroyNow();
+        }
+        if (!card && !car)
+            continue;
+        if (const Template small = Templates::Load(offer.pathToSmallVisual)) {
+            Node& placed = small.Instantiate();
+            Require(bool(placed.Get<Map_UI_SpecOffer_Small>()), "the picture {} of {} cannot show its car",
+                    offer.pathToSmallVisual, EnumName(offer.TypeSku));
             placed.DestroyNow();
         }
     }

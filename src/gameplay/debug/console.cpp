@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace gm {
+namespace gm::Zephran::DebugModule {
 
 void Console::OnStart() {
     node().MakePersistent();
@@ -45,4 +45,4 @@ void Console::UpdateSize() {
         scroller->SetVerticalPosition(0);
 }
 
-} // namespace gm
+} // namespace gm::Zephran::DebugModule

@@ -5,9 +5,11 @@
 #include <string>
 
 namespace gm {
-
 class Label;
 class ScrollView;
+} // namespace gm
+
+namespace gm::Zephran::DebugModule {
 
 // The log view that the debug panel puts up: one growing text in a list that keeps its newest line in sight.
 class Console : public Component {
@@ -30,4 +32,4 @@ private:
     int _fixedSizeX = 0;
 };
 
-} // namespace gm
+} // namespace gm::Zephran::DebugModule

@@ -12,7 +12,7 @@
 
 #include <cmath>
 
-namespace gm {
+namespace gm::Zephran::DebugModule {
 namespace {
 
 // Of the screen's height, and of the strip's width for the buttons.
@@ -20,8 +20,6 @@ constexpr float kStripHeight = 0.075f;
 constexpr float kButtonWidth = 0.325f;
 constexpr float kButtonHeight = 0.8f; // of the strip's height
 constexpr float kFontSize = 0.05f;    // of the strip's width
-
-Ref<DebugFacade> g_facade; // null until the first use, so that asking about it makes none
 
 std::string_view NameOf(LogKind kind) {
     constexpr std::string_view kNames[] = {"Error", "Assert", "Warning", "Log", "Exception"};
@@ -34,9 +32,11 @@ bool IsLockOpen() {
 
 } // namespace
 
+Ref<DebugFacade> DebugFacade::p_instance;
+
 DebugFacade& DebugFacade::instance() {
-    g_facade = PersistentInstance<DebugFacade>("_debug panel");
-    return *g_facade;
+    p_instance = PersistentInstance<DebugFacade>("_debug panel");
+    return *p_instance;
 }
 
 bool DebugFacade::Init() {
@@ -44,7 +44,7 @@ bool DebugFacade::Init() {
 }
 
 bool DebugFacade::isDebug() {
-    return g_facade && g_facade->pIsDebug;
+    return p_instance && p_instance->pIsDebug;
 }
 
 Action<> DebugFacade::CustomAction() {
@@ -166,4 +166,4 @@ void DebugFacade::OnReceiveLog(const LogHandler::Log& log) {
     }
 }
 
-} // namespace gm
+} // namespace gm::Zephran::DebugModule

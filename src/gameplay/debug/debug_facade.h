@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace gm {
+namespace gm::Zephran::DebugModule {
 
 class Console;
 class SwipeHandler;
@@ -39,6 +39,8 @@ public:
     const std::string& GatheredText() const { return s; }
 
 private:
+    static Ref<DebugFacade> p_instance; // none until the first use, so that asking about it makes none
+
     void OnEnable() override;
     void OnDisable() override;
     void OnFrame() override;
@@ -58,4 +60,4 @@ private:
     bool showFPS = false;
 };
 
-} // namespace gm
+} // namespace gm::Zephran::DebugModule

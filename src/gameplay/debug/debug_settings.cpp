@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace gm {
+namespace gm::Zephran::DebugModule {
 namespace {
 
 Global<std::optional<DebugSettings>> g_instance;
@@ -29,4 +29,4 @@ const DebugSettings& DebugSettings::Instance() {
     return **g_instance;
 }
 
-} // namespace gm
+} // namespace gm::Zephran::DebugModule

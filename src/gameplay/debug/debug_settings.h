@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace gm {
+namespace gm::Zephran::DebugModule {
 
 // What the debug panel is opened with.
 struct DebugSettings {
@@ -24,4 +24,4 @@ public:
     DebugSettings Settings;
 };
 
-} // namespace gm
+} // namespace gm::Zephran::DebugModule

@@ -7,6 +7,9 @@
 #include <stdexcept>
 
 namespace gm {
+
+using Zephran::DebugModule::ButtonInfo;
+using Zephran::DebugModule::ModalWindow;
 namespace {
 
 using namespace cheats;

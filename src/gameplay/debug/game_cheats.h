@@ -4,9 +4,11 @@
 
 #include <vector>
 
-namespace gm {
-
+namespace gm::Zephran::DebugModule {
 class ModalWindow;
+} // namespace gm::Zephran::DebugModule
+
+namespace gm {
 
 // The developers' cheat window: one dialog of buttons that change the progress, the clocks, the scene or the services
 // on the spot. The debug panel's custom action opens it.
@@ -19,7 +21,7 @@ public:
     // lives in the dialog host of the current scene, and is built again in each new one.
     static void Show();
     // The dialog host last used, or a new one.
-    static ModalWindow& modal();
+    static Zephran::DebugModule::ModalWindow& modal();
     // -1 until built in the current host.
     static int cheatsWindowID();
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace gm {
+namespace gm::Zephran::DebugModule {
 namespace {
 
 constexpr float kGood = 50; // frames a second, and above
@@ -122,4 +122,4 @@ Routine FPSMetter::FPSDisplay() {
     }
 }
 
-} // namespace gm
+} // namespace gm::Zephran::DebugModule

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <string>
 
-namespace gm {
+namespace gm::Zephran::DebugModule {
 
 // A small draggable window with the frame rate of the last half second and the average of all samples so far.
 class HUDFPS : public GuiComponent {
@@ -61,4 +61,4 @@ private:
     RoutineHandle fpsEnumerator;
 };
 
-} // namespace gm
+} // namespace gm::Zephran::DebugModule

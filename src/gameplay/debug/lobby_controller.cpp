@@ -14,8 +14,8 @@ namespace gm {
 
 void Lobby_Controller::OnStart() {
     Node::Create("_cheats").Add<GameCheats>();
-    DebugFacade::Init();
-    DebugFacade::SetCustomAction(&GameCheats::Show);
+    Zephran::DebugModule::DebugFacade::Init();
+    Zephran::DebugModule::DebugFacade::SetCustomAction(&GameCheats::Show);
     if (Version)
         Version->SetText("Version: " + *Game::Version);
 }

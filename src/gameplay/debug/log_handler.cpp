@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace gm {
+namespace gm::Zephran::DebugModule {
 
 std::vector<LogHandler::Log> LogHandler::GetAllLogs(LogKind logType) const {
     std::vector<Log> some;
@@ -36,4 +36,4 @@ void LogHandler::OnDisable() {
     _subscription.reset();
 }
 
-} // namespace gm
+} // namespace gm::Zephran::DebugModule

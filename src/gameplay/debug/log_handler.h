@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace gm {
+namespace gm::Zephran::DebugModule {
 
 // Keeps every message of the engine's log from the moment it is enabled, and tells each by its kind.
 class LogHandler : public Component {
@@ -35,4 +35,4 @@ private:
     std::unique_ptr<LogSubscription> _subscription;
 };
 
-} // namespace gm
+} // namespace gm::Zephran::DebugModule

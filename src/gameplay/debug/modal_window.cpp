@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace gm {
+namespace gm::Zephran::DebugModule {
 namespace {
 
 constexpr int kCanvasOrder = 1000; // above every other interface
@@ -224,4 +224,4 @@ void ModalWindow::EnableDialogBoxButtons(Node& QuestionDialog, bool flag, std::s
     }
 }
 
-} // namespace gm
+} // namespace gm::Zephran::DebugModule

@@ -11,8 +11,10 @@
 #include <vector>
 
 namespace gm {
-
 class Button;
+} // namespace gm
+
+namespace gm::Zephran::DebugModule {
 
 // One button of a dialog. An id of -1 says that the caller has no use for it.
 struct ButtonInfo {
@@ -96,4 +98,4 @@ private:
     int activeWindow = -1;
 };
 
-} // namespace gm
+} // namespace gm::Zephran::DebugModule

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace gm {
+namespace gm::Zephran::DebugModule {
 
 void SwipeHandler::OnFrame() {
     for (const Touch& touch : Input::Touches()) {
@@ -39,4 +39,4 @@ bool SwipeHandler::checkSwipe(bool down) const {
     return true;
 }
 
-} // namespace gm
+} // namespace gm::Zephran::DebugModule

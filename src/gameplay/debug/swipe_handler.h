@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace gm {
+namespace gm::Zephran::DebugModule {
 
 // Fingers swept together down the screen, or up it. It fires on every frame for as long as they stay past the mark.
 class SwipeHandler : public Component {
@@ -31,4 +31,4 @@ private:
     std::vector<std::pair<int, Vec2>> allTouches;
 };
 
-} // namespace gm
+} // namespace gm::Zephran::DebugModule

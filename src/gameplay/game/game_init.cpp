@@ -42,8 +42,8 @@ void StartServices() {
 
 void CreateDebugTools() {
     Node::Create("_cheats").Add<GameCheats>();
-    DebugFacade::Init();
-    DebugFacade::SetCustomAction(&GameCheats::Show);
+    Zephran::DebugModule::DebugFacade::Init();
+    Zephran::DebugModule::DebugFacade::SetCustomAction(&GameCheats::Show);
 }
 
 void SwitchSoundOn(Progress::Settings& settings) {

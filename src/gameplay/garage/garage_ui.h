@@ -23,6 +23,7 @@ class Garage_UI_Slots;
 class Garage_UI_Stats;
 class Garage_UI_Upgrade;
 class GarageRotateObjWithTouch;
+class Map_UI_GiftBox_Presentation;
 class UI_TopPane;
 
 // The garage's interface: every panel, and the one routine that changes the category.
@@ -40,6 +41,7 @@ public:
     Ref<Garage_UI_Boxes> Boxes;
     Ref<Garage_UI_Library> Library;
     Ref<GarageRotateObjWithTouch> RotateCarSystem;
+    Ref<Map_UI_GiftBox_Presentation> giftBox_Presentation; // the box that a tier gives drops in on it
 
     int currentCarID = 0; // the car the panels show
 

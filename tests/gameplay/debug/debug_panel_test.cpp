@@ -10,6 +10,11 @@
 #include <thread>
 
 namespace gm {
+
+using Zephran::DebugModule::Console;
+using Zephran::DebugModule::DebugFacade;
+using Zephran::DebugModule::HUDFPS;
+using Zephran::DebugModule::ModalWindow;
 namespace {
 
 using DebugPanel = DebugTest;

@@ -64,7 +64,7 @@ protected:
     void OpenPanel() {
         OpenLock();
         Swipe(0.4f);
-        ASSERT_TRUE(DebugFacade::isDebug());
+        ASSERT_TRUE(Zephran::DebugModule::DebugFacade::isDebug());
     }
 };
 

@@ -14,6 +14,9 @@
 #include "gameplay/save/progress_weekly_mission.h"
 
 namespace gm {
+
+using Zephran::DebugModule::ButtonInfo;
+using Zephran::DebugModule::ModalWindow;
 namespace {
 
 using Box = Progress::Game::GiftBoxesCustomList::Box;

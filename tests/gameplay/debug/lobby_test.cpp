@@ -8,6 +8,9 @@
 #include "gameplay/debug/modal_window.h"
 
 namespace gm {
+
+using Zephran::DebugModule::DebugFacade;
+using Zephran::DebugModule::ModalWindow;
 namespace {
 
 // As `grindmaw --scene Lobby` starts.

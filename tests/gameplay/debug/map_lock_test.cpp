@@ -9,6 +9,8 @@
 #include "gameplay/tutorial/map_cinema_marker.h"
 
 namespace gm {
+
+using Zephran::DebugModule::DebugFacade;
 namespace {
 
 class MapLock : public MapTest {

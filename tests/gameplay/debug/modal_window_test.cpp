@@ -5,6 +5,9 @@
 #include "gameplay/debug/modal_window.h"
 
 namespace gm {
+
+using Zephran::DebugModule::ButtonInfo;
+using Zephran::DebugModule::ModalWindow;
 namespace {
 
 class Dialogs : public DebugTest {

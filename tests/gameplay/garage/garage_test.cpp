@@ -14,11 +14,13 @@
 #include "engine/ui/widget.h"
 #include "gameplay/cars/gadgets/car_gadget.h"
 #include "gameplay/cars/player/car_player_gadgets.h"
+#include "gameplay/config/cars_data.h"
 #include "gameplay/config/cars_upgrades.h"
 #include "gameplay/config/equipment_config.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/game/game.h"
 #include "gameplay/garage/equipment/garage_ui_equipment.h"
+#include "gameplay/garage/garage_anim.h"
 #include "gameplay/garage/garage_car_platform.h"
 #include "gameplay/garage/garage_controller.h"
 #include "gameplay/garage/garage_rotate_obj_with_touch.h"
@@ -188,6 +190,43 @@ TEST_F(Garage, AChosenTierShowsEachOfItsGains) {
     }
 }
 
+// A tier's info never shows the rank it gives: there are no rank pictures in play.
+TEST_F(Garage, ARankTiersInfoHidesItsRank) {
+    Open();
+    Tab("TUNING");
+    const Garage_UI_Upgrade_UpgInfos& info = *garage().UI->UpgradeTiers->UpgInfos;
+    ASSERT_GT(CarsUpgrades::instance().GetCarUpgrades(kGator)->GetRankUpg(3), 0);
+    info.ImgRankUpgrade->node().SetActive(true);
+    person.Tap("tier_4");
+    RunSeconds(0.3f);
+    EXPECT_FALSE(info.ImgRankUpgrade->node().IsActiveSelf());
+    EXPECT_FALSE(info.ImgCurrentRank->node().IsActiveSelf());
+}
+
+// A card car's price is its card item alone: the count of its own cards that the tier asks for, red while short.
+TEST_F(Garage, ACardCarsPriceIsTheCardItemWithItsCard) {
+    constexpr int kBonusCar = 4;
+    Fill(1'000'000);
+    Open(kBonusCar);
+    Tab("TUNING");
+    Garage_UI_Upgrade_Prices& prices = *garage().UI->UpgradeTiers->Prices;
+    const Garage_UI_Upgrade_Item_Card& card = *prices.itmCard;
+    for (const auto& [held, shortOf] : {std::pair{0, true}, {1, false}}) {
+        car(kBonusCar).UpgradeCards_Count = held;
+        garage().UI->UpgradeTiers->ReInit();
+        for (const auto& item : {prices.ItmRes_Alloy, prices.ItmRes_Chems, prices.ItmRes_Energycell,
+                                 prices.ItmRes_Electronics, prices.ItmRes_Rubies})
+            EXPECT_FALSE(item->node().IsActiveSelf()) << held;
+        ASSERT_TRUE(card.node().IsActiveSelf()) << held;
+        EXPECT_EQ(card.Text->Text(), "1") << held;
+        EXPECT_EQ(card.imgCard->GetSprite().Name(), CarsData::Instance().GetCarData(kBonusCar)->CardUpgIco);
+        EXPECT_EQ(card.Animator->GetBool(garage_anim::kIsOn), shortOf) << held;
+        EXPECT_EQ(card.Text->Tint, shortOf ? Color(1, 0, 0, 1) : Color::White) << held << ", back to its own colour";
+    }
+    prices.itmCard->SetCanvasGroup_Alpha(0.4f);
+    EXPECT_FLOAT_EQ(card.CanvasGr->Alpha, 0.4f) << "the item fades as a whole";
+}
+
 // The tier info shrinks, the strip slides on and the info grows back, each with its sound, and the strip scrolls
 // again once it is done.
 TEST_F(Garage, AnUpgradeMovesTheStripOnWithItsThreeSounds) {
@@ -215,7 +254,7 @@ TEST_F(Garage, AnUpgradeMovesTheStripOnWithItsThreeSounds) {
 
 // After an upgrade the strip slides the next tier to its reference place, unless fewer than ten tiers follow it: then
 // it stops where the last eleven stand, or on the first tier of a shorter strip. Shown afresh, it places the next tier
-// two frames on, once laid out.
+// two frames on, once laid out, and a late tier no further than its end: it rests there at once, with no spring back.
 TEST_F(Garage, TheStripBringsInTheNextTierButNoFurtherThanTheLastEleven) {
     Fill(1'000'000);
     Open();
@@ -234,18 +273,40 @@ TEST_F(Garage, TheStripBringsInTheNextTierButNoFurtherThanTheLastEleven) {
     EXPECT_FLOAT_EQ(upgrade.grid->Position().x, place(1));
 
     struct Case {
-        int Tiers, BoughtBefore, SlidTo;
+        int Tiers, Bought, At;
     };
     auto& line = CarsUpgrades::instance().Cars[kGator].Upgrades;
     const auto tiers = line;
-    for (const Case c : {Case{12, 0, 1}, {12, 1, 2}, {12, 2, 1}, {12, 10, 1}, {8, 3, 0}}) {
+    // Where the strip stands from the second frame on, and whether it moved at all over the next half second.
+    const auto comesToRest = [&](const Case c) {
         line.assign(tiers.begin(), tiers.begin() + c.Tiers);
-        car().ActiveLevel_Upgrade = c.BoughtBefore;
+        car().ActiveLevel_Upgrade = c.Bought;
         upgrade.ReInit();
-        RunSeconds(0.5f);
+        RunFrames(2);
+        const float rest = upgrade.grid->Position().x;
+        EXPECT_FLOAT_EQ(rest, place(c.At)) << c.Tiers << " tiers, " << c.Bought << " bought";
+        for (int frame = 0; frame < 30; ++frame) {
+            RunFrames(1);
+            EXPECT_FLOAT_EQ(upgrade.grid->Position().x, rest) << c.Tiers << " tiers, " << c.Bought << ", " << frame;
+        }
+    };
+    for (const Case c : {Case{12, 2, 1}, {12, 8, 1}, {12, 12, 1}, {8, 5, 0}})
+        comesToRest(c);
+
+    // The slide never goes back on itself: a strip at its end holds still while the info shrinks away.
+    for (const Case c : {Case{12, 0, 1}, {12, 1, 2}, {12, 2, 1}, {12, 10, 1}, {12, 11, 1}, {8, 3, 0}}) {
+        comesToRest({c.Tiers, c.Bought, std::min(c.Bought, std::max(c.Tiers - 11, 0))});
         person.Tap("upgrade_resources");
-        RunSeconds(0.9f); // the info has shrunk and the strip slid; it grows back with scrolling held
-        EXPECT_FLOAT_EQ(upgrade.grid->Position().x, place(c.SlidTo)) << c.Tiers << " tiers, " << c.BoughtBefore;
+        std::vector<float> slide{upgrade.grid->Position().x};
+        for (int frame = 0; frame < 54; ++frame) { // the info has shrunk and the strip slid; it grows back
+            RunFrames(1);
+            slide.push_back(upgrade.grid->Position().x);
+        }
+        const float end = place(c.At);
+        EXPECT_FLOAT_EQ(slide.back(), end) << c.Tiers << " tiers, " << c.Bought << " bought";
+        for (std::size_t frame = 1; frame < slide.size(); ++frame)
+            EXPECT_LE(std::abs(slide[frame] - end), std::abs(slide[frame - 1] - end) + 0.01f)
+                << c.Tiers << " tiers, " << c.Bought << ", frame " << frame;
         RunSeconds(1);
     }
 }

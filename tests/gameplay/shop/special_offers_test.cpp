@@ -1,12 +1,15 @@
 #include "engine/scene/template.h"
 #include "engine/ui/label.h"
+#include "gameplay/config/cars_data.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/config/premium_shop_config.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_premium_shop.h"
 #include "gameplay/shop/map_premium_shop.h"
+#include "gameplay/shop/offers/offer_visual_parts.h"
 #include "gameplay/shop/offers/panel_new_spec_offer.h"
 #include "gameplay/shop/offers/special_offers_manager.h"
+#include "gameplay/shop/premium_shop/pack_names.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
 #include "support/game_test.h"
 
@@ -127,6 +130,42 @@ TEST_F(SpecialOffers, OfferEventsWithATargetBelowOneOrAnUnknownOfferAreLeftOut) 
     ASSERT_EQ(events.Count(), 1);
     EXPECT_EQ(events[0].targetVal, 12);
     EXPECT_EQ(events[0].specOffers, (std::vector{Item::Mega_Pack, Item::Extra_Pack}));
+}
+
+// The real tiles with their pictures: a pack of a car's cards shows that car's card, a premium car pack the car with
+// its card, and every picture the pack's name above it.
+class OfferPictures : public GameTest {
+protected:
+    static Map_PremiumShop_SpecialOffer& Tile() {
+        return *Templates::Load("Shop/offer_tile").Instantiate().GetInChildren<Map_PremiumShop_SpecialOffer>();
+    }
+    static const CarsData::Car& Car(int id) { return *CarsData::Instance().GetCarData(id); }
+    template <class Part>
+    static Ref<Part> Shown(const Map_PremiumShop_SpecialOffer& tile) {
+        const auto children = tile.offerPlaceHolder->Children();
+        return children.empty() ? nullptr : children.back()->GetInChildren<Part>(Include::Inactive);
+    }
+};
+
+TEST_F(OfferPictures, APacksPictureShowsItsOwnCarAndName) {
+    Map_PremiumShop_SpecialOffer& tile = Tile();
+    // Asked twice in one frame, the tile fills the picture it made last, not the one that goes at the frame's end.
+    for (const auto& [type, car] : {std::pair{Item::weevil_Pack, 0}, {Item::bus_pack, 2}}) {
+        tile.ReInit(type);
+        ASSERT_TRUE(Shown<OfferCardUpg>(tile)) << EnumName(type);
+        EXPECT_EQ(Shown<OfferCardUpg>(tile)->imgCard->GetSprite().Name(), Car(car).CardUpgIco) << EnumName(type);
+        const std::string name = PackNames::GetLocalizedPackNameByType(type);
+        EXPECT_FALSE(name.empty());
+        EXPECT_EQ(Shown<Map_PremiumShop_SpecialOffer_OfferTemplate>(tile)->txtCaptionOfferName->Text(), name);
+    }
+    tile.ReInit(Item::compactor_carpack);
+    const Ref<OfferPremiumCarPack> pack = Shown<OfferPremiumCarPack>(tile);
+    ASSERT_TRUE(pack);
+    EXPECT_EQ(pack->imgCar->GetSprite().Name(), Car(10).specOfferCarIco);
+    EXPECT_EQ(pack->imgCard->GetSprite().Name(), Car(10).CardUpgIco);
+    EXPECT_FALSE(Shown<OfferCardUpg>(tile));
+    RunFrames();
+    EXPECT_EQ(tile.offerPlaceHolder->Children().size(), 1u) << "one picture at a time";
 }
 
 } // namespace

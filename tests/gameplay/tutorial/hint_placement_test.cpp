@@ -212,8 +212,9 @@ TEST_F(HintPlacement, TheUpgradeHintKeepsClearOfThePriceInGerman) {
     const Rect card = CardShown().Plate->ScreenRect();
     const Garage_UI_Upgrade_Prices& prices = *Garage_Controller::Instance()->UI->UpgradeTiers->Prices;
     int shown = 0;
-    for (const auto& price : {prices.ItmRes_Alloy, prices.ItmRes_Chems, prices.ItmRes_Energycell,
-                              prices.ItmRes_Electronics, prices.ItmRes_Rubies, prices.itmCard}) {
+    for (const Ref<Garage_UI_Upgrade_Item_Resource>& price :
+         {prices.ItmRes_Alloy, prices.ItmRes_Chems, prices.ItmRes_Energycell, prices.ItmRes_Electronics,
+          prices.ItmRes_Rubies, Ref<Garage_UI_Upgrade_Item_Resource>(prices.itmCard)}) {
         if (!price->node().IsActive())
             continue;
         ++shown;

@@ -11,6 +11,11 @@
 #include "gameplay/debug/modal_window.h"
 
 namespace gm {
+
+using Zephran::DebugModule::Console;
+using Zephran::DebugModule::DebugSettings;
+using Zephran::DebugModule::DebugSettingsAsset;
+using Zephran::DebugModule::ModalWindow;
 namespace {
 
 using namespace ui;

@@ -8,6 +8,7 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/picture.h"
+#include "engine/ui/widget.h"
 #include "gameplay/garage/garage_anim.h"
 #include "gameplay/garage/panels/garage_ui_stats.h"
 #include "gameplay/garage/panels/garage_ui_upgrade.h"
@@ -95,12 +96,14 @@ Element BuildCarCard(Node& screen, Garage_UI_Stats& stats) {
     return plate;
 }
 
-ItemElement AddPrice(Node& row, Sprite icon, Ref<Garage_UI_Upgrade_Item_Resource>& field) {
+template <class Item>
+ItemElement AddPrice(Node& row, Sprite icon, Ref<Item>& field) {
     const ItemElement price = Price(row, std::move(icon), "0", kPriceItem);
-    auto& item = price.node().Add<Garage_UI_Upgrade_Item_Resource>();
+    auto& item = price.node().Add<Item>();
     item.Animator = price.node().GetOrAdd<Animator>();
     Element(price.node()).PunchedBy(price.node()); // a price that the player cannot pay swells as it turns red
     item.Text = price.Value;
+    item.CanvasGr = price.node().GetOrAdd<WidgetGroup>();
     field = item;
     return price;
 }
@@ -170,6 +173,12 @@ void BuildStrip(Garage_UI_Upgrade& upgrade, Node& panel) {
     Text(head, "TIER", text::Colored(18, color::kIce));
     gains.Level_Text = Value(head, "1", text::Gold(34));
     AddTierMarks(head, plate.node());
+    // The car's rank and the one the tier gives, on the number's corners; no rank is shown in play yet.
+    for (auto [image, corner] :
+         {std::pair{&gains.ImgCurrentRank, anchor::kTopLeft}, {&gains.ImgRankUpgrade, anchor::kBottomLeft}}) {
+        const Element medal = Icon(head, "rank/1", 22).Loose().Astride(corner).Hidden();
+        *image = medal.Get<Picture>();
+    }
     AddOtherGains(info, gains);
     gains.Panel = info;
     gains.PanelWidth = kTierInfoWidth;
@@ -247,7 +256,7 @@ void BuildPriceRow(Node& panel, Garage_UI_Upgrade& upgrade) {
     AddPrice(row, "resource/energycell", prices.ItmRes_Energycell);
     AddPrice(row, "resource/electronics", prices.ItmRes_Electronics);
     AddPrice(row, "resource/ruby", prices.ItmRes_Rubies);
-    prices.itmCard->imgCard = AddPrice(row, "card/gator", prices.itmCard).Icon;
+    prices.itmCard->imgCard = AddPrice(row, "card/gator", prices.itmCard).Icon.Get<Picture>();
     BuildCardCounter(row, upgrade);
     Spacer(row).Grow();
     const Element buttons = Group(row, "buttons").Size(kUpgradeButton.x, kUpgradeButton.y);

@@ -7,6 +7,7 @@
 #include "content/panels/shop/shop_parts.h"
 #include "engine/scene/template.h"
 #include "engine/ui/picture.h"
+#include "gameplay/shop/offers/offer_visual_parts.h"
 #include "gameplay/shop/offers/spec_offer_small.h"
 
 namespace gm::shop_panels {
@@ -55,26 +56,53 @@ const OfferArt kArts[] = {
     {"road_repair", Own::None, {{"mission/checkpoints", 52, -10, 110, 10}, {"menu/wrench", -50, 5, 120, -14}}},
 };
 
+// The tiles' pictures carry the pack's name above them; the map's badge shows the picture alone.
 constexpr struct {
     const char* Suffix;
     float Scale;
-} kSizes[] = {{"large", 1}, {"medium", 0.85f}, {"small", 0.42f}};
+    bool Captioned;
+} kSizes[] = {{"large", 1, true}, {"medium", 0.85f, true}, {"small", 0.42f, false}};
 
 void PlaceLayer(Node& picture, const Layer& layer, float scale) {
     Icon(picture, layer.Sprite, layer.Size * scale).At(layer.X * scale, layer.Y * scale).Turned(layer.Turn);
 }
 
-void BuildPicture(Node& root, const OfferArt& art, float scale) {
-    const Element picture = Element(root).Size(260 * scale, 190 * scale);
+// What the pack's own car changes in the picture: the card, or the car with its card in the corner.
+void AddOwnCar(Node& root, const Element& picture, Own owns, float scale, bool captioned) {
+    if (owns == Own::Card) {
+        const Ref<Picture> card = Icon(picture, "card/gator", 150 * scale).At(-30 * scale, 0).Turned(-6).Get<Picture>();
+        if (captioned)
+            root.Add<OfferCardUpg>().imgCard = card;
+        else
+            root.Add<Map_UI_SpecOffer_Small_CarPack>().cardIco = card;
+    } else if (owns == Own::Car) {
+        const Ref<Picture> car = Icon(picture, "car_offer/megalodon", 210 * scale).Get<Picture>();
+        if (!captioned) {
+            root.Add<Map_UI_SpecOffer_Small_PremiumCarPack>().carIco = car;
+            return;
+        }
+        auto& pack = root.Add<OfferPremiumCarPack>();
+        pack.imgCar = car;
+        pack.imgCard =
+            Icon(picture, "card/megalodon", 74 * scale).At(88 * scale, -26 * scale).Turned(12).Get<Picture>();
+    }
+}
+
+void BuildPicture(Node& root, const OfferArt& art, float scale, bool captioned) {
+    // A tile's picture stands in its well at the foot of the place, with the name in the room above.
+    const Element picture =
+        (captioned ? Element(root.AddChild("picture")) : Element(root)).Size(260 * scale, 190 * scale);
+    if (captioned) {
+        const Element place = Element(root).Fill();
+        picture.At(anchor::kBottom, 0, kOfferWellHeight / 2 - 95 * scale);
+        auto& caption = root.Add<Map_PremiumShop_SpecialOffer_OfferTemplate>();
+        // Clear of the tile's info button; a long name shrinks rather than runs under it.
+        caption.txtCaptionOfferName =
+            Value(place, "", text::Dark(22)).Fit(false, true).Width(190).At(anchor::kTop, 0, 0);
+    }
     for (const Layer& layer : art.Layers)
         PlaceLayer(picture, layer, scale);
-    if (art.Owns == Own::Card) {
-        auto& owner = root.Add<Map_UI_SpecOffer_Small_CarPack>();
-        owner.cardIco = Icon(picture, "card/gator", 150 * scale).At(-30 * scale, 0).Turned(-6).Get<Picture>();
-    } else if (art.Owns == Own::Car) {
-        auto& owner = root.Add<Map_UI_SpecOffer_Small_PremiumCarPack>();
-        owner.carIco = Icon(picture, "car_offer/megalodon", 210 * scale).Get<Picture>();
-    }
+    AddOwnCar(root, picture, art.Owns, scale, captioned);
     Sparkle(picture, 34 * scale).At(90 * scale, 60 * scale).Moving(Idle::Twinkle);
 }
 
@@ -85,8 +113,10 @@ void RegisterOfferPictures() {
         for (const auto& size : kSizes) {
             const OfferArt* drawn = &art;
             const float scale = size.Scale;
-            Templates::Register(std::string("Offers/") + art.Name + "_" + size.Suffix,
-                                [drawn, scale](Node& root) { BuildPicture(root, *drawn, scale); });
+            const bool captioned = size.Captioned;
+            Templates::Register(
+                std::string("Offers/") + art.Name + "_" + size.Suffix,
+                [drawn, scale, captioned](Node& root) { BuildPicture(root, *drawn, scale, captioned); });
         }
 }
 

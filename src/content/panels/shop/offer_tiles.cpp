@@ -58,23 +58,34 @@ void AddVipButtons(Node& column, Map_PremiumShop_SpecialOffer_VIP& offer) {
     offer.btnBuy_WhenActive = TextButton(active, "EXTEND", Role::Special, {240, 64}).Sounding(sounds::kPurchase);
 }
 
-void BuildTile(Node& root, bool isVip) {
+enum class TileKind { Pack, Vip, RoadRepair };
+
+Map_PremiumShop_SpecialOffer& AddTileRules(const Element& tile, TileKind kind) {
+    switch (kind) {
+    case TileKind::Vip: return tile.Add<Map_PremiumShop_SpecialOffer_VIP>();
+    case TileKind::RoadRepair: return tile.Add<Map_SpecOfferUnlockLevel>();
+    default: return tile.Add<Map_PremiumShop_SpecialOffer_Resources>();
+    }
+}
+
+void BuildTile(Node& root, TileKind kind) {
+    const bool isVip = kind == TileKind::Vip;
     const Element tile = Element(root).Size(kTileSize.x, kTileSize.y);
-    Map_PremiumShop_SpecialOffer& offer =
-        isVip ? static_cast<Map_PremiumShop_SpecialOffer&>(tile.Add<Map_PremiumShop_SpecialOffer_VIP>())
-              : tile.Add<Map_PremiumShop_SpecialOffer_Resources>();
+    Map_PremiumShop_SpecialOffer& offer = AddTileRules(tile, kind);
     const Element card = Panel(tile, kTileSize).Fill();
     // VIP lists its perks as well as its buttons, so its lines sit closer.
-    const Element column = Column(card, isVip ? 2 : 6, anchor::kTop, {12, 14, 12, 12}).Fill();
-    // Clear of the info button; a long name shrinks rather than runs under it.
-    offer.txtCaption = Value(column, "", text::Dark(22)).Fit(false, true).Width(190);
-    const Element picture = Box(column, box::Well()).Size(260, 160);
+    const float spacing = isVip ? 2 : 6;
+    const Element column = Column(card, spacing, anchor::kTop, {12, 14, 12, 12}).Fill();
+    // The offer's picture, with its name above, stands over the well and under the badges on it.
+    const float room = kOfferCaptionHeight + spacing;
+    const Element showcase = Group(column, "showcase").Size(260, room + kOfferWellHeight);
+    const Element picture = Box(showcase, box::Well()).Size(260, kOfferWellHeight).At(anchor::kBottom);
     Sunburst(picture, 170, isVip ? Color::Hex(0xFF6FD8) : Color::Hex(0xFFC23A)).Loose();
-    const Element visual = Group(picture, "visual").Fill();
+    const Element visual = Group(showcase, "visual").Fill();
     offer.offerPlaceHolder = visual;
     // Until the offer's own picture replaces it.
-    Icon(visual, isVip ? "glyph/crown" : "glyph/gift", 110, text::White(0)).Moving(Idle::Bob);
-    const Element timer = Row(picture, 6).Named("timer").Loose().Astride(anchor::kBottom, 0, 0);
+    Icon(visual, isVip ? "glyph/crown" : "glyph/gift", 110, text::White(0)).At(0, -room / 2).Moving(Idle::Bob);
+    const Element timer = Row(showcase, 6).Named("timer").Loose().Astride(anchor::kBottom, 0, 0);
     Box(timer, box::Button(Role::Idle, 14)).Fill({-10, -4, -10, -4}).Loose();
     Icon(timer, "glyph/timer", 24, text::White(0));
     offer.Time_Text = Value(timer, "", text::White(20));
@@ -83,7 +94,7 @@ void BuildTile(Node& root, bool isVip) {
     Element(column.node().AddChild("gap")).Size(10, isVip ? 14 : 8);
     if (isVip)
         AddVipPerks(column);
-    else
+    else if (kind == TileKind::Pack)
         AddRewards(column, static_cast<Map_PremiumShop_SpecialOffer_Resources&>(offer).rewards);
     Spacer(column);
     if (isVip)
@@ -100,9 +111,9 @@ void BuildTile(Node& root, bool isVip) {
     saved.Astride(anchor::kBottomRight, -20, 110);
     offer.savedGO = saved;
     offer.txtSaved = saved.Value;
-    const ItemElement popular = Tag(picture, "POPULAR", Role::Selected, 20);
+    const ItemElement popular = Tag(showcase, "POPULAR", Role::Selected, 20);
     // In the picture's top corner, clear of the name above and of the countdown along its foot.
-    popular.Loose().At(anchor::kTopLeft, 2, -8).Turned(8).Hidden();
+    popular.Loose().At(anchor::kTopLeft, 2, -8 - room).Turned(8).Hidden();
     offer.markerPopularGO = popular;
 }
 
@@ -112,8 +123,10 @@ void BuildUnlockLevelOffer(Node& root) {
     const Element holder = Group(screen, "offer").Size(kTileSize.x, kTileSize.y + 60).At(anchor::kRight, -420, -20);
     holder.ShownBy(root, shop_anim::kIsOn, Entrance::FromRight);
     Ribbon(holder, "REPAIR THE ROAD", 420, Role::Go).Scaled(0.6f).At(anchor::kTop, 0, 0);
-    Templates::Load("Shop/offer_tile").Instantiate(holder.node()).SetLocalPosition({0, -30, 0});
-    // The offer grants no resources, so its list stays empty: the space says what it does grant.
+    holder.node()
+        .AddChild("offer_tile", [](Node& tile) { BuildTile(tile, TileKind::RoadRepair); })
+        .SetLocalPosition({0, -30, 0});
+    // The offer grants no resources, so the tile lists nothing: the space says what it does grant.
     const Element promise = Column(holder, 6).Named("promise").Loose().At(0, -74);
     Icon(promise, "glyph/clock-fast", 52, text::Dark(0));
     Paragraph(promise, "THE ROAD OPENS AT ONCE, WITH NOTHING TO GATHER", 240, text::Dark(20));
@@ -173,8 +186,8 @@ void AddRewardChips(Node& grid, OfferRewardWidgets& rewards, Vec2 chip) {
 }
 
 void RegisterOfferTiles() {
-    Templates::Register("Shop/offer_tile", [](Node& root) { BuildTile(root, false); });
-    Templates::Register("Shop/offer_tile_vip", [](Node& root) { BuildTile(root, true); });
+    Templates::Register("Shop/offer_tile", [](Node& root) { BuildTile(root, TileKind::Pack); });
+    Templates::Register("Shop/offer_tile_vip", [](Node& root) { BuildTile(root, TileKind::Vip); });
     Templates::Register(kUnlockLevelOfferTemplate, BuildUnlockLevelOffer);
     Templates::Register(kSpecOfferBadgeTemplate, BuildSpecOfferBadge);
     Templates::Register("Shop/offer_separator", [](Node& root) { Element(root).Size(6, 380); });

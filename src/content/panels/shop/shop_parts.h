@@ -39,6 +39,11 @@ Map_PremiumShop_Equipments_Car& CarStand(Node& parent);
 Map_PremiumShop_Equipments_Equip& EquipStand(Node& parent);
 Node& OwnedPlaceholder(Node& parent, Vec2 size);
 
+// A special offer's tile shows its picture in a well of this height, and above it, in a room of this height, the
+// name that the picture carries.
+inline constexpr float kOfferWellHeight = 160;
+inline constexpr float kOfferCaptionHeight = 30;
+
 // What an offer can hold, one chip a kind, as the offer tiles and the info pop-up show it.
 void AddRewardChips(Node& grid, OfferRewardWidgets& rewards, Vec2 chip);
 Ref<PremiumShop_Offer_CardRewardValue> CardChip(Node& parent, Vec2 chip);

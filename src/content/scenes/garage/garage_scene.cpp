@@ -35,6 +35,7 @@
 #include "gameplay/garage/panels/garage_ui_library.h"
 #include "gameplay/shop/gift_boxes/gift_box_timer_3d.h"
 #include "gameplay/shop/gift_boxes/gift_box_unlock_panel.h"
+#include "gameplay/shop/gift_boxes/map_ui_gift_box_presentation.h"
 
 namespace gm {
 namespace {
@@ -327,6 +328,7 @@ void BuildGarage(Node& scene) {
     shop_panels::AddGiftBoxStand(root, {11, 0.94f, 1});
     AddTestRoom(root, garage);
     AddShopHost(root);
+    garage.UI->giftBox_Presentation = root.GetInChildren<Map_UI_GiftBox_Presentation>(Include::Inactive);
     AddPool(scene);
 }
 

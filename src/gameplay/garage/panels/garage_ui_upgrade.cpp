@@ -9,6 +9,7 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
+#include "engine/ui/widget.h"
 #include "gameplay/config/cars_data.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/config/wired_items.h"
@@ -159,6 +160,7 @@ void Garage_UI_Upgrade_UpgInfos::SetStats(int carId, int upgId, int buttonIndex)
         return;
     Level_Text->SetText(ToText(upgId + 1));
     OffAllStats();
+    SetUpgradeRank(line->GetRankUpg(upgId));
     for (const Type effect : line->GetUpgrade(upgId))
         SetStatInfo(effect, upgId);
     const Progress::Cars::Car* car = Progress::cars().GetCarInfo(carId);
@@ -170,36 +172,64 @@ void Garage_UI_Upgrade_UpgInfos::SetStats(int carId, int upgId, int buttonIndex)
         Panel->SetSiblingIndex(Panel->SiblingIndex() > buttonIndex ? buttonIndex + 1 : buttonIndex);
 }
 
+// The rank a tier raises the car to has no picture yet, so the info never shows it.
+void Garage_UI_Upgrade_UpgInfos::SetUpgradeRank(int /*rank*/) {
+    if (ImgRankUpgrade)
+        ImgRankUpgrade->node().SetActive(false);
+}
+
 void Garage_UI_Upgrade_Item_Resource::ReInit(const std::string& text, bool redState) {
     node().SetActive(true);
+    if (!_defColor)
+        _defColor = Text->Tint;
     Text->SetText(text);
-    Text->Tint = redState ? kShort : Color::White;
+    Text->Tint = redState ? kShort : *_defColor;
     Animator->SetBool(garage_anim::kIsOn, redState);
 }
 
+void Garage_UI_Upgrade_Item_Resource::SetCanvasGroup_Alpha(float alpha) {
+    if (CanvasGr)
+        CanvasGr->Alpha = alpha;
+}
+
+void Garage_UI_Upgrade_Item_Card::ReInit(const std::string& picture, int needCards, bool redState) {
+    ReInit(ToText(needCards), redState);
+    imgCard->SetSprite(picture);
+}
+
 void Garage_UI_Upgrade_Prices::SetStats(int carId, int upgId) {
-    for (const Ref<Garage_UI_Upgrade_Item_Resource>& item :
-         {ItmRes_Alloy, ItmRes_Chems, ItmRes_Energycell, ItmRes_Electronics, ItmRes_Rubies, itmCard})
-        item->node().SetActive(false);
     const CarsUpgrades::Car* line = CarsUpgrades::instance().GetCarUpgrades(carId);
     const Progress::Cars::Car* car = Progress::cars().GetCarInfo(carId);
-    const CarsData::Car* data = CarsData::Instance().GetCarData(carId);
-    if (line == nullptr || car == nullptr || data == nullptr || upgId < 0 || upgId >= std::ssize(line->Upgrades))
+    if (line == nullptr || car == nullptr || upgId < 0 || upgId >= std::ssize(line->Upgrades))
         return;
-    const int cardPrice = car->GetCardPriceUpgrade();
-    const bool cardsShort = car->UpgradeCards_Count < cardPrice;
-    if (cardsShort && std::ranges::count(wired::kCardOnlyCars, carId) == 0) {
+    _carID = carId;
+    _price = line->GetUpgradePrices(upgId);
+    _countNeedCards = car->GetCardPriceUpgrade();
+    SetInfo();
+}
+
+void Garage_UI_Upgrade_Prices::SetInfo() {
+    for (const Ref<Garage_UI_Upgrade_Item_Resource>& item :
+         {ItmRes_Alloy, ItmRes_Chems, ItmRes_Energycell, ItmRes_Electronics, ItmRes_Rubies})
+        item->node().SetActive(false);
+    itmCard->node().SetActive(false);
+    // The car's record is read here rather than kept: a restored save replaces it.
+    const Progress::Cars::Car* car = Progress::cars().GetCarInfo(_carID);
+    const CarsData::Car* data = CarsData::Instance().GetCarData(_carID);
+    if (car == nullptr || data == nullptr)
+        return;
+    const bool cardsShort = car->UpgradeCards_Count < _countNeedCards;
+    if (cardsShort && std::ranges::count(wired::kCardOnlyCars, _carID) == 0) {
         const Ref<Garage_UI_Upgrade_Item_Resource> items[] = {ItmRes_Alloy, ItmRes_Chems, ItmRes_Energycell,
                                                               ItmRes_Electronics, ItmRes_Rubies}; // as kCoins
-        const auto amounts = Amounts(line->GetUpgradePrices(upgId), Progress::game());
+        const auto amounts = Amounts(_price, Progress::game());
         for (size_t i = 0; i < amounts.size(); ++i) {
             if (amounts[i].Asked > 0)
                 items[i]->ReInit(ToText(amounts[i].Asked), amounts[i].Short());
         }
         return;
     }
-    itmCard->ReInit(ToText(cardPrice), cardsShort);
-    itmCard->imgCard->SetSprite(data->CardUpgIco);
+    itmCard->ReInit(data->CardUpgIco, _countNeedCards, cardsShort);
 }
 
 void Garage_UI_Upgrade_CardsUpg::Init(int carId, bool isPressed) {
@@ -482,9 +512,10 @@ void Garage_UI_Upgrade::ShowTierGains(int carId, int tier) {
             continue;
         if (const Ref<GiftBoxesController> row = GiftBoxesController::Instance())
             row->ReInit();
-        if (const Ref<Map_UI_GiftBox_Presentation> popUp = Map_UI_GiftBox_Presentation::Instance())
-            popUp->Show(effect == Type::GiftBox_Golden ? Map_UI_GiftBox_Presentation::BoxType::Golden
-                                                       : Map_UI_GiftBox_Presentation::BoxType::Silver);
+        if (ui && ui->giftBox_Presentation)
+            ui->giftBox_Presentation->Show(effect == Type::GiftBox_Golden
+                                               ? Map_UI_GiftBox_Presentation::BoxType::Golden
+                                               : Map_UI_GiftBox_Presentation::BoxType::Silver);
         if (ui && ui->Boxes)
             ui->Boxes->ReInit(0); // the gifts and their unlock panel
     }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/math/color.h"
 #include "engine/scene/component.h"
 #include "gameplay/config/cars_upgrades.h"
+#include "gameplay/config/prices.h"
 #include "gameplay/garage/categr_enum.h"
 #include "gameplay/save/progress_cars.h"
 
@@ -16,6 +19,7 @@ class Label;
 class Picture;
 class ScrollView;
 class Widget;
+class WidgetGroup;
 
 // One tier of the strip.
 class Garage_UI_Upgrade_LevelsBut : public Component {
@@ -55,11 +59,16 @@ public:
     Ref<Animator> PointerAnimator; // "is_UNLOCKED", "is_DONE"
     Ref<Label> Level_Text;
     std::vector<StatsInfo> StatsInfos;
+    // The car's rank and the one a tier raises it to. The ranks have no pictures in play yet: both stay hidden.
+    Ref<Picture> ImgCurrentRank, ImgRankUpgrade;
 
+    void Init() {}
     // buttonIndex: the tier button's place among the strip's children, which the panel follows.
     void SetStats(int carId, int upgId, int buttonIndex);
     void SetStatInfo(CarsUpgrades::Type type, int upgId);
     void OffAllStats();
+    void SetCurrentRank(int /*rank*/) {}
+    void SetUpgradeRank(int rank);
     // "+N": what that tier adds to the stat, in display units.
     static std::string GainText(int carId, CarsUpgrades::Type type, int upgId);
 };
@@ -69,18 +78,39 @@ class Garage_UI_Upgrade_Item_Resource : public Component {
 public:
     Ref<Animator> Animator;
     Ref<Label> Text;
-    Ref<Picture> imgCard; // the card item only
+    Ref<WidgetGroup> CanvasGr; // optional: fades the item as a whole
 
-    void ReInit(const std::string& text, bool redState);
+    virtual void ReInit(const std::string& text, bool redState);
+    void SetCanvasGroup_Alpha(float alpha);
+
+private:
+    std::optional<Color> _defColor; // the text's own, taken before it first turns red
+};
+
+// The card price: how many of the car's cards the tier asks for, beside the card itself.
+class Garage_UI_Upgrade_Item_Card : public Garage_UI_Upgrade_Item_Resource {
+public:
+    Ref<Picture> imgCard;
+
+    using Garage_UI_Upgrade_Item_Resource::ReInit;
+    void ReInit(const std::string& picture, int needCards, bool redState);
 };
 
 // The price of the selected tier, or its card price.
 class Garage_UI_Upgrade_Prices : public Component {
 public:
     Ref<Garage_UI_Upgrade_Item_Resource> ItmRes_Alloy, ItmRes_Chems, ItmRes_Energycell, ItmRes_Electronics,
-        ItmRes_Rubies, itmCard;
+        ItmRes_Rubies;
+    Ref<Garage_UI_Upgrade_Item_Card> itmCard;
 
+    // Takes the tier's price and the car's card price, then shows them.
     void SetStats(int carId, int upgId);
+    void SetInfo();
+
+private:
+    Prices _price;
+    int _countNeedCards = 0;
+    int _carID = -1; // none until a tier is shown
 };
 
 // The car's cards against the next card price.

@@ -38,11 +38,20 @@ void Garage_UI_Upgrade::ScrollToTierByIndex(int index, bool fast) {
         GameFuncs::Instance().DoActionAfterFrame(
             2, Bind(this, [this] {
                 const Progress::Cars::Car* car = Progress::cars().GetCarInfo(_activeCarID);
-                if (TierCount() > 0 && car != nullptr)
-                    grid->SetPosition({StripTarget(car->ActiveLevel_Upgrade), grid->Position().y});
+                if (TierCount() == 0 || car == nullptr)
+                    return;
+                grid->SetPosition({StripTarget(car->ActiveLevel_Upgrade), grid->Position().y});
+                // A late tier's place lies past the strip's end, where the scroll view would only pull it back: it
+                // comes to rest where the last tiers stand instead, without springing there in sight.
+                if (scroll)
+                    scroll->SetHorizontalPosition(Clamp01(scroll->HorizontalPosition()));
             }));
         return;
     }
+    // The info gives its room back as it shrinks, and a strip that stands at its end would be pulled after it by the
+    // scroll view's edge, to slide back again a moment later: it holds still until the move is over.
+    if (scroll)
+        scroll->SetEnabled(false);
     StopRoutine(_tierSizeToMinimum);
     _tierSizeToMinimum = StartRoutine(TierSizeToMinimum_Cor());
     StopRoutine(_changeTierInfoPosition);

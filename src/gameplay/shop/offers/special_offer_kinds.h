@@ -25,4 +25,7 @@ protected:
     void ReInitContents(const PremiumShopConfig::SpecOffer& offer) override;
 };
 
+// The road-repair offer's tile beside the briefing: a plain tile that lists nothing, since what it grants is the road.
+class Map_SpecOfferUnlockLevel : public Map_PremiumShop_SpecialOffer {};
+
 } // namespace gm

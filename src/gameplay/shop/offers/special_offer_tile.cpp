@@ -8,8 +8,7 @@
 #include "gameplay/game/game.h"
 #include "gameplay/game/game_funcs.h"
 #include "gameplay/save/progress_premium_shop.h"
-#include "gameplay/shop/offers/spec_offer_small.h"
-#include "gameplay/shop/premium_shop/pack_names.h"
+#include "gameplay/shop/offers/offer_visual_parts.h"
 #include "gameplay/shop/reward_presentation_scene.h"
 
 namespace gm {
@@ -121,18 +120,25 @@ void Map_PremiumShop_SpecialOffer::TurnOff() {
 
 void Map_PremiumShop_SpecialOffer::ReInit_OfferPlaceHolder() {
     const auto* offer = PremiumShopConfig::instance().GetSpecialOffer_TypeSKU(_type);
-    if (txtCaption)
-        txtCaption->SetText(PackNames::GetLocalizedPackNameByType(_type));
     if (!offerPlaceHolder || !offer)
         return;
-    reward_scene::DestroyChildren(offerPlaceHolder);
-    const bool large = sizeType == SizeType::Large;
-    const Template visual = Templates::Load(large ? offer->pathToLargeVisual : offer->pathToMediumVisual);
-    if (!visual)
-        return;
-    // A car pack's picture shows its own car.
-    if (const auto picture = visual.Instantiate(offerPlaceHolder).Get<Map_UI_SpecOffer_Small>())
-        picture->ReInit(_type);
+    // Any other size keeps the picture placed in the tile.
+    Ref<Node> visual = offerPlaceHolder;
+    if (sizeType == SizeType::Medium || sizeType == SizeType::Large) {
+        reward_scene::DestroyChildren(offerPlaceHolder); // they go at the end of the frame: the new one is asked
+        const Template look =
+            Templates::Load(sizeType == SizeType::Large ? offer->pathToLargeVisual : offer->pathToMediumVisual);
+        if (!look)
+            return;
+        visual = look.Instantiate(offerPlaceHolder);
+    }
+    // The picture shows the pack's own car where it has a place for it, and the pack's name above.
+    if (const auto card = visual->GetInChildren<OfferCardUpg>(Include::Inactive))
+        card->ReInit(offer->cardCarId);
+    if (const auto pack = visual->GetInChildren<OfferPremiumCarPack>(Include::Inactive))
+        pack->ReInit(offer->cardCarId);
+    if (const auto caption = visual->GetInChildren<Map_PremiumShop_SpecialOffer_OfferTemplate>(Include::Inactive))
+        caption->ReInit(_type);
 }
 
 void Map_PremiumShop_SpecialOffer::OnPress_Buy() {

@@ -21,7 +21,7 @@ public:
 
     Ref<Button> But, But_Info;
     Ref<Node> discountSaleGO, savedGO, timerGO, markerPopularGO, offerPlaceHolder;
-    Ref<Label> txtDiscountSale, txtSaved, Time_Text, txtCaption;
+    Ref<Label> txtDiscountSale, txtSaved, Time_Text;
     SizeType sizeType = SizeType::Large; // which of the offer's visuals the tile loads
 
     void Init(OnType onBuy, OnType onInfo, OnType onTimeIsUp);

@@ -164,9 +164,13 @@ void Map_PremiumShop_SpecialOffers_Manager::OnBuyPress(ShopItemType type) {
     ShopCatalog::EnrollmentItemToProgress(type);
     if (pnlNewSpecOffer)
         pnlNewSpecOffer->Hide();
+    OnPremiumBuy_Offer(type);
+    Log::Info("Map_PremiumShop_SpecialOffers buy {}", EnumName(type));
+}
+
+void Map_PremiumShop_SpecialOffers_Manager::OnPremiumBuy_Offer(ShopItemType type) {
     if (_onPremiumBuy)
         _onPremiumBuy(type);
-    Log::Info("Map_PremiumShop_SpecialOffers buy {}", EnumName(type));
 }
 
 } // namespace gm

@@ -30,6 +30,8 @@ public:
     void ShowNewSpecOffer(ShopItemType type);
     void OnSpecOfferTimeIsUp(ShopItemType type);
     void OnBuyPress(ShopItemType type);
+    // Hands the offer taken to the shop window, for what follows every grant.
+    void OnPremiumBuy_Offer(ShopItemType type);
     void OnChengeLanguage();
     RefList<Map_PremiumShop_SpecialOffer> Tiles() const;
 
