@@ -295,7 +295,7 @@ TEST_F(GarageExits, TheRubyCounterEndsOnWhatIsHeld) {
     Progress::game().Currency = 42;
     pane->ReInitResources(false);
     pane->node().SetActive(true);
-    RunSeconds(1.5f);
+    RunSeconds(2.5f); // the pane counts the payment down once it is back, after its delay
     EXPECT_EQ(rubies.Text(), "42");
 }
 
