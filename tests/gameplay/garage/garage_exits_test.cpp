@@ -3,6 +3,7 @@
 
 #include "engine/ui/label.h"
 #include "gameplay/config/cars_data.h"
+#include "gameplay/config/game_constants.h"
 #include "gameplay/config/premium_shop_config.h"
 #include "gameplay/game/game.h"
 #include "gameplay/garage/garage_controller.h"
@@ -231,6 +232,33 @@ TEST_F(GarageExits, ThePickLockCountsDownOverTheGiftStand) {
     ASSERT_TRUE(RunUntil([] { return Progress::game().IsUnlockedCurrentGiftBox(); }, 5));
     RunSeconds(1.2f);
     EXPECT_FALSE(unlock->Timer3D->DefaultTimer->IsActive());
+}
+
+// Past the tutorial's first box, the gifts are left as the last reward is taken and opened again once the stage has
+// gone, on the box that is now at the head.
+TEST_F(GarageExits, PastTheTutorialTheGiftsOpenAgainAfterTheStage) {
+    Progress::Game& game = Progress::game();
+    game.Tutorial_StateID = GameConstants::instance().TutorialStateMax;
+    game.GiftBoxes.Add(GiftBoxesConfig::GiftBox::GiftBox_Type::Golden);
+    game.GiftBoxes.Add(GiftBoxesConfig::GiftBox::GiftBox_Type::Silver);
+    game.SetIsUnlockedCurrentGiftBox(true);
+    Open();
+    Tab("GIFTS");
+    const Ref<Garage_Controller> garage = Garage_Controller::Instance();
+    const Ref<RewardUnboxingController> presenter = RewardUnboxingController::Instance();
+    presenter->ShowUnboxing();
+    for (int left = 1; left > 0;) {
+        ASSERT_TRUE(RunUntil([&] { return presenter->CurrentReward() != nullptr; }));
+        left = presenter->RewardsLeft();
+        presenter->TakeRewardPress(false);
+    }
+    EXPECT_EQ(garage->UI->Categories->CurrentCategoryPressed(), CategrEnum::Types::none);
+    RunSeconds(1.2f);
+    EXPECT_EQ(garage->UI->Categories->CurrentCategoryPressed(), CategrEnum::Types::giftboxes);
+    RunSeconds(1);
+    EXPECT_EQ(garage->LastOpennedCategory, CategrEnum::Types::giftboxes);
+    EXPECT_EQ(*Game::currentGarageState, Game::GarageState::GiftBoxes);
+    EXPECT_TRUE(GiftBoxUnlockPanel::Instance()->node().IsActive()) << "the silver box, now at the head";
 }
 
 TEST_F(GarageExits, TheGiftsShowTheUnlockPanelAndOpenTheBoxAtTheHeadOfTheQueue) {
