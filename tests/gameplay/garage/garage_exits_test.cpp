@@ -180,6 +180,26 @@ TEST_F(GarageExits, TheCardsTutorialLeadsToTheCardsButtonOnceASave) {
     EXPECT_FALSE(*Game::isActiveTutorial_CardsUpgrades) << "once a save";
 }
 
+// Left by the back key while its first hint is up, the cards tutorial ends with the garage: the map's shop opens
+// where it is asked to, not on the cards.
+TEST_F(GarageExits, TheCardsTutorialLeftMidwayLetsTheShopOpenWhereAsked) {
+    constexpr int kGator = 1;
+    Progress::Game& game = Progress::game();
+    game.Tutorial_StateID = GameConstants::instance().TutorialStateMax;
+    game.Tutorial_RocketDestroy_Cinematic_Compleate = true;
+    game.CurrentCarId = kGator;
+    Progress::cars().GetCarInfo(kGator)->UpgradeCards_Count = 3;
+    game.Tutorial_CardsUpgrades_Compleate = false;
+    Open();
+    Tab("TUNING");
+    ASSERT_TRUE(*Game::isActiveTutorial_CardsUpgrades);
+    person.Back();
+    ASSERT_TRUE(RunUntilScene("map_v2"));
+    RunSeconds(1);
+    Map_PremiumShop::Instance()->Show(Map_PremiumShop::Sections::resources);
+    EXPECT_EQ(Map_PremiumShop::Instance()->CurrentSection(), Map_PremiumShop::Sections::resources);
+}
+
 // With nothing asked of it, the garage opens on the gifts when the head box can be opened now, by the key it wants,
 // and on the cars otherwise.
 TEST_F(GarageExits, TheGarageOpensOnTheGiftsWhenAKeyInHandOpensTheHeadBox) {
