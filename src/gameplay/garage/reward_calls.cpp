@@ -1,6 +1,8 @@
 #include "gameplay/garage/reward_calls.h"
 
+#include "gameplay/config/game_constants.h"
 #include "gameplay/game/game.h"
+#include "gameplay/game/game_funcs.h"
 #include "gameplay/garage/garage_car_platform.h"
 #include "gameplay/garage/garage_controller.h"
 #include "gameplay/garage/garage_ui.h"
@@ -11,11 +13,14 @@
 #include "gameplay/garage/panels/garage_ui_stats.h"
 #include "gameplay/garage/panels/garage_ui_upgrade.h"
 #include "gameplay/save/progress_game.h"
+#include "gameplay/shop/reward_unboxing_controller.h"
 
 namespace gm::garage_reward {
 namespace {
 
 using Types = CategrEnum::Types;
+
+constexpr float kReopenAfter = 1.1f; // s from the last take: the stage is gone by then
 
 void OpenCars(Garage_Controller& garage) {
     garage.UI->Categories->CategoryPress(Types::cars);
@@ -77,6 +82,22 @@ void Closed(bool isRewardCar) {
     ui.Categories->Show();
     if (ui.MarkersController)
         ui.MarkersController->ReInit();
+}
+
+void ReopenCategoryAfterTheStage() {
+    if (Progress::game().Tutorial_StateID <= GameConstants::instance().TutorialStateAfterOpenGiftBox)
+        return;
+    const Ref<Garage_UI> ui = Garage_Controller::Part(&Garage_Controller::UI);
+    if (!ui || !ui->Categories)
+        return;
+    const Ref<Garage_UI_Categories> categories = ui->Categories;
+    const Types open = categories->CurrentCategoryPressed();
+    categories->CategoryPress(Types::none);
+    // A reward handed over meanwhile keeps the stage: the screen then waits for that presentation's own closing.
+    GameFuncs::Instance().DoActionAfterTime(kReopenAfter, [categories, open] {
+        if (categories && !RewardUnboxingController::IsPresenting())
+            categories->CategoryPress(open);
+    });
 }
 
 void RefreshLaunchPad() {

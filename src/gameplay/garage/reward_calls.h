@@ -11,6 +11,9 @@ void HideBoxes();
 void CarTaken(int carId);
 // After the stage closes, the garage's category row comes back and the screen that was open shows again.
 void Closed(bool isRewardCar);
+// As the stage starts to close: once the tutorial is past its first gift box, the screen under the stage is left, and
+// opened again afresh once the stage has gone.
+void ReopenCategoryAfterTheStage();
 void RefreshLaunchPad();
 
 } // namespace gm::garage_reward

@@ -185,12 +185,12 @@ void Map_UI_WeeklyMission::CheckReward_WeekProgress(int index) {
         return;
     if (WeeklyMission_TopRewards)
         WeeklyMission_TopRewards->ReInitInfo(index);
-    // What the step gives is shown on the stage, which has the screen, and boxes wait in the garage's queue.
+    // What the step gives is shown on the stage, which has the screen. A box goes to the garage's queue under its
+    // pop-up and the window stays as it is: after the week-end's box too the line stays up, ticked, until the window
+    // is opened again and the next week begins, rather than count down to a week that begins at that opening.
     if (RewardUnboxingController::IsPresenting()) {
         Hide(false);
         ShowCategoryBar(false);
-    } else {
-        CheckLastRewardTaken();
     }
     RefreshMarkers();
 }

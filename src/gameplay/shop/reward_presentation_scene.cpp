@@ -130,6 +130,11 @@ bool CarTaken(int carId) {
     return false;
 }
 
+void Closing(bool isRewardCar) {
+    if (InScene(Game::Scenes::Garage) && !isRewardCar)
+        garage_reward::ReopenCategoryAfterTheStage();
+}
+
 void Closed(bool isRewardCar) {
     if (const Ref<Map_UI> ui = MapUi(); ui && ui->Categories)
         ui->Categories->Show();

@@ -27,6 +27,8 @@ Ref<Animator> PlaceBoxModel(BoxType type, Ref<Node> container);
 void LogCarOwnedIfNew(int carId);
 // False when the scene changes for the car, so that the presentation is torn down instead of closed.
 bool CarTaken(int carId);
+// As the stage starts to close, and once it has closed.
+void Closing(bool isRewardCar);
 void Closed(bool isRewardCar);
 void DestroyChildren(Ref<Node> parent);
 

@@ -273,8 +273,10 @@ void RewardUnboxingController::HideUnboxingPanel(bool isRewardCar) {
         UI_TakePanel->ShowTapZone(false);
         UI_TakePanel->HideBtnTakeReward();
     }
-    if (!_closing.IsRunning())
-        _closing = StartRoutine(Close(isRewardCar));
+    if (_closing.IsRunning())
+        return;
+    _closing = StartRoutine(Close(isRewardCar));
+    reward_scene::Closing(isRewardCar);
 }
 
 void RewardUnboxingController::SetTutorialEvent(Action onRewardEnd) {

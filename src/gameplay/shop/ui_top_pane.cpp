@@ -75,14 +75,18 @@ void UI_TopPane::OnEnable() {
     Shop_Btn->OnClick.Add(this, &UI_TopPane::ShopPress);
     if (btnVIP && Map_PremiumShop::Instance())
         btnVIP->OnClick.Add(this, &UI_TopPane::VipPress);
-    // A count cut short while the pane was off would leave an old number standing.
+    // The reward presenter takes the pane off the screen while it shows a reward. Back from there, the pane counts up
+    // what was given once its delay is over, as it does after any reward, rather than jump to the new amounts; a count
+    // cut short as it went off first ends on its own target.
+    const bool back = _isInit;
     for (int i = 0; i < 8; ++i) {
-        _shown[i] = Progress::game().*kCounters[i].Value;
+        if (!back)
+            _shown[i] = Progress::game().*kCounters[i].Value;
         Settle(CounterAt(i), _shown[i]);
     }
     _currensyGameScene = Game::currentGameScene;
     CheckVIP();
-    Show(false, false);
+    Show(false, back);
 }
 
 void UI_TopPane::OnDisable() {
@@ -208,16 +212,16 @@ void UI_TopPane::InitResources() {
         garage->UI->MarkersController->ReInit();
 }
 
+// A pane that is off keeps what it shows, and counts the change up when it is back.
 void UI_TopPane::ReInitResources(bool delayAnim) {
+    if (!IsLive())
+        return;
     for (int i = 0; i < 8; ++i) {
         const int value = Progress::game().*kCounters[i].Value;
         if (value == _shown[i])
             continue;
         StopRoutine(_counting[i]);
-        if (IsLive())
-            _counting[i] = StartRoutine(CountTo(CounterAt(i), _shown[i], value, delayAnim));
-        else
-            Settle(CounterAt(i), value);
+        _counting[i] = StartRoutine(CountTo(CounterAt(i), _shown[i], value, delayAnim));
         _shown[i] = value;
     }
 }

@@ -218,6 +218,12 @@ Routine Tutorial_Garage_Cards::SetUpAfterTwoFrames(const TutorialState* state) {
     }
 }
 
+// A player who leaves the garage by the back key before the last step ends the tutorial with the garage: the shop
+// would otherwise keep opening on its cards for the rest of the run.
+void Tutorial_Garage_Cards::OnDestroy() {
+    *Game::isActiveTutorial_CardsUpgrades = false;
+}
+
 bool Tutorial_Garage_Cards::IsHintShown() const {
     return _currentStateID <= _lastStateId && _butToNext && _butToNext->node().IsActive();
 }

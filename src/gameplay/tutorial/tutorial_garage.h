@@ -55,6 +55,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
     void SetState();
     Routine SetUpAfterTwoFrames(const TutorialState* state);
 

@@ -3,6 +3,7 @@
 
 #include "engine/ui/label.h"
 #include "gameplay/config/cars_data.h"
+#include "gameplay/config/game_constants.h"
 #include "gameplay/config/premium_shop_config.h"
 #include "gameplay/game/game.h"
 #include "gameplay/garage/garage_controller.h"
@@ -179,6 +180,26 @@ TEST_F(GarageExits, TheCardsTutorialLeadsToTheCardsButtonOnceASave) {
     EXPECT_FALSE(*Game::isActiveTutorial_CardsUpgrades) << "once a save";
 }
 
+// Left by the back key while its first hint is up, the cards tutorial ends with the garage: the map's shop opens
+// where it is asked to, not on the cards.
+TEST_F(GarageExits, TheCardsTutorialLeftMidwayLetsTheShopOpenWhereAsked) {
+    constexpr int kGator = 1;
+    Progress::Game& game = Progress::game();
+    game.Tutorial_StateID = GameConstants::instance().TutorialStateMax;
+    game.Tutorial_RocketDestroy_Cinematic_Compleate = true;
+    game.CurrentCarId = kGator;
+    Progress::cars().GetCarInfo(kGator)->UpgradeCards_Count = 3;
+    game.Tutorial_CardsUpgrades_Compleate = false;
+    Open();
+    Tab("TUNING");
+    ASSERT_TRUE(*Game::isActiveTutorial_CardsUpgrades);
+    person.Back();
+    ASSERT_TRUE(RunUntilScene("map_v2"));
+    RunSeconds(1);
+    Map_PremiumShop::Instance()->Show(Map_PremiumShop::Sections::resources);
+    EXPECT_EQ(Map_PremiumShop::Instance()->CurrentSection(), Map_PremiumShop::Sections::resources);
+}
+
 // With nothing asked of it, the garage opens on the gifts when the head box can be opened now, by the key it wants,
 // and on the cars otherwise.
 TEST_F(GarageExits, TheGarageOpensOnTheGiftsWhenAKeyInHandOpensTheHeadBox) {
@@ -231,6 +252,33 @@ TEST_F(GarageExits, ThePickLockCountsDownOverTheGiftStand) {
     ASSERT_TRUE(RunUntil([] { return Progress::game().IsUnlockedCurrentGiftBox(); }, 5));
     RunSeconds(1.2f);
     EXPECT_FALSE(unlock->Timer3D->DefaultTimer->IsActive());
+}
+
+// Past the tutorial's first box, the gifts are left as the last reward is taken and opened again once the stage has
+// gone, on the box that is now at the head.
+TEST_F(GarageExits, PastTheTutorialTheGiftsOpenAgainAfterTheStage) {
+    Progress::Game& game = Progress::game();
+    game.Tutorial_StateID = GameConstants::instance().TutorialStateMax;
+    game.GiftBoxes.Add(GiftBoxesConfig::GiftBox::GiftBox_Type::Golden);
+    game.GiftBoxes.Add(GiftBoxesConfig::GiftBox::GiftBox_Type::Silver);
+    game.SetIsUnlockedCurrentGiftBox(true);
+    Open();
+    Tab("GIFTS");
+    const Ref<Garage_Controller> garage = Garage_Controller::Instance();
+    const Ref<RewardUnboxingController> presenter = RewardUnboxingController::Instance();
+    presenter->ShowUnboxing();
+    for (int left = 1; left > 0;) {
+        ASSERT_TRUE(RunUntil([&] { return presenter->CurrentReward() != nullptr; }));
+        left = presenter->RewardsLeft();
+        presenter->TakeRewardPress(false);
+    }
+    EXPECT_EQ(garage->UI->Categories->CurrentCategoryPressed(), CategrEnum::Types::none);
+    RunSeconds(1.2f);
+    EXPECT_EQ(garage->UI->Categories->CurrentCategoryPressed(), CategrEnum::Types::giftboxes);
+    RunSeconds(1);
+    EXPECT_EQ(garage->LastOpennedCategory, CategrEnum::Types::giftboxes);
+    EXPECT_EQ(*Game::currentGarageState, Game::GarageState::GiftBoxes);
+    EXPECT_TRUE(GiftBoxUnlockPanel::Instance()->node().IsActive()) << "the silver box, now at the head";
 }
 
 TEST_F(GarageExits, TheGiftsShowTheUnlockPanelAndOpenTheBoxAtTheHeadOfTheQueue) {
@@ -295,7 +343,7 @@ TEST_F(GarageExits, TheRubyCounterEndsOnWhatIsHeld) {
     Progress::game().Currency = 42;
     pane->ReInitResources(false);
     pane->node().SetActive(true);
-    RunSeconds(1.5f);
+    RunSeconds(2.5f); // the pane counts the payment down once it is back, after its delay
     EXPECT_EQ(rubies.Text(), "42");
 }
 

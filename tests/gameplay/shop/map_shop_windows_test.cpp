@@ -12,6 +12,7 @@
 #include "gameplay/shop/map_ui_weekly_mission.h"
 #include "gameplay/shop/offers/spec_offer_small_controller.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
+#include "gameplay/shop/weekly_missions/weekly_top_rewards.h"
 
 namespace gm {
 namespace {
@@ -59,6 +60,32 @@ TEST_F(WeeklyWindow, ACarOfTheWeekGivesTheBarBackAndOpensTheGarageOnIt) {
     EXPECT_TRUE(Progress::cars().IsOwned(kCar));
     ASSERT_TRUE(RunUntilScene("garage_v5"));
     EXPECT_EQ(Progress::game().CurrentCarId, kCar);
+}
+
+// The week-end's box goes to the queue under its pop-up and leaves the line up, ticked: no countdown to a week that
+// begins as soon as the window is opened again.
+TEST_F(WeeklyWindow, AWeekEndBoxLeavesTheLineUpUntilTheNextOpeningBeginsTheWeek) {
+    WeeklyMissionsConfig::instance().LastRewardsLine = {{300, Kind::GoldBox, 0, 1}};
+    auto& week = Progress::weeklyMission();
+    week.PointsCurrent = 300;
+    week.WeekEndReward_Index = 0;
+    for (int step = 0; step < 2; ++step)
+        week.GetRewardByIndex(step)->IsGated = true;
+    Map_UI_WeeklyMission& window = *ui().WeeklyMission;
+    window.CheckReward_WeekProgress(2);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(week.WeekEnd_RewardGated);
+    EXPECT_EQ(Progress::game().GiftBoxes.Count(), 1);
+    EXPECT_TRUE(window.IsShowed());
+    EXPECT_TRUE(window.WeeklyMission_TopRewards->node().IsActive());
+    EXPECT_FALSE(window.NextMissionIn_Obj->IsActive());
+
+    ui().CategoryPress(Map_CateroriesEnum::Types::none);
+    ui().CategoryPress(Map_CateroriesEnum::Types::missions);
+    RunFrames(2);
+    EXPECT_FALSE(week.WeekEnd_RewardGated) << "the next week";
+    EXPECT_EQ(week.PointsCurrent, 0);
+    EXPECT_TRUE(window.WeeklyMission_TopRewards->node().IsActive());
 }
 
 // The upgrades are made on a car of the car list: the garage opens there, on the car being driven.

@@ -1,9 +1,11 @@
 #include "content/kit/ui/kit.h"
 #include "content/panels/map/map_panels.h"
 #include "content/panels/shop/shop_panels.h"
+#include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/scene/template.h"
 #include "engine/sound/sound_emitter.h"
+#include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "gameplay/config/gift_boxes_config.h"
 #include "gameplay/save/progress_cars.h"
@@ -166,6 +168,22 @@ TEST_F(RewardPresenter, TheBackKeyFindsNoWayOutDuringAPresentation) {
     DoubleTap();
     ASSERT_TRUE(RunUntilClosed());
     EXPECT_TRUE(FindComponent<UI_TopPane>());
+}
+
+// The bar comes back with the old amount and counts the reward up after its delay, as after any reward.
+TEST_F(RewardPresenter, TheBarCountsTheRewardUpOnceItIsBack) {
+    const int before = game.Currency;
+    presenter->GiveAndShowRewardResource(Type::Ruby, 600, true);
+    DoubleTap();
+    ASSERT_TRUE(RunUntilClosed());
+    const Label& rubies = *topPane->Currensy_Text;
+    EXPECT_EQ(rubies.Text(), std::to_string(before));
+    RunSeconds(topPane->TimeDelayOnAnimation + 0.5f);
+    EXPECT_GT(std::stoi(rubies.Text()), before);
+    EXPECT_LT(std::stoi(rubies.Text()), before + 600);
+    EXPECT_TRUE(topPane->Currensy_Anim->GetBool(AnimId("is_RECALCULATE")));
+    RunSeconds(1);
+    EXPECT_EQ(rubies.Text(), std::to_string(before + 600));
 }
 
 TEST_F(RewardPresenter, AWaitingTutorialStepRunsOnceAsThePresentationCloses) {
