@@ -29,10 +29,10 @@ constexpr std::string_view kLabels = "our labels follow their keys themselves";
 constexpr std::array kUnplaced{
     Unplaced{"AnalyticsInitWrapper", "the first scene starts the analytics itself"},
     Unplaced{"AnimationEventManager", kDirect},
-    Unplaced{"AutoSpawnerBomb", "which car would carry it is ours to choose, and none of ours drops bombs unasked"},
-    Unplaced{"BakeSkinnedMesh", kAuthoring},
+    Unplaced{"AutoSpawnerBomb",
+             "a player's bombs are counted and dropped at a press: no car of ours lays them unasked"},
+    Unplaced{"BakeSkinnedMesh", "our models are built by code and drawn part by part, as the rules move them"},
     Unplaced{"CameraRotateAround", "no camera of ours turns by dragging: the chase camera follows the car"},
-    Unplaced{"Car_AheadWallTrigger", "nothing reads what it senses, so no car carries one"},
     Unplaced{"Car_WheelTrail", kOlder},
     Unplaced{"ChangeIndexInFolder", "no group of our widgets takes turns at being drawn in front"},
     Unplaced{"Cloner", kKitDoesIt},
