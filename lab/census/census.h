@@ -57,6 +57,12 @@ inline RefList<Animator> AnimatorsOf(const RefList<Animator>& animators) {
     return animators;
 }
 
+// `Ref<Animator> Curency_Animators[kResourceKinds]`.
+template <size_t N>
+RefList<Animator> AnimatorsOf(const Ref<Animator> (&animators)[N]) {
+    return {std::begin(animators), std::end(animators)};
+}
+
 // A node whose own animator the class drives: `FinishParticles->Get<Animator>()`.
 inline RefList<Animator> AnimatorsOf(const Ref<Node>& node) {
     if (!node)

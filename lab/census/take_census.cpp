@@ -299,6 +299,21 @@ private:
         return reached;
     }
 
+    // A local list of members: `const Ref<Animator> panels[] = {ChengControlls_Panel1, ChengControlls_Panel2};`.
+    std::vector<Reached> OfLocalList(const std::string& name, size_t at, int depth) const {
+        const std::regex list("\\b" + name + R"(\[\] = \{)");
+        const std::string before = Before(at);
+        std::smatch start;
+        if (depth >= 3 || !std::regex_search(before, start, list))
+            return {};
+        std::vector<Reached> reached;
+        for (const std::string& element : Arguments(before, static_cast<size_t>(start.position(0) + start.length(0)))) {
+            for (const Reached& each : Resolve(element, at, depth + 1))
+                reached.push_back(each);
+        }
+        return reached;
+    }
+
     // The members that an expression for an animator names, following a local variable to what it was given.
     std::vector<Reached> Resolve(std::string expression, size_t at, int depth = 0) const {
         static const std::regex kChoice(R"(\(\w+ \? (\w+) : (\w+)\))");
@@ -324,6 +339,8 @@ private:
         if (!std::regex_match(expression, match, kMember))
             return {};
         const std::string name = match[1];
+        if (auto listed = OfLocalList(name, at, depth); !listed.empty())
+            return listed;
         const std::regex local(
             "[\\w>&*] " + name +
             R"( = (\*?[\w:]+(?:\([^()]*\))?(?:->\w+)*(?:\[[^\]]*\])?(?:->Get<Animator>\(\))?)\s*[;)])");

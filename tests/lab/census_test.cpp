@@ -84,6 +84,13 @@ TEST(Census, FollowsEachWayToAnAnimatorAndItsName) {
          "NextFrame();\n}\n\nvoid Shocker::Touch() {\n    StartRoutine(Reload(\"is_RECHARGE\"));\n}\n",
          {"GM_DRIVES(gm::Shocker, ShowAnimator, Parameter, \"is_RECHARGE\")"},
          {"gm::Ram, ShowAnimator", "GM_DRIVES(gm::Pusher"}},
+        {"a local list of members",
+         "\nnamespace gm {\n\nclass Tutorial : public Component {\npublic:\n    Ref<Animator> Panel1, Panel2;\n};\n",
+         "\nvoid Tutorial::Show(int id) {\n    const Ref<Animator> panels[] = {Panel1, Panel2};\n    for (int i = 0; i "
+         "< "
+         "2; ++i)\n        panels[i]->SetBool(\"is_ON\", i == id);\n}\n",
+         {"GM_DRIVES_MEMBER(0, gm::Tutorial, Panel1, Parameter, \"is_ON\")",
+          "GM_DRIVES_MEMBER(1, gm::Tutorial, Panel2, Parameter, \"is_ON\")"}},
         {"private members declared several to a line",
          "\nnamespace gm {\n\nclass Shouts : public Component {\nprivate:\n    Ref<Animator> _turbo, _gotcha; // "
          "each a shout\n};\n",
