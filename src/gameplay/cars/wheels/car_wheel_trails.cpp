@@ -115,6 +115,8 @@ void Car_WheelTrail::SetDriftTrail(bool on) {
     const bool marks = _ground && _rb && _rb->Velocity().SqrLength() >= _driftEffectMinSpeed;
     if (!marks)
         _driftCounter = 0;
+    // On means marking: were a slide begun too slow counted as on, the trail would never be switched on again until
+    // a whole slide had run out unmarked.
     _isTrailOn = on && marks;
     if (Trail)
         Trail->Emitting = _isTrailOn;
