@@ -33,7 +33,7 @@ std::string CensusOf(const CensusCase& fixture) {
 // Each way in which the rules reach an animator, or work out the name they set on it, comes through to the census.
 TEST(Census, FollowsEachWayToAnAnimatorAndItsName) {
     const CensusCase cases[] = {
-        {"a getter, through a local that it gives",
+        {"a getter, and a local that it gives",
          R"cpp(
 namespace gm {
 
@@ -50,9 +50,11 @@ Ref<Animator> Stand::Head() {
 void Stand::Open() {
     if (const Ref<Animator> head = Head())
         head->SetBool("is_OPEN", true);
+    Head()->Play("inline");
 }
 )cpp",
-         {"GM_DRIVES_MEMBER(0, gm::Stand, _boxes, Parameter, \"is_OPEN\")"}},
+         {"GM_DRIVES_MEMBER(0, gm::Stand, _boxes, Parameter, \"is_OPEN\")",
+          "GM_DRIVES_MEMBER(0, gm::Stand, _boxes, State, \"inline\")"}},
         {"a struct of a class made from its members, where the call is in a free function",
          R"cpp(
 namespace gm {
