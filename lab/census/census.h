@@ -1,8 +1,10 @@
 #pragma once
 
 // What the rules' sources declare, for the content rules to compare with what content places. The build writes the
-// two lists from the sources under src/gameplay (census_sources.cpp).
+// lists from the sources under src/gameplay (take_census.cpp).
 
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -53,6 +55,12 @@ inline RefList<Animator> AnimatorsOf(const Ref<Animator>& animator) {
 
 inline RefList<Animator> AnimatorsOf(const RefList<Animator>& animators) {
     return animators;
+}
+
+// `Ref<Animator> Curency_Animators[kResourceKinds]`.
+template <size_t N>
+RefList<Animator> AnimatorsOf(const Ref<Animator> (&animators)[N]) {
+    return {std::begin(animators), std::end(animators)};
 }
 
 // A node whose own animator the class drives: `FinishParticles->Get<Animator>()`.
@@ -111,6 +119,21 @@ AnimatorDrive DriveOfMember(AnimatorDrive drive) {
     return drive;
 }
 
+// A member that holds structs, each with an animator: `garageDroneSlots[].Animator`.
+template <class T, int N, class Read>
+AnimatorDrive DriveOfEach(AnimatorDrive drive, Read) {
+    if constexpr (std::is_base_of_v<Component, T>) {
+        drive.Describes = IsOf<T>;
+        drive.Animators = [](const Component& component) {
+            RefList<Animator> all;
+            for (const auto& element : static_cast<const T&>(component).*MemberOf(MemberTag<N>{}))
+                std::ranges::copy(AnimatorsOf(Read{}(element)), std::back_inserter(all));
+            return all;
+        };
+    }
+    return drive;
+}
+
 inline std::vector<AnimatorDrive> Reachable(std::initializer_list<AnimatorDrive> drives) {
     std::vector<AnimatorDrive> reachable;
     std::ranges::copy_if(drives, std::back_inserter(reachable), &AnimatorDrive::Describes);
@@ -129,5 +152,10 @@ inline std::vector<AnimatorDrive> Reachable(std::initializer_list<AnimatorDrive>
 #define GM_DRIVES_MEMBER(n, Class, field, kind, name)                                                                  \
     ::gm::lab::DriveOfMember<::Class, n>(                                                                              \
         {#Class, #field, ::gm::lab::AnimatorDrive::Kind::kind, ::gm::AnimId(name), #name})
+
+#define GM_DRIVES_EACH(n, Class, list, field, kind, name)                                                              \
+    ::gm::lab::DriveOfEach<::Class, n>(                                                                                \
+        {#Class, #list "[]." #field, ::gm::lab::AnimatorDrive::Kind::kind, ::gm::AnimId(name), #name},                 \
+        [](const auto& element) { return element.field; })
 
 } // namespace gm::lab

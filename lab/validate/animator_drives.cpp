@@ -7,6 +7,7 @@
 #include <set>
 #include <typeindex>
 
+#include "gameplay/weapons/guns/gun_controller.h"
 #include "lab/census/census.h"
 #include "lab/validate/placed.h"
 #include "lab/validate/rule.h"
@@ -16,6 +17,23 @@ namespace {
 
 std::string_view Short(std::string_view name) {
     return name.substr(name.rfind(':') + 1);
+}
+
+// Drives that a class makes only under a setting of its own.
+struct OnlyWhen {
+    std::string_view Class, Name;
+    bool (*Holds)(const Component&);
+};
+
+const OnlyWhen kOnlyWhen[] = {
+    {"gm::Gun_Controller", "\"is_RELOAD\"", // a gun with no reload time never reloads
+     [](const Component& gun) { return static_cast<const Gun_Controller&>(gun).ReloadAnimation_Sec > 0; }},
+};
+
+bool Applies(const AnimatorDrive& drive, const Component& component) {
+    const auto only = std::ranges::find_if(
+        kOnlyWhen, [&](const OnlyWhen& each) { return each.Class == drive.Class && each.Name == drive.Text; });
+    return only == std::end(kOnlyWhen) || only->Holds(component);
 }
 
 bool Has(Animator& animator, const AnimatorDrive& drive) {
@@ -59,6 +77,8 @@ void CheckDrives(Session& session) {
     std::set<const AnimatorDrive*> reported; // once each, however many times content places it
     ForEachPlaced(session, [&](const Component& component) {
         for (const AnimatorDrive* drive : drives.Of(component)) {
+            if (!Applies(*drive, component))
+                continue;
             for (const Ref<Animator>& animator : drive->Animators(component)) {
                 if (animator && !Has(*animator, *drive) && reported.insert(drive).second)
                     Report(*drive, *animator);

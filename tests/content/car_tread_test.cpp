@@ -31,6 +31,10 @@ TEST_F(CarTread, RunsWithTheCarInPlayAndStandsInTheGarage) {
             wheels.SetRotate(1, false);
             RunFrames(3);
             EXPECT_GT(Scrolled(wheels), before) << "the tread stood still as the car went";
+            const float ahead = Scrolled(wheels);
+            wheels.SetRotate(1, true);
+            RunFrames(3);
+            EXPECT_LT(Scrolled(wheels), ahead) << "a reversing car runs its tread backwards";
         }
         car.DestroyNow();
     }

@@ -3,12 +3,16 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
+#include "gameplay/garage/equipment/garage_equipment_display.h"
 #include "gameplay/hud/hud_revive.h"
 #include "gameplay/hud/results/hud_set_resources_result.h"
 #include "gameplay/level/level_controller.h"
+#include "gameplay/map/briefing/map_ui_brieffing_locked_panel.h"
 #include "gameplay/map/briefing/map_ui_brieffing_parts.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
 #include "gameplay/weapons/bombs/black_whole_bomb.h"
+#include "gameplay/weapons/guns/gun_controller.h"
+#include "gameplay/weapons/weapons_anim.h"
 
 namespace gm {
 namespace {
@@ -19,7 +23,9 @@ protected:
 };
 
 // A panel whose animator reads nothing, a bomb whose animator has no states, drives that reach an empty animator
-// other than as `Member->SetBool("...")`, a jump to a state that shows nothing, and a scene of test pieces gone.
+// other than as `Member->SetBool("...")` (the drones' through each of a list of slots, the locked
+// panel's through a plain array), a jump to a state that shows
+// nothing, and a scene of test pieces gone.
 TEST_F(ComponentRules, NameWhatAnAnimatorLacksAndWhatNothingPlaces) {
     Templates::Register("Test/mute_panel",
                         [](Node& root) { root.Add<HUD_Revive>().ShowAnimator = root.Add<Animator>(); });
@@ -44,6 +50,18 @@ TEST_F(ComponentRules, NameWhatAnAnimatorLacksAndWhatNothingPlaces) {
         animator.AddState("vexol_brieffing_starItm_completed");
         root.Add<Map_UI_Brieffing_TopStars_Star>().StateAnimator = animator;
     });
+    Templates::Register("Test/drones", [](Node& root) { // for (... place : garageDroneSlots) place.Animator->
+        root.Add<Garage_Drones_Controller>().garageDroneSlots.push_back({.Animator = root.Add<Animator>()});
+    });
+    Templates::Register("Test/locked", [](Node& root) { // Curency_Animators[kind]->, of a plain array
+        root.Add<Map_UI_Brieffing_LockedPanel>().Curency_Animators[0] = root.Add<Animator>();
+    });
+    Templates::Register("Test/no_reload", [](Node& root) { // a gun that never reloads needs no reload
+        auto& animator = root.Add<Animator>();
+        animator.AddState("fire");
+        animator.AddTransition(kAnyState, "fire").OnTrigger(weapons_anim::kIsAttack);
+        root.Add<Gun_Controller>().ShootAnimator = animator;
+    });
     Scenes::Register("Lobby", [](Node&) {});
 
     const std::vector<std::string> breaches = Breaches();
@@ -55,8 +73,11 @@ TEST_F(ComponentRules, NameWhatAnAnimatorLacksAndWhatNothingPlaces) {
          R"(Map_UI_Brieffing_Mission.StateAnimator plays "mission_itm_ACTIVE")",
          R"(RewardUnboxingController.RewardAnimator sets "is_CARD")",
          R"(StateAnimator plays "vexol_brieffing_starItm_completed", a state of the Animator on blank_star that shows nothing)",
-         "nothing places TestAch"})
+         R"(Garage_Drones_Controller.garageDroneSlots[].Animator sets "is_ON")",
+         R"(Map_UI_Brieffing_LockedPanel.Curency_Animators sets "is_ON")", "nothing places TestAch"})
         EXPECT_THAT(breaches, testing::Contains(testing::HasSubstr(complaint)));
+    EXPECT_THAT(breaches, testing::Not(testing::Contains(testing::HasSubstr(R"(sets "is_RELOAD")"))))
+        << "a gun with no reload time never reloads";
     EXPECT_THAT(breaches, testing::Not(testing::Contains(testing::HasSubstr("HUD_Results"))))
         << "the game's own panels read what they are sent";
 }

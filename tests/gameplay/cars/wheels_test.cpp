@@ -1,5 +1,9 @@
+#include "engine/particles/trail_renderer.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "gameplay/cars/wheels/car_wheel_trails.h"
 #include "gameplay/cars/wheels/car_wheels_art_controller.h"
+#include "gameplay/game/layers.h"
 #include "support/engine_test.h"
 
 namespace gm {
@@ -53,6 +57,64 @@ TEST(DriftTrails, MarksLastTheirChecksAfterTheSlideButEndAtOnceInTheAirOrSlow) {
         Check(ended, Sliding(0, airborne ? 5.f : 3.f), !airborne);
         EXPECT_FALSE(ended.IsTrailOn()) << (airborne ? "in the air" : "slow");
     }
+}
+
+// One wheel's trail, on a body that slides at a set velocity with nothing to slow it, on a trigger over the ground.
+class WheelTrail : public EngineTest {
+protected:
+    class StepCounter : public Component {
+    public:
+        int Steps = 0;
+
+    private:
+        void OnPhysicsStep() override { ++Steps; }
+    };
+
+    WheelTrail() {
+        AddTrigger<BoxCollider>(wheel, Vec3::One);
+        ground.SetTag(Tags::kGround);
+        ground.Add<BoxCollider>(Vec3{20, 1, 20});
+        body.SetUseGravity(false);
+        body.SetKinematic(false);
+        trail.Trail = wheel.AddChild("trail").Add<TrailRenderer>();
+        trail.Init(body, kDriftAngle, kDriftEndTime, kDriftMinSpeed);
+    }
+
+    // Runs `checks` checks' worth of physics steps at the velocity.
+    void Slide(Vec3 velocity, int checks = 1) {
+        const int until = counter.Steps + 5 * checks;
+        while (counter.Steps < until) {
+            body.SetVelocity(velocity);
+            RunFrames();
+        }
+    }
+
+    Node& wheel = Node::Create("wheel");
+    RigidBody& body = wheel.Add<RigidBody>(1.f);
+    Car_WheelTrail& trail = wheel.Add<Car_WheelTrail>();
+    StepCounter& counter = wheel.Add<StepCounter>();
+    Node& ground = Node::Create("ground");
+};
+
+// Once on, the older trail marks for all its checks even when the wheel slows, but a slide begun too slow marks
+// nothing, and leaving the ground ends the marks at once.
+TEST_F(WheelTrail, SwitchesOnlyOnAChangeAndEndsAtOnceOffTheGround) {
+    Slide(Sliding(90, 3));
+    EXPECT_FALSE(trail.Trail->Emitting) << "too slow to start";
+    Slide(Sliding(90));
+    ASSERT_TRUE(trail.Trail->Emitting) << "a fast slide starts it at the next check";
+    Slide(Sliding(0, 1), kDriftEndTime - 2);
+    EXPECT_TRUE(trail.Trail->Emitting) << "slowing down does not switch it";
+    Slide(Sliding(0, 1), 2);
+    EXPECT_FALSE(trail.Trail->Emitting) << "the counter has run out";
+
+    Slide(Sliding(90));
+    ASSERT_TRUE(trail.Trail->Emitting);
+    ground.SetPosition({0, -10, 0});
+    RunFrames(2);
+    EXPECT_FALSE(trail.Trail->Emitting) << "off the ground";
+    Slide(Sliding(90));
+    EXPECT_FALSE(trail.Trail->Emitting) << "nor does it start in the air";
 }
 
 class Wheels : public EngineTest {

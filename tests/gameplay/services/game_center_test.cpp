@@ -43,8 +43,11 @@ TEST_F(Achievements_, StepsUnlockAtTheirThresholdAndTheUnlockIsAnnounced) {
     RunSeconds(3);
     EXPECT_EQ(Toast(), "") << "a toast goes by itself";
 
+    // A level's civils feed both of their achievements; a level without any leaves them where they were.
+    GameCenter::OnCivilKilled(3);
     GameCenter::OnCivilKilled(0);
-    EXPECT_EQ(EntryOf(Ach::Merciless).Steps, 0);
+    EXPECT_EQ(EntryOf(Ach::Merciless).Steps, 3);
+    EXPECT_EQ(EntryOf(Ach::Glutton).Steps, 3);
 }
 
 TEST_F(Achievements_, AnUnlockCheckNeedsItsThreshold) {

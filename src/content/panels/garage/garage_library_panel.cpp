@@ -24,7 +24,7 @@ void BuildItem(Node& node) {
     item.But = button;
     item.StateAnimator = node.GetOrAdd<Animator>();
     for (const char* look : {"equipment_UNLOCKED", "equipment_NOSTARS", "equipment_UNLOCKED_ACTIVE"})
-        item.StateAnimator->AddState(look);
+        AddJumpState(*item.StateAnimator, look);
     AddItemFaces(button.Face, node);
     item.Ico = Icon(button.Face, "gun/1", 90).At(0, 2);
     AddLockedShade(button.Face, node);

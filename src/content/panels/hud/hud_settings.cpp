@@ -98,7 +98,7 @@ Map_UI_Settings_Quality& BuildQuality(Node& parent) {
     rules.Hight_Quality_But =
         AddChoice(levels, "HIGH", levels, SwitchStates::kQualitySteps[2].Flag).Named("Hight_Quality_But");
     for (const auto& step : SwitchStates::kQualitySteps)
-        quality.AddState(step.State);
+        AddJumpState(quality, step.State);
 
     for (const bool isShadow : {true, false}) {
         const Element line = Spot(column, "spot", kSection.x - 20, 54);

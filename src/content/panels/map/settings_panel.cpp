@@ -83,7 +83,7 @@ void BuildQuality(Node& parent, Map_UI_Settings& panel) {
     auto& quality = levels.node().GetOrAdd<Animator>();
     rules.Quality_Anim = quality;
     for (const auto& step : SwitchStates::kQualitySteps)
-        quality.AddState(step.State);
+        AddJumpState(quality, step.State);
     const Vec2 size{94, 54};
     rules.Low_Quality_But =
         Choice(levels, "LOW", levels, SwitchStates::kQualitySteps[0].Flag, size).Named("Low_Quality_But");

@@ -34,6 +34,7 @@ constexpr Vec3 kPartPlaces[kParts] = {{0, 0.1f, 0}, {0, 0.3f, 0}, {0, 1.0f, 0}, 
 constexpr float kPartScale = 0.5f;
 constexpr Vec3 kArmOut{2.4f, 2.4f, 0}; // beside the rocket, clear of the parts panel
 constexpr float kInstallSeconds = 0.8f;
+constexpr Color kUnfound{0.12f, 0.14f, 0.2f, 1}; // a part not yet found is its dark shape on the schematic
 
 constexpr float kApronBelowPad = 0.4f; // the pad stands on the apron, its top at the origin
 constexpr Vec3 kSun{50, 35, 0};
@@ -128,7 +129,15 @@ void BuildSection(Node& row, LaunchPad_UI_Controller& ui, int id) {
     Box(button.Face, box::Button(Role::Navigate, 16)).Fill().ShownBy(holder, garage_anim::kIsReady, Entrance::Cut);
     Box(button.Face, box::Button(Role::Go, 16)).Fill().ShownBy(holder, garage_anim::kIsOk, Entrance::Cut);
     Box(button.Face, box::Button(Role::Selected, 16)).Fill().ShownBy(holder, garage_anim::kIsActive, Entrance::Cut);
-    Icon(button.Face, "rocket_part/" + std::to_string(id), 76).At(0, 4);
+    // The part itself reads the part's own animator: a dark shape until it is found or installed, and a swell as
+    // it is chosen.
+    const std::string part = "rocket_part/" + std::to_string(id);
+    Icon(button.Face, part, 76).At(0, 4).PunchedBy(button.Face, garage_anim::kIsActive);
+    Icon(button.Face, part, 76)
+        .At(0, 4)
+        .Tinted(kUnfound)
+        .HiddenBy(button.Face, garage_anim::kIsReady)
+        .HiddenBy(button.Face, garage_anim::kIsOk);
     Icon(button.Face, "glyph/lock", 26).At(anchor::kTopRight, -6, -6).HiddenBy(holder, garage_anim::kIsReady);
     Icon(button.Face, "glyph/check-circle", 26, text::Colored(24, color::kLime))
         .At(anchor::kTopLeft, 6, -6)

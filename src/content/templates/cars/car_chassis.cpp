@@ -8,6 +8,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/particles/trail_renderer.h"
 #include "engine/physics/physics.h"
+#include "gameplay/cars/car_ahead_wall_trigger.h"
 #include "gameplay/cars/car_on_ground_trigger.h"
 #include "gameplay/cars/car_scrap.h"
 #include "gameplay/cars/wheels/car_tyres.h"
@@ -27,10 +28,12 @@ constexpr float kHullFriction = 0.15f; // times gravity, this must stay under 4,
 constexpr float kRoundingPerHeight = 0.38f;
 // Below the rounding, so that a car on its side rolls back onto its wheels; any lower, and it climbs walls.
 constexpr float kMassPerHeight = 0.3f;
-constexpr float kSensorReach = 0.3f; // below the wheels
-constexpr float kRightingPush = 480; // acceleration for one step: a hop of two units with half a turn
-constexpr float kScrapThrow = 900;   // force on a scrap of mass 1
-constexpr float kTypicalSpeed = 11;  // units a second, for the wheels' spin
+constexpr float kSensorReach = 0.3f;    // below the wheels
+constexpr float kAheadReach = 0.6f;     // before the nose
+constexpr float kAheadAboveRoad = 0.4f; // of the hull's height, so that a bump in the road is no wall
+constexpr float kRightingPush = 480;    // acceleration for one step: a hop of two units with half a turn
+constexpr float kScrapThrow = 900;      // force on a scrap of mass 1
+constexpr float kTypicalSpeed = 11;     // units a second, for the wheels' spin
 
 void Classify(Car& car, CarKind kind) {
     Node& root = car.node();
@@ -43,6 +46,16 @@ void Classify(Car& car, CarKind kind) {
     case CarKind::Minion: car.CurrentActorType = ActorType::Minion; break;
     case CarKind::Civil: car.CurrentActorType = ActorType::Civil; break;
     }
+}
+
+// Before the nose and clear of the road, so that it holds only what stands in the way.
+void AddAheadSensor(Node& root, const Bounds& hull) {
+    const Vec3 size{hull.Size().x * 0.8f, hull.Size().y * (1 - kAheadAboveRoad), kAheadReach};
+    Node& ahead = root.AddChild("ahead_sensor", kGroundBelowOrigin + Vec3{hull.Center().x, hull.Max.y - size.y / 2,
+                                                                          hull.Max.z + kAheadReach / 2});
+    ahead.SetLayer(Layers::kSensor);
+    AddTrigger<BoxCollider>(ahead, size);
+    ahead.Add<Car_AheadWallTrigger>();
 }
 
 void AddBody(Car& car, const Bounds& hull, const ChassisTuning& tuning) {
@@ -62,6 +75,7 @@ void AddBody(Car& car, const Bounds& hull, const ChassisTuning& tuning) {
     sensor.SetLayer(Layers::kSensor);
     AddTrigger<BoxCollider>(sensor, Vec3{hull.Size().x * 0.6f, 2 * kSensorReach, hull.Size().z * 0.72f});
     car.OnGroundTrigger = sensor.Add<Car_OnGroundTrigger>();
+    AddAheadSensor(root, hull);
 }
 
 void TuneDrive(Car& car, const ChassisTuning& tuning) {

@@ -13,13 +13,22 @@ constexpr int kStepsPerCheck = 5;
 
 } // namespace
 
-void DriftWatch::Step(Vec3 forward, Vec3 velocity, bool onGround) {
+bool DriftChecks::Step() {
     if (++_checkCounter < kStepsPerCheck)
-        return;
+        return false;
     _checkCounter = 0;
+    return true;
+}
 
+bool IsSideSlip(Vec3 forward, Vec3 velocity, float driftAngle) {
     const float slip = Angle(forward, velocity);
-    if (slip > _driftAngle && slip < 180 - _driftAngle)
+    return slip > driftAngle && slip < 180 - driftAngle;
+}
+
+void DriftWatch::Step(Vec3 forward, Vec3 velocity, bool onGround) {
+    if (!_checks.Step())
+        return;
+    if (IsSideSlip(forward, velocity, _driftAngle))
         _driftCounter = _driftEndTime;
     if (!onGround || velocity.SqrLength() < _driftEffectMinSpeed)
         Interrupt();
@@ -68,14 +77,25 @@ void Car_WheelTrails_v2::SetDriftTrail(bool on) {
 
 void Car_WheelTrail::Init(RigidBody& rb, float driftAngle, int driftEndTime, float driftEffectMinSpeed) {
     _rb = rb;
-    _drift = {driftAngle, driftEndTime, driftEffectMinSpeed};
+    _driftAngle = driftAngle;
+    _driftEndTime = driftEndTime;
+    _driftEffectMinSpeed = driftEffectMinSpeed;
+    SetDriftTrail(false);
 }
 
 void Car_WheelTrail::OnPhysicsStep() {
-    if (!_rb)
+    if (!_rb || !_checks.Step())
         return;
-    _drift.Step(node().Forward(), _rb->Velocity(), _ground);
-    Trail->Emitting = _drift.IsTrailOn();
+    if (_ground && IsSideSlip(node().Forward(), _rb->Velocity(), _driftAngle))
+        _driftCounter = _driftEndTime;
+    if (_driftCounter <= 0) {
+        if (_isTrailOn)
+            SetDriftTrail(false);
+        return;
+    }
+    if (!_isTrailOn)
+        SetDriftTrail(true);
+    --_driftCounter;
 }
 
 void Car_WheelTrail::OnTriggerStay(Collider& other) {
@@ -86,8 +106,20 @@ void Car_WheelTrail::OnTriggerExit(Collider& other) {
     if (!other.node().HasTag(Tags::kGround))
         return;
     _ground = false;
-    _drift.Interrupt();
-    Trail->Emitting = false;
+    _driftCounter = 0;
+    SetDriftTrail(false);
+}
+
+// Marks only on the ground and fast enough; else the slide is over.
+void Car_WheelTrail::SetDriftTrail(bool on) {
+    const bool marks = _ground && _rb && _rb->Velocity().SqrLength() >= _driftEffectMinSpeed;
+    if (!marks)
+        _driftCounter = 0;
+    // On means marking: were a slide begun too slow counted as on, the trail would never be switched on again until
+    // a whole slide had run out unmarked.
+    _isTrailOn = on && marks;
+    if (Trail)
+        Trail->Emitting = _isTrailOn;
 }
 
 } // namespace gm

@@ -1,6 +1,8 @@
 #include "content/levels/object_kinds.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/sound/sound_emitter.h"
+#include "gameplay/audio/event_handler.h"
 #include "gameplay/weapons/traps/geysers.h"
 #include "gameplay/weapons/traps/hurt_by.h"
 #include "gameplay/weapons/traps/trap_explosion_damage.h"
@@ -112,6 +114,23 @@ INSTANTIATE_TEST_SUITE_P(EveryTrap, Traps, testing::ValuesIn(kTraps),
 
 TEST_P(Traps, CanBePlacedByALevelFile) {
     EXPECT_TRUE(levels::FindObjectKind(GetParam().Kind));
+}
+
+// A car that drives into the pond splashes; one that drives out again cuts no other car's splash short.
+TEST_F(Traps, ThePondSplashesAsACarDrivesIn) {
+    Node& pond = Place("water");
+    const Ref<CustomStudioEventHandler> handler = pond.GetInChildren<CustomStudioEventHandler>();
+    ASSERT_TRUE(handler && handler->_studioEventEmitter);
+    SoundEmitter& splash = *handler->_studioEventEmitter;
+    Car_Enemy& car = AddDummy({0, 0, 9});
+    RunFrames(3);
+    EXPECT_FALSE(splash.IsPlaying()) << "a car beside the pond";
+    car.node().SetPosition(pond.Position() + Vec3::Up * kCarRideHeight);
+    RunFrames(2);
+    EXPECT_TRUE(splash.IsPlaying());
+    car.node().SetPosition({0, kCarRideHeight, 9});
+    RunFrames(2);
+    EXPECT_TRUE(splash.IsPlaying()) << "a splash rings on after the car is out";
 }
 
 class Station : public ArenaTest {};

@@ -7,6 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/sound/sound_emitter.h"
+#include "gameplay/audio/event_handler.h"
 #include "gameplay/audio/trap_saw_sound.h"
 #include "gameplay/game/layers.h"
 #include "gameplay/weapons/on_collision_damage.h"
@@ -92,6 +93,15 @@ void Ripples(models::Builder& m) {
     m.Torus(0.5f, 0.03f, kGlass).Glow(0.5f).Decal();
 }
 
+// A splash as any car drives in. Leaving cuts nothing short: another car may be splashing in.
+void AddSplash(Node& zone) {
+    auto& splash = zone.Add<CustomStudioEventHandler>();
+    splash._studioEventEmitter = zone.Add<SoundEmitter>(sounds::kTrapSplash, SoundEmitter::Start::Manually);
+    splash._playEvent = EventHandler::EventType::OnTriggerEnter;
+    splash._stopEvent = EventHandler::EventType::None;
+    splash._isCheckPlayer = splash._isCheckEnemy = splash._isCheckCivil = true;
+}
+
 void BuildWater(Node& root) {
     Node& pond = models::Add(root, "pond", PondArt);
     pond.SetLocalScale(Vec3{3, 1, 3});
@@ -105,6 +115,7 @@ void BuildWater(Node& root) {
     AddTrigger<BoxCollider>(zone, Vec3{5.6f, 1.4f, 5.6f}, Vec3{0, 0.7f, 0});
     zone.Add<Trap_OnTriggerDamage>().DmgPerFrame = 0.15f; // 7.5 a second
     root.Add<SoundEmitter>(sounds::kTrapWater);
+    AddSplash(zone);
 }
 
 // The lowest and highest ground under a pond of that size, from the ground at its middle.
