@@ -300,6 +300,8 @@ void Autopilot::Steer() {
     const bool isStill = !target->Get<Car>();
     if (acid)
         _isRunningOut = false;
+    else if (_stuck > kStuckSeconds)
+        _isRunningOut = false; // the run out met a wall: there is no room ahead, so it turns where it stands
     else if (isStill && distance < kTurningCircle && std::abs(bearing) > kTightBearing)
         _isRunningOut = true;
     else if (!isStill || distance > kTurningCircle)

@@ -4,6 +4,7 @@
 
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/find.h"
 #include "gameplay/cars/civils/car_civil.h"
 #include "gameplay/cars/civils/civil_generator.h"
@@ -179,13 +180,27 @@ bool IsAcidAtHand(const Node& car, bool isBacking) {
     return AcidAlong(car, isBacking ? -1.f : 1.f, kAtHand, kAtHand / 2, kAtHandMargin).has_value();
 }
 
+namespace {
+
+// Whether a wall stands on the straight way between the two, at the height of the car's body.
+bool IsWallBetween(Vec3 from, Vec3 to) {
+    const Vec3 along = (to - from).WithY(0);
+    return Physics::Raycast(from, along.Normalized(), along.Length(), MaskOf(Layers::kWall)).has_value();
+}
+
+} // namespace
+
+// A bend close by is as good as reached, unless the wall it leads round stands between the car and the next one: a car
+// at the end of a fence would otherwise aim through the fence at the far side.
 Vec3 WayTo(Vec3 from, Vec3 to) {
     NavPath path;
     if (!NavMesh::CalculatePath(from, to, path) || path.Corners.size() < 3)
         return to;
-    for (const Vec3& corner : path.Corners) {
-        if (Distance(corner.XZ(), from.XZ()) > kBendReached)
-            return corner;
+    for (size_t i = 1; i < path.Corners.size(); ++i) {
+        const Vec3& corner = path.Corners[i];
+        if (Distance(corner.XZ(), from.XZ()) <= kBendReached)
+            continue;
+        return i > 1 && IsWallBetween(from, corner) ? path.Corners[i - 1] : corner;
     }
     return to;
 }

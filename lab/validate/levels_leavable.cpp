@@ -3,15 +3,16 @@
 // out.
 
 #include "lab/validate/levels_leavable.h"
-#include "content/levels/object_kinds.h"
-#include "content/levels/object_placer.h"
+#include "content/levels/arrow_ways.h"
 #include "content/levels/terrain.h"
 #include "content/scenes/proving_ground.h"
 #include "engine/input/input.h"
+#include "engine/math/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/find.h"
+#include "gameplay/cars/civils/car_civil.h"
 #include "gameplay/cars/player/car_player.h"
 #include "gameplay/debug/test_drive.h"
 #include "gameplay/game/layers.h"
@@ -24,20 +25,12 @@ namespace {
 constexpr float kNoWallWithin = 5;   // units: with nothing that stops a car this near, the spot is open
 constexpr float kPress = 1;          // seconds of driving on before steering
 constexpr float kTurnFreeWithin = 4; // seconds with one key held
-constexpr float kFree = 6;           // units from where it was pressed
+constexpr float kFree = 8;           // units from where it was pressed
+constexpr float kHeldBelow = 2;      // units a second: slower than this after the press, something holds the car
 constexpr float kHeadings[] = {0, 90, 180, 270};
 constexpr float kCarHalfWidth = 1.2f;
 constexpr float kDropFrom = 0.6f; // units above the ground, clear of kerbs and the lips of plates
-
-// Besides what a mission counts, the arrow leads to pick-ups; things that move, and yards, are reached anywhere.
-bool IsDestination(const std::string& kind) {
-    if (kind == "collectible")
-        return true;
-    const levels::ObjectKind* registered = levels::FindObjectKind(kind);
-    constexpr std::string_view kMoving[] = {"civil",        "enemy",         "moving_target",  "sliding_target",
-                                            "secret_place", "friend_copter", "tutorial_script"};
-    return registered && registered->MustBeReachable && std::ranges::find(kMoving, kind) == std::end(kMoving);
-}
+constexpr uint64_t kSeed = 1;     // each try draws the same numbers, whatever the tries before drew
 
 struct Destination {
     std::string What;
@@ -46,21 +39,13 @@ struct Destination {
 
 constexpr float kApart = 8; // units between the places looked at along a road or a way
 
-// Where the arrow sends a car, and the ways between one of an entry's spots and the next, which a car takes straight.
-void AddDestinations(const levels::LevelFile& level, const std::vector<const Json*>& entries,
-                     std::vector<Destination>& found) {
-    for (const Json* entry : entries) {
-        const std::string& kind = entry->Find("kind")->Text;
-        if (!IsDestination(kind))
-            continue;
-        const std::vector<Vec2> spots = levels::ObjectSpots(level, *entry, "objects");
-        for (size_t i = 0; i < spots.size(); ++i) {
-            found.push_back({fmt::format("\"{}\"", kind), spots[i]});
-            const Vec2 next = spots[(i + 1) % spots.size()];
-            const int steps = FloorToInt(Distance(spots[i], next) / kApart);
-            for (int step = 1; step < steps; ++step)
-                found.push_back({fmt::format("way to a \"{}\"", kind), Lerp(spots[i], next, step / float(steps))});
-        }
+// Where the arrow sends a car, and along the way on to an entry's next spot, which a car takes straight.
+void AddDestinations(const levels::LevelFile& level, std::vector<Destination>& found) {
+    for (const levels::ArrowWay& way : levels::ArrowWays(level)) {
+        found.push_back({fmt::format("\"{}\"", way.Kind), way.From});
+        const int steps = FloorToInt(Distance(way.From, way.To) / kApart);
+        for (int step = 1; step < steps; ++step)
+            found.push_back({fmt::format("way to a \"{}\"", way.Kind), Lerp(way.From, way.To, step / float(steps))});
     }
 }
 
@@ -81,9 +66,7 @@ void AddVerges(const levels::Terrain& terrain, std::vector<Destination>& found) 
 
 std::vector<Destination> PlacesOf(const levels::LevelFile& level, const levels::Terrain& terrain) {
     std::vector<Destination> found;
-    AddDestinations(level, level.Objects, found);
-    for (const auto& stage : level.Stages)
-        AddDestinations(level, stage, found);
+    AddDestinations(level, found);
     AddVerges(terrain, found);
     return found;
 }
@@ -93,33 +76,38 @@ std::optional<Vec3> PressedAt(Session& session, Car_Player& car, Vec3 foot, floa
     car.node().SetPose(foot + Vec3::Up * kDropFrom, Quat::Euler(0, heading, 0));
     car.Body_RB->Stop();
     session.RunSeconds(kPress);
+    // Still rolling, it met nothing that holds it: a second's drive from a standstill falls short of the reach.
+    const bool isHeld = car.Body_RB->Velocity().WithY(0).Length() < kHeldBelow;
     const Vec3 pressed = car.node().Position();
-    return Distance(pressed, foot) > kFree ? std::nullopt : std::optional(pressed);
+    return !isHeld || Distance(pressed, foot) > kFree ? std::nullopt : std::optional(pressed);
 }
 
-bool TurnsFree(Session& session, Car_Player& car, Vec3 foot, float heading, Key key) {
+// Where the car was held, if steering that way did not take it clear.
+std::optional<Vec3> HeldAt(Session& session, Car_Player& car, Vec3 foot, float heading, Key key) {
     const std::optional<Vec3> pressed = PressedAt(session, car, foot, heading);
     if (!pressed)
-        return true;
+        return std::nullopt;
     Input::InjectKey(key, true);
     // Water or a pit that takes the car is for the rules on traps.
     const bool isFree = session.RunUntil(
         [&] { return car.IsDeath || Distance(car.node().Position(), *pressed) > kFree; }, kTurnFreeWithin);
     Input::InjectKey(key, false);
-    return isFree;
+    return isFree ? std::nullopt : pressed;
 }
 
-// The one car of the test drive, alive: a pit or the water may have taken the last.
+// A new car for every try, so that what one try left (a bent wheel, a spin, a key's steer) does not decide the next.
 class Driver {
 public:
     Driver(TestDrive& drive, const Node& start) : _drive(drive), _start(start) {}
 
-    Car_Player& Car() {
+    Car_Player& Fresh() {
         Input::InjectFocusLoss();
-        if (_car && !_car->IsDeath && _car->IsActive)
-            return *_car;
         if (_car)
             _car->node().DestroyNow();
+        // Town cars drive about wherever the tries before left them; they are not what stands at a place.
+        for (const Ref<Car_Civil>& civil : FindComponents<Car_Civil>())
+            civil->node().SetActive(false);
+        Random() = RandomStream(kSeed);
         _car = _drive.StartWith(0, _start.Position(), _start.Rotation());
         _car->SetUnDeath(); // acid and traps about a place are for other rules
         return *_car;
@@ -152,6 +140,7 @@ bool IsWorthALook(Vec3 foot) {
 } // namespace
 
 void CheckLeavable(Session& session, const LevelOnFile& level) {
+    Random() = RandomStream(kSeed); // what the level draws as it is built, too
     Scenes::Load(level.Name);
     session.RunFrames();
     const Ref<PlayerStartPoint> start = FindComponent<PlayerStartPoint>();
@@ -168,10 +157,14 @@ void CheckLeavable(Session& session, const LevelOnFile& level) {
         if (!IsWorthALook(foot))
             continue;
         for (const float heading : kHeadings) {
-            const auto turnsFree = [&](Key key) { return TurnsFree(session, driver.Car(), foot, heading, key); };
-            Require(turnsFree(Key::Left) || turnsFree(Key::Right),
-                    "{}: a car heading {} at the {} at [{:.0f}, {:.0f}] is held fast steering either way, among {}",
-                    level.File.File, heading, destination.What, destination.At.x, destination.At.y, Around(foot));
+            const auto heldAt = [&](Key key) { return HeldAt(session, driver.Fresh(), foot, heading, key); };
+            const std::optional<Vec3> held = heldAt(Key::Left);
+            if (!held || !heldAt(Key::Right))
+                continue;
+            Log::Error("{}: a car heading {} at the {} at [{:.0f}, {:.0f}] is held fast steering either way, at "
+                       "[{:.0f}, {:.0f}] among {}",
+                       level.File.File, heading, destination.What, destination.At.x, destination.At.y, held->x, held->z,
+                       Around(*held));
         }
     }
 }

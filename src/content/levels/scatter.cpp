@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "content/levels/arrow_ways.h"
 #include "content/levels/road_corners.h"
 #include "content/levels/scenery_placer.h"
 #include "engine/math/random.h"
@@ -19,6 +20,9 @@ constexpr float kRimBand = 26; // how far beyond the outline the rim's dressing 
 constexpr int kTriesEach = 12;
 constexpr int kTriesEachBreakable = 60; // they keep to a narrow band by the road, which few random spots hit
 constexpr std::string_view kBreakable = "breakable"; // the object kind that breakable dressing is built as
+// Units either side of the straight way between the places that the mission arrow sends a car to, kept clear of
+// trees, so that no clump of them closes a way and a car pressed against the edge of one turns free along it.
+constexpr float kLaneHalfWidth = 2;
 
 // What grows in one patch, merged only once the whole land is laid out, so that one patch's triangles are in memory at
 // a time.
@@ -63,6 +67,7 @@ public:
           _terrain(terrain),
           _keepouts(keepouts),
           _corners(PlanKerbs(terrain).Corners),
+          _ways(ArrowWays(level)),
           _breakables(breakables) {}
 
     // `stream` numbers the entries of its sort, breakable or not, and picks the entry's random numbers.
@@ -156,8 +161,20 @@ private:
         if (fromRoad < spec.FromRoad.x + piece.Radius * scale * 0.5f || fromRoad > spec.FromRoad.y)
             return false;
         const float reach = piece.Radius * scale;
+        if (IsTree(piece) && !spec.Breakable && IsOnAWay(spot, reach))
+            return false;
         return std::ranges::none_of(_keepouts,
                                     [&](const Keepout& k) { return Distance(k.At, spot) < k.Radius + reach; });
+    }
+
+    // Only trees: houses and props line the roads, and the ways between checkpoints run along the roads past them.
+    static bool IsTree(const Piece& piece) {
+        return piece.Kind == Family::Plant && piece.Stops != models::scenery::Body::None;
+    }
+
+    bool IsOnAWay(Vec2 spot, float reach) const {
+        return std::ranges::any_of(_ways,
+                                   [&](const ArrowWay& way) { return FromWay(way, spot) < kLaneHalfWidth + reach; });
     }
 
     void Put(const Piece& piece, Vec2 spot, float yaw, float scale, Node& bodies) {
@@ -200,6 +217,7 @@ private:
     const Terrain& _terrain;
     std::vector<Keepout>& _keepouts;
     std::vector<RoadCorner> _corners;
+    std::vector<ArrowWay> _ways;
     Node& _breakables;
     std::map<std::pair<int, int>, Patch> _patches;
 };

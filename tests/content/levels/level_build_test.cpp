@@ -191,6 +191,28 @@ TEST_F(LevelBuildTest, TreesKeepOffTheWholeOfASizedObject) {
     EXPECT_GT(trees, 50);
 }
 
+// Two pick-ups in a row across a thick wood, with the road between: the straight way from one to the other is kept
+// clear of trunks, though trees crowd the same line mirrored across the middle, where the arrow leads nowhere.
+TEST_F(LevelBuildTest, TreesLeaveALaneAlongTheWayBetweenWhatTheArrowLeadsTo) {
+    std::string text(kFixture);
+    text.replace(text.find("\"count\": 30"), 11, "\"count\": 400");
+    const std::string markers = R"("objects": [{"kind": "test_marker")";
+    text.replace(text.find(markers), markers.size(),
+                 R"("objects": [{"kind": "collectible", "at": [[-24, 10], [24, 10]], "type": "HP"},
+                                {"kind": "test_marker")");
+    Load(text);
+    constexpr float kClear = 3.3f; // units: half the lane, and the reach of the smallest tree
+    int onTheWay = 0, onTheMirror = 0;
+    for (const Ref<Node>& body : FindNode("bodies")->Children()) {
+        const Vec2 at = body->Position().XZ();
+        const bool isAlongTheRow = std::abs(at.x) < 24;
+        onTheWay += isAlongTheRow && std::abs(at.y - 10) < kClear;
+        onTheMirror += isAlongTheRow && std::abs(at.y + 10) < kClear;
+    }
+    EXPECT_EQ(onTheWay, 0);
+    EXPECT_GT(onTheMirror, 3);
+}
+
 // Breakable dressing stands alone by the road, each prop whole and ready to break, and only scenery that has a
 // breakable form may be scattered so.
 TEST_F(LevelBuildTest, BreakableDressingStandsAloneByTheRoad) {
