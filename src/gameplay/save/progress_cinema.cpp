@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "gameplay/config/wired_items.h"
 #include "gameplay/game/game.h"
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_game.h"
@@ -12,12 +13,9 @@ namespace {
 
 using Film = CinemaConfig::CinematicNameType;
 
-constexpr int kSecondsPerHour = 3600;
+using namespace wired;
 
-// The cars that the three bosses hold captive.
-constexpr int kFirstBossCar = 1;
-constexpr int kSecondBossCar = 9;
-constexpr int kThirdBossCar = 3;
+constexpr int kSecondsPerHour = 3600;
 
 } // namespace
 

@@ -12,6 +12,7 @@
 #include "gameplay/cinematics/tutorial_cocon_cinematic.h"
 #include "gameplay/config/cinema_config.h"
 #include "gameplay/config/game_constants.h"
+#include "gameplay/config/wired_items.h"
 #include "gameplay/game/game.h"
 #include "gameplay/level/objects/collectible_object.h"
 #include "gameplay/save/progress_game.h"
@@ -134,7 +135,7 @@ TEST_F(ImprisonedCarTest, TheGatorFliesOffBeforeItEnds) {
         Game::Instance().isShowRocketAfterLevelCinematicWithGator = false;
         ends = 0;
         Cinematic_ImprisonedCar& film = Place(1, 6);
-        ASSERT_EQ(film.NeedUnlockCarId(), Cinematic_ImprisonedCar::kGatorId);
+        ASSERT_EQ(film.NeedUnlockCarId(), wired::kFirstBossCar);
         film.PlayCinema([this] { ++ends; });
         RunFrames(10);
         if (skips)
