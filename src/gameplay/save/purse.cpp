@@ -34,11 +34,4 @@ void Refund(Progress::Game& purse, const Prices& price) {
         AddSaturated(purse.*coin.Held, price.*coin.Asked);
 }
 
-int* Held(Progress::Game& purse, PremiumShopConfig::ResourcesTypes type) {
-    for (const Coin& coin : kCoins)
-        if (coin.Type == type)
-            return &(purse.*coin.Held);
-    return nullptr;
-}
-
 } // namespace gm

@@ -46,7 +46,4 @@ void Pay(Progress::Game& purse, const Prices& price);
 // Gives each amount of the price back, up to the largest count a purse holds.
 void Refund(Progress::Game& purse, const Prices& price);
 
-// The purse's count of one coin, or nothing for `none`.
-int* Held(Progress::Game& purse, PremiumShopConfig::ResourcesTypes type);
-
 } // namespace gm

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "gameplay/save/purse.h"
+#include "gameplay/save/purse_counter.h"
 
 #include <gtest/gtest.h>
 
