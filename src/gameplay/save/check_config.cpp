@@ -128,8 +128,7 @@ void FitWeights(WeightedProbability& weights) {
 // An edited or damaged save may hold a debt, which no price check expects.
 void FitBalances(Progress::Game& game) {
     for (const PurseCounter counter : EnumValues<PurseCounter>())
-        if (counter != PurseCounter::Revive)
-            Count(game, counter) = std::max(Count(game, counter), 0);
+        Count(game, counter) = std::max(Count(game, counter), 0);
 }
 
 } // namespace
