@@ -216,7 +216,7 @@ TEST_P(CinemaReplay, EndsByItself) {
     ASSERT_TRUE(Scenes::CanLoad(GetParam()));
     Scenes::Load(GetParam());
     RunFrames(2);
-    const Ref<CinematicForCinema> film = FindComponent<CinematicForCinema>();
+    const Ref<CinematicForCinema> film = CinematicForCinema::IfAny(Include::ActiveOnly);
     ASSERT_TRUE(film);
     int ends = 0;
     film->Init([&ends] { ++ends; });

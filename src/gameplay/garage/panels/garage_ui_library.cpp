@@ -81,7 +81,7 @@ void MakeStill(Node& model) {
 }
 
 Ref<Garage_Library> Stand() {
-    return FindComponent<Garage_Library>(Include::Inactive);
+    return Garage_Controller::Part(&Garage_Controller::GarageLibrary);
 }
 
 } // namespace
