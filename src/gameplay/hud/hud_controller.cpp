@@ -142,6 +142,8 @@ void HUD_Controller::SetTutorialCinematicLines(bool activeState, Action<> onSkip
     if (activeState) {
         CinematicLines->SetActive(true);
     } else {
+        // On the shared helper: were the play panel switched off before the lines go, a routine of its own would end
+        // and leave them up.
         _hideLines = GameFuncs::Instance().DoActionAfterTime(kLetterboxExitSeconds,
                                                              Bind(this, [this] { CinematicLines->SetActive(false); }));
     }

@@ -282,6 +282,8 @@ void UI_TopPane::VipPress() {
     if (!shop)
         return;
     shop->Show(Map_PremiumShop::Sections::special_offers);
+    // On the shared helper: a presentation may take this bar away within the wait, which would end a routine of its
+    // own.
     GameFuncs::Instance().DoActionAfterTime(0.2f, ShowVipInfo);
 }
 
