@@ -53,6 +53,10 @@ int& Count(Progress::Game& purse, PurseCounter counter) {
     return purse.*RowOf(counter).Held;
 }
 
+int Count(const Progress::Game& purse, PurseCounter counter) {
+    return purse.*RowOf(counter).Held;
+}
+
 bool HasLifetimeTotal(PurseCounter counter) {
     return RowOf(counter).Lifetime != nullptr;
 }

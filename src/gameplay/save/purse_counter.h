@@ -32,6 +32,7 @@ const PurseCounter* CounterOf(Kind kind) {
 
 // The save's count of one counter.
 int& Count(Progress::Game& purse, PurseCounter counter);
+int Count(const Progress::Game& purse, PurseCounter counter);
 
 // The save's count that a kind raises, or none.
 template <DescribedEnum Kind>
