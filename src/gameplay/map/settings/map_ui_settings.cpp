@@ -411,8 +411,8 @@ void UI_FollowUs::Subscribe(int index) {
     AddSaturated(game.Currency, GameConstants::instance().*page.Reward);
     game.*page.Subscribed = true;
     Progress::instance().SaveAtFrameEnd();
-    // On the shared helper: the panel may be closed within the wait, which would end a routine of its own, and its
-    // buttons take their looks only then and as it wakes.
+    // On the shared helper: were the panel's node switched off within the wait, a routine of its own would end, and the
+    // buttons take their looks only then and as the panel wakes.
     GameFuncs::Instance().DoActionAfterTime(_timeToReInitBtns, Bind(this, &UI_FollowUs::ReInitBtnState));
     if (const Ref<UI_TopPane> pane = UI_TopPane::Instance())
         pane->ReInitResources(false);
