@@ -98,13 +98,13 @@ void HUD_Controller::PausePress() {
 }
 
 void HUD_Controller::Show_NoBombs() {
-    NoBombs_Animator->SetTrigger("noBomb");
+    NoBombs_Animator->SetTrigger(hud_anim::kNoBomb);
 }
 
 void HUD_Controller::ShowPickingGiftBox(GiftBoxesConfig::GiftBox::GiftBox_Type giftBoxType) {
     if (const GiftBoxesConfig::GiftBox* box = GiftBoxesConfig::instance().GetGiftBoxByType(giftBoxType))
         GiftBoxPickingImage->SetSprite(box->Ico);
-    GiftBoxPickingAnimator->SetTrigger("picking");
+    GiftBoxPickingAnimator->SetTrigger(hud_anim::kPicking);
 }
 
 void HUD_Controller::SecretPlace_PlayAnimation() {

@@ -235,7 +235,7 @@ Ref<Garage_Library> AddLibraryStand(Node& root) {
         .At(0.2f, Bind(&library, &Garage_Library::TurnOff_SpotLight))
         .At(0.25f, Bind(&library, &Garage_Library::AnimAction_ChangeToNext))
         .At(0.4f, Bind(&library, &Garage_Library::TurnOn_SpotLight));
-    animator.AddTransition(kAnyState, "change").OnTrigger("trigger_Change");
+    animator.AddTransition(kAnyState, "change").OnTrigger(garage_anim::kTriggerChange);
     animator.AddTransition("change", "online").AtEnd();
     library.animator = animator;
     Light& spot = stand.AddChild("spot_light", Vec3{0, 5, -1}).Add<Light>();

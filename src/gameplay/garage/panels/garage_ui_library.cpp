@@ -312,7 +312,7 @@ Routine Garage_UI_Library::ScrollToInfoPanel_Cor(Ref<Garage_UI_Library_Equipment
 void Garage_Library::Show(int kind, int id) {
     _kind = kind;
     _id = id;
-    animator->SetTrigger("trigger_Change");
+    animator->SetTrigger(garage_anim::kTriggerChange);
 }
 
 Ref<Node> Garage_Library::PlaceHolderOf(int kind, int id) const {
