@@ -11,7 +11,6 @@
 #include "gameplay/cars/enemies/car_enemy.h"
 #include "gameplay/cars/player/car_player.h"
 #include "gameplay/config/equipment_config.h"
-#include "gameplay/config/game_constants.h"
 #include "gameplay/game/game.h"
 #include "gameplay/game/scene_names.h"
 #include "gameplay/level/enemy_generator.h"
@@ -19,6 +18,7 @@
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_settings.h"
+#include "gameplay/tutorial/tutorial_step.h"
 #include "gameplay/weapons/drones/dron.h"
 #include "lab/driver/flat_level.h"
 
@@ -85,7 +85,7 @@ void BusyFight::Use(Setting setting) {
 void BusyFight::Load(int scale) {
     s_scale = scale;
     Progress::Game& game = Progress::game();
-    game.Tutorial_StateID = Game::Instance().Tutorial_StateID = GameConstants::instance().TutorialStateMax;
+    tutorial::SkipToTheEndInThisRun(game);
     game.Tutorial_StartLevel_Compleate = true;
     game.Tutorial_Cocoon_Cinematic_Compleate = true;
     EquipDrones();

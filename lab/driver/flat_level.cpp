@@ -6,11 +6,11 @@
 #include "engine/navigation/nav_mesh.h"
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
-#include "gameplay/config/game_constants.h"
 #include "gameplay/game/game.h"
 #include "gameplay/game/layers.h"
 #include "gameplay/game/scene_names.h"
 #include "gameplay/save/progress_game.h"
+#include "gameplay/tutorial/tutorial_step.h"
 #include "lab/driver/stand_in_scenes.h"
 
 namespace gm::lab {
@@ -49,7 +49,7 @@ void BuildScene(Node& root, const Builder& furnish, FlatLevel::Layout layout) {
 
 void FlatLevel::Prepare() {
     Progress::Game& game = Progress::game();
-    game.Tutorial_StateID = Game::Instance().Tutorial_StateID = GameConstants::instance().TutorialStateMax;
+    tutorial::SkipToTheEndInThisRun(game);
     game.Tutorial_StartLevel_Compleate = true;
     game.Tutorial_Cocoon_Cinematic_Compleate = true;
 

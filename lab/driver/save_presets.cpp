@@ -1,9 +1,9 @@
 #include "lab/driver/save_presets.h"
 
-#include "gameplay/config/game_constants.h"
 #include "gameplay/config/levels_config.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
+#include "gameplay/tutorial/tutorial_step.h"
 
 #include <array>
 
@@ -42,7 +42,7 @@ void CompleteLevels(float share) {
 } // namespace
 
 void SkipTutorial(Progress::Game& game) {
-    game.Tutorial_StateID = GameConstants::instance().TutorialStateMax;
+    tutorial::SkipToTheEnd(game);
     game.Tutorial_StartLevel_Compleate = true;
     game.Tutorial_Cocoon_Cinematic_Compleate = true;
     game.Tutorial_Players_CinematicShowed = game.Tutorial_Players_CinematicAtMapShowed = true;

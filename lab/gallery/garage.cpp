@@ -133,7 +133,7 @@ void ShowLaunchPadFilm(Studio& studio) {
     Splash_Controller::InitGame();
     Scenes::Load("launchPad_cinematic");
     studio.RunSeconds(0.1f);
-    const Ref<LaunchPad_Controller_forVideo> video = FindComponent<LaunchPad_Controller_forVideo>();
+    const Ref<LaunchPad_Controller_forVideo> video = LaunchPad_Controller_forVideo::IfAny(Include::ActiveOnly);
     if (!video) {
         Log::Error("the pad's film has no controller");
         return;

@@ -13,7 +13,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/pipeline/render_scene.h"
 #include "gameplay/cars/player/car_player.h"
-#include "gameplay/config/game_constants.h"
 #include "gameplay/debug/test_drive.h"
 #include "gameplay/game/game.h"
 #include "gameplay/game/scene_names.h"
@@ -21,6 +20,7 @@
 #include "gameplay/level/player_start_point.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
+#include "gameplay/tutorial/tutorial_step.h"
 #include "lab/driver/busy_fight.h"
 #include "lab/gallery/exhibit.h"
 
@@ -101,7 +101,7 @@ void PlayFrom(Studio& studio, const std::string& name, int stage, const BusyFigh
     Splash_Controller::InitGame();
     if (setting)
         BusyFight::Use(*setting);
-    Progress::game().Tutorial_StateID = GameConstants::instance().TutorialStateMax;
+    tutorial::SkipToTheEnd(Progress::game());
     Progress::game().Tutorial_Cocoon_Cinematic_Compleate = true;
     if (auto* saved = Progress::levels().GetLevel(pack, level))
         saved->StageCurrent = stage;

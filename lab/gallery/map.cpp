@@ -1,7 +1,6 @@
 #include "engine/scene/find.h"
 #include "engine/text/localization.h"
 #include "engine/ui/inspection.h"
-#include "gameplay/config/game_constants.h"
 #include "gameplay/game/game.h"
 #include "gameplay/game/splash_controller.h"
 #include "gameplay/map/briefing/map_ui_brieffing.h"
@@ -19,6 +18,7 @@
 #include "gameplay/shop/offers/special_offers_manager.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
 #include "gameplay/tutorial/map_ui_cinema.h"
+#include "gameplay/tutorial/tutorial_step.h"
 #include "lab/gallery/exhibit.h"
 
 // The planet map and each of its panels, in English and in German.
@@ -30,7 +30,7 @@ using State = Game::GameState;
 // A player some way into the first pack: a few levels won, one stage into the next.
 void MakeProgress() {
     Progress::Game& game = Progress::game();
-    game.Tutorial_StateID = GameConstants::instance().TutorialStateMax;
+    tutorial::SkipToTheEnd(game);
     game.Tutorial_RocketDestroy_Cinematic_Compleate = true;
     game.Tutorial_Players_CinematicShowed = game.Tutorial_Players_CinematicAtMapShowed = true;
     game.Stars = 27;

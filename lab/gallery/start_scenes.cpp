@@ -1,4 +1,5 @@
 #include "gameplay/config/cars_data.h"
+#include "gameplay/config/wired_items.h"
 #include "gameplay/game/scene_names.h"
 #include "gameplay/game/splash_controller.h"
 #include "gameplay/save/progress_levels.h"
@@ -23,7 +24,7 @@ void ShowLoadingScreens(Studio& studio) {
         int Pack = 0;
         int Level = 0;
     };
-    const CarsData::Car& captive = *CarsData::Instance().GetCarData(9);
+    const CarsData::Car& captive = *CarsData::Instance().GetCarData(wired::kSecondBossCar);
     const Trip trips[] = {{"map", State::Map},
                           {"garage", State::Garage},
                           {"launch_pad", State::LaunchPad},

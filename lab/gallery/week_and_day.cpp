@@ -1,6 +1,5 @@
 #include "engine/text/localization.h"
 #include "engine/ui/controls/button.h"
-#include "gameplay/config/game_constants.h"
 #include "gameplay/game/game.h"
 #include "gameplay/game/splash_controller.h"
 #include "gameplay/map/map_controller.h"
@@ -14,6 +13,7 @@
 #include "gameplay/shop/weekly_missions/weekly_mission_row.h"
 #include "gameplay/shop/weekly_missions/weekly_top_rewards.h"
 #include "gameplay/shop/weekly_missions_manager.h"
+#include "gameplay/tutorial/tutorial_step.h"
 #include "lab/gallery/exhibit.h"
 
 // The weekly missions and the daily bonus over the map, in the states a week takes them through.
@@ -25,7 +25,7 @@ using Types = Map_CateroriesEnum::Types;
 void OpenMap(Studio& studio) {
     Splash_Controller::InitGame();
     Progress::Game& game = Progress::game();
-    game.Tutorial_StateID = GameConstants::instance().TutorialStateMax;
+    tutorial::SkipToTheEnd(game);
     game.Tutorial_RocketDestroy_Cinematic_Compleate = true;
     game.Tutorial_Players_CinematicShowed = game.Tutorial_Players_CinematicAtMapShowed = true;
     game.RateUs_Shows = 1;

@@ -27,9 +27,9 @@ struct WiredCar {
 };
 
 constexpr WiredCar kWiredCars[] = {
-    {1, Unlock::ByMap, Pool::Enemy::Car_Enemy_Boss_01},
-    {9, Unlock::ByMap, Pool::Enemy::Car_Enemy_Boss_02},
-    {3, Unlock::ByMap, Pool::Enemy::Car_Enemy_Boss_03},
+    {wired::kFirstBossCar, Unlock::ByMap, Pool::Enemy::Car_Enemy_Boss_01},
+    {wired::kSecondBossCar, Unlock::ByMap, Pool::Enemy::Car_Enemy_Boss_02},
+    {wired::kThirdBossCar, Unlock::ByMap, Pool::Enemy::Car_Enemy_Boss_03},
     {4, Unlock::ByDailyBonus},
     {8, Unlock::ByWeekly},
     {5, Unlock::ByReal},

@@ -97,7 +97,7 @@ void CheckLaunchPadCinematic(Session& session) {
     constexpr float kLongestClip = 10; // seconds
     Scenes::Load("launchPad_cinematic");
     session.RunFrames(2);
-    const Ref<LaunchPad_Controller_forVideo> video = FindComponent<LaunchPad_Controller_forVideo>(Include::Inactive);
+    const Ref<LaunchPad_Controller_forVideo> video = LaunchPad_Controller_forVideo::IfAny();
     if (!Require(bool(video), "\"launchPad_cinematic\" has no LaunchPad_Controller_forVideo"))
         return;
     video->StartRoutine(video->PlayCinema_RocketDestroy());

@@ -28,7 +28,7 @@ void CheckReplays(Session& session) {
             continue;
         Scenes::Load(film.sceneName);
         session.RunFrames();
-        const Ref<CinematicForCinema> cinematic = FindComponent<CinematicForCinema>(Include::Inactive);
+        const Ref<CinematicForCinema> cinematic = CinematicForCinema::IfAny();
         Require(cinematic && cinematic->animator && cinematic->animator->GetBehaviour<CinematicStateBehaviour>(),
                 "the replay \"{}\" needs a CinematicForCinema whose last state ends it", film.sceneName);
     }

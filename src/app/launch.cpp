@@ -3,12 +3,12 @@
 #include "content/content.h"
 #include "engine/scene/scenes.h"
 #include "gameplay/config/configuration.h"
-#include "gameplay/config/game_constants.h"
 #include "gameplay/game/localization_manager.h"
 #include "gameplay/game/scene_names.h"
 #include "gameplay/game/splash_controller.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/services/game_center.h"
+#include "gameplay/tutorial/tutorial_step.h"
 
 namespace gm {
 namespace {
@@ -43,7 +43,7 @@ void StartWithoutSplash(const std::string& scene) {
 }
 
 void SkipTutorial(Progress::Game& game) {
-    game.Tutorial_StateID = GameConstants::instance().TutorialStateMax;
+    tutorial::SkipToTheEnd(game);
     game.Tutorial_StartLevel_Compleate = true;
     game.Tutorial_Cocoon_Cinematic_Compleate = true;
 }

@@ -2,7 +2,6 @@
 
 #include "engine/ui/controls/button.h"
 #include "engine/ui/inspection.h"
-#include "gameplay/config/game_constants.h"
 #include "gameplay/game/game.h"
 #include "gameplay/map/map_controller.h"
 #include "gameplay/map/map_ui.h"
@@ -13,6 +12,7 @@
 #include "gameplay/shop/offers/special_offer_kinds.h"
 #include "gameplay/shop/offers/special_offers_manager.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
+#include "gameplay/tutorial/tutorial_step.h"
 #include "lab/driver/player.h"
 #include "support/game_test.h"
 
@@ -25,7 +25,7 @@ protected:
 
     static void PastTheTutorial() {
         Progress::Game& game = Progress::game();
-        game.Tutorial_StateID = Game::Instance().Tutorial_StateID = GameConstants::instance().TutorialStateMax;
+        tutorial::SkipToTheEndInThisRun(game);
         game.Tutorial_Players_CinematicShowed = game.Tutorial_Players_CinematicAtMapShowed = true;
         game.Tutorial_RocketDestroy_Cinematic_Compleate = true;
         game.RateUs_Shows = 1;

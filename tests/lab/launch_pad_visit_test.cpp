@@ -1,11 +1,11 @@
 // The campaign player's trip from the map to the launch pad: by the film of the rocket shot down when it is due, else
 // by the rocket on the planet, and back to a map that shows the rocket as the pad left it.
 
-#include "gameplay/config/game_constants.h"
 #include "gameplay/game/game.h"
 #include "gameplay/map/map_controller.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
+#include "gameplay/tutorial/tutorial_step.h"
 #include "lab/driver/launch_pad_visit.h"
 #include "support/game_test.h"
 
@@ -16,7 +16,7 @@ class LaunchPadVisit : public GameTest {
 protected:
     LaunchPadVisit() {
         Progress::Game& game = Progress::game();
-        game.Tutorial_StateID = Game::Instance().Tutorial_StateID = GameConstants::instance().TutorialStateMax;
+        tutorial::SkipToTheEndInThisRun(game);
         game.Tutorial_Players_CinematicShowed = game.Tutorial_Players_CinematicAtMapShowed = true;
         game.Tutorial_RocketDestroy_Cinematic_Compleate = true;
     }

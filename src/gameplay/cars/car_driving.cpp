@@ -116,6 +116,8 @@ void Car::DoDeceleration(float time, float deltaSpeed) {
     if (_isDecelerating)
         return;
     DoDeceleration(deltaSpeed);
+    // On the shared helper: an enemy put back in the pool within the wait is switched off, which would end a routine
+    // of its own and leave it slowed for good when it comes out again.
     GameFuncs::Instance().DoActionAfterTime(time, Bind(this, &Car::DisableDeceleration));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/scene_singleton.h"
 #include "gameplay/cinematics/cinematic.h"
 
 namespace gm {
@@ -7,7 +8,7 @@ namespace gm {
 class CinematicStateBehaviourGatorRelease;
 
 // The film of a replay scene that the cinema adds to the map.
-class CinematicForCinema : public Cinematic {};
+class CinematicForCinema : public SceneSingleton<CinematicForCinema, Cinematic> {};
 
 // A replay in which the gator breaks out: its cage goes when the animator leaves the gator's state.
 class CinematicGatorRelease : public CinematicForCinema {

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "gameplay/cinematics/cinematic_boss.h"
 #include "gameplay/config/cars_data.h"
+#include "gameplay/config/wired_items.h"
 #include "gameplay/game/game.h"
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_levels.h"
@@ -39,7 +40,7 @@ void Cinematic_ImprisonedCar::Init() {
     _needUnlockCarId = freed ? freed->ID : -1;
     if (freed && placeForImprisonedCar)
         _carImprisonedCar = CreateAndSetCarToPlace(freed->ID, *placeForImprisonedCar);
-    _isUnlockedGator = _needUnlockCarId == kGatorId;
+    _isUnlockedGator = _needUnlockCarId == wired::kFirstBossCar;
 }
 
 Ref<Node> Cinematic_ImprisonedCar::CreateAndSetCarToPlace(int carId, Node& place) {

@@ -11,8 +11,6 @@ class Animator;
 // launch pad in a second part.
 class Cinematic_ImprisonedCar : public Component {
 public:
-    static constexpr int kGatorId = 1;
-
     Ref<Node> placeForPlayerCar;
     Ref<Node> placeForImprisonedCar;
     Ref<Animator> animator;

@@ -5,6 +5,7 @@
 
 #include "engine/animation/anim_id.h"
 #include "engine/core/record.h"
+#include "gameplay/game/common_anim.h"
 
 namespace gm {
 
@@ -64,7 +65,7 @@ struct GameConstants {
     float MinPositionY_ToKillActor = -100;
 
     int AnimatorHash_passive = AnimatorHash("passive");
-    int AnimatorParam_IsOn = AnimatorHash("is_ON");
+    int AnimatorParam_IsOn = AnimatorHash(anim::kIsOn);
 
     GM_MEMBERS(version, neetCountGiftBoxesInGarageToShowSpecOffer_KeysPack, needStarsToHide_StartedPack,
                needStarsToCanShowSpecOffers, SubstractTimePickLockSilverKeyForAd, TutorialStateGetGiftBox,

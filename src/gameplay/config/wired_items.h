@@ -9,6 +9,9 @@ inline constexpr int kStarterCar = 0;          // owned from the first start
 inline constexpr int kGunCar = 4;              // fires its main gun where the others bite
 inline constexpr int kWheelCar = 10;           // spins its third wheel on the garage stand
 inline constexpr int kCardOnlyCars[] = {4, 8}; // a tier's price row shows its cards alone: won by daily bonus, weekly
+inline constexpr int kFirstBossCar = 1;        // the gator, caged by the first boss; flies off to the pad
+inline constexpr int kSecondBossCar = 9;       // caged by the second boss
+inline constexpr int kThirdBossCar = 3;        // caged by the third boss
 
 inline constexpr int kSpiderMine = 5;   // the bomb that is sent at a target
 inline constexpr int kReloadingRam = 6; // waits its own reload between runs in the test room

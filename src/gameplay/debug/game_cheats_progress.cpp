@@ -11,7 +11,7 @@
 #include "gameplay/save/progress_levels.h"
 #include "gameplay/save/progress_premium_shop.h"
 #include "gameplay/save/progress_weekly_mission.h"
-#include "gameplay/save/purse.h"
+#include "gameplay/save/purse_counter.h"
 #include "gameplay/tutorial/map_cinema_marker.h"
 
 namespace gm::cheats {
@@ -27,9 +27,8 @@ constexpr int kManyKeys = 999;
 constexpr int kSkippedTutorialStep = 99;
 
 void AddToResources(int amount) {
-    for (const Coin& coin : kCoins)
-        if (coin.Type != PremiumShopConfig::ResourcesTypes::Ruby)
-            Progress::game().*coin.Held += amount;
+    for (const PurseCounter resource : kResources)
+        Count(Progress::game(), resource) += amount;
 }
 
 void OpenLevel(SavedLevel& level, int stage) {

@@ -30,6 +30,7 @@ constexpr Fitting kFittings[] = {
 void GarageTest::OnStart() {
     // Loud on purpose, so that a build that still carries it is noticed.
     Log::Error("TEST");
+    // On the shared helper: the interface goes even if this switch is turned off first.
     GameFuncs::Instance().DoActionAfterTime(timeToHideUI, Bind(this, &GarageTest::HideUI));
 }
 

@@ -5,6 +5,7 @@
 #include "gameplay/config/cars_data.h"
 #include "gameplay/config/cars_upgrades.h"
 #include "gameplay/config/weekly_missions_config.h"
+#include "gameplay/config/wired_items.h"
 #include "gameplay/game/game.h"
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_cinema.h"
@@ -71,7 +72,7 @@ void Game::Check_BuyedCar_Bug() {
             isOwned = isOwned && WasCaptorKilled(car);
     }
     if (!Progress::cars().IsOwned(Progress::game().CurrentCarId))
-        Progress::game().CurrentCarId = 0;
+        Progress::game().CurrentCarId = wired::kStarterCar;
 }
 
 bool Game::IsReceivedCarInWeeklyMission(int carId) const {

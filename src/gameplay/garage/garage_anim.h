@@ -32,5 +32,6 @@ inline constexpr std::string_view kIsScrap = "is_SCRAP";
 inline constexpr std::string_view kIsStars = "is_STARS";
 inline constexpr std::string_view kIsTurrets = "is_TURRETS";
 inline constexpr std::string_view kIsUpgrade = "is_UPGRADE";
+inline constexpr std::string_view kTriggerChange = "trigger_Change"; // the library's stand swaps its model
 
 } // namespace gm::garage_anim

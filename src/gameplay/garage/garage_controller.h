@@ -13,6 +13,7 @@ class DragAndDrop;
 class Garage_Cameras;
 class Garage_CarPlatform;
 class Garage_Decore;
+class Garage_Library;
 class Garage_Drones_Controller;
 class Garage_MiniGame_Controller;
 class Garage_UI;
@@ -34,8 +35,8 @@ public:
     Ref<Garage_Decore> garageDecore;
     Ref<class Garage_Drones_Controller> Garage_Drones_Controller;
     Ref<Garage_MiniGame_Controller> MiniGame_Controller;
-    Ref<Node> LibrarySpotLight; // the library stand's light
-    Ref<Node> studioListenerGO; // follows the active camera
+    Ref<Garage_Library> GarageLibrary; // the library stand, with its light
+    Ref<Node> studioListenerGO;        // follows the active camera
     Ref<Node> TestRoomMainFolderGO;
     Ref<TestRoomController> testRoomController;
     Ref<Node> TestRoomCamera;

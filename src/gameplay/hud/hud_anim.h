@@ -11,5 +11,8 @@ inline constexpr std::string_view kIsGain = "is_GAIN";
 inline constexpr std::string_view kIsRemind = "is_REMIND";
 inline constexpr std::string_view kIsTaped = "is_TAPED";
 inline constexpr std::string_view kIsWarn = "is_WARN";
+inline constexpr std::string_view kNoBomb = "noBomb";                        // trigger: a bomb asked for, none carried
+inline constexpr std::string_view kPicking = "picking";                      // trigger: a shout or a box taken
+inline constexpr std::string_view kPickingBoostersOn = "pickingBoosters_ON"; // trigger: a pick-up's notice
 
 } // namespace gm::hud_anim

@@ -98,13 +98,13 @@ void HUD_Controller::PausePress() {
 }
 
 void HUD_Controller::Show_NoBombs() {
-    NoBombs_Animator->SetTrigger("noBomb");
+    NoBombs_Animator->SetTrigger(hud_anim::kNoBomb);
 }
 
 void HUD_Controller::ShowPickingGiftBox(GiftBoxesConfig::GiftBox::GiftBox_Type giftBoxType) {
     if (const GiftBoxesConfig::GiftBox* box = GiftBoxesConfig::instance().GetGiftBoxByType(giftBoxType))
         GiftBoxPickingImage->SetSprite(box->Ico);
-    GiftBoxPickingAnimator->SetTrigger("picking");
+    GiftBoxPickingAnimator->SetTrigger(hud_anim::kPicking);
 }
 
 void HUD_Controller::SecretPlace_PlayAnimation() {
@@ -142,6 +142,8 @@ void HUD_Controller::SetTutorialCinematicLines(bool activeState, Action<> onSkip
     if (activeState) {
         CinematicLines->SetActive(true);
     } else {
+        // On the shared helper: were the play panel switched off before the lines go, a routine of its own would end
+        // and leave them up.
         _hideLines = GameFuncs::Instance().DoActionAfterTime(kLetterboxExitSeconds,
                                                              Bind(this, [this] { CinematicLines->SetActive(false); }));
     }

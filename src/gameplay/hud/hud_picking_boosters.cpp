@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/text/localization.h"
 #include "engine/ui/label.h"
+#include "gameplay/hud/hud_anim.h"
 
 namespace gm {
 namespace {
@@ -46,7 +47,7 @@ void HUD_PickingBoosters::ShowNotice(CollectibleObject::Type type, int count) {
         textTurbo->SetText(gain(_cahedStr_Turbo));
     else if (type == Bomb)
         textBomb->SetText(gain(count == 1 ? _cahedStr_Bomb : _cahedStr_Bombs));
-    pickingBoosters->SetTrigger("pickingBoosters_ON");
+    pickingBoosters->SetTrigger(hud_anim::kPickingBoostersOn);
 }
 
 } // namespace gm

@@ -31,7 +31,7 @@ void HUD_Shauts::ShowHidenKill() {
 }
 
 void HUD_Shauts::ShowGotcha() {
-    GotchaAnimator->SetTrigger("picking");
+    GotchaAnimator->SetTrigger(hud_anim::kPicking);
 }
 
 } // namespace gm

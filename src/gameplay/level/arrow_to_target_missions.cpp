@@ -13,6 +13,7 @@
 #include "gameplay/level/objects/destruct_object.h"
 #include "gameplay/level/objects/finish_button.h"
 #include "gameplay/level/objects/finish_heliport_control_panel.h"
+#include "gameplay/level/objects/finish_system.h"
 #include "gameplay/level/objects/friend_copter.h"
 #include "gameplay/level/objects/object_move_to_destroy.h"
 
@@ -139,8 +140,8 @@ Routine ArrowToTarget::AimAtFriendOrFuel() {
 }
 
 void ArrowToTarget::SetTargetFinish() {
-    if (const Ref<LevelFinishAfterMission> heliport = FindComponent<LevelFinishAfterMission>())
-        SetArrowTarget(heliport->node());
+    if (const Ref<gm::FinishSystem> finish = _levelController->FinishSystem; finish && finish->levelFinishAfterMission)
+        SetArrowTarget(finish->levelFinishAfterMission->node());
     _arrowTargetType = TargetType::Finish;
 }
 

@@ -11,5 +11,6 @@ inline constexpr std::string_view kIsFinish = "is_FINISH";
 inline constexpr std::string_view kIsPickup = "is_PICKUP";
 inline constexpr std::string_view kIsSpawn = "is_SPAWN";
 inline constexpr std::string_view kIsWait = "is_WAIT";
+inline constexpr std::string_view kActive = "active"; // the finish's copter waits at the heliport
 
 } // namespace gm::level_anim

@@ -32,7 +32,31 @@ void RestoreNormalPace() {
     Level_Controller::IsPlayerCanTakeDmg = true;
 }
 
+int Level_Controller::* GatheredField(PurseCounter counter) {
+    using enum PurseCounter;
+    constexpr std::pair<PurseCounter, int Level_Controller::*> kFields[] = {
+        {Ruby, &Level_Controller::Currency},         {Alloy, &Level_Controller::Alloy},
+        {Chems, &Level_Controller::Chems},           {Electronics, &Level_Controller::Electronics},
+        {Energycell, &Level_Controller::Energycell}, {GoldenKeys, &Level_Controller::GoldKey},
+        {SilverKeys, &Level_Controller::SilverKey},
+    };
+    for (const auto& [kind, field] : kFields)
+        if (kind == counter)
+            return field;
+    return nullptr;
+}
+
 } // namespace
+
+int* Level_Controller::Gathered(PurseCounter counter) {
+    const auto field = GatheredField(counter);
+    return field ? &(this->*field) : nullptr;
+}
+
+const int* Level_Controller::Gathered(PurseCounter counter) const {
+    const auto field = GatheredField(counter);
+    return field ? &(this->*field) : nullptr;
+}
 
 Ref<HUD_Controller> Level_Controller::PlayPanel() {
     const Ref<Level_Controller> level = Instance();

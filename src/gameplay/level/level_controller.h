@@ -7,6 +7,7 @@
 #include "gameplay/config/gift_boxes_config.h"
 #include "gameplay/config/levels_config.h"
 #include "gameplay/game/arena.h"
+#include "gameplay/save/purse_counter.h"
 
 namespace gm {
 
@@ -80,6 +81,9 @@ public:
     int Energycell = 0;
     int GoldKey = 0;
     int SilverKey = 0;
+    // What this run has gathered of a counter of the purse; none for one that a level does not give.
+    int* Gathered(PurseCounter counter);
+    const int* Gathered(PurseCounter counter) const;
     bool BoxOnLevel_Collect = false;
     GiftBoxesConfig::GiftBox::GiftBox_Type BoxOnLevel_Type = GiftBoxesConfig::GiftBox::GiftBox_Type::none;
     int RocketPartOnLevel_Collect_ID = -1;

@@ -47,6 +47,7 @@ void Level_Controller::OnFirstBossDefeat() {
     AwardBossAchievement(Progress::game().BossKilled);
     UnlockCarOfLevel();
 
+    // On the shared helper, as the ending's other waits, which leaving the level calls off at once.
     GameFuncs& later = GameFuncs::Instance();
     _cinematicBossDefeat = FindComponent<Cinematic_Boss_Defeat>();
     if (_cinematicBossDefeat)

@@ -122,6 +122,7 @@ void Level_Controller::Celebrate() {
     if (Progress::settings().TypeControll == kJoystickControls)
         HUD->HUD->DisableJoysticControll();
     Player->Body_RB->SetVelocity(Player->Body_RB->Velocity() * kSpeedKeptAtWin);
+    // The ending's waits are all on the shared helper, so that leaving the level calls every one of them off at once.
     GameFuncs::Instance().DoActionAfterTime(kSecondsOfCoasting, Bind(this, &Level_Controller::ShowFinishParticles));
 }
 

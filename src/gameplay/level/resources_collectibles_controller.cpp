@@ -12,9 +12,11 @@ namespace {
 
 constexpr int kTurboOfAPickup = 25; // percent
 
-void CountResource(int& counter) {
-    ++counter;
-    WeeklyMissions_Manager::Instance().AddMissionAction(WeeklyMissions_Manager::Type::ResourcesCollect, 1);
+// A resource or a key picked up; resources count toward the weekly mission too.
+void Tally(Level_Controller& level, PurseCounter counter) {
+    ++*level.Gathered(counter);
+    if (IsResource(counter))
+        WeeklyMissions_Manager::Instance().AddMissionAction(WeeklyMissions_Manager::Type::ResourcesCollect, 1);
 }
 
 } // namespace
@@ -74,19 +76,12 @@ void ResourcesCollectibles_Controller::GetRes(Vec3 position, const Resource& res
 
 void ResourcesCollectibles_Controller::OnCollect(ResourceCollectible& collectible) {
     Level_Controller& level = *Level_Controller::Instance();
-    switch (collectible.Type) {
-    case Type::Turbo:
+    if (collectible.Type == Type::Turbo) {
         level.PlayPanel()->PickingBoosters->AddPickingCollectibleToShowList(CollectibleObject::Type::Turbo,
                                                                             kTurboOfAPickup);
         level.Player->TurboAdd(kTurboOfAPickup);
-        break;
-    case Type::Alloy: CountResource(level.Alloy); break;
-    case Type::Chems: CountResource(level.Chems); break;
-    case Type::Electronics: CountResource(level.Electronics); break;
-    case Type::Energycell: CountResource(level.Energycell); break;
-    case Type::GoldKey_Box: ++level.GoldKey; break;
-    case Type::SilverKey_Box: ++level.SilverKey; break;
-    case Type::none: break;
+    } else if (const PurseCounter* counter = CounterOf(collectible.Type)) {
+        Tally(level, *counter);
     }
     std::erase(_resourcesCollectible, Ref<ResourceCollectible>(collectible));
 }

@@ -15,5 +15,8 @@ inline constexpr std::string_view kIsHigh = "is_HIGH";
 inline constexpr std::string_view kIsMed = "is_MED";
 inline constexpr std::string_view kIsQuick = "is_QUICK";
 inline constexpr std::string_view kIsRelocate = "is_RELOCATE";
+inline constexpr std::string_view kLook = "look";         // int: a level's badge, a Map_Level_Item::Look
+inline constexpr std::string_view kStages = "stages";     // int: the stars under a level's badge
+inline constexpr std::string_view kReminder = "Reminder"; // trigger: the gift box waiting on a level nods
 
 } // namespace gm::map_anim

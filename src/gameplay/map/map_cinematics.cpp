@@ -89,7 +89,7 @@ Routine Map_Controller::DestroyRocket() {
     HideInterfaceForCinema(CinemaType::destroyRocket);
     AddScene_LaunchPadForVideo();
     co_await NextFrame();
-    _launchPad_Controller_ForVideo = FindComponent<LaunchPad_Controller_forVideo>();
+    _launchPad_Controller_ForVideo = LaunchPad_Controller_forVideo::IfAny(Include::ActiveOnly);
     const Ref<LaunchPad_Controller_forVideo> video = _launchPad_Controller_ForVideo;
     if (video) {
         SwitchToCinema();

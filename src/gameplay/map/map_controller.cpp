@@ -8,6 +8,7 @@
 #include "engine/scene/find.h"
 #include "engine/scene/template.h"
 #include "engine/ui/controls/button.h"
+#include "gameplay/cars/cars_anim.h"
 #include "gameplay/config/cars_data.h"
 #include "gameplay/config/equipment_config.h"
 #include "gameplay/config/gadgets_config.h"
@@ -360,14 +361,14 @@ void Map_CarOnMap::SetOnLevel(Ref<Node> parent, bool animation) {
 
 Routine Map_CarOnMap::Hop(Ref<Node> parent) {
     if (StateAnimator) {
-        StateAnimator->SetBool("show", false);
-        StateAnimator->SetBool("hide", true);
+        StateAnimator->SetBool(cars_anim::kShow, false);
+        StateAnimator->SetBool(cars_anim::kHide, true);
     }
     co_await Seconds(0.25f);
     SetCarTransform(parent);
     if (StateAnimator) {
-        StateAnimator->SetBool("show", true);
-        StateAnimator->SetBool("hide", false);
+        StateAnimator->SetBool(cars_anim::kShow, true);
+        StateAnimator->SetBool(cars_anim::kHide, false);
     }
     _delayer = nullptr;
 }
@@ -383,7 +384,7 @@ void Map_CarOnMap::OnFrame() {
         return;
     DrawIdleCount();
     if (StateAnimator)
-        StateAnimator->SetTrigger("active_01");
+        StateAnimator->SetTrigger(cars_anim::kActive01);
 }
 
 } // namespace gm

@@ -15,6 +15,7 @@
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
 #include "gameplay/save/progress_weekly_mission.h"
+#include "gameplay/save/purse_counter.h"
 
 namespace gm {
 namespace {
@@ -126,10 +127,8 @@ void FitWeights(WeightedProbability& weights) {
 
 // An edited or damaged save may hold a debt, which no price check expects.
 void FitBalances(Progress::Game& game) {
-    for (int* balance : {&game.Currency, &game.Alloy, &game.Chems, &game.Electronics, &game.Energycell, &game.Stars,
-                         &game.GoldenKeys, &game.SilverKeys}) {
-        *balance = std::max(*balance, 0);
-    }
+    for (const PurseCounter counter : EnumValues<PurseCounter>())
+        Count(game, counter) = std::max(Count(game, counter), 0);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "gameplay/config/wired_items.h"
 #include "gameplay/game/game.h"
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_game.h"
@@ -13,11 +14,6 @@ namespace {
 using Film = CinemaConfig::CinematicNameType;
 
 constexpr int kSecondsPerHour = 3600;
-
-// The cars that the three bosses hold captive.
-constexpr int kFirstBossCar = 1;
-constexpr int kSecondBossCar = 9;
-constexpr int kThirdBossCar = 3;
 
 } // namespace
 
@@ -61,12 +57,12 @@ void Progress::Cinema::CheckUnlockCinematicsByProgress() {
         {Film::ALIEN_INVASION, game().Tutorial_StartLevel_Compleate},
         {Film::CIVILS_TRANSFORMATION, game().Tutorial_Cocoon_Cinematic_Compleate},
         {Film::CARS_KIDNAPPING, game().Tutorial_Players_CinematicShowed},
-        {Film::BOSS_1_INTRO, cars().IsOwned(kFirstBossCar)},
-        {Film::BOSS_1_DEFEAT, cars().IsOwned(kFirstBossCar)},
-        {Film::GATOR_RESCUE, cars().IsOwned(kFirstBossCar)},
+        {Film::BOSS_1_INTRO, cars().IsOwned(wired::kFirstBossCar)},
+        {Film::BOSS_1_DEFEAT, cars().IsOwned(wired::kFirstBossCar)},
+        {Film::GATOR_RESCUE, cars().IsOwned(wired::kFirstBossCar)},
         {Film::ROCKET_DESTRUCTION, game().Tutorial_RocketDestroy_Cinematic_Compleate},
-        {Film::BOSS_2_INTRO, cars().IsOwned(kSecondBossCar)},
-        {Film::BOSS_3_INTRO, cars().IsOwned(kThirdBossCar)},
+        {Film::BOSS_2_INTRO, cars().IsOwned(wired::kSecondBossCar)},
+        {Film::BOSS_3_INTRO, cars().IsOwned(wired::kThirdBossCar)},
     };
     for (const auto& [film, wasSeen] : seen) {
         if (wasSeen)

@@ -9,7 +9,7 @@ namespace gm {
 std::array<CoinAmount, kCoins.size()> Amounts(const Prices& price, const Progress::Game& purse) {
     std::array<CoinAmount, kCoins.size()> amounts;
     for (size_t i = 0; i < kCoins.size(); ++i)
-        amounts[i] = {price.*kCoins[i].Asked, purse.*kCoins[i].Held};
+        amounts[i] = {price.*kCoins[i].Asked, Count(purse, kCoins[i].Counter)};
     return amounts;
 }
 
@@ -26,19 +26,12 @@ bool CanAfford(const Progress::Game& purse, const Prices& price) {
 
 void Pay(Progress::Game& purse, const Prices& price) {
     for (const Coin& coin : kCoins)
-        purse.*coin.Held -= price.*coin.Asked;
+        Count(purse, coin.Counter) -= price.*coin.Asked;
 }
 
 void Refund(Progress::Game& purse, const Prices& price) {
     for (const Coin& coin : kCoins)
-        AddSaturated(purse.*coin.Held, price.*coin.Asked);
-}
-
-int* Held(Progress::Game& purse, PremiumShopConfig::ResourcesTypes type) {
-    for (const Coin& coin : kCoins)
-        if (coin.Type == type)
-            return &(purse.*coin.Held);
-    return nullptr;
+        Credit(purse, coin.Counter, price.*coin.Asked);
 }
 
 } // namespace gm

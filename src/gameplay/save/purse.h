@@ -5,23 +5,24 @@
 #include "gameplay/config/premium_shop_config.h"
 #include "gameplay/config/prices.h"
 #include "gameplay/save/progress_game.h"
+#include "gameplay/save/purse_counter.h"
 
 namespace gm {
 
-// Rubies and the four resources: what a price asks for and a purse holds. A price calls rubies `Ruby` and the save
-// calls them `Currency`; this list is the one place that pairs them, in the order the price rows show them.
+// Rubies and the four resources: what a price asks for and a purse holds, in the order the price rows show them. The
+// purse's counter of each says which count of the save pays it.
 struct Coin {
     PremiumShopConfig::ResourcesTypes Type;
     int Prices::* Asked;
-    int Progress::Game::* Held;
+    PurseCounter Counter;
 };
 
 inline constexpr std::array<Coin, 5> kCoins = {{
-    {PremiumShopConfig::ResourcesTypes::Alloy, &Prices::Alloy, &Progress::Game::Alloy},
-    {PremiumShopConfig::ResourcesTypes::Chems, &Prices::Chems, &Progress::Game::Chems},
-    {PremiumShopConfig::ResourcesTypes::Energycell, &Prices::Energycell, &Progress::Game::Energycell},
-    {PremiumShopConfig::ResourcesTypes::Electronics, &Prices::Electronics, &Progress::Game::Electronics},
-    {PremiumShopConfig::ResourcesTypes::Ruby, &Prices::Ruby, &Progress::Game::Currency},
+    {PremiumShopConfig::ResourcesTypes::Alloy, &Prices::Alloy, PurseCounter::Alloy},
+    {PremiumShopConfig::ResourcesTypes::Chems, &Prices::Chems, PurseCounter::Chems},
+    {PremiumShopConfig::ResourcesTypes::Energycell, &Prices::Energycell, PurseCounter::Energycell},
+    {PremiumShopConfig::ResourcesTypes::Electronics, &Prices::Electronics, PurseCounter::Electronics},
+    {PremiumShopConfig::ResourcesTypes::Ruby, &Prices::Ruby, PurseCounter::Ruby},
 }};
 
 // One line of a price against the purse.
@@ -45,8 +46,5 @@ void Pay(Progress::Game& purse, const Prices& price);
 
 // Gives each amount of the price back, up to the largest count a purse holds.
 void Refund(Progress::Game& purse, const Prices& price);
-
-// The purse's count of one coin, or nothing for `none`.
-int* Held(Progress::Game& purse, PremiumShopConfig::ResourcesTypes type);
 
 } // namespace gm

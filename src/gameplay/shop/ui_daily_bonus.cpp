@@ -2,7 +2,6 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
-#include "engine/scene/find.h"
 #include "engine/text/localization.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
@@ -123,8 +122,9 @@ void UI_ItemDailyBonus::OnStart() {
         Btn->OnClick.Add(this, &UI_ItemDailyBonus::Press);
 }
 
-void UI_ItemDailyBonus::Init(int dayNumber, bool active) {
+void UI_ItemDailyBonus::Init(int dayNumber, Action<int> onPress, bool active) {
     _dayNum = dayNumber;
+    OnPress = std::move(onPress);
     const Bonus* offered = DailyBonusRules::OfferedBonus(dayNumber);
     const bool taken = Progress::game().DaysCollected_DailyBonus >= dayNumber;
     // A day still to come shows what it will give, which for an owned car or drone is something else.
@@ -151,8 +151,8 @@ void UI_ItemDailyBonus::Init(int dayNumber, bool active) {
 }
 
 void UI_ItemDailyBonus::Press() {
-    if (auto panel = FindComponent<UI_DailyBonus>())
-        panel->OnPress_Day(_dayNum);
+    if (OnPress)
+        OnPress(_dayNum);
 }
 
 void UI_DailyBonus::Show() {
@@ -213,7 +213,8 @@ void UI_DailyBonus::RefreshTiles() {
             continue;
         tile->node().SetActive(i < days);
         if (i < days)
-            tile->Init(i + 1, can && Progress::game().DaysCollected_DailyBonus == i);
+            tile->Init(i + 1, Bind(this, &UI_DailyBonus::OnPress_Day),
+                       can && Progress::game().DaysCollected_DailyBonus == i);
     }
 }
 

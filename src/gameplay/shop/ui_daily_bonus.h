@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 #include "gameplay/config/daily_bonus_config.h"
@@ -30,7 +31,8 @@ public:
     // The look a day not yet on offer takes at once, without playing its way in.
     static constexpr const char* kLockedState = "vexol_map_dailyBonus_itm_locked";
 
-    void Init(int dayNumber, bool active);
+    // `onPress` is given the day when the tile's button is pressed.
+    void Init(int dayNumber, Action<int> onPress, bool active);
     int Day() const { return _dayNum; }
 
 private:
@@ -38,6 +40,7 @@ private:
     void Press();
 
     int _dayNum = 0;
+    Action<int> OnPress;
 };
 
 // The daily bonus panel of the map.

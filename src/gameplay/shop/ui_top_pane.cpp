@@ -22,6 +22,7 @@
 #include "gameplay/map/settings/map_ui_settings.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_premium_shop.h"
+#include "gameplay/save/purse_counter.h"
 #include "gameplay/services/analytics_manager.h"
 #include "gameplay/shop/gift_boxes/gift_box_unlock_panel.h"
 #include "gameplay/shop/offers/offer_info_panels.h"
@@ -37,19 +38,19 @@ using Types = Map_CateroriesEnum::Types;
 struct CounterSource {
     Ref<Animator> UI_TopPane::* Anim;
     Ref<Label> UI_TopPane::* Text;
-    int Progress::Game::* Value;
+    PurseCounter Counter;
 };
 
 // The order in which changed counters start counting.
 constexpr CounterSource kCounters[] = {
-    {&UI_TopPane::Alloy_Anim, &UI_TopPane::Alloy_Text, &Progress::Game::Alloy},
-    {&UI_TopPane::Chems_Anim, &UI_TopPane::Chems_Text, &Progress::Game::Chems},
-    {&UI_TopPane::Energycell_Anim, &UI_TopPane::Energycell_Text, &Progress::Game::Energycell},
-    {&UI_TopPane::Electronics_Anim, &UI_TopPane::Electronics_Text, &Progress::Game::Electronics},
-    {&UI_TopPane::Currensy_Anim, &UI_TopPane::Currensy_Text, &Progress::Game::Currency},
-    {&UI_TopPane::KeysGolden_Anim, &UI_TopPane::KeysGolden_Text, &Progress::Game::GoldenKeys},
-    {&UI_TopPane::KeysSilver_Anim, &UI_TopPane::KeysSilver_Text, &Progress::Game::SilverKeys},
-    {&UI_TopPane::Stars_Anim, &UI_TopPane::Stars_Text, &Progress::Game::Stars},
+    {&UI_TopPane::Alloy_Anim, &UI_TopPane::Alloy_Text, PurseCounter::Alloy},
+    {&UI_TopPane::Chems_Anim, &UI_TopPane::Chems_Text, PurseCounter::Chems},
+    {&UI_TopPane::Energycell_Anim, &UI_TopPane::Energycell_Text, PurseCounter::Energycell},
+    {&UI_TopPane::Electronics_Anim, &UI_TopPane::Electronics_Text, PurseCounter::Electronics},
+    {&UI_TopPane::Currensy_Anim, &UI_TopPane::Currensy_Text, PurseCounter::Ruby},
+    {&UI_TopPane::KeysGolden_Anim, &UI_TopPane::KeysGolden_Text, PurseCounter::GoldenKeys},
+    {&UI_TopPane::KeysSilver_Anim, &UI_TopPane::KeysSilver_Text, PurseCounter::SilverKeys},
+    {&UI_TopPane::Stars_Anim, &UI_TopPane::Stars_Text, PurseCounter::Stars},
 };
 
 // The counter at rest on its value.
@@ -81,7 +82,7 @@ void UI_TopPane::OnEnable() {
     const bool back = _isInit;
     for (int i = 0; i < 8; ++i) {
         if (!back)
-            _shown[i] = Progress::game().*kCounters[i].Value;
+            _shown[i] = Count(Progress::game(), kCounters[i].Counter);
         Settle(CounterAt(i), _shown[i]);
     }
     _currensyGameScene = Game::currentGameScene;
@@ -201,7 +202,7 @@ UI_TopPane::Counter UI_TopPane::CounterAt(int index) {
 
 void UI_TopPane::InitResources() {
     for (int i = 0; i < 8; ++i) {
-        _shown[i] = Progress::game().*kCounters[i].Value;
+        _shown[i] = Count(Progress::game(), kCounters[i].Counter);
         CounterAt(i).Text->SetText(std::to_string(_shown[i]));
     }
     // What the garage's marks offer depends on the same amounts.
@@ -217,7 +218,7 @@ void UI_TopPane::ReInitResources(bool delayAnim) {
     if (!IsLive())
         return;
     for (int i = 0; i < 8; ++i) {
-        const int value = Progress::game().*kCounters[i].Value;
+        const int value = Count(Progress::game(), kCounters[i].Counter);
         if (value == _shown[i])
             continue;
         StopRoutine(_counting[i]);
@@ -285,6 +286,8 @@ void UI_TopPane::VipPress() {
     if (!shop)
         return;
     shop->Show(Map_PremiumShop::Sections::special_offers);
+    // On the shared helper: a presentation may take this bar away within the wait, which would end a routine of its
+    // own.
     GameFuncs::Instance().DoActionAfterTime(0.2f, ShowVipInfo);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/save/progress_game.h"
+#include "gameplay/tutorial/tutorial_step.h"
 
 #include <cfenv>
 #include <cmath>
@@ -54,7 +55,7 @@ void HUD_SkipTutorialPanel::OnPressYes() {
         return;
     Progress::Game& game = Progress::game();
     game.isSkippedTutorial = true;
-    game.Tutorial_StateID = GameConstants::instance().TutorialStateMax;
+    tutorial::SkipToTheEnd(game);
     onPressYes.Fire();
     Hide();
 }

@@ -322,7 +322,7 @@ Routine Map_UI_Cinema::StartReplay(std::string nameScene) {
         co_return;
     if (const Ref<Map_Controller> map = Map_Controller::Instance())
         map->SwitchToCinema();
-    if (const Ref<CinematicForCinema> film = FindComponent<CinematicForCinema>())
+    if (const Ref<CinematicForCinema> film = CinematicForCinema::IfAny(Include::ActiveOnly))
         film->Init(Bind(this, &Map_UI_Cinema::OnCinematicEnd));
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/controls/button.h"
 #include "gameplay/config/gadgets_config.h"
 #include "gameplay/config/game_constants.h"
+#include "gameplay/config/wired_items.h"
 #include "gameplay/game/game.h"
 #include "gameplay/map/briefing/map_ui_brieffing.h"
 #include "gameplay/map/input/map_camera_rotator.h"
@@ -56,7 +57,7 @@ void TakeBackTutorialGadget() {
 void SetUp(int step) {
     Progress::Game& game = Progress::game();
     if (step == kCheckGarage) {
-        Progress::cars().GetCarInfo(0)->ActiveLevel_Upgrade = 0;
+        Progress::cars().GetCarInfo(wired::kStarterCar)->ActiveLevel_Upgrade = 0;
         RaiseRubies();
     } else if (step == kDailyBonus) {
         if (!game.DailyBonusArrs_Indexes.empty())
@@ -68,7 +69,7 @@ void SetUp(int step) {
         game.LevelTimePickLockingGiftBox = -1;
     } else if (step == kNewGadget) {
         TakeBackTutorialGadget();
-        auto& slots = Progress::cars().GetCarInfo(0)->GetGadgets();
+        auto& slots = Progress::cars().GetCarInfo(wired::kStarterCar)->GetGadgets();
         if (!slots.empty())
             slots.begin()->Gadget_ID = 0;
         RaiseRubies();

@@ -162,6 +162,7 @@ void Tutorial_StartLevel::OnSkipYes() {
     Controlls_State1_End();
 }
 
+// The lessons' waits are on the shared helper, as the rest of the first level's: a restart calls them all off at once.
 void Tutorial_StartLevel::OnSkipNo() {
     GameFuncs::Instance().DoActionAfterTime(
         kBeforeFirstLesson, Bind(this, [this] {

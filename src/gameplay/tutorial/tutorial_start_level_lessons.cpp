@@ -138,6 +138,7 @@ void Tutorial_StartLevel::AfterPair(int pair) {
         ShowPickups(Bonuses_Bombs, true);
         ShowPickups(Bonuses_Turbo, false);
         _player->StopTurbo();
+        // On the shared helper, as the lessons' other waits, which a restart calls off at once.
         GameFuncs::Instance().DoActionAfterTime(kAfterPickupsSwap, Bind(this, [this] {
                                                     if (IsSkipped())
                                                         Win();
@@ -313,6 +314,7 @@ void Tutorial_StartLevel::ShowAnimProjByType(int typeAnim) {
                                              }));
 }
 
+// On the shared helper, as the lessons' other waits, which a restart calls off at once.
 void Tutorial_StartLevel::HideProjectorSoon() {
     GameFuncs::Instance().DoActionAfterTime(kProjectorLinger, Bind(this, [this] {
                                                 if (tutorialCameraAnimProjector)

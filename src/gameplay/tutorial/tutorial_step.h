@@ -41,4 +41,11 @@ inline bool IsOver() {
     return Progress::game().Tutorial_StateID >= GameConstants::instance().TutorialStateMax;
 }
 
+// Puts the saved step at the end of the tutorial, as the skip on the first level does. The run's copy is left for the
+// map to follow.
+void SkipToTheEnd(Progress::Game& game);
+
+// The same for the run's copy too, for a start that comes by neither the splash nor the map's own start.
+void SkipToTheEndInThisRun(Progress::Game& game);
+
 } // namespace gm::tutorial

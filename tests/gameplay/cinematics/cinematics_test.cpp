@@ -12,6 +12,7 @@
 #include "gameplay/cinematics/tutorial_cocon_cinematic.h"
 #include "gameplay/config/cinema_config.h"
 #include "gameplay/config/game_constants.h"
+#include "gameplay/config/wired_items.h"
 #include "gameplay/game/game.h"
 #include "gameplay/level/objects/collectible_object.h"
 #include "gameplay/save/progress_game.h"
@@ -134,7 +135,7 @@ TEST_F(ImprisonedCarTest, TheGatorFliesOffBeforeItEnds) {
         Game::Instance().isShowRocketAfterLevelCinematicWithGator = false;
         ends = 0;
         Cinematic_ImprisonedCar& film = Place(1, 6);
-        ASSERT_EQ(film.NeedUnlockCarId(), Cinematic_ImprisonedCar::kGatorId);
+        ASSERT_EQ(film.NeedUnlockCarId(), wired::kFirstBossCar);
         film.PlayCinema([this] { ++ends; });
         RunFrames(10);
         if (skips)
@@ -215,7 +216,7 @@ TEST_P(CinemaReplay, EndsByItself) {
     ASSERT_TRUE(Scenes::CanLoad(GetParam()));
     Scenes::Load(GetParam());
     RunFrames(2);
-    const Ref<CinematicForCinema> film = FindComponent<CinematicForCinema>();
+    const Ref<CinematicForCinema> film = CinematicForCinema::IfAny(Include::ActiveOnly);
     ASSERT_TRUE(film);
     int ends = 0;
     film->Init([&ends] { ++ends; });

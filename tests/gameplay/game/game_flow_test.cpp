@@ -1,3 +1,4 @@
+#include "gameplay/tutorial/tutorial_step.h"
 #include "support/game_test.h"
 
 #include "app/launch.h"
@@ -49,7 +50,7 @@ TEST_F(GameFlow, ANewPlayerReachesTheTutorialAndLaterStartsGoOnFromThere) {
     EXPECT_THAT(loaded, ElementsAre("Start", "Splash", "map_v2"));
     EXPECT_EQ(Game::Instance().Tutorial_StateID, GameConstants::instance().TutorialStateAfterOpenGiftBox);
 
-    Progress::game().Tutorial_StateID = GameConstants::instance().TutorialStateMax;
+    tutorial::SkipToTheEnd(Progress::game());
     Progress::game().Stars = GameConstants::instance().TutorialMinStarsToShowGatorUFOCinematic;
     LaunchAgain();
     ASSERT_TRUE(RunUntilScene("gator_ufo_cinematic"));

@@ -46,10 +46,12 @@ TEST_F(SaveRepair, WhatPointsOutsideTheConfigurationIsBroughtBack) {
     game.weightedProbability.weightedProbabilitiesDatas[0]._dynamicWeightedProbability = NAN;
     game.Currency = -1;
     game.Electronics = -50;
+    game.ReviveCount = -2;
 
     Splash_Controller::InitGame();
     EXPECT_EQ(game.Currency, 0);
     EXPECT_EQ(game.Electronics, 0);
+    EXPECT_EQ(game.ReviveCount, 0) << "a debt of revives would swallow the next ones won";
     EXPECT_EQ(game.CurrentCarId, 0);
     EXPECT_EQ(cars.GetCarInfo(0)->GetTurretBySlotID(9), nullptr);
     EXPECT_EQ(Progress::levels().GetLevel(1, 1)->StageCurrent + 1,

@@ -58,6 +58,28 @@ TEST_F(LevelRoad, AWinRecordsTheStageAndPaysItsRewardOnce) {
     EXPECT_EQ(Rubies(), before + reward);
 }
 
+// What the run gathered reaches the purse with the reward; the leaderboards' totals count rubies and resources, not
+// keys.
+TEST_F(LevelRoad, AWinPaysWhatTheRunGatheredAndCountsItTowardTheTotals) {
+    StartHunt();
+    const Progress::Game before = Progress::game();
+    const int reward = StageReward();
+    level().Alloy = 3;
+    level().Energycell = 2;
+    level().GoldKey = 1;
+    level().SilverKey = 4;
+    KillPrey();
+    person.Tap("TakeReward_But", kResultsSeconds);
+    const Progress::Game& after = Progress::game();
+    EXPECT_EQ(after.Alloy - before.Alloy, 3);
+    EXPECT_EQ(after.Energycell - before.Energycell, 2);
+    EXPECT_EQ(after.Chems, before.Chems);
+    EXPECT_EQ(after.GoldenKeys - before.GoldenKeys, 1);
+    EXPECT_EQ(after.SilverKeys - before.SilverKeys, 4);
+    EXPECT_EQ(after.ResourcesCollected - before.ResourcesCollected, 5);
+    EXPECT_EQ(after.RubiesCollected - before.RubiesCollected, reward);
+}
+
 TEST_F(LevelRoad, ARewardLeavesAFullPurseFull) {
     StartHunt();
     Progress::game().Currency = std::numeric_limits<int>::max() - 1;

@@ -19,7 +19,7 @@ protected:
 
 // A drop lies under the car from the start, and is taken once its first 1.5 s are over.
 TEST_F(ResourcePickups, ADropCanBeTakenAfterOneAndAHalfSecondsAndBooksWhatItIs) {
-    for (const Type kind : {Type::Alloy, Type::Turbo}) {
+    for (const Type kind : {Type::Alloy, Type::SilverKey_Box, Type::Turbo}) {
         SCOPED_TRACE(EnumName(kind));
         ResourcesCollectibles_Controller& drops = StartWithDrops(kind);
         player().Turbo_CurrentPercent = 90;
@@ -34,6 +34,7 @@ TEST_F(ResourcePickups, ADropCanBeTakenAfterOneAndAHalfSecondsAndBooksWhatItIs) 
         RunSeconds(0.15f);
         EXPECT_TRUE(drops.GetResourceCollectible().empty());
         EXPECT_EQ(level().Alloy, kind == Type::Alloy ? 1 : 0);
+        EXPECT_EQ(level().SilverKey, kind == Type::SilverKey_Box ? 1 : 0);
         EXPECT_EQ(player().Turbo_CurrentPercent, kind == Type::Turbo ? 100 : 90) << "25 more, up to full";
     }
 }

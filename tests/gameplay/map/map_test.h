@@ -1,12 +1,12 @@
 #pragma once
 
-#include "gameplay/config/game_constants.h"
 #include "gameplay/map/briefing/map_ui_brieffing.h"
 #include "gameplay/map/map_controller.h"
 #include "gameplay/map/map_ui.h"
 #include "gameplay/map/planet/map_planet.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
+#include "gameplay/tutorial/tutorial_step.h"
 #include "lab/driver/player.h"
 #include "support/game_test.h"
 
@@ -19,7 +19,7 @@ public:
 
     MapTest() {
         Progress::Game& game = Progress::game();
-        game.Tutorial_StateID = Game::Instance().Tutorial_StateID = GameConstants::instance().TutorialStateMax;
+        tutorial::SkipToTheEndInThisRun(game);
         game.Tutorial_Players_CinematicShowed = game.Tutorial_Players_CinematicAtMapShowed = true;
         game.Tutorial_RocketDestroy_Cinematic_Compleate = true;
         game.RateUs_Shows = 1; // the prompt would cover the map

@@ -9,6 +9,8 @@
 #include "gameplay/map/input/map_camera_rotator.h"
 #include "gameplay/map/map_test.h"
 #include "gameplay/save/progress_cars.h"
+#include "gameplay/save/progress_game.h"
+#include "gameplay/save/purse_counter.h"
 
 namespace gm {
 namespace {
@@ -34,7 +36,7 @@ protected:
 
     static void Fund(int extra) {
         for (const auto& cost : block().ResourceToUnlocks)
-            *PlayerAmountOf(cost.ResourceType) = cost.Count + extra;
+            *Held(Progress::game(), cost.ResourceType) = cost.Count + extra;
     }
 };
 
@@ -60,7 +62,7 @@ TEST_F(MapUnlock, ARepairPaysEveryCostOnceAndOpensTheRoad) {
     RunSeconds(1.5f);
     EXPECT_TRUE(Progress::levels().GetLockedBlockByID(1)->IsUnlocked);
     for (const auto& cost : block().ResourceToUnlocks)
-        EXPECT_EQ(*PlayerAmountOf(cost.ResourceType), 5) << EnumName(cost.ResourceType);
+        EXPECT_EQ(*Held(Progress::game(), cost.ResourceType), 5) << EnumName(cost.ResourceType);
     EXPECT_TRUE(Progress::levels().IsUnlockedLevel(1, 9));
     EXPECT_FALSE(planet().GetLevel_ItemByPackAndLevel(1, 9)->IsLocked);
     EXPECT_TRUE(person.CanPress("PlayLevel_But"));
@@ -73,7 +75,7 @@ TEST_F(MapUnlock, AShortRepairPaysNothingAndSaysWhatIsShort) {
     RunFrames(2);
     EXPECT_FALSE(Progress::levels().GetLockedBlockByID(1)->IsUnlocked);
     for (const auto& cost : block().ResourceToUnlocks)
-        EXPECT_EQ(*PlayerAmountOf(cost.ResourceType), cost.Count - 1);
+        EXPECT_EQ(*Held(Progress::game(), cost.ResourceType), cost.Count - 1);
     EXPECT_FALSE(person.CanPress("PlayLevel_But"));
 }
 

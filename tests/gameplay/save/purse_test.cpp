@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "gameplay/save/purse.h"
+#include "gameplay/save/purse_counter.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ TEST(Purse, APurseHoldingEachAmountExactlyCanPayAndOneShortOfAnyCoinCannot) {
     EXPECT_TRUE(CanAfford(exact.Purse, exact.Price));
     for (const Coin& coin : kCoins) {
         Exact shortOne;
-        --(shortOne.Purse.*coin.Held);
+        --Count(shortOne.Purse, coin.Counter);
         EXPECT_FALSE(CanAfford(shortOne.Purse, shortOne.Price)) << EnumName(coin.Type);
     }
 }
@@ -40,7 +41,7 @@ TEST(Purse, PayingTakesEachCoinFromItsOwnCountAndARefundGivesItBack) {
     Exact exact;
     Pay(exact.Purse, exact.Price);
     for (const Coin& coin : kCoins)
-        EXPECT_EQ(exact.Purse.*coin.Held, 0) << EnumName(coin.Type);
+        EXPECT_EQ(Count(exact.Purse, coin.Counter), 0) << EnumName(coin.Type);
     Refund(exact.Purse, exact.Price);
     EXPECT_EQ(exact.Purse.Currency, 5);
     EXPECT_EQ(exact.Purse.Electronics, 4);

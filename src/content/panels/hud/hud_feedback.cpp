@@ -51,7 +51,8 @@ void BuildShouts(Node& panel, HUD_Controller& rules) {
                                               sounds::kShoutTurboBite);
     shouts.HidenKillAnimator =
         AddOneOffShout(root, "hidden_kill", "HIDDEN KILL!", hud_anim::kIsOn, Role::Idle, 200, sounds::kShoutHiddenKill);
-    shouts.GotchaAnimator = AddOneOffShout(root, "gotcha", "GOTCHA!", "picking", Role::Go, 260, sounds::kShoutGotcha);
+    shouts.GotchaAnimator =
+        AddOneOffShout(root, "gotcha", "GOTCHA!", hud_anim::kPicking, Role::Go, 260, sounds::kShoutGotcha);
 }
 
 Ref<Node> AddNotice(Node& notice, Sprite icon, Ref<Label>& text, std::string words) {
@@ -70,7 +71,7 @@ void BuildPickupNotices(Node& panel, HUD_Controller& rules) {
     notices.imgTurbo = AddNotice(notice, "item/turbo", notices.textTurbo, "+1");
     notices.imgBomb = AddNotice(notice, "bomb/1", notices.textBomb, "+1");
     notices.imgRubies = AddNotice(notice, "resource/ruby", notices.textRubies, "+");
-    notices.pickingBoosters = FlashOnTrigger(root, "pickingBoosters_ON", notice, kNoticeSeconds);
+    notices.pickingBoosters = FlashOnTrigger(root, hud_anim::kPickingBoostersOn, notice, kNoticeSeconds);
 }
 
 void BuildMoments(Node& panel, HUD_Controller& rules) {
@@ -78,13 +79,13 @@ void BuildMoments(Node& panel, HUD_Controller& rules) {
     const Element warning =
         Spot(noBombs, "spot", 240, 60).At(anchor::kBottomRight, -kMargin - 70, 190).Entering(Entrance::Pop);
     Tag(warning, "NO BOMBS!", Role::Close, 34);
-    rules.NoBombs_Animator = FlashOnTrigger(noBombs, "noBomb", warning, 1.2f);
+    rules.NoBombs_Animator = FlashOnTrigger(noBombs, hud_anim::kNoBomb, warning, 1.2f);
 
     const Element box = Group(panel, "gift_box");
     const Element prize = Spot(box, "prize", 320, 320).At(0, 150).Entering(Entrance::Pop);
     Sunburst(prize, 320);
     rules.GiftBoxPickingImage = Icon(prize, "box/silver", 190);
-    rules.GiftBoxPickingAnimator = FlashOnTrigger(box, "picking", prize, 1.8f);
+    rules.GiftBoxPickingAnimator = FlashOnTrigger(box, hud_anim::kPicking, prize, 1.8f);
 
     const Element secret = Group(panel, "secret_place");
     rules.SecretPlace_Animator = secret.node().GetOrAdd<Animator>();

@@ -223,7 +223,7 @@ void AddLibraryHolders(Node& holder, Garage_Library& library) {
 }
 
 // The stand on the left: the chosen item sinks away and the next one rises, under its own light.
-Ref<Node> AddLibraryStand(Node& root) {
+Ref<Garage_Library> AddLibraryStand(Node& root) {
     Node& stand = root.AddChild("library_stand", Vec3{-11, 0.94f, 1});
     Node& holder = stand.AddChild("holder", Vec3{0, kHolderLift, 0});
     holder.SetLocalScale(kHolderScale); // items are small beside a car
@@ -236,7 +236,7 @@ Ref<Node> AddLibraryStand(Node& root) {
         .At(0.2f, Bind(&library, &Garage_Library::TurnOff_SpotLight))
         .At(0.25f, Bind(&library, &Garage_Library::AnimAction_ChangeToNext))
         .At(0.4f, Bind(&library, &Garage_Library::TurnOn_SpotLight));
-    animator.AddTransition(kAnyState, "change").OnTrigger("trigger_Change");
+    animator.AddTransition(kAnyState, "change").OnTrigger(garage_anim::kTriggerChange);
     animator.AddTransition("change", "online").AtEnd();
     library.animator = animator;
     Light& spot = stand.AddChild("spot_light", Vec3{0, 5, -1}).Add<Light>();
@@ -246,7 +246,7 @@ Ref<Node> AddLibraryStand(Node& root) {
     spot.SpotAngle = 50;
     spot.node().SetLocalEuler({75, 0, 0});
     library.spotLightGO = spot.node();
-    return spot.node();
+    return library;
 }
 
 // The mini-games corner: a neon light that its category switches on over the floor its view looks down at.
@@ -321,7 +321,7 @@ void BuildGarage(Node& scene) {
     garage.CarPlatform = AddTurntable(root, garage);
     garage.BombChenger = AddBombStand(root);
     garage.MiniGame_Controller = AddMiniGameCorner(root);
-    garage.LibrarySpotLight = AddLibraryStand(root);
+    garage.GarageLibrary = AddLibraryStand(root);
     garage.garageDecore = garage_room::AddDrawingTable(root, kDrawingTableAt, kDrawingTableYaw);
     garage.UI = garage_panels::BuildInterface(root, garage);
     AddGiftTimer(root, *garage.UI->Boxes);

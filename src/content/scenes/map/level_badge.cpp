@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/ui/widget.h"
+#include "gameplay/map/map_anim.h"
 #include "gameplay/map/panels/ui_stages_stars_progress.h"
 #include "gameplay/map/planet/map_planet.h"
 
@@ -63,8 +64,8 @@ void LevelBadge::ShowLook() {
     if (!Source)
         return;
     using Look = Map_Level_Item::Look;
-    const Look look = static_cast<Look>(Source->GetInt("look"));
-    const int stages = Source->GetInt("stages");
+    const Look look = static_cast<Look>(Source->GetInt(map_anim::kLook));
+    const int stages = Source->GetInt(map_anim::kStages);
     const float scale = look == Look::Open ? kNextScale : 1;
     if (Face && Face->LocalScale().x != scale)
         Face->SetLocalScale(scale);

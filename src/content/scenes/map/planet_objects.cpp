@@ -190,13 +190,13 @@ LevelBadge& AddBadge(Map_Level_Item& item, Node& holder, bool boss) {
           Face{Map_Level_Item::Look::Complete, Role::Navigate}}) {
         Box(faces, box::RoundButton(face.Role))
             .Size(kBadgeSize, kBadgeSize)
-            .ShownAt(faces, "look", static_cast<int>(face.Look));
+            .ShownAt(faces, map_anim::kLook, static_cast<int>(face.Look));
     }
     item.SpriteProgress = Ring(faces, kBadgeSize + 16, 8, color::kLime, 1).Level;
     item.LevelText = Value(faces, "", text::White(30)).At(0, 2);
     Icon(faces, "glyph/lock", 30, text::Gold(0))
         .At(anchor::kBottomRight, -18, 16)
-        .ShownAt(faces, "look", static_cast<int>(Map_Level_Item::Look::Locked));
+        .ShownAt(faces, map_anim::kLook, static_cast<int>(Map_Level_Item::Look::Locked));
     if (boss) {
         const Element tag = Tag(faces, "BOSS", Role::Close, 20).At(anchor::kTop, 0, -2);
         item.BossIcoAnimator = tag.node().Add<Animator>();
@@ -427,7 +427,7 @@ Map_GiftboxOnLevel& AddGiftBoxOnLevel(Node& planetNode) {
     animator.AddState("remind")
         .Turn(art, {{0, {}}, {0.1f, {0, 0, 8}}, {0.2f, {0, 0, -8}}, {0.3f, {0, 0, 5}}, {0.4f, {}}})
         .Scale(art, {{0, 1.f}, {0.15f, 1.15f, Ease::Out}, {0.4f, 1.f}});
-    animator.AddTransition(kAnyState, "remind").OnTrigger("Reminder");
+    animator.AddTransition(kAnyState, "remind").OnTrigger(map_anim::kReminder);
     animator.AddTransition("remind", "rest").AtEnd();
     rules.StateAnimator = animator;
     box.SetActive(false);

@@ -150,16 +150,16 @@ void AnimateMapHop(Node& root, Node& art) {
                     {0.38f, {0, 0.12f, 0}, Ease::Out},
                     {0.48f, {}, Ease::In}})
         .Turn(art, {{0, {}}, {0.16f, {0, 22, 0}}, {0.34f, {0, -22, 0}}, {0.5f, {}}});
-    animator.AddTransition("standing", "leaving").When("hide");
-    animator.AddTransition("standing", "idle").OnTrigger("active_01");
-    animator.AddTransition("idle", "leaving").When("hide");
+    animator.AddTransition("standing", "leaving").When(cars_anim::kHide);
+    animator.AddTransition("standing", "idle").OnTrigger(cars_anim::kActive01);
+    animator.AddTransition("idle", "leaving").When(cars_anim::kHide);
     animator.AddTransition("idle", "standing").AtEnd();
-    animator.AddTransition("leaving", "arriving").When("show");
+    animator.AddTransition("leaving", "arriving").When(cars_anim::kShow);
     animator.AddTransition("arriving", "standing").AtEnd();
     // Now and then, as it waits, it bounces on its springs.
     animator.AddState("idling").Move(art, {{0, {}}, {0.15f, {0, 0.25f, 0}, Ease::Out}, {0.4f, {}, Ease::Bounce}});
-    animator.AddTransition("standing", "idling").OnTrigger("active_01");
-    animator.AddTransition("idling", "leaving").When("hide");
+    animator.AddTransition("standing", "idling").OnTrigger(cars_anim::kActive01);
+    animator.AddTransition("idling", "leaving").When(cars_anim::kHide);
     animator.AddTransition("idling", "standing").AtEnd();
 }
 

@@ -101,8 +101,8 @@ CopterForFinish& AddFinishCopter(Node& root) {
     animator.AddState("waiting").Move(*copter.CopterChildGO,
                                       {{0, {}}, {1, Vec3::Up * 0.3f, Ease::InOut}, {2, {}, Ease::InOut}});
     animator.State("waiting").Loop();
-    animator.AddTransition("flying", "waiting").When("active");
-    animator.AddTransition("waiting", "flying").When("active", false);
+    animator.AddTransition("flying", "waiting").When(level_anim::kActive);
+    animator.AddTransition("waiting", "flying").When(level_anim::kActive, false);
     copter.copterAnimator = animator;
     copter.PickedUp.Add(&copter, [&node] { Sound::PlayOneShot(sounds::kHelicopterGrab, node.Position()); });
     return copter;

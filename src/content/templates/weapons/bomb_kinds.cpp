@@ -69,7 +69,7 @@ Animator& AnimateSpider(Node& root, Node& art) {
         .Loop();
     animator.AddTransition(kAnyState, "walk").When(weapons_anim::kIsMove);
     animator.AddTransition("walk", "idle").When(weapons_anim::kIsMove, false);
-    animator.AddTransition("idle", "bored").When("si_BORED");
+    animator.AddTransition("idle", "bored").When(weapons_anim::kIsBored);
     return animator;
 }
 

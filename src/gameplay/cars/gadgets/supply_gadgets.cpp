@@ -96,7 +96,8 @@ Routine Car_Medikit::Supply() {
         if (_active && _player->HP_CurrentPoints < _player->HP_StartPoints) {
             _player->AddMedkitHp(pointsHpHealing);
             _gfxGO->SetActive(true);
-            // Gone a frame before the next heal, which shows it afresh.
+            // Gone a frame before the next heal, which shows it afresh. On the shared helper, so that it goes even when
+            // the car is switched off within the wait, which ends this routine.
             GameFuncs::Instance().DoActionAfterTime(timeToCheckPlayerHP, Bind(this, &Car_Medikit::HideEffect));
             OnUse.Fire();
         }

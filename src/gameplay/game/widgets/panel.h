@@ -2,6 +2,7 @@
 
 #include "engine/animation/anim_id.h"
 #include "engine/scene/component.h"
+#include "gameplay/game/common_anim.h"
 
 namespace gm {
 
@@ -21,7 +22,7 @@ public:
     void OnDisable() override;
 
 protected:
-    int _is_ON = AnimatorHash("is_ON");
+    int _is_ON = AnimatorHash(anim::kIsOn);
 };
 
 } // namespace gm

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/scene_singleton.h"
 
 namespace gm {
 
 class Animator;
 
 // The launch pad as the map's rocket-destruction cinematic films it, with the player's car beside it.
-class LaunchPad_Controller_forVideo : public Component {
+class LaunchPad_Controller_forVideo : public SceneSingleton<LaunchPad_Controller_forVideo> {
 public:
     Ref<Animator> animator; // "is_ROCKET", "is_SCRAP"
     Ref<Node> camera;

@@ -81,7 +81,7 @@ void MakeStill(Node& model) {
 }
 
 Ref<Garage_Library> Stand() {
-    return FindComponent<Garage_Library>(Include::Inactive);
+    return Garage_Controller::Part(&Garage_Controller::GarageLibrary);
 }
 
 } // namespace
@@ -312,7 +312,7 @@ Routine Garage_UI_Library::ScrollToInfoPanel_Cor(Ref<Garage_UI_Library_Equipment
 void Garage_Library::Show(int kind, int id) {
     _kind = kind;
     _id = id;
-    animator->SetTrigger("trigger_Change");
+    animator->SetTrigger(garage_anim::kTriggerChange);
 }
 
 Ref<Node> Garage_Library::PlaceHolderOf(int kind, int id) const {

@@ -447,6 +447,8 @@ Routine TestRoomController::RamsVisual() {
         while ((testRoomCar->node().Position() - end).Length() >= 0.01f)
             co_await NextFrame();
         onEndMoveTestCar.Fire();
+        // On the shared helper: leaving the test room within the wait switches its folder off, which would end a
+        // routine of its own and keep the effect on for the next visit.
         GameFuncs::Instance().DoActionAfterTime(timeToDisableAccelerating,
                                                 Bind(this, &TestRoomController::HideAccelerating));
         co_await Seconds(0.5f);

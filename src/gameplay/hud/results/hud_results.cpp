@@ -205,6 +205,7 @@ void HUD_Results::TakeVideoReward(bool granted) {
 void HUD_Results::MultiplierReward_VIP_Press() {
     Hold(*MultiplierRewardVIP_But);
     Recount();
+    // On the shared helper, so that the reward is taken after the recount even if the results are switched off first.
     GameFuncs::Instance().DoActionAfterTime(kVipRecountSeconds,
                                             Bind(this, [this] { OnTakeReward(true, _win, false); }));
 }

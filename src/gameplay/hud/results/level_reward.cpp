@@ -28,19 +28,15 @@ void LogTutorialStep(const Level_Controller& level) {
 
 void CreditPurse(const Level_Controller& level, int rubies) {
     Progress::Game& game = Progress::game();
+    Collect(game, PurseCounter::Ruby, rubies);
     int resources = 0;
-    for (const int resource : {level.Alloy, level.Chems, level.Electronics, level.Energycell})
-        AddSaturated(resources, resource);
-    AddSaturated(game.Currency, rubies);
-    AddSaturated(game.Alloy, level.Alloy);
-    AddSaturated(game.Chems, level.Chems);
-    AddSaturated(game.Electronics, level.Electronics);
-    AddSaturated(game.Energycell, level.Energycell);
-    AddSaturated(game.RubiesCollected, rubies);
-    AddSaturated(game.ResourcesCollected, resources);
+    for (const PurseCounter resource : kResources) {
+        Collect(game, resource, *level.Gathered(resource));
+        AddSaturated(resources, *level.Gathered(resource));
+    }
     GameCenter::OnResourcesCollect(SaturatingSum(rubies, resources));
-    AddSaturated(game.GoldenKeys, level.GoldKey);
-    AddSaturated(game.SilverKeys, level.SilverKey);
+    for (const PurseCounter key : {PurseCounter::GoldenKeys, PurseCounter::SilverKeys})
+        Credit(game, key, *level.Gathered(key));
 }
 
 void CreditGiftBox(BoxType box) {

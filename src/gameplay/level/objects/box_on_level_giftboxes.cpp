@@ -50,6 +50,8 @@ void BoxOnLevel_Giftboxes::OnTriggerEnter(Collider& other) {
     if (!level::IsPlayer(other))
         return;
     Collect();
+    // On the shared helper: were its group switched off within the wait, a routine of the place's own would end, and
+    // the box would come back with the group.
     GameFuncs::Instance().DoActionAfterTime(kLingerSeconds, Bind(this, [this] { node().SetActive(false); }));
 }
 

@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "gameplay/cars/player/car_player.h"
 #include "gameplay/game/layers.h"
+#include "gameplay/level/level_controller.h"
 #include "gameplay/level/objects/finish_heliport_control_panel.h"
 #include "gameplay/level/objects/level_access.h"
 #include "gameplay/level/objects/slow_motion.h"
@@ -50,14 +51,14 @@ void CardKeyObject::OnTriggerEnter(Collider& other) {
     colliderTrigger->SetEnabled(false);
     MoveCardKeyToBasket();
     level::RefreshGuidance();
-    if (const auto panel = FindComponent<FinishHeliportControlPanel>())
+    if (const auto panel = Level_Controller::Part(&Level_Controller::finishHeliportControlPanel))
         panel->SetControlPanelState(PanelState::WaitForCard);
 }
 
 Routine CardKeyObject::DropDelayer() {
     node().SetLayer(Layers::kScrap);
     co_await Frames(2);
-    const auto panel = FindComponent<FinishHeliportControlPanel>();
+    const auto panel = Level_Controller::Part(&Level_Controller::finishHeliportControlPanel);
     if (panel && panel->GetControlPanelState() == PanelState::WaitForCard)
         level::RefreshGuidance();
 

@@ -21,11 +21,11 @@ constexpr Vec3 kClimb{0, 200, 0};
 void CopterForFinish::OnCreate() {
     node().SetParent(nullptr);
     CopterChildGO->SetActive(false);
-    copterAnimator->SetBool("active", false);
+    copterAnimator->SetBool(level_anim::kActive, false);
 }
 
 void CopterForFinish::StartFlyDownToTarget(Ref<Node> target, bool targetIsPlayer) {
-    copterAnimator->SetBool("active", false);
+    copterAnimator->SetBool(level_anim::kActive, false);
     CopterChildGO->SetActive(true);
     _targetTransform = target;
     if (targetIsPlayer) {
@@ -60,7 +60,7 @@ void CopterForFinish::FlyToTarget() {
         return;
     const bool isAtPlayer = _copterState == CopterState::FlyToPlayer;
     _copterState = CopterState::StayingWait;
-    copterAnimator->SetBool("active", !isAtPlayer);
+    copterAnimator->SetBool(level_anim::kActive, !isAtPlayer);
     if (isAtPlayer)
         MagnetPlayerAndAfterTimeFlyUP();
 }

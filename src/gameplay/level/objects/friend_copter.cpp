@@ -29,6 +29,7 @@ void FriendCopter::SetCurrentFuel(float fuel) {
 
 bool FriendCopter::GiveFuelToFriend(float fuel) {
     aeSoundRefuelGO->SetActive(true);
+    // On the shared helper: the sound stops even if the copter is switched off within the wait.
     GameFuncs::Instance().DoActionAfterTime(kRefuelSoundSeconds,
                                             Bind(this, [this] { aeSoundRefuelGO->SetActive(false); }));
     level::CountMission(kMission, fuel);

@@ -46,6 +46,8 @@ void RocketPartOnLevel_Part::OnTriggerEnter(Collider& other) {
     if (!level::IsPlayer(other))
         return;
     Collect();
+    // On the shared helper: were its group switched off within the wait, a routine of the spot's own would end, and
+    // the spot would come back with the group.
     GameFuncs::Instance().DoActionAfterTime(kLingerSeconds, Bind(this, [this] { node().SetActive(false); }));
 }
 

@@ -68,6 +68,7 @@ Routine SlowMotion::SpeedUp() {
     End();
 }
 
+// On the shared helper: the enemies are let go even if the approach that slowed them is switched off first.
 void SlowMotion::ReleaseEnemiesSoon() {
     GameFuncs::Instance().DoActionAfterTime(0.5f, [] {
         if (const auto enemies = Level_Controller::Part(&Level_Controller::Enemy_Generator))

@@ -20,6 +20,7 @@
 #include "gameplay/map/set_shown.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
+#include "gameplay/save/purse_counter.h"
 #include "gameplay/services/analytics_manager.h"
 #include "gameplay/shop/map_ui_unclock_level_offer.h"
 #include "gameplay/shop/ui_top_pane.h"
@@ -286,7 +287,7 @@ bool Map_UI_Brieffing::IsCanUnlock(const std::vector<BlockLevels::BlockLevel::Re
     if (resourceToUnlocks.empty())
         return false;
     for (const auto& entry : resourceToUnlocks) {
-        const int* held = PlayerAmountOf(entry.ResourceType);
+        const int* held = Held(Progress::game(), entry.ResourceType);
         if (held && *held < entry.Count)
             return false;
     }

@@ -15,13 +15,12 @@
 #include "gameplay/map/set_shown.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
+#include "gameplay/save/purse_counter.h"
 #include "gameplay/shop/map_ui_unclock_level_offer.h"
 #include "gameplay/shop/ui_top_pane.h"
 
 namespace gm {
 namespace {
-
-using Kind = BlockLevels::BlockLevel::ResourceToUnlock::ResourceTypeToUnlock;
 
 constexpr float kBossEntryWidth = 300;
 constexpr float kLevelEntryWidth = 125;
@@ -50,18 +49,6 @@ void RefreshCounters() {
 }
 
 } // namespace
-
-int* PlayerAmountOf(Kind kind) {
-    Progress::Game& game = Progress::game();
-    switch (kind) {
-    case Kind::Alloy: return &game.Alloy;
-    case Kind::Chems: return &game.Chems;
-    case Kind::Electronics: return &game.Electronics;
-    case Kind::Energycell: return &game.Energycell;
-    case Kind::Ruby: return &game.Currency;
-    }
-    return nullptr;
-}
 
 void Map_UI_Brieffing_LockedPanel::OnEnable() {
     LevelsToWin_GoTo->OnClick.Add(this, &Map_UI_Brieffing_LockedPanel::LevelsToWin_GoTo_Press);
@@ -202,7 +189,7 @@ bool Map_UI_Brieffing_LockedPanel::ReInitState_StackOnRoad(int pack, int level) 
     Stack_Description->SetKey(costs->Description);
     for (const auto& entry : costs->ResourceToUnlocks) {
         const int kind = static_cast<int>(entry.ResourceType);
-        const int* held = PlayerAmountOf(entry.ResourceType);
+        const int* held = Held(Progress::game(), entry.ResourceType);
         if (!held || kind < 0 || kind >= kResourceKinds)
             continue;
         Curency_Animators[kind]->node().SetActive(true);
@@ -247,7 +234,7 @@ void Map_UI_Brieffing_LockedPanel::RepairStackOnRoad() {
     Log::Info("Repair mapLevelBlockID {}", record->ID);
     bool isShort = false;
     for (const auto& entry : costs->ResourceToUnlocks) {
-        const int* held = PlayerAmountOf(entry.ResourceType);
+        const int* held = Held(Progress::game(), entry.ResourceType);
         if (!held || *held >= entry.Count)
             continue;
         isShort = true;
@@ -258,7 +245,7 @@ void Map_UI_Brieffing_LockedPanel::RepairStackOnRoad() {
         return;
     }
     for (const auto& entry : costs->ResourceToUnlocks) {
-        if (int* held = PlayerAmountOf(entry.ResourceType))
+        if (int* held = Held(Progress::game(), entry.ResourceType))
             *held -= entry.Count;
     }
     record->IsUnlocked = true;

@@ -14,9 +14,6 @@ class Animator;
 class Button;
 class Label;
 
-// The player's amount of a kind that a road repair asks; null for a kind that is not one.
-int* PlayerAmountOf(BlockLevels::BlockLevel::ResourceToUnlock::ResourceTypeToUnlock kind);
-
 // What still stands between the player and a level, row by row, with a way to meet each: the levels to win, the
 // stars, the keys to pay and the road block to repair.
 class Map_UI_Brieffing_LockedPanel : public Component {

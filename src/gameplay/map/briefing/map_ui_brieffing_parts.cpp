@@ -79,6 +79,8 @@ void Map_UI_Brieffing_Mission::InitState(bool star, bool isActive, bool isComple
     if (!bonusMission_placeholderGO)
         return;
     bonusMission_placeholderGO->SetActive(false);
+    // On the shared helper: the entry may be switched off and on within the wait, which would end a routine of its
+    // own and leave the marker hidden.
     if (isCompleteLevel && isLevelNextAnim)
         GameFuncs::Instance().DoActionAfterTime(1.75f, Bind(this, &Map_UI_Brieffing_Mission::ShowBonusMarker));
     else if (isCompleteLevel)

@@ -67,9 +67,9 @@ void Map_Level_Item::ReInit() {
         _look = Look::Open;
     }
     if (ButtonAnimator) {
-        ButtonAnimator->SetInt("look", static_cast<int>(_look));
+        ButtonAnimator->SetInt(map_anim::kLook, static_cast<int>(_look));
         // For the badge's row of stars.
-        ButtonAnimator->SetInt("stages", stages);
+        ButtonAnimator->SetInt(map_anim::kStages, stages);
     }
     ShowStages();
     SetBossIcoAnimatorState(bossIcon);

@@ -61,6 +61,7 @@ void Map_UI_RocketPart_Presentation::Show(int id) {
     if (const RocketPartsConfig::Part* part = RocketPartsConfig::instance().GetPart(id); part && Ico)
         Ico->SetSprite(part->Ico);
     Part_Presentation->SetTrigger(GameConstants::instance().AnimatorParam_IsOn);
+    // On the shared helper: the markers are refreshed even once the presentation is switched off.
     GameFuncs::Instance().DoActionAfterTime(2, RefreshMarkers);
 }
 

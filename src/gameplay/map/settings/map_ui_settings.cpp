@@ -411,6 +411,8 @@ void UI_FollowUs::Subscribe(int index) {
     AddSaturated(game.Currency, GameConstants::instance().*page.Reward);
     game.*page.Subscribed = true;
     Progress::instance().SaveAtFrameEnd();
+    // On the shared helper: were the panel's node switched off within the wait, a routine of its own would end, and the
+    // buttons take their looks only then and as the panel wakes.
     GameFuncs::Instance().DoActionAfterTime(_timeToReInitBtns, Bind(this, &UI_FollowUs::ReInitBtnState));
     if (const Ref<UI_TopPane> pane = UI_TopPane::Instance())
         pane->ReInitResources(false);

@@ -2,7 +2,7 @@
 
 #include "engine/math/saturating.h"
 #include "gameplay/save/progress_equipment.h"
-#include "gameplay/save/purse.h"
+#include "gameplay/save/purse_counter.h"
 #include "gameplay/shop/shop_catalog.h"
 
 namespace gm {

@@ -11,6 +11,7 @@
 #include "gameplay/save/progress_equipment.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
+#include "gameplay/save/purse_counter.h"
 #include "gameplay/services/analytics_manager.h"
 #include "gameplay/services/notification_wrapper.h"
 #include "gameplay/shop/catalogue/scene_refresh.h"
@@ -31,25 +32,10 @@ int DaysSinceLastTake() {
     return (Game::timeNow() - Progress::game().TimeLastCollected_DailyBonus).Days();
 }
 
-// The counter that a day of rubies, a resource or keys adds to. A day's gift was not collected in play, so it raises
-// no lifetime total.
-int* CountedField(Type type) {
-    auto& game = Progress::game();
-    switch (type) {
-    case Type::Ruby: return &game.Currency;
-    case Type::Alloy: return &game.Alloy;
-    case Type::Chems: return &game.Chems;
-    case Type::Electronics: return &game.Electronics;
-    case Type::Energycell: return &game.Energycell;
-    case Type::Key_Golden: return &game.GoldenKeys;
-    case Type::Key_Silver: return &game.SilverKeys;
-    default: return nullptr;
-    }
-}
-
-void Credit(const DailyBonusRules::Bonus& bonus) {
-    if (int* field = CountedField(bonus.BonusType)) {
-        *field += bonus.Count;
+void CreditDay(const DailyBonusRules::Bonus& bonus) {
+    // A day of rubies, a resource or keys was not collected in play, so it raises no lifetime total.
+    if (const PurseCounter* counter = CounterOf(bonus.BonusType)) {
+        Credit(Progress::game(), *counter, bonus.Count);
         return;
     }
     switch (bonus.BonusType) {
@@ -144,7 +130,7 @@ std::optional<DailyBonusRules::Bonus> DailyBonusRules::TakeDailyBonus_Successful
     AnalyticsManager::LogEvent(EventCategoty::daily_bonus, EventAction::daily_bonus, "day " + std::to_string(day));
     Log::Info("Collected Bonus day {}", day - 1);
     // An owned car or drone gives something else, and the cycle goes on.
-    Credit(given);
+    CreditDay(given);
 
     auto& game = Progress::game();
     game.RecordNotification(NotificationWrapper::kDailyBonusChannel, "Daily reward available!", kReminderSeconds);

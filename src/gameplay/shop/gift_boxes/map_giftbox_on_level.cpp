@@ -1,6 +1,7 @@
 #include "gameplay/shop/gift_boxes/map_giftbox_on_level.h"
 
 #include "engine/animation/animator.h"
+#include "gameplay/map/map_anim.h"
 #include "gameplay/save/progress_levels.h"
 
 namespace gm {
@@ -8,7 +9,7 @@ namespace gm {
 namespace {
 
 constexpr float kRemindEvery = 10; // s
-constexpr int kReminder = AnimatorHash("Reminder");
+constexpr int kReminder = AnimatorHash(map_anim::kReminder);
 
 } // namespace
 

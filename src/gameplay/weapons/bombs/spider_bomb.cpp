@@ -19,7 +19,6 @@
 namespace gm {
 namespace {
 
-constexpr AnimId kIsBored = "si_BORED";
 constexpr float kPressDown = 9.8f; // units a second, which keeps its feet on the ground
 
 // The nearest of a kind, nearer than `limit`; the first of two as near.
@@ -113,7 +112,7 @@ void Spider_Bomb::SetAnimation(bool isMoving, bool isBored) {
         return;
     SpiderAnimator->SetBool(weapons_anim::kIsMove, isMoving);
     if (isBored)
-        SpiderAnimator->SetBool(kIsBored, true);
+        SpiderAnimator->SetBool(weapons_anim::kIsBored, true);
 }
 
 } // namespace gm

@@ -111,6 +111,8 @@ void Dron_Bombastik::ActiveAndDropBomb() {
     if (bomb->Rigidbody_RB)
         bomb->Rigidbody_RB->SetKinematic(false);
     bomb->EnableCheckCollision();
+    // On the shared helper: a drone switched off within the wait still comes back armed, where a routine of its own
+    // would end and leave it without a bomb.
     GameFuncs::Instance().DoActionAfterTime(_timeToGenerateBomb, Bind(this, [this] {
                                                 if (animatorWeapon)
                                                     animatorWeapon->SetTrigger(weapons_anim::kIsRackReload);

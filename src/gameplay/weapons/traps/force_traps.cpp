@@ -60,6 +60,7 @@ void Trap_DropDown::OnTriggerEnter_TrapAction(Collider&, Car&) {
         return;
     if (aeSound_Drop) {
         aeSound_Drop->SetActive(true);
+        // On the shared helper: the sound stops even if the trap is switched off within the wait.
         GameFuncs::Instance().DoActionAfterTime(timeToDisableSoundDrop, Bind(this, [this] {
                                                     if (aeSound_Drop)
                                                         aeSound_Drop->SetActive(false);
