@@ -12,6 +12,7 @@
 #include "gameplay/garage/panels/garage_ui_cars.h"
 #include "gameplay/garage/panels/garage_ui_stats.h"
 #include "gameplay/garage/panels/garage_ui_upgrade.h"
+#include "gameplay/shop/ui_top_pane.h"
 #include "garage_fixture.h"
 
 namespace gm {
@@ -210,6 +211,24 @@ TEST_F(GarageFlow, TheNextCarsDroneInTheSamePlaceComesBackIntoSight) {
     ASSERT_EQ(garage().CurrentCarID, 0);
     EXPECT_TRUE(place.Animator->GetBool("is_ON"));
     EXPECT_EQ(place.DronePlaceTransform->Children().size(), 1u) << "one model in the place";
+}
+
+// The keys are counted on the bar while the gifts are open, and only then: the bar redrawn as each category comes in,
+// the equipment's own view of it too, does not bring them back elsewhere.
+TEST_F(GarageFlow, TheKeysShowOnTheBarOnlyWithTheGifts) {
+    OpenGarage();
+    const Node& keys = *UI_TopPane::Instance()->Keys_Obj;
+    const struct {
+        const char* Tab;
+        bool Keys;
+    } steps[] = {{"GIFTS", true}, {"TUNING", false}, {"GIFTS", true}, {"EQUIP", false}, {"CARS", false}};
+    for (const auto& step : steps) {
+        Tab(step.Tab);
+        EXPECT_EQ(keys.IsActiveSelf(), step.Keys) << step.Tab;
+    }
+    Progress::game().VIP_Active = true;
+    Tab("GIFTS");
+    EXPECT_FALSE(keys.IsActiveSelf()) << "a VIP player needs no keys";
 }
 
 } // namespace
