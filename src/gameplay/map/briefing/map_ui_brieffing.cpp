@@ -157,6 +157,9 @@ void Map_UI_Brieffing::ReInitContent(int pack, int level) {
     const Progress::Levels::PackClass::LevelClass* record = Progress::levels().GetLevel(pack, level);
     if (!config || !record)
         return;
+    // A stage change still playing belongs to the rows as they were laid out for it: rebuilt, for another level or
+    // for the same one in its new state, they must not go on changing.
+    StopRoutine(_chengMissions);
     _contentPack = pack;
     _contentLevel = level;
     SetCaption(pack, level);
@@ -228,7 +231,7 @@ void Map_UI_Brieffing::SetMissions(int pack, int level, bool boxOnMap) {
         if (anim) {
             record.StageNextAnim = false;
             if (node().IsActive())
-                StartRoutine(ChengMissions(pack, level, cur, done));
+                _chengMissions = StartRoutine(ChengMissions(pack, level, cur, done));
         }
     } else {
         BoxOnMap->node().SetSiblingIndex(kFixedChildren);

@@ -79,8 +79,12 @@ void Map_UI_Brieffing_Mission::InitState(bool star, bool isActive, bool isComple
     if (!bonusMission_placeholderGO)
         return;
     bonusMission_placeholderGO->SetActive(false);
+    // The row may have been given to another level since: a marker still to come belongs to the one it was laid
+    // out for.
+    GameFuncs::Instance().TryStopCorutine(_bonusMarkerLater);
     if (isCompleteLevel && isLevelNextAnim)
-        GameFuncs::Instance().DoActionAfterTime(1.75f, Bind(this, &Map_UI_Brieffing_Mission::ShowBonusMarker));
+        _bonusMarkerLater =
+            GameFuncs::Instance().DoActionAfterTime(1.75f, Bind(this, &Map_UI_Brieffing_Mission::ShowBonusMarker));
     else if (isCompleteLevel)
         bonusMission_placeholderGO->SetActive(true);
 }
