@@ -86,6 +86,8 @@ void Map_UI_Brieffing::Show(int pack, int level) {
     if (!sameLevel)
         butsNextLevelSys->Hide();
     _canHide = true;
+    // A quick out-and-in still under way was for the level pressed before this one: it would bring that one back in.
+    StopRoutine(_reShow);
     if (!_isShowed) {
         _isShowed = true;
         ShowAnimator->SetBool(map_anim::kIsQuick, false);
@@ -95,7 +97,7 @@ void Map_UI_Brieffing::Show(int pack, int level) {
         _canHide = false;
         ReInitContent(pack, level);
     } else {
-        StartRoutine(ReShow(pack, level));
+        _reShow = StartRoutine(ReShow(pack, level));
     }
     _lastPackShowed = pack;
     _lastLevelShowed = level;

@@ -62,6 +62,7 @@ private:
     int _lastPackShowed = -1, _lastLevelShowed = -1;
     int _contentPack = -1, _contentLevel = -1; // what the panel holds, also after a hide
     bool _canHide = true;
+    RoutineHandle _reShow;        // the quick out-and-in to another level, while it plays
     RoutineHandle _chengMissions; // the stage change of the level just returned from, while it plays
 };
 
