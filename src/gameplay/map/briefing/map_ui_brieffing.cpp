@@ -82,9 +82,12 @@ void Map_UI_Brieffing::Show(int pack, int level) {
             map->GetCurrentPlanet()->SetSelectedPackAndLevel(pack, level);
     }
     const bool sameLevel = pack == _lastPackShowed && level == _lastLevelShowed;
-    // The pair belongs to the level it was offered for: pressed for another, it would start the wrong one.
-    if (!sameLevel)
+    // The pair belongs to the level it was offered for: pressed for another, it would start the wrong one. So do the
+    // road block's offer and resources, which the locked panel brings back when the new level has a block too.
+    if (!sameLevel) {
         butsNextLevelSys->Hide();
+        PutAwayRoadBlockExtras();
+    }
     _canHide = true;
     // A quick out-and-in still under way was for the level pressed before this one: it would bring that one back in.
     StopRoutine(_reShow);
@@ -118,7 +121,9 @@ void Map_UI_Brieffing::TryReShow() {
         Show(_lastPackShowed, _lastLevelShowed);
 }
 
-void Map_UI_Brieffing::Hide() {
+// What a locked level's road block brings beside the briefing: the resources it asks for on the bar, and the shop's
+// offer to repair it.
+void Map_UI_Brieffing::PutAwayRoadBlockExtras() {
     // The resources were the briefing's while the planet itself was in view; a window opened over it (the daily
     // bonus, the weekly missions) has already shown the pane its own way.
     const Ref<UI_TopPane> pane = Game::currentState == Game::GameState::Map ? UI_TopPane::Instance() : nullptr;
@@ -126,6 +131,10 @@ void Map_UI_Brieffing::Hide() {
         pane->Resources_Obj->SetActive(false);
     if (const Ref<Map_Controller> map = Map_Controller::Instance(); map && map->UI && map->UI->specOfferUnlockLevel)
         map->UI->specOfferUnlockLevel->Hide();
+}
+
+void Map_UI_Brieffing::Hide() {
+    PutAwayRoadBlockExtras();
     _lastPackShowed = -1;
     _lastLevelShowed = -1;
     if (_isShowed && _canHide) {

@@ -56,6 +56,7 @@ private:
     Routine ReShow(int pack, int level);
     Routine ChengMissions(int pack, int level, int currentStage, bool levelCompleate);
     void SetCaption(int pack, int level);
+    void PutAwayRoadBlockExtras();
     Node& RowsParent() const;
 
     bool _isShowed = false;
