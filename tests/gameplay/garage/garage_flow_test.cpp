@@ -42,6 +42,22 @@ TEST_F(GarageFlow, TheMiniGamesTabLightsItsCornerAndShowsItsPanel) {
     EXPECT_FALSE(garage().UI->Minigames->ShowAnimator->GetBool("is_ON"));
 }
 
+// The library's stand dims its light while it swaps models; leaving the library during the swap leaves it dark.
+TEST_F(GarageFlow, TheLibrarysLightGoesWithItEvenWhileTheStandChanges) {
+    OpenGarage();
+    Tab("LIBRARY");
+    const Node& light = *garage().LibrarySpotLight;
+    ASSERT_TRUE(light.IsActiveSelf());
+    person.Tap("library_Ram_1");
+    person.Tap("categories/CARS");
+    RunSeconds(1.5f);
+    EXPECT_FALSE(light.IsActiveSelf());
+    Tab("LIBRARY");
+    person.Tap("library_Ram_1");
+    RunSeconds(1);
+    EXPECT_TRUE(light.IsActiveSelf()) << "back on once the new model stands";
+}
+
 // A car won on a boss stage is handed over at once, with the tabs out of its way until it is taken.
 TEST_F(GarageFlow, ACarWonOnABossStageIsPresentedWithTheTabsAway) {
     Game& game = Game::Instance();
