@@ -93,10 +93,13 @@ void Map_UI::CloseCategory() {
 }
 
 void Map_UI::SetCinematicLines(bool activeState, Action<> onSkip) {
+    // A film that begins while the last one's letterbox is still on its way out keeps it: the pending switch-off
+    // would take its skip button away.
+    StopRoutine(_hideLinesLater);
     if (activeState && CinematicLines)
         CinematicLines->SetActive(true);
     else if (CinematicLines)
-        StartRoutine(HideLinesLater());
+        _hideLinesLater = StartRoutine(HideLinesLater());
     if (CinematicUI_Animator)
         CinematicUI_Animator->SetBool(map_anim::kIsOn, activeState);
     _onSkip = std::move(onSkip);

@@ -73,6 +73,7 @@ private:
     Routine HideLinesLater();
 
     Action<> _onSkip;
+    RoutineHandle _hideLinesLater; // the letterbox of a film just ended, on its way out
     Types _currentOpenedCategory = Types::none;
 };
 

@@ -41,6 +41,13 @@ struct CounterSource {
     PurseCounter Counter;
 };
 
+// The garage's keys open its gifts: the category row hides them on every change and shows them again for the gift
+// boxes, so a redraw of the bar during that change must not bring them back in another category.
+bool GarageOnGifts() {
+    const Ref<Garage_UI_Categories> row = GaragePanel(&Garage_UI::Categories);
+    return row && row->CurrentCategoryPressed() == CategrEnum::Types::giftboxes;
+}
+
 // The order in which changed counters start counting.
 constexpr CounterSource kCounters[] = {
     {&UI_TopPane::Alloy_Anim, &UI_TopPane::Alloy_Text, PurseCounter::Alloy},
@@ -147,7 +154,7 @@ void UI_TopPane::ShowForState(Game::GameState state) {
         SetShown(Stars_Obj, true);
         break;
     case State::Garage:
-        SetShown(Keys_Obj, keys);
+        SetShown(Keys_Obj, keys && GarageOnGifts());
         SetShown(Resources_Obj, true);
         SetShown(Stars_Obj, true);
         break;

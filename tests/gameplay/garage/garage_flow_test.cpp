@@ -12,6 +12,7 @@
 #include "gameplay/garage/panels/garage_ui_cars.h"
 #include "gameplay/garage/panels/garage_ui_stats.h"
 #include "gameplay/garage/panels/garage_ui_upgrade.h"
+#include "gameplay/shop/ui_top_pane.h"
 #include "garage_fixture.h"
 
 namespace gm {
@@ -39,6 +40,22 @@ TEST_F(GarageFlow, TheMiniGamesTabLightsItsCornerAndShowsItsPanel) {
     Tab("CARS");
     EXPECT_FALSE(corner.Light_Obj->IsActiveSelf());
     EXPECT_FALSE(garage().UI->Minigames->ShowAnimator->GetBool("is_ON"));
+}
+
+// The library's stand dims its light while it swaps models; leaving the library during the swap leaves it dark.
+TEST_F(GarageFlow, TheLibrarysLightGoesWithItEvenWhileTheStandChanges) {
+    OpenGarage();
+    Tab("LIBRARY");
+    const Node& light = *garage().LibrarySpotLight;
+    ASSERT_TRUE(light.IsActiveSelf());
+    person.Tap("library_Ram_1");
+    person.Tap("categories/CARS");
+    RunSeconds(1.5f);
+    EXPECT_FALSE(light.IsActiveSelf());
+    Tab("LIBRARY");
+    person.Tap("library_Ram_1");
+    RunSeconds(1);
+    EXPECT_TRUE(light.IsActiveSelf()) << "back on once the new model stands";
 }
 
 // A car won on a boss stage is handed over at once, with the tabs out of its way until it is taken.
@@ -210,6 +227,24 @@ TEST_F(GarageFlow, TheNextCarsDroneInTheSamePlaceComesBackIntoSight) {
     ASSERT_EQ(garage().CurrentCarID, 0);
     EXPECT_TRUE(place.Animator->GetBool("is_ON"));
     EXPECT_EQ(place.DronePlaceTransform->Children().size(), 1u) << "one model in the place";
+}
+
+// The keys are counted on the bar while the gifts are open, and only then: the bar redrawn as each category comes in,
+// the equipment's own view of it too, does not bring them back elsewhere.
+TEST_F(GarageFlow, TheKeysShowOnTheBarOnlyWithTheGifts) {
+    OpenGarage();
+    const Node& keys = *UI_TopPane::Instance()->Keys_Obj;
+    const struct {
+        const char* Tab;
+        bool Keys;
+    } steps[] = {{"GIFTS", true}, {"TUNING", false}, {"GIFTS", true}, {"EQUIP", false}, {"CARS", false}};
+    for (const auto& step : steps) {
+        Tab(step.Tab);
+        EXPECT_EQ(keys.IsActiveSelf(), step.Keys) << step.Tab;
+    }
+    Progress::game().VIP_Active = true;
+    Tab("GIFTS");
+    EXPECT_FALSE(keys.IsActiveSelf()) << "a VIP player needs no keys";
 }
 
 } // namespace

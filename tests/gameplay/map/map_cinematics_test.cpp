@@ -142,6 +142,20 @@ TEST_F(MapCinematics, SkippingTheRocketVisitSetsThePanelsUpAtOnceAndOnlyOnce) {
     EXPECT_TRUE(ui().Brieffing->OnStartLevel != nullptr) << "the panels were set up";
 }
 
+// The letterbox leaves a quarter of a second after a film; a replay chosen in that time keeps it, and its skip.
+TEST_F(MapCinematics, AReplayStartedAsTheLastEndsKeepsItsLetterbox) {
+    OpenMap();
+    const std::string& film = CinemaConfig::instance().cinematics.at(0).sceneName;
+    ui().Cinema->ShowCinematic(film);
+    RunFrames(3);
+    ui().Cinema->OnCinematicEnd();
+    RunFrames(3);
+    ui().Cinema->ShowCinematic(film);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(LetterboxShown());
+    EXPECT_TRUE(person.CanPress("CinematicSkip_But"));
+}
+
 TEST_F(MapCinematics, ACinemaReplayPlaysUnderItsOwnSkyAndGivesThePlanetBack) {
     OpenMap();
     const std::string& film = CinemaConfig::instance().cinematics.at(0).sceneName;

@@ -3,6 +3,7 @@
 // control scheme with no page.
 
 #include "engine/animation/animator.h"
+#include "engine/ui/label.h"
 #include "gameplay/map/briefing/map_ui_brieffing_locked_panel.h"
 #include "gameplay/map/briefing/map_ui_brieffing_parts.h"
 #include "gameplay/map/input/map_camera_rotator.h"
@@ -64,6 +65,22 @@ TEST_F(MapFaults, TheReplayPairBelongsToTheLevelItWasOfferedFor) {
 
     map().OnLevelPress(1, 1);
     EXPECT_FALSE(pair.IsShown()) << "offered once for each level";
+}
+
+// Each press on another level plays the briefing's quick out-and-in; a third press during it wins, as it does for the
+// play button.
+TEST_F(MapFaults, TheBriefingShowsTheLastLevelPressedWhateverTheHaste) {
+    Win(1, 1);
+    Win(1, 2);
+    OpenMap();
+    map().OnLevelPress(1, 1);
+    RunSeconds(1);
+    map().OnLevelPress(1, 2);
+    RunSeconds(0.1f);
+    map().OnLevelPress(1, 3);
+    RunSeconds(0.5f);
+    EXPECT_EQ(ui().Brieffing->Caption_Text->Text(), "LEVEL A3");
+    EXPECT_TRUE(ui().Brieffing->IsShowed());
 }
 
 // 1-9 waits behind a road block, whose repair the shop offers beside its briefing.

@@ -1,6 +1,8 @@
 // What the map shows on the way back from a level, once.
 
+#include "engine/animation/animator.h"
 #include "engine/ui/picture.h"
+#include "gameplay/map/briefing/map_ui_brieffing_parts.h"
 #include "gameplay/map/map_test.h"
 #include "gameplay/shop/gift_boxes/map_ui_gift_box_presentation.h"
 
@@ -48,6 +50,35 @@ TEST_F(MapReturn, TheRingOfTheLastLevelMovesFromWhereItWasToWhereItIs) {
     EXPECT_FLOAT_EQ(Map_Level_Item::RingValue(1, 4), 270);
     RunSeconds(2.5f);
     EXPECT_NEAR(item.SpriteProgress->FillAmount(), 0.4f, 0.01f) << "two of five stages done";
+}
+
+// The briefing opens on the level just completed and plays its last stage into place; another level pressed before
+// that is over shows its own rows and stars, with none of the completed level's badge and bonus marks.
+TEST_F(MapReturn, AnotherLevelPressedDuringTheStageChangeShowsOnlyItsOwn) {
+    Win(1, 1);
+    record(1, 1).StageNextAnim = true;
+    record(1, 2).StageCurrent = 1;
+    record(1, 2).StarsCurrent = 1;
+    Progress::levels().LastLoad_Pack = Progress::levels().LastLoad_Level = 1;
+    Game::LoadScene(Game::Scenes::Map, Game::GameState::Map);
+    ASSERT_TRUE(RunUntilScene("map_v2"));
+    ASSERT_TRUE(RunUntil([] { return map().UI->Brieffing->IsShowed(); }));
+    RunSeconds(0.3f);
+    map().OnLevelPress(1, 2);
+    RunSeconds(3);
+
+    const Map_UI_Brieffing& briefing = *ui().Brieffing;
+    EXPECT_FALSE(briefing.Complete_Animator->node().Parent()->IsActiveSelf());
+    int lit = 0;
+    for (const Ref<Map_UI_Brieffing_TopStars_Star>& star : briefing.TopStars->Stars)
+        lit += star->node().IsActiveSelf() && star->IsLit();
+    EXPECT_EQ(lit, 1);
+    const Map_UI_Brieffing_Mission& second = *briefing.Missions[1];
+    EXPECT_TRUE(second.StateAnimator->GetBool("is_ACTIVE"));
+    EXPECT_FALSE(second.StateAnimator->GetBool("is_COMPLETE"));
+    EXPECT_FALSE(second.StateAnimator->GetBool("is_RELOCATE"));
+    for (const Ref<Map_UI_Brieffing_Mission>& row : briefing.Missions)
+        EXPECT_FALSE(row->bonusMission_placeholderGO->IsActiveSelf());
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/purse_counter.h"
+#include "gameplay/shop/map_ui_unclock_level_offer.h"
+#include "gameplay/shop/ui_top_pane.h"
 
 namespace gm {
 namespace {
@@ -77,6 +79,27 @@ TEST_F(MapUnlock, AShortRepairPaysNothingAndSaysWhatIsShort) {
     for (const auto& cost : block().ResourceToUnlocks)
         EXPECT_EQ(*Held(Progress::game(), cost.ResourceType), cost.Count - 1);
     EXPECT_FALSE(person.CanPress("PlayLevel_But"));
+}
+
+// The road block's offer and the resources it asks for belong beside its level's briefing: another level pressed from
+// there puts them away, and the blocked level brings them back.
+TEST_F(MapUnlock, TheRepairOfferAndItsResourcesStayWithTheBlockedLevel) {
+    OpenAtTheRoadBlock();
+    RunSeconds(6); // the pop-up of what the stars opened goes
+    const Map_UI_UnclockLevelOffer& offer = *ui().specOfferUnlockLevel;
+    const Node& resources = *UI_TopPane::Instance()->Resources_Obj;
+    map().OnLevelPress(1, 9);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(offer.IsShown());
+    ASSERT_TRUE(resources.IsActiveSelf());
+    map().OnLevelPress(1, 5);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(offer.IsShown());
+    EXPECT_FALSE(resources.IsActiveSelf());
+    map().OnLevelPress(1, 9);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(offer.IsShown());
+    EXPECT_TRUE(resources.IsActiveSelf());
 }
 
 TEST_F(MapUnlock, TooFewStarsKeepTheLevelShutAndPointToALevelWithStarsToWin) {

@@ -357,7 +357,12 @@ void Garage_Library::AnimAction_ChangeToNext() {
     _shownId = _id;
 }
 
+// The stand may still be changing its model as the player leaves the library: its light goes with the library, which
+// the category that comes in has already put out.
 void Garage_Library::TurnOn_SpotLight() {
+    const Ref<Garage_Controller> garage = Garage_Controller::Instance();
+    if (garage && garage->LastOpennedCategory != CategrEnum::Types::library)
+        return;
     if (spotLightGO)
         spotLightGO->SetActive(true);
 }

@@ -83,10 +83,15 @@ void Map_UI_Brieffing::Show(int pack, int level) {
             map->GetCurrentPlanet()->SetSelectedPackAndLevel(pack, level);
     }
     const bool sameLevel = pack == _lastPackShowed && level == _lastLevelShowed;
-    // The pair belongs to the level it was offered for: pressed for another, it would start the wrong one.
-    if (!sameLevel)
+    // The pair belongs to the level it was offered for: pressed for another, it would start the wrong one. So do the
+    // road block's offer and resources, which the locked panel brings back when the new level has a block too.
+    if (!sameLevel) {
         butsNextLevelSys->Hide();
+        PutAwayRoadBlockExtras();
+    }
     _canHide = true;
+    // A quick out-and-in still under way was for the level pressed before this one: it would bring that one back in.
+    StopRoutine(_reShow);
     if (!_isShowed) {
         _isShowed = true;
         ShowAnimator->SetBool(map_anim::kIsQuick, false);
@@ -96,7 +101,7 @@ void Map_UI_Brieffing::Show(int pack, int level) {
         _canHide = false;
         ReInitContent(pack, level);
     } else {
-        StartRoutine(ReShow(pack, level));
+        _reShow = StartRoutine(ReShow(pack, level));
     }
     _lastPackShowed = pack;
     _lastLevelShowed = level;
@@ -117,7 +122,9 @@ void Map_UI_Brieffing::TryReShow() {
         Show(_lastPackShowed, _lastLevelShowed);
 }
 
-void Map_UI_Brieffing::Hide() {
+// What a locked level's road block brings beside the briefing: the resources it asks for on the bar, and the shop's
+// offer to repair it.
+void Map_UI_Brieffing::PutAwayRoadBlockExtras() {
     // The resources were the briefing's while the planet itself was in view; a window opened over it (the daily
     // bonus, the weekly missions) has already shown the pane its own way.
     const Ref<UI_TopPane> pane = Game::currentState == Game::GameState::Map ? UI_TopPane::Instance() : nullptr;
@@ -125,6 +132,10 @@ void Map_UI_Brieffing::Hide() {
         pane->Resources_Obj->SetActive(false);
     if (const Ref<Map_Controller> map = Map_Controller::Instance(); map && map->UI && map->UI->specOfferUnlockLevel)
         map->UI->specOfferUnlockLevel->Hide();
+}
+
+void Map_UI_Brieffing::Hide() {
+    PutAwayRoadBlockExtras();
     _lastPackShowed = -1;
     _lastLevelShowed = -1;
     if (_isShowed && _canHide) {
@@ -158,6 +169,9 @@ void Map_UI_Brieffing::ReInitContent(int pack, int level) {
     const Progress::Levels::PackClass::LevelClass* record = Progress::levels().GetLevel(pack, level);
     if (!config || !record)
         return;
+    // A stage change still playing belongs to the rows as they were laid out for it: rebuilt, for another level or
+    // for the same one in its new state, they must not go on changing.
+    StopRoutine(_chengMissions);
     _contentPack = pack;
     _contentLevel = level;
     SetCaption(pack, level);
@@ -229,7 +243,7 @@ void Map_UI_Brieffing::SetMissions(int pack, int level, bool boxOnMap) {
         if (anim) {
             record.StageNextAnim = false;
             if (node().IsActive())
-                StartRoutine(ChengMissions(pack, level, cur, done));
+                _chengMissions = StartRoutine(ChengMissions(pack, level, cur, done));
         }
     } else {
         BoxOnMap->node().SetSiblingIndex(kFixedChildren);

@@ -56,12 +56,15 @@ private:
     Routine ReShow(int pack, int level);
     Routine ChengMissions(int pack, int level, int currentStage, bool levelCompleate);
     void SetCaption(int pack, int level);
+    void PutAwayRoadBlockExtras();
     Node& RowsParent() const;
 
     bool _isShowed = false;
     int _lastPackShowed = -1, _lastLevelShowed = -1;
     int _contentPack = -1, _contentLevel = -1; // what the panel holds, also after a hide
     bool _canHide = true;
+    RoutineHandle _reShow;        // the quick out-and-in to another level, while it plays
+    RoutineHandle _chengMissions; // the stage change of the level just returned from, while it plays
 };
 
 } // namespace gm

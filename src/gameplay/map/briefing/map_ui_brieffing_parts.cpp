@@ -79,10 +79,13 @@ void Map_UI_Brieffing_Mission::InitState(bool star, bool isActive, bool isComple
     if (!bonusMission_placeholderGO)
         return;
     bonusMission_placeholderGO->SetActive(false);
-    // On the shared helper: the entry may be switched off and on within the wait, which would end a routine of its
-    // own and leave the marker hidden.
+    // The row may have been given to another level since: a marker still to come belongs to the one it was laid
+    // out for. On the shared helper: the entry may be switched off and on within the wait, which would end a routine
+    // of its own and leave the marker hidden.
+    GameFuncs::Instance().TryStopCorutine(_bonusMarkerLater);
     if (isCompleteLevel && isLevelNextAnim)
-        GameFuncs::Instance().DoActionAfterTime(1.75f, Bind(this, &Map_UI_Brieffing_Mission::ShowBonusMarker));
+        _bonusMarkerLater =
+            GameFuncs::Instance().DoActionAfterTime(1.75f, Bind(this, &Map_UI_Brieffing_Mission::ShowBonusMarker));
     else if (isCompleteLevel)
         bonusMission_placeholderGO->SetActive(true);
 }

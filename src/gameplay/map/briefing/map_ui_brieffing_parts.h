@@ -32,6 +32,8 @@ public:
 private:
     Routine JumpStates(bool isActive, bool isComplete);
     void ShowBonusMarker();
+
+    RoutineHandle _bonusMarkerLater; // the marker of a level just completed, which comes in after its stage change
 };
 
 class Map_UI_Brieffing_TopStars_Star : public Component {
