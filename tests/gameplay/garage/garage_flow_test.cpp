@@ -10,6 +10,7 @@
 #include "gameplay/garage/equipment/garage_equipment_display.h"
 #include "gameplay/garage/garage_minigames.h"
 #include "gameplay/garage/panels/garage_ui_cars.h"
+#include "gameplay/garage/panels/garage_ui_library.h"
 #include "gameplay/garage/panels/garage_ui_stats.h"
 #include "gameplay/garage/panels/garage_ui_upgrade.h"
 #include "gameplay/shop/ui_top_pane.h"
@@ -46,7 +47,7 @@ TEST_F(GarageFlow, TheMiniGamesTabLightsItsCornerAndShowsItsPanel) {
 TEST_F(GarageFlow, TheLibrarysLightGoesWithItEvenWhileTheStandChanges) {
     OpenGarage();
     Tab("LIBRARY");
-    const Node& light = *garage().LibrarySpotLight;
+    const Node& light = *garage().GarageLibrary->spotLightGO;
     ASSERT_TRUE(light.IsActiveSelf());
     person.Tap("library_Ram_1");
     person.Tap("categories/CARS");
