@@ -1,6 +1,9 @@
 #include "engine/animation/animator.h"
+#include "engine/ui/label.h"
+#include "gameplay/game/pool.h"
 #include "gameplay/hud/hud_facade.h"
 #include "gameplay/hud/results/hud_results.h"
+#include "gameplay/hud/results/hud_set_resources_result.h"
 #include "gameplay/level/revive_level.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
@@ -91,6 +94,33 @@ TEST_F(LevelEnd, TheOffersForFailuresComeRoundAgainAfterTheHighestCount) {
             offered.push_back(failure);
     }
     EXPECT_THAT(offered, testing::ElementsAre(1, 3, 5, 6, 8, 10));
+}
+
+// What the car takes is paid: once the run is over, a ruby under the car that coasts on after the winning kill, or
+// under its wreck, is left lying, and the results pay what they show.
+TEST_F(LevelEnd, ARubyReachedAfterTheEndIsNotTakenUnpaid) {
+    FlatLevel::SetMissions({{.MissionType = Kind::EmemyKilled, .TargetCount = 1}}, true);
+    for (const bool isWin : {true, false}) {
+        SCOPED_TRACE(isWin ? "win" : "loss");
+        StartLevel();
+        const int before = Progress::game().Currency;
+        if (isWin) {
+            Kill(AddEnemy({0, 0, 30}));
+        } else {
+            Kill(player(), nullptr);
+            ASSERT_TRUE(RunUntil([] { return level().Revive->ReviveProcess; }));
+            level().Revive->NotRevive();
+        }
+        ASSERT_FALSE(*Level_Controller::IsGamePlay);
+        Pool::GetRuby()->SetPosition(player().node().Position() + Vec3::Up * 0.5f);
+        RunSeconds(1);
+        EXPECT_EQ(level().Currency, 0);
+
+        const Label& shown = *level().HUD->Results->Resources->Ruby_Text;
+        ASSERT_TRUE(RunUntil([&] { return shown.node().IsActive(); }, 8));
+        level().HUD->ResultGetReward(false, isWin, false);
+        EXPECT_EQ(ToText(Progress::game().Currency - before), shown.Text());
+    }
 }
 
 } // namespace

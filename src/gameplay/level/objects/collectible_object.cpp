@@ -13,6 +13,11 @@ namespace gm {
 namespace {
 
 bool HandToPlayer(const Collider& other, CollectibleObject::Type type, float count) {
+    // The run's purse is counted as it ends: a pickup that the car rolls over afterwards, as it coasts to a stop or
+    // lies wrecked, would vanish and never be paid. It is left lying instead.
+    const Ref<Level_Controller> run = Level_Controller::Instance();
+    if (run && run->HasEnded())
+        return false;
     const Ref<Car_Player> player = level::IsPlayer(other) ? level::Player() : nullptr;
     if (player)
         player->CollectObject(type, count);
