@@ -33,5 +33,6 @@ inline constexpr std::string_view kIsStars = "is_STARS";
 inline constexpr std::string_view kIsTurrets = "is_TURRETS";
 inline constexpr std::string_view kIsUpgrade = "is_UPGRADE";
 inline constexpr std::string_view kTriggerChange = "trigger_Change"; // the library's stand swaps its model
+inline constexpr std::string_view kCardNum = "cardNum";              // int: the cards a tier takes, as they fly off
 
 } // namespace gm::garage_anim

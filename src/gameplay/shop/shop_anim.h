@@ -14,5 +14,6 @@ inline constexpr std::string_view kIsCard = "is_CARD";
 inline constexpr std::string_view kIsGarage = "is_GARAGE";
 inline constexpr std::string_view kIsPurchased = "is_PURCHASED";
 inline constexpr std::string_view kIsUnboxing = "is_UNBOXING";
+inline constexpr std::string_view kTriggerSwap = "trigger_SWAP"; // the small offer changes to the next
 
 } // namespace gm::shop_anim

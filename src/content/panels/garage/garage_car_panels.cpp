@@ -218,9 +218,9 @@ void AddSpentCards(const Element& fan, Garage_UI_Upgrade_CardsUpg& cards, Animat
         }
         Transition& fly = animator.AddTransition(kAnyState, name).OnTrigger(garage_anim::kIsOn);
         if (spent < kFlyingCards)
-            fly.WhenEqual("cardNum", spent);
+            fly.WhenEqual(garage_anim::kCardNum, spent);
         for (int fewer = 1; spent == kFlyingCards && fewer < kFlyingCards; ++fewer)
-            fly.WhenNotEqual("cardNum", fewer);
+            fly.WhenNotEqual(garage_anim::kCardNum, fewer);
         animator.AddTransition(name, "rest").AtEnd();
     }
 }

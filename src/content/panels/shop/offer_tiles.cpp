@@ -143,7 +143,7 @@ void BuildSpecOfferBadge(Node& root) {
     badge.btnPress = button;
     Box(button.Face, box::Button(Role::Special, 26)).Fill({10, 10, 10, 26});
     const Element picture = Group(button.Face, "picture").Size(110, 80).At(0, 12);
-    picture.CuedBy(root, "trigger_SWAP");
+    picture.CuedBy(root, shop_anim::kTriggerSwap);
     badge.offerPlaceHolder = picture;
     Tag(button.Face, "OFFER", Role::Selected, 16).Loose().Astride(anchor::kTop, 0, -12).Turned(-6);
     const Element timer = Row(button.Face, 4).Named("timer").At(anchor::kBottom, 0, 6);

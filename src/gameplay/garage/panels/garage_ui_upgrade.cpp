@@ -476,7 +476,7 @@ void Garage_UI_Upgrade::UpgragePress() {
             if (const Ref<Garage_Controller> garage = Garage_Controller::Instance())
                 garage->IsLastUpgrade_Cards = cards;
             if (cards) {
-                CardsAnimator->SetInt("cardNum", cardPrice);
+                CardsAnimator->SetInt(garage_anim::kCardNum, cardPrice);
                 CardsAnimator->SetTrigger(garage_anim::kIsOn);
             }
             tier_upgrade::ApplyNextTier(carId);

@@ -16,6 +16,7 @@
 #include "gameplay/shop/offers/spec_offer_small.h"
 #include "gameplay/shop/reward_presentation_scene.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
+#include "gameplay/shop/shop_anim.h"
 
 namespace gm {
 
@@ -110,7 +111,7 @@ Routine Map_UI_SpecOffer_Small_Controller::Cycle() {
         }
         co_await Seconds(timeToNextOffer);
         if (animator)
-            animator->SetTrigger(AnimId("trigger_SWAP"));
+            animator->SetTrigger(shop_anim::kTriggerSwap);
         // The swap changes the picture on its own time, so the offers keep their exact beat.
         StopRoutine(_swap);
         _swap = StartRoutine(SwapWhenHidden());
