@@ -213,6 +213,20 @@ TEST_F(Bombs, ASpiderMineWalksToTheCarNearbyAndGoesOffOnIt) {
     }
 }
 
+// The pool hands a mine out where it last went off; dropped far from every car, it neither looks round that place nor
+// remembers the car it went for last time.
+TEST_F(Bombs, ASpiderMineDroppedAgainFarFromAnyCarStandsStill) {
+    Car_Enemy& enemy = Target({0, 0, 8}, Hit::Bomb);
+    const Bomb& mine = Drop(Kind::spider_bomb5, {});
+    ASSERT_TRUE(RunUntil([&] { return Lost(enemy) > 0; }, 5));
+    RunSeconds(0.5f);
+    const Bomb& again = Drop(Kind::spider_bomb5, {40, 0, 0});
+    ASSERT_EQ(&again, &mine);
+    const Vec3 start = again.node().Position();
+    RunSeconds(1);
+    EXPECT_LT(Distance(again.node().Position().XZ(), start.XZ()), 0.1f);
+}
+
 TEST_F(Bombs, ABlackHoleDragsCarsToItsCoreButNotThePlayerAndLetsThemGo) {
     Car_Player& player = AddParkedPlayer(0, {-5, 0, 0});
     const Vec3 playerStart = player.node().Position();

@@ -91,6 +91,19 @@ TEST_F(Turret, HoldsFireWhileItCarriesABasket) {
     EXPECT_TRUE(RunUntil([&] { return Lost(enemy) > 0; }, 3));
 }
 
+// A revive arms the turret again while it carries a card key: three seconds on, it still holds its fire.
+TEST_F(Turret, ARevivedCarsBasketStillHoldsFire) {
+    Target({0, 0, kAhead}, Hit::Bullet);
+    Car_Player& car = DriveWithGun(2);
+    const std::string& shot = GunOn(car).referenceSound;
+    ASSERT_TRUE(RunUntil([&] { return Sound::TimesPlayed(shot) > 0; }, 4));
+    car.TopGunPlatform->ShowBasket();
+    car.SetEnemyGenerator(level().Enemy_Generator);
+    const int before = Sound::TimesPlayed(shot);
+    RunSeconds(4.5f);
+    EXPECT_EQ(Sound::TimesPlayed(shot), before);
+}
+
 // Switched off in the middle of a rebuild, the turret must take the next one.
 TEST_F(Turret, ARebuildCutShortByDisablingDoesNotBlockTheNext) {
     const Car_Player& car = DriveWithGun(3);

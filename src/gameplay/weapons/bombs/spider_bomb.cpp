@@ -45,11 +45,17 @@ void Spider_Bomb::OnEnable() {
         FindTarget = false; // the test room gives it its target
         return;
     }
-    _currentFrame = 0;
-    if (FindTarget)
-        FindTargetInRadius();
-    else
+    // The pool hands it out where it last went off, and whoever drops it puts it in place only afterwards: its first
+    // search waits for the first physics step, and so looks round where it lies.
+    _currentFrame = FrameToFindTarget;
+    if (!FindTarget)
         SetAnimation(false, true);
+}
+
+// Back in the pool it forgets what it walked to: handed out again with nothing near, it stands and waits.
+void Spider_Bomb::OnDisable() {
+    Bomb::OnDisable();
+    _targetTransform = nullptr;
 }
 
 void Spider_Bomb::FindTargetInRadius() {

@@ -23,6 +23,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
     void OnPhysicsStep() override;
     void OnCollisionEnter(const Collision& hit) override;
 

@@ -82,9 +82,12 @@ void Gun_RotatePlatform::Init() {
     StartRoutine(ActivateGunDelayer(kSecondsToArmGuns));
 }
 
+// A turret that carries a basket by then (a revive arms it again on the way to the panel) holds its fire: letting the
+// basket go switches the guns on.
 Routine Gun_RotatePlatform::ActivateGunDelayer(float time) {
     co_await Seconds(time);
-    ActivateGuns(true);
+    if (!_isBasket)
+        ActivateGuns(true);
 }
 
 void Gun_RotatePlatform::ActivateGuns(bool activate) {

@@ -39,6 +39,9 @@ void Trap_Teeths::SetJawsSolid(bool solid) {
 }
 
 void Trap_Teeths::OnPhysicsStep() {
+    // A revive lets the caught car go before the jaws would: from then on it is the player's to steer.
+    if (_rbCar && !_rbCar->IsKinematic())
+        std::exchange(_rbCar, nullptr)->SetFreezeRotation(false);
     if (_rbCar)
         _rbCar->node().SetRotation(_fixedCarRot);
 
@@ -101,7 +104,9 @@ void Trap_Teeths::Bite(Car& car, Param zone) {
 
 void Trap_Teeths::TriggerDamage(Car& car) {
     // A car that the bite has finished goes back to the pool, or waits for a revive: neither is to be held.
-    if (const Ref<RigidBody> body = car.node().Get<RigidBody>(); body && !car.IsDeath && car.node().IsActive())
+    // The player's car at no hit points is not dead yet, but waits for the revive.
+    const bool isFinished = car.IsDeath || car.HP_CurrentPoints <= 0;
+    if (const Ref<RigidBody> body = car.node().Get<RigidBody>(); body && !isFinished && car.node().IsActive())
         StartRoutine(FixedRB(body));
 }
 
