@@ -11,6 +11,7 @@
 #include "gameplay/map/input/map_click_manager.h"
 #include "gameplay/map/map_controller.h"
 #include "gameplay/map/map_ui.h"
+#include "gameplay/map/panels/map_ui_categories.h"
 #include "gameplay/map/panels/map_ui_contet_unlocked.h"
 #include "gameplay/map/panels/map_ui_markers_controller.h"
 #include "gameplay/map/planet/map_planet.h"
@@ -107,8 +108,16 @@ bool IsWaitingForSecondStage(const Tutorial_Map::State& state) {
     return state.StateID == kNewGadget && FirstLevelStage() == 1;
 }
 
-TutorialState HintOf(const Tutorial_Map::State& state) {
+// The steps between the gift's take and the garage go on with the gift's hint; a map started there, after a relaunch,
+// has none on screen and sends the player to the garage with a hint of its own.
+bool IsOnTheWayToTheGift(int step) {
+    return step == kCloseDailyBonus || step == kOpenTheGifts;
+}
+
+TutorialState HintOf(const Tutorial_Map::State& state, bool isHintUp) {
     TutorialState shown = state;
+    if (IsOnTheWayToTheGift(state.StateID) && !isHintUp)
+        shown.PanelName = "Tutorial/Map_OpenGift";
     if (state.StateID == kSecondStage && FirstLevelStage() == 0)
         shown.PanelName = "Tutorial/Map_Level";
     if (IsWaitingForSecondStage(state))
@@ -181,13 +190,17 @@ void Tutorial_Map::SetState() {
         Cinema_Marker->SetEnabled(false);
     }
     _stateCurrent = state;
-    ShowHint(HintOf(*state));
+    ShowHint(HintOf(*state, _stateAnim != nullptr));
     ListenTo(*state);
     const Ref<Map_Controller> map = Map_Controller::Instance();
     if (state->LevelToNext.x != -1 && map && map->ClickManager) {
         map->ClickManager->SetListenerByTutorial(Bind(this, &Tutorial_Map::OnLevelPress));
         FocusHintOn(LevelBadge(*map, state->LevelToNext));
     }
+    // Past the garage's button, with the garage still to open; the gift's hint points at it all the way.
+    if (state->StateID == kOpenTheGifts && map && map->UI && map->UI->Categories)
+        if (const Ref<Button> garage = map->UI->Categories->ButtonOf(Map_CateroriesEnum::Types::garage))
+            FocusHintOn(garage->node());
     if (IsWaitingForSecondStage(*state) && map && map->UI && map->UI->Brieffing)
         FocusHintOn(map->UI->Brieffing->PlayLevel_But->node());
     if (state->NewContent_NextStage && map && map->UI && map->UI->ContetUnlocked)

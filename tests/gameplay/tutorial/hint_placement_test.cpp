@@ -139,6 +139,19 @@ TEST_F(HintPlacement, TheFirstGarageVisitsHintsPointAtTheirControlsOnEveryScreen
     }
 }
 
+// A map started between the gift's take and the garage, as after a relaunch there, has no gift's hint to go on with:
+// it shows the last part on its own, pointing at the garage.
+TEST_F(HintPlacement, AfterARelaunchWithTheGiftTakenTheHintPointsAtTheGarage) {
+    for (const int step : {9, 10}) {
+        SCOPED_TRACE(step);
+        Progress::game().Tutorial_StateID = Game::Instance().Tutorial_StateID = step;
+        OpenMap();
+        RunSeconds(1);
+        EXPECT_TRUE(person.Sees("OPEN IT IN THE GARAGE"));
+        ExpectPointsAt(RectOf(Named("GARAGE_open")), "the map's garage button");
+    }
+}
+
 // The second stage's hint says what is true: a player who lost the first stage is sent to the level again.
 TEST_F(HintPlacement, TheSecondStagesHintFollowsTheFirstStagesOutcome) {
     for (const auto& [stagesWon, hint] : {std::pair{0, "TAP THE FIRST LEVEL"}, std::pair{1, "ON TO THE NEXT STAGE"}}) {

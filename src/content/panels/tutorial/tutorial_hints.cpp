@@ -33,6 +33,8 @@ constexpr HintPlacer::Side kBelow = HintPlacer::Side::Below, kLeft = HintPlacer:
                            kAbove = HintPlacer::Side::Above;
 constexpr float kBesideWidth = 196; // of the line of a card beside its control
 
+const HintPart kOpenTheGift{"OPEN IT IN THE GARAGE", kBottomRight, {-40, 150}};
+
 const HintTemplate kHints[] = {
     {"Tutorial/Map_Garage", {{"YOUR CAR CAN DO BETTER: OPEN THE GARAGE", kBottomRight, {-40, 150}}}},
     {"Tutorial/Garage_Tuning",
@@ -48,7 +50,9 @@ const HintTemplate kHints[] = {
      {{"A GIFT FOR YOU EVERY DAY", kBottomLeft, {40, 150}},
       // Below the day, in the window's free lower part: above it the card would cross the window's header.
       {"TAKE IT", kCentre, {0, -150}, kBelow},
-      {"OPEN IT IN THE GARAGE", kBottomRight, {-40, 150}}}},
+      kOpenTheGift}},
+    // The gift's last part on its own, for a map started after the gift was taken.
+    {"Tutorial/Map_OpenGift", {kOpenTheGift}},
     {"Tutorial/Garage_GiftBox",
      {{"OPEN THE GIFTS", kBottomLeft, {40, 150}},
       // Beside the box's button, whose title stands above it.
