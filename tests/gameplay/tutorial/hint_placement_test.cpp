@@ -179,6 +179,20 @@ TEST_F(HintPlacement, BeforeTheSecondStageTheHintPointsAtPlay) {
     ExpectPointsAt(RectOf(ui().Brieffing->PlayLevel_But->node()), "the briefing's play");
 }
 
+// A map that starts at the gadget's step with the second stage still to play, after a lost stage or a relaunch,
+// announces the gadget as after a won one, and its hint then sends the player to the garage, not nowhere.
+TEST_F(HintPlacement, AfterALostSecondStageTheGadgetIsAnnouncedAndTheHintPointsAtTheGarage) {
+    Progress::levels().GetLevel(1, 1)->StageCurrent = 1;
+    Progress::game().Tutorial_StateID = Game::Instance().Tutorial_StateID = 15;
+    OpenMap();
+    ASSERT_TRUE(RunUntil([this] { return person.Sees("A NEW GADGET IS WAITING"); }));
+    EXPECT_FALSE(person.Sees("PLAY!"));
+    ASSERT_TRUE(RunUntil([] { return Game::Instance().Tutorial_StateID == 16; }, 12));
+    RunSeconds(1);
+    EXPECT_TRUE(person.Sees("OPEN THE GARAGE"));
+    ExpectPointsAt(RectOf(Named("GARAGE_open")), "the map's garage button");
+}
+
 // The new gadget's BUY and FIT open inside the list, which the tutorial holds still: the pick brings them into view.
 TEST_F(HintPlacement, TheNewGadgetsButtonsAreInViewWithTheHintBesideThem) {
     Progress::Game& game = Progress::game();
