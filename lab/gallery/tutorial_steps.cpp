@@ -76,6 +76,7 @@ void PassTheCardsTutorial(Studio& studio, std::string_view folder) {
     studio.Shot(fmt::format("{}/cards", folder));
     next->Get<Button>()->Click();
     studio.RunSeconds(0.5f);
+    studio.Shot(fmt::format("{}/cards_upgrade", folder)); // the hint by the cards' button, clear of the prices
     if (const Ref<Node> upgrade = FindNode("upgrade_cards"); upgrade && upgrade->IsActive())
         upgrade->Get<Button>()->Click();
     studio.RunSeconds(1);

@@ -45,7 +45,9 @@ TEST_F(MapBadges, TheFarSideIsHiddenAndCannotBeTapped) {
     EXPECT_GT(FacingCamera(BadgeOf(*planet().GetLevel_ItemByPackAndLevel(1, 1)).Position()), 0.9f);
 }
 
-// Turned to the level that a saucer holds, the map shows every badge in view clear of the saucer.
+// Turned to the level that a saucer holds, or to the first level as the map first opens, the map shows every badge in
+// view clear of every saucer in view: the first saucer stands near the first pack's far end, which a new player sees
+// from the start at the planet's lower rim.
 TEST_F(MapBadges, NoSaucerHidesALevelsBadge) {
     OpenMap();
     const Camera& eye = *Camera::Main();
@@ -54,18 +56,29 @@ TEST_F(MapBadges, NoSaucerHidesALevelsBadge) {
         return Vec2{seen.x, seen.y};
     };
     ASSERT_FALSE(planet().UFOBlocksOnMap.empty());
+    std::vector<std::pair<int, int>> views{{1, 1}};
     for (const Map_Planet::UFOLevelBlock& saucer : planet().UFOBlocksOnMap) {
-        planet().FastRotateTo(*planet().GetLevelByUFOBlockID(saucer.ID));
+        const Ref<Map_Level_Item> held = planet().GetLevelByUFOBlockID(saucer.ID);
+        views.emplace_back(held->Pack, held->Level);
+    }
+    for (const auto& [pack, level] : views) {
+        planet().FastRotateTo(pack, level);
         RunSeconds(0.2f);
-        const Bounds body = saucer.UFOAnimationObj->FindChild("look/art")->Get<MeshRenderer>()->WorldBounds();
-        // Half its box's span: more than its round body covers, by about what a badge's edge adds.
-        const float reach = Distance(onScreen(body.Min), onScreen(body.Max)) / 2;
-        const Vec2 middle = onScreen(body.Center());
-        for (const Ref<Map_Level_Item>& item : planet().Levels) {
-            const Node& badge = BadgeOf(*item);
-            if (badge.Get<WidgetGroup>()->Alpha > 0.5f) {
-                EXPECT_GT(Distance(onScreen(badge.Position()), middle), reach + 15)
-                    << "saucer " << saucer.ID << " over " << item->node().Name();
+        for (const Map_Planet::UFOLevelBlock& saucer : planet().UFOBlocksOnMap) {
+            const Ref<Node> art = saucer.UFOAnimationObj->FindChild("look/art");
+            if (!art->IsActive())
+                continue; // over the horizon
+            const Bounds body = art->Get<MeshRenderer>()->WorldBounds();
+            // Half its box's span: more than its round body covers, by about what a badge's edge adds.
+            const float reach = Distance(onScreen(body.Min), onScreen(body.Max)) / 2;
+            const Vec2 middle = onScreen(body.Center());
+            for (const Ref<Map_Level_Item>& item : planet().Levels) {
+                const Node& badge = BadgeOf(*item);
+                if (badge.Get<WidgetGroup>()->Alpha > 0.5f) {
+                    EXPECT_GT(Distance(onScreen(badge.Position()), middle), reach + 15)
+                        << "turned to " << pack << "_" << level << ", saucer " << saucer.ID << " over "
+                        << item->node().Name();
+                }
             }
         }
     }

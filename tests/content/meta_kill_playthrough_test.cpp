@@ -7,8 +7,10 @@
 #include "engine/scene/find.h"
 #include "gameplay/config/weekly_missions_config.h"
 #include "gameplay/game/widgets/item_button.h"
+#include "gameplay/map/briefing/map_ui_brieffing.h"
 #include "gameplay/map/settings/map_ui_settings.h"
 #include "gameplay/save/progress_cinema.h"
+#include "gameplay/save/progress_levels.h"
 #include "gameplay/save/progress_weekly_mission.h"
 #include "gameplay/shop/daily_bonus/daily_bonus_rules.h"
 #include "gameplay/shop/gift_boxes/gift_box_unlock_panel.h"
@@ -43,7 +45,22 @@ struct KillCase {
     Reward Taken;
 };
 
-class KilledAfterATake : public MetaWeek, public testing::WithParamInterface<KillCase> {
+class Killed : public MetaWeek {
+protected:
+    // What the kill leaves on the disk: the data folder as it is now, whatever the quit then writes over it.
+    void RestartAfterAKill() {
+        const fs::path folder = DataFolder(), kept = folder.string() + ".killed";
+        fs::remove_all(kept);
+        fs::copy(folder, kept, fs::copy_options::recursive);
+        RestartGame({}, [&] {
+            fs::remove_all(folder);
+            fs::rename(kept, folder);
+        });
+        PastTheTutorial();
+    }
+};
+
+class KilledAfterATake : public Killed, public testing::WithParamInterface<KillCase> {
 protected:
     void Take(Reward reward) {
         switch (reward) {
@@ -84,18 +101,6 @@ protected:
         TakeEverything();
         RunFrames(1);
     }
-
-    // What the kill leaves on the disk: the data folder as it is now, whatever the quit then writes over it.
-    void RestartAfterAKill() {
-        const fs::path folder = DataFolder(), kept = folder.string() + ".killed";
-        fs::remove_all(kept);
-        fs::copy(folder, kept, fs::copy_options::recursive);
-        RestartGame({}, [&] {
-            fs::remove_all(folder);
-            fs::rename(kept, folder);
-        });
-        PastTheTutorial();
-    }
 };
 
 TEST_P(KilledAfterATake, TheTakeIsOnTheDiskAtOnce) {
@@ -120,6 +125,21 @@ const KillCase kKills[] = {
 
 INSTANTIATE_TEST_SUITE_P(Each, KilledAfterATake, testing::ValuesIn(kKills),
                          [](const testing::TestParamInfo<KillCase>& info) { return std::string(info.param.Name); });
+
+// The briefing plays a won stage's change once: back on the map, killed once it has played, the game's next start
+// shows the stage to play next at once, not the won one again until a level is started.
+TEST_F(Killed, AStageChangeShownInTheBriefingIsNotShownAgain) {
+    Progress::Levels& levels = Progress::levels();
+    auto& first = *levels.GetLevel(1, 1);
+    first.StageCurrent = first.StageMax = 1;
+    first.StageNextAnim = true; // stage 1 just won
+    levels.LastLoad_Pack = levels.LastLoad_Level = 1;
+    OpenMap(); // which opens the level's briefing
+    RunSeconds(3);
+    ASSERT_TRUE(ui().Brieffing->IsShowed());
+    RestartAfterAKill();
+    EXPECT_FALSE(Progress::levels().GetLevel(1, 1)->StageNextAnim);
+}
 
 } // namespace
 } // namespace gm

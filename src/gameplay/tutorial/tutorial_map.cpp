@@ -12,6 +12,7 @@
 #include "gameplay/map/input/map_click_manager.h"
 #include "gameplay/map/map_controller.h"
 #include "gameplay/map/map_ui.h"
+#include "gameplay/map/panels/map_ui_categories.h"
 #include "gameplay/map/panels/map_ui_contet_unlocked.h"
 #include "gameplay/map/panels/map_ui_markers_controller.h"
 #include "gameplay/map/planet/map_planet.h"
@@ -103,16 +104,26 @@ int FirstLevelStage() {
 }
 
 // The step of the new gadget is met twice: first with the second stage still to play, when the briefing just opened
-// for it waits for its PLAY, and again once the stage is won, when the gadget is announced.
-bool IsWaitingForSecondStage(const Tutorial_Map::State& state) {
-    return state.StateID == kNewGadget && FirstLevelStage() == 1;
+// for it at the second stage's step waits for its PLAY, and again as the map starts, when the gadget is announced. A
+// map that starts at it with the second stage still to play, after a lost stage or a relaunch, announces the gadget
+// too, and goes on to the garage with the gadget's hint.
+bool IsWaitingForSecondStage(const Tutorial_Map::State& state, bool isHintUp) {
+    return state.StateID == kNewGadget && FirstLevelStage() == 1 && isHintUp;
 }
 
-TutorialState HintOf(const Tutorial_Map::State& state) {
+// The steps between the gift's take and the garage go on with the gift's hint; a map started there, after a relaunch,
+// has none on screen and sends the player to the garage with a hint of its own.
+bool IsOnTheWayToTheGift(int step) {
+    return step == kCloseDailyBonus || step == kOpenTheGifts;
+}
+
+TutorialState HintOf(const Tutorial_Map::State& state, bool isHintUp) {
     TutorialState shown = state;
+    if (IsOnTheWayToTheGift(state.StateID) && !isHintUp)
+        shown.PanelName = "Tutorial/Map_OpenGift";
     if (state.StateID == kSecondStage && FirstLevelStage() == 0)
         shown.PanelName = "Tutorial/Map_Level";
-    if (IsWaitingForSecondStage(state))
+    if (IsWaitingForSecondStage(state, isHintUp))
         shown.PanelName = "Tutorial/Map_Play";
     return shown;
 }
@@ -182,14 +193,19 @@ void Tutorial_Map::SetState() {
         Cinema_Marker->SetEnabled(false);
     }
     _stateCurrent = state;
-    ShowHint(HintOf(*state));
+    const bool isHintUp = _stateAnim != nullptr; // false as the map starts
+    ShowHint(HintOf(*state, isHintUp));
     ListenTo(*state);
     const Ref<Map_Controller> map = Map_Controller::Instance();
     if (state->LevelToNext.x != -1 && map && map->ClickManager) {
         map->ClickManager->SetListenerByTutorial(Bind(this, &Tutorial_Map::OnLevelPress));
         FocusHintOn(LevelBadge(*map, state->LevelToNext));
     }
-    if (IsWaitingForSecondStage(*state) && map && map->UI && map->UI->Brieffing)
+    // Past the garage's button, with the garage still to open; the gift's hint points at it all the way.
+    if (state->StateID == kOpenTheGifts && map && map->UI && map->UI->Categories)
+        if (const Ref<Button> garage = map->UI->Categories->ButtonOf(Map_CateroriesEnum::Types::garage))
+            FocusHintOn(garage->node());
+    if (IsWaitingForSecondStage(*state, isHintUp) && map && map->UI && map->UI->Brieffing)
         FocusHintOn(map->UI->Brieffing->PlayLevel_But->node());
     if (state->NewContent_NextStage && map && map->UI && map->UI->ContetUnlocked)
         map->UI->ContetUnlocked->SetTutorialEnd(Bind(this, &Tutorial_Map::OnContemtUnlokedEnd));

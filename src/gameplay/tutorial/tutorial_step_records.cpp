@@ -31,8 +31,8 @@ Tutorial_Garage::State GarageStep(int id, std::string hint = {}) {
 
 } // namespace
 
-// The steps that a relaunch resumes at (1, 5, 7, 14 and 15) bring their own hints. There is no map step 13: the
-// garage shows it.
+// The steps that a relaunch resumes at (1, 5, 7, 14 and 15) bring their own hints; 9 and 10, met after a relaunch
+// with the gift taken, borrow its last part (`Tutorial_Map`). There is no map step 13: the garage shows it.
 std::vector<Tutorial_Map::State> MapTutorialSteps() {
     Tutorial_Map::State play = MapStep(kStartFirstStage, "");
     play.ClickOnLevels_Enabled = true;

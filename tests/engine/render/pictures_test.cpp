@@ -117,6 +117,11 @@ TEST_F(Pictures, SeeThroughSceneryFadesBeforeThePointKeptInSight) {
     Draw();
     EXPECT_EQ(count(-2.5f, throughToGreen), 16);
     EXPECT_EQ(count(-2.5f, ghostOfRed), 16);
+    // Just behind it, as a car under its tree's canopy is, a unit and a half down the camera's way.
+    const Vec3 square{-2.5f, 0, 0};
+    air.KeptInSight = square + (square - eye.node().Position()).Normalized() * 1.4f;
+    Draw();
+    EXPECT_EQ(count(-2.5f, throughToGreen), 16) << "a canopy over the car";
     air.KeptInSight = {3.75f, 0, 5}; // behind the plain one
     Draw();
     EXPECT_EQ(count(2.5f, throughToGreen), 0);

@@ -2,6 +2,7 @@
 #include "engine/animation/animator.h"
 #include "engine/render/texture.h"
 #include "engine/sound/sound.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "gameplay/game/game.h"
@@ -133,6 +134,20 @@ TEST_F(ResultsPanelTest, TheMultiplierGlowStandsOnlyRoundItsButton) {
         EXPECT_EQ(results.MultiplierReward_But->node().IsActive(), !isTutorial);
         EXPECT_EQ(results.MultiplierBut_Highlight->IsActive(), !isTutorial) << "tutorial: " << isTutorial;
     }
+}
+
+// The take button stands in the card's last row, well above the screen's foot, where the eye and the thumb find it
+// once the count is over; a card that ran down to the edge put it in the bottom fourteenth of a 720-pixel window.
+TEST_F(ResultsPanelTest, TheTakeButtonStandsWellAboveTheScreensFoot) {
+    HUD_Results& results = ShowResults();
+    ASSERT_TRUE(RunUntil([&results] { return IsTakeIn(results); }));
+    RunSeconds(1); // the pop of its entrance
+    const Ref<Canvas> canvas = results.node().GetInParents<Canvas>();
+    ASSERT_TRUE(canvas);
+    const Rect take = results.TakeReward_But->node().Get<Widget>()->ScreenRect();
+    const float screen = canvas->Size().y * canvas->Scale();
+    EXPECT_GT(take.Min.y, screen / 8) << "its foot, in pixels from the screen's";
+    EXPECT_LT(take.Max.y, screen / 2);
 }
 
 // A mission done is heard as it is done; the stage that it wins ends with the win's jingle, not the defeat's.

@@ -5,6 +5,8 @@
 #include "engine/core/log.h"
 #include "engine/scene/template.h"
 #include "engine/sound/sound_emitter.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "gameplay/config/gift_boxes_config.h"
@@ -327,6 +329,20 @@ TEST_F(RewardPresenter, TheTakeButtonsComeAFrameAfterTheirPanel) {
         EXPECT_EQ(panel.GridResources->IsActiveSelf(), !closeAtOnce);
         panel.Hide();
     }
+}
+
+// The take button stands as high over the screen's foot as the results' own, not down at its edge.
+TEST_F(RewardPresenter, TheTakeButtonStandsWellAboveTheScreensFoot) {
+    presenter = Templates::Load(kRewardPresenterTemplate).Instantiate().Get<RewardUnboxingController>();
+    ASSERT_TRUE(presenter);
+    RunFrames();
+    presenter->GiveAndShowRewards({{.Type = Type::Ruby, .Count = 50}});
+    ASSERT_TRUE(RunUntil([&] { return presenter->UI_TakePanel->BtnTake->node().IsActive(); }));
+    RunSeconds(1); // its rise
+    const Ref<Canvas> canvas = presenter->UI_TakePanel->node().GetInParents<Canvas>();
+    ASSERT_TRUE(canvas);
+    const Rect take = presenter->UI_TakePanel->BtnTake->node().Get<Widget>()->ScreenRect();
+    EXPECT_GT(take.Min.y, canvas->Size().y * canvas->Scale() / 8) << "its foot, in pixels from the screen's";
 }
 
 TEST_F(RewardPresenter, AnEmptyQueueOpensNothing) {

@@ -11,6 +11,7 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
+#include "gameplay/config/game_constants.h"
 #include "gameplay/garage/equipment/garage_scroll_controller.h"
 #include "gameplay/garage/equipment/garage_ui_equipment.h"
 #include "gameplay/garage/garage_controller.h"
@@ -18,6 +19,7 @@
 #include "gameplay/garage/panels/garage_ui_upgrade.h"
 #include "gameplay/map/map_test.h"
 #include "gameplay/map/panels/map_ui_categories.h"
+#include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_equipment.h"
 #include "gameplay/save/progress_levels.h"
 #include "gameplay/shop/ui_daily_bonus.h"
@@ -137,6 +139,19 @@ TEST_F(HintPlacement, TheFirstGarageVisitsHintsPointAtTheirControlsOnEveryScreen
     }
 }
 
+// A map started between the gift's take and the garage, as after a relaunch there, has no gift's hint to go on with:
+// it shows the last part on its own, pointing at the garage.
+TEST_F(HintPlacement, AfterARelaunchWithTheGiftTakenTheHintPointsAtTheGarage) {
+    for (const int step : {9, 10}) {
+        SCOPED_TRACE(step);
+        Progress::game().Tutorial_StateID = Game::Instance().Tutorial_StateID = step;
+        OpenMap();
+        RunSeconds(1);
+        EXPECT_TRUE(person.Sees("OPEN IT IN THE GARAGE"));
+        ExpectPointsAt(RectOf(Named("GARAGE_open")), "the map's garage button");
+    }
+}
+
 // The second stage's hint says what is true: a player who lost the first stage is sent to the level again.
 TEST_F(HintPlacement, TheSecondStagesHintFollowsTheFirstStagesOutcome) {
     for (const auto& [stagesWon, hint] : {std::pair{0, "TAP THE FIRST LEVEL"}, std::pair{1, "ON TO THE NEXT STAGE"}}) {
@@ -162,6 +177,20 @@ TEST_F(HintPlacement, BeforeTheSecondStageTheHintPointsAtPlay) {
     EXPECT_TRUE(person.Sees("PLAY!"));
     EXPECT_FALSE(person.Sees("A NEW GADGET IS WAITING"));
     ExpectPointsAt(RectOf(ui().Brieffing->PlayLevel_But->node()), "the briefing's play");
+}
+
+// A map that starts at the gadget's step with the second stage still to play, after a lost stage or a relaunch,
+// announces the gadget as after a won one, and its hint then sends the player to the garage, not nowhere.
+TEST_F(HintPlacement, AfterALostSecondStageTheGadgetIsAnnouncedAndTheHintPointsAtTheGarage) {
+    Progress::levels().GetLevel(1, 1)->StageCurrent = 1;
+    Progress::game().Tutorial_StateID = Game::Instance().Tutorial_StateID = 15;
+    OpenMap();
+    ASSERT_TRUE(RunUntil([this] { return person.Sees("A NEW GADGET IS WAITING"); }));
+    EXPECT_FALSE(person.Sees("PLAY!"));
+    ASSERT_TRUE(RunUntil([] { return Game::Instance().Tutorial_StateID == 16; }, 12));
+    RunSeconds(1);
+    EXPECT_TRUE(person.Sees("OPEN THE GARAGE"));
+    ExpectPointsAt(RectOf(Named("GARAGE_open")), "the map's garage button");
 }
 
 // The new gadget's BUY and FIT open inside the list, which the tutorial holds still: the pick brings them into view.
@@ -196,33 +225,49 @@ TEST_F(HintPlacement, TheNewGadgetsButtonsAreInViewWithTheHintBesideThem) {
     EXPECT_EQ(Game::Instance().Tutorial_StateID, 22);
 }
 
-// German has the longest lines: the card beside the upgrade button stays between it and the price.
-TEST_F(HintPlacement, TheUpgradeHintKeepsClearOfThePriceInGerman) {
+// German has the longest lines: the card by an upgrade button keeps clear of the price, whether the tier is paid with
+// resources (the garage tutorial's step) or with cards (their own hint, once the car has cards enough).
+TEST_F(HintPlacement, TheUpgradeHintsKeepClearOfThePriceInGerman) {
     struct BackToEnglish {
         ~BackToEnglish() { Localization::LoadLanguage(Localization::kDefaultLanguage); }
     } english;
-    Progress::game().Tutorial_StateID = Game::Instance().Tutorial_StateID = 2;
-    Game::LoadScene(Game::Scenes::Garage, Game::GameState::Garage);
-    ASSERT_TRUE(RunUntilScene(Game::GetSceneName(Game::Scenes::Garage)));
-    Localization::LoadLanguage("de-DE");
-    RunSeconds(1);
-    person.Tap("categories/TUNING");
-    RunSeconds(1.5f);
-    ASSERT_EQ(Game::Instance().Tutorial_StateID, 3);
-    const Rect card = CardShown().Plate->ScreenRect();
-    const Garage_UI_Upgrade_Prices& prices = *Garage_Controller::Instance()->UI->UpgradeTiers->Prices;
-    int shown = 0;
-    for (const Ref<Garage_UI_Upgrade_Item_Resource>& price :
-         {prices.ItmRes_Alloy, prices.ItmRes_Chems, prices.ItmRes_Energycell, prices.ItmRes_Electronics,
-          prices.ItmRes_Rubies, Ref<Garage_UI_Upgrade_Item_Resource>(prices.itmCard)}) {
-        if (!price->node().IsActive())
-            continue;
-        ++shown;
-        EXPECT_FALSE(card.Overlaps(price->node().Get<Widget>()->ScreenRect())) << price->node().Path();
+    for (const bool byCards : {false, true}) {
+        SCOPED_TRACE(byCards ? "with cards" : "with resources");
+        Localization::LoadLanguage(Localization::kDefaultLanguage);
+        Progress::game().Tutorial_StateID = Game::Instance().Tutorial_StateID =
+            byCards ? GameConstants::instance().TutorialStateMax : 2;
+        Progress::game().Tutorial_CardsUpgrades_Compleate = !byCards;
+        Progress::Cars::Car& car = *Progress::cars().GetCurrentCar();
+        car.ActiveLevel_Upgrade = byCards ? 1 : 0;
+        car.UpgradeCards_Count = byCards ? 4 : 0;
+        Game::LoadScene(Game::Scenes::Garage, Game::GameState::Garage);
+        ASSERT_TRUE(RunUntilScene(Game::GetSceneName(Game::Scenes::Garage)));
+        Localization::LoadLanguage("de-DE");
+        RunSeconds(1);
+        person.Tap("categories/TUNING");
+        RunSeconds(1.5f);
+        const Garage_UI_Upgrade& tiers = *Garage_Controller::Instance()->UI->UpgradeTiers;
+        if (byCards) {
+            person.Tap("cards_tutorial_next"); // past the card that says why
+            RunSeconds(0.5f);
+        } else {
+            ASSERT_EQ(Game::Instance().Tutorial_StateID, 3);
+        }
+        const Rect card = CardShown().Plate->ScreenRect();
+        const Garage_UI_Upgrade_Prices& prices = *tiers.Prices;
+        int shown = 0;
+        for (const Ref<Garage_UI_Upgrade_Item_Resource>& price :
+             {prices.ItmRes_Alloy, prices.ItmRes_Chems, prices.ItmRes_Energycell, prices.ItmRes_Electronics,
+              prices.ItmRes_Rubies, Ref<Garage_UI_Upgrade_Item_Resource>(prices.itmCard)}) {
+            if (!price->node().IsActive())
+                continue;
+            ++shown;
+            EXPECT_FALSE(card.Overlaps(price->node().Get<Widget>()->ScreenRect())) << price->node().Path();
+        }
+        EXPECT_GT(shown, 0) << "the tier has a price";
+        const Ref<Button> upgrade = byCards ? tiers.BtnUpgradeByCards : tiers.Upgrade_But;
+        ExpectPointsAt(RectOf(upgrade->node()), "the upgrade button");
     }
-    EXPECT_GT(shown, 0) << "the tier has a price";
-    const Ref<Button> upgrade = Garage_Controller::Instance()->UI->UpgradeTiers->Upgrade_But;
-    ExpectPointsAt(RectOf(upgrade->node()), "the upgrade button");
 }
 
 // Windows opened over the hint's control: it is out of sight behind each and back once they are closed.

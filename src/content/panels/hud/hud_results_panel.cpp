@@ -185,8 +185,8 @@ HUD_Results& BuildResults(Node& screen) {
     const Element root = Group(screen, "results");
     auto& rules = root.Add<HUD_Results>();
     const DialogElement dialog = Dialog(root.node().AddChild("window"), "STAGE COMPLETE!",
-                                        {.Size = {680, 530}, .Header = Role::Close, .Ribbon = true, .Closable = false});
-    dialog.At(0, -70);
+                                        {.Size = {680, 480}, .Header = Role::Close, .Ribbon = true, .Closable = false});
+    dialog.At(0, -45);
     rules.ShowAnimator = dialog.Animator;
     BuildCelebration(dialog.Animator->node());
     BuildCaptions(dialog, rules);

@@ -32,14 +32,6 @@ Ref<Rules> HostedBelow(Node& root) {
     return nullptr;
 }
 
-Ref<Button> CategoryButton(const Map_UI& ui, Types type) {
-    for (const Ref<Map_UI_Categories_Button>& button : ui.Categories->Buts) {
-        if (button->Type == type)
-            return button->Unselected_Btn;
-    }
-    return nullptr;
-}
-
 Ref<Button> FirstDay(const Map_UI& ui) {
     if (!ui.DailyBonus || ui.DailyBonus->UI_ItemDailyBonuses.empty())
         return nullptr;
@@ -53,14 +45,14 @@ Ref<Button> CrossOf(Component* window) {
 
 // Which press ends each step that a press ends; the others end at a level's tap or the new-content pop-up.
 void WireSteps(std::vector<Tutorial_Map::State>& steps, const Map_UI& ui) {
-    const Ref<Button> garage = CategoryButton(ui, Types::garage);
+    const Ref<Button> garage = ui.Categories->ButtonOf(Types::garage);
     for (Tutorial_Map::State& step : steps) {
         switch (step.StateID) {
         case 1:
         case 9:
         case 16: step.ButToNext = garage; break;
         case 6: step.ButToNext = ui.Brieffing->PlayLevel_But; break;
-        case 7: step.ButToNext = CategoryButton(ui, Types::daily_bonus); break;
+        case 7: step.ButToNext = ui.Categories->ButtonOf(Types::daily_bonus); break;
         case 8: step.ButToNext = FirstDay(ui); break;
         default: break;
         }

@@ -142,8 +142,9 @@ void AddTakePanel(Node& root, RewardUnboxingController& presenter) {
     panel.TapZone_Btn = BareButton(node, {1280, 720}).Fill();
     // The take button and the row of what has been taken rise in with the panel's "is_ON", and go with it.
     const Element tray = Group(node, "tray").Fill().ShownBy(node, shop_anim::kIsOn, Entrance::FromBottom);
+    // Its foot stands as high over the screen's as the results' take: the eye comes down from the reward to it.
     panel.BtnTake =
-        TextButton(tray, "TAKE", Role::Go, {280, 90}).At(anchor::kBottom, 0, 40).Sounding(sounds::kRewardTake);
+        TextButton(tray, "TAKE", Role::Go, {280, 90}).At(anchor::kBottom, 0, 96).Sounding(sounds::kRewardTake);
     const Element grid = Row(tray, 8).At(anchor::kBottomLeft, 24, 30).Named("taken");
     panel.GridResources = grid;
     for (const auto& reward : kRewardIcons) {

@@ -28,6 +28,7 @@ constexpr float kBob = 6;             // units, of the arrow towards its control
 constexpr float kBobPeriod = 1.2f;    // s
 constexpr float kLookReach = 0.5f;    // of a control's size: how far past it its look may count
 constexpr float kAsked = 1.5f;        // things: a card that asks for a side keeps it unless it covers this much more
+constexpr float kHeld = 100;          // things: a card held above its control stays there while it fits
 
 bool IsAlike(Rect a, Rect b) {
     constexpr float kSlack = 2; // pixels
@@ -101,6 +102,8 @@ Vec2 WantedSide(HintPlacer::Side stand, Rect target, Vec2 screen) {
         return {-1, 0};
     if (stand == HintPlacer::Side::Below)
         return {0, -1};
+    if (stand == HintPlacer::Side::Above)
+        return {0, 1};
     // The side bars stand at the screen's left edge: a card for them goes to their right.
     if (target.Max.x < screen.x * kAtTheLeft && target.Center().y > screen.y * kLowOnScreen)
         return {1, 0};
@@ -150,7 +153,9 @@ void HintPlacer::Place(Card& card, Rect target) {
     const Vec2 size{float(Screen::Width()), float(Screen::Height())};
     HintRoom room{.Screen = Rect{{}, size}.Grown(-kMargin * scale),
                   .Arrow = card.Arrow ? card.Arrow->Width() * scale : 0,
-                  .Keep = card.Stand == Side::Auto ? 0 : kAsked};
+                  .Keep = card.Stand == Side::Auto    ? 0
+                          : card.Stand == Side::Above ? kHeld
+                                                      : kAsked};
     if (card.Spot == Vec2::Zero || ++_sinceLook >= kLookEvery) {
         _sinceLook = 0;
         room.Things = ThingsOnScreen(node().Get<Canvas>().Get(), State->Focus->Get<Widget>().Get());

@@ -20,6 +20,8 @@ public:
         Auto,  // above, or below near the top of the screen, or right of a control at the screen's left edge
         Below, // below even low on the screen
         Left,  // level with it on its left, for a control with something worth reading above it
+        Above, // above it while it fits there, whatever it covers: for a control low on the screen whose price is
+               // counted on its left
     };
 
     struct Card {

@@ -29,8 +29,11 @@ struct HintTemplate {
 
 constexpr Vec2 kBottomRight = anchor::kBottomRight, kBottomLeft = anchor::kBottomLeft, kTopLeft = anchor::kTopLeft;
 constexpr Vec2 kCentre = anchor::kCenter;
-constexpr HintPlacer::Side kBelow = HintPlacer::Side::Below, kLeft = HintPlacer::Side::Left;
+constexpr HintPlacer::Side kBelow = HintPlacer::Side::Below, kLeft = HintPlacer::Side::Left,
+                           kAbove = HintPlacer::Side::Above;
 constexpr float kBesideWidth = 196; // of the line of a card beside its control
+
+const HintPart kOpenTheGift{"OPEN IT IN THE GARAGE", kBottomRight, {-40, 150}};
 
 const HintTemplate kHints[] = {
     {"Tutorial/Map_Garage", {{"YOUR CAR CAN DO BETTER: OPEN THE GARAGE", kBottomRight, {-40, 150}}}},
@@ -47,7 +50,9 @@ const HintTemplate kHints[] = {
      {{"A GIFT FOR YOU EVERY DAY", kBottomLeft, {40, 150}},
       // Below the day, in the window's free lower part: above it the card would cross the window's header.
       {"TAKE IT", kCentre, {0, -150}, kBelow},
-      {"OPEN IT IN THE GARAGE", kBottomRight, {-40, 150}}}},
+      kOpenTheGift}},
+    // The gift's last part on its own, for a map started after the gift was taken.
+    {"Tutorial/Map_OpenGift", {kOpenTheGift}},
     {"Tutorial/Garage_GiftBox",
      {{"OPEN THE GIFTS", kBottomLeft, {40, 150}},
       // Beside the box's button, whose title stands above it.
@@ -70,7 +75,8 @@ const HintTemplate kHints[] = {
       {"BACK TO THE MAP", kTopLeft, {40, -110}}}},
     {"Tutorial/Garage_Cards",
      {{"YOU HAVE CARDS ENOUGH FOR AN UPGRADE", kCentre, {0, 150}, HintPlacer::Side::Auto, true},
-      {"UPGRADE WITH CARDS", kBottomRight, {-40, 150}}}},
+      // Above the button: the cards it takes are counted on its left.
+      {"UPGRADE WITH CARDS", kBottomRight, {-40, 150}, kAbove}}},
 };
 
 void BuildHint(Node& root, const HintTemplate& hint) {
@@ -83,8 +89,9 @@ void BuildHint(Node& root, const HintTemplate& hint) {
     const int parts = static_cast<int>(hint.Parts.size());
     for (int i = 0; i < parts; ++i) {
         const HintPart& part = hint.Parts[i];
-        // A card beside its control keeps narrow, clear of what lies to the left of it (the price of an upgrade).
-        const bool isBeside = part.Stand == kLeft;
+        // A card beside its control, or over one low on the screen, keeps narrow: clear of what lies to the left of it
+        // (the price of an upgrade), or of the most of a strip above it.
+        const bool isBeside = part.Stand == kLeft || part.Stand == kAbove;
         const Element card =
             Column(screen, 6, anchor::kCenter, Insets{18, 14, 18, 14}).At(part.Anchor, part.Offset.x, part.Offset.y);
         Box(card, box::Plate()).Fill().Loose();

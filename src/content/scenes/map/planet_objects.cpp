@@ -15,6 +15,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/sound/sound.h"
+#include "engine/ui/world_canvas.h"
 #include "gameplay/config/cars_data.h"
 #include "gameplay/map/input/map_click_manager.h"
 #include "gameplay/map/map_anim.h"
@@ -55,7 +56,7 @@ struct UfoBlockSpot {
     int Stop;
     float Aside;
 };
-constexpr UfoBlockSpot kUfoBlocks[] = {{1, 18, -0.22f}, {2, 28, -0.12f}};
+constexpr UfoBlockSpot kUfoBlocks[] = {{1, 18, -0.28f}, {2, 28, -0.12f}};
 // Parked cars wait beside a stop until the player owns them.
 struct ParkedCar {
     int CarId;
@@ -171,6 +172,9 @@ void AddStageStars(Map_Level_Item& item, LevelBadge& badge, Node& screen) {
 // over the level to play next.
 LevelBadge& AddBadge(Map_Level_Item& item, Node& holder, bool boss) {
     const Element screen = WorldScreen(holder, kBadgeCanvas, kBadgeWorldWidth);
+    // Over whatever stands before it, a saucer hovering by the road or a tree by the rim: a badge is what the map is
+    // for, and it fades out itself as it turns over the horizon.
+    screen.Get<WorldCanvas>().AlwaysOnTop = true;
     auto& badge = screen.Add<LevelBadge>();
     Node& faces = screen.node().AddChild("faces");
     Element(faces).Size(kBadgeSize + 40, kBadgeSize + 40);

@@ -6,10 +6,11 @@
 namespace gm {
 namespace {
 
-// Units before the point, along the way from the eye, where giving way stops: about half a car, so that the car
-// itself and what it stands beside stay whole. A share of the way instead would leave a canopy over the car whole
-// whenever the camera stands back, and let it give way when the camera comes near.
-constexpr float kKeptNear = 1.5f;
+// Units before the point, along the way from the eye, where giving way stops: a quarter of a car, so that what the car
+// stands beside stays whole, while a canopy over a car parked under its tree, a unit and a half up the camera's steep
+// way, gives way. A share of the way instead would leave a canopy over the car whole whenever the camera stands back,
+// and let it give way when the camera comes near.
+constexpr float kKeptNear = 0.75f;
 
 float FarthestShare(float length) {
     return std::max(0.f, 1 - kKeptNear / length);

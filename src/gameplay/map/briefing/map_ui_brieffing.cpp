@@ -18,6 +18,7 @@
 #include "gameplay/map/panels/map_ui_categories.h"
 #include "gameplay/map/planet/map_planet.h"
 #include "gameplay/map/set_shown.h"
+#include "gameplay/save/progress_base.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
 #include "gameplay/save/purse_counter.h"
@@ -242,6 +243,9 @@ void Map_UI_Brieffing::SetMissions(int pack, int level, bool boxOnMap) {
             Missions[i]->node().SetSiblingIndex(position++);
         if (anim) {
             record.StageNextAnim = false;
+            // On the disk at once: a game killed after the change has played would play it again at its next start,
+            // from the won stage, until a scene load wrote the save.
+            Progress::instance().SaveAtFrameEnd();
             if (node().IsActive())
                 _chengMissions = StartRoutine(ChengMissions(pack, level, cur, done));
         }

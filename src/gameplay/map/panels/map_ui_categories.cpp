@@ -85,6 +85,14 @@ void Map_UI_Categories::SetButState(Types type) {
         Buts[i]->Selected(Buts[i]->Type == type && type != Types::none);
 }
 
+Ref<Button> Map_UI_Categories::ButtonOf(Types type) const {
+    for (const Ref<Map_UI_Categories_Button>& button : Buts) {
+        if (button->Type == type)
+            return button->Unselected_Btn;
+    }
+    return nullptr;
+}
+
 // The small badge of offers comes and goes with the bar: it stays off under films, presented rewards and windows.
 void Map_UI_Categories::Show() {
     SetShown(ShowAnimator, true);

@@ -48,6 +48,8 @@ public:
     // The bar of the map now open, shown or hidden; nothing happens outside the map.
     static void ShowOnMap(bool shown);
     void AllCategoriesUnpress() { SetButState(Map_CateroriesEnum::Types::none); }
+    // The button that opens the category, or null.
+    Ref<Button> ButtonOf(Map_CateroriesEnum::Types type) const;
 
 private:
     void OnEnable() override;
