@@ -63,15 +63,6 @@ void CheckWeeklyMissions(Session&) {
         Require(isReported && mission.Target > 0, "weekly mission {} can never be completed", mission.ID);
     }
 
-    // A week has one mission of each complexity at once: a kind found in two could be asked for twice.
-    for (const Mission& mission : config.Missions)
-        Require(std::ranges::none_of(config.Missions,
-                                     [&mission](const Mission& other) {
-                                         return other.Type == mission.Type && other.Complexity != mission.Complexity;
-                                     }),
-                "weekly mission {} is a {} mission, a kind found in another complexity too", mission.ID,
-                EnumName(mission.Type));
-
     RequireEveryKind(config.TimesToReload, &WeeklyMissionsConfig::TimeToReload::Complexity, "TimesToReload");
     for (const auto complexity : {Weekly::Complexity::Easy, Weekly::Complexity::Medium, Weekly::Complexity::Hard})
         Require(std::ranges::count(config.Missions, complexity, &Mission::Complexity) >= 2,

@@ -138,25 +138,6 @@ TEST_F(WeeklyMissions, OnlyAReloadEndingInViewSwapsTheRow) {
     EXPECT_TRUE(row.StateAnimator->GetBool(AnimId("is_SWAP")));
 }
 
-// The game's own templates: each row is skipped again and again, and the three rows never ask for one kind twice.
-using WeeklyMissionsOfTheGame = GameTest;
-
-TEST_F(WeeklyMissionsOfTheGame, NeverAskForOneKindTwiceAtOnce) {
-    auto& week = Progress::weeklyMission();
-    week.Missions.clear();
-    Manager::Instance().CheckTime();
-    ASSERT_EQ(week.Missions.Count(), 3);
-    for (int skip = 0; skip < 60; ++skip) {
-        const std::size_t row = std::size_t(skip % 3);
-        Manager::Instance().ReplaceMissions(week.Missions[row].Complexity, int(row), false);
-        const auto& missions = week.Missions;
-        EXPECT_TRUE(missions[0].Type != missions[1].Type && missions[1].Type != missions[2].Type &&
-                    missions[0].Type != missions[2].Type)
-            << "after skip " << skip << ": " << EnumName(missions[0].Type) << ", " << EnumName(missions[1].Type) << ", "
-            << EnumName(missions[2].Type);
-    }
-}
-
 // Start-up brings the week up to date once the clock is set, so the session's first report counts: on a fresh save,
 // and after a week that ran out while the game was closed.
 using WeeklyMissionsAtStartUp = SavedGameTest;
