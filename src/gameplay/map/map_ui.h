@@ -20,6 +20,7 @@ class Map_UI_RocketPart_Presentation;
 class Map_UI_Cinema;
 class Map_UI_WeeklyMission;
 class Map_PremiumShop;
+class UI_VIP_VisualManager;
 class Map_UI_UnclockLevelOffer;
 class UI_DailyBonus;
 
@@ -39,6 +40,7 @@ public:
     Ref<UI_FollowUs> FollowUs;
     Ref<Map_UI_Cinema> Cinema;
     Ref<Map_PremiumShop> PremiumShop;
+    Ref<UI_VIP_VisualManager> vIP_VisualManager;
     Ref<Node> CentringOnMap;
     Ref<Map_UI_PanelExit> PanelExit;
     Ref<Map_UI_UnclockLevelOffer> specOfferUnlockLevel;

@@ -3,6 +3,7 @@
 #include "content/panels/shop/shop_parts.h"
 #include "engine/scene/template.h"
 #include "gameplay/shop/gift_boxes/map_ui_gift_box_presentation.h"
+#include "gameplay/shop/map_premium_shop.h"
 #include "gameplay/shop/offers/spec_offer_small_controller.h"
 #include "gameplay/shop/vip/ui_vip_visuals.h"
 
@@ -20,14 +21,16 @@ void RegisterShopPanels() {
     Templates::Register(kGiftBoxPresentationTemplate, shop_panels::BuildGiftBoxPresentation);
 }
 
-void AddShopHost(Node& sceneRoot) {
+ShopHost AddShopHost(Node& sceneRoot) {
     Templates::Load(kRewardPresenterTemplate).Instantiate(sceneRoot);
-    Templates::Load(kPremiumShopTemplate).Instantiate(sceneRoot);
+    ShopHost host;
+    host.PremiumShop = Templates::Load(kPremiumShopTemplate).Instantiate(sceneRoot).Get<Map_PremiumShop>();
     Templates::Load(kGiftBoxPresentationTemplate).Instantiate(sceneRoot);
     // It shows itself on the map only.
     Templates::Load(kSpecOfferBadgeTemplate).Instantiate(sceneRoot);
     // Gives the VIP look to every switch of the scene.
-    sceneRoot.AddChild("vip looks").Add<UI_VIP_VisualManager>();
+    host.VisualManager = sceneRoot.AddChild("vip looks").Add<UI_VIP_VisualManager>();
+    return host;
 }
 
 } // namespace gm

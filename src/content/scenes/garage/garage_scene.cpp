@@ -327,7 +327,7 @@ void BuildGarage(Node& scene) {
     AddGiftTimer(root, *garage.UI->Boxes);
     shop_panels::AddGiftBoxStand(root, {11, 0.94f, 1});
     AddTestRoom(root, garage);
-    AddShopHost(root);
+    garage.UI->vIP_VisualManager = AddShopHost(root).VisualManager;
     garage.UI->giftBox_Presentation = root.GetInChildren<Map_UI_GiftBox_Presentation>(Include::Inactive);
     AddPool(scene);
 }
