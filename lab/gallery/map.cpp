@@ -99,7 +99,7 @@ void ShowHostedWindows(Studio& studio, std::string_view suffix) {
     studio.RunSeconds(2);
     // A card stands in front of its glow, where the projector shows the car it upgrades.
     presenter->GiveAndShowRewardResource(RewardUnboxingController::RewardType::Card_UPG_Car, 3, false,
-                                         {.CardCarId = 2});
+                                         {.Reward_CardCarID = 2});
     studio.RunSeconds(1);
     Photograph(studio, fmt::format("map/reward_card_{}", suffix));
     presenter->TakeRewardPress(false);

@@ -123,7 +123,7 @@ void ShowUnboxing(Studio& studio, std::string_view folder) {
     studio.RunFrames(60);
     using RewardType = GiftBoxesConfig::GiftBox::Reward::Type;
     // A card pack comes sealed, shakes, then opens to its car's card.
-    presenter->ShowReward(RewardType::Card_UPG_Car, 3, {.CardCarId = 7});
+    presenter->ShowReward(RewardType::Card_UPG_Car, 3, {.Reward_CardCarID = 7});
     Photograph(studio, folder, "card_sealed", 1.0f);
     Photograph(studio, folder, "card_open", 1.0f);
     presenter->TakeRewardPress(false);

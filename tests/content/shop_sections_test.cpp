@@ -12,6 +12,7 @@
 #include "gameplay/shop/map_premium_shop.h"
 #include "gameplay/shop/offers/special_offer_kinds.h"
 #include "gameplay/shop/premium_shop/bot_navigation.h"
+#include "gameplay/shop/premium_shop/no_rubies_window.h"
 #include "gameplay/shop/premium_shop/shop_sections.h"
 #include "gameplay/shop/premium_shop/shop_stands.h"
 #include "gameplay/shop/premium_shop/shop_tiles.h"
@@ -78,7 +79,19 @@ TEST_F(ShopSections, ACommonTileSellsItsDrawnItemOnceAndTellsWhenRubiesAreShort)
     game.Currency = entry.Price - 1;
     TapOn(tiles[0]->But);
     EXPECT_FALSE(saved[0].Buyed);
-    EXPECT_TRUE(shop->NoRubiesWindow->GetBool(AnimId("is_ON")));
+    EXPECT_TRUE(shop->NoRubiesWindow->ShowAnimator->GetBool(AnimId("is_ON")));
+
+    // A second short press shows it for its full 3 s again, and a tap on it puts it away at once.
+    RunSeconds(2);
+    TapOn(tiles[0]->But);
+    RunSeconds(2);
+    const Ref<Animator> note = shop->NoRubiesWindow->ShowAnimator;
+    EXPECT_TRUE(note->GetBool(AnimId("is_ON")));
+    RunSeconds(1.1f);
+    EXPECT_FALSE(note->GetBool(AnimId("is_ON")));
+    TapOn(tiles[0]->But);
+    TapOn(shop->NoRubiesWindow->But);
+    EXPECT_FALSE(note->GetBool(AnimId("is_ON")));
 
     game.Currency = entry.Price;
     RunSeconds(0.5f); // the player reads the message, then taps again

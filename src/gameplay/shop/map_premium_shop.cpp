@@ -23,6 +23,7 @@
 #include "gameplay/shop/offers/special_offers_manager.h"
 #include "gameplay/shop/premium_shop/bot_navigation.h"
 #include "gameplay/shop/premium_shop/common_items.h"
+#include "gameplay/shop/premium_shop/no_rubies_window.h"
 #include "gameplay/shop/premium_shop/shop_sections.h"
 #include "gameplay/shop/premium_shop/shop_stands.h"
 #include "gameplay/shop/premium_shop/shop_tiles.h"
@@ -38,7 +39,6 @@ namespace {
 using RewardType = GiftBoxesConfig::GiftBox::Reward::Type;
 using Res = PremiumShopConfig::ResourcesTypes;
 
-constexpr float kNoRubiesSeconds = 3;
 constexpr float kRedrawPause = 0.3f; // s, closed while the common items are drawn again
 constexpr float kGlideStep = 0.03f;  // of the whole page, each frame
 constexpr float kSectionMargin = 16; // page units left of a section brought to the start
@@ -140,6 +140,8 @@ Map_PremiumShop::Sections Map_PremiumShop::SectionAt(float position) const {
 void Map_PremiumShop::Init() {
     CommonItems::CheckCommonItems();
     DropUnsoundOfferEvents();
+    if (NoRubiesWindow)
+        NoRubiesWindow->Init();
     if (specialOffersManager) {
         const Ref<Map_PremiumShop> self(this);
         specialOffersManager->Init([self](ShopItemType type) { self->OnPremiumBuy(type); },
@@ -348,9 +350,9 @@ void Map_PremiumShop::OnPremiumBuy(ShopItemType type) {
     if (type >= Card_Gator && type <= Card_Compactor && presenter) {
         if (const auto* card = PremiumShopConfig::instance().GetCard_Premium_TypeSKU(type)) {
             const Ref<Map_PremiumShop> self(this);
-            presenter->ShowReward(
-                RewardType::Card_UPG_Car, card->Quantity,
-                {.OnClose = [self] { self->Show(Sections::special_offers); }, .CardCarId = card->CarId});
+            presenter->ShowReward(RewardType::Card_UPG_Car, card->Quantity,
+                                  {.OnCloseFromColled = [self] { self->Show(Sections::special_offers); },
+                                   .Reward_CardCarID = card->CarId});
         }
     }
     if ((type == Car_Megalodon || type == Car_Compactor || type == Car_Harvester) && presenter) {
@@ -397,8 +399,9 @@ void Map_PremiumShop::OnCommonCardBuy(int id) {
     const auto& entry = PremiumShopConfig::instance().CardsCommon[std::size_t(id)];
     if (auto presenter = RewardUnboxingController::Instance()) {
         const Ref<Map_PremiumShop> self(this);
-        presenter->ShowReward(RewardType::Card_UPG_Car, entry.Quantity,
-                              {.OnClose = [self] { self->Show(Sections::special_offers); }, .CardCarId = entry.CarId});
+        presenter->ShowReward(
+            RewardType::Card_UPG_Car, entry.Quantity,
+            {.OnCloseFromColled = [self] { self->Show(Sections::special_offers); }, .Reward_CardCarID = entry.CarId});
     }
 }
 
@@ -421,16 +424,8 @@ bool Map_PremiumShop::BuyCommon(const Progress::PremiumShop::CommonItem* item, b
 }
 
 void Map_PremiumShop::OnNoRubies() {
-    StopRoutine(_noRubies);
-    _noRubies = StartRoutine(NoRubies());
-}
-
-Routine Map_PremiumShop::NoRubies() {
     if (NoRubiesWindow)
-        NoRubiesWindow->SetBool(AnimId(shop_anim::kIsOn), true);
-    co_await Seconds(kNoRubiesSeconds);
-    if (NoRubiesWindow)
-        NoRubiesWindow->SetBool(AnimId(shop_anim::kIsOn), false);
+        NoRubiesWindow->Show();
 }
 
 void Map_PremiumShop::ReInitVideoButtons() {
@@ -488,13 +483,19 @@ void Map_PremiumShop::PresentVideoReward(bool isRuby) {
     // On the map the reward is shown on a clear stage, and the bar comes back with the shop.
     const bool onMap = lastState == Game::GameState::Map;
     ShowMapCategories(onMap, false);
-    const Ref<Map_PremiumShop> self(this);
-    presenter->GiveAndShowRewardResource(*kind, draw.Quantity, true, {.OnClose = [self, onMap] {
-        if (!self)
-            return;
-        self->Show(Sections::special_offers);
-        ShowMapCategories(onMap, true);
-    }});
+    presenter->GiveAndShowRewardResource(*kind, draw.Quantity, true,
+                                         {.OnCloseFromColled = Bind(this, isRuby ? &Map_PremiumShop::OnCloseReward_Ruby
+                                                                                 : &Map_PremiumShop::OnCloseReward)});
+}
+
+// The shop comes back at its offers, and on the map with the bar. The tile was marked when the video paid.
+void Map_PremiumShop::OnCloseReward() {
+    Show(Sections::special_offers);
+    ShowMapCategories(lastState == Game::GameState::Map, true);
+}
+
+void Map_PremiumShop::OnCloseReward_Ruby() {
+    OnCloseReward();
 }
 
 } // namespace gm

@@ -21,6 +21,7 @@ class Map_PremiumShop_Category_Cars;
 class Map_PremiumShop_Equipments;
 class Map_PremiumShop_InfoPopUp_Manager;
 class Map_PremiumShop_BotNavigation;
+class Map_PremiumShop_NoRubiesWindow;
 
 // The premium shop window of the scene: one horizontal page of offers, resources, cards and cars, with the countdown
 // to the next draw of the common items. A premium press grants at once: the game takes no payments.
@@ -31,7 +32,7 @@ public:
     Ref<Animator> ShowAnimator;
     Ref<ScrollView> Page;
     Ref<Label> RefreshTimer;
-    Ref<Animator> NoRubiesWindow;
+    Ref<Map_PremiumShop_NoRubiesWindow> NoRubiesWindow;
     Ref<Map_PremiumShop_SpecialOffers_Manager> specialOffersManager;
     Ref<Map_PremiumShop_Resources> sectionResources;
     Ref<Map_PremiumShop_Cards> sectionCards;
@@ -90,19 +91,20 @@ private:
     Routine Glide(float position);
     Routine Countdown();
     Routine Redraw();
-    Routine NoRubies();
     Routine ScrollToOffer(ShopItemType type);
     void InitSections();
     void ReInitSections();
     bool BuyCommon(const Progress::PremiumShop::CommonItem* item, bool (*buy)(int), int id);
     void AskForVideo(bool isRuby);
     void PresentVideoReward(bool isRuby);
+    void OnCloseReward();
+    void OnCloseReward_Ruby();
 
     Game::GameState lastState = Game::GameState::Map;
     Sections _section = Sections::special_offers;
     bool _isShown = false;
     float _followed = 0; // where the page stood when the lit tab last matched it
-    RoutineHandle _countdown, _noRubies, _scrolling;
+    RoutineHandle _countdown, _scrolling;
 };
 
 } // namespace gm

@@ -34,9 +34,9 @@ struct RewardEntry {
 
 // What a caller attaches to its presentation. The close runs once, when the presentation it started ends.
 struct RewardHooks {
-    std::function<void()> OnClose;
-    std::function<void()> OnTake;
-    int CardCarId = -1;
+    std::function<void()> OnCloseFromColled;
+    std::function<void()> OnTakeRewardFromColled;
+    int Reward_CardCarID = -1; // the car of a card reward
 };
 
 // The one presenter of the rewards won outside a level. It shows them one at a time on its stage, each taken with a
