@@ -13,6 +13,7 @@
 #include "gameplay/shop/offers/special_offer_kinds.h"
 #include "gameplay/shop/premium_shop/bot_navigation.h"
 #include "gameplay/shop/premium_shop/no_rubies_window.h"
+#include "gameplay/shop/premium_shop/premium_shop_scroll_system.h"
 #include "gameplay/shop/premium_shop/shop_sections.h"
 #include "gameplay/shop/premium_shop/shop_stands.h"
 #include "gameplay/shop/premium_shop/shop_tiles.h"
@@ -160,9 +161,9 @@ TEST_F(ShopSections, TheLitTabFollowsThePageAndStaysWithAPressedTab) {
         EXPECT_EQ(sections.size(), 1u);
         return sections.empty() ? Section::none : sections[0];
     };
-    const Rect view = shop->Page->node().Get<Widget>()->ScreenRect();
+    const Rect view = shop->scrollSystem->Page->node().Get<Widget>()->ScreenRect();
     std::vector<Section> passed{lit()};
-    while (shop->Page->HorizontalPosition() < 1) {
+    while (shop->scrollSystem->Page->HorizontalPosition() < 1) {
         player.Drag(view.Center(), view.Center() - Vec2(view.Width() / 4, 0));
         RunSeconds(1); // until the page has coasted to a stop
         if (lit() != passed.back())
@@ -176,7 +177,7 @@ TEST_F(ShopSections, TheLitTabFollowsThePageAndStaysWithAPressedTab) {
     RunSeconds(1.5f);
     EXPECT_EQ(shop->BotNavigation->Buttons[2]->Section, Section::cards);
     EXPECT_EQ(lit(), Section::cards);
-    EXPECT_NEAR(shop->Page->HorizontalPosition(), shop->PositionOf(Section::cards), 1e-3f);
+    EXPECT_NEAR(shop->scrollSystem->Page->HorizontalPosition(), shop->PositionOf(Section::cards), 1e-3f);
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "gameplay/shop/premium_shop/bot_navigation.h"
 #include "gameplay/shop/premium_shop/common_items.h"
 #include "gameplay/shop/premium_shop/no_rubies_window.h"
+#include "gameplay/shop/premium_shop/premium_shop_scroll_system.h"
 #include "gameplay/shop/premium_shop/shop_sections.h"
 #include "gameplay/shop/premium_shop/shop_stands.h"
 #include "gameplay/shop/premium_shop/shop_tiles.h"
@@ -40,7 +41,6 @@ using RewardType = GiftBoxesConfig::GiftBox::Reward::Type;
 using Res = PremiumShopConfig::ResourcesTypes;
 
 constexpr float kRedrawPause = 0.3f; // s, closed while the common items are drawn again
-constexpr float kGlideStep = 0.03f;  // of the whole page, each frame
 constexpr float kSectionMargin = 16; // page units left of a section brought to the start
 
 std::optional<RewardType> ShownKind(Res type) {
@@ -93,8 +93,9 @@ float Map_PremiumShop::PositionOf(Sections section) const {
     if (section == Sections::cards && sectionCards)
         start = &sectionCards->node();
     const Ref<Widget> widget = start ? start->Get<Widget>() : nullptr;
-    const Ref<Widget> content = Page ? Page->Content : nullptr;
-    const float travel = Page ? Page->Travel(0) : 0;
+    const Ref<ScrollView> page = Page();
+    const Ref<Widget> content = page ? page->Content : nullptr;
+    const float travel = page ? page->Travel(0) : 0;
     if (!widget || !content || travel <= 0 || content->ScreenRect().Width() <= 0)
         return SectionPosition(section);
     const float unitsPerPixel = content->Size().x / content->ScreenRect().Width();
@@ -102,20 +103,26 @@ float Map_PremiumShop::PositionOf(Sections section) const {
     return Clamp01((left - kSectionMargin) / travel);
 }
 
+Ref<ScrollView> Map_PremiumShop::Page() const {
+    return scrollSystem ? scrollSystem->Page : nullptr;
+}
+
 void Map_PremiumShop::OnStart() {
+    if (scrollSystem)
+        scrollSystem->Init(this);
     Init();
 }
 
 void Map_PremiumShop::OnLateFrame() {
-    if (_isShown && Page)
+    if (_isShown && Page())
         FollowPage();
 }
 
 // A tab glides the page to its section and stays lit there; a page the player drags, flicks or wheels lights the tab
 // of the section it comes to.
 void Map_PremiumShop::FollowPage() {
-    const float position = Page->HorizontalPosition();
-    if (_scrolling.IsRunning() || position == _followed) {
+    const float position = Page()->HorizontalPosition();
+    if (scrollSystem->IsGliding() || position == _followed) {
         _followed = position;
         return;
     }
@@ -223,27 +230,11 @@ void Map_PremiumShop::SelectSection(Sections section, bool glide) {
     if (section == Sections::none)
         return;
     _section = section;
-    ScrollTo(PositionOf(section), glide);
-    _followed = Page ? Page->HorizontalPosition() : 0;
+    if (scrollSystem)
+        scrollSystem->ScrollTo(PositionOf(section), glide);
+    _followed = Page() ? Page()->HorizontalPosition() : 0;
     if (BotNavigation)
         BotNavigation->Section_OnPress(section);
-}
-
-void Map_PremiumShop::ScrollTo(float position, bool glide) {
-    StopRoutine(_scrolling);
-    if (!Page)
-        return;
-    if (glide)
-        _scrolling = StartRoutine(Glide(Clamp01(position)));
-    else
-        Page->SetHorizontalPosition(Clamp01(position));
-}
-
-Routine Map_PremiumShop::Glide(float position) {
-    while (Page && Page->HorizontalPosition() != position) {
-        Page->SetHorizontalPosition(GameFuncs::ChangeValToByStep(Page->HorizontalPosition(), position, kGlideStep));
-        co_await NextFrame();
-    }
 }
 
 Routine Map_PremiumShop::Countdown() {
@@ -268,29 +259,6 @@ Routine Map_PremiumShop::Redraw() {
     co_await Seconds(kRedrawPause);
     Init();
     Show(Sections::special_offers);
-}
-
-void Map_PremiumShop::ScrollToSpecOfferByType(ShopItemType type) {
-    StopRoutine(_scrolling);
-    _scrolling = StartRoutine(ScrollToOffer(type));
-}
-
-Routine Map_PremiumShop::ScrollToOffer(ShopItemType type) {
-    co_await NextFrame(); // the column is rebuilt at the end of the frame it was asked in
-    co_await NextFrame();
-    if (!Page || !specialOffersManager)
-        co_return;
-    const Ref<Widget> page = Page->node().Get<Widget>();
-    const float travel = Page->Travel(0);
-    for (const auto& tile : specialOffersManager->Tiles()) {
-        const Ref<Widget> widget = tile->node().Get<Widget>();
-        if (tile->Type() != type || !widget || !page || travel <= 0 || page->ScreenRect().Width() <= 0)
-            continue;
-        const float unitsPerPixel = page->Size().x / page->ScreenRect().Width();
-        const float offset = (widget->ScreenRect().Min.x - page->ScreenRect().Min.x) * unitsPerPixel;
-        Page->SetHorizontalPosition(Clamp01(Page->HorizontalPosition() + offset / travel));
-        co_return;
-    }
 }
 
 void Map_PremiumShop::CheckSpecialOffers() {

@@ -14,6 +14,7 @@ namespace gm {
 
 class Animator;
 class Label;
+class PremiumShopScrollSystem;
 class ScrollView;
 class Map_PremiumShop_Resources;
 class Map_PremiumShop_Cards;
@@ -30,7 +31,7 @@ public:
     GM_NESTED_ENUM(Sections, none, resources, special_offers, cards, cars);
 
     Ref<Animator> ShowAnimator;
-    Ref<ScrollView> Page;
+    Ref<PremiumShopScrollSystem> scrollSystem;
     Ref<Label> RefreshTimer;
     Ref<Map_PremiumShop_NoRubiesWindow> NoRubiesWindow;
     Ref<Map_PremiumShop_SpecialOffers_Manager> specialOffersManager;
@@ -52,8 +53,6 @@ public:
     bool IsShown() const { return _isShown; }
     Sections CurrentSection() const { return _section; }
     void CheckSpecialOffers();
-    // Brings that offer's tile to the start of the page, once the column is built.
-    void ScrollToSpecOfferByType(ShopItemType type);
     // Offers the keys pack when boxes pile up with no key to open the head one.
     void CheckSpecialOffers_KeysPack();
     void OnUpgradeCar(int carId);
@@ -87,11 +86,9 @@ private:
     void SelectSection(Sections section, bool glide);
     Sections SectionAt(float position) const;
     void FollowPage();
-    void ScrollTo(float position, bool glide);
-    Routine Glide(float position);
+    Ref<ScrollView> Page() const;
     Routine Countdown();
     Routine Redraw();
-    Routine ScrollToOffer(ShopItemType type);
     void InitSections();
     void ReInitSections();
     bool BuyCommon(const Progress::PremiumShop::CommonItem* item, bool (*buy)(int), int id);
@@ -104,7 +101,7 @@ private:
     Sections _section = Sections::special_offers;
     bool _isShown = false;
     float _followed = 0; // where the page stood when the lit tab last matched it
-    RoutineHandle _countdown, _scrolling;
+    RoutineHandle _countdown;
 };
 
 } // namespace gm
