@@ -13,6 +13,7 @@
 #include "gameplay/garage/garage_ui.h"
 #include "gameplay/garage/markers/marker_system.h"
 #include "gameplay/garage/panels/garage_ui_cars.h"
+#include "gameplay/garage/panels/garage_ui_library.h"
 #include "gameplay/garage/panels/garage_ui_markers_controller.h"
 #include "gameplay/garage/panels/garage_ui_stats.h"
 #include "gameplay/garage/panels/garage_ui_upgrade.h"
@@ -55,8 +56,8 @@ void OwnCarsByStars() {
 void Garage_Controller::OnCreate() {
     Game::currentGameScene = Game::Scenes::Garage;
     ShowContent(ContentType::Garage);
-    if (LibrarySpotLight)
-        LibrarySpotLight->SetActive(false);
+    if (GarageLibrary)
+        GarageLibrary->spotLightGO->SetActive(false);
     OwnCarsByStars();
 }
 
@@ -90,8 +91,8 @@ Routine Garage_Controller::Opening() {
         // over in this first frame, the presenter's own start could come after and clear its stage again, leaving
         // the player with nothing to press.
         co_await NextFrame();
-        if (const Ref<RewardUnboxingController> presenter = RewardUnboxingController::Instance())
-            presenter->GiveAndShowRewardCar(car);
+        if (GiftBoxUnboxingController)
+            GiftBoxUnboxingController->GiveAndShowRewardCar(car);
     } else if (request == Game::OpenAfterLoadGarage::Cars && car >= 0) {
         co_await Seconds(TimeToCars);
         UI->Categories->CategoryPress(Types::cars);
@@ -134,8 +135,8 @@ void Garage_Controller::OnCategory(Types type) {
         MiniGame_Controller->Show();
     else if (MiniGame_Controller)
         MiniGame_Controller->Hide();
-    if (LibrarySpotLight)
-        LibrarySpotLight->SetActive(type == Types::library);
+    if (GarageLibrary)
+        GarageLibrary->spotLightGO->SetActive(type == Types::library);
     if (type == Types::cars)
         UI->Cars->ReInitStates();
 }

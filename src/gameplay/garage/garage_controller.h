@@ -17,6 +17,9 @@ class Garage_Drones_Controller;
 class Garage_MiniGame_Controller;
 class Garage_UI;
 class TestRoomController;
+class Garage_Library;
+class RewardUnboxingController;
+class Tutorial_Garage;
 class Tutorial_Garage_Cards;
 
 // The garage scene's singleton: it starts the garage, switches between the garage and the test room, and takes the
@@ -34,13 +37,15 @@ public:
     Ref<Garage_Decore> garageDecore;
     Ref<class Garage_Drones_Controller> Garage_Drones_Controller;
     Ref<Garage_MiniGame_Controller> MiniGame_Controller;
-    Ref<Node> LibrarySpotLight; // the library stand's light
+    Ref<Garage_Library> GarageLibrary;
+    Ref<RewardUnboxingController> GiftBoxUnboxingController;
     Ref<Node> studioListenerGO; // follows the active camera
     Ref<Node> TestRoomMainFolderGO;
     Ref<TestRoomController> testRoomController;
     Ref<Node> TestRoomCamera;
     Ref<Node> CameraGarageGO;
     Ref<Canvas> CanvasGarage;
+    Ref<Tutorial_Garage> tutorialGarage;
     Ref<Tutorial_Garage_Cards> tutorialGarageCards;
 
     int CurrentCarID = -1; // the car last pressed in the list, owned or not

@@ -20,6 +20,7 @@ class Map_UI_RocketPart_Presentation;
 class Map_UI_Cinema;
 class Map_UI_WeeklyMission;
 class Map_PremiumShop;
+class Map_UI_SpecOffer_Small_Controller;
 class UI_VIP_VisualManager;
 class Map_UI_UnclockLevelOffer;
 class UI_DailyBonus;
@@ -43,6 +44,7 @@ public:
     Ref<UI_VIP_VisualManager> vIP_VisualManager;
     Ref<Node> CentringOnMap;
     Ref<Map_UI_PanelExit> PanelExit;
+    Ref<Map_UI_SpecOffer_Small_Controller> specOfferSmallController;
     Ref<Map_UI_UnclockLevelOffer> specOfferUnlockLevel;
     Ref<Map_UI_RocketPart_Presentation> RocketPart_Presentation;
     Ref<Node> _bluredBgGO;

@@ -89,6 +89,7 @@ void HostMapWindows(Node& root, Map_UI& ui) {
     const ShopHost host = AddShopHost(root);
     ui.PremiumShop = host.PremiumShop;
     ui.vIP_VisualManager = host.VisualManager;
+    ui.specOfferSmallController = host.SpecOfferBadge;
     if (ui.PremiumShop)
         LetThePlanetShowThrough(*ui.PremiumShop);
     // The map wakes the presenter as it starts, before any offer can pop up.

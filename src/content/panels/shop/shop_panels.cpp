@@ -5,6 +5,7 @@
 #include "gameplay/shop/gift_boxes/map_ui_gift_box_presentation.h"
 #include "gameplay/shop/map_premium_shop.h"
 #include "gameplay/shop/offers/spec_offer_small_controller.h"
+#include "gameplay/shop/reward_unboxing_controller.h"
 #include "gameplay/shop/vip/ui_vip_visuals.h"
 
 namespace gm {
@@ -22,12 +23,14 @@ void RegisterShopPanels() {
 }
 
 ShopHost AddShopHost(Node& sceneRoot) {
-    Templates::Load(kRewardPresenterTemplate).Instantiate(sceneRoot);
     ShopHost host;
+    host.RewardPresenter =
+        Templates::Load(kRewardPresenterTemplate).Instantiate(sceneRoot).Get<RewardUnboxingController>();
     host.PremiumShop = Templates::Load(kPremiumShopTemplate).Instantiate(sceneRoot).Get<Map_PremiumShop>();
     Templates::Load(kGiftBoxPresentationTemplate).Instantiate(sceneRoot);
     // It shows itself on the map only.
-    Templates::Load(kSpecOfferBadgeTemplate).Instantiate(sceneRoot);
+    host.SpecOfferBadge =
+        Templates::Load(kSpecOfferBadgeTemplate).Instantiate(sceneRoot).Get<Map_UI_SpecOffer_Small_Controller>();
     // Gives the VIP look to every switch of the scene.
     host.VisualManager = sceneRoot.AddChild("vip looks").Add<UI_VIP_VisualManager>();
     return host;

@@ -10,11 +10,15 @@ namespace gm {
 void RegisterShopPanels();
 
 class Map_PremiumShop;
+class Map_UI_SpecOffer_Small_Controller;
+class RewardUnboxingController;
 class UI_VIP_VisualManager;
 
 struct ShopHost {
+    Ref<RewardUnboxingController> RewardPresenter;
     Ref<Map_PremiumShop> PremiumShop;
-    Ref<UI_VIP_VisualManager> VisualManager; // the VIP look of the scene's switches
+    Ref<Map_UI_SpecOffer_Small_Controller> SpecOfferBadge; // shows itself on the map only
+    Ref<UI_VIP_VisualManager> VisualManager;               // the VIP look of the scene's switches
 };
 
 // What a scene with a shop needs: the premium shop window and the reward presenter that its purchases show on.

@@ -223,7 +223,7 @@ void AddLibraryHolders(Node& holder, Garage_Library& library) {
 }
 
 // The stand on the left: the chosen item sinks away and the next one rises, under its own light.
-Ref<Node> AddLibraryStand(Node& root) {
+Garage_Library& AddLibraryStand(Node& root) {
     Node& stand = root.AddChild("library_stand", Vec3{-11, 0.94f, 1});
     Node& holder = stand.AddChild("holder", Vec3{0, kHolderLift, 0});
     holder.SetLocalScale(kHolderScale); // items are small beside a car
@@ -246,7 +246,7 @@ Ref<Node> AddLibraryStand(Node& root) {
     spot.SpotAngle = 50;
     spot.node().SetLocalEuler({75, 0, 0});
     library.spotLightGO = spot.node();
-    return spot.node();
+    return library;
 }
 
 // The mini-games corner: a neon light that its category switches on over the floor its view looks down at.
@@ -321,13 +321,15 @@ void BuildGarage(Node& scene) {
     garage.CarPlatform = AddTurntable(root, garage);
     garage.BombChenger = AddBombStand(root);
     garage.MiniGame_Controller = AddMiniGameCorner(root);
-    garage.LibrarySpotLight = AddLibraryStand(root);
+    garage.GarageLibrary = AddLibraryStand(root);
     garage.garageDecore = garage_room::AddDrawingTable(root, kDrawingTableAt, kDrawingTableYaw);
     garage.UI = garage_panels::BuildInterface(root, garage);
     AddGiftTimer(root, *garage.UI->Boxes);
     shop_panels::AddGiftBoxStand(root, {11, 0.94f, 1});
     AddTestRoom(root, garage);
-    garage.UI->vIP_VisualManager = AddShopHost(root).VisualManager;
+    const ShopHost host = AddShopHost(root);
+    garage.UI->vIP_VisualManager = host.VisualManager;
+    garage.GiftBoxUnboxingController = host.RewardPresenter;
     garage.UI->giftBox_Presentation = root.GetInChildren<Map_UI_GiftBox_Presentation>(Include::Inactive);
     AddPool(scene);
 }

@@ -85,16 +85,25 @@ void Map_UI_Categories::SetButState(Types type) {
         Buts[i]->Selected(Buts[i]->Type == type && type != Types::none);
 }
 
+namespace {
+
+Ref<Map_UI_SpecOffer_Small_Controller> MapsOfferBadge() {
+    const Ref<Map_Controller> map = Map_Controller::IfAny();
+    return map && map->UI ? map->UI->specOfferSmallController : nullptr;
+}
+
+} // namespace
+
 // The small badge of offers comes and goes with the bar: it stays off under films, presented rewards and windows.
 void Map_UI_Categories::Show() {
     SetShown(ShowAnimator, true);
-    if (const Ref<Map_UI_SpecOffer_Small_Controller> offers = Map_UI_SpecOffer_Small_Controller::Instance())
+    if (const Ref<Map_UI_SpecOffer_Small_Controller> offers = MapsOfferBadge())
         offers->ReInit();
 }
 
 void Map_UI_Categories::Hide() {
     SetShown(ShowAnimator, false);
-    if (const Ref<Map_UI_SpecOffer_Small_Controller> offers = Map_UI_SpecOffer_Small_Controller::Instance())
+    if (const Ref<Map_UI_SpecOffer_Small_Controller> offers = MapsOfferBadge())
         offers->Hide();
 }
 
