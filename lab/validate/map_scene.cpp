@@ -132,7 +132,7 @@ void CheckLandmarks(Session& session) {
         Require(bool(Templates::Load(part.PathPart)), "rocket part {} has no model for the map", part.ID);
     Require(bool(Templates::Load("GFX_confeti")), "the level-complete confetti is missing");
     const Map_UI_Locations& places = *Map_Controller::Instance()->UI->Locations;
-    Require(!places.Buttons.empty() && places.Buttons.front()->LocationID > 0 && !places.Buttons.front()->ComingSoon,
+    Require(!places.LocsButs.empty() && places.LocsButs.front()->LocationID > 0 && !places.LocsButs.front()->ComingSoon,
             "the first place must be a pack, or every start of the map turns away from the planet");
 }
 

@@ -162,7 +162,7 @@ void BuildPlaces(Node& screen, Map_UI& ui) {
         rules.Lock_Obj = Icon(button.Face, "glyph/lock", 30, text::Gold(0)).At(anchor::kTopRight, -6, -6);
         if (place.Id > 0 && !place.ComingSoon)
             AddPackStars(button, rules);
-        places.Buttons.push_back(rules);
+        places.LocsButs.push_back(rules);
         if (place.Id == Map_UI_Locations::kCinemaID)
             markers.markerCinemaGO = Badge(button, "!").Astride(anchor::kTopRight, -8, -8).Hidden();
         else if (place.Id == Map_UI_Locations::kRocketID)

@@ -163,10 +163,10 @@ void Map_UI_Locations_Button::OnLocatiocPressButton() {
 }
 
 void Map_UI_Locations::OnStart() {
-    for (const Ref<Map_UI_Locations_Button>& button : Buttons)
+    for (const Ref<Map_UI_Locations_Button>& button : LocsButs)
         button->Init(Bind(this, &Map_UI_Locations::SetSelectedStateLocationByID));
-    if (!Buttons.empty())
-        SetSelectedStateLocationByID(Buttons.front()->LocationID, false, false);
+    if (!LocsButs.empty())
+        SetSelectedStateLocationByID(LocsButs.front()->LocationID, false, false);
 }
 
 void Map_UI_Locations::Show() {
@@ -179,7 +179,7 @@ void Map_UI_Locations::Hide() {
 
 void Map_UI_Locations::SetSelectedStateLocationByID(int id, bool isRotateToPackAndLevel, bool comingSoon) {
     const Ref<Map_Planet> planet = CurrentPlanet();
-    for (const Ref<Map_UI_Locations_Button>& button : Buttons) {
+    for (const Ref<Map_UI_Locations_Button>& button : LocsButs) {
         button->SetSelectedStatus(button->LocationID == id);
         if (button->LocationID != id || !planet)
             continue;
