@@ -7,6 +7,7 @@
 #include "engine/ui/picture.h"
 #include "gameplay/config/premium_shop_config.h"
 #include "gameplay/garage/gadgets_get_infos.h"
+#include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_premium_shop.h"
 #include "gameplay/shop/map_premium_shop.h"
@@ -17,6 +18,7 @@
 #include "gameplay/shop/premium_shop/shop_sections.h"
 #include "gameplay/shop/premium_shop/shop_stands.h"
 #include "gameplay/shop/premium_shop/shop_tiles.h"
+#include "gameplay/shop/reward_unboxing_controller.h"
 #include "lab/driver/player.h"
 #include "support/game_test.h"
 
@@ -115,6 +117,32 @@ TEST_F(ShopSections, PremiumTilesGrantForNothingAtEveryTap) {
     TapOn(shop->sectionResources->PremiumItem_SilverKey->But);
     EXPECT_EQ(game.SilverKeys, keys + 2 * config.SilverKey);
     EXPECT_EQ(game.Currency, rubies);
+}
+
+// A common card pack is paid, its tile goes bought, its cards are shown on the presenter and the shop comes back at
+// its offers.
+TEST_F(ShopSections, ACommonCardPackShowsItsCardsThenTheShopReturnsAtItsOffers) {
+    Open(Map_PremiumShop::Sections::cards);
+    const auto& saved = Progress::premShop().Cards_CommonItems;
+    const auto& tile = shop->sectionCards->CommonItems[1];
+    const auto& entry = PremiumShopConfig::instance().CardsCommon[std::size_t(saved[1].ID)];
+    const int cards = Progress::cars().GetCarInfo(entry.CarId)->UpgradeCards_Count;
+    game.Currency = entry.Price;
+    RunSeconds(1); // the page glides to the cards
+    TapOn(tile->But);
+    EXPECT_TRUE(saved[1].Buyed);
+    EXPECT_TRUE(tile->IsBuyed());
+    EXPECT_EQ(game.Currency, 0);
+    EXPECT_EQ(Progress::cars().GetCarInfo(entry.CarId)->UpgradeCards_Count, cards + entry.Quantity);
+
+    const Ref<RewardUnboxingController> presenter = RewardUnboxingController::Instance();
+    ASSERT_TRUE(RunUntil([&] { return presenter->CurrentReward() != nullptr; }));
+    EXPECT_EQ(presenter->CurrentReward()->Value, entry.CarId);
+    presenter->TakeRewardPress(true);
+    ASSERT_TRUE(RunUntil([&] { return !presenter->IsBusy() && shop->IsShown(); }));
+    EXPECT_EQ(shop->CurrentSection(), Map_PremiumShop::Sections::special_offers);
+    EXPECT_EQ(Progress::cars().GetCarInfo(entry.CarId)->UpgradeCards_Count, cards + entry.Quantity)
+        << "shown, not credited again";
 }
 
 TEST_F(ShopSections, TheCommonItemsAreDrawnAnewWhenThePeriodEndsWithTheShopOpen) {

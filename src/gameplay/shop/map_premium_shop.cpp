@@ -68,11 +68,6 @@ void ShowMapCategories(bool onMap, bool shown) {
         Map_UI_Categories::ShowOnMap(shown);
 }
 
-void RefreshCounters() {
-    if (const Ref<UI_TopPane> pane = UI_TopPane::IfAny(Include::ActiveOnly))
-        pane->ReInitResources(false);
-}
-
 } // namespace
 
 float Map_PremiumShop::SectionPosition(Sections section) {
@@ -165,11 +160,11 @@ void Map_PremiumShop::InitSections() {
     if (sectionResources) {
         sectionResources->Init(
             onPremiumBuy, [self] { self->OnVideoPress(); }, [self] { self->OnVideoRubyPress(); },
-            [self](int id) { self->OnCommonResourcesBuy(id); });
+            [self] { self->OnNoRubies(); });
         sectionResources->ReInit();
     }
     if (sectionCards)
-        sectionCards->Init(onPremiumBuy, [self](int id) { self->OnCommonCardBuy(id); });
+        sectionCards->Init(onPremiumBuy, [self] { self->OnNoRubies(); });
     if (sectionEquipments)
         sectionEquipments->Init(onPremiumBuy);
     if (sectionCars)
@@ -331,7 +326,7 @@ void Map_PremiumShop::OnPremiumBuy(ShopItemType type) {
     }
     if (type == VIP || type == VIP_discount)
         ReInitVideoButtons();
-    RefreshCounters();
+    shop_refresh::Counters();
     shop_refresh::GaragePanels();
     if (specialOffersManager)
         specialOffersManager->ReInit();
@@ -355,40 +350,6 @@ void Map_PremiumShop::HideNewOfferPopUp() {
 void Map_PremiumShop::OnSpecialOffer_InfoPress(ShopItemType type) {
     if (infoPopupManager)
         infoPopupManager->Show(type);
-}
-
-void Map_PremiumShop::OnCommonResourcesBuy(int id) {
-    BuyCommon(Progress::premShop().GetResources_CommonByID(id), CommonItems::BuyResource, id);
-}
-
-void Map_PremiumShop::OnCommonCardBuy(int id) {
-    if (!BuyCommon(Progress::premShop().GetCard_CommonByID(id), CommonItems::BuyCard, id))
-        return;
-    const auto& entry = PremiumShopConfig::instance().CardsCommon[std::size_t(id)];
-    if (auto presenter = RewardUnboxingController::Instance()) {
-        const Ref<Map_PremiumShop> self(this);
-        presenter->ShowReward(
-            RewardType::Card_UPG_Car, entry.Quantity,
-            {.OnCloseFromColled = [self] { self->Show(Sections::special_offers); }, .Reward_CardCarID = entry.CarId});
-    }
-}
-
-// A tap on a tile already bought does nothing; rubies short show the no-rubies window. After a purchase the counters,
-// the garage's prices and the tiles show what changed.
-bool Map_PremiumShop::BuyCommon(const Progress::PremiumShop::CommonItem* item, bool (*buy)(int), int id) {
-    if (!item || item->Buyed)
-        return false;
-    if (!buy(id)) {
-        OnNoRubies();
-        return false;
-    }
-    RefreshCounters();
-    shop_refresh::GaragePanels();
-    if (sectionResources)
-        sectionResources->ReInit();
-    if (sectionCards)
-        sectionCards->ReInitNames();
-    return true;
 }
 
 void Map_PremiumShop::OnNoRubies() {

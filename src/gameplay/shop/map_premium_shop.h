@@ -66,9 +66,6 @@ public:
     void OnSpecialOffer_InfoPress(ShopItemType type);
     void OnAddSpecialOffer(ShopItemType type);
     void OnNoRubies();
-    // The common items, bought with rubies by their configuration index.
-    void OnCommonResourcesBuy(int id);
-    void OnCommonCardBuy(int id);
 
     // The free videos. A video that did not pay leaves the shop as it was.
     // Whether the free videos show their video or their VIP button, after VIP began or ended.
@@ -91,7 +88,6 @@ private:
     Routine Redraw();
     void InitSections();
     void ReInitSections();
-    bool BuyCommon(const Progress::PremiumShop::CommonItem* item, bool (*buy)(int), int id);
     void AskForVideo(bool isRuby);
     void PresentVideoReward(bool isRuby);
     void OnCloseReward();
