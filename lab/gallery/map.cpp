@@ -150,9 +150,9 @@ void ShowPanels(Studio& studio, std::string_view suffix) {
     ui.PanelExit->Show();
     Photograph(studio, fmt::format("map/exit_{}", suffix));
     ui.PanelExit->Hide();
-    ui.FollowUs->ShowPanel();
+    ui.Settings->followUs->ShowPanel();
     Photograph(studio, fmt::format("map/follow_us_{}", suffix));
-    ui.FollowUs->HidePanel();
+    ui.Settings->followUs->HidePanel();
     ui.ShowRocketPartPresentation(2);
     Photograph(studio, fmt::format("map/rocket_part_{}", suffix));
     studio.RunSeconds(2);

@@ -11,7 +11,6 @@ class Button;
 class Map_UI_Brieffing;
 class Map_UI_ContetUnlocked;
 class Map_UI_Credits;
-class UI_FollowUs;
 class Map_UI_Categories;
 class Map_UI_Locations;
 class Map_UI_PanelExit;
@@ -38,7 +37,6 @@ public:
     Ref<Map_UI_Settings> Settings;
     Ref<Map_UI_Credits> Credits;
     Ref<Map_UI_ContetUnlocked> ContetUnlocked;
-    Ref<UI_FollowUs> FollowUs;
     Ref<Map_UI_Cinema> Cinema;
     Ref<Map_PremiumShop> PremiumShop;
     Ref<UI_VIP_VisualManager> vIP_VisualManager;
