@@ -148,7 +148,7 @@ void CheckPanels(Session& session) {
             "the play button must be inside the playable view, or a locked level shows it");
     const Map_UI_Brieffing_LockedPanel& locked = *briefing.LockedPanel;
     for (int kind = 0; kind < Map_UI_Brieffing_LockedPanel::kResourceKinds; ++kind) {
-        Require(locked.Curency_Animators[kind] && locked.TxtCounts[kind],
+        Require(locked.Curency_Animarot(kind) && locked.TxtCount(kind),
                 "the locked panel needs a widget and an amount for each resource a road asks, not for {}", kind);
     }
     Require(bool(locked.Template_txtNeedLevelToUnlockCurrentLevel) && bool(locked.Template_txtOR),
