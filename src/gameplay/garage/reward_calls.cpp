@@ -46,7 +46,7 @@ void CarTaken(int carId) {
         return;
     OpenCars(*garage);
     Garage_UI_Cars& cars = *garage->UI->Cars;
-    if (cars.activeCarID != carId) {
+    if (cars.IsCurrentCar() != carId) {
         cars.OnCarPressButton(carId);
         return;
     }

@@ -130,16 +130,16 @@ void Garage_UI_Cars::Init(Action<CategrEnum::Types> onCategory, Action<int> onCa
                 Clone(CarsButs.front()->node(), CarsButs.front()->node().Parent()).Get<Garage_UI_Cars_Button>());
         CarsButs[i]->Init(cars[i], Bind(this, &Garage_UI_Cars::OnCarPressButton));
     }
-    activeCarID = Progress::game().CurrentCarId;
+    _activeCarID = Progress::game().CurrentCarId;
     ReInitStates();
 }
 
 void Garage_UI_Cars::OnCarPressButton(int id) {
     const Ref<Garage_Controller> garage = Garage_Controller::Instance();
-    if (id == activeCarID || !garage || garage->CarPlatform->IsChangingCar() ||
+    if (id == _activeCarID || !garage || garage->CarPlatform->IsChangingCar() ||
         garage->LastOpennedCategory != CategrEnum::Types::cars)
         return;
-    activeCarID = id;
+    _activeCarID = id;
     if (OnCarPress)
         OnCarPress(id);
     ReInitStates();
@@ -147,7 +147,7 @@ void Garage_UI_Cars::OnCarPressButton(int id) {
 
 void Garage_UI_Cars::ReInitCurrentCar() {
     if (OnCarPress)
-        OnCarPress(activeCarID);
+        OnCarPress(_activeCarID);
     ReInitStates();
 }
 
@@ -215,7 +215,7 @@ void Garage_UI_Cars::ReInitStates() {
         button->SetEquiped(button->ID == Progress::game().CurrentCarId);
     }
     for (const Ref<Garage_UI_Cars_Button>& button : CarsButs) {
-        const bool selected = button->ID == activeCarID;
+        const bool selected = button->ID == _activeCarID;
         button->SetSelected(selected);
         if (selected)
             ShowSelected(*button);
@@ -252,8 +252,8 @@ void Garage_UI_Cars::Hide() {
 }
 
 void Garage_UI_Cars::TuningCarPress() {
-    const CarsData::Car* car = CarsData::Instance().GetCarData(activeCarID);
-    if (car != nullptr && !IsOwned(activeCarID)) {
+    const CarsData::Car* car = CarsData::Instance().GetCarData(_activeCarID);
+    if (car != nullptr && !IsOwned(_activeCarID)) {
         Game& game = Game::Instance();
         switch (car->UnlockType) {
         case Unlock::ByStars: Log::Info("Unlock car ByStars press"); break;
@@ -279,7 +279,7 @@ void Garage_UI_Cars::TuningCarPress() {
 }
 
 void Garage_UI_Cars::FindInMap() {
-    const CarsData::Car* car = CarsData::Instance().GetCarData(activeCarID);
+    const CarsData::Car* car = CarsData::Instance().GetCarData(_activeCarID);
     if (car == nullptr)
         return;
     Game& game = Game::Instance();

@@ -57,8 +57,6 @@ public:
 
     static constexpr float kReferenceX = 170; // where a car scrolled to stands in the list
 
-    int activeCarID = 0; // the car selected in the list, owned or not
-
     void Init(Action<CategrEnum::Types> onCategory, Action<int> onCarPress);
     void OnCarPressButton(int id);
     void ReInitStates();
@@ -70,6 +68,7 @@ public:
     void Hide();
     void TuningCarPress();
     void FindInMap();
+    int IsCurrentCar() const { return _activeCarID; }
 
     // What the requirement box says of a car that is not owned, and which button it offers.
     enum class Offer { None, Unlock, FindInMap, FindInMapGreyed };
@@ -86,6 +85,7 @@ private:
 
     Action<CategrEnum::Types> OnCategory;
     Action<int> OnCarPress;
+    int _activeCarID = 0;
 };
 
 } // namespace gm
