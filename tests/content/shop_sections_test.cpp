@@ -95,6 +95,9 @@ TEST_F(ShopSections, ACommonTileSellsItsDrawnItemOnceAndTellsWhenRubiesAreShort)
     TapOn(tiles[0]->But);
     TapOn(shop->NoRubiesWindow->But);
     EXPECT_FALSE(note->GetBool(AnimId("is_ON")));
+    RunSeconds(0.5f);
+    for (const Pressable& widget : FindPressables())
+        EXPECT_NE(widget.Target, &shop->NoRubiesWindow->But->node()) << "a note put away takes no taps";
 
     game.Currency = entry.Price;
     RunSeconds(0.5f); // the player reads the message, then taps again
