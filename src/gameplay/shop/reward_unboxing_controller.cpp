@@ -130,7 +130,7 @@ void RewardUnboxingController::ShowUnboxing(Hooks hooks) {
 }
 
 Routine RewardUnboxingController::Unbox(BoxType type) {
-    reward_scene::HideForUnboxing();
+    reward_scene::HideForUnboxing(UI_Boxes);
     ChangeGiftBox(type);
     co_await Seconds(kBoxOpening);
     if (UI_TakePanel)
