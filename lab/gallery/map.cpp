@@ -99,7 +99,7 @@ void ShowHostedWindows(Studio& studio, std::string_view suffix) {
     studio.RunSeconds(2);
     // A card stands in front of its glow, where the projector shows the car it upgrades.
     presenter->GiveAndShowRewardResource(RewardUnboxingController::RewardType::Card_UPG_Car, 3, false,
-                                         {.CardCarId = 2});
+                                         {.Reward_CardCarID = 2});
     studio.RunSeconds(1);
     Photograph(studio, fmt::format("map/reward_card_{}", suffix));
     presenter->TakeRewardPress(false);
@@ -150,9 +150,9 @@ void ShowPanels(Studio& studio, std::string_view suffix) {
     ui.PanelExit->Show();
     Photograph(studio, fmt::format("map/exit_{}", suffix));
     ui.PanelExit->Hide();
-    ui.FollowUs->ShowPanel();
+    ui.Settings->followUs->ShowPanel();
     Photograph(studio, fmt::format("map/follow_us_{}", suffix));
-    ui.FollowUs->HidePanel();
+    ui.Settings->followUs->HidePanel();
     ui.ShowRocketPartPresentation(2);
     Photograph(studio, fmt::format("map/rocket_part_{}", suffix));
     studio.RunSeconds(2);

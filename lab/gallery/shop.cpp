@@ -13,6 +13,7 @@
 #include "gameplay/shop/offers/offer_info_panels.h"
 #include "gameplay/shop/offers/spec_offer_small_controller.h"
 #include "gameplay/shop/offers/special_offers_manager.h"
+#include "gameplay/shop/premium_shop/premium_shop_scroll_system.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
 #include "gameplay/shop/shop_catalog.h"
 #include "gameplay/shop/ui_daily_bonus.h"
@@ -60,7 +61,7 @@ void ShowShop(Studio& studio, std::string_view folder) {
     for (ShopItemType offer : {ShopItemType::megalodon_carpack, ShopItemType::gadgets_pack}) {
         shop->Hide(true);
         shop->Show(Section::special_offers);
-        shop->ScrollToSpecOfferByType(offer);
+        shop->scrollSystem->ScrollToSpecOfferByType(offer);
         Photograph(studio, folder, fmt::format("shop_offers_{}", EnumName(offer)), 0.6f);
     }
     constexpr struct {
@@ -123,7 +124,7 @@ void ShowUnboxing(Studio& studio, std::string_view folder) {
     studio.RunFrames(60);
     using RewardType = GiftBoxesConfig::GiftBox::Reward::Type;
     // A card pack comes sealed, shakes, then opens to its car's card.
-    presenter->ShowReward(RewardType::Card_UPG_Car, 3, {.CardCarId = 7});
+    presenter->ShowReward(RewardType::Card_UPG_Car, 3, {.Reward_CardCarID = 7});
     Photograph(studio, folder, "card_sealed", 1.0f);
     Photograph(studio, folder, "card_open", 1.0f);
     presenter->TakeRewardPress(false);

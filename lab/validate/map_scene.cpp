@@ -132,7 +132,7 @@ void CheckLandmarks(Session& session) {
         Require(bool(Templates::Load(part.PathPart)), "rocket part {} has no model for the map", part.ID);
     Require(bool(Templates::Load("GFX_confeti")), "the level-complete confetti is missing");
     const Map_UI_Locations& places = *Map_Controller::Instance()->UI->Locations;
-    Require(!places.Buttons.empty() && places.Buttons.front()->LocationID > 0 && !places.Buttons.front()->ComingSoon,
+    Require(!places.LocsButs.empty() && places.LocsButs.front()->LocationID > 0 && !places.LocsButs.front()->ComingSoon,
             "the first place must be a pack, or every start of the map turns away from the planet");
 }
 
@@ -148,7 +148,7 @@ void CheckPanels(Session& session) {
             "the play button must be inside the playable view, or a locked level shows it");
     const Map_UI_Brieffing_LockedPanel& locked = *briefing.LockedPanel;
     for (int kind = 0; kind < Map_UI_Brieffing_LockedPanel::kResourceKinds; ++kind) {
-        Require(locked.Curency_Animators[kind] && locked.TxtCounts[kind],
+        Require(locked.Curency_Animarot(kind) && locked.TxtCount(kind),
                 "the locked panel needs a widget and an amount for each resource a road asks, not for {}", kind);
     }
     Require(bool(locked.Template_txtNeedLevelToUnlockCurrentLevel) && bool(locked.Template_txtOR),

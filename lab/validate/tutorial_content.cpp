@@ -10,6 +10,7 @@
 #include "gameplay/config/cinema_config.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/game/game.h"
+#include "gameplay/garage/garage_controller.h"
 #include "gameplay/tutorial/hud_skip_tutorial_panel.h"
 #include "gameplay/tutorial/hud_tutorial.h"
 #include "gameplay/tutorial/tutorial_garage.h"
@@ -104,7 +105,7 @@ void CheckStepRecords(Session&) {
 void CheckGarageSteps(Session& session) {
     Scenes::Load(Game::GetSceneName(Game::Scenes::Garage));
     session.RunFrames(2);
-    const Ref<Tutorial_Garage> tutorial = FindComponent<Tutorial_Garage>();
+    const Ref<Tutorial_Garage> tutorial = Garage_Controller::Part(&Garage_Controller::tutorialGarage);
     if (!Require(bool(tutorial), "the garage scene has no Tutorial_Garage"))
         return;
     for (const Tutorial_Garage::State& state : tutorial->States) {

@@ -8,6 +8,7 @@
 #include "gameplay/map/panels/map_ui_categories.h"
 #include "gameplay/save/progress_premium_shop.h"
 #include "gameplay/shop/offers/panel_new_spec_offer.h"
+#include "gameplay/shop/premium_shop/premium_shop_scroll_system.h"
 #include "gameplay/shop/premium_shop/shop_sections.h"
 #include "gameplay/shop/premium_shop/shop_tiles.h"
 
@@ -136,7 +137,7 @@ TEST_F(ShopOnMap, EachTabBringsItsSectionToTheStartOfThePage) {
         SCOPED_TRACE(tab.Tab);
         person.Tap(tab.Tab);
         RunSeconds(1.5f);
-        const Rect view = shop->Page->node().Get<Widget>()->ScreenRect();
+        const Rect view = shop->scrollSystem->Page->node().Get<Widget>()->ScreenRect();
         const float left = tab.Section->Get<Widget>()->ScreenRect().Min.x;
         EXPECT_GE(left, view.Min.x);
         EXPECT_LT(left - view.Min.x, view.Width() * 0.05f);

@@ -7,14 +7,18 @@
 #include "engine/ui/picture.h"
 #include "gameplay/config/premium_shop_config.h"
 #include "gameplay/garage/gadgets_get_infos.h"
+#include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_premium_shop.h"
 #include "gameplay/shop/map_premium_shop.h"
 #include "gameplay/shop/offers/special_offer_kinds.h"
 #include "gameplay/shop/premium_shop/bot_navigation.h"
+#include "gameplay/shop/premium_shop/no_rubies_window.h"
+#include "gameplay/shop/premium_shop/premium_shop_scroll_system.h"
 #include "gameplay/shop/premium_shop/shop_sections.h"
 #include "gameplay/shop/premium_shop/shop_stands.h"
 #include "gameplay/shop/premium_shop/shop_tiles.h"
+#include "gameplay/shop/reward_unboxing_controller.h"
 #include "lab/driver/player.h"
 #include "support/game_test.h"
 
@@ -78,7 +82,22 @@ TEST_F(ShopSections, ACommonTileSellsItsDrawnItemOnceAndTellsWhenRubiesAreShort)
     game.Currency = entry.Price - 1;
     TapOn(tiles[0]->But);
     EXPECT_FALSE(saved[0].Buyed);
-    EXPECT_TRUE(shop->NoRubiesWindow->GetBool(AnimId("is_ON")));
+    EXPECT_TRUE(shop->NoRubiesWindow->ShowAnimator->GetBool(AnimId("is_ON")));
+
+    // A second short press shows it for its full 3 s again, and a tap on it puts it away at once.
+    RunSeconds(2);
+    TapOn(tiles[0]->But);
+    RunSeconds(2);
+    const Ref<Animator> note = shop->NoRubiesWindow->ShowAnimator;
+    EXPECT_TRUE(note->GetBool(AnimId("is_ON")));
+    RunSeconds(1.1f);
+    EXPECT_FALSE(note->GetBool(AnimId("is_ON")));
+    TapOn(tiles[0]->But);
+    TapOn(shop->NoRubiesWindow->But);
+    EXPECT_FALSE(note->GetBool(AnimId("is_ON")));
+    RunSeconds(0.5f);
+    for (const Pressable& widget : FindPressables())
+        EXPECT_NE(widget.Target, &shop->NoRubiesWindow->But->node()) << "a note put away takes no taps";
 
     game.Currency = entry.Price;
     RunSeconds(0.5f); // the player reads the message, then taps again
@@ -101,6 +120,32 @@ TEST_F(ShopSections, PremiumTilesGrantForNothingAtEveryTap) {
     TapOn(shop->sectionResources->PremiumItem_SilverKey->But);
     EXPECT_EQ(game.SilverKeys, keys + 2 * config.SilverKey);
     EXPECT_EQ(game.Currency, rubies);
+}
+
+// A common card pack is paid, its tile goes bought, its cards are shown on the presenter and the shop comes back at
+// its offers.
+TEST_F(ShopSections, ACommonCardPackShowsItsCardsThenTheShopReturnsAtItsOffers) {
+    Open(Map_PremiumShop::Sections::cards);
+    const auto& saved = Progress::premShop().Cards_CommonItems;
+    const auto& tile = shop->sectionCards->CommonItems[1];
+    const auto& entry = PremiumShopConfig::instance().CardsCommon[std::size_t(saved[1].ID)];
+    const int cards = Progress::cars().GetCarInfo(entry.CarId)->UpgradeCards_Count;
+    game.Currency = entry.Price;
+    RunSeconds(1); // the page glides to the cards
+    TapOn(tile->But);
+    EXPECT_TRUE(saved[1].Buyed);
+    EXPECT_TRUE(tile->IsBuyed());
+    EXPECT_EQ(game.Currency, 0);
+    EXPECT_EQ(Progress::cars().GetCarInfo(entry.CarId)->UpgradeCards_Count, cards + entry.Quantity);
+
+    const Ref<RewardUnboxingController> presenter = RewardUnboxingController::Instance();
+    ASSERT_TRUE(RunUntil([&] { return presenter->CurrentReward() != nullptr; }));
+    EXPECT_EQ(presenter->CurrentReward()->Value, entry.CarId);
+    presenter->TakeRewardPress(true);
+    ASSERT_TRUE(RunUntil([&] { return !presenter->IsBusy() && shop->IsShown(); }));
+    EXPECT_EQ(shop->CurrentSection(), Map_PremiumShop::Sections::special_offers);
+    EXPECT_EQ(Progress::cars().GetCarInfo(entry.CarId)->UpgradeCards_Count, cards + entry.Quantity)
+        << "shown, not credited again";
 }
 
 TEST_F(ShopSections, TheCommonItemsAreDrawnAnewWhenThePeriodEndsWithTheShopOpen) {
@@ -147,9 +192,9 @@ TEST_F(ShopSections, TheLitTabFollowsThePageAndStaysWithAPressedTab) {
         EXPECT_EQ(sections.size(), 1u);
         return sections.empty() ? Section::none : sections[0];
     };
-    const Rect view = shop->Page->node().Get<Widget>()->ScreenRect();
+    const Rect view = shop->scrollSystem->Page->node().Get<Widget>()->ScreenRect();
     std::vector<Section> passed{lit()};
-    while (shop->Page->HorizontalPosition() < 1) {
+    while (shop->scrollSystem->Page->HorizontalPosition() < 1) {
         player.Drag(view.Center(), view.Center() - Vec2(view.Width() / 4, 0));
         RunSeconds(1); // until the page has coasted to a stop
         if (lit() != passed.back())
@@ -163,7 +208,7 @@ TEST_F(ShopSections, TheLitTabFollowsThePageAndStaysWithAPressedTab) {
     RunSeconds(1.5f);
     EXPECT_EQ(shop->BotNavigation->Buttons[2]->Section, Section::cards);
     EXPECT_EQ(lit(), Section::cards);
-    EXPECT_NEAR(shop->Page->HorizontalPosition(), shop->PositionOf(Section::cards), 1e-3f);
+    EXPECT_NEAR(shop->scrollSystem->Page->HorizontalPosition(), shop->PositionOf(Section::cards), 1e-3f);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "gameplay/shop/map_premium_shop.h"
 #include "gameplay/shop/offers/spec_offer_small_controller.h"
 #include "gameplay/shop/offers/special_offers_manager.h"
+#include "gameplay/shop/premium_shop/premium_shop_scroll_system.h"
 #include "support/game_test.h"
 
 namespace gm {
@@ -72,7 +73,7 @@ TEST_F(SpecOfferBadge, APressOpensTheShopAtTheOfferOnTheBadge) {
     RunFrames(4);
     EXPECT_TRUE(shop->IsShown());
     // That offer's tile, and not a neighbour, is brought to the start of the page.
-    const Rect page = shop->Page->node().Get<Widget>()->ScreenRect();
+    const Rect page = shop->scrollSystem->Page->node().Get<Widget>()->ScreenRect();
     int atStart = 0;
     for (const auto& tile : shop->specialOffersManager->Tiles()) {
         const Rect rect = tile->node().Get<Widget>()->ScreenRect();

@@ -91,8 +91,8 @@ Routine Garage_Controller::Opening() {
         // over in this first frame, the presenter's own start could come after and clear its stage again, leaving
         // the player with nothing to press.
         co_await NextFrame();
-        if (const Ref<RewardUnboxingController> presenter = RewardUnboxingController::Instance())
-            presenter->GiveAndShowRewardCar(car);
+        if (GiftBoxUnboxingController)
+            GiftBoxUnboxingController->GiveAndShowRewardCar(car);
     } else if (request == Game::OpenAfterLoadGarage::Cars && car >= 0) {
         co_await Seconds(TimeToCars);
         UI->Categories->CategoryPress(Types::cars);

@@ -18,6 +18,9 @@ class Garage_Drones_Controller;
 class Garage_MiniGame_Controller;
 class Garage_UI;
 class TestRoomController;
+class Garage_Library;
+class RewardUnboxingController;
+class Tutorial_Garage;
 class Tutorial_Garage_Cards;
 
 // The garage scene's singleton: it starts the garage, switches between the garage and the test room, and takes the
@@ -36,12 +39,14 @@ public:
     Ref<class Garage_Drones_Controller> Garage_Drones_Controller;
     Ref<Garage_MiniGame_Controller> MiniGame_Controller;
     Ref<Garage_Library> GarageLibrary; // the library stand, with its light
-    Ref<Node> studioListenerGO;        // follows the active camera
+    Ref<RewardUnboxingController> GiftBoxUnboxingController;
+    Ref<Node> studioListenerGO; // follows the active camera
     Ref<Node> TestRoomMainFolderGO;
     Ref<TestRoomController> testRoomController;
     Ref<Node> TestRoomCamera;
     Ref<Node> CameraGarageGO;
     Ref<Canvas> CanvasGarage;
+    Ref<Tutorial_Garage> tutorialGarage;
     Ref<Tutorial_Garage_Cards> tutorialGarageCards;
 
     int CurrentCarID = -1; // the car last pressed in the list, owned or not

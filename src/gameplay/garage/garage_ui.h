@@ -25,6 +25,7 @@ class Garage_UI_Upgrade;
 class GarageRotateObjWithTouch;
 class Map_UI_GiftBox_Presentation;
 class UI_TopPane;
+class UI_VIP_VisualManager;
 
 // The garage's interface: every panel, and the one routine that changes the category.
 class Garage_UI : public Component {
@@ -32,6 +33,7 @@ public:
     Ref<UI_TopPane> TopPanel; // the scene's bar of counters, taken when the interface starts
     Ref<Garage_UI_Categories> Categories;
     Ref<Garage_UI_MarkersController> MarkersController;
+    Ref<UI_VIP_VisualManager> vIP_VisualManager;
     Ref<Garage_UI_Cars> Cars;
     Ref<Garage_UI_Upgrade> UpgradeTiers;
     Ref<Garage_UI_Stats> Stats;

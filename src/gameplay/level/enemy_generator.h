@@ -63,7 +63,9 @@ private:
     void SpawnBoss();
     void Gnr(const LevelsConfig::Wave& wave);
     void BringIn(Car_Enemy& car, int gateRule);
-    SpawnEnemyPoint& ChooseGate(int gateRule) const;
+    void SetToNearestPoint(Car_Enemy& car) const;
+    void SetToCurrentPoint(Car_Enemy& car, int pointIndex) const;
+    SpawnEnemyPoint& RandomGate() const;
     void CloseGates() const;
 
     std::vector<LevelsConfig::Wave> _wavesInfo;

@@ -121,24 +121,35 @@ void EnemyGenerator::BringIn(Car_Enemy& car, int gateRule) {
         Log::Error("EnemyGenerator _gnrPoints = 0! Need ADD points on level!");
         car.node().SetPosition(node().Position());
         car.node().SetActive(true);
+    } else if (gateRule == kNearestGate) {
+        SetToNearestPoint(car);
+    } else if (gateRule > kAnyGate) {
+        SetToCurrentPoint(car, gateRule);
     } else {
-        ChooseGate(gateRule).StartSpawn(car.node());
+        RandomGate().StartSpawn(car.node());
     }
     car.TargetToMove = _player->node();
     Register(car);
 }
 
-SpawnEnemyPoint& EnemyGenerator::ChooseGate(int gateRule) const {
-    if (gateRule == kNearestGate) {
-        const auto distanceToPlayer = [this](const Ref<SpawnEnemyPoint>& gate) {
-            return Distance(gate->node().Position(), _player->node().Position());
-        };
-        return **std::ranges::min_element(_gnrPoints, {}, distanceToPlayer);
-    }
+// The first of the nearest gates to the player.
+void EnemyGenerator::SetToNearestPoint(Car_Enemy& car) const {
+    const auto distanceToPlayer = [this](const Ref<SpawnEnemyPoint>& gate) {
+        return Distance(gate->node().Position(), _player->node().Position());
+    };
+    (*std::ranges::min_element(_gnrPoints, {}, distanceToPlayer))->StartSpawn(car.node());
+}
+
+// The first gate of that number, or any gate when the level has none of it.
+void EnemyGenerator::SetToCurrentPoint(Car_Enemy& car, int pointIndex) const {
     for (const Ref<SpawnEnemyPoint>& gate : _gnrPoints) {
-        if (gateRule > kAnyGate && gate->PointIndex == gateRule)
-            return *gate;
+        if (gate->PointIndex == pointIndex)
+            return gate->StartSpawn(car.node());
     }
+    RandomGate().StartSpawn(car.node());
+}
+
+SpawnEnemyPoint& EnemyGenerator::RandomGate() const {
     return *_gnrPoints[Random().Range(0, static_cast<int>(_gnrPoints.size()))];
 }
 

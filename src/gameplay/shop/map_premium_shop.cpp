@@ -23,6 +23,8 @@
 #include "gameplay/shop/offers/special_offers_manager.h"
 #include "gameplay/shop/premium_shop/bot_navigation.h"
 #include "gameplay/shop/premium_shop/common_items.h"
+#include "gameplay/shop/premium_shop/no_rubies_window.h"
+#include "gameplay/shop/premium_shop/premium_shop_scroll_system.h"
 #include "gameplay/shop/premium_shop/shop_sections.h"
 #include "gameplay/shop/premium_shop/shop_stands.h"
 #include "gameplay/shop/premium_shop/shop_tiles.h"
@@ -38,9 +40,7 @@ namespace {
 using RewardType = GiftBoxesConfig::GiftBox::Reward::Type;
 using Res = PremiumShopConfig::ResourcesTypes;
 
-constexpr float kNoRubiesSeconds = 3;
 constexpr float kRedrawPause = 0.3f; // s, closed while the common items are drawn again
-constexpr float kGlideStep = 0.03f;  // of the whole page, each frame
 constexpr float kSectionMargin = 16; // page units left of a section brought to the start
 
 std::optional<RewardType> ShownKind(Res type) {
@@ -68,11 +68,6 @@ void ShowMapCategories(bool onMap, bool shown) {
         Map_UI_Categories::ShowOnMap(shown);
 }
 
-void RefreshCounters() {
-    if (const Ref<UI_TopPane> pane = UI_TopPane::IfAny(Include::ActiveOnly))
-        pane->ReInitResources(false);
-}
-
 } // namespace
 
 float Map_PremiumShop::SectionPosition(Sections section) {
@@ -93,8 +88,9 @@ float Map_PremiumShop::PositionOf(Sections section) const {
     if (section == Sections::cards && sectionCards)
         start = &sectionCards->node();
     const Ref<Widget> widget = start ? start->Get<Widget>() : nullptr;
-    const Ref<Widget> content = Page ? Page->Content : nullptr;
-    const float travel = Page ? Page->Travel(0) : 0;
+    const Ref<ScrollView> page = Page();
+    const Ref<Widget> content = page ? page->Content : nullptr;
+    const float travel = page ? page->Travel(0) : 0;
     if (!widget || !content || travel <= 0 || content->ScreenRect().Width() <= 0)
         return SectionPosition(section);
     const float unitsPerPixel = content->Size().x / content->ScreenRect().Width();
@@ -102,20 +98,26 @@ float Map_PremiumShop::PositionOf(Sections section) const {
     return Clamp01((left - kSectionMargin) / travel);
 }
 
+Ref<ScrollView> Map_PremiumShop::Page() const {
+    return scrollSystem ? scrollSystem->Page : nullptr;
+}
+
 void Map_PremiumShop::OnStart() {
+    if (scrollSystem)
+        scrollSystem->Init(this);
     Init();
 }
 
 void Map_PremiumShop::OnLateFrame() {
-    if (_isShown && Page)
+    if (_isShown && Page())
         FollowPage();
 }
 
 // A tab glides the page to its section and stays lit there; a page the player drags, flicks or wheels lights the tab
 // of the section it comes to.
 void Map_PremiumShop::FollowPage() {
-    const float position = Page->HorizontalPosition();
-    if (_scrolling.IsRunning() || position == _followed) {
+    const float position = Page()->HorizontalPosition();
+    if (scrollSystem->IsGliding() || position == _followed) {
         _followed = position;
         return;
     }
@@ -140,6 +142,8 @@ Map_PremiumShop::Sections Map_PremiumShop::SectionAt(float position) const {
 void Map_PremiumShop::Init() {
     CommonItems::CheckCommonItems();
     DropUnsoundOfferEvents();
+    if (NoRubiesWindow)
+        NoRubiesWindow->Init();
     if (specialOffersManager) {
         const Ref<Map_PremiumShop> self(this);
         specialOffersManager->Init([self](ShopItemType type) { self->OnPremiumBuy(type); },
@@ -156,11 +160,11 @@ void Map_PremiumShop::InitSections() {
     if (sectionResources) {
         sectionResources->Init(
             onPremiumBuy, [self] { self->OnVideoPress(); }, [self] { self->OnVideoRubyPress(); },
-            [self](int id) { self->OnCommonResourcesBuy(id); });
+            [self] { self->OnNoRubies(); });
         sectionResources->ReInit();
     }
     if (sectionCards)
-        sectionCards->Init(onPremiumBuy, [self](int id) { self->OnCommonCardBuy(id); });
+        sectionCards->Init(onPremiumBuy, [self] { self->OnNoRubies(); });
     if (sectionEquipments)
         sectionEquipments->Init(onPremiumBuy);
     if (sectionCars)
@@ -221,27 +225,11 @@ void Map_PremiumShop::SelectSection(Sections section, bool glide) {
     if (section == Sections::none)
         return;
     _section = section;
-    ScrollTo(PositionOf(section), glide);
-    _followed = Page ? Page->HorizontalPosition() : 0;
+    if (scrollSystem)
+        scrollSystem->ScrollTo(PositionOf(section), glide);
+    _followed = Page() ? Page()->HorizontalPosition() : 0;
     if (BotNavigation)
         BotNavigation->Section_OnPress(section);
-}
-
-void Map_PremiumShop::ScrollTo(float position, bool glide) {
-    StopRoutine(_scrolling);
-    if (!Page)
-        return;
-    if (glide)
-        _scrolling = StartRoutine(Glide(Clamp01(position)));
-    else
-        Page->SetHorizontalPosition(Clamp01(position));
-}
-
-Routine Map_PremiumShop::Glide(float position) {
-    while (Page && Page->HorizontalPosition() != position) {
-        Page->SetHorizontalPosition(GameFuncs::ChangeValToByStep(Page->HorizontalPosition(), position, kGlideStep));
-        co_await NextFrame();
-    }
 }
 
 Routine Map_PremiumShop::Countdown() {
@@ -266,29 +254,6 @@ Routine Map_PremiumShop::Redraw() {
     co_await Seconds(kRedrawPause);
     Init();
     Show(Sections::special_offers);
-}
-
-void Map_PremiumShop::ScrollToSpecOfferByType(ShopItemType type) {
-    StopRoutine(_scrolling);
-    _scrolling = StartRoutine(ScrollToOffer(type));
-}
-
-Routine Map_PremiumShop::ScrollToOffer(ShopItemType type) {
-    co_await NextFrame(); // the column is rebuilt at the end of the frame it was asked in
-    co_await NextFrame();
-    if (!Page || !specialOffersManager)
-        co_return;
-    const Ref<Widget> page = Page->node().Get<Widget>();
-    const float travel = Page->Travel(0);
-    for (const auto& tile : specialOffersManager->Tiles()) {
-        const Ref<Widget> widget = tile->node().Get<Widget>();
-        if (tile->Type() != type || !widget || !page || travel <= 0 || page->ScreenRect().Width() <= 0)
-            continue;
-        const float unitsPerPixel = page->Size().x / page->ScreenRect().Width();
-        const float offset = (widget->ScreenRect().Min.x - page->ScreenRect().Min.x) * unitsPerPixel;
-        Page->SetHorizontalPosition(Clamp01(Page->HorizontalPosition() + offset / travel));
-        co_return;
-    }
 }
 
 void Map_PremiumShop::CheckSpecialOffers() {
@@ -348,9 +313,9 @@ void Map_PremiumShop::OnPremiumBuy(ShopItemType type) {
     if (type >= Card_Gator && type <= Card_Compactor && presenter) {
         if (const auto* card = PremiumShopConfig::instance().GetCard_Premium_TypeSKU(type)) {
             const Ref<Map_PremiumShop> self(this);
-            presenter->ShowReward(
-                RewardType::Card_UPG_Car, card->Quantity,
-                {.OnClose = [self] { self->Show(Sections::special_offers); }, .CardCarId = card->CarId});
+            presenter->ShowReward(RewardType::Card_UPG_Car, card->Quantity,
+                                  {.OnCloseFromColled = [self] { self->Show(Sections::special_offers); },
+                                   .Reward_CardCarID = card->CarId});
         }
     }
     if ((type == Car_Megalodon || type == Car_Compactor || type == Car_Harvester) && presenter) {
@@ -361,7 +326,7 @@ void Map_PremiumShop::OnPremiumBuy(ShopItemType type) {
     }
     if (type == VIP || type == VIP_discount)
         ReInitVideoButtons();
-    RefreshCounters();
+    shop_refresh::Counters();
     shop_refresh::GaragePanels();
     if (specialOffersManager)
         specialOffersManager->ReInit();
@@ -387,50 +352,9 @@ void Map_PremiumShop::OnSpecialOffer_InfoPress(ShopItemType type) {
         infoPopupManager->Show(type);
 }
 
-void Map_PremiumShop::OnCommonResourcesBuy(int id) {
-    BuyCommon(Progress::premShop().GetResources_CommonByID(id), CommonItems::BuyResource, id);
-}
-
-void Map_PremiumShop::OnCommonCardBuy(int id) {
-    if (!BuyCommon(Progress::premShop().GetCard_CommonByID(id), CommonItems::BuyCard, id))
-        return;
-    const auto& entry = PremiumShopConfig::instance().CardsCommon[std::size_t(id)];
-    if (auto presenter = RewardUnboxingController::Instance()) {
-        const Ref<Map_PremiumShop> self(this);
-        presenter->ShowReward(RewardType::Card_UPG_Car, entry.Quantity,
-                              {.OnClose = [self] { self->Show(Sections::special_offers); }, .CardCarId = entry.CarId});
-    }
-}
-
-// A tap on a tile already bought does nothing; rubies short show the no-rubies window. After a purchase the counters,
-// the garage's prices and the tiles show what changed.
-bool Map_PremiumShop::BuyCommon(const Progress::PremiumShop::CommonItem* item, bool (*buy)(int), int id) {
-    if (!item || item->Buyed)
-        return false;
-    if (!buy(id)) {
-        OnNoRubies();
-        return false;
-    }
-    RefreshCounters();
-    shop_refresh::GaragePanels();
-    if (sectionResources)
-        sectionResources->ReInit();
-    if (sectionCards)
-        sectionCards->ReInitNames();
-    return true;
-}
-
 void Map_PremiumShop::OnNoRubies() {
-    StopRoutine(_noRubies);
-    _noRubies = StartRoutine(NoRubies());
-}
-
-Routine Map_PremiumShop::NoRubies() {
     if (NoRubiesWindow)
-        NoRubiesWindow->SetBool(AnimId(shop_anim::kIsOn), true);
-    co_await Seconds(kNoRubiesSeconds);
-    if (NoRubiesWindow)
-        NoRubiesWindow->SetBool(AnimId(shop_anim::kIsOn), false);
+        NoRubiesWindow->Show();
 }
 
 void Map_PremiumShop::ReInitVideoButtons() {
@@ -488,13 +412,19 @@ void Map_PremiumShop::PresentVideoReward(bool isRuby) {
     // On the map the reward is shown on a clear stage, and the bar comes back with the shop.
     const bool onMap = lastState == Game::GameState::Map;
     ShowMapCategories(onMap, false);
-    const Ref<Map_PremiumShop> self(this);
-    presenter->GiveAndShowRewardResource(*kind, draw.Quantity, true, {.OnClose = [self, onMap] {
-        if (!self)
-            return;
-        self->Show(Sections::special_offers);
-        ShowMapCategories(onMap, true);
-    }});
+    presenter->GiveAndShowRewardResource(*kind, draw.Quantity, true,
+                                         {.OnCloseFromColled = Bind(this, isRuby ? &Map_PremiumShop::OnCloseReward_Ruby
+                                                                                 : &Map_PremiumShop::OnCloseReward)});
+}
+
+// The shop comes back at its offers, and on the map with the bar. The tile was marked when the video paid.
+void Map_PremiumShop::OnCloseReward() {
+    Show(Sections::special_offers);
+    ShowMapCategories(lastState == Game::GameState::Map, true);
+}
+
+void Map_PremiumShop::OnCloseReward_Ruby() {
+    OnCloseReward();
 }
 
 } // namespace gm

@@ -14,6 +14,7 @@ namespace gm {
 
 class Animator;
 class Label;
+class PremiumShopScrollSystem;
 class ScrollView;
 class Map_PremiumShop_Resources;
 class Map_PremiumShop_Cards;
@@ -21,6 +22,7 @@ class Map_PremiumShop_Category_Cars;
 class Map_PremiumShop_Equipments;
 class Map_PremiumShop_InfoPopUp_Manager;
 class Map_PremiumShop_BotNavigation;
+class Map_PremiumShop_NoRubiesWindow;
 
 // The premium shop window of the scene: one horizontal page of offers, resources, cards and cars, with the countdown
 // to the next draw of the common items. A premium press grants at once: the game takes no payments.
@@ -29,9 +31,9 @@ public:
     GM_NESTED_ENUM(Sections, none, resources, special_offers, cards, cars);
 
     Ref<Animator> ShowAnimator;
-    Ref<ScrollView> Page;
+    Ref<PremiumShopScrollSystem> scrollSystem;
     Ref<Label> RefreshTimer;
-    Ref<Animator> NoRubiesWindow;
+    Ref<Map_PremiumShop_NoRubiesWindow> NoRubiesWindow;
     Ref<Map_PremiumShop_SpecialOffers_Manager> specialOffersManager;
     Ref<Map_PremiumShop_Resources> sectionResources;
     Ref<Map_PremiumShop_Cards> sectionCards;
@@ -51,8 +53,6 @@ public:
     bool IsShown() const { return _isShown; }
     Sections CurrentSection() const { return _section; }
     void CheckSpecialOffers();
-    // Brings that offer's tile to the start of the page, once the column is built.
-    void ScrollToSpecOfferByType(ShopItemType type);
     // Offers the keys pack when boxes pile up with no key to open the head one.
     void CheckSpecialOffers_KeysPack();
     void OnUpgradeCar(int carId);
@@ -66,9 +66,6 @@ public:
     void OnSpecialOffer_InfoPress(ShopItemType type);
     void OnAddSpecialOffer(ShopItemType type);
     void OnNoRubies();
-    // The common items, bought with rubies by their configuration index.
-    void OnCommonResourcesBuy(int id);
-    void OnCommonCardBuy(int id);
 
     // The free videos. A video that did not pay leaves the shop as it was.
     // Whether the free videos show their video or their VIP button, after VIP began or ended.
@@ -86,23 +83,21 @@ private:
     void SelectSection(Sections section, bool glide);
     Sections SectionAt(float position) const;
     void FollowPage();
-    void ScrollTo(float position, bool glide);
-    Routine Glide(float position);
+    Ref<ScrollView> Page() const;
     Routine Countdown();
     Routine Redraw();
-    Routine NoRubies();
-    Routine ScrollToOffer(ShopItemType type);
     void InitSections();
     void ReInitSections();
-    bool BuyCommon(const Progress::PremiumShop::CommonItem* item, bool (*buy)(int), int id);
     void AskForVideo(bool isRuby);
     void PresentVideoReward(bool isRuby);
+    void OnCloseReward();
+    void OnCloseReward_Ruby();
 
     Game::GameState lastState = Game::GameState::Map;
     Sections _section = Sections::special_offers;
     bool _isShown = false;
     float _followed = 0; // where the page stood when the lit tab last matched it
-    RoutineHandle _countdown, _noRubies, _scrolling;
+    RoutineHandle _countdown;
 };
 
 } // namespace gm

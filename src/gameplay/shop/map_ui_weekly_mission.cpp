@@ -181,7 +181,7 @@ void Map_UI_WeeklyMission::CheckReward_WeekProgress(int index) {
         if (self)
             self->OnCloseReward();
     };
-    if (!WeeklyRewardLine::TakeStep(index, {.OnClose = onClose}))
+    if (!WeeklyRewardLine::TakeStep(index, {.OnCloseFromColled = onClose}))
         return;
     if (WeeklyMission_TopRewards)
         WeeklyMission_TopRewards->ReInitInfo(index);

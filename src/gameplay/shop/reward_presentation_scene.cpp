@@ -7,6 +7,7 @@
 #include "engine/scene/template.h"
 #include "engine/sound/sound_emitter.h"
 #include "gameplay/game/game.h"
+#include "gameplay/garage/panels/garage_ui_boxes.h"
 #include "gameplay/garage/reward_calls.h"
 #include "gameplay/map/map_controller.h"
 #include "gameplay/map/map_ui.h"
@@ -52,10 +53,10 @@ void HidePanels() {
     ui->HideAllPanels();
 }
 
-void HideForUnboxing() {
+void HideForUnboxing(const Ref<Garage_UI_Boxes>& boxes) {
     HidePanels();
-    if (Game::currentState == Game::GameState::Garage)
-        garage_reward::HideBoxes();
+    if (Game::currentState == Game::GameState::Garage && boxes)
+        boxes->Hide();
 }
 
 void BoxWon(BoxType type) {

@@ -6,6 +6,7 @@
 namespace gm {
 
 class Animator;
+class Garage_UI_Boxes;
 struct RewardEntry;
 
 // The presenter's dealings with the scene around it: what it hides, where a car goes, which models it places.
@@ -18,7 +19,8 @@ using BoxType = GiftBoxesConfig::GiftBox::GiftBox_Type;
 std::string RewardModelPath(RewardType type);
 
 void HidePanels();
-void HideForUnboxing();
+// The garage's gift-box panel goes too, in the garage.
+void HideForUnboxing(const Ref<Garage_UI_Boxes>& boxes);
 void BoxWon(BoxType type);
 // Places the kind's model; a car, a drone or a won box stands on the stand instead.
 void PlaceRewardModel(const RewardEntry& entry, Ref<Node> parent, Ref<Node> carStand);

@@ -58,8 +58,12 @@ void RewardUnboxingController::OnStart() {
 }
 
 void RewardUnboxingController::GiveAndShowRewardResource(RewardType type, int count, bool isGive, Hooks hooks) {
-    Entry entry{.Type = type, .Count = count, .Value = hooks.CardCarId, .IsGive = isGive, .OnTake = hooks.OnTake};
-    hooks.OnTake = nullptr;
+    Entry entry{.Type = type,
+                .Count = count,
+                .Value = hooks.Reward_CardCarID,
+                .IsGive = isGive,
+                .OnTake = hooks.OnTakeRewardFromColled};
+    hooks.OnTakeRewardFromColled = nullptr;
     Enqueue({std::move(entry)}, std::move(hooks));
 }
 
@@ -76,13 +80,13 @@ void RewardUnboxingController::GiveAndShowRewards(std::vector<Entry> rewards, Ho
 }
 
 void RewardUnboxingController::GiveAndShowRewardCar(int carId, Hooks hooks) {
-    GiveAndShowRewards({{.Type = RewardType::Car, .Count = 1, .Value = carId, .OnTake = hooks.OnTake}},
-                       {.OnClose = std::move(hooks.OnClose)});
+    GiveAndShowRewards({{.Type = RewardType::Car, .Count = 1, .Value = carId, .OnTake = hooks.OnTakeRewardFromColled}},
+                       {.OnCloseFromColled = std::move(hooks.OnCloseFromColled)});
 }
 
 void RewardUnboxingController::GiveAndShowRewardGiftBox(BoxType type, int count, Hooks hooks) {
-    if (hooks.OnTake)
-        hooks.OnTake();
+    if (hooks.OnTakeRewardFromColled)
+        hooks.OnTakeRewardFromColled();
     for (int i = 0; i < count; ++i)
         Progress::game().GiftBoxes.Add(type);
     Progress::instance().SaveAtFrameEnd();
@@ -126,7 +130,7 @@ void RewardUnboxingController::ShowUnboxing(Hooks hooks) {
 }
 
 Routine RewardUnboxingController::Unbox(BoxType type) {
-    reward_scene::HideForUnboxing();
+    reward_scene::HideForUnboxing(UI_Boxes);
     ChangeGiftBox(type);
     co_await Seconds(kBoxOpening);
     if (UI_TakePanel)
@@ -144,8 +148,8 @@ void RewardUnboxingController::Enqueue(std::vector<Entry> rewards, Hooks hooks) 
         // Behind what is on show: nothing is dropped, and the new close runs when all are taken.
         for (auto& entry : rewards)
             _queue.push_back(std::move(entry));
-        if (hooks.OnClose)
-            _onClose.push_back(std::move(hooks.OnClose));
+        if (hooks.OnCloseFromColled)
+            _onClose.push_back(std::move(hooks.OnCloseFromColled));
         return;
     }
     Begin(std::move(hooks));
@@ -162,8 +166,8 @@ void RewardUnboxingController::Begin(Hooks hooks) {
     _isPresenting = true;
     g_isPresenting = true;
     _onClose.clear();
-    if (hooks.OnClose)
-        _onClose.push_back(std::move(hooks.OnClose));
+    if (hooks.OnCloseFromColled)
+        _onClose.push_back(std::move(hooks.OnCloseFromColled));
     DisableObjectsOff();
     if (StandUnboxing)
         StandUnboxing->SetActive(true);

@@ -13,6 +13,7 @@ namespace gm {
 class Animator;
 class Label;
 class CardCarProjectorSystem;
+class Garage_UI_Boxes;
 class GiftBoxes_UI_TakePanel;
 
 // One reward to show; `value` is the car of a card or a car, or the drone, -1 for none yet.
@@ -34,9 +35,9 @@ struct RewardEntry {
 
 // What a caller attaches to its presentation. The close runs once, when the presentation it started ends.
 struct RewardHooks {
-    std::function<void()> OnClose;
-    std::function<void()> OnTake;
-    int CardCarId = -1;
+    std::function<void()> OnCloseFromColled;
+    std::function<void()> OnTakeRewardFromColled;
+    int Reward_CardCarID = -1; // the car of a card reward
 };
 
 // The one presenter of the rewards won outside a level. It shows them one at a time on its stage, each taken with a
@@ -60,6 +61,7 @@ public:
     Ref<CardCarProjectorSystem> CardProjector; // names the car of a card
     Ref<Label> TextMesh_Count;
     Ref<GiftBoxes_UI_TakePanel> UI_TakePanel;
+    Ref<Garage_UI_Boxes> UI_Boxes; // the garage's gift-box panel; none elsewhere
     // An object of the scene switched off while a reward is shown, and its own active flag from before.
     struct ObjectAndState {
         Ref<Node> Object;

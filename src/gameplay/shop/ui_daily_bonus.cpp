@@ -280,7 +280,7 @@ Routine UI_DailyBonus::PresentAfterBig(RewardEntry shown) {
         if (panel)
             panel->OnCloseReward();
     };
-    presenter->GiveAndShowRewards({shown}, {.OnClose = onClose});
+    presenter->GiveAndShowRewards({shown}, {.OnCloseFromColled = onClose});
 }
 
 void UI_DailyBonus::ShowBig(const Bonus& bonus) {

@@ -406,7 +406,7 @@ void UI_TopPane::ExitPress() {
         break;
     case State::FollowUs:
         if (map)
-            map->FollowUs->HidePanel();
+            map->Settings->followUs->HidePanel();
         break;
     case State::Cinema:
         if (map && map->Cinema) {

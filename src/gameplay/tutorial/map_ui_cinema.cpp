@@ -260,7 +260,7 @@ void Map_UI_Cinema::Present(int panel) {
         return; // the line hands out no drones
     CountTakenPanel();
     const Ref<RewardUnboxingController> presenter = RewardUnboxingController::Instance();
-    const RewardHooks hooks{.OnClose = Bind(this, &Map_UI_Cinema::OnCloseReward)};
+    const RewardHooks hooks{.OnCloseFromColled = Bind(this, &Map_UI_Cinema::OnCloseReward)};
     switch (reward.Type) {
     case Kind::Car:
         if (presenter)

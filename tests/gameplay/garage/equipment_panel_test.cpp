@@ -157,7 +157,7 @@ TEST_F(EquipmentPanel, TheInfoLeadsOnToTheNextLineButNotUnderTheLast) {
 TEST_F(EquipmentPanel, TheLibraryInfoFollowsThePressedLineAndAFoldForgetsIt) {
     Open();
     Tab("LIBRARY");
-    const Garage_UI_Library_Equipment_Category& gadgets = *garage().UI->Library->Categories[0];
+    const Garage_UI_Library_Equipment_Category& gadgets = *garage().UI->Library->equipmentsGadgets;
     person.Tap("library_Gadget_3"); // on the second line
     RunSeconds(0.3f);
     const Node& info = gadgets.infoPanel->node();
@@ -264,7 +264,7 @@ TEST_F(EquipmentPanel, TheChosenItemsInfoIsBroughtIntoView) {
     }
     person.Tap("library_Enemy_1");
     RunSeconds(1.5f);
-    const Widget& info = *garage().UI->Library->Categories[5]->infoPanel->node().Get<Widget>();
+    const Widget& info = *garage().UI->Library->enemies->infoPanel->node().Get<Widget>();
     const Rect view = garage().UI->Library->scrollController->scroll->node().Get<Widget>()->ScreenRect();
     EXPECT_TRUE(view.Contains(info.ScreenPosition()));
 }

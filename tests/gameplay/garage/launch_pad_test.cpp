@@ -1,10 +1,14 @@
 // The launch pad played by pointer: a found part is installed, a missing one is looked for on the map, and with
 // nothing chosen nothing can be installed.
 
+#include "engine/animation/animator.h"
 #include "gameplay/game/game.h"
+#include "gameplay/garage/garage_anim.h"
 #include "gameplay/garage/launch_pad/launch_pad.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/services/game_center.h"
+#include "gameplay/shop/map_premium_shop.h"
+#include "gameplay/shop/vip/ui_vip_visuals.h"
 #include "lab/driver/player.h"
 #include "platform/achievements.h"
 #include "support/game_test.h"
@@ -35,7 +39,7 @@ TEST_F(LaunchPad, TheFirstWaitingPartIsChosenAndInstalledByItsButton) {
     part(3).IsFound = true;
     part(1).IsFound = true;
     Open();
-    EXPECT_EQ(pad().UI->Info->Shown(), 1) << "the first found part in the schematic's order";
+    EXPECT_EQ(pad().UI->Display->Info->Shown(), 1) << "the first found part in the schematic's order";
     person.Tap("INSTALL");
     RunSeconds(0.5f);
     EXPECT_TRUE(part(1).IsInstalled);
@@ -61,7 +65,7 @@ TEST_F(LaunchPad, TheFirstWaitingPartIsChosenAndInstalledByItsButton) {
 TEST_F(LaunchPad, AMissingPartIsLookedForOnTheMap) {
     part(1).IsFound = part(1).IsInstalled = true; // the part from the cinematic, which lies on no level
     Open();
-    EXPECT_EQ(pad().UI->Info->Shown(), 2) << "with none waiting, the first part not found";
+    EXPECT_EQ(pad().UI->Display->Info->Shown(), 2) << "with none waiting, the first part not found";
     EXPECT_FALSE(person.CanPress("INSTALL"));
     person.Tap("FIND");
     EXPECT_EQ(Game::Instance().openAfterLoadScene_Map, Game::OpenAfterLoadMap::RotateToLevelAndShowBrieffing);
@@ -75,13 +79,41 @@ TEST_F(LaunchPad, WithEveryPartInstalledNothingIsChosenAndNothingCanBeInstalled)
         each.IsInstalled = true;
     }
     Open();
-    EXPECT_EQ(pad().UI->Info->Shown(), 0);
+    EXPECT_EQ(pad().UI->Display->Info->Shown(), 0);
     EXPECT_FALSE(person.CanPress("INSTALL"));
     EXPECT_FALSE(person.CanPress("FIND"));
-    pad().UI->Info->InstallPress(); // a press that still came reads no part
-    pad().UI->Info->FindPress();
+    pad().UI->Display->Info->InstallPress(); // a press that still came reads no part
+    pad().UI->Display->Info->FindPress();
     RunSeconds(0.3f);
     EXPECT_EQ(*Game::currentState, Game::GameState::LaunchPad);
+}
+
+// A reward closing on the launch pad starts its interface again: the chosen view stays, and the sections still answer.
+TEST_F(LaunchPad, StartingTheInterfaceAgainKeepsTheViewAndTheSections) {
+    part(2).IsFound = true;
+    Open();
+    LaunchPad_UI_Controller& ui = *pad().UI;
+    person.Tap("CONTROL ROOM");
+    RunSeconds(0.3f);
+    ui.Init();
+    RunSeconds(0.3f);
+    EXPECT_TRUE(ui.LaunchControlls->ShowAnimator->GetBool(garage_anim::kIsOn));
+    EXPECT_FALSE(ui.Display->ShowAnimator->GetBool(garage_anim::kIsOn)) << "the display stays away in the control room";
+    EXPECT_TRUE(pad().Platform->CameraAnimator->GetBool(garage_anim::kIsLaunch));
+
+    person.Tap("SPACE SHIP");
+    RunSeconds(0.3f);
+    EXPECT_EQ(ui.Display->Info->Shown(), 2);
+    person.Tap("part_4");
+    EXPECT_EQ(ui.Display->Info->Shown(), 4);
+}
+
+TEST_F(LaunchPad, TheShopAndTheVipLooksAreTheScenesOwn) {
+    Open();
+    const LaunchPad_UI_Controller& ui = *pad().UI;
+    ASSERT_TRUE(ui.PremiumShop);
+    EXPECT_TRUE(ui.PremiumShop->node().IsActive());
+    EXPECT_EQ(ui.vIP_VisualManager, UI_VIP_VisualManager::Instance());
 }
 
 } // namespace

@@ -12,7 +12,7 @@ namespace {
 class MapPlaces : public MapTest {
 protected:
     static const Map_UI_Locations_Button& Place(int id) {
-        for (const Ref<Map_UI_Locations_Button>& button : ui().Locations->Buttons) {
+        for (const Ref<Map_UI_Locations_Button>& button : ui().Locations->LocsButs) {
             if (button->LocationID == id && !button->ComingSoon)
                 return *button;
         }

@@ -18,7 +18,7 @@ TEST_F(GiftBoxPopUp, WaitsForThePresentationOnTheStage) {
     popUp.GiftBox_Presentation = &popUp.node().Add<Animator>();
     RunFrames();
 
-    presenter.GiveAndShowRewardResource(RewardType::Card_UPG_Car, 3, true, {.CardCarId = 2});
+    presenter.GiveAndShowRewardResource(RewardType::Card_UPG_Car, 3, true, {.Reward_CardCarID = 2});
     popUp.Show(BoxType::Silver);
     RunSeconds(0.5f);
     EXPECT_FALSE(popUp.IsShown()) << "over the cards";

@@ -103,9 +103,9 @@ TEST_F(RewardPresenter, WhatIsLeftIsCreditedWhenTheSceneGoesMidway) {
 TEST_F(RewardPresenter, SeveralRewardsArePresentedInTurnAndEachIsCredited) {
     int closed = 0;
     presenter->GiveAndShowRewards({{.Type = Type::GoldenKeys, .Count = 2}, {.Type = Type::SilverKeys, .Count = 3}},
-                                  {.OnClose = [&] { ++closed; }});
+                                  {.OnCloseFromColled = [&] { ++closed; }});
     // A reward asked for meanwhile waits its turn, and is not lost.
-    presenter->GiveAndShowRewardResource(Type::Chems, 7, true, {.OnClose = [&] { ++closed; }});
+    presenter->GiveAndShowRewardResource(Type::Chems, 7, true, {.OnCloseFromColled = [&] { ++closed; }});
     for (int i = 0; i < 3; ++i)
         DoubleTap();
     ASSERT_TRUE(RunUntilClosed());
@@ -118,7 +118,7 @@ TEST_F(RewardPresenter, SeveralRewardsArePresentedInTurnAndEachIsCredited) {
 // 0.8 s is 48 frames: the screen is handed back, and the caller's window reopened, on the 48th after the last take.
 TEST_F(RewardPresenter, ItClosesFourFifthsOfASecondAfterTheLastTake) {
     int closed = 0;
-    presenter->GiveAndShowRewardResource(Type::Ruby, 5, true, {.OnClose = [&] { ++closed; }});
+    presenter->GiveAndShowRewardResource(Type::Ruby, 5, true, {.OnCloseFromColled = [&] { ++closed; }});
     ASSERT_TRUE(RunUntil([&] { return presenter->CurrentReward() != nullptr; }));
     presenter->TakeRewardPress(false);
     RunFrames(47);
@@ -140,12 +140,12 @@ TEST_F(RewardPresenter, ARewardHandedOverWhileTheLastFliesOffIsShownAndCredited)
 }
 
 TEST_F(RewardPresenter, AShownRewardIsNotCreditedAgainAndATornDownOneIsCreditedOnce) {
-    presenter->ShowReward(Type::Card_UPG_Car, 4, {.CardCarId = 3});
+    presenter->ShowReward(Type::Card_UPG_Car, 4, {.Reward_CardCarID = 3});
     DoubleTap();
     ASSERT_TRUE(RunUntilClosed());
     EXPECT_EQ(Progress::cars().GetCarInfo(3)->UpgradeCards_Count, 0);
 
-    presenter->GiveAndShowRewardResource(Type::Card_UPG_Car, 4, true, {.CardCarId = 3});
+    presenter->GiveAndShowRewardResource(Type::Card_UPG_Car, 4, true, {.Reward_CardCarID = 3});
     ASSERT_TRUE(RunUntil([&] { return presenter->CurrentReward() != nullptr; }));
     presenter->node().DestroyNow();
     EXPECT_EQ(Progress::cars().GetCarInfo(3)->UpgradeCards_Count, 4);
@@ -153,7 +153,8 @@ TEST_F(RewardPresenter, AShownRewardIsNotCreditedAgainAndATornDownOneIsCreditedO
 
 TEST_F(RewardPresenter, CallbacksOfAGiftBoxRewardNeverRunAtTheEndOfALaterPresentation) {
     int taken = 0, closed = 0;
-    presenter->GiveAndShowRewardGiftBox(Box::Silver, 1, {.OnClose = [&] { ++closed; }, .OnTake = [&] { ++taken; }});
+    presenter->GiveAndShowRewardGiftBox(
+        Box::Silver, 1, {.OnCloseFromColled = [&] { ++closed; }, .OnTakeRewardFromColled = [&] { ++taken; }});
     EXPECT_EQ(game.GiftBoxes.Count(), 1);
     EXPECT_EQ(taken, 1);
 

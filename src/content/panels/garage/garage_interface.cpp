@@ -181,7 +181,7 @@ Ref<Garage_UI> BuildInterface(Node& root, Garage_Controller& garage) {
     map_panels::BuildTopPane(Screen(root.AddChild("top"), order::kTopPane));
     AddCardsTutorial(root, screen, *ui.UpgradeTiers, garage);
     AddGiftBoxUnlock(root, *ui.Boxes, markers);
-    AddGarageTutorial(root, screen, ui);
+    garage.tutorialGarage = AddGarageTutorial(root, screen, ui);
     return ui;
 }
 

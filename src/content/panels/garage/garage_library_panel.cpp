@@ -72,8 +72,8 @@ Garage_UI_Library& BuildLibrary(Node& screen) {
     scroller.scroll = list;
     scroller.grid_equipment = list.Content;
     library.scrollController = scroller;
-    for (const char* key : kKinds)
-        library.Categories.push_back(BuildCategory(list.Content, key));
+    for (int kind = 1; kind <= Garage_UI_Library::kKinds; ++kind)
+        library.Category(kind) = BuildCategory(list.Content, kKinds[kind - 1]);
     return library;
 }
 

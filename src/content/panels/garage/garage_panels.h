@@ -12,6 +12,7 @@ class Garage_UI_Cars;
 class Garage_UI_Equipment;
 class Garage_UI_Slots;
 class Garage_UI_Stats;
+class Tutorial_Garage;
 class Garage_UI_Upgrade;
 } // namespace gm
 
@@ -38,7 +39,7 @@ Ref<Node> AddInfoConnector(Node& info);
 void AddItemFaces(const ui::Element& face, Node& item);
 void AddLockedShade(const ui::Element& face, Node& item);
 // The tutorial's steps, each waiting for its button of `ui`.
-void AddGarageTutorial(Node& root, Node& screen, const Garage_UI& ui);
+Tutorial_Garage& AddGarageTutorial(Node& root, Node& screen, const Garage_UI& ui);
 
 // An empty rectangle of its own size.
 inline ui::Element Spot(Node& parent, std::string name, float width, float height) {

@@ -51,7 +51,7 @@ Ref<Button> ButtonFor(int step, const StepButtons& buttons) {
 
 } // namespace
 
-void AddGarageTutorial(Node& root, Node& screen, const Garage_UI& ui) {
+Tutorial_Garage& AddGarageTutorial(Node& root, Node& screen, const Garage_UI& ui) {
     auto& tutorial = root.AddChild("tutorial").Add<Tutorial_Garage>();
     tutorial.PanelToInsert_Transform = root;
     tutorial.States = GarageTutorialSteps();
@@ -66,6 +66,7 @@ void AddGarageTutorial(Node& root, Node& screen, const Garage_UI& ui) {
                               .map = ButtonNamed(screen, "MAP")};
     for (Tutorial_Garage::State& step : tutorial.States)
         step.ButToNext = ButtonFor(step.StateID, buttons);
+    return tutorial;
 }
 
 } // namespace gm::garage_panels

@@ -169,10 +169,10 @@ void BuildKeysRow(Node& panel, Map_UI_Brieffing_LockedPanel& rules) {
     const Element keys = Row(row, 8, anchor::kLeft).At(anchor::kLeft, 12, 0);
     const ItemElement golden = Amount(keys, "key/golden", "0", text::Dark(26));
     rules.GoldKeyGO = golden;
-    rules.GoldKeyText = golden.Value;
+    rules.GoldKeyTextGO = golden.Value;
     const ItemElement silver = Amount(keys, "key/silver", "0", text::Dark(26));
     rules.SilverKeyGO = silver;
-    rules.SilverKeyText = silver.Value;
+    rules.SilverKeyTextGO = silver.Value;
     rules.Keys_Use =
         TextButton(row, "OPEN", Role::Selected, {120, 56}, "glyph/lock").At(anchor::kRight, -10, 0).Named("Keys_Use");
 }
@@ -185,9 +185,9 @@ void BuildRoadRow(Node& panel, Map_UI_Brieffing_LockedPanel& rules) {
     const Element costs = Row(row, 4).At(anchor::kBottomLeft, 8, 10);
     for (int kind = 0; kind < Map_UI_Brieffing_LockedPanel::kResourceKinds; ++kind) {
         const ItemElement cost = Price(costs, kResourceIcons[kind], "0", {50, 62});
-        rules.Curency_Animators[kind] = cost.node().GetOrAdd<Animator>();
+        rules.Curency_Animarot(kind) = cost.node().GetOrAdd<Animator>();
         cost.Icon.CuedBy(cost, map_anim::kIsOn);
-        rules.TxtCounts[kind] = cost.Value;
+        rules.TxtCount(kind) = cost.Value;
     }
     rules.ButtonRepair =
         TextButton(row, "REPAIR", Role::Go, {100, 56}).At(anchor::kBottomRight, -8, 10).Named("ButtonRepair");

@@ -78,8 +78,10 @@ void HostMapWindows(Node& root, Map_UI& ui) {
     ui.Cinema = Templates::Load("Panels/UI_Cinema").Instantiate(root).Get<Map_UI_Cinema>();
     ui.DailyBonus = Templates::Load(kDailyBonusTemplate).Instantiate(root).Get<UI_DailyBonus>();
     ui.WeeklyMission = BuildWeeklyMissions(root.AddChild("weekly_missions"));
-    AddShopHost(root);
-    ui.PremiumShop = HostedBelow<Map_PremiumShop>(root);
+    const ShopHost host = AddShopHost(root);
+    ui.PremiumShop = host.PremiumShop;
+    ui.vIP_VisualManager = host.VisualManager;
+    ui.specOfferSmallController = host.SpecOfferBadge;
     if (ui.PremiumShop)
         LetThePlanetShowThrough(*ui.PremiumShop);
     // The map wakes the presenter as it starts, before any offer can pop up.

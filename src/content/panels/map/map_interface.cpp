@@ -162,7 +162,7 @@ void BuildPlaces(Node& screen, Map_UI& ui) {
         rules.Lock_Obj = Icon(button.Face, "glyph/lock", 30, text::Gold(0)).At(anchor::kTopRight, -6, -6);
         if (place.Id > 0 && !place.ComingSoon)
             AddPackStars(button, rules);
-        places.Buttons.push_back(rules);
+        places.LocsButs.push_back(rules);
         if (place.Id == Map_UI_Locations::kCinemaID)
             markers.markerCinemaGO = Badge(button, "!").Astride(anchor::kTopRight, -8, -8).Hidden();
         else if (place.Id == Map_UI_Locations::kRocketID)
@@ -247,7 +247,7 @@ void AddFollowButton(Node& row, const char* key, const char* icon, Ref<ItemButto
     button = rules;
 }
 
-void BuildFollowUs(Node& root, Map_UI& ui) {
+void BuildFollowUs(Node& root, Map_UI_Settings& settings) {
     const DialogElement dialog = Dialog(root, "FOLLOW US", {.Size = {720, 380}});
     auto& rules = root.Add<UI_FollowUs>();
     rules.animatorPanel = dialog.Animator;
@@ -256,7 +256,7 @@ void BuildFollowUs(Node& root, Map_UI& ui) {
     AddFollowButton(row, "YOUTUBE", "glyph/play", rules.itmBtn_YouTube, rules.txtReward_ForSubscribeYouTube);
     AddFollowButton(row, "FACEBOOK", "glyph/heart", rules.itmBtn_FaceBook, rules.txtReward_ForSubscribeFaceBook);
     AddFollowButton(row, "INSTAGRAM", "glyph/star", rules.itmBtn_Instagram, rules.txtReward_ForSubscribeInstagram);
-    ui.FollowUs = rules;
+    settings.followUs = rules;
 }
 
 // A card that pops up with the part's picture, and goes again.
@@ -346,7 +346,7 @@ Map_UI& BuildMapInterface(Node& root, std::shared_ptr<Texture> softPlanet) {
     BuildRocketPartPresentation(screen, ui);
     ui.Settings = BuildSettings(root.AddChild("settings"));
     BuildExit(root.AddChild("exit"), ui);
-    BuildFollowUs(root.AddChild("follow_us"), ui);
+    BuildFollowUs(root.AddChild("follow_us"), *ui.Settings);
     BuildContentUnlocked(root.AddChild("content_unlocked"), ui);
     Node& credits = root.AddChild("credits");
     BuildCredits(credits, ui);

@@ -9,6 +9,8 @@
 #include "gameplay/shop/offers/panel_new_spec_offer.h"
 #include "gameplay/shop/offers/special_offers_manager.h"
 #include "gameplay/shop/premium_shop/bot_navigation.h"
+#include "gameplay/shop/premium_shop/no_rubies_window.h"
+#include "gameplay/shop/premium_shop/premium_shop_scroll_system.h"
 #include "gameplay/shop/vip/ui_vip_visuals.h"
 
 namespace gm::shop_panels {
@@ -59,7 +61,10 @@ void AddTabs(Node& root, Map_PremiumShop& shop) {
 void AddNoRubies(Node& root, Map_PremiumShop& shop) {
     const Element plate = Plate(root, {460, 96}).Named("no rubies").At(0, 40);
     plate.Animated(Entrance::Pop);
-    shop.NoRubiesWindow = plate.Get<Animator>();
+    auto& window = plate.Add<Map_PremiumShop_NoRubiesWindow>();
+    window.ShowAnimator = plate.Get<Animator>();
+    window.But = BareButton(plate, {460, 96});
+    shop.NoRubiesWindow = window;
     const Element row = Row(plate, 12).Fill();
     Icon(row, "resource/ruby", 54);
     Text(row, "NOT ENOUGH RUBIES", text::White(28)).Width(340);
@@ -93,7 +98,8 @@ void BuildPremiumShop(Node& root) {
     CloseButton(page).At(anchor::kTopRight, -16, -kTopPaneHeight - 12).Calling(shop, [&shop] { shop.Hide(true); });
 
     const ScrollElement scroll = ScrollRow(page, {1240, kPageHeight}, 18).FillWidth(10, 10).At(0, -34);
-    shop.Page = scroll.node().Get<ScrollView>();
+    shop.scrollSystem = scroll.node().Add<PremiumShopScrollSystem>();
+    shop.scrollSystem->Page = scroll.node().Get<ScrollView>();
     auto& manager = root.AddChild("offers manager").Add<Map_PremiumShop_SpecialOffers_Manager>();
     shop.specialOffersManager = manager;
     AddOffers(scroll.Content, manager);

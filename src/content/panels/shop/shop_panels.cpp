@@ -3,7 +3,9 @@
 #include "content/panels/shop/shop_parts.h"
 #include "engine/scene/template.h"
 #include "gameplay/shop/gift_boxes/map_ui_gift_box_presentation.h"
+#include "gameplay/shop/map_premium_shop.h"
 #include "gameplay/shop/offers/spec_offer_small_controller.h"
+#include "gameplay/shop/reward_unboxing_controller.h"
 #include "gameplay/shop/vip/ui_vip_visuals.h"
 
 namespace gm {
@@ -20,14 +22,18 @@ void RegisterShopPanels() {
     Templates::Register(kGiftBoxPresentationTemplate, shop_panels::BuildGiftBoxPresentation);
 }
 
-void AddShopHost(Node& sceneRoot) {
-    Templates::Load(kRewardPresenterTemplate).Instantiate(sceneRoot);
-    Templates::Load(kPremiumShopTemplate).Instantiate(sceneRoot);
+ShopHost AddShopHost(Node& sceneRoot) {
+    ShopHost host;
+    host.RewardPresenter =
+        Templates::Load(kRewardPresenterTemplate).Instantiate(sceneRoot).Get<RewardUnboxingController>();
+    host.PremiumShop = Templates::Load(kPremiumShopTemplate).Instantiate(sceneRoot).Get<Map_PremiumShop>();
     Templates::Load(kGiftBoxPresentationTemplate).Instantiate(sceneRoot);
     // It shows itself on the map only.
-    Templates::Load(kSpecOfferBadgeTemplate).Instantiate(sceneRoot);
+    host.SpecOfferBadge =
+        Templates::Load(kSpecOfferBadgeTemplate).Instantiate(sceneRoot).Get<Map_UI_SpecOffer_Small_Controller>();
     // Gives the VIP look to every switch of the scene.
-    sceneRoot.AddChild("vip looks").Add<UI_VIP_VisualManager>();
+    host.VisualManager = sceneRoot.AddChild("vip looks").Add<UI_VIP_VisualManager>();
+    return host;
 }
 
 } // namespace gm

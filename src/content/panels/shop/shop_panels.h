@@ -9,8 +9,20 @@ namespace gm {
 // unlock panel and the daily bonus. A scene hosts them by name (docs/shop.md).
 void RegisterShopPanels();
 
+class Map_PremiumShop;
+class Map_UI_SpecOffer_Small_Controller;
+class RewardUnboxingController;
+class UI_VIP_VisualManager;
+
+struct ShopHost {
+    Ref<RewardUnboxingController> RewardPresenter;
+    Ref<Map_PremiumShop> PremiumShop;
+    Ref<Map_UI_SpecOffer_Small_Controller> SpecOfferBadge; // shows itself on the map only
+    Ref<UI_VIP_VisualManager> VisualManager;               // the VIP look of the scene's switches
+};
+
 // What a scene with a shop needs: the premium shop window and the reward presenter that its purchases show on.
-void AddShopHost(Node& sceneRoot);
+ShopHost AddShopHost(Node& sceneRoot);
 
 namespace shop_panels {
 // The garage's row of queued boxes and its mind drone, on the shelf whose top is at `shelfTop`.

@@ -36,6 +36,7 @@
 #include "gameplay/shop/gift_boxes/gift_box_timer_3d.h"
 #include "gameplay/shop/gift_boxes/gift_box_unlock_panel.h"
 #include "gameplay/shop/gift_boxes/map_ui_gift_box_presentation.h"
+#include "gameplay/shop/reward_unboxing_controller.h"
 
 namespace gm {
 namespace {
@@ -327,7 +328,10 @@ void BuildGarage(Node& scene) {
     AddGiftTimer(root, *garage.UI->Boxes);
     shop_panels::AddGiftBoxStand(root, {11, 0.94f, 1});
     AddTestRoom(root, garage);
-    AddShopHost(root);
+    const ShopHost host = AddShopHost(root);
+    garage.UI->vIP_VisualManager = host.VisualManager;
+    garage.GiftBoxUnboxingController = host.RewardPresenter;
+    garage.GiftBoxUnboxingController->UI_Boxes = garage.UI->Boxes;
     garage.UI->giftBox_Presentation = root.GetInChildren<Map_UI_GiftBox_Presentation>(Include::Inactive);
     AddPool(scene);
 }

@@ -117,9 +117,9 @@ void AddCamera(Node& root, LaunchPad_Platform& platform) {
     views.Watch(*platform.CameraAnimator);
 }
 
-void BuildSection(Node& row, LaunchPad_UI_Controller& ui, int id) {
+void BuildSection(Node& row, LaunchPad_UI_Display_SpaceShip& ship, int id) {
     const Element holder = Group(row, "section").Size(96, 110);
-    auto& section = holder.Add<LaunchPad_UI_Display_SpaceShip_Section>();
+    LaunchPad_UI_Display_SpaceShip::Section section;
     section.ID = id;
     const ButtonElement button = BareButton(holder, {96, 110}).Named("part_" + std::to_string(id));
     section.ButtonSection = button;
@@ -142,20 +142,22 @@ void BuildSection(Node& row, LaunchPad_UI_Controller& ui, int id) {
     Icon(button.Face, "glyph/check-circle", 26, text::Colored(24, color::kLime))
         .At(anchor::kTopLeft, 6, -6)
         .ShownBy(holder, garage_anim::kIsOk);
-    ui.Sections.push_back(section);
+    ship.Sections.push_back(section);
 }
 
-void BuildDisplay(Node& screen, LaunchPad_UI_Controller& ui) {
+LaunchPad_UI_Display& BuildDisplay(Node& screen) {
     const Element display = Group(screen, "display").Fill();
-    ui.DisplayAnimator = display.node().GetOrAdd<Animator>();
+    auto& view = display.Add<LaunchPad_UI_Display>();
+    view.ShowAnimator = display.node().GetOrAdd<Animator>();
     const Element plate =
         Plate(display, {560, 250}).At(anchor::kBottomRight, -kMargin, kMargin + 100).Named("schematic");
     plate.ShownBy(display, garage_anim::kIsOn, Entrance::FromRight);
     const Element body = Column(plate, 10).Fill({14, 14, 14, 14});
     Text(body, "ROCKET PARTS", text::Gold(30)).Width(520);
     const Element row = Row(body, 8);
+    view.SpaceShip = row.Add<LaunchPad_UI_Display_SpaceShip>();
     for (int id = 1; id <= kParts; ++id)
-        BuildSection(row, ui, id);
+        BuildSection(row, *view.SpaceShip, id);
 
     const Element info = Group(body, "info").Size(520, 70);
     auto& rules = info.Add<LaunchPad_UI_Display_Info>();
@@ -183,21 +185,25 @@ void BuildDisplay(Node& screen, LaunchPad_UI_Controller& ui) {
                         .At(anchor::kRight)
                         .ShownBy(info, garage_anim::kIsChosen)
                         .HiddenBy(info, garage_anim::kIsReady);
-    ui.Info = rules;
+    view.Info = rules;
+    return view;
 }
 
-void BuildControls(Node& screen, LaunchPad_UI_Controller& ui) {
+LaunchPad_UI_LaunchControlls& BuildControls(Node& screen) {
     const Element controls = Group(screen, "launch_controls").Fill();
-    ui.LaunchControllsAnimator = controls.node().GetOrAdd<Animator>();
+    auto& view = controls.Add<LaunchPad_UI_LaunchControlls>();
+    view.ShowAnimator = controls.node().GetOrAdd<Animator>();
     const Element plate = Plate(controls, {420, 140}).At(anchor::kBottomRight, -kMargin, kMargin + 100).Named("launch");
     plate.ShownBy(controls, garage_anim::kIsOn, Entrance::FromRight);
     Text(plate, "REBUILD THE ROCKET TO LAUNCH", text::White(22)).Width(390).At(0, 30);
     TextButton(plate, "LAUNCH", Role::Disabled, {240, 70}).At(0, -28);
+    return view;
 }
 
-void BuildBar(Node& screen, LaunchPad_UI_Controller& ui) {
+LaunchPad_UI_Categories& BuildBar(Node& screen) {
     const Element row = Row(screen).At(anchor::kBottomLeft, kMargin, kMargin).Named("views");
-    ui.CategoriesAnimator = row.node().GetOrAdd<Animator>();
+    auto& ui = row.Add<LaunchPad_UI_Categories>();
+    ui.ShowAnimator = row.node().GetOrAdd<Animator>();
     row.ShownBy(row.node(), garage_anim::kIsOn, Entrance::FromBottom);
     const ButtonElement ship = Tab(row, "SPACE SHIP", "rocket_part/3", {150, 92});
     ui.SpaceShip_But = ship;
@@ -205,6 +211,7 @@ void BuildBar(Node& screen, LaunchPad_UI_Controller& ui) {
     const ButtonElement room = Tab(row, "CONTROL ROOM", "menu/planet", {150, 92});
     ui.ControllRoom_But = room;
     ui.ControllRoom_Animator = room.Get<Animator>();
+    return ui;
 }
 
 void BuildLaunchPad(Node& scene) {
@@ -216,12 +223,14 @@ void BuildLaunchPad(Node& scene) {
     Node& canvas = root.AddChild("interface");
     const Element screen = Screen(canvas);
     auto& ui = canvas.Add<LaunchPad_UI_Controller>();
-    BuildDisplay(screen, ui);
-    BuildControls(screen, ui);
-    BuildBar(screen, ui);
+    ui.Display = BuildDisplay(screen);
+    ui.LaunchControlls = BuildControls(screen);
+    ui.Categories = BuildBar(screen);
     pad.UI = ui;
     map_panels::BuildTopPane(Screen(root.AddChild("top"), order::kTopPane));
-    AddShopHost(root);
+    const ShopHost host = AddShopHost(root);
+    ui.PremiumShop = host.PremiumShop;
+    ui.vIP_VisualManager = host.VisualManager;
 }
 
 // The pad as the map's film shows it, on the launch site: the rocket sways on its pad, bursts and topples; the scrap

@@ -8,15 +8,17 @@ void CalcDistJob::Init() {
 }
 
 void CalcDistJob::CalcDistanceToObjs() {
-    _mainPosition = TransformMain->Position();
+    _job._mainPosition = TransformMain->Position();
     CurrentCountFixedFrame_CalcDist = 0;
 }
 
 void CalcDistJob::Complete() {
-    for (size_t i = 0; i < Distances.size(); ++i) {
-        const Ref<Node>& target = Transforms.at(i);
-        Distances[i] = target ? Distance(_mainPosition, target->Position()) : kInfinity;
-    }
+    for (size_t i = 0; i < Distances.size(); ++i)
+        Distances[i] = _job.Execute(Transforms.at(i));
+}
+
+float CalcDistJob::TransformDistanceCheckJob::Execute(const Ref<Node>& target) const {
+    return target ? Distance(_mainPosition, target->Position()) : kInfinity;
 }
 
 void CalcDistJob::ShowDebugDist() const {

@@ -34,10 +34,18 @@ public:
     void Dispouse() { Distances = {}; }
     void ShowDebugDist() const;
 
+    // One target's measurement, from where the main node stood when the measurement began.
+    struct TransformDistanceCheckJob {
+        Vec3 _mainPosition;
+
+        // Infinite for a node that is gone.
+        float Execute(const Ref<Node>& target) const;
+    };
+
 private:
     void OnPhysicsStep() override;
 
-    Vec3 _mainPosition;
+    TransformDistanceCheckJob _job;
     bool _isInit = false;
 };
 

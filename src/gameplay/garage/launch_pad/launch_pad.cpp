@@ -9,6 +9,7 @@
 #include "gameplay/garage/garage_anim.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/services/game_center.h"
+#include "gameplay/shop/map_premium_shop.h"
 
 namespace gm {
 namespace {
@@ -79,36 +80,75 @@ void LaunchPad_Platform::SetCameraState(bool controllRoom) {
     CameraAnimator->SetBool(garage_anim::kIsReconstruction, !controllRoom);
 }
 
-void LaunchPad_UI_Display_SpaceShip_Section::OnEnable() {
-    ButtonSection->OnClick.Add(this, &LaunchPad_UI_Display_SpaceShip_Section::Press);
-}
-
-void LaunchPad_UI_Display_SpaceShip_Section::OnDisable() {
-    ButtonSection->OnClick.Remove(this, &LaunchPad_UI_Display_SpaceShip_Section::Press);
-}
-
-void LaunchPad_UI_Display_SpaceShip_Section::Init(Action<int> onPress, bool isOk, bool isReady) {
+void LaunchPad_UI_Display_SpaceShip::Section::Init(Action<int> onPress, bool isOk, bool isReady) {
     OnPress = std::move(onPress);
     ReInit(isOk, isReady);
 }
 
-void LaunchPad_UI_Display_SpaceShip_Section::Set(AnimId flag, bool value) {
+void LaunchPad_UI_Display_SpaceShip::Section::Set(AnimId flag, bool value) {
     PartAnimator->SetBool(flag, value);
     ButtonAnimator->SetBool(flag, value);
 }
 
-void LaunchPad_UI_Display_SpaceShip_Section::ReInit(bool isOk, bool isReady) {
-    Set(garage_anim::kIsOk, isOk);
-    Set(garage_anim::kIsReady, isReady);
+void LaunchPad_UI_Display_SpaceShip::Section::ReInit(bool isOk, bool isReady) {
+    SetIsOk(isOk);
+    SetIsReady(isReady);
 }
 
-void LaunchPad_UI_Display_SpaceShip_Section::SetIsActive(bool active) {
-    Set(garage_anim::kIsActive, active);
-}
-
-void LaunchPad_UI_Display_SpaceShip_Section::Press() {
+void LaunchPad_UI_Display_SpaceShip::Section::Press() {
     if (OnPress)
         OnPress(ID);
+}
+
+// The first part found and not installed, else the first not found; none when all are installed.
+void LaunchPad_UI_Display_SpaceShip::Init(Action<int> onPressSection) {
+    OnPressSection = std::move(onPressSection);
+    int waiting = 0;
+    int missing = 0;
+    for (size_t i = 0; i < Sections.size(); ++i) {
+        Section& section = Sections[i];
+        const bool installed = IsInstalled(section.ID);
+        const bool found = IsFound(section.ID);
+        // A second start, after a reward closes on this scene, must not press a section twice.
+        section.ButtonSection->OnClick.RemoveAllOf(this);
+        section.ButtonSection->OnClick.Add(this, [this, i] { Sections[i].Press(); });
+        section.Init(Bind(this, &LaunchPad_UI_Display_SpaceShip::PressSection), installed, found);
+        if (found && !installed && waiting == 0)
+            waiting = section.ID;
+        if (!found && missing == 0)
+            missing = section.ID;
+    }
+    const int chosen = waiting != 0 ? waiting : missing;
+    if (chosen != 0)
+        StartRoutine(DelaySelectedPart(chosen));
+}
+
+void LaunchPad_UI_Display_SpaceShip::OnDisable() {
+    for (const Section& section : Sections)
+        section.ButtonSection->OnClick.RemoveAllOf(this);
+}
+
+Routine LaunchPad_UI_Display_SpaceShip::DelaySelectedPart(int id) {
+    co_await NextFrame();
+    if (const Ref<LaunchPad_Controller> pad = LaunchPad_Controller::Instance())
+        pad->UI->Display->Info->SetState(id);
+    PressSection(id);
+}
+
+void LaunchPad_UI_Display_SpaceShip::ReInit() {
+    for (Section& section : Sections)
+        section.ReInit(IsInstalled(section.ID), IsFound(section.ID));
+}
+
+void LaunchPad_UI_Display_SpaceShip::PressSection(int id) {
+    if (id == _lastActiveSection)
+        return;
+    Log::Info("Launch pad section {}", id);
+    _lastActiveSection = id;
+    for (Section& section : Sections)
+        section.SetIsActive(section.ID == id);
+    if (OnPressSection)
+        OnPressSection(id);
 }
 
 void LaunchPad_UI_Display_Info::OnEnable() {
@@ -143,77 +183,80 @@ void LaunchPad_UI_Display_Info::FindPress() {
         pad->FindPress(_lastActiveSection);
 }
 
-void LaunchPad_UI_Controller::OnEnable() {
-    ControllRoom_But->OnClick.Add(this, &LaunchPad_UI_Controller::ControllRoom_Press);
-    SpaceShip_But->OnClick.Add(this, &LaunchPad_UI_Controller::SpaceShip_Press);
+void LaunchPad_UI_Display::Init() {
+    Show();
+    SpaceShip->Init(Bind(this, &LaunchPad_UI_Display::PressSections));
 }
 
-void LaunchPad_UI_Controller::OnDisable() {
-    ControllRoom_But->OnClick.Clear();
-    SpaceShip_But->OnClick.Clear();
-}
-
-// The first part found and not installed, else the first not found; none when all are installed.
-void LaunchPad_UI_Controller::Init() {
-    CategoriesAnimator->SetBool(garage_anim::kIsOn, true);
-    ReInit_Buts();
-    DisplayAnimator->SetBool(garage_anim::kIsOn, !_controllRoom_Active);
-    int waiting = 0;
-    int missing = 0;
-    for (const Ref<LaunchPad_UI_Display_SpaceShip_Section>& section : Sections) {
-        const bool installed = IsInstalled(section->ID);
-        const bool found = IsFound(section->ID);
-        section->Init(Bind(this, &LaunchPad_UI_Controller::PressSection), installed, found);
-        if (found && !installed && waiting == 0)
-            waiting = section->ID;
-        if (!found && missing == 0)
-            missing = section->ID;
-    }
-    const int chosen = waiting != 0 ? waiting : missing;
-    Info->SetState(0);
-    if (chosen != 0)
-        StartRoutine(DelaySelectedPart(chosen));
-}
-
-Routine LaunchPad_UI_Controller::DelaySelectedPart(int id) {
-    co_await NextFrame();
-    Info->SetState(id);
-    PressSection(id);
-}
-
-void LaunchPad_UI_Controller::ReInit() {
-    for (const Ref<LaunchPad_UI_Display_SpaceShip_Section>& section : Sections)
-        section->ReInit(IsInstalled(section->ID), IsFound(section->ID));
+void LaunchPad_UI_Display::ReInit() {
+    SpaceShip->ReInit();
     Info->ReInit();
 }
 
-void LaunchPad_UI_Controller::PressSection(int id) {
-    if (id == _lastActiveSection)
-        return;
-    Log::Info("Launch pad section {}", id);
-    _lastActiveSection = id;
-    for (const Ref<LaunchPad_UI_Display_SpaceShip_Section>& section : Sections)
-        section->SetIsActive(section->ID == id);
+void LaunchPad_UI_Display::Show() {
+    ShowAnimator->SetBool(garage_anim::kIsOn, true);
+}
+
+void LaunchPad_UI_Display::Hide() {
+    ShowAnimator->SetBool(garage_anim::kIsOn, false);
+}
+
+void LaunchPad_UI_Display::PressSections(int id) {
     Info->SetState(id);
     if (const Ref<LaunchPad_Controller> pad = LaunchPad_Controller::Instance())
         pad->PressSections(id);
 }
 
-void LaunchPad_UI_Controller::ReInit_Buts() {
+void LaunchPad_UI_LaunchControlls::Show() {
+    ShowAnimator->SetBool(garage_anim::kIsOn, true);
+}
+
+void LaunchPad_UI_LaunchControlls::Hide() {
+    ShowAnimator->SetBool(garage_anim::kIsOn, false);
+}
+
+void LaunchPad_UI_Categories::OnEnable() {
+    ControllRoom_But->OnClick.Add(this, &LaunchPad_UI_Categories::ControllRoom_Press);
+    SpaceShip_But->OnClick.Add(this, &LaunchPad_UI_Categories::SpaceShip_Press);
+}
+
+void LaunchPad_UI_Categories::OnDisable() {
+    ControllRoom_But->OnClick.Clear();
+    SpaceShip_But->OnClick.Clear();
+}
+
+void LaunchPad_UI_Categories::Init() {
+    ShowAnimator->SetBool(garage_anim::kIsOn, true);
+    ReInit_Buts();
+}
+
+void LaunchPad_UI_Categories::ReInit_Buts() {
     ControllRoom_Animator->SetBool(garage_anim::kIsOn, _controllRoom_Active);
     SpaceShip_Animator->SetBool(garage_anim::kIsOn, !_controllRoom_Active);
     if (const Ref<LaunchPad_Controller> pad = LaunchPad_Controller::Instance())
         pad->ChengVievState(_controllRoom_Active);
 }
 
-void LaunchPad_UI_Controller::ControllRoom_Press() {
+void LaunchPad_UI_Categories::ControllRoom_Press() {
     _controllRoom_Active = true;
     ReInit_Buts();
 }
 
-void LaunchPad_UI_Controller::SpaceShip_Press() {
+void LaunchPad_UI_Categories::SpaceShip_Press() {
     _controllRoom_Active = false;
     ReInit_Buts();
+}
+
+// The display first and the views after, so that starting again in the control room keeps the display away.
+void LaunchPad_UI_Controller::Init() {
+    Display->Init();
+    Categories->Init();
+    if (PremiumShop)
+        PremiumShop->node().SetActive(true);
+}
+
+void LaunchPad_UI_Controller::ReInit() {
+    Display->ReInit();
 }
 
 void LaunchPad_Controller::OnStart() {
@@ -251,8 +294,13 @@ void LaunchPad_Controller::FindPress(int rocketPartID) {
 
 void LaunchPad_Controller::ChengVievState(bool controllRoom_Active) {
     Platform->SetCameraState(controllRoom_Active);
-    UI->LaunchControllsAnimator->SetBool(garage_anim::kIsOn, controllRoom_Active);
-    UI->DisplayAnimator->SetBool(garage_anim::kIsOn, !controllRoom_Active);
+    if (controllRoom_Active) {
+        UI->LaunchControlls->Show();
+        UI->Display->Hide();
+    } else {
+        UI->LaunchControlls->Hide();
+        UI->Display->Show();
+    }
 }
 
 } // namespace gm

@@ -6,11 +6,14 @@
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_singleton.h"
+#include "gameplay/garage/garage_anim.h"
 
 namespace gm {
 
 class Animator;
 class Button;
+class Map_PremiumShop;
+class UI_VIP_VisualManager;
 
 // The arm that brings a found part to the rocket.
 class LaunchPad_Platform_DeliverySystem : public Component {
@@ -48,24 +51,39 @@ public:
     void SetCameraState(bool controllRoom);
 };
 
-// One part on the schematic of the space ship.
-class LaunchPad_UI_Display_SpaceShip_Section : public Component {
+// The schematic of the space ship: one section a part, the chosen one lit.
+class LaunchPad_UI_Display_SpaceShip : public Component {
 public:
-    int ID = 0;
-    Ref<Animator> PartAnimator, ButtonAnimator; // "is_OK" installed, "is_READY" found, "is_ACTIVE" chosen
-    Ref<Button> ButtonSection;
+    struct Section {
+        int ID = 0;
+        Ref<Animator> PartAnimator, ButtonAnimator; // "is_OK" installed, "is_READY" found, "is_ACTIVE" chosen
+        Ref<Button> ButtonSection;
 
-    void Init(Action<int> onPress, bool isOk, bool isReady);
-    void ReInit(bool isOk, bool isReady);
-    void SetIsActive(bool active);
+        void Init(Action<int> onPress, bool isOk, bool isReady);
+        void ReInit(bool isOk, bool isReady);
+        void SetIsOk(bool value) { Set(garage_anim::kIsOk, value); }
+        void SetIsReady(bool value) { Set(garage_anim::kIsReady, value); }
+        void SetIsActive(bool value) { Set(garage_anim::kIsActive, value); }
+        void Press();
+
+    private:
+        void Set(AnimId flag, bool value);
+
+        Action<int> OnPress;
+    };
+
+    std::vector<Section> Sections;
+
+    void Init(Action<int> onPressSection);
+    void ReInit();
+    void PressSection(int id);
 
 private:
-    void OnEnable() override;
     void OnDisable() override;
-    void Press();
-    void Set(AnimId flag, bool value);
+    Routine DelaySelectedPart(int id);
 
-    Action<int> OnPress;
+    Action<int> OnPressSection;
+    int _lastActiveSection = 0;
 };
 
 // The chosen part: install it when found, or look for it on the map. With nothing chosen both buttons hide.
@@ -87,29 +105,59 @@ private:
     int _lastActiveSection = 0; // 0: none
 };
 
-// The schematic, the part info and the launch controls, with the bar that chooses between the two views.
-class LaunchPad_UI_Controller : public Component {
+// The space-ship view: the schematic and the chosen part's info.
+class LaunchPad_UI_Display : public Component {
 public:
-    std::vector<Ref<LaunchPad_UI_Display_SpaceShip_Section>> Sections;
+    Ref<LaunchPad_UI_Display_SpaceShip> SpaceShip;
     Ref<LaunchPad_UI_Display_Info> Info;
-    Ref<Animator> DisplayAnimator, LaunchControllsAnimator, CategoriesAnimator; // "is_ON"
-    Ref<Animator> ControllRoom_Animator, SpaceShip_Animator;                    // "is_ON" on the current one
-    Ref<Button> ControllRoom_But, SpaceShip_But;
+    Ref<Animator> ShowAnimator; // "is_ON"
 
     void Init();
     void ReInit();
-    void PressSection(int id);
+    void Show();
+    void Hide();
+    void PressSections(int id);
+};
+
+// The control-room view.
+class LaunchPad_UI_LaunchControlls : public Component {
+public:
+    Ref<Animator> ShowAnimator; // "is_ON"
+
+    void Init() {}
+    void Show();
+    void Hide();
+};
+
+// The bar that chooses between the two views, the space ship first.
+class LaunchPad_UI_Categories : public Component {
+public:
+    Ref<Animator> ShowAnimator;                              // "is_ON"
+    Ref<Animator> ControllRoom_Animator, SpaceShip_Animator; // "is_ON" on the current one
+    Ref<Button> ControllRoom_But, SpaceShip_But;
+
+    void Init();
+    void ReInit_Buts();
     void ControllRoom_Press();
     void SpaceShip_Press();
 
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void ReInit_Buts();
-    Routine DelaySelectedPart(int id);
 
     bool _controllRoom_Active = false;
-    int _lastActiveSection = 0;
+};
+
+class LaunchPad_UI_Controller : public Component {
+public:
+    Ref<LaunchPad_UI_Categories> Categories;
+    Ref<LaunchPad_UI_Display> Display;
+    Ref<LaunchPad_UI_LaunchControlls> LaunchControlls;
+    Ref<Map_PremiumShop> PremiumShop;
+    Ref<UI_VIP_VisualManager> vIP_VisualManager;
+
+    void Init();
+    void ReInit();
 };
 
 // The launch pad scene's singleton.

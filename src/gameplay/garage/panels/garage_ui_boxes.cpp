@@ -7,6 +7,7 @@
 #include "gameplay/config/gift_boxes_config.h"
 #include "gameplay/game/game.h"
 #include "gameplay/garage/garage_anim.h"
+#include "gameplay/garage/garage_controller.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
 #include "gameplay/shop/gift_boxes/gift_box_unlock_panel.h"
@@ -19,7 +20,8 @@ namespace {
 
 // The presenter's take button and row of rewards go away whenever the gifts are shown afresh.
 void PutTakePanelAway() {
-    const auto presenter = RewardUnboxingController::Instance();
+    const Ref<RewardUnboxingController> presenter =
+        Garage_Controller::Part(&Garage_Controller::GiftBoxUnboxingController);
     if (presenter && presenter->UI_TakePanel && presenter->UI_TakePanel->TakePanelAnimator)
         presenter->UI_TakePanel->TakePanelAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, false);
 }

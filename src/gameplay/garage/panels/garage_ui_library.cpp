@@ -84,6 +84,11 @@ Ref<Garage_Library> Stand() {
     return Garage_Controller::Part(&Garage_Controller::GarageLibrary);
 }
 
+using Library = Garage_UI_Library;
+constexpr Ref<Garage_UI_Library_Equipment_Category> Library::* kCategories[Library::kKinds] = {
+    &Library::equipmentsGadgets, &Library::equipmentsRams,  &Library::equipmentsTurrets,
+    &Library::equipmentsDrones,  &Library::equipmentsBombs, &Library::enemies};
+
 } // namespace
 
 int Garage_UI_Library::CountOf(int kind) {
@@ -278,10 +283,14 @@ void Garage_UI_Library_Equipment_Category::ShowFoldState() {
     ShowFold(lines, _usedLines, _showed, roll_Minus, roll_Plus);
 }
 
+Ref<Garage_UI_Library_Equipment_Category>& Garage_UI_Library::Category(int kind) {
+    return this->*kCategories[kind - 1];
+}
+
 void Garage_UI_Library::Show() {
     ShowAnimator->SetBool(garage_anim::kIsOn, true);
-    for (std::size_t i = 0; i < Categories.size(); ++i)
-        Categories[i]->Init(static_cast<int>(i) + 1, Bind(this, &Garage_UI_Library::ItemPress));
+    for (int kind = 1; kind <= kKinds; ++kind)
+        Category(kind)->Init(kind, Bind(this, &Garage_UI_Library::ItemPress));
     if (const Ref<Garage_Controller> garage = Garage_Controller::Instance(); garage && garage->garageDecore)
         garage->garageDecore->SetStateAnimDrawingTable(true);
 }
@@ -295,8 +304,8 @@ void Garage_UI_Library::Hide() {
 void Garage_UI_Library::ItemPress(int kind, int id) {
     if (const Ref<Garage_Library> stand = Stand())
         stand->Show(kind, id);
-    if (kind >= 1 && kind <= std::ssize(Categories) && scrollController && !_scrollToInfoPanel_Cor.IsRunning())
-        _scrollToInfoPanel_Cor = StartRoutine(ScrollToInfoPanel_Cor(Categories[static_cast<std::size_t>(kind - 1)]));
+    if (kind >= 1 && kind <= kKinds && scrollController && !_scrollToInfoPanel_Cor.IsRunning())
+        _scrollToInfoPanel_Cor = StartRoutine(ScrollToInfoPanel_Cor(Category(kind)));
 }
 
 // A frame later, once the info stands in its new place, the list brings it into view.

@@ -98,7 +98,12 @@ public:
 
     Ref<Animator> ShowAnimator;
     Ref<Garage_ScrollController> scrollController;
-    std::vector<Ref<Garage_UI_Library_Equipment_Category>> Categories; // gadgets, rams, turrets, drones, bombs, enemies
+    Ref<Garage_UI_Library_Equipment_Category> equipmentsGadgets, equipmentsRams, equipmentsTurrets, equipmentsDrones,
+        equipmentsBombs, enemies;
+    static constexpr int kKinds = 6;
+
+    // By GarageLibraryVisualizeType, from Gadget 1 to Enemy 6.
+    Ref<Garage_UI_Library_Equipment_Category>& Category(int kind);
 
     void Show();
     void Hide();

@@ -149,6 +149,36 @@ bool Map_UI_Brieffing_LockedPanel::ReInitState_Stars(int pack, int level) {
     return met;
 }
 
+namespace {
+
+using Locked = Map_UI_Brieffing_LockedPanel;
+
+// By ResourceTypeToUnlock: alloy, chems, electronics, energy cells, rubies.
+constexpr Ref<Animator> Locked::* kAnimarots[Locked::kResourceKinds] = {
+    &Locked::CurencyAlloy_Animarot, &Locked::CurencyChems_Animarot, &Locked::CurencyElectronics_Animarot,
+    &Locked::CurencyEnergycell_Animarot, &Locked::CurencyRuby_Animarot};
+constexpr Ref<Label> Locked::* kCounts[Locked::kResourceKinds] = {&Locked::TxtCountAlloy, &Locked::TxtCountChems,
+                                                                  &Locked::TxtCountElectronics,
+                                                                  &Locked::TxtCountEnergycell, &Locked::TxtCountRuby};
+
+} // namespace
+
+Ref<Animator>& Map_UI_Brieffing_LockedPanel::Curency_Animarot(int kind) {
+    return this->*kAnimarots[kind];
+}
+
+const Ref<Animator>& Map_UI_Brieffing_LockedPanel::Curency_Animarot(int kind) const {
+    return this->*kAnimarots[kind];
+}
+
+Ref<Label>& Map_UI_Brieffing_LockedPanel::TxtCount(int kind) {
+    return this->*kCounts[kind];
+}
+
+const Ref<Label>& Map_UI_Brieffing_LockedPanel::TxtCount(int kind) const {
+    return this->*kCounts[kind];
+}
+
 bool Map_UI_Brieffing_LockedPanel::ReInitState_Keys(int pack, int level) {
     const LevelsConfig::LevelClass* config = LevelsConfig::Instance().GetLevelInfo(pack, level);
     if (!config || (config->GoldKeyToUnlockLevel <= 0 && config->SilverKeyToUnlockLevel <= 0)) {
@@ -158,9 +188,9 @@ bool Map_UI_Brieffing_LockedPanel::ReInitState_Keys(int pack, int level) {
     }
     SetShown(Keys_Panel, true);
     SetShown(GoldKeyGO, config->GoldKeyToUnlockLevel > 0);
-    GoldKeyText->SetText(std::to_string(config->GoldKeyToUnlockLevel));
+    GoldKeyTextGO->SetText(std::to_string(config->GoldKeyToUnlockLevel));
     SetShown(SilverKeyGO, config->SilverKeyToUnlockLevel > 0);
-    SilverKeyText->SetText(std::to_string(config->SilverKeyToUnlockLevel));
+    SilverKeyTextGO->SetText(std::to_string(config->SilverKeyToUnlockLevel));
     // Paid keys stay paid: the row shows it done, and offers no second payment.
     const bool paid = Progress::levels().GetLevelState_Keys(pack, level);
     StartRoutine(AnimatorSetBoolAfterOneFrame(Keys_Animator, paid));
@@ -184,17 +214,17 @@ bool Map_UI_Brieffing_LockedPanel::ReInitState_StackOnRoad(int pack, int level) 
         return met;
     }
     SetShown(Stack_Panel, true);
-    for (const Ref<Animator>& widget : Curency_Animators)
-        widget->node().SetActive(false);
+    for (int kind = 0; kind < kResourceKinds; ++kind)
+        Curency_Animarot(kind)->node().SetActive(false);
     Stack_Description->SetKey(costs->Description);
     for (const auto& entry : costs->ResourceToUnlocks) {
         const int kind = static_cast<int>(entry.ResourceType);
         const int* held = Held(Progress::game(), entry.ResourceType);
         if (!held || kind < 0 || kind >= kResourceKinds)
             continue;
-        Curency_Animators[kind]->node().SetActive(true);
-        TxtCounts[kind]->SetText(std::to_string(entry.Count));
-        TxtCounts[kind]->Tint = *held < entry.Count ? _red : _white;
+        Curency_Animarot(kind)->node().SetActive(true);
+        TxtCount(kind)->SetText(std::to_string(entry.Count));
+        TxtCount(kind)->Tint = *held < entry.Count ? _red : _white;
     }
     Log::Info("Exist block! - LOCKED");
     if (pane && pane->Resources_Obj)
@@ -238,7 +268,7 @@ void Map_UI_Brieffing_LockedPanel::RepairStackOnRoad() {
         if (!held || *held >= entry.Count)
             continue;
         isShort = true;
-        Curency_Animators[static_cast<int>(entry.ResourceType)]->SetTrigger(map_anim::kIsOn);
+        Curency_Animarot(static_cast<int>(entry.ResourceType))->SetTrigger(map_anim::kIsOn);
     }
     if (isShort) {
         ReInit_SpecOffer_UnlockBlockedLevel();

@@ -33,17 +33,25 @@ public:
     Ref<Label> Stars_Count_Text;
     Ref<Button> Stars_GoTo;
     Ref<Node> Keys_Panel, GoldKeyGO, SilverKeyGO;
-    Ref<Label> GoldKeyText, SilverKeyText;
+    Ref<Label> GoldKeyTextGO, SilverKeyTextGO;
     Ref<Animator> Keys_Animator;
     Ref<Button> Keys_Use, Keys_GoTo;
     Ref<Node> Stack_Panel;
     Ref<Animator> Stack_Animator;
     Ref<Label> Stack_Description;
-    Ref<Animator> Curency_Animators[kResourceKinds]; // their nodes are the widgets; trigger "is_ON" says "not enough"
-    Ref<Label> TxtCounts[kResourceKinds];
+    // Their nodes are the widgets; trigger "is_ON" says "not enough".
+    Ref<Animator> CurencyAlloy_Animarot, CurencyChems_Animarot, CurencyElectronics_Animarot, CurencyEnergycell_Animarot,
+        CurencyRuby_Animarot;
+    Ref<Label> TxtCountAlloy, TxtCountChems, TxtCountElectronics, TxtCountEnergycell, TxtCountRuby;
     Ref<Button> ButtonRepair;
     Color _white = Color::White;
     Color _red{1, 0, 0, 1};
+
+    // A road's resource widget and its amount, by ResourceTypeToUnlock.
+    Ref<Animator>& Curency_Animarot(int kind);
+    const Ref<Animator>& Curency_Animarot(int kind) const;
+    Ref<Label>& TxtCount(int kind);
+    const Ref<Label>& TxtCount(int kind) const;
 
     void SetStates(int pack, int level);
     void Show(int pack, int level);

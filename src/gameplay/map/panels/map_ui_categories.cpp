@@ -85,6 +85,15 @@ void Map_UI_Categories::SetButState(Types type) {
         Buts[i]->Selected(Buts[i]->Type == type && type != Types::none);
 }
 
+namespace {
+
+Ref<Map_UI_SpecOffer_Small_Controller> MapsOfferBadge() {
+    const Ref<Map_Controller> map = Map_Controller::IfAny();
+    return map && map->UI ? map->UI->specOfferSmallController : nullptr;
+}
+
+} // namespace
+
 Ref<Button> Map_UI_Categories::ButtonOf(Types type) const {
     for (const Ref<Map_UI_Categories_Button>& button : Buts) {
         if (button->Type == type)
@@ -96,13 +105,13 @@ Ref<Button> Map_UI_Categories::ButtonOf(Types type) const {
 // The small badge of offers comes and goes with the bar: it stays off under films, presented rewards and windows.
 void Map_UI_Categories::Show() {
     SetShown(ShowAnimator, true);
-    if (const Ref<Map_UI_SpecOffer_Small_Controller> offers = Map_UI_SpecOffer_Small_Controller::Instance())
+    if (const Ref<Map_UI_SpecOffer_Small_Controller> offers = MapsOfferBadge())
         offers->ReInit();
 }
 
 void Map_UI_Categories::Hide() {
     SetShown(ShowAnimator, false);
-    if (const Ref<Map_UI_SpecOffer_Small_Controller> offers = Map_UI_SpecOffer_Small_Controller::Instance())
+    if (const Ref<Map_UI_SpecOffer_Small_Controller> offers = MapsOfferBadge())
         offers->Hide();
 }
 
@@ -162,10 +171,10 @@ void Map_UI_Locations_Button::OnLocatiocPressButton() {
 }
 
 void Map_UI_Locations::OnStart() {
-    for (const Ref<Map_UI_Locations_Button>& button : Buttons)
+    for (const Ref<Map_UI_Locations_Button>& button : LocsButs)
         button->Init(Bind(this, &Map_UI_Locations::SetSelectedStateLocationByID));
-    if (!Buttons.empty())
-        SetSelectedStateLocationByID(Buttons.front()->LocationID, false, false);
+    if (!LocsButs.empty())
+        SetSelectedStateLocationByID(LocsButs.front()->LocationID, false, false);
 }
 
 void Map_UI_Locations::Show() {
@@ -178,7 +187,7 @@ void Map_UI_Locations::Hide() {
 
 void Map_UI_Locations::SetSelectedStateLocationByID(int id, bool isRotateToPackAndLevel, bool comingSoon) {
     const Ref<Map_Planet> planet = CurrentPlanet();
-    for (const Ref<Map_UI_Locations_Button>& button : Buttons) {
+    for (const Ref<Map_UI_Locations_Button>& button : LocsButs) {
         button->SetSelectedStatus(button->LocationID == id);
         if (button->LocationID != id || !planet)
             continue;

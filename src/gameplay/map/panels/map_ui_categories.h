@@ -85,7 +85,7 @@ public:
     static constexpr int kRocketID = -1;
 
     Ref<Animator> ShowAnimator;
-    RefList<Map_UI_Locations_Button> Buttons;
+    RefList<Map_UI_Locations_Button> LocsButs;
 
     void Show();
     void Hide();

@@ -305,8 +305,8 @@ void Map_UI_Settings::Leaderbords_Press() {
 
 void Map_UI_Settings::FollowUs_Press() {
     Log::Info("FollowUs Press");
-    if (const Ref<Map_UI> map = Map_Controller::Part(&Map_Controller::UI); map && map->FollowUs)
-        map->FollowUs->ShowPanel();
+    if (followUs)
+        followUs->ShowPanel();
 }
 
 void Map_UI_Settings::Credits_Press() {

@@ -17,6 +17,7 @@ class Map_UI_Settings_Quality;
 class Map_UI_Settings_SaveInCloud;
 class Map_UI_Settings_SoundMusic;
 class ScrollView;
+class UI_FollowUs;
 class WidgetGroup;
 
 // The language carousel: each step loads the next language at once, and every text follows.
@@ -96,6 +97,7 @@ public:
     Ref<Map_UI_Settings_PlayServices_Connect> ServicesConnect;
     Ref<Map_UI_Settings_Quality> Quality;
     Ref<Map_UI_Settings_ResetGame> ResetGame;
+    Ref<UI_FollowUs> followUs;
     Ref<Map_UI_ConcentForm> ConcentForm;
     Ref<Button> PrivacyPolicy_But, TermsOfUse_But, SaveInCloud_But, Achievements_But, Leaderbords_But, FollowUs_But,
         Credits_But, ConcentForm_But;

@@ -97,6 +97,11 @@ void GaragePanels() {
         upgrade->ReInit();
 }
 
+void Counters() {
+    if (const Ref<UI_TopPane> pane = UI_TopPane::IfAny(Include::ActiveOnly))
+        pane->ReInitResources(false);
+}
+
 void GarageMarkers() {
     if (const auto markers = GaragePanel(&Garage_UI::MarkersController, Include::ActiveOnly))
         markers->ReInit();

@@ -11,6 +11,8 @@ void VipChanged();
 void RoadBlockOpened(int blockId);
 // The garage's card count and upgrade prices, after a grant or a purchase changed what the player holds.
 void GaragePanels();
+// The top pane's counters.
+void Counters();
 // The garage's can-buy and gift-box markers.
 void GarageMarkers();
 

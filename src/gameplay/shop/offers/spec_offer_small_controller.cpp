@@ -14,6 +14,7 @@
 #include "gameplay/save/progress_premium_shop.h"
 #include "gameplay/shop/map_premium_shop.h"
 #include "gameplay/shop/offers/spec_offer_small.h"
+#include "gameplay/shop/premium_shop/premium_shop_scroll_system.h"
 #include "gameplay/shop/reward_presentation_scene.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
 #include "gameplay/shop/shop_anim.h"
@@ -190,7 +191,7 @@ void Map_UI_SpecOffer_Small_Controller::OnPressBtn() {
     }
     if (const auto shop = Map_PremiumShop::Instance()) {
         shop->Show(Map_PremiumShop::Sections::special_offers);
-        shop->ScrollToSpecOfferByType(offer);
+        shop->scrollSystem->ScrollToSpecOfferByType(offer);
     }
 }
 

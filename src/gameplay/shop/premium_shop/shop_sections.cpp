@@ -6,7 +6,11 @@
 #include "gameplay/config/icons_resources.h"
 #include "gameplay/config/premium_shop_config.h"
 #include "gameplay/save/progress_premium_shop.h"
+#include "gameplay/shop/catalogue/scene_refresh.h"
+#include "gameplay/shop/map_premium_shop.h"
+#include "gameplay/shop/premium_shop/common_items.h"
 #include "gameplay/shop/premium_shop/shop_tiles.h"
+#include "gameplay/shop/reward_unboxing_controller.h"
 #include "gameplay/shop/shop_catalog.h"
 
 namespace gm {
@@ -40,7 +44,7 @@ const Progress::PremiumShop::CommonItem* Drawn(const Saved& items, std::size_t i
 // Binds a common tile to the item drawn for its place, or hides it when none is; the item's configured entry.
 template <class Entries>
 auto BindCommon(Map_PremiumShop_Common_Item& tile, const Saved& items, int place, const Entries& entries,
-                const OnCommonPress& onBuy) -> const typename Entries::value_type* {
+                const std::function<void(int)>& onBuy) -> const typename Entries::value_type* {
     const auto* item = Drawn(items, std::size_t(place), entries.size());
     tile.node().SetActive(item != nullptr);
     if (!item)
@@ -64,6 +68,35 @@ void ForEachTile(const Tiles& tiles, Bind bind) {
             bind(*tiles[i], int(i));
 }
 
+// A tap on a tile already bought does nothing; rubies short show the no-rubies window. After a purchase the counters
+// and the garage's prices show what changed.
+bool BuyCommon(const Progress::PremiumShop::CommonItem* item, bool (*buy)(int), int id, const OnNoRubies& onNoRubies) {
+    if (!item || item->Buyed)
+        return false;
+    if (!buy(id)) {
+        if (onNoRubies)
+            onNoRubies();
+        return false;
+    }
+    shop_refresh::Counters();
+    shop_refresh::GaragePanels();
+    return true;
+}
+
+void MarkBought(const RefList<Map_PremiumShop_Common_Item>& tiles, int id) {
+    for (const Ref<Map_PremiumShop_Common_Item>& tile : tiles) {
+        if (tile && tile->Index == id) {
+            tile->SetBuyed(true);
+            return;
+        }
+    }
+}
+
+void ReopenShopAtOffers() {
+    if (const Ref<Map_PremiumShop> shop = Map_PremiumShop::Instance())
+        shop->Show(Map_PremiumShop::Sections::special_offers);
+}
+
 } // namespace
 
 void GrantPremiumItem(ShopItemType type, const OnPremiumGranted& onPremiumBuy) {
@@ -73,9 +106,9 @@ void GrantPremiumItem(ShopItemType type, const OnPremiumGranted& onPremiumBuy) {
 }
 
 void Map_PremiumShop_Resources::Init(OnPremiumGranted onPremiumBuy, std::function<void()> onVideoPress,
-                                     std::function<void()> onVideoRubyPress, OnCommonPress onCommonBuy) {
+                                     std::function<void()> onVideoRubyPress, OnNoRubies onNoRubies) {
     _onPremiumBuy = std::move(onPremiumBuy);
-    _onCommonBuy = std::move(onCommonBuy);
+    _onNoRubies = std::move(onNoRubies);
     if (VideoItem_Resources)
         VideoItem_Resources->Init(std::move(onVideoPress));
     if (VideoItem_Ruby)
@@ -92,7 +125,8 @@ void Map_PremiumShop_Resources::ReInit() {
         VideoItem_Ruby->SetState(shop.VideoRuby_Buyed);
     const Ref<Map_PremiumShop_Resources> self(this);
     ForEachTile(CommonItems, [&](Map_PremiumShop_Common_Item& tile, int i) {
-        if (const auto* entry = BindCommon(tile, shop.Resources_CommonItems, i, config.ResourcesCommon, _onCommonBuy))
+        if (const auto* entry = BindCommon(tile, shop.Resources_CommonItems, i, config.ResourcesCommon,
+                                           Bind(this, &Map_PremiumShop_Resources::OnCommonResourcesBuy)))
             tile.SetInfo(icons.GetIco(entry->Type), entry->Price, entry->Quantity, "");
     });
     ForEachTile(PremiumItems, [&](Map_PremiumShop_Premium_Item& tile, int i) {
@@ -135,9 +169,9 @@ void Map_PremiumShop_Resources::OnPremiumRubyBuy(int index) {
         GrantPremiumItem(Config().ResourcesRubyPremium[std::size_t(index)].TypeSku, _onPremiumBuy);
 }
 
-void Map_PremiumShop_Cards::Init(OnPremiumGranted onPremiumBuy, OnCommonPress onCommonBuy) {
+void Map_PremiumShop_Cards::Init(OnPremiumGranted onPremiumBuy, OnNoRubies onNoRubies) {
     _onPremiumBuy = std::move(onPremiumBuy);
-    _onCommonBuy = std::move(onCommonBuy);
+    _onNoRubies = std::move(onNoRubies);
     ReInitCommon(true);
     const auto& config = Config();
     const Ref<Map_PremiumShop_Cards> self(this);
@@ -165,7 +199,8 @@ void Map_PremiumShop_Cards::ReInitCommon(bool withInfo) {
     const auto& config = Config();
     ForEachTile(CommonItems, [&](Map_PremiumShop_Common_Item& tile, int i) {
         const int before = tile.Index;
-        const auto* entry = BindCommon(tile, shop.Cards_CommonItems, i, config.CardsCommon, _onCommonBuy);
+        const auto* entry = BindCommon(tile, shop.Cards_CommonItems, i, config.CardsCommon,
+                                       Bind(this, &Map_PremiumShop_Cards::OnCommonBuy));
         if (!entry)
             return;
         if (withInfo || tile.Index != before)
@@ -179,6 +214,31 @@ void Map_PremiumShop_Cards::OnPremiumCardBuy(int index) {
     Log::Info("OnPremium Card BUY id {}", index);
     if (Inside(Config().CardsPremium, index, "card"))
         GrantPremiumItem(Config().CardsPremium[std::size_t(index)].TypeSku, _onPremiumBuy);
+}
+
+void Map_PremiumShop_Resources::OnCommonResourcesBuy(int id) {
+    if (BuyCommon(Progress::premShop().GetResources_CommonByID(id), CommonItems::BuyResource, id, _onNoRubies))
+        SetBuyed_Common(id);
+}
+
+void Map_PremiumShop_Resources::SetBuyed_Common(int id) {
+    MarkBought(CommonItems, id);
+}
+
+void Map_PremiumShop_Cards::OnCommonBuy(int id) {
+    if (!BuyCommon(Progress::premShop().GetCard_CommonByID(id), CommonItems::BuyCard, id, _onNoRubies))
+        return;
+    SetBuyed_Common(id);
+    const auto& entry = Config().CardsCommon[std::size_t(id)];
+    const Ref<RewardUnboxingController> presenter = RewardUnboxingController::Instance();
+    if (!presenter)
+        return;
+    presenter->ShowReward(RewardUnboxingController::RewardType::Card_UPG_Car, entry.Quantity,
+                          {.OnCloseFromColled = ReopenShopAtOffers, .Reward_CardCarID = entry.CarId});
+}
+
+void Map_PremiumShop_Cards::SetBuyed_Common(int id) {
+    MarkBought(CommonItems, id);
 }
 
 } // namespace gm

@@ -11,9 +11,9 @@ class Map_PremiumShop_Common_Item;
 class Map_PremiumShop_Premium_Item;
 class Map_PremiumShop_Video_Item;
 
-// What a section hands back to its window: the granted premium item, or a common item to buy by its index.
+// What a section hands back to its window: the granted premium item, or that the rubies are short for a common one.
 using OnPremiumGranted = std::function<void(ShopItemType)>;
-using OnCommonPress = std::function<void(int)>;
+using OnNoRubies = std::function<void()>;
 
 // Grants a premium item and tells the window, in that order.
 void GrantPremiumItem(ShopItemType type, const OnPremiumGranted& onPremiumBuy);
@@ -30,17 +30,20 @@ public:
     RefList<Map_PremiumShop_Premium_Item> PremiumRubyItems;
 
     void Init(OnPremiumGranted onPremiumBuy, std::function<void()> onVideoPress, std::function<void()> onVideoRubyPress,
-              OnCommonPress onCommonBuy);
+              OnNoRubies onNoRubies);
     // Binds the common tiles to the items drawn for this period and the video tiles to their saved state.
     void ReInit();
 
     void OnPremiumResourcesBuy(int index);
     void OnPremiumKeyBuy(int index);
     void OnPremiumRubyBuy(int index);
+    // Buys the common item with that configuration index for rubies, once a period.
+    void OnCommonResourcesBuy(int id);
+    void SetBuyed_Common(int id);
 
 private:
     OnPremiumGranted _onPremiumBuy;
-    OnCommonPress _onCommonBuy;
+    OnNoRubies _onNoRubies;
 };
 
 // The cards: four common card packs for rubies and the free premium ones.
@@ -49,16 +52,19 @@ public:
     RefList<Map_PremiumShop_Common_Item> CommonItems;
     RefList<Map_PremiumShop_Premium_Item> PremiumItems;
 
-    void Init(OnPremiumGranted onPremiumBuy, OnCommonPress onCommonBuy);
+    void Init(OnPremiumGranted onPremiumBuy, OnNoRubies onNoRubies);
     // Re-binds the common tiles to the saved items and rewrites the cars' names in the language now loaded.
     void ReInitNames();
     void OnPremiumCardBuy(int index);
+    // Buys the common card pack with that configuration index for rubies, and shows its cards.
+    void OnCommonBuy(int id);
+    void SetBuyed_Common(int id);
 
 private:
     void ReInitCommon(bool withInfo);
 
     OnPremiumGranted _onPremiumBuy;
-    OnCommonPress _onCommonBuy;
+    OnNoRubies _onNoRubies;
 };
 
 } // namespace gm

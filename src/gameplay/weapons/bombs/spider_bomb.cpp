@@ -22,19 +22,26 @@ namespace {
 constexpr float kPressDown = 9.8f; // units a second, which keeps its feet on the ground
 
 // The nearest of a kind, nearer than `limit`; the first of two as near.
-template <class List>
-Ref<Node> Nearest(const List& candidates, Vec3 from, float& limit) {
+Ref<Node> Nearest(const RefList<Node>& candidates, Vec3 from, float& limit) {
     Ref<Node> nearest;
-    for (const auto& candidate : candidates) {
+    for (const Ref<Node>& candidate : candidates) {
         if (!candidate)
             continue;
-        const float distance = Distance(from, candidate->node().Position());
+        const float distance = Distance(from, candidate->Position());
         if (distance < limit) {
             limit = distance;
-            nearest = candidate->node();
+            nearest = candidate;
         }
     }
     return nearest;
+}
+
+template <class List>
+RefList<Node> NodesOf(const List& components) {
+    RefList<Node> nodes;
+    for (const auto& component : components)
+        nodes.push_back(component ? Ref<Node>(component->node()) : nullptr);
+    return nodes;
 }
 
 } // namespace
@@ -63,12 +70,13 @@ void Spider_Bomb::FindTargetInRadius() {
     if (!level)
         return;
     const Vec3 spiderPos = node().Position();
+    RefreshCivilsTransforms();
+    RefreshEnemiesTransforms();
+    RefreshCocoonsTransforms();
     float enemyDist = RadiusCheckTarget, cocoonDist = RadiusCheckTarget, civilDist = RadiusCheckTarget;
-    const Ref<Node> enemy =
-        level->Enemy_Generator ? Nearest(level->Enemy_Generator->GetAllEnemies(), spiderPos, enemyDist) : nullptr;
-    const Ref<Node> cocoon = Nearest(FindComponents<Cocoon>(), spiderPos, cocoonDist);
-    const Ref<Node> civil =
-        level->Civil_Generator ? Nearest(level->Civil_Generator->GetAllCivils(), spiderPos, civilDist) : nullptr;
+    const Ref<Node> enemy = Nearest(_enemiesTransforms, spiderPos, enemyDist);
+    const Ref<Node> cocoon = Nearest(_cocoonsTranforms, spiderPos, cocoonDist);
+    const Ref<Node> civil = Nearest(_civilsTransforms, spiderPos, civilDist);
     // The strictly nearest of the three kinds; a tie between kinds changes nothing.
     if (enemy && enemyDist < cocoonDist && enemyDist < civilDist)
         _targetTransform = enemy;
@@ -76,6 +84,22 @@ void Spider_Bomb::FindTargetInRadius() {
         _targetTransform = cocoon;
     else if (civil && civilDist < cocoonDist && civilDist < enemyDist)
         _targetTransform = civil;
+}
+
+void Spider_Bomb::RefreshCivilsTransforms() {
+    const Ref<Level_Controller> level = Level_Controller::Instance();
+    _civilsTransforms =
+        level && level->Civil_Generator ? NodesOf(level->Civil_Generator->GetAllCivils()) : RefList<Node>{};
+}
+
+void Spider_Bomb::RefreshEnemiesTransforms() {
+    const Ref<Level_Controller> level = Level_Controller::Instance();
+    _enemiesTransforms =
+        level && level->Enemy_Generator ? NodesOf(level->Enemy_Generator->GetAllEnemies()) : RefList<Node>{};
+}
+
+void Spider_Bomb::RefreshCocoonsTransforms() {
+    _cocoonsTranforms = NodesOf(FindComponents<Cocoon>());
 }
 
 void Spider_Bomb::OnPhysicsStep() {

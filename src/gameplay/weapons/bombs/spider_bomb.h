@@ -20,6 +20,10 @@ public:
     void SetTarget(Ref<Node> target) { _targetTransform = target; }
     // Keeps its target when nothing is near, or when the nearest of two kinds are equally near.
     void FindTargetInRadius();
+    // Each rebuilds one list of candidates, in its registry's order.
+    void RefreshCivilsTransforms();
+    void RefreshEnemiesTransforms();
+    void RefreshCocoonsTransforms();
 
 private:
     void OnEnable() override;
@@ -32,6 +36,7 @@ private:
 
     int _currentFrame = 0;
     Ref<Node> _targetTransform;
+    RefList<Node> _civilsTransforms, _enemiesTransforms, _cocoonsTranforms;
 };
 
 } // namespace gm
