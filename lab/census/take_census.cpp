@@ -291,12 +291,30 @@ private:
              }()) {
             for (auto it = std::sregex_iterator(returned.begin(), returned.end(), kName); it != std::sregex_iterator();
                  ++it) {
-                const Declared* member = Find(shape->Members, (*it)[0]);
-                if (member && HoldsAnimators(member->Type))
-                    reached.push_back({"", member->Name, ""});
+                for (const std::string& name : MembersNamedBy((*it)[0])) {
+                    const Declared* member = Find(shape->Members, name);
+                    if (member && HoldsAnimators(member->Type))
+                        reached.push_back({"", member->Name, ""});
+                }
             }
         }
         return reached;
+    }
+
+    // The name itself, or the members that a table of member pointers of that name lists: `return this->*kAnimarots[
+    // kind];` with `constexpr Ref<Animator> Locked::* kAnimarots[5] = {&Locked::CurencyAlloy_Animarot, ...};`.
+    std::vector<std::string> MembersNamedBy(const std::string& name) const {
+        const std::regex table("\\b" + name + R"(\[[^\]]*\] = \{([^}]*)\})");
+        std::smatch listed;
+        if (!std::regex_search(_source.Text, listed, table))
+            return {name};
+        static const std::regex kPointer(R"(&\w+::(\w+))");
+        std::vector<std::string> members;
+        const std::string entries = listed[1];
+        for (auto it = std::sregex_iterator(entries.begin(), entries.end(), kPointer); it != std::sregex_iterator();
+             ++it)
+            members.push_back((*it)[1]);
+        return members.empty() ? std::vector<std::string>{name} : members;
     }
 
     // A local list of members: `const Ref<Animator> panels[] = {ChengControlls_Panel1, ChengControlls_Panel2};`.

@@ -53,8 +53,8 @@ TEST_F(ComponentRules, NameWhatAnAnimatorLacksAndWhatNothingPlaces) {
     Templates::Register("Test/drones", [](Node& root) { // for (... place : garageDroneSlots) place.Animator->
         root.Add<Garage_Drones_Controller>().garageDroneSlots.push_back({.Animator = root.Add<Animator>()});
     });
-    Templates::Register("Test/locked", [](Node& root) { // Curency_Animators[kind]->, of a plain array
-        root.Add<Map_UI_Brieffing_LockedPanel>().Curency_Animators[0] = root.Add<Animator>();
+    Templates::Register("Test/locked", [](Node& root) { // Curency_Animarot(kind)->, a getter over a member table
+        root.Add<Map_UI_Brieffing_LockedPanel>().CurencyAlloy_Animarot = root.Add<Animator>();
     });
     Templates::Register("Test/no_reload", [](Node& root) { // a gun that never reloads needs no reload
         auto& animator = root.Add<Animator>();
@@ -74,7 +74,7 @@ TEST_F(ComponentRules, NameWhatAnAnimatorLacksAndWhatNothingPlaces) {
          R"(RewardUnboxingController.RewardAnimator sets "is_CARD")",
          R"(StateAnimator plays "vexol_brieffing_starItm_completed", a state of the Animator on blank_star that shows nothing)",
          R"(Garage_Drones_Controller.garageDroneSlots[].Animator sets "is_ON")",
-         R"(Map_UI_Brieffing_LockedPanel.Curency_Animators sets "is_ON")", "nothing places TestAch"})
+         R"(Map_UI_Brieffing_LockedPanel.CurencyAlloy_Animarot sets "is_ON")", "nothing places TestAch"})
         EXPECT_THAT(breaches, testing::Contains(testing::HasSubstr(complaint)));
     EXPECT_THAT(breaches, testing::Not(testing::Contains(testing::HasSubstr(R"(sets "is_RELOAD")"))))
         << "a gun with no reload time never reloads";

@@ -268,7 +268,8 @@ void Map_UI_Brieffing_LockedPanel::RepairStackOnRoad() {
         if (!held || *held >= entry.Count)
             continue;
         isShort = true;
-        Curency_Animarot(static_cast<int>(entry.ResourceType))->SetTrigger(map_anim::kIsOn);
+        const int kind = static_cast<int>(entry.ResourceType);
+        Curency_Animarot(kind)->SetTrigger(map_anim::kIsOn);
     }
     if (isShort) {
         ReInit_SpecOffer_UnlockBlockedLevel();

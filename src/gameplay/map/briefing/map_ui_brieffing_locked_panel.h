@@ -40,8 +40,8 @@ public:
     Ref<Animator> Stack_Animator;
     Ref<Label> Stack_Description;
     // Their nodes are the widgets; trigger "is_ON" says "not enough".
-    Ref<Animator> CurencyAlloy_Animarot, CurencyChems_Animarot, CurencyElectronics_Animarot, CurencyEnergycell_Animarot,
-        CurencyRuby_Animarot;
+    Ref<Animator> CurencyAlloy_Animarot, CurencyChems_Animarot, CurencyElectronics_Animarot;
+    Ref<Animator> CurencyEnergycell_Animarot, CurencyRuby_Animarot;
     Ref<Label> TxtCountAlloy, TxtCountChems, TxtCountElectronics, TxtCountEnergycell, TxtCountRuby;
     Ref<Button> ButtonRepair;
     Color _white = Color::White;
