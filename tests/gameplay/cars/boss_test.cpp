@@ -81,10 +81,26 @@ TEST_F(Bosses, TheBreederSendsGroupsWhilePlayLastsAndALastBroodAsSheDies) {
     const int before = spawned;
     breeder.GetDmgByType(nullptr, Car::DamageType::Bomb, 1e6f, nullptr);
     RunSeconds(1);
-    EXPECT_EQ(spawned - before, breeder.countEnemiesSpawnAfterDeadBoss);
+    // A group she had already called for may still be coming out beside the last brood.
+    EXPECT_THAT(spawned - before,
+                testing::AllOf(testing::Ge(breeder.countEnemiesSpawnAfterDeadBoss),
+                               testing::Le(breeder.countEnemiesSpawnAfterDeadBoss + breeder.maxEnemyPerSpawn)));
     const RefList<Car_Enemy>& hunters = level().Enemy_Generator->GetAllEnemies();
     EXPECT_TRUE(std::ranges::any_of(hunters, [](const Ref<Car_Enemy>& grub) { return grub->node().Position().y > 2; }))
         << "the last brood is thrown up";
+}
+
+TEST_F(Bosses, ABreederKilledWhileAGroupIsDueStillSendsItBesideHerLastBrood) {
+    AddParkedPlayer(0, {0, 0, -40});
+    int spawned = 0;
+    Car_Boss& breeder = AddBreeder(spawned);
+    RunSeconds(breeder.timeToGenerateEnemy - 1);
+    ASSERT_EQ(spawned, 0);
+    breeder.GetDmgByType(nullptr, Car::DamageType::Bomb, 1e6f, nullptr);
+    RunSeconds(1 + breeder.maxEnemyPerSpawn * breeder.timeToGenerateEnemyPerSpawn);
+    ASSERT_TRUE(breeder.node().IsActive()) << "her wreck is still there";
+    EXPECT_THAT(spawned - breeder.countEnemiesSpawnAfterDeadBoss,
+                testing::AllOf(testing::Ge(breeder.minEnemyPerSpawn), testing::Le(breeder.maxEnemyPerSpawn)));
 }
 
 TEST_F(Bosses, TheEndOfPlayKillsALivingBreederWithoutAFreshBrood) {
