@@ -65,6 +65,29 @@ TEST_F(Bosses, TheDashGathersNoPushWhileTimeStands) {
     EXPECT_LT(dasher.Body_RB->Velocity().SqrLength(), dasher.turboMaxSpeed * 1.1f);
 }
 
+// Killed or put away in mid-charge, the dasher gives the scene its light back at once.
+TEST_F(Bosses, TheDasherStoppedMidChargeBrightensTheSceneAtOnce) {
+    for (const bool killed : {true, false}) {
+        SCOPED_TRACE(killed ? "killed" : "put away");
+        Car_Player& car = AddParkedPlayer(0, {0, 0, 30}, 180);
+        Car_Boss_2& dasher = AddDasher();
+        const float daylight = level().GetLightStart();
+        dasher.node().SetPosition({0, 0, 18});
+        ASSERT_TRUE(RunUntil([&] { return dasher.IsDashing(); }, dasher.timeReloadTurboBite + 3));
+        RunFrames(20);
+        ASSERT_LT(level().GetLightStart(), daylight);
+        if (killed)
+            dasher.GetDmgByType(nullptr, Car::DamageType::Bomb, 1e6f, nullptr);
+        else
+            dasher.node().SetActive(false);
+        EXPECT_FLOAT_EQ(level().GetLightStart(), daylight);
+        EXPECT_FALSE(dasher.turboBiteSystem->IsBiting());
+        EXPECT_FALSE(dasher.turboBiteSystem->biteEffectGO->IsActiveSelf());
+        dasher.node().SetActive(false);
+        car.node().SetActive(false);
+    }
+}
+
 TEST_F(Bosses, TheBreederSendsGroupsWhilePlayLastsAndALastBroodAsSheDies) {
     AddParkedPlayer(0, {0, 0, -40});
     int spawned = 0;
