@@ -65,6 +65,29 @@ TEST_F(Bosses, TheDashGathersNoPushWhileTimeStands) {
     EXPECT_LT(dasher.Body_RB->Velocity().SqrLength(), dasher.turboMaxSpeed * 1.1f);
 }
 
+// Killed or put away in mid-charge, the dasher gives the scene its light back at once.
+TEST_F(Bosses, TheDasherStoppedMidChargeBrightensTheSceneAtOnce) {
+    for (const bool killed : {true, false}) {
+        SCOPED_TRACE(killed ? "killed" : "put away");
+        Car_Player& car = AddParkedPlayer(0, {0, 0, 30}, 180);
+        Car_Boss_2& dasher = AddDasher();
+        const float daylight = level().GetLightStart();
+        dasher.node().SetPosition({0, 0, 18});
+        ASSERT_TRUE(RunUntil([&] { return dasher.IsDashing(); }, dasher.timeReloadTurboBite + 3));
+        RunFrames(20);
+        ASSERT_LT(level().GetLightStart(), daylight);
+        if (killed)
+            dasher.GetDmgByType(nullptr, Car::DamageType::Bomb, 1e6f, nullptr);
+        else
+            dasher.node().SetActive(false);
+        EXPECT_FLOAT_EQ(level().GetLightStart(), daylight);
+        EXPECT_FALSE(dasher.turboBiteSystem->IsBiting());
+        EXPECT_FALSE(dasher.turboBiteSystem->biteEffectGO->IsActiveSelf());
+        dasher.node().SetActive(false);
+        car.node().SetActive(false);
+    }
+}
+
 TEST_F(Bosses, TheBreederSendsGroupsWhilePlayLastsAndALastBroodAsSheDies) {
     AddParkedPlayer(0, {0, 0, -40});
     int spawned = 0;
@@ -81,10 +104,26 @@ TEST_F(Bosses, TheBreederSendsGroupsWhilePlayLastsAndALastBroodAsSheDies) {
     const int before = spawned;
     breeder.GetDmgByType(nullptr, Car::DamageType::Bomb, 1e6f, nullptr);
     RunSeconds(1);
-    EXPECT_EQ(spawned - before, breeder.countEnemiesSpawnAfterDeadBoss);
+    // A group she had already called for may still be coming out beside the last brood.
+    EXPECT_THAT(spawned - before,
+                testing::AllOf(testing::Ge(breeder.countEnemiesSpawnAfterDeadBoss),
+                               testing::Le(breeder.countEnemiesSpawnAfterDeadBoss + breeder.maxEnemyPerSpawn)));
     const RefList<Car_Enemy>& hunters = level().Enemy_Generator->GetAllEnemies();
     EXPECT_TRUE(std::ranges::any_of(hunters, [](const Ref<Car_Enemy>& grub) { return grub->node().Position().y > 2; }))
         << "the last brood is thrown up";
+}
+
+TEST_F(Bosses, ABreederKilledWhileAGroupIsDueStillSendsItBesideHerLastBrood) {
+    AddParkedPlayer(0, {0, 0, -40});
+    int spawned = 0;
+    Car_Boss& breeder = AddBreeder(spawned);
+    RunSeconds(breeder.timeToGenerateEnemy - 1);
+    ASSERT_EQ(spawned, 0);
+    breeder.GetDmgByType(nullptr, Car::DamageType::Bomb, 1e6f, nullptr);
+    RunSeconds(1 + breeder.maxEnemyPerSpawn * breeder.timeToGenerateEnemyPerSpawn);
+    ASSERT_TRUE(breeder.node().IsActive()) << "her wreck is still there";
+    EXPECT_THAT(spawned - breeder.countEnemiesSpawnAfterDeadBoss,
+                testing::AllOf(testing::Ge(breeder.minEnemyPerSpawn), testing::Le(breeder.maxEnemyPerSpawn)));
 }
 
 TEST_F(Bosses, TheEndOfPlayKillsALivingBreederWithoutAFreshBrood) {

@@ -24,8 +24,9 @@ Routine Car_Boss::GenerateEnemies() {
     while (true) {
         co_await Until([this] { return !IsDeath && Level_Controller::IsGamePlay; });
         co_await Seconds(timeToGenerateEnemy);
-        // A group under way when she dies stops there: her last brood is all that follows her death.
-        for (int left = Random().Range(minEnemyPerSpawn, maxEnemyPerSpawn + 1); left > 0 && !IsDeath; --left) {
+        // Whether she lives is asked only before the wait: a group she was already sending for comes out in full,
+        // even when she dies meanwhile, as long as her wreck is still there.
+        for (int left = Random().Range(minEnemyPerSpawn, maxEnemyPerSpawn + 1); left > 0; --left) {
             SpawnEnemy();
             co_await Seconds(timeToGenerateEnemyPerSpawn);
         }

@@ -29,8 +29,10 @@ void CarBoss_TurboBite::OnEnable() {
     }
 }
 
+// Put away while armed (the developers' switch that hides the aliens), the jaws would leave the whole scene dimmed.
 void CarBoss_TurboBite::OnDisable() {
     _isBites = false;
+    BrightenAtOnce();
 }
 
 void CarBoss_TurboBite::Show() {
@@ -50,6 +52,10 @@ void CarBoss_TurboBite::Bite(Car& targetCar) {
 void CarBoss_TurboBite::Disable() {
     biteAnimator->SetBool(kArmed, false);
     biteEffectGO->SetActive(false);
+    BrightenAtOnce();
+}
+
+void CarBoss_TurboBite::BrightenAtOnce() {
     if (std::exchange(_lightIntensity, std::nullopt))
         SetLight(_light_StartIntensity);
 }

@@ -43,6 +43,7 @@ private:
     Routine BiteCorut();
     Routine Grow();
     Routine RestoreLight();
+    void BrightenAtOnce(); // when the light is dimmed
     void SetJawAlpha(float alpha);
     void SetLight(float intensity);
 
