@@ -1,10 +1,12 @@
 #include "content/levels/object_kinds.h"
 #include "engine/animation/animator.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/sound/sound_emitter.h"
 #include "gameplay/audio/event_handler.h"
 #include "gameplay/weapons/traps/geysers.h"
 #include "gameplay/weapons/traps/hurt_by.h"
+#include "gameplay/weapons/traps/trap_building_destroyer.h"
 #include "gameplay/weapons/traps/trap_explosion_damage.h"
 #include "gameplay/weapons/traps/trap_teeths.h"
 #include "gameplay/weapons/weapons_anim.h"
@@ -171,12 +173,51 @@ TEST_F(Station, ACarThatDrivesInSetsItOff) {
     EXPECT_TRUE(FindComponent<Trap_ExplosionDamage>()->HasGoneOff());
 }
 
+// A thrown scrap sets the car that touches it on fire, dies down half a second before its life is out, then goes.
+TEST_F(Station, ItsScrapsBurnACarThenDieDownAndGo) {
+    Trap_ExplosionDamage& station =
+        *Templates::Load("Traps/station").Instantiate({}).GetInChildren<Trap_ExplosionDamage>();
+    station.explosionPosition = station.node().Position();
+    station.Destruct();
+    const Ref<Trap_ExplosionStation_Flame> scrap = FindComponents<Trap_ExplosionStation_Flame>().front();
+    const ParticleSystem& flames = *scrap->Particles.front();
+    RunSeconds(2);
+    Car_Enemy& car = AddDummy(scrap->node().Position().WithY(0));
+    car.HP_StartPoints = car.HP_CurrentPoints = 1000;
+    OnlyHurtBy(car, Hit::Flame);
+    RunSeconds(1);
+    EXPECT_GT(Lost(car), 0);
+    RunSeconds(station.Flames_LifeTime - 3 - 0.55f);
+    EXPECT_TRUE(flames.IsEmissionOn());
+    RunSeconds(0.1f);
+    EXPECT_FALSE(flames.IsEmissionOn());
+    RunSeconds(0.5f);
+    EXPECT_TRUE(FindComponents<Trap_ExplosionStation_Flame>().empty());
+}
+
 TEST_F(Station, RejectsABlastWithoutAReach) {
     Trap_ExplosionDamage& station =
         *Templates::Load("Traps/station").Instantiate({}).GetInChildren<Trap_ExplosionDamage>();
     station.Explosion_Radius = 0;
     station.Destruct();
     ExpectError("no radius");
+}
+
+// Out of each end slowly, fastest two fifths of the way across, and back once a step would be under a tenth of a
+// degree.
+TEST_F(Station, TheWreckingBallSwingsBetweenItsEnds) {
+    Trap_BuildingDestroyer& ball =
+        *Templates::Load("Traps/wrecking_ball").Instantiate({}).GetInChildren<Trap_BuildingDestroyer>();
+    ball.RotateMaxAngle.z = 45;
+    ball.Speed = 10;
+    std::vector<std::pair<float, double>> turns; // angle, time
+    ball.TurnedBack.Add(&ball,
+                        [&] { turns.emplace_back(DeltaAngle(0, ball.DynamicTranform->LocalEuler().z), Time::Now()); });
+    ASSERT_TRUE(RunUntil([&] { return turns.size() == 3; }, 10));
+    for (std::size_t i = 0; i < turns.size(); ++i)
+        EXPECT_NEAR(std::abs(turns[i].first), 44.2f, 0.1f) << "turn " << i;
+    EXPECT_LT(turns[0].first * turns[1].first, 0) << "from one end to the other";
+    EXPECT_NEAR((turns[2].second - turns[1].second) / Time::PhysicsStep(), 61, 1) << "steps in a half swing";
 }
 
 // The jaws bite again on the next car, once they are down.
