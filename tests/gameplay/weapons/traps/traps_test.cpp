@@ -4,6 +4,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/sound/sound_emitter.h"
 #include "gameplay/audio/event_handler.h"
+#include "gameplay/weapons/traps/force_traps.h"
 #include "gameplay/weapons/traps/geysers.h"
 #include "gameplay/weapons/traps/hurt_by.h"
 #include "gameplay/weapons/traps/trap_building_destroyer.h"
@@ -116,6 +117,37 @@ INSTANTIATE_TEST_SUITE_P(EveryTrap, Traps, testing::ValuesIn(kTraps),
 
 TEST_P(Traps, CanBePlacedByALevelFile) {
     EXPECT_TRUE(levels::FindObjectKind(GetParam().Kind));
+}
+
+// The pad pushes the way the car faces, not the way the pad does: a car that backs onto it is shot forward.
+TEST_F(Traps, ASpeedPadShootsACarTheWayItFaces) {
+    const Trap_Turbo_SpringBoard& pad = *Place("speed_pad").Get<Trap_Turbo_SpringBoard>();
+    Car_Enemy& car = AddDummy({0, 0, 0}, 180);
+    RunFrames(2);
+    const Vec3 velocity = car.Body_RB->Velocity();
+    EXPECT_NEAR(Dot(velocity, car.node().Forward()), pad.ForcePower * Time::PhysicsStep(), 1.5f);
+}
+
+// The first car to arrive lets the barrels fall, and the shelf is spent for every car after it.
+TEST_F(Traps, ADropDownLetsItsBarrelsFallForTheFirstCarOnly) {
+    Node& shelf = Place("drop_down");
+    Trap_DropDown& drop = *shelf.Get<Trap_DropDown>();
+    int drops = 0;
+    drop.Dropped.Add(&drop, [&] { ++drops; });
+    for (const Ref<RigidBody>& barrel : drop.RigidbodyDynamics)
+        EXPECT_TRUE(barrel->IsKinematic());
+    AddDummy({0, 0, -4});
+    RunFrames(2);
+    EXPECT_EQ(drops, 1);
+    for (const Ref<RigidBody>& barrel : drop.RigidbodyDynamics)
+        EXPECT_FALSE(barrel->IsKinematic());
+    EXPECT_FALSE(shelf.FindChild("tripwire")) << "the tripwire is gone";
+    EXPECT_TRUE(drop.aeSound_Drop->IsActiveSelf());
+    RunSeconds(drop.timeToDisableSoundDrop + 0.1f);
+    EXPECT_FALSE(drop.aeSound_Drop->IsActiveSelf());
+    AddDummy({2, 0, -4});
+    RunFrames(2);
+    EXPECT_EQ(drops, 1);
 }
 
 // A car that drives into the pond splashes; one that drives out again cuts no other car's splash short.
