@@ -9,6 +9,7 @@
 #include "gameplay/weapons/traps/hurt_by.h"
 #include "gameplay/weapons/traps/trap_building_destroyer.h"
 #include "gameplay/weapons/traps/trap_explosion_damage.h"
+#include "gameplay/weapons/traps/trap_press.h"
 #include "gameplay/weapons/traps/trap_teeths.h"
 #include "gameplay/weapons/weapons_anim.h"
 #include "support/arena_test.h"
@@ -250,6 +251,23 @@ TEST_F(Station, TheWreckingBallSwingsBetweenItsEnds) {
         EXPECT_NEAR(std::abs(turns[i].first), 44.2f, 0.1f) << "turn " << i;
     EXPECT_LT(turns[0].first * turns[1].first, 0) << "from one end to the other";
     EXPECT_NEAR((turns[2].second - turns[1].second) / Time::PhysicsStep(), 61, 1) << "steps in a half swing";
+}
+
+// A car switched off to be revived is let go: the plates open at twice their pace and stay open while it is away.
+TEST_F(Station, ThePressOpensForACarWaitingToBeRevived) {
+    const Trap_Press& press = *Templates::Load("Traps/press").Instantiate({}).Get<Trap_Press>();
+    Car_Player& player = AddParkedPlayer(0, {}, 90);
+    player.HP_StartPoints = player.HP_CurrentPoints = 1000;
+    ASSERT_TRUE(RunUntil([&] { return Lost(player) > 0; }, 3)) << "squeezed";
+    EXPECT_EQ(player.Body_RB->Constraints(), Freeze::PositionY);
+    const auto rightZ = [&] { return press.RightObjTranform->LocalPosition().z; };
+    const float squeezed = rightZ();
+    player.node().SetActive(false);
+    RunFrames(5);
+    EXPECT_NEAR(squeezed - rightZ(), 5 * 2 * press.SpeedToRet, 0.02f) << "opens a double step each frame";
+    EXPECT_EQ(player.Body_RB->Constraints(), Freeze::None);
+    RunSeconds(1.5f);
+    EXPECT_FLOAT_EQ(rightZ(), -2.8f) << "open, and not closing while the car is away";
 }
 
 // The jaws bite again on the next car, once they are down.
