@@ -7,6 +7,7 @@
 #include "gameplay/cars/enemies/car_enemy.h"
 #include "gameplay/config/equipment_config.h"
 #include "gameplay/game/game.h"
+#include "gameplay/game/pool.h"
 #include "gameplay/game/widgets/rotator.h"
 #include "gameplay/garage/test_room/actor.h"
 #include "gameplay/garage/test_room/test_room_controller.h"
@@ -15,6 +16,7 @@
 #include "gameplay/level/objects/move_rightleft_obj.h"
 #include "gameplay/weapons/drones/dron.h"
 #include "gameplay/weapons/drones/dron_bombastik.h"
+#include "gameplay/weapons/guns/bullet.h"
 #include "tests/gameplay/garage/garage_fixture.h"
 
 namespace gm {
@@ -255,6 +257,29 @@ TEST_F(TestRoom, EveryBombOnTrialHurtsSomething) {
         EXPECT_TRUE(RunUntil([&] { return health() < before; }, 8)) << "bomb " << id;
         person.Tap("REFRESH");
         RunSeconds(0.3f);
+    }
+}
+
+// In the room a shot's blast falls off from its full damage at the shot to none at its reach, where a level's gives
+// every car in it the full damage.
+TEST_F(TestRoom, AShotsBlastFallsOffWithTheDistance) {
+    Enter(Item::Turrets, 1);
+    person.Tap("START");
+    RunSeconds(0.3f);
+    Car_Enemy& enemy = *room().GameObjectsForTurrets.front()->Get<Car_Enemy>();
+    const std::pair<float, float> cases[] = {{0, 100}, {2.5f, 50}, {4, 20}};
+    for (const auto& [away, lost] : cases) {
+        Node& shot = *Pool::GetBulletByType(Pool::BulletType::bulletType1);
+        Bullet& bullet = *shot.Get<Bullet>();
+        bullet.Explosion_On = true;
+        bullet.Dmg = 100;
+        bullet.Dmg_RadiusCheck = 5;
+        bullet.Explosion_Radius = 6;
+        shot.SetPosition(enemy.node().Position() + Vec3{away, 0, 0});
+        enemy.HP_StartPoints = enemy.HP_CurrentPoints = 1000;
+        bullet.Boom(shot.Position());
+        EXPECT_NEAR(enemy.HP_StartPoints - enemy.HP_CurrentPoints, lost, 1e-3) << away << " units away";
+        RunFrames();
     }
 }
 

@@ -1,11 +1,15 @@
 #include "content/levels/object_kinds.h"
 #include "engine/animation/animator.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/sound/sound_emitter.h"
 #include "gameplay/audio/event_handler.h"
+#include "gameplay/weapons/traps/force_traps.h"
 #include "gameplay/weapons/traps/geysers.h"
 #include "gameplay/weapons/traps/hurt_by.h"
+#include "gameplay/weapons/traps/trap_building_destroyer.h"
 #include "gameplay/weapons/traps/trap_explosion_damage.h"
+#include "gameplay/weapons/traps/trap_press.h"
 #include "gameplay/weapons/traps/trap_teeths.h"
 #include "gameplay/weapons/weapons_anim.h"
 #include "support/arena_test.h"
@@ -116,6 +120,37 @@ TEST_P(Traps, CanBePlacedByALevelFile) {
     EXPECT_TRUE(levels::FindObjectKind(GetParam().Kind));
 }
 
+// The pad pushes the way the car faces, not the way the pad does: a car that backs onto it is shot forward.
+TEST_F(Traps, ASpeedPadShootsACarTheWayItFaces) {
+    const Trap_Turbo_SpringBoard& pad = *Place("speed_pad").Get<Trap_Turbo_SpringBoard>();
+    Car_Enemy& car = AddDummy({0, 0, 0}, 180);
+    RunFrames(2);
+    const Vec3 velocity = car.Body_RB->Velocity();
+    EXPECT_NEAR(Dot(velocity, car.node().Forward()), pad.ForcePower * Time::PhysicsStep(), 1.5f);
+}
+
+// The first car to arrive lets the barrels fall, and the shelf is spent for every car after it.
+TEST_F(Traps, ADropDownLetsItsBarrelsFallForTheFirstCarOnly) {
+    Node& shelf = Place("drop_down");
+    Trap_DropDown& drop = *shelf.Get<Trap_DropDown>();
+    int drops = 0;
+    drop.Dropped.Add(&drop, [&] { ++drops; });
+    for (const Ref<RigidBody>& barrel : drop.RigidbodyDynamics)
+        EXPECT_TRUE(barrel->IsKinematic());
+    AddDummy({0, 0, -4});
+    RunFrames(2);
+    EXPECT_EQ(drops, 1);
+    for (const Ref<RigidBody>& barrel : drop.RigidbodyDynamics)
+        EXPECT_FALSE(barrel->IsKinematic());
+    EXPECT_FALSE(shelf.FindChild("tripwire")) << "the tripwire is gone";
+    EXPECT_TRUE(drop.aeSound_Drop->IsActiveSelf());
+    RunSeconds(drop.timeToDisableSoundDrop + 0.1f);
+    EXPECT_FALSE(drop.aeSound_Drop->IsActiveSelf());
+    AddDummy({2, 0, -4});
+    RunFrames(2);
+    EXPECT_EQ(drops, 1);
+}
+
 // A car that drives into the pond splashes; one that drives out again cuts no other car's splash short.
 TEST_F(Traps, ThePondSplashesAsACarDrivesIn) {
     Node& pond = Place("water");
@@ -171,12 +206,68 @@ TEST_F(Station, ACarThatDrivesInSetsItOff) {
     EXPECT_TRUE(FindComponent<Trap_ExplosionDamage>()->HasGoneOff());
 }
 
+// A thrown scrap sets the car that touches it on fire, dies down half a second before its life is out, then goes.
+TEST_F(Station, ItsScrapsBurnACarThenDieDownAndGo) {
+    Trap_ExplosionDamage& station =
+        *Templates::Load("Traps/station").Instantiate({}).GetInChildren<Trap_ExplosionDamage>();
+    station.explosionPosition = station.node().Position();
+    station.Destruct();
+    const Ref<Trap_ExplosionStation_Flame> scrap = FindComponents<Trap_ExplosionStation_Flame>().front();
+    const ParticleSystem& flames = *scrap->Particles.front();
+    RunSeconds(2);
+    Car_Enemy& car = AddDummy(scrap->node().Position().WithY(0));
+    car.HP_StartPoints = car.HP_CurrentPoints = 1000;
+    OnlyHurtBy(car, Hit::Flame);
+    RunSeconds(1);
+    EXPECT_GT(Lost(car), 0);
+    RunSeconds(station.Flames_LifeTime - 3 - 0.55f);
+    EXPECT_TRUE(flames.IsEmissionOn());
+    RunSeconds(0.1f);
+    EXPECT_FALSE(flames.IsEmissionOn());
+    RunSeconds(0.5f);
+    EXPECT_TRUE(FindComponents<Trap_ExplosionStation_Flame>().empty());
+}
+
 TEST_F(Station, RejectsABlastWithoutAReach) {
     Trap_ExplosionDamage& station =
         *Templates::Load("Traps/station").Instantiate({}).GetInChildren<Trap_ExplosionDamage>();
     station.Explosion_Radius = 0;
     station.Destruct();
     ExpectError("no radius");
+}
+
+// Out of each end slowly, fastest two fifths of the way across, and back once a step would be under a tenth of a
+// degree.
+TEST_F(Station, TheWreckingBallSwingsBetweenItsEnds) {
+    Trap_BuildingDestroyer& ball =
+        *Templates::Load("Traps/wrecking_ball").Instantiate({}).GetInChildren<Trap_BuildingDestroyer>();
+    ball.RotateMaxAngle.z = 45;
+    ball.Speed = 10;
+    std::vector<std::pair<float, double>> turns; // angle, time
+    ball.TurnedBack.Add(&ball,
+                        [&] { turns.emplace_back(DeltaAngle(0, ball.DynamicTranform->LocalEuler().z), Time::Now()); });
+    ASSERT_TRUE(RunUntil([&] { return turns.size() == 3; }, 10));
+    for (std::size_t i = 0; i < turns.size(); ++i)
+        EXPECT_NEAR(std::abs(turns[i].first), 44.2f, 0.1f) << "turn " << i;
+    EXPECT_LT(turns[0].first * turns[1].first, 0) << "from one end to the other";
+    EXPECT_NEAR((turns[2].second - turns[1].second) / Time::PhysicsStep(), 61, 1) << "steps in a half swing";
+}
+
+// A car switched off to be revived is let go: the plates open at twice their pace and stay open while it is away.
+TEST_F(Station, ThePressOpensForACarWaitingToBeRevived) {
+    const Trap_Press& press = *Templates::Load("Traps/press").Instantiate({}).Get<Trap_Press>();
+    Car_Player& player = AddParkedPlayer(0, {}, 90);
+    player.HP_StartPoints = player.HP_CurrentPoints = 1000;
+    ASSERT_TRUE(RunUntil([&] { return Lost(player) > 0; }, 3)) << "squeezed";
+    EXPECT_EQ(player.Body_RB->Constraints(), Freeze::PositionY);
+    const auto rightZ = [&] { return press.RightObjTranform->LocalPosition().z; };
+    const float squeezed = rightZ();
+    player.node().SetActive(false);
+    RunFrames(5);
+    EXPECT_NEAR(squeezed - rightZ(), 5 * 2 * press.SpeedToRet, 0.02f) << "opens a double step each frame";
+    EXPECT_EQ(player.Body_RB->Constraints(), Freeze::None);
+    RunSeconds(1.5f);
+    EXPECT_FLOAT_EQ(rightZ(), -2.8f) << "open, and not closing while the car is away";
 }
 
 // The jaws bite again on the next car, once they are down.
