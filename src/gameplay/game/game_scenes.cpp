@@ -100,6 +100,10 @@ std::optional<SceneLoad> Game::LoadScene(const std::string& nextScene, bool isAs
         Telemetry::StartLoadingGroup(LoadingState::InterLevel, Telemetry::LoadingSource::DeviceStorage);
     if (isAsync)
         return gm::Scenes::LoadAsync(nextScene);
+    // A scene loaded directly replaces whatever a route was bringing: that route must neither land on it later nor
+    // hold back the next request.
+    if (const RoutineHandle route = std::exchange(Instance()._preloaderRoute, nullptr))
+        route.Stop();
     gm::Scenes::Load(nextScene);
     return std::nullopt;
 }

@@ -114,6 +114,17 @@ TEST_F(GameFlow, ASceneOnItsWayIsNotLoadedASecondTime) {
         EXPECT_EQ(Progress::levels().LastLoad_Level, c.Reached == State::Map ? 1 : 3) << c.Name;
     }
 
+    // A scene loaded directly, as a restart loads the splash, replaces the one on its way, which neither lands on it
+    // later nor holds the next request back.
+    loaded.clear();
+    toMap();
+    Game::LoadScene("gator_ufo_cinematic", State::Cinema);
+    RunFrames(10);
+    EXPECT_THAT(loaded, ElementsAre("gator_ufo_cinematic"));
+    toMap();
+    RunFrames(10);
+    EXPECT_THAT(loaded, ElementsAre("gator_ufo_cinematic", "Preloader", "map_v2"));
+
     // The destination's own request as it starts, as the map's for the newcomer's film, is the next route.
     Scenes::Register("map_v2", [](Node&) { Game::LoadScene(Game::Scenes::gator_ufo, State::Map, true); });
     loaded.clear();
