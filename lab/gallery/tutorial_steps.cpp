@@ -33,7 +33,6 @@ using namespace tutorial;
 constexpr Run kRuns[] = {{kCheckGarage, kBackToTheMap},
                          {kFirstStage, kStartFirstStage},
                          {kDailyBonus, kLeaveWithTheGift},
-                         {kLeaveWithTheGift, kLeaveWithTheGift}, // the map after a relaunch once the gift is open
                          {kSecondStage, kNewGadget},
                          {kNewGadget, kExitGarage}};
 

@@ -79,8 +79,7 @@ void CheckOverlay(Session& session) {
     root.Destroy();
 }
 
-// Every hint that a step names exists, and no step is where the other scene shows it, or past the tutorial's end. The
-// map may show the garage's step 13, to send a player back there, but must not end it.
+// Every hint that a step names exists, and no step is where the other scene shows it, or past the tutorial's end.
 void CheckStepRecords(Session&) {
     const int last = GameConstants::instance().TutorialStateMax;
     const auto hints = [](const auto& states, std::string_view scene) {
@@ -94,10 +93,7 @@ void CheckStepRecords(Session&) {
     hints(map, "map");
     hints(garage, "garage");
     hints(CardsTutorialSteps(), "cards");
-    const auto* leave = FindStep(map, 13);
-    Require(!FindStep(garage, 1), "garage step 1 belongs to the map");
-    Require(!leave || (leave->LevelToNext.x == -1 && !leave->NewContent_NextStage),
-            "map step 13 belongs to the garage, which ends it");
+    Require(!FindStep(map, 13) && !FindStep(garage, 1), "map step 13 and garage step 1 belong to the other scene");
     for (const auto& state : map)
         Require(state.StateID < last, "map step {} is past the tutorial's end", state.StateID);
     for (const auto& state : garage)

@@ -12,7 +12,6 @@
 #include "gameplay/map/input/map_click_manager.h"
 #include "gameplay/map/map_controller.h"
 #include "gameplay/map/map_ui.h"
-#include "gameplay/map/panels/map_ui_categories.h"
 #include "gameplay/map/panels/map_ui_contet_unlocked.h"
 #include "gameplay/map/panels/map_ui_markers_controller.h"
 #include "gameplay/map/planet/map_planet.h"
@@ -109,10 +108,6 @@ bool IsWaitingForSecondStage(const Tutorial_Map::State& state) {
     return state.StateID == kNewGadget && FirstLevelStage() == 1;
 }
 
-Ref<Node> NodeOf(const Ref<Button>& button) {
-    return button ? Ref<Node>(button->node()) : nullptr;
-}
-
 TutorialState HintOf(const Tutorial_Map::State& state) {
     TutorialState shown = state;
     if (state.StateID == kSecondStage && FirstLevelStage() == 0)
@@ -194,9 +189,6 @@ void Tutorial_Map::SetState() {
         map->ClickManager->SetListenerByTutorial(Bind(this, &Tutorial_Map::OnLevelPress));
         FocusHintOn(LevelBadge(*map, state->LevelToNext));
     }
-    // The gift's last step ends in the garage, so the map's hint for it points the way there.
-    if (state->StateID == kLeaveWithTheGift && map && map->UI && map->UI->Categories)
-        FocusHintOn(NodeOf(map->UI->Categories->OpenButtonOf(Map_CateroriesEnum::Types::garage)));
     if (IsWaitingForSecondStage(*state) && map && map->UI && map->UI->Brieffing)
         FocusHintOn(map->UI->Brieffing->PlayLevel_But->node());
     if (state->NewContent_NextStage && map && map->UI && map->UI->ContetUnlocked)

@@ -31,9 +31,8 @@ Tutorial_Garage::State GarageStep(int id, std::string hint = {}) {
 
 } // namespace
 
-// The steps that a relaunch resumes at (1, 5, 7, 13, 14 and 15) bring their own hints. Step 13 is the garage's, where
-// leaving ends it; a relaunch after the gift was opened comes to the map there, which sends the player back to the
-// garage (by its usual button, which ends no step here) instead of leaving them with no hint at all.
+// The steps that a relaunch resumes at (1, 5, 7, 14 and 15) bring their own hints. There is no map step 13: the
+// garage shows it.
 std::vector<Tutorial_Map::State> MapTutorialSteps() {
     Tutorial_Map::State play = MapStep(kStartFirstStage, "");
     play.ClickOnLevels_Enabled = true;
@@ -48,7 +47,6 @@ std::vector<Tutorial_Map::State> MapTutorialSteps() {
             MapStep(kTakeDailyBonus, ""),
             MapStep(kCloseDailyBonus, ""),
             MapStep(kOpenTheGifts, ""),
-            MapStep(kLeaveWithTheGift, "Tutorial/Map_GiftInGarage"),
             LevelStep(kSecondStage, "Tutorial/Map_Level2"),
             gadget,
             MapStep(kGadgetAnnounced, "")};

@@ -78,8 +78,7 @@ protected:
         switch (Step()) {
         case kCheckGarage:
         case kCloseDailyBonus:
-        case kLeaveWithTheGift: // resumed here once the gift is opened: the map points back to the garage, which goes
-                                // on
+        case kLeaveWithTheGift: // resumed here once the gift is opened: the map shows nothing, and the garage goes on
         case kGadgetAnnounced: return TapAny({"GARAGE_open"});
         case kFirstStage:
         case kSecondStage: return TapLevel(1, 1);

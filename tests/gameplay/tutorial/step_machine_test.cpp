@@ -1,7 +1,6 @@
 // The map's and the garage's steps: where a start resumes, what each start sets up, and how a step goes on.
 
 #include "engine/input/input.h"
-#include "engine/scene/find.h"
 #include "engine/scene/template.h"
 #include "engine/ui/controls/button.h"
 #include "gameplay/config/gadgets_config.h"
@@ -11,7 +10,6 @@
 #include "gameplay/save/progress_equipment.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/shop/daily_bonus/daily_bonus_rules.h"
-#include "gameplay/tutorial/tutorial_hint_parts.h"
 #include "gameplay/tutorial/tutorial_step_records.h"
 #include "support/game_test.h"
 
@@ -105,32 +103,6 @@ TEST_F(TutorialRelaunchTest, AGiftTakenBeforeARelaunchIsNotOfferedAgain) {
     EXPECT_EQ(Tutorial_Map::SyncStep(), 9);
     EXPECT_EQ(Progress::game().DaysCollected_DailyBonus, 1) << "the take is kept, not set up again";
     EXPECT_FALSE(DailyBonusRules::IsCurrentDayCanGet());
-}
-
-// The gift's last step is the garage's; a relaunch once the gift is open resumes there on the map, which must not leave
-// the player without a hint: it points back to the garage, and a visit there does not skip the step.
-TEST_F(TutorialRelaunchTest, AGiftOpenedBeforeARelaunchIsFollowedFromTheMapToTheGarage) {
-    Progress::Game& game = Progress::game();
-    game.Tutorial_StartLevel_Compleate = true;
-    game.Tutorial_StateID = Game::Instance().Tutorial_StateID = 7;
-    game.CountUnboxedGiftBoxes = 1;
-    game.RateUs_Shows = 1; // the prompt would cover the map
-    RestartGame();
-    Game::LoadScene(Game::Scenes::Map, Game::GameState::Map);
-    ASSERT_TRUE(RunUntilScene("map_v2"));
-    RunSeconds(1);
-    const Ref<Tutorial_Map> map = FindComponent<Tutorial_Map>();
-    ASSERT_TRUE(map && map->CurrentState());
-    EXPECT_EQ(map->CurrentState()->StateID, 13);
-    const Ref<Node> garage = FindNode("GARAGE_open");
-    ASSERT_TRUE(garage);
-    const RefList<Tutorial_State> hints = FindComponents<Tutorial_State>();
-    EXPECT_TRUE(std::ranges::any_of(hints, [&](const Ref<Tutorial_State>& hint) { return hint->Focus == garage; }))
-        << "the hint points at the garage";
-
-    garage->Get<Button>()->Click();
-    ASSERT_TRUE(RunUntilScene("garage_v5"));
-    EXPECT_EQ(Game::Instance().Tutorial_StateID, 13) << "only leaving the garage ends the step";
 }
 
 TEST_F(StepMachineTest, AMapStepGoesOnAtItsButtonOrItsLevelOnly) {

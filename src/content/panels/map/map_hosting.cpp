@@ -33,7 +33,11 @@ Ref<Rules> HostedBelow(Node& root) {
 }
 
 Ref<Button> CategoryButton(const Map_UI& ui, Types type) {
-    return ui.Categories->OpenButtonOf(type);
+    for (const Ref<Map_UI_Categories_Button>& button : ui.Categories->Buts) {
+        if (button->Type == type)
+            return button->Unselected_Btn;
+    }
+    return nullptr;
 }
 
 Ref<Button> FirstDay(const Map_UI& ui) {

@@ -54,7 +54,6 @@ const HintTemplate kHints[] = {
       {"OPEN THE CHEST", kCentre, {0, -150}, kLeft},
       {"TAKE YOUR REWARD", kCentre, {310, -274}},
       {"BACK TO THE MAP", kTopLeft, {40, -110}}}},
-    {"Tutorial/Map_GiftInGarage", {{"SEE WHAT YOUR GIFT BROUGHT: OPEN THE GARAGE", kBottomRight, {-40, 150}}}},
     {"Tutorial/Map_Level2", {{"ON TO THE NEXT STAGE", kCentre, {0, 160}}}},
     {"Tutorial/Map_Play", {{"PLAY!", kBottomRight, {-300, 40}, kLeft}}},
     {"Tutorial/Map_NewGadget",

@@ -67,14 +67,6 @@ void Map_UI_Categories::OnEnable() {
     Show();
 }
 
-Ref<Button> Map_UI_Categories::OpenButtonOf(Map_CateroriesEnum::Types type) const {
-    for (const Ref<Map_UI_Categories_Button>& button : Buts) {
-        if (button->Type == type)
-            return button->Unselected_Btn;
-    }
-    return nullptr;
-}
-
 void Map_UI_Categories::Init(Action<Types> onCategory) {
     node().SetActive(true);
     OnCategory = std::move(onCategory);

@@ -41,8 +41,6 @@ public:
     Action<Map_CateroriesEnum::Types> OnCategory;
 
     void Init(Action<Map_CateroriesEnum::Types> onCategory);
-    // The face that opens the category, or null when the bar has none.
-    Ref<Button> OpenButtonOf(Map_CateroriesEnum::Types type) const;
     void CategoryPress(Map_CateroriesEnum::Types type);
     void SetButState(Map_CateroriesEnum::Types type);
     void Show();
