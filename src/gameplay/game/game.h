@@ -7,6 +7,7 @@
 #include "gameplay/garage/gadgets_get_infos.h"
 #include "platform/telemetry.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -124,6 +125,9 @@ private:
     void OnAppFocus(bool focused) override;
     void OnAppPause(bool paused) override;
 
+    // Every load through the loading screen starts here; `noteTheLevel` records a level before the route begins.
+    static void StartPreloaderRoute(Scenes kind, std::string sceneName, GameState state,
+                                    const std::function<void()>& noteTheLevel = nullptr);
     Routine PreloaderDelayer(std::string nextScene, GameState state);
     // The time server's answer, or the device's clock when it has none.
     void SetClock(DateTime time);
@@ -132,6 +136,7 @@ private:
     Telemetry::Recording _resultGroup{};
     Telemetry::Recording _resultGroupWarm{};
     DateTime _timeNow;
+    RoutineHandle _preloaderRoute; // the route under way, until its destination begins to load
 };
 
 } // namespace gm

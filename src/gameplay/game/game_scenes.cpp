@@ -40,17 +40,32 @@ std::string Game::GetSceneName(Scenes scene) {
 }
 
 void Game::LoadLevel(int pack, int level, Scenes sceneType) {
-    CancelDelayedActions();
-    Progress::levels().LastLoad_Pack = pack;
-    Progress::levels().LastLoad_Level = level;
-    currentGameScene = sceneType;
-    Instance().StartRoutine(Instance().PreloaderDelayer(LevelSceneName(pack, level), GameState::Level));
+    StartPreloaderRoute(sceneType, LevelSceneName(pack, level), GameState::Level, [pack, level] {
+        Progress::levels().LastLoad_Pack = pack;
+        Progress::levels().LastLoad_Level = level;
+    });
 }
 
 void Game::LoadScene(Scenes nextScene, GameState state, bool /*preloader*/) {
+    StartPreloaderRoute(nextScene, GetSceneName(nextScene), state);
+}
+
+void Game::StartPreloaderRoute(Scenes kind, std::string sceneName, GameState state,
+                               const std::function<void()>& noteTheLevel) {
+    // A second tap on a button that changes scene, or a tap on another such button before the loading screen has
+    // replaced the scene, would start a second route beside the first: two loads racing, and the state, the scene kind
+    // and the last level played taken from one request while the other's scene arrives. The first request stands
+    // until its destination begins to load.
+    Game& game = Instance();
+    if (game._preloaderRoute.IsRunning()) {
+        Log::Info("{} is not loaded: another scene is on its way", sceneName);
+        return;
+    }
     CancelDelayedActions();
-    currentGameScene = nextScene;
-    Instance().StartRoutine(Instance().PreloaderDelayer(GetSceneName(nextScene), state));
+    if (noteTheLevel)
+        noteTheLevel();
+    currentGameScene = kind;
+    game._preloaderRoute = game.StartRoutine(game.PreloaderDelayer(std::move(sceneName), state));
 }
 
 void Game::LoadScene(Scenes nextScene, GameState state) {
@@ -85,6 +100,10 @@ std::optional<SceneLoad> Game::LoadScene(const std::string& nextScene, bool isAs
         Telemetry::StartLoadingGroup(LoadingState::InterLevel, Telemetry::LoadingSource::DeviceStorage);
     if (isAsync)
         return gm::Scenes::LoadAsync(nextScene);
+    // A scene loaded directly replaces whatever a route was bringing: that route must neither land on it later nor
+    // hold back the next request.
+    if (const RoutineHandle route = std::exchange(Instance()._preloaderRoute, nullptr))
+        route.Stop();
     gm::Scenes::Load(nextScene);
     return std::nullopt;
 }
@@ -99,6 +118,8 @@ Routine Game::PreloaderDelayer(std::string nextScene, GameState state) {
 
     const bool isLevel = state == GameState::Level;
     SetResolution(isLevel ? Progress::settings().LevelQuality : kMenuQuality, isLevel);
+    // From here a request is the destination's own (the map may send a newcomer on to a film as it starts).
+    _preloaderRoute = nullptr;
     LoadScene(nextScene, state);
     // A level that cannot be loaded leaves the loading screen up, with no HUD and no level system laid over it.
     if (isLevel && gm::Scenes::CanLoad(nextScene)) {

@@ -77,6 +77,62 @@ TEST_F(GameFlow, ALevelWithoutASceneGetsNoHud) {
     EXPECT_THAT(loaded, ElementsAre("Preloader"));
 }
 
+// A second request while the loading screen is on its way, a double tap or a tap on another button, is dropped: only
+// the first destination arrives, with its own state and level. Once it begins to load, requests go through again.
+TEST_F(GameFlow, ASceneOnItsWayIsNotLoadedASecondTime) {
+    const auto toMap = [] { Game::LoadScene(Game::Scenes::Map, State::Map, false); };
+    const auto toLevel = [] { Game::LoadLevel(1, 3); };
+    struct Case {
+        const char* Name;
+        std::function<void()> First, Second;
+        int FramesBetween;
+        std::vector<std::string> Loaded;
+        State Reached;
+    };
+    const std::vector<std::string> map{"Preloader", "map_v2"}, level{"Preloader", "1_3", "HUD_v1", "Level_System"};
+    const Case cases[] = {
+        {"a double tap", toMap, toMap, 0, map, State::Map},
+        {"a level, then the map", toLevel, toMap, 0, level, State::Level},
+        {"the map, then a level as the loading screen comes", toMap, toLevel, 1, map, State::Map},
+        {"the map, then a level on the loading screen", toMap, toLevel, 2, map, State::Map},
+    };
+    for (const Case& c : cases) {
+        Progress::levels().LastLoad_Pack = 1;
+        Progress::levels().LastLoad_Level = 1;
+        int announced = 0;
+        const ListenerId token = Game::onSceneLoad->Add([&] { ++announced; });
+        loaded.clear();
+        c.First();
+        RunFrames(c.FramesBetween);
+        c.Second();
+        RunFrames(10);
+        Game::onSceneLoad->Remove(token);
+        EXPECT_EQ(loaded, c.Loaded) << c.Name;
+        EXPECT_EQ(announced, 1) << c.Name;
+        EXPECT_EQ(*Game::currentState, c.Reached) << c.Name;
+        EXPECT_EQ(*Game::currentGameScene, c.Reached == State::Map ? Game::Scenes::Map : Game::Scenes::Level) << c.Name;
+        EXPECT_EQ(Progress::levels().LastLoad_Level, c.Reached == State::Map ? 1 : 3) << c.Name;
+    }
+
+    // A scene loaded directly, as a restart loads the splash, replaces the one on its way, which neither lands on it
+    // later nor holds the next request back.
+    loaded.clear();
+    toMap();
+    Game::LoadScene("gator_ufo_cinematic", State::Cinema);
+    RunFrames(10);
+    EXPECT_THAT(loaded, ElementsAre("gator_ufo_cinematic"));
+    toMap();
+    RunFrames(10);
+    EXPECT_THAT(loaded, ElementsAre("gator_ufo_cinematic", "Preloader", "map_v2"));
+
+    // The destination's own request as it starts, as the map's for the newcomer's film, is the next route.
+    Scenes::Register("map_v2", [](Node&) { Game::LoadScene(Game::Scenes::gator_ufo, State::Map, true); });
+    loaded.clear();
+    toMap();
+    ASSERT_TRUE(RunUntilScene("gator_ufo_cinematic"));
+    EXPECT_THAT(loaded, ElementsAre("Preloader", "map_v2", "Preloader", "gator_ufo_cinematic"));
+}
+
 // Each side is divided and truncated on its own: a wide screen's width is not worked out from its height.
 TEST_F(GameFlow, LevelsAreDrawnAtTheirQualitysShareOfTheNativeSize) {
     Screen::Resize(2400, 1080);

@@ -120,6 +120,8 @@ TEST_F(LevelEnd, ARubyReachedAfterTheEndIsNotTakenUnpaid) {
         ASSERT_TRUE(RunUntil([&] { return shown.node().IsActive(); }, 8));
         level().HUD->ResultGetReward(false, isWin, false);
         EXPECT_EQ(ToText(Progress::game().Currency - before), shown.Text());
+        // The reward leads to the map; the next round's level is asked for once it is there.
+        ASSERT_TRUE(RunUntilScene("map_v2"));
     }
 }
 
