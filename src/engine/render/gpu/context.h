@@ -24,6 +24,7 @@ size_t CompiledProgramCount();
 // Whether the processor does the drawing, for want of a graphics card.
 bool IsSoftware();
 // Software OpenGL sets triangles up on the calling thread and fills them on others, which start only when told to.
+// Waits while more than a couple of such batches are still to be filled.
 void StartFilling();
 
 // What has been drawn since the tally was last reset.
