@@ -45,6 +45,13 @@ void Refill(GLenum target, const Object& buffer, Room& room, bool idle, const vo
     glBufferSubData(target, 0, static_cast<GLsizeiptr>(size), data);
 }
 
+// Software OpenGL reads the vertices and triangles of a draw while the call is made, to set the triangles up, so the
+// next frame may write the same storage at once. Taking turns among buffers would only hold three frames of them: the
+// planet's frames came to 34 MiB in all.
+bool ReadAtDraw() {
+    return IsSoftware();
+}
+
 bool HasSignalled(GLsync fence) {
     const GLenum state = glClientWaitSync(fence, 0, 0);
     return state == GL_ALREADY_SIGNALED || state == GL_CONDITION_SATISFIED;
@@ -81,6 +88,8 @@ void StreamBuffer::Create(Slot& slot) {
 }
 
 StreamBuffer::Slot& StreamBuffer::NextSlot() {
+    if (ReadAtDraw())
+        return _slots[_current];
     Slot& finished = _slots[_current];
     if (finished.Layout) {
         if (finished.DrawsDone)
@@ -96,7 +105,7 @@ StreamBuffer::Slot& StreamBuffer::TakeSlot(bool& idle) {
     if (!slot.Layout) {
         Create(slot);
     }
-    idle = !slot.DrawsDone || HasSignalled(static_cast<GLsync>(slot.DrawsDone));
+    idle = ReadAtDraw() || !slot.DrawsDone || HasSignalled(static_cast<GLsync>(slot.DrawsDone));
     glBindVertexArray(slot.Layout.Id());
     return slot;
 }
@@ -118,10 +127,12 @@ void* StreamBuffer::MapVertices(size_t vertexCount) {
     Slot& slot = TakeSlot(_currentIdle);
     const size_t size = vertexCount * _vertexSize;
     Prepare(GL_ARRAY_BUFFER, slot.Vertices, slot.VertexRoom, _currentIdle, size);
-    // Either no draw reads the storage any more or it is fresh, so there is nothing to wait for.
+    // Either no draw reads the storage any more or it is fresh, so there is nothing to wait for. Software OpenGL is
+    // left to judge that for itself.
+    const GLbitfield unsynchronized = ReadAtDraw() ? 0 : GL_MAP_UNSYNCHRONIZED_BIT;
     return glMapBufferRange(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(size),
-                            GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT |
-                                GL_MAP_FLUSH_EXPLICIT_BIT);
+                            GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_FLUSH_EXPLICIT_BIT |
+                                unsynchronized);
 }
 
 void StreamBuffer::UploadMapped(size_t vertexCount, std::span<const uint32_t> indices) {
