@@ -1,6 +1,7 @@
 #include "engine/render/gpu/stream_buffer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/gpu/context.h"
 
@@ -8,8 +9,9 @@ namespace gm::gpu {
 namespace {
 
 constexpr size_t kSoftwareSlice = 3 * 12000; // indices
-// Room kept for a busier scene is given back once the frames have needed less than a quarter of it this many times
-// in a row: the planet's frames need tens of MiB, which the garage after it would otherwise keep for good.
+// Room kept for busier frames is given back once the frames have needed less than a quarter of it this many times in
+// a row, or at once by the first frame of a new scene that does: the planet's frames need tens of MiB, which the
+// garage after it would otherwise keep.
 constexpr int kUsesBeforeShrinking = 120;
 constexpr size_t kRoomAlwaysKept = 256 * 1024; // bytes
 // Beyond this a buffer grows by an eighth instead of a half: three slots of the planet's frames with half as much again
@@ -23,8 +25,9 @@ size_t RoomFor(size_t size) {
 // Whether the storage is far larger than the frames have needed for a while.
 bool OutgrownBy(Room& room, size_t size) {
     const bool small = room.Capacity > kRoomAlwaysKept && size < room.Capacity / 4;
+    const bool newScene = std::exchange(room.Round, Round()) != Round();
     room.SmallUses = small ? room.SmallUses + 1 : 0;
-    return room.SmallUses >= kUsesBeforeShrinking;
+    return small && (newScene || room.SmallUses >= kUsesBeforeShrinking);
 }
 
 // Binds a buffer that can take `size` bytes without waiting for a draw: fresh storage unless it is large enough and
