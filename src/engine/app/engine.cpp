@@ -2,6 +2,7 @@
 
 #include "engine/animation/animation_system.h"
 #include "engine/app/frame_pacer.h"
+#include "engine/core/allocator.h"
 #include "engine/core/time.h"
 #include "engine/input/window_events.h"
 #include "engine/math/random.h"
@@ -130,6 +131,7 @@ void Engine::EndFrame() {
     const bool loaded = s.Loader.CarryOutDue([&s] {
         s.Routines.Sweep();
         s.Nodes.FreeDestroyed();
+        GiveBackFreedMemory();
     });
     s.Nodes.RunStarts(); // so that nothing is drawn before it has started
     s.Animation.PoseNewcomers();
@@ -139,6 +141,7 @@ void Engine::EndFrame() {
     if (loaded) {
         s.Loader.Settled.Fire();
         s.Drawing.ForgetUnused();
+        GiveBackFreedMemory(); // what the new scene's building left over
     }
     s.Sounds.Update();
     RethrowStartupError();

@@ -1,6 +1,7 @@
 #include "engine/render/graphics.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/gpu/compiler_code.h"
 #include "engine/render/gpu/context.h"
 #include "engine/render/gpu/state.h"
 #include "engine/render/overlay.h"
@@ -28,6 +29,12 @@ constexpr size_t kMostMultisampledTriangles = 12000;
 constexpr size_t kMultisampledAgainTriangles = 6000;
 
 enum class EdgeSmoothing { None, Multisampling, Afterwards };
+
+// The shader compiler's code is let go of this often, so that it is resident only while a scene's first frames
+// compile what they draw with, and those of a few frames at most: over the first round of scenes, which compiles
+// nearly every frame, letting go once a second left the session's peak 38 MiB higher, every quarter second 8. Letting
+// go when nothing has been compiled since costs some 0.02 ms.
+constexpr int kFramesBetweenLettingGo = 4;
 
 int ShadowMapSize(int pictureHeight) {
     constexpr int kStep = 256;
@@ -260,6 +267,8 @@ void Graphics::DrawFrame() {
         return;
     Compose(Use::Shown);
     Window::Current().Present();
+    if (++_framesDrawn % kFramesBetweenLettingGo == 0)
+        gpu::LetGoOfCompilerCode();
 }
 
 Image Graphics::Capture() {

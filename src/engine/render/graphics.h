@@ -38,6 +38,7 @@ private:
 
     std::unique_ptr<Pipeline> _pipeline;
     RenderStats _lastFrame;
+    int _framesDrawn = 0;
 };
 
 } // namespace gm

@@ -1,5 +1,6 @@
 #include "engine/render/window.h"
 
+#include "engine/core/allocator.h"
 #include "engine/core/time.h"
 #include "engine/render/gpu/context.h"
 
@@ -8,7 +9,6 @@
 #ifdef __GLIBC__
 #include <dlfcn.h>
 #include <link.h>
-#include <malloc.h>
 #endif
 
 namespace gm {
@@ -43,15 +43,6 @@ void FitToDesktop(SDL_Window* window, int width, int height) {
     // Window managers place the frame there, title bar and all.
     SDL_SetWindowPosition(window, usable.x + (usable.w - fittedWidth - frame.w) / 2,
                           usable.y + (usable.h - fittedHeight - frame.h) / 2);
-}
-
-// Software OpenGL frees and allocates large blocks every frame. Left alone, glibc hands each back to the kernel.
-void KeepFreedMemory() {
-#ifdef __GLIBC__
-    constexpr int kKeptBytes = 32 << 20;
-    mallopt(M_TRIM_THRESHOLD, kKeptBytes);
-    mallopt(M_MMAP_THRESHOLD, kKeptBytes);
-#endif
 }
 
 // Mesa keeps its caches in the globals of its driver, which SDL unloads with every window. Each engine would then

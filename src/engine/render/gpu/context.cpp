@@ -1,9 +1,16 @@
 #include "engine/render/gpu/context.h"
 
 #include <cstring>
+#include <deque>
 
 namespace gm::gpu {
 namespace {
+
+// Software OpenGL sorts the triangles sent before each flush into tiles on the calling thread, and holds that work,
+// the shaded corners and every triangle's edges, until its threads have filled the tiles: one batch of the planet is
+// several MiB of it. Left alone, the drawing thread runs ahead of the filling and queues batch after batch, which
+// held some 70 MiB over a session on the map. So a flush waits until no more than this many batches are left to fill.
+constexpr size_t kMostBatchesQueued = 2;
 
 int contextsMade = 0;
 int aliveContext = 0;
@@ -13,6 +20,24 @@ GLint Query(GLenum name) {
     GLint value = 0;
     glGetIntegerv(name, &value);
     return value;
+}
+
+// The fences set at the last flushes, oldest first.
+std::deque<GLsync>& Queued() {
+    static std::deque<GLsync> queued;
+    return queued;
+}
+
+void ForgetQueued() {
+    for (GLsync fence : Queued())
+        glDeleteSync(fence);
+    Queued().clear();
+}
+
+void WaitForOldest() {
+    glClientWaitSync(Queued().front(), 0, GL_TIMEOUT_IGNORED);
+    glDeleteSync(Queued().front());
+    Queued().pop_front();
 }
 
 } // namespace
@@ -27,6 +52,7 @@ void OnContextCreated() {
 
 void OnContextEnding() {
     ForgetPrograms();
+    ForgetQueued();
     aliveContext = 0;
 }
 
@@ -39,8 +65,12 @@ bool IsSoftware() {
 }
 
 void StartFilling() {
-    if (software)
-        glFlush();
+    if (!software)
+        return;
+    glFlush();
+    Queued().push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    while (Queued().size() > kMostBatchesQueued)
+        WaitForOldest();
 }
 
 Tally& DrawTally() {

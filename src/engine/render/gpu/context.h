@@ -20,10 +20,13 @@ void ForgetPrograms();
 // compiled variants, which over a session of many scenes come to tens of MiB; one that a later scene wants again is
 // compiled again.
 void ForgetProgramsUnusedThisRound();
+// Counts the changes of scene (the calls above), so that what only the scene before needed can be let go.
+int Round();
 size_t CompiledProgramCount();
 // Whether the processor does the drawing, for want of a graphics card.
 bool IsSoftware();
 // Software OpenGL sets triangles up on the calling thread and fills them on others, which start only when told to.
+// Waits while more than a couple of such batches are still to be filled.
 void StartFilling();
 
 // What has been drawn since the tally was last reset.

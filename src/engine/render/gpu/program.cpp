@@ -31,11 +31,7 @@ std::vector<CachedProgram>& Cache() {
     return cache;
 }
 
-// Counts the changes of scene, so that a program knows when it was last drawn with.
-int& Round() {
-    static int round = 0;
-    return round;
-}
+int round = 0;
 
 // Appends a file with its includes spelled out, keeping each file's line numbers for the compiler's messages.
 void AppendSource(std::string& source, std::string_view file, int depth = 0) {
@@ -90,8 +86,12 @@ void ForgetPrograms() {
 }
 
 void ForgetProgramsUnusedThisRound() {
-    std::erase_if(Cache(), [](const CachedProgram& cached) { return cached.LastRound < Round(); });
-    ++Round();
+    std::erase_if(Cache(), [](const CachedProgram& cached) { return cached.LastRound < round; });
+    ++round;
+}
+
+int Round() {
+    return round;
 }
 
 size_t CompiledProgramCount() {
@@ -107,7 +107,7 @@ Program& Program::Use(std::string_view vertexFile, std::string_view fragmentFile
         found = Cache().insert(
             found, {std::string(vertexFile), std::string(fragmentFile), std::string(defines), std::move(program)});
     }
-    found->LastRound = Round();
+    found->LastRound = round;
     glUseProgram(found->Compiled->_id);
     return *found->Compiled;
 }

@@ -1,6 +1,7 @@
 #include "engine/render/gpu/stream_buffer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/gpu/context.h"
 
@@ -8,8 +9,9 @@ namespace gm::gpu {
 namespace {
 
 constexpr size_t kSoftwareSlice = 3 * 12000; // indices
-// Room kept for a busier scene is given back once the frames have needed less than a quarter of it this many times
-// in a row: the planet's frames need tens of MiB, which the garage after it would otherwise keep for good.
+// Room kept for busier frames is given back once the frames have needed less than a quarter of it this many times in
+// a row, or at once by the first frame of a new scene that does: the planet's frames need tens of MiB, which the
+// garage after it would otherwise keep.
 constexpr int kUsesBeforeShrinking = 120;
 constexpr size_t kRoomAlwaysKept = 256 * 1024; // bytes
 // Beyond this a buffer grows by an eighth instead of a half: three slots of the planet's frames with half as much again
@@ -23,8 +25,9 @@ size_t RoomFor(size_t size) {
 // Whether the storage is far larger than the frames have needed for a while.
 bool OutgrownBy(Room& room, size_t size) {
     const bool small = room.Capacity > kRoomAlwaysKept && size < room.Capacity / 4;
+    const bool newScene = std::exchange(room.Round, Round()) != Round();
     room.SmallUses = small ? room.SmallUses + 1 : 0;
-    return room.SmallUses >= kUsesBeforeShrinking;
+    return small && (newScene || room.SmallUses >= kUsesBeforeShrinking);
 }
 
 // Binds a buffer that can take `size` bytes without waiting for a draw: fresh storage unless it is large enough and
@@ -43,6 +46,13 @@ void Prepare(GLenum target, const Object& buffer, Room& room, bool idle, size_t 
 void Refill(GLenum target, const Object& buffer, Room& room, bool idle, const void* data, size_t size) {
     Prepare(target, buffer, room, idle, size);
     glBufferSubData(target, 0, static_cast<GLsizeiptr>(size), data);
+}
+
+// Software OpenGL reads the vertices and triangles of a draw while the call is made, to set the triangles up, so the
+// next frame may write the same storage at once. Taking turns among buffers would only hold three frames of them: the
+// planet's frames came to 34 MiB in all.
+bool ReadAtDraw() {
+    return IsSoftware();
 }
 
 bool HasSignalled(GLsync fence) {
@@ -81,6 +91,8 @@ void StreamBuffer::Create(Slot& slot) {
 }
 
 StreamBuffer::Slot& StreamBuffer::NextSlot() {
+    if (ReadAtDraw())
+        return _slots[_current];
     Slot& finished = _slots[_current];
     if (finished.Layout) {
         if (finished.DrawsDone)
@@ -96,7 +108,7 @@ StreamBuffer::Slot& StreamBuffer::TakeSlot(bool& idle) {
     if (!slot.Layout) {
         Create(slot);
     }
-    idle = !slot.DrawsDone || HasSignalled(static_cast<GLsync>(slot.DrawsDone));
+    idle = ReadAtDraw() || !slot.DrawsDone || HasSignalled(static_cast<GLsync>(slot.DrawsDone));
     glBindVertexArray(slot.Layout.Id());
     return slot;
 }
@@ -118,10 +130,12 @@ void* StreamBuffer::MapVertices(size_t vertexCount) {
     Slot& slot = TakeSlot(_currentIdle);
     const size_t size = vertexCount * _vertexSize;
     Prepare(GL_ARRAY_BUFFER, slot.Vertices, slot.VertexRoom, _currentIdle, size);
-    // Either no draw reads the storage any more or it is fresh, so there is nothing to wait for.
+    // Either no draw reads the storage any more or it is fresh, so there is nothing to wait for. Software OpenGL is
+    // left to judge that for itself.
+    const GLbitfield unsynchronized = ReadAtDraw() ? 0 : GL_MAP_UNSYNCHRONIZED_BIT;
     return glMapBufferRange(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(size),
-                            GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT |
-                                GL_MAP_FLUSH_EXPLICIT_BIT);
+                            GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_FLUSH_EXPLICIT_BIT |
+                                unsynchronized);
 }
 
 void StreamBuffer::UploadMapped(size_t vertexCount, std::span<const uint32_t> indices) {

@@ -15,6 +15,7 @@ namespace gm::gpu {
 struct Room {
     size_t Capacity = 0; // bytes
     int SmallUses = 0;   // in a row, each needing less than a quarter of it
+    int Round = 0;       // the scene that last used it (gpu::Round)
 };
 
 // One member of a vertex. Its place in the list is its layout(location) in the shader.
@@ -28,9 +29,10 @@ struct Attribute {
 
 // Vertices and triangles that are filled anew every frame. It can be made, kept and destroyed without a window.
 //
-// It takes turns among a few buffers, and refills one in place once the draws that read it are done. Asking the
-// driver for fresh storage instead, every frame, costs software OpenGL a cleared allocation each time and keeps the
-// old ones alive until their draws are filled.
+// It takes turns among a few buffers, and refills one in place once the draws that read it are done; software
+// OpenGL, which has read a draw's vertices by the time the call returns, refills the one. Asking the driver for fresh
+// storage instead, every frame, costs software OpenGL a cleared allocation each time and keeps the old ones alive
+// until their draws are filled.
 class StreamBuffer {
 public:
     StreamBuffer(size_t vertexSize, std::initializer_list<Attribute> attributes);
