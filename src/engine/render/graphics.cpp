@@ -30,11 +30,9 @@ constexpr size_t kMultisampledAgainTriangles = 6000;
 
 enum class EdgeSmoothing { None, Multisampling, Afterwards };
 
-// The shader compiler's code is let go of this often, so that it is resident only while a scene's first frames
-// compile what they draw with, and those of a few frames at most: over the first round of scenes, which compiles
-// nearly every frame, letting go once a second left the session's peak 38 MiB higher, every quarter second 8. Letting
-// go when nothing has been compiled since costs some 0.02 ms.
-constexpr int kFramesBetweenLettingGo = 4;
+// About a second: the shader compiler's code is let go of once the first frames of a scene have compiled what it
+// draws with, and again after the odd program that a later frame compiles.
+constexpr int kFramesBetweenLettingGo = 60;
 
 int ShadowMapSize(int pictureHeight) {
     constexpr int kStep = 256;

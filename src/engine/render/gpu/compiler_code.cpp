@@ -2,46 +2,50 @@
 
 #include "engine/render/gpu/context.h"
 
-#ifdef __GLIBC__
-#include <link.h>
+#ifdef __linux__
 #include <sys/mman.h>
-#include <unistd.h>
 
 #include <cstdint>
-#include <string_view>
+#include <fstream>
+#include <sstream>
+#include <string>
 #endif
 
 namespace gm::gpu {
 namespace {
 
-#ifdef __GLIBC__
+#ifdef __linux__
 constexpr std::string_view kCompilerLibrary = "libLLVM";
 
 // Only the code, which is never written: the library's read-only data holds tables fixed up while it was loaded, which
-// would come back from the file as they were before. The loader's own list is asked, not the system's list of
-// mappings, which takes a millisecond to read and could name a library that has since gone.
-int DropCodeOf(dl_phdr_info* library, size_t, void*) {
-    if (std::string_view(library->dlpi_name).find(kCompilerLibrary) == std::string_view::npos)
-        return 0;
-    const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-    for (int i = 0; i < library->dlpi_phnum; ++i) {
-        const ElfW(Phdr)& segment = library->dlpi_phdr[i];
-        if (segment.p_type != PT_LOAD || !(segment.p_flags & PF_X) || (segment.p_flags & PF_W))
+// would come back from the file as they were before.
+bool IsCompilerCode(std::string_view permissions, std::string_view path) {
+    return permissions.size() >= 3 && permissions[1] != 'w' && permissions[2] == 'x' &&
+           path.find(kCompilerLibrary) != path.npos;
+}
+
+void DropCompilerPages() {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        std::istringstream fields(line);
+        std::string range, permissions, offset, device, inode, path;
+        fields >> range >> permissions >> offset >> device >> inode >> path;
+        if (!IsCompilerCode(permissions, path))
             continue;
-        const uintptr_t start = (library->dlpi_addr + segment.p_vaddr) & ~(page - 1);
-        const uintptr_t end = library->dlpi_addr + segment.p_vaddr + segment.p_memsz;
+        const size_t dash = range.find('-');
+        const uintptr_t start = std::stoull(range.substr(0, dash), nullptr, 16);
+        const uintptr_t end = std::stoull(range.substr(dash + 1), nullptr, 16);
         madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
     }
-    return 0;
 }
 #endif
 
 } // namespace
 
 void LetGoOfCompilerCode() {
-#ifdef __GLIBC__
+#ifdef __linux__
     if (IsSoftware())
-        dl_iterate_phdr(DropCodeOf, nullptr);
+        DropCompilerPages();
 #endif
 }
 

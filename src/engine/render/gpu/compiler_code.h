@@ -6,7 +6,7 @@ namespace gm::gpu {
 // more than a scene's meshes. A scene compiles its programs in its first frames and seldom after. This hands the
 // library's code pages back to the system, which keeps them in its file cache: the next compile reads them again from
 // there, a minor fault a page, and meanwhile they are no part of the game's memory. Lets go of nothing with a
-// graphics card, or where the loader cannot be asked.
+// graphics card, or where the system cannot be asked.
 void LetGoOfCompilerCode();
 
 } // namespace gm::gpu
