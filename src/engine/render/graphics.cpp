@@ -1,7 +1,6 @@
 #include "engine/render/graphics.h"
 
 #include "engine/render/camera.h"
-#include "engine/render/gpu/compiler_code.h"
 #include "engine/render/gpu/context.h"
 #include "engine/render/gpu/state.h"
 #include "engine/render/overlay.h"
@@ -29,10 +28,6 @@ constexpr size_t kMostMultisampledTriangles = 12000;
 constexpr size_t kMultisampledAgainTriangles = 6000;
 
 enum class EdgeSmoothing { None, Multisampling, Afterwards };
-
-// About a second: the shader compiler's code is let go of once the first frames of a scene have compiled what it
-// draws with, and again after the odd program that a later frame compiles.
-constexpr int kFramesBetweenLettingGo = 60;
 
 int ShadowMapSize(int pictureHeight) {
     constexpr int kStep = 256;
@@ -265,8 +260,6 @@ void Graphics::DrawFrame() {
         return;
     Compose(Use::Shown);
     Window::Current().Present();
-    if (++_framesDrawn % kFramesBetweenLettingGo == 0)
-        gpu::LetGoOfCompilerCode();
 }
 
 Image Graphics::Capture() {

@@ -38,7 +38,6 @@ private:
 
     std::unique_ptr<Pipeline> _pipeline;
     RenderStats _lastFrame;
-    int _framesDrawn = 0;
 };
 
 } // namespace gm

@@ -2,14 +2,11 @@
 
 #include "engine/core/assets.h"
 #include "engine/render/environment.h"
-#include "engine/render/gpu/compiler_code.h"
 #include "engine/render/gpu/context.h"
 #include "engine/render/gpu/program.h"
 #include "engine/render/render_test.h"
 #include "engine/render/screen_effect.h"
 #include "engine/render/snapshot.h"
-
-#include <fstream>
 
 namespace gm {
 namespace {
@@ -212,36 +209,6 @@ TEST_F(Pictures, AProgramIsLetGoOnlyAfterARoundWithoutItAndIsCompiledAgainWhenWa
     Draw();
     EXPECT_THAT(At({}), IsColor(kRed)) << "compiled again";
     EXPECT_EQ(gpu::CompiledProgramCount(), drawing);
-}
-
-// The compiler's code in memory, KiB: what /proc/self/smaps counts as resident in its mappings.
-long ResidentCompilerCode() {
-    std::ifstream smaps("/proc/self/smaps");
-    long kib = 0;
-    bool inCompiler = false;
-    for (std::string line; std::getline(smaps, line);) {
-        if (line.find('-') < line.find(' ') && line.find(':') > line.find(' '))
-            inCompiler = line.find("libLLVM") != line.npos && line.find(" r-xp ") != line.npos;
-        else if (inCompiler && line.starts_with("Rss:"))
-            kib += std::stol(line.substr(4));
-    }
-    return kib;
-}
-
-TEST_F(Pictures, AfterLettingGoOfTheCompilersCodeTheNextProgramCompilesAndDraws) {
-    if (!gpu::IsSoftware())
-        GTEST_SKIP() << "only software drawing compiles with a library of its own";
-    PutSquare({}, Material::Unlit(kRed));
-    Draw();
-    ASSERT_GT(ResidentCompilerCode(), 1024) << "the compiler has run";
-    gpu::LetGoOfCompilerCode();
-    EXPECT_LT(ResidentCompilerCode(), 256);
-
-    gpu::ForgetProgramsUnusedThisRound();
-    gpu::ForgetProgramsUnusedThisRound();
-    PutSquare({}, Material::Unlit(kGreen, Blend::Alpha));
-    Draw();
-    EXPECT_THAT(At({}), IsColor(kGreen)) << "compiled again, by the code read back";
 }
 
 TEST_F(Pictures, EveryShaderCompilesWithAllFeaturesOn) {
