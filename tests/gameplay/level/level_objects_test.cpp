@@ -49,6 +49,8 @@ protected:
         level().Missions->AddMissionCounter(Kind::Ruby, 1);
         person.Tap("TakeReward_But", kResultsSeconds);
         ASSERT_TRUE(RunUntil([] { return !Level_Controller::Instance(); }));
+        // The reward leads to the map; the next run's level is asked for once it is there.
+        ASSERT_TRUE(RunUntilScene("map_v2"));
     }
 
     Player person{*this};
