@@ -11,13 +11,11 @@ namespace gm {
 
 void HUD_Pause::OnEnable() {
     Panel->SetActive(false);
-    ResumeBut->OnClick.Add(this, &HUD_Pause::ResumePress);
-    RetreateBut->OnClick.Add(this, &HUD_Pause::RetreatePress);
+    _presses.Listen(this, {{ResumeBut, &HUD_Pause::ResumePress}, {RetreateBut, &HUD_Pause::RetreatePress}});
 }
 
 void HUD_Pause::OnDisable() {
-    ResumeBut->OnClick.Clear();
-    RetreateBut->OnClick.Clear();
+    _presses.Clear();
 }
 
 void HUD_Pause::Show() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
+#include "engine/ui/controls/presses.h"
 
 namespace gm {
 
@@ -27,6 +28,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    Presses _presses;
 
     RoutineHandle _closing;
 };

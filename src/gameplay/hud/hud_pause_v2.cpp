@@ -21,13 +21,11 @@ namespace gm {
 
 void HUD_Pause_v2::OnEnable() {
     ShowAnimator->node().SetActive(false);
-    ResumeBut->OnClick.Add(this, &HUD_Pause_v2::ResumePress);
-    RetreateBut->OnClick.Add(this, &HUD_Pause_v2::RetreatePress);
+    _presses.Listen(this, {{ResumeBut, &HUD_Pause_v2::ResumePress}, {RetreateBut, &HUD_Pause_v2::RetreatePress}});
 }
 
 void HUD_Pause_v2::OnDisable() {
-    ResumeBut->OnClick.Clear();
-    RetreateBut->OnClick.Clear();
+    _presses.Clear();
 }
 
 void HUD_Pause_v2::Init(Action<> onResume, Action<> onRetreate) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
+#include "engine/ui/controls/presses.h"
 
 namespace gm {
 
@@ -36,6 +37,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    Presses _presses;
 
     int _activeControlls = 0; // the control type when the panel opened
     RoutineHandle _closing;

@@ -152,13 +152,12 @@ void LaunchPad_UI_Display_SpaceShip::PressSection(int id) {
 }
 
 void LaunchPad_UI_Display_Info::OnEnable() {
-    InstallBut->OnClick.Add(this, &LaunchPad_UI_Display_Info::InstallPress);
-    FindBut->OnClick.Add(this, &LaunchPad_UI_Display_Info::FindPress);
+    _presses.Listen(this, {{InstallBut, &LaunchPad_UI_Display_Info::InstallPress},
+                           {FindBut, &LaunchPad_UI_Display_Info::FindPress}});
 }
 
 void LaunchPad_UI_Display_Info::OnDisable() {
-    InstallBut->OnClick.Clear();
-    FindBut->OnClick.Clear();
+    _presses.Clear();
 }
 
 void LaunchPad_UI_Display_Info::SetState(int id) {
@@ -216,13 +215,12 @@ void LaunchPad_UI_LaunchControlls::Hide() {
 }
 
 void LaunchPad_UI_Categories::OnEnable() {
-    ControllRoom_But->OnClick.Add(this, &LaunchPad_UI_Categories::ControllRoom_Press);
-    SpaceShip_But->OnClick.Add(this, &LaunchPad_UI_Categories::SpaceShip_Press);
+    _presses.Listen(this, {{ControllRoom_But, &LaunchPad_UI_Categories::ControllRoom_Press},
+                           {SpaceShip_But, &LaunchPad_UI_Categories::SpaceShip_Press}});
 }
 
 void LaunchPad_UI_Categories::OnDisable() {
-    ControllRoom_But->OnClick.Clear();
-    SpaceShip_But->OnClick.Clear();
+    _presses.Clear();
 }
 
 void LaunchPad_UI_Categories::Init() {

@@ -6,6 +6,7 @@
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_singleton.h"
+#include "engine/ui/controls/presses.h"
 #include "gameplay/garage/garage_anim.h"
 
 namespace gm {
@@ -101,6 +102,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    Presses _presses;
 
     int _lastActiveSection = 0; // 0: none
 };
@@ -144,6 +146,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    Presses _presses;
 
     bool _controllRoom_Active = false;
 };

@@ -82,13 +82,12 @@ void RefreshTopPane() {
 } // namespace
 
 void Map_UI_Settings_Language::OnEnable() {
-    LanguageLeft_But->OnClick.Add(this, &Map_UI_Settings_Language::LeftPress);
-    LanguageRight_But->OnClick.Add(this, &Map_UI_Settings_Language::RightPress);
+    _presses.Listen(this, {{LanguageLeft_But, &Map_UI_Settings_Language::LeftPress},
+                           {LanguageRight_But, &Map_UI_Settings_Language::RightPress}});
 }
 
 void Map_UI_Settings_Language::OnDisable() {
-    LanguageLeft_But->OnClick.Clear();
-    LanguageRight_But->OnClick.Clear();
+    _presses.Clear();
 }
 
 void Map_UI_Settings_Language::Init() {

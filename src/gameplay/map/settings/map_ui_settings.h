@@ -2,6 +2,7 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
+#include "engine/ui/controls/presses.h"
 #include "gameplay/game/game.h"
 #include "gameplay/game/widgets/panel.h"
 
@@ -43,6 +44,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    Presses _presses;
     void Step(int step, const char* trigger);
     Routine ChangeNames();
 

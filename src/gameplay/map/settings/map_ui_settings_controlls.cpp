@@ -14,13 +14,12 @@ void Map_UI_Settings_Controlls_AnimatorEvent::EventPlay() {
 }
 
 void Map_UI_Settings_Controlls::OnEnable() {
-    ControllLeft_But->OnClick.Add(this, &Map_UI_Settings_Controlls::LeftPress);
-    ControllRight_But->OnClick.Add(this, &Map_UI_Settings_Controlls::RightPress);
+    _presses.Listen(this, {{ControllLeft_But, &Map_UI_Settings_Controlls::LeftPress},
+                           {ControllRight_But, &Map_UI_Settings_Controlls::RightPress}});
 }
 
 void Map_UI_Settings_Controlls::OnDisable() {
-    ControllLeft_But->OnClick.Clear();
-    ControllRight_But->OnClick.Clear();
+    _presses.Clear();
 }
 
 void Map_UI_Settings_Controlls::Init() {

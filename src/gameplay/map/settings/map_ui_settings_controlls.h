@@ -2,6 +2,7 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
+#include "engine/ui/controls/presses.h"
 
 namespace gm {
 
@@ -41,6 +42,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    Presses _presses;
     void Turn(int step, const char* trigger, Node& comingFrom);
     int PageCount() const { return static_cast<int>(Panels.size()); }
 
