@@ -14,10 +14,6 @@ void HUD_Pause::OnEnable() {
     _presses.Listen(this, {{ResumeBut, &HUD_Pause::ResumePress}, {RetreateBut, &HUD_Pause::RetreatePress}});
 }
 
-void HUD_Pause::OnDisable() {
-    _presses.Clear();
-}
-
 void HUD_Pause::Show() {
     StopRoutine(_closing);
     Panel->SetActive(true);

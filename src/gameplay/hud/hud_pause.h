@@ -27,7 +27,7 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { _presses.Clear(); }
     Presses _presses;
 
     RoutineHandle _closing;

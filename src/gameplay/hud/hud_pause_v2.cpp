@@ -24,10 +24,6 @@ void HUD_Pause_v2::OnEnable() {
     _presses.Listen(this, {{ResumeBut, &HUD_Pause_v2::ResumePress}, {RetreateBut, &HUD_Pause_v2::RetreatePress}});
 }
 
-void HUD_Pause_v2::OnDisable() {
-    _presses.Clear();
-}
-
 void HUD_Pause_v2::Init(Action<> onResume, Action<> onRetreate) {
     OnResume = std::move(onResume);
     OnRetreate = std::move(onRetreate);

@@ -36,7 +36,7 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { _presses.Clear(); }
     Presses _presses;
 
     int _activeControlls = 0; // the control type when the panel opened

@@ -156,10 +156,6 @@ void LaunchPad_UI_Display_Info::OnEnable() {
                            {FindBut, &LaunchPad_UI_Display_Info::FindPress}});
 }
 
-void LaunchPad_UI_Display_Info::OnDisable() {
-    _presses.Clear();
-}
-
 void LaunchPad_UI_Display_Info::SetState(int id) {
     _lastActiveSection = id;
     StateAnimator->SetBool(garage_anim::kIsChosen, id != 0);
@@ -217,10 +213,6 @@ void LaunchPad_UI_LaunchControlls::Hide() {
 void LaunchPad_UI_Categories::OnEnable() {
     _presses.Listen(this, {{ControllRoom_But, &LaunchPad_UI_Categories::ControllRoom_Press},
                            {SpaceShip_But, &LaunchPad_UI_Categories::SpaceShip_Press}});
-}
-
-void LaunchPad_UI_Categories::OnDisable() {
-    _presses.Clear();
 }
 
 void LaunchPad_UI_Categories::Init() {

@@ -101,7 +101,7 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { _presses.Clear(); }
     Presses _presses;
 
     int _lastActiveSection = 0; // 0: none
@@ -145,7 +145,7 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { _presses.Clear(); }
     Presses _presses;
 
     bool _controllRoom_Active = false;

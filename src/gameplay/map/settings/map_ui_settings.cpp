@@ -86,10 +86,6 @@ void Map_UI_Settings_Language::OnEnable() {
                            {LanguageRight_But, &Map_UI_Settings_Language::RightPress}});
 }
 
-void Map_UI_Settings_Language::OnDisable() {
-    _presses.Clear();
-}
-
 void Map_UI_Settings_Language::Init() {
     const auto languages = Localization::SupportedLanguages();
     const std::string& loaded = Localization::LoadedLanguage().languageCode;

@@ -43,7 +43,7 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { _presses.Clear(); }
     Presses _presses;
     void Step(int step, const char* trigger);
     Routine ChangeNames();

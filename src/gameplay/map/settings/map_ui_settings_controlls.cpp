@@ -18,10 +18,6 @@ void Map_UI_Settings_Controlls::OnEnable() {
                            {ControllRight_But, &Map_UI_Settings_Controlls::RightPress}});
 }
 
-void Map_UI_Settings_Controlls::OnDisable() {
-    _presses.Clear();
-}
-
 void Map_UI_Settings_Controlls::Init() {
     AnimatorEvent->Init(Bind(this, &Map_UI_Settings_Controlls::OnEventPress));
     // A stored scheme that has no page, from an old or a damaged save, gives the standard buttons.

@@ -41,7 +41,7 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { _presses.Clear(); }
     Presses _presses;
     void Turn(int step, const char* trigger, Node& comingFrom);
     int PageCount() const { return static_cast<int>(Panels.size()); }
