@@ -1,6 +1,7 @@
 #include "content/kit/model/surface.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace gm::models {
@@ -13,14 +14,47 @@ bool Coincide(Vec3 a, Vec3 b) {
     return std::abs(a.x - b.x) < kSamePoint && std::abs(a.y - b.y) < kSamePoint && std::abs(a.z - b.z) < kSamePoint;
 }
 
+struct Cell {
+    int64_t X, Y, Z;
+};
+
+Cell CellOf(Vec3 point) {
+    const auto at = [](float coordinate) { return static_cast<int64_t>(std::floor(coordinate / kSamePoint)); };
+    return {at(point.x), at(point.y), at(point.z)};
+}
+
+// 21 bits an axis: a million cells, 100 units at the cell's width. Cells further apart than that may share a key, which
+// costs a comparison and no more.
+uint64_t KeyOf(Cell cell) {
+    constexpr uint64_t kMask = (uint64_t{1} << 21) - 1;
+    const auto bits = [](int64_t at) { return static_cast<uint64_t>(at) & kMask; };
+    return bits(cell.X) | bits(cell.Y) << 21 | bits(cell.Z) << 42;
+}
+
 } // namespace
 
+// The first point added that coincides with this one, as a search of all of them in order would find.
 int Surface::AddPoint(Vec3 point) {
-    const auto twin = std::ranges::find_if(Points, [&](Vec3 other) { return Coincide(point, other); });
-    const int index = static_cast<int>(twin - Points.begin());
-    if (twin == Points.end())
-        Points.push_back(point);
-    return index;
+    const Cell cell = CellOf(point);
+    int twin = INT_MAX;
+    for (int64_t dx = -1; dx <= 1; ++dx) {
+        for (int64_t dy = -1; dy <= 1; ++dy) {
+            for (int64_t dz = -1; dz <= 1; ++dz) {
+                const auto found = _pointsByCell.find(KeyOf({cell.X + dx, cell.Y + dy, cell.Z + dz}));
+                if (found == _pointsByCell.end())
+                    continue;
+                for (const int index : found->second) {
+                    if (index < twin && Coincide(point, Points[index]))
+                        twin = index;
+                }
+            }
+        }
+    }
+    if (twin != INT_MAX)
+        return twin;
+    Points.push_back(point);
+    _pointsByCell[KeyOf(cell)].push_back(static_cast<int>(Points.size()) - 1);
+    return static_cast<int>(Points.size()) - 1;
 }
 
 void Surface::AddFace(std::initializer_list<int> corners, bool flat) {

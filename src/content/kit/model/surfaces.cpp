@@ -188,7 +188,8 @@ Vec2 Squircle(float degrees, float squareness) {
 namespace surfaces {
 
 Surface Skin(const std::vector<Path>& rings, Ends ends) {
-    Surface surface{.CreaseAngle = kBevelCrease};
+    Surface surface;
+    surface.CreaseAngle = kBevelCrease;
     const std::vector<Ring> joined = JoinRings(surface, rings);
     const size_t wallFaces = surface.Faces.size();
     Cap(surface, Ring(joined.front().rbegin(), joined.front().rend()));

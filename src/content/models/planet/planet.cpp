@@ -189,13 +189,52 @@ const std::vector<Vec3>& RoadLine() {
     return line;
 }
 
+namespace {
+
+// The road's samples a stop at a time, each run within a ball, so that a run too far away to hold a nearer sample is
+// passed over whole: the ground asks for the nearest sample several times at each of its many points.
+struct RoadRun {
+    Vec3 Centre;
+    float Radius = 0;
+};
+
+const std::vector<RoadRun>& RoadRuns() {
+    static const std::vector<RoadRun> runs = [] {
+        const std::vector<Vec3>& line = RoadLine();
+        std::vector<RoadRun> made;
+        for (size_t first = 0; first < line.size(); first += kSamplesPerStop) {
+            const size_t end = std::min(first + kSamplesPerStop, line.size());
+            RoadRun run;
+            for (size_t i = first; i < end; ++i)
+                run.Centre += line[i] / static_cast<float>(end - first);
+            for (size_t i = first; i < end; ++i)
+                run.Radius = std::max(run.Radius, Distance(run.Centre, line[i]));
+            made.push_back(run);
+        }
+        return made;
+    }();
+    return runs;
+}
+
+// Far more than a float's rounding of these distances, so that no run is passed over that holds the sample a search
+// of every sample would find.
+constexpr float kRunMargin = 1e-3f;
+
+} // namespace
+
 Nearest NearestOnRoad(Vec3 direction) {
     const std::vector<Vec3>& line = RoadLine();
+    const std::vector<RoadRun>& runs = RoadRuns();
     Nearest best;
-    for (size_t i = 0; i < line.size(); ++i) {
-        const float d = Distance(direction, line[i]);
-        if (d < best.Distance)
-            best = {static_cast<int>(i) / kSamplesPerStop, d};
+    for (size_t run = 0; run < runs.size(); ++run) {
+        if (Distance(direction, runs[run].Centre) - runs[run].Radius > best.Distance + kRunMargin)
+            continue;
+        const size_t first = run * kSamplesPerStop;
+        for (size_t i = first; i < std::min(first + kSamplesPerStop, line.size()); ++i) {
+            const float d = Distance(direction, line[i]);
+            if (d < best.Distance)
+                best = {static_cast<int>(i) / kSamplesPerStop, d};
+        }
     }
     return best;
 }
@@ -205,18 +244,27 @@ float Wobble(Vec3 v, float scale) {
            0.5f * std::sin(v.z * scale * 2.3f + v.x * scale * 0.9f);
 }
 
-float Dryness(Vec3 direction) {
+namespace {
+
+float DrynessBeside(Vec3 direction, const Nearest& road) {
     float wet = -1;
     for (const Lake& lake : Lakes())
         wet = std::max(wet, lake.Radius - Distance(direction, lake.Center));
     const float dry = 0.04f * Wobble(direction, 9) - wet;
-    return std::max(dry, 0.11f - NearestOnRoad(direction).Distance);
+    return std::max(dry, 0.11f - road.Distance);
+}
+
+} // namespace
+
+float Dryness(Vec3 direction) {
+    return DrynessBeside(direction, NearestOnRoad(direction));
 }
 
 float GroundHeight(Vec3 direction) {
-    const float dry = Dryness(direction);
+    const Nearest road = NearestOnRoad(direction);
+    const float dry = DrynessBeside(direction, road);
     // The land rolls a little away from the road, where nothing stands on the road's own level.
-    const float away = SmoothStep(0.18f, 0.3f, NearestOnRoad(direction).Distance);
+    const float away = SmoothStep(0.18f, 0.3f, road.Distance);
     const float hills = 0.7f * std::max(0.f, Wobble(direction, 7)) * away * SmoothStep(0.03f, 0.12f, dry);
     return kRadius - 0.55f + 0.55f * SmoothStep(-0.03f, 0.02f, dry) + hills;
 }
