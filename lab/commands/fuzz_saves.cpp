@@ -10,6 +10,7 @@
 #include "lab/commands/command.h"
 #include "lab/commands/fuzz_save_rounds.h"
 #include "lab/commands/fuzz_service_rounds.h"
+#include "lab/commands/side_by_side.h"
 #include "lab/driver/mutator.h"
 #include "lab/driver/player.h"
 #include "lab/driver/save_presets.h"
@@ -17,6 +18,7 @@
 #include "platform/saved_games.h"
 #include "platform/user_folders.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -148,12 +150,44 @@ int RunServiceRoundsOn(const EngineOptions& options, const Files& pristine, int 
     return problems;
 }
 
+// A line on the standard error now and then, so that a long run is seen to go on.
+constexpr int kRoundsBetweenProgress = 100;
+
+void TellProgress(uint64_t seed, int round, int rounds) {
+    if (round > 0 && round % kRoundsBetweenProgress == 0)
+        fmt::print(stderr, "fuzz-saves: seed {}, {} of {} rounds\n", seed, round, rounds);
+}
+
+// Each job plays its share of the rounds in a process of its own, on a seed of its own: the first job on the seed
+// asked for, the next on the one after. A job's problems are played again alone with its seed and its share.
+bool RunInJobs(int jobs, int rounds, uint64_t seed, const std::string& kindFlag) {
+    std::vector<ChildRun> runs(jobs);
+    const auto shareOf = [&](size_t job) { return rounds / jobs + (std::cmp_less(job, rounds % jobs) ? 1 : 0); };
+    RunSideBySide(
+        jobs, jobs,
+        [&](size_t job) {
+            runs[job] =
+                RunThisProgram(fmt::format("fuzz-saves --rounds {} --seed {}{}", shareOf(job), seed + job, kindFlag));
+        },
+        [&](size_t job) {
+            fmt::print("{}", runs[job].Output);
+            std::fflush(stdout);
+        });
+    const auto failed = std::ranges::count_if(runs, [](const ChildRun& run) { return !run.IsSuccess; });
+    fmt::print("fuzz-saves: {} jobs on seeds {} to {}, {} rounds in all, {} jobs found problems\n", jobs, seed,
+               seed + jobs - 1, rounds, failed);
+    return failed == 0;
+}
+
 bool RunFuzzSaves(CommandLine& arguments) {
     const int rounds = arguments.TakeNumber("--rounds").value_or(300);
     const uint64_t seed = static_cast<uint64_t>(arguments.TakeNumber("--seed").value_or(1));
+    const int jobs = std::clamp(arguments.TakeNumber("--jobs").value_or(1), 1, std::max(1, rounds));
     const bool onlyServices = arguments.TakeFlag("--services");
     const bool saveOnly = arguments.TakeFlag("--save-only");
     arguments.RejectLeftovers();
+    if (jobs > 1)
+        return RunInJobs(jobs, rounds, seed, onlyServices ? " --services" : saveOnly ? " --save-only" : "");
 
     const TemporaryFolder pristineFolder, roundFolder;
     EngineOptions options = RepeatableOptions();
@@ -178,10 +212,12 @@ bool RunFuzzSaves(CommandLine& arguments) {
                       : RunRound(options, pristine, target, mutator);
         for (const std::string& problem : problems) {
             std::cout << fmt::format("problem: round {}, a damaged {}: {}\n", round,
-                                     kind >= 0 ? NameOf(kSaveRounds[kind]) : kTargetNames[int(target)], problem);
+                                     kind >= 0 ? NameOf(kSaveRounds[kind]) : kTargetNames[int(target)], problem)
+                      << std::flush;
             ++failedRounds;
         }
         fs::remove_all(fs::path(roundFolder.Path()) / "preferences.previous.txt");
+        TellProgress(seed, round + 1, rounds);
     }
     const std::string services = saveOnly ? "" : fmt::format("{} rounds on what the services answer", rounds);
     const std::string files = onlyServices ? ""
@@ -193,10 +229,11 @@ bool RunFuzzSaves(CommandLine& arguments) {
 }
 
 const Registered<Command> kCommand("fuzz-saves",
-                                   {"[--rounds N] [--seed N] [--services | --save-only]",
+                                   {"[--rounds N] [--seed N] [--jobs N] [--services | --save-only]",
                                     "starts the game on damaged saves, cloud copies and offer files, and answers it "
                                     "as broken services would; --services plays only those answers, --save-only "
-                                    "only the rounds on the save alone",
+                                    "only the rounds on the save alone; --jobs shares the rounds among that many "
+                                    "processes, the job k on the seed N+k",
                                     RunFuzzSaves});
 
 } // namespace
