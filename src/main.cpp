@@ -25,15 +25,25 @@ constexpr const char* kUsage = R"(usage: grindmaw [options]
   --help             print this
 )";
 
-// Two copies on one save would each undo what the other saves, so the second one does not start.
-void RefuseASecondCopy(const std::string& dataFolder) {
-    if (!PreferenceFile::IsHeldElsewhere(dataFolder))
-        return;
-    const std::string text =
-        fmt::format("{} is already running with the save in {}. Carry on in its window: a second copy could not save.",
-                    kGameTitle, dataFolder);
+// Says why the game does not start, in a box as well for a player who started it from the desktop.
+[[noreturn]] void RefuseToStart(const std::string& text) {
     Window::TellBeforeOpening(kGameTitle, text);
     throw StartupError(text);
+}
+
+// Two copies on one save would each undo what the other saves, and a folder the game may not write would lose every
+// win, so in either case the game does not start.
+void RefuseAFolderThatCannotSave(const std::string& dataFolder) {
+    if (PreferenceFile::IsHeldElsewhere(dataFolder)) {
+        RefuseToStart(fmt::format(
+            "{} is already running with the save in {}. Carry on in its window: a second copy could not save.",
+            kGameTitle, dataFolder));
+    }
+    if (const std::optional<std::string> why = PreferenceFile::WhyUnwritable(dataFolder)) {
+        RefuseToStart(fmt::format("{} cannot save in {} ({}). Start it with --data-dir and a folder it may write, so "
+                                  "that nothing you win is lost.",
+                                  kGameTitle, dataFolder, *why));
+    }
 }
 
 void Play(CommandLine& arguments) {
@@ -56,7 +66,7 @@ void Play(CommandLine& arguments) {
             fmt::print(stderr, "{}\n", Log::Describe(entry));
     });
 
-    RefuseASecondCopy(options.DataFolder);
+    RefuseAFolderThatCannotSave(options.DataFolder);
     Engine engine(options);
     Localization::SetDeviceLanguage(Localization::SystemLanguageCode());
     InstallGame();

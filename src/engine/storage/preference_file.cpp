@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -67,6 +68,26 @@ bool PreferenceFile::IsHeldElsewhere(const fs::path& folder) {
     const bool held = flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     close(lock); // which lets go of the lock if this took it
     return held;
+}
+
+std::optional<std::string> PreferenceFile::WhyUnwritable(const fs::path& folder) {
+    std::error_code made;
+    fs::create_directories(folder, made);
+    // A file with no name, gone as it is closed, so the folder is left as it was.
+    const int probe = Disk::OpenForWriting(folder, O_TMPFILE | O_WRONLY);
+    if (probe >= 0) {
+        close(probe);
+        return std::nullopt;
+    }
+    // Where the folder could not be made, that says why better than its absence.
+    switch (const int refusal = made ? made.value() : errno) {
+    case EROFS:
+    case EACCES:
+    case EPERM:
+    case ENOENT:
+    case ENOTDIR: return std::strerror(refusal);
+    default: return std::nullopt; // a full disk, or a file system that makes no such file: the saves will tell
+    }
 }
 
 void PreferenceFile::Lock() {

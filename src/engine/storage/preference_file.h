@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -28,6 +29,9 @@ public:
 
     // True while another running copy holds `folder` and so saves there.
     static bool IsHeldElsewhere(const std::filesystem::path& folder);
+    // Why nothing could be saved in `folder` (read-only, or not to be made), or nothing when a file can be made there.
+    // A full disk is no reason: the saves' room carries them.
+    static std::optional<std::string> WhyUnwritable(const std::filesystem::path& folder);
 
     PreferenceMap Read();
     // What the previous file holds, as far as it can be read.

@@ -1,10 +1,14 @@
 #include "engine/storage/preferences.h"
 
+#include "engine/storage/disk.h"
+
 #include "gameplay/services/log_count.h"
 #include "platform/user_folders.h"
 #include "support/engine_test.h"
 #include "support/file_size_limit.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -97,6 +101,24 @@ TEST_F(PreferencesTest, ASecondCopyReadsButNeverWrites) {
     EXPECT_EQ(second.Read(), kOld);
     EXPECT_FALSE(second.Write(kNew));
     EXPECT_EQ(first->Read(), kOld);
+}
+
+// The game does not start on a folder where it could save nothing, and starts on a full disk, whose room holds the
+// saves.
+TEST_F(PreferencesTest, AFolderCannotSaveOnlyWhenTheSystemRefusesAFileThere) {
+    EXPECT_EQ(PreferenceFile::WhyUnwritable(_folder), std::nullopt) << "a folder not yet there is made";
+    EXPECT_TRUE(fs::is_empty(_folder)) << "the trial leaves nothing behind";
+    std::ofstream(_folder / "a file") << "in the way";
+    EXPECT_NE(PreferenceFile::WhyUnwritable(_folder / "a file"), std::nullopt);
+
+    struct Case {
+        int Error;
+        bool CannotSave;
+    };
+    for (const Case& c : {Case{EROFS, true}, Case{EACCES, true}, Case{ENOSPC, false}, Case{0, false}}) {
+        Disk::RefuseWrites(c.Error);
+        EXPECT_EQ(PreferenceFile::WhyUnwritable(_folder).has_value(), c.CannotSave) << std::strerror(c.Error);
+    }
 }
 
 TEST_F(PreferencesTest, AFullDiskKeepsTheOldFileAndTheNextFlushTriesAgain) {
