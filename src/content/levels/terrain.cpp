@@ -15,6 +15,7 @@ constexpr float kFlatBeside = 2; // past the verge, before the ground starts to 
 constexpr float kRollingIn = 14; // units over which it comes to its full roll
 constexpr float kRimWidth = 28;  // over which the ground climbs beyond the outline
 constexpr int kStretchSegments = 12;
+constexpr int kReachStretches = 8;
 constexpr int kPatternSamples = 12; // the road's dashes repeat every 6 samples and its kerb stripes every 4
 // Round a plate the ground stays level a little past its rim, where a car's wheels meet it, then eases back into
 // the land's roll over a skirt gentle enough to drive up and down.
@@ -54,10 +55,11 @@ float SegmentDistance(Vec2 point, Vec2 a, Vec2 b) {
     return Distance(point, a + ab * t);
 }
 
-float BoxDistance(Vec2 point, Vec2 low, Vec2 high) {
+// Whether nothing within the box can be nearer the point than `distance`, with a margin over the rounding of either.
+bool IsBoxFarther(Vec2 point, Vec2 low, Vec2 high, float distance) {
     const Vec2 outside{std::max({low.x - point.x, 0.f, point.x - high.x}),
                        std::max({low.y - point.y, 0.f, point.y - high.y})};
-    return outside.Length();
+    return outside.SqrLength() > distance * distance * 1.0001f;
 }
 
 uint32_t Hash(int x, int y, uint32_t seed) {
@@ -149,6 +151,15 @@ Terrain::Terrain(const LevelFile& level) : _outline(level.Outline), _heights(lev
                 stretch.High = {std::max(stretch.High.x, p.x), std::max(stretch.High.y, p.y)};
             }
         }
+        std::vector<Stretch>& reaches = _reaches.emplace_back();
+        for (int first = 0; first < std::ssize(stretches); first += kReachStretches) {
+            Stretch& reach = reaches.emplace_back(Stretch{stretches[first].Low, stretches[first].High, first, first});
+            reach.Last = std::min<int>(first + kReachStretches, std::ssize(stretches)) - 1;
+            for (int i = first; i <= reach.Last; ++i) {
+                reach.Low = {std::min(reach.Low.x, stretches[i].Low.x), std::min(reach.Low.y, stretches[i].Low.y)};
+                reach.High = {std::max(reach.High.x, stretches[i].High.x), std::max(reach.High.y, stretches[i].High.y)};
+            }
+        }
     }
     std::vector<Plate> plates;
     if (const ObjectKind* start = FindObjectKind(kStartKind); start && start->Plate > 0)
@@ -218,21 +229,57 @@ Quat Terrain::Turn(Vec2 point, float yaw) const {
     return upright;
 }
 
+namespace {
+
+// The segment nearest the point last asked about on this thread. The ground asks about points next to one another,
+// so the last answer bounds the search well from its start; a stale one only bounds it less, and never changes what
+// it finds.
+struct SegmentOfRoad {
+    int Road = -1;
+    int End = 0; // the point that ends the segment
+};
+thread_local SegmentOfRoad t_lastNearest;
+
+} // namespace
+
+// The least of every segment's distance less its road's half width, whichever segment the search starts from: each
+// is weighed as that difference, so no rounding depends on the order.
 float Terrain::FromRoad(Vec2 point, int except) const {
     float nearest = 1e9f;
+    SegmentOfRoad found;
+    const auto fromEdge = [&](int road, int end) {
+        const RoadLine& line = _roads[road];
+        return SegmentDistance(point, line.Points[end - 1], line.Points[end]) - line.HalfWidth;
+    };
+    if (const SegmentOfRoad hint = t_lastNearest; hint.Road >= 0 && hint.Road < std::ssize(_roads) &&
+                                                  hint.Road != except && hint.End >= 1 &&
+                                                  hint.End < _roads[hint.Road].Count()) {
+        nearest = fromEdge(hint.Road, hint.End);
+        found = hint;
+    }
     for (int r = 0; r < std::ssize(_roads); ++r) {
         if (r == except)
             continue;
-        const RoadLine& road = _roads[r];
-        float centre = nearest + road.HalfWidth; // nothing farther can matter
-        for (const Stretch& stretch : _stretches[r]) {
-            if (BoxDistance(point, stretch.Low, stretch.High) >= centre)
+        const auto isFarther = [&](const Stretch& box) {
+            return IsBoxFarther(point, box.Low, box.High, nearest + _roads[r].HalfWidth);
+        };
+        for (const Stretch& reach : _reaches[r]) {
+            if (isFarther(reach))
                 continue;
-            for (int i = stretch.First + 1; i <= stretch.Last; ++i)
-                centre = std::min(centre, SegmentDistance(point, road.Points[i - 1], road.Points[i]));
+            for (int s = reach.First; s <= reach.Last; ++s) {
+                const Stretch& stretch = _stretches[r][s];
+                if (isFarther(stretch))
+                    continue;
+                for (int i = stretch.First + 1; i <= stretch.Last; ++i) {
+                    if (const float distance = fromEdge(r, i); distance < nearest) {
+                        nearest = distance;
+                        found = {r, i};
+                    }
+                }
+            }
         }
-        nearest = std::min(nearest, centre - road.HalfWidth);
     }
+    t_lastNearest = found;
     return nearest;
 }
 

@@ -63,10 +63,11 @@ public:
     Quat Turn(Vec2 point, float yaw) const;
 
 private:
-    // A run of a road's segments and the box about it, which spares the distance to most of them.
+    // A run of a road's segments and the box about it, which spares the distance to most of them; and a reach, a run of
+    // stretches and the box about them all, which spares most boxes.
     struct Stretch {
         Vec2 Low, High;
-        int First = 0, Last = 0; // points
+        int First = 0, Last = 0; // points; of a reach, its stretches, Last included
     };
 
     float LandHeight(Vec2 point) const;
@@ -77,6 +78,7 @@ private:
 
     std::vector<RoadLine> _roads;
     std::vector<std::vector<Stretch>> _stretches; // of each road
+    std::vector<std::vector<Stretch>> _reaches;   // of each road
     std::vector<Vec2> _outline;
     HeightsSpec _heights;
     std::vector<Plate> _plates;
