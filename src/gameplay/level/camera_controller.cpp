@@ -39,6 +39,13 @@ void CameraController::SetTrackObject(Car_Player& trackObj) {
     trackObj.OnTurboStop.Add(this, &CameraController::ReturnCameraToDefaultPos);
 }
 
+void CameraController::EndTurboView() {
+    _phaseTrend = Trend::Resting;
+    SetCurrentTimeDuring(0);
+    if (UseFOV)
+        Cam->FieldOfView = _defCamFOV;
+}
+
 void CameraController::SetFifnishAnim() {
     FinishAnimator->SetBool(level_anim::kIsFinish, true);
 }

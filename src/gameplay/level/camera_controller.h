@@ -38,6 +38,8 @@ public:
     void SetTrackObject(Car_Player& trackObj);
     void CameraTurbo() { _phaseTrend = Trend::Rising; }
     void ReturnCameraToDefaultPos() { _phaseTrend = Trend::Falling; }
+    // Back to the usual place and view at once, for a moment that takes the view over.
+    void EndTurboView();
     void SetFifnishAnim();
 
     // A bomb's shake; ignored while one lasts.

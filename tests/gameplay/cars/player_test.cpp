@@ -57,6 +57,34 @@ TEST_F(PlayerCar, AWallFiresTheTurboBiteWhoseBlastFallsOffAndLetsGo) {
     EXPECT_FALSE(away.IsDecelerating());
 }
 
+// Put away in mid-charge, the jaws give back the light and the other cars' speed, and charge again once back.
+TEST_F(PlayerCar, JawsPutAwayMidChargeLeaveNeitherDarkNorSlowCars) {
+    Car_Enemy& other = AddDummy({40, 0, 0});
+    Car_Player& car = AddPlayer();
+    const float daylight = level().GetLightStart();
+    Hold(Key::X);
+    RunFrames(20);
+    ASSERT_TRUE(car.TurboBite->IsBiting());
+    ASSERT_LT(level().GetLightStart(), daylight);
+    ASSERT_TRUE(other.IsDecelerating());
+
+    car.TurboBite->node().SetActive(false);
+    EXPECT_FLOAT_EQ(level().GetLightStart(), daylight);
+    EXPECT_FALSE(other.IsDecelerating());
+    EXPECT_FALSE(car.TurboBite->IsBiting());
+
+    Release(Key::X);
+    RunSeconds(0.6f);
+    car.TurboBite->node().SetActive(true);
+    Hold(Key::X);
+    RunFrames(20);
+    EXPECT_TRUE(car.TurboBite->IsBiting()) << "a charge cut short holds back no reload";
+    EXPECT_LT(level().GetLightStart(), daylight);
+    Release(Key::X);
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(level().GetLightStart(), daylight) << "the daylight is still the scene's own";
+}
+
 TEST_F(PlayerCar, SlowsOnlyTheEnemiesInTheConeAhead) {
     const std::pair<Vec3, bool> cases[] = {
         {{0, 0, 13.5f}, true}, {{7, 0, 7}, true}, {{-9, 0, 7}, false}, {{-3, 0, 14}, false}, {{0, 0, -6}, false}};

@@ -1,4 +1,5 @@
 #include "content/templates/cars/car_chassis.h"
+#include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "gameplay/game/layers.h"
@@ -53,6 +54,29 @@ TEST_F(HeliportPanel, TheFirstVisitSlowsTimeAndAsksForTheCardAndALaterOneDoesNot
     RunSeconds(1);
     DriveTo(panel.node().Position());
     EXPECT_FALSE(RunUntil([] { return Time::Scale() < 1; }, 1));
+}
+
+// A car that comes in on its turbo does not keep the turbo's wider view, nor its turbo, through the moment.
+TEST_F(HeliportPanel, ACarOnItsTurboStillSeesTheViewNarrow) {
+    auto& panel = *FindComponent<FinishHeliportControlPanel>();
+    const Camera& camera = *level().CameraControllerSystem->Cam;
+    const float fieldOfView = camera.FieldOfView;
+    player().CanGo = true;
+    Input::InjectKey(Key::X, true);
+    RunSeconds(1);
+    ASSERT_TRUE(player().IsTurboInWork());
+    ASSERT_GT(camera.FieldOfView, fieldOfView);
+
+    DriveTo(panel.node().Position());
+    ASSERT_TRUE(RunUntil([] { return Time::Scale() < 1; }, 1));
+    EXPECT_FALSE(player().IsTurboInWork());
+    float narrowest = camera.FieldOfView;
+    while (Time::Scale() < 1) {
+        narrowest = std::min(narrowest, camera.FieldOfView);
+        RunFrames();
+    }
+    Input::InjectKey(Key::X, false);
+    EXPECT_NEAR(narrowest, fieldOfView - 15, 0.5f);
 }
 
 // Taken before the car has been to the panel, the key leaves it waiting for the card; one visit then delivers it, with

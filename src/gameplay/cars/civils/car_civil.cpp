@@ -18,6 +18,7 @@ Routine Pause(float seconds) {
     co_await Seconds(seconds);
 }
 
+// No enemy is told apart from an enemy standing at the world's origin, which is seen like any other.
 std::optional<Vec3> NearestEnemy(Level_Controller& level, Vec3 from) {
     std::optional<Vec3> nearest;
     if (!level.Enemy_Generator)

@@ -20,14 +20,6 @@ constexpr float kFadedAlpha = 0.1f;
 constexpr float kLightRecoveryFactor = 3;
 constexpr float kNearestDistance = 0.01f;
 
-void SlowOtherCars(bool on) {
-    const Ref<Level_Controller> level = Level_Controller::Instance();
-    if (level && level->Enemy_Generator)
-        level->Enemy_Generator->SetDecelerating(on, kSlowDown);
-    if (level && level->Civil_Generator)
-        level->Civil_Generator->SetDecelerating(on, kSlowDown);
-}
-
 } // namespace
 
 void Car_Player_TurboBite::Init(Car& car) {
@@ -41,6 +33,18 @@ void Car_Player_TurboBite::OnEnable() {
         _light_StartIntensity = level->GetLightStart();
         OnLightCheng = Bind(level.Get(), &Level_Controller::LightCheng);
     }
+}
+
+// The charge's routines end with the jaws: whatever of the charge is still under way is undone here, or the scene
+// would stay dark and the other cars slow, and the next enabling would take the dimmed light for daylight.
+void Car_Player_TurboBite::OnDisable() {
+    if (!_othersSlowed)
+        return;
+    _isBites = false;
+    SetStartLightIntensity();
+    SetJawAlpha(0);
+    SlowOtherCars(false);
+    BiteAnimator->SetBool(kCharging, false);
 }
 
 void Car_Player_TurboBite::Show() {
@@ -119,6 +123,16 @@ void Car_Player_TurboBite::Boom() {
         car->GetDmgByType(node(), Car::DamageType::EatTuboBite, fullDamage - fullDamage * distance / TurboPush_Radius,
                           _player);
     }
+}
+
+void Car_Player_TurboBite::SlowOtherCars(bool on) {
+    if (std::exchange(_othersSlowed, on) == on)
+        return;
+    const Ref<Level_Controller> level = Level_Controller::Instance();
+    if (level && level->Enemy_Generator)
+        level->Enemy_Generator->SetDecelerating(on, kSlowDown);
+    if (level && level->Civil_Generator)
+        level->Civil_Generator->SetDecelerating(on, kSlowDown);
 }
 
 void Car_Player_TurboBite::SetJawAlpha(float alpha) {

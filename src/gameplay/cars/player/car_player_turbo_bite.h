@@ -45,17 +45,20 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
     Routine BiteCorut();
     Routine Charge();
     Routine LightOff(float from);
     void SetJawAlpha(float alpha);
     void SetLight(float intensity);
+    void SlowOtherCars(bool on);
 
     Ref<Car> _player;
     Action<float> OnLightCheng;
     float _light_StartIntensity = 0.8f;
     float _startJawsScale = 1;
     bool _isBites = false;
+    bool _othersSlowed = false;
     float _multiplier = 0;
     RoutineHandle _biteCorut;
 };

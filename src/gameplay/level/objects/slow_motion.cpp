@@ -1,6 +1,7 @@
 #include "gameplay/level/objects/slow_motion.h"
 
 #include "engine/render/camera.h"
+#include "gameplay/cars/player/car_player.h"
 #include "gameplay/game/converter_value.h"
 #include "gameplay/game/game_funcs.h"
 #include "gameplay/level/camera_controller.h"
@@ -28,9 +29,15 @@ Wait Unpaused() {
 
 } // namespace
 
+// The turbo stops here: its step waits while the car cannot be hurt, so it would run on through the moment, its jaws
+// dimming the light, and the rig would keep writing the turbo's wider view over the narrowing.
 SlowMotion::SlowMotion() {
+    Level_Controller& level = *Level_Controller::Instance();
     Level_Controller::IsPlayerCanTakeDmg = false;
-    if (const auto rig = Level_Controller::Instance()->CameraControllerSystem) {
+    if (level.Player)
+        level.Player->StopTurbo();
+    if (const auto rig = level.CameraControllerSystem) {
+        rig->EndTurboView();
         _camera = rig->Cam;
         _fieldOfView = rig->DefaultFieldOfView();
     }
