@@ -86,8 +86,14 @@ DateTime Game::timeNow() {
 }
 
 void Game::SetTimeNow(DateTime time) {
-    if (g_instance)
+    if (g_instance) {
         g_instance->_timeNow = time;
+        g_instance->_isClockSet = true;
+    }
+}
+
+bool Game::IsClockSet() {
+    return !g_instance || g_instance->_isClockSet;
 }
 
 void Game::OnPhysicsStep() {

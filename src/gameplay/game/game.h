@@ -71,6 +71,8 @@ public:
 
     static DateTime timeNow();
     static void SetTimeNow(DateTime time);
+    // False until the time server has answered or failed.
+    static bool IsClockSet();
     void DateTimeNow(DateTime time) { SetClock(time); }
     void ErrorNotInternet() { SetClock(DateTime::UtcNow()); }
 
@@ -136,6 +138,7 @@ private:
     Telemetry::Recording _resultGroup{};
     Telemetry::Recording _resultGroupWarm{};
     DateTime _timeNow;
+    bool _isClockSet = false;
     RoutineHandle _preloaderRoute; // the route under way, until its destination begins to load
 };
 

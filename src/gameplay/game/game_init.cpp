@@ -57,11 +57,14 @@ void SwitchSoundOn(Progress::Settings& settings) {
 
 } // namespace
 
-// The week is brought up to date here as well as in Init, which runs before the clock is set and so leaves it: the
-// missions of a fresh save, or of a week that ran out while the game was closed, must be there for the first kill.
+// The week and the shop's common items are brought up to date here as well as in Init, which runs before the clock is
+// set and so leaves them: the missions of a fresh save, or of a week that ran out while the game was closed, must be
+// there for the first kill, and a draw is dated by the clock that counts its hours.
 void Game::SetClock(DateTime time) {
     _timeNow = time;
+    _isClockSet = true;
     WeeklyMissions_Manager::Instance().CheckTime();
+    Progress::premShop().CheckCommonItems_Timer();
 }
 
 void Game::Init(std::string version) {

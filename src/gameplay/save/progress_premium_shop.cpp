@@ -123,9 +123,9 @@ bool Shop::IsCommonNeedReload() const {
 }
 
 void Shop::CheckCommonItems_Timer() {
-    // At start-up the clock is set a frame late. A draw before then would be dated in the year 1 and drawn again at
-    // the first opening: it waits for that opening.
-    if (gm::Game::timeNow() == DateTime{})
+    // At start-up the clock is set a little late, and runs from the year 1 until then. A draw before would be dated
+    // then and drawn again at the first opening: it waits for the clock, which asks again once it is set.
+    if (!gm::Game::IsClockSet())
         return;
     if (!IsCommonNeedReload() && !Resources_CommonItems.empty())
         return;

@@ -12,14 +12,16 @@ namespace {
 
 using Data = WeightedProbability::Data;
 
-// Moves `delta` from the drawn kind's share to the others', in proportion to their base shares.
+// Moves `delta` from the drawn kind's share to the others', in proportion to their base shares. The drawn kind gives
+// it up even when it is the only kind of its box, or the others have no base share to take it by: the last kind of the
+// list takes up what nobody else did.
 void SpreadShare(const std::vector<Data*>& balanced, Data& drawn, float delta) {
     const float othersShare = 1 - drawn.localStaticWeightedProbability;
-    if (balanced.size() < 2 || othersShare == 0)
-        return;
     for (Data* data : balanced) {
-        data->LocalDynamicWeightedProbability +=
-            data == &drawn ? -delta : delta * (data->localStaticWeightedProbability / othersShare);
+        if (data == &drawn)
+            data->LocalDynamicWeightedProbability -= delta;
+        else if (othersShare != 0)
+            data->LocalDynamicWeightedProbability += delta * (data->localStaticWeightedProbability / othersShare);
     }
 }
 

@@ -52,8 +52,10 @@ TEST_F(GiftBoxDraw, ADrawnKindGivesWeightToTheOthersOfItsBox) {
     } cases[] = {
         {{0.5f, 0.3f, 0.2f}, {Kind::Alloy, Kind::Chems, Kind::Electronics}, {0.4f, 0.36f, 0.24f}},
         {{0.5f, 0.3f, 0.2f}, {Kind::Alloy, Kind::Chems}, {0.42f, 0.38f, 0.2f}},
-        {{0.5f, 0.3f, 0.2f}, {Kind::Alloy}, {0.5f, 0.3f, 0.2f}},
-        {{0.5f, 0, 0.5f}, {Kind::Alloy, Kind::Chems}, {0.5f, 0, 0.5f}},
+        // Alone in its box, or beside kinds of no base weight, the drawn kind still gives up its share: the last takes
+        // it.
+        {{0.5f, 0.3f, 0.2f}, {Kind::Alloy}, {0.45f, 0.3f, 0.25f}},
+        {{0.5f, 0, 0.5f}, {Kind::Alloy, Kind::Chems}, {0.45f, 0, 0.55f}},
         {{0, 0, 1}, {Kind::Alloy, Kind::Chems}, {0, 0, 1}},
     };
     for (const auto& [before, inBox, after] : cases) {

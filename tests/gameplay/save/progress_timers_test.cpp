@@ -1,6 +1,8 @@
+#include "app/launch.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/config/premium_shop_config.h"
 #include "gameplay/game/game.h"
+#include "gameplay/game/splash_controller.h"
 #include "gameplay/save/progress_records.h"
 #include "gameplay/shop/premium_shop/common_items.h"
 #include "support/game_test.h"
@@ -92,23 +94,31 @@ TEST_F(RecordTimers, NothingIsOfferedThatThePlayerCannotUse) {
     EXPECT_TRUE(shop.GetProgressSpecOffers().empty());
 }
 
-// Start-up comes before the clock is set: a draw then would be dated in the year 1 and drawn again at the first
-// opening.
-TEST_F(RecordTimers, AFreshShopDrawsItsCommonItemsOnceOnTheClock) {
-    EXPECT_TRUE(shop.Resources_CommonItems.empty() || shop.StartTime != DateTime{}) << "drawn before the clock";
-    CommonItems::CheckCommonItems(); // the first opening
-    EXPECT_EQ(shop.StartTime, Game::timeNow());
+// Start-up comes before the clock is set, which runs from the year 1 until then, as it does while the consent form
+// waits: a draw then would be dated in the year 1 and drawn again at the first opening.
+TEST_F(RecordTimers, AFreshShopDrawsItsCommonItemsOnceTheClockIsSet) {
+    Restart();
+    InstallGame();
+    Game::Instance();
+    RunFrames(10);
+    Splash_Controller::InitGame();
+    EXPECT_TRUE(Progress::premShop().Resources_CommonItems.empty()) << "drawn before the clock";
+
+    ASSERT_TRUE(RunUntil([] { return Game::timeNow().Calendar().Year != 1; }));
+    const DateTime drawnAt = Progress::premShop().StartTime;
+    EXPECT_LT((Game::timeNow() - drawnAt).TotalSeconds(), 0.1);
     std::vector<int> drawn;
-    for (const auto& item : shop.Resources_CommonItems)
+    for (const auto& item : Progress::premShop().Resources_CommonItems)
         drawn.push_back(item.ID);
     EXPECT_EQ(drawn.size(), 4u);
 
     AdvanceClock(TimeSpan::FromMinutes(5));
-    CommonItems::CheckCommonItems();
+    CommonItems::CheckCommonItems(); // the first opening
     std::vector<int> again;
-    for (const auto& item : shop.Resources_CommonItems)
+    for (const auto& item : Progress::premShop().Resources_CommonItems)
         again.push_back(item.ID);
-    EXPECT_EQ(again, drawn) << "the next opening keeps the draw";
+    EXPECT_EQ(again, drawn) << "the opening keeps the draw";
+    EXPECT_EQ(Progress::premShop().StartTime, drawnAt);
 }
 
 TEST_F(RecordTimers, CommonItemsAreDrawnAnewOnTheirClock) {
