@@ -154,6 +154,10 @@ void GameCloudSaveWrapper::Restore() {
     if (!loadedCloudProgress)
         return;
     const CloudProgress& copy = *loadedCloudProgress;
+    // The copy may come from a device that never showed the panel; this one has, and its results must not offer it
+    // again after the restore.
+    Progress::Settings settings = *copy.settings;
+    settings.ShowCloudWindow = settings.ShowCloudWindow || Progress::settings().ShowCloudWindow;
     _isRestoring = true;
     Progress::SetGame(*copy.game);
     Progress::SetPremShop(*copy.premiumShop);
@@ -165,7 +169,7 @@ void GameCloudSaveWrapper::Restore() {
     Progress::SetBombs(*copy.bombs);
     Progress::SetGadgets(*copy.gadgets);
     Progress::SetAchievements(*copy.achievements);
-    Progress::SetSettings(*copy.settings);
+    Progress::SetSettings(settings);
     _isRestoring = false;
     SaveGameSave();
 }

@@ -87,6 +87,7 @@ TEST_F(CloudTransfer, ProgressUploadedFromOneDataFolderIsRestoredInAnotherThroug
     panel->btnYes->Click();
     ASSERT_TRUE(device->RunUntil([] { return Scenes::IsLoaded("Splash"); }));
     EXPECT_EQ(uploads.Count(), 1);
+    EXPECT_TRUE(Progress::settings().ShowCloudWindow) << "the copy's device never showed the panel, this one has";
     EXPECT_EQ(Progress::game().Currency, 4321);
     EXPECT_EQ(Progress::game().Stars, 37);
     EXPECT_EQ(Progress::analitics().sendedUniqueLogs.Count(), 1);
