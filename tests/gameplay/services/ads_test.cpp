@@ -189,10 +189,12 @@ TEST_F(Ads, CrossPromotionTakesEveryThirdTurnOnceItsSettingsHaveLoaded) {
     AdsWrapper::Instance().ShowInterstitial();
     RunFrames(2);
     Watch("UI_HouseAd", 0.5f);
+    const LogCount paid("InvokeRewardSuccess!!!");
     AskForVideo();
     ASSERT_TRUE(IsShowing("UI_CrossPromo"));
     Watch("UI_CrossPromo", kAdSeconds + 0.2f);
     EXPECT_EQ(heard, (std::vector{false, true}));
+    EXPECT_EQ(paid.Count(), 1);
 
     // It has no video until it has loaded the next, a second after the close.
     EXPECT_FALSE(cross.IsReady());
