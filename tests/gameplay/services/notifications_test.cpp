@@ -91,11 +91,13 @@ TEST_F(Notifications, ARecordCannotForgeALogLine) {
                                                    .idChanel = "channel0\nerror: forged",
                                                    .Title = "Grindmaw 3D\x1b[2J",
                                                    .Text = "Daily reward available!\nerror: forged",
-                                                   .FireTime = DateTime::Now().AddSeconds(600)});
+                                                   .FireTime = DateTime::Now().AddSeconds(1)});
     engine().SetPaused(true);
-    RunFrames(1);
+    RunSeconds(2);
     engine().SetPaused(false);
     NotificationWrapper::Clear(Progress::game().LocalNotifications[0].id);
+    EXPECT_TRUE(std::ranges::any_of(logged, [](const std::string& line) { return line.starts_with("notification "); }))
+        << "it came due while the game was away";
     for (const std::string& line : logged)
         EXPECT_EQ(line.find_first_of("\n\x1b"), std::string::npos) << line;
     ExpectError("no en-US text");
