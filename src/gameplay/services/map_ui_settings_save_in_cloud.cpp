@@ -90,9 +90,12 @@ void Map_UI_Settings_SaveInCloud::No() {
     animPaneConfirm->SetBool(anim::kIsOn, false);
 }
 
+// Once: a second tap while the game is on its way to start again would restore and upload the copy once more.
 void Map_UI_Settings_SaveInCloud::Yes() {
+    if (_restart.IsRunning())
+        return;
     GameCloudSaveWrapper::CloudProgress::ReplaceLocalSaveFromCloud();
-    StartRoutine(RestartAfterPause());
+    _restart = StartRoutine(RestartAfterPause());
 }
 
 Routine Map_UI_Settings_SaveInCloud::OpenAfterPause(Ref<Animator> animator) {

@@ -85,6 +85,7 @@ TEST_F(CloudTransfer, ProgressUploadedFromOneDataFolderIsRestoredInAnotherThroug
     panel->btnRecoverSave->Click();
     device->RunSeconds(0.6f);
     panel->btnYes->Click();
+    panel->btnYes->Click(); // a second tap while the game starts again restores nothing more
     ASSERT_TRUE(device->RunUntil([] { return Scenes::IsLoaded("Splash"); }));
     EXPECT_EQ(uploads.Count(), 1);
     EXPECT_TRUE(Progress::settings().ShowCloudWindow) << "the copy's device never showed the panel, this one has";
