@@ -58,6 +58,8 @@ void ShowCard(Studio& studio, std::string_view folder, const char* path, std::st
 
 void ShowAll(Studio& studio, std::string_view folder, std::string_view language) {
     Splash_Controller::InitGame();
+    // A player of that language, whose device writes its dates too.
+    Localization::SetDeviceLanguage(std::string(language));
     Localization::LoadLanguage(language);
     Node& scenery = PanelBackdrop();
     ShowConsent(studio, folder);

@@ -1,6 +1,7 @@
 #include "platform/notifications.h"
 
 #include "engine/app/engine.h"
+#include "engine/core/strings.h"
 #include "engine/scene/node.h"
 #include "engine/storage/disk.h"
 #include "platform/desktop_notifier.h"
@@ -107,7 +108,7 @@ Timetable& TheSchedule() {
 void Deliver(int id, const Scheduled& entry) {
     if (Engine::Current().IsPaused()) {
         if (!DesktopNotifier::Show(kAppName, entry.What.Title, entry.What.Text))
-            Log::Info("notification {}: {}", entry.What.Title, entry.What.Text);
+            Log::Info("notification {}: {}", LogExcerpt(entry.What.Title), LogExcerpt(entry.What.Text));
         return;
     }
     for (const auto& handler : *g_handlers)

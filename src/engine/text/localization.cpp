@@ -2,6 +2,7 @@
 
 #include "engine/core/global.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/storage/json_record.h"
 
 #include <SDL_locale.h>
@@ -65,15 +66,19 @@ std::vector<std::string> FlawsOfRow(const std::string& key, Translations uncheck
     return flaws;
 }
 
+// Enough for the longest sentence that serves as a key.
+constexpr size_t kMostKeyBytesLogged = 400;
+
 } // namespace
 
 std::string Localize(std::string_view key) {
     const Database& database = Localization::LoadedDatabase();
     if (const auto found = database.find(key); found != database.end())
         return found->second;
+    // A key may come from a saved record, which a copy from elsewhere could fill with anything.
     if (!key.empty() && g_reportedKeys->emplace(key).second)
         Log::Error("no {} text for \"{}\": add it to a table in assets/text",
-                   Localization::LoadedLanguage().languageCode, key);
+                   Localization::LoadedLanguage().languageCode, LogExcerpt(key, kMostKeyBytesLogged));
     return std::string(key);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "gameplay/game/game.h"
 #include "gameplay/game/game_title.h"
 #include "gameplay/save/progress_premium_shop.h"
@@ -46,8 +47,10 @@ Progress::DailyBonusArr* Progress::Game::GetProgressDailyBonusArrByDayNumber(int
     return game().DailyBonusArrs_Indexes.Find(&DailyBonusArr::DayNumber, dayNumber);
 }
 
+// The texts are the save's, which a cloud copy from another machine may have filled: they reach the log escaped.
 std::string Progress::Game::Notifi::LogLine() const {
-    return fmt::format("{}   {}   {}   {}   {}", id, idChanel, Text, Title, FireTime.ToText());
+    return fmt::format("{}   {}   {}   {}   {}", id, LogExcerpt(idChanel), LogExcerpt(Text), LogExcerpt(Title),
+                       FireTime.ToText());
 }
 
 void Progress::Game::WithdrawNotifications() const {

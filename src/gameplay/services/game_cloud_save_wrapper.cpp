@@ -1,5 +1,7 @@
 #include "gameplay/services/game_cloud_save_wrapper.h"
 
+#include "engine/text/date_text.h"
+#include "engine/text/localization.h"
 #include "gameplay/game/persistent_instance.h"
 #include "gameplay/save/progress_records.h"
 #include "gameplay/services/cloud_cover.h"
@@ -18,6 +20,11 @@ using SavedGames::DataSource;
 // 100 ns ticks of the local clock since the year 1: a later upload always plays longer.
 TimeSpan PlayedTimeNow() {
     return {DateTime::Now().Ticks};
+}
+
+// The phone's list of saved games shows it: the date and time as the device writes them.
+std::string Description() {
+    return "Saved game at " + DateText::GeneralDateTime(DateTime::Now(), Localization::DeviceLanguage().languageCode);
 }
 
 } // namespace
@@ -59,9 +66,8 @@ void GameCloudSaveWrapper::Upload(int retriesLeft) {
 }
 
 void GameCloudSaveWrapper::SaveGame(std::string bytes, TimeSpan playedTime, int retriesLeft) {
-    const SavedGames::Update update{.PlayedTime = playedTime,
-                                    .Description = "Saved game at " + DateTime::Now().ToText(),
-                                    .CoverPng = CloudCover::TakePng()};
+    const SavedGames::Update update{
+        .PlayedTime = playedTime, .Description = Description(), .CoverPng = CloudCover::TakePng()};
     SavedGames::Commit(temp, update, std::move(bytes), Bind(this, [this, retriesLeft](bool success, Handle written) {
                            OnSavedGameWritten(success, written, retriesLeft);
                        }));
@@ -148,6 +154,10 @@ void GameCloudSaveWrapper::Restore() {
     if (!loadedCloudProgress)
         return;
     const CloudProgress& copy = *loadedCloudProgress;
+    // The copy may come from a device that never showed the panel; this one has, and its results must not offer it
+    // again after the restore.
+    Progress::Settings settings = *copy.settings;
+    settings.ShowCloudWindow = settings.ShowCloudWindow || Progress::settings().ShowCloudWindow;
     _isRestoring = true;
     Progress::SetGame(*copy.game);
     Progress::SetPremShop(*copy.premiumShop);
@@ -159,7 +169,7 @@ void GameCloudSaveWrapper::Restore() {
     Progress::SetBombs(*copy.bombs);
     Progress::SetGadgets(*copy.gadgets);
     Progress::SetAchievements(*copy.achievements);
-    Progress::SetSettings(*copy.settings);
+    Progress::SetSettings(settings);
     _isRestoring = false;
     SaveGameSave();
 }

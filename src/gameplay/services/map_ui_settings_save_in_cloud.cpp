@@ -1,6 +1,8 @@
 #include "gameplay/services/map_ui_settings_save_in_cloud.h"
 
 #include "engine/animation/animator.h"
+#include "engine/text/date_text.h"
+#include "engine/text/localization.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "gameplay/game/common_anim.h"
@@ -25,12 +27,6 @@ void FillColumn(const Map_UI_Settings_SaveInCloud::Prog& column, const Progress:
     show(column.txtCountBattery, game.Energycell);
     show(column.txtCountStar, game.Stars);
     show(column.txtCountCars, cars.GetBuyedCar());
-}
-
-// "28.12.2026" or "12/28/2026", as the player's language writes a short date.
-std::string ShortDate(DateTime time) {
-    const CalendarTime date = time.Calendar();
-    return fmt::format("{:02}.{:02}.{}", date.Day, date.Month, date.Year);
 }
 
 } // namespace
@@ -69,7 +65,8 @@ void Map_UI_Settings_SaveInCloud::ShowWindow(const GameCloudSaveWrapper::CloudPr
     objProgressCloudAndDeviceTheDifferent->SetActive(true);
     objLoader->SetActive(false);
     Progress::settings().ShowCloudWindow = true;
-    txtDate->SetText(ShortDate(timeChange));
+    // "12/28/2026" or "28.12.2026", as the device writes a short date.
+    txtDate->SetText(DateText::ShortDate(timeChange, Localization::DeviceLanguage().languageCode));
     FillColumn(progressDevice, Progress::game(), Progress::cars());
     FillColumn(progressCloud, *plogress.game, *plogress.cars);
     StartRoutine(OpenAfterPause(animPane));
@@ -93,9 +90,12 @@ void Map_UI_Settings_SaveInCloud::No() {
     animPaneConfirm->SetBool(anim::kIsOn, false);
 }
 
+// Once: a second tap while the game is on its way to start again would restore and upload the copy once more.
 void Map_UI_Settings_SaveInCloud::Yes() {
+    if (_restart.IsRunning())
+        return;
     GameCloudSaveWrapper::CloudProgress::ReplaceLocalSaveFromCloud();
-    StartRoutine(RestartAfterPause());
+    _restart = StartRoutine(RestartAfterPause());
 }
 
 Routine Map_UI_Settings_SaveInCloud::OpenAfterPause(Ref<Animator> animator) {

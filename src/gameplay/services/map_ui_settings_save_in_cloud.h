@@ -58,6 +58,8 @@ private:
 
     Routine OpenAfterPause(Ref<Animator> animator);
     Routine RestartAfterPause();
+
+    RoutineHandle _restart;
 };
 
 } // namespace gm

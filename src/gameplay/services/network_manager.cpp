@@ -98,11 +98,12 @@ Routine NetworkManager::LoadJsonTime() {
     }
     _request = std::make_unique<HttpRequest>(
         _address.server, HttpOptions{.TimeoutSeconds = kTimeoutSeconds + 1, .MaxBytes = kMostTimeBytes});
-    float elapsed = 0;
+    // Real time as the frames count it, exactly: a sum of float frame lengths passes 5 s a frame early. An answer
+    // that has come by the last frame of the 5 s is taken.
+    const double asked = Time::UnscaledNow();
     while (!_request->IsDone()) {
         co_await NextFrame();
-        elapsed += Time::UnscaledDelta();
-        if (elapsed > kTimeoutSeconds) {
+        if (Time::UnscaledNow() - asked > kTimeoutSeconds && !_request->IsDone()) {
             Fail(fmt::format("it did not answer within {} s", kTimeoutSeconds));
             co_return;
         }

@@ -4,6 +4,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/controls/button.h"
 #include "gameplay/game/common_anim.h"
+#include "gameplay/game/widgets/back_key.h"
 
 namespace gm {
 
@@ -12,6 +13,17 @@ void NoVideoPanel::LoadPane() {
     if (!pane)
         return Log::Warning("There is no panel to say that there is no video");
     pane.Instantiate();
+}
+
+NoVideoPanel::NoVideoPanel() {
+    SetOrder(kBackKeyFirstOrder);
+}
+
+// It covers the screen that asked for the video: the back key closes it as its button does, and goes no further, or
+// it would close that screen and leave the panel over the next.
+void NoVideoPanel::OnFrame() {
+    if (TakeBackKey())
+        node().Destroy();
 }
 
 void NoVideoPanel::OnEnable() {

@@ -15,11 +15,14 @@ public:
     Ref<Button> btnClose;
     Ref<Animator> anim;
 
+    NoVideoPanel();
+
     // At the top of the current scene.
     static void LoadPane();
 
 private:
     void OnEnable() override;
+    void OnFrame() override;
     Routine Open();
 };
 

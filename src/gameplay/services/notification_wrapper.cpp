@@ -1,6 +1,7 @@
 #include "gameplay/services/notification_wrapper.h"
 
 #include "engine/core/global.h"
+#include "engine/core/strings.h"
 #include "engine/text/localization.h"
 #include "gameplay/save/progress_game.h"
 #include "platform/notifications.h"
@@ -24,8 +25,8 @@ void OnNotificationReceived(int id, std::string channel, LocalNotifications::Not
     if (!found)
         return;
     records.Remove(found);
-    Log::Info("REMOVE NOTIFI EVENT{}   {}   {}   {}   {}", id, channel, notification.Text, notification.Title,
-              notification.FireTime.ToText());
+    Log::Info("REMOVE NOTIFI EVENT{}   {}   {}   {}   {}", id, LogExcerpt(channel), LogExcerpt(notification.Text),
+              LogExcerpt(notification.Title), notification.FireTime.ToText());
 }
 
 } // namespace

@@ -58,7 +58,8 @@ void PluginAndoidCrossPromo::InvokeCloseCross(const std::string&) {
 void PluginAndoidCrossPromo::InvokeRewardSuccess(const std::string&) {
     if (RewardSuccess)
         RewardSuccess();
-    Log::Info("cross promotion: reward paid");
+    // The line the plug-in's makers look for. The video has paid, so it is no error.
+    Log::Info("asfjahgkfhjg;khsdkghksd  InvokeRewardSuccess!!!");
 }
 
 Routine PluginAndoidCrossPromo::LoadNext() {

@@ -1,6 +1,7 @@
 #include "engine/scene/find.h"
 #include "engine/ui/controls/button.h"
 #include "gameplay/game/game.h"
+#include "gameplay/map/map_test.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/services/ads_wrapper.h"
 #include "gameplay/services/analytics_manager.h"
@@ -189,10 +190,12 @@ TEST_F(Ads, CrossPromotionTakesEveryThirdTurnOnceItsSettingsHaveLoaded) {
     AdsWrapper::Instance().ShowInterstitial();
     RunFrames(2);
     Watch("UI_HouseAd", 0.5f);
+    const LogCount paid("InvokeRewardSuccess!!!");
     AskForVideo();
     ASSERT_TRUE(IsShowing("UI_CrossPromo"));
     Watch("UI_CrossPromo", kAdSeconds + 0.2f);
     EXPECT_EQ(heard, (std::vector{false, true}));
+    EXPECT_EQ(paid.Count(), 1);
 
     // It has no video until it has loaded the next, a second after the close.
     EXPECT_FALSE(cross.IsReady());
@@ -229,6 +232,23 @@ TEST_F(Ads, AShowRateThatIsNoCountOfRequestsLoadsNoVideo) {
         EXPECT_EQ(PluginAndoidCrossPromo::Instance().IsReady(), loads);
     }
     EXPECT_EQ(PluginAndoidCrossPromo::Instance().ShowRate(), 3) << "2.6 requests round to 3";
+}
+
+// The panel is the window on top: the back key closes it, as its button would, and leaves the shop beneath.
+class NoVideoOverTheShop : public MapTest {};
+
+TEST_F(NoVideoOverTheShop, TheBackKeyClosesThePanelAndNotTheShop) {
+    ::gm::Ads::Faults().Fail();
+    OpenMap();
+    person.Tap("SHOP");
+    RunSeconds(1.5f);
+    person.Tap("RESOURCES/column/common/video/button");
+    RunSeconds(0.5f);
+    ASSERT_TRUE(FindComponent<NoVideoPanel>());
+    person.Back();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(FindComponent<NoVideoPanel>());
+    EXPECT_EQ(*Game::currentState, Game::GameState::PremiumShop);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/launch.h"
 #include "engine/storage/preferences.h"
+#include "engine/text/localization.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "gameplay/game/splash_controller.h"
@@ -84,8 +85,10 @@ TEST_F(CloudTransfer, ProgressUploadedFromOneDataFolderIsRestoredInAnotherThroug
     panel->btnRecoverSave->Click();
     device->RunSeconds(0.6f);
     panel->btnYes->Click();
+    panel->btnYes->Click(); // a second tap while the game starts again restores nothing more
     ASSERT_TRUE(device->RunUntil([] { return Scenes::IsLoaded("Splash"); }));
     EXPECT_EQ(uploads.Count(), 1);
+    EXPECT_TRUE(Progress::settings().ShowCloudWindow) << "the copy's device never showed the panel, this one has";
     EXPECT_EQ(Progress::game().Currency, 4321);
     EXPECT_EQ(Progress::game().Stars, 37);
     EXPECT_EQ(Progress::analitics().sendedUniqueLogs.Count(), 1);
@@ -104,6 +107,29 @@ protected:
         RunFrames(3);
     }
 };
+
+// The panel's date and the description that the phone lists beside the copy.
+TEST_F(CloudSave, DatesAreWrittenAsTheDeviceWritesThem) {
+    const std::pair<const char*, const char*> devices[] = {
+        {"en-US", R"([0-9]{1,2}/[0-9]{1,2}/[0-9]{4})"},
+        {"de-DE", R"([0-9][0-9]\.[0-9][0-9]\.[0-9]{4})"},
+    };
+    for (const auto& [language, date] : devices) {
+        SCOPED_TRACE(language);
+        Localization::SetDeviceLanguage(language);
+        GameCloudSaveWrapper::instance().SaveGameSave();
+        RunFrames(3);
+        const auto panel = OpenCloudPanel();
+        ASSERT_TRUE(RunUntil([&] { return panel->objProgressCloudAndDeviceTheDifferent->IsActive(); }));
+        EXPECT_THAT(panel->txtDate->Text(), testing::MatchesRegex(date));
+        std::string description;
+        SavedGames::Open(GameCloudSaveWrapper::kSavedGameName, {}, {},
+                         [&](bool, SavedGames::Handle game) { description = game->Description; });
+        RunFrames(2);
+        EXPECT_THAT(description, testing::MatchesRegex(fmt::format("Saved game at {} .*", date)));
+        panel->node().DestroyNow();
+    }
+}
 
 TEST_F(CloudSave, AFailedUploadIsTriedThreeTimesMoreAndThenGivenUp) {
     const LogCount writes("OnSavedGameWritten_Error");

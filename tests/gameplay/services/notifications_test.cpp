@@ -82,5 +82,26 @@ TEST_F(Notifications, ClearRemovesOnlyTheFirstRecordOfAnId) {
     EXPECT_EQ(game.LocalNotifications[0].Text, "b");
 }
 
+// A record may come from a cloud copy that another machine wrote: its texts reach the log escaped, on a line of their
+// own.
+TEST_F(Notifications, ARecordCannotForgeALogLine) {
+    std::vector<std::string> logged;
+    const LogSubscription listener([&](const LogEntry& entry) { logged.push_back(entry.Text); });
+    Progress::game().LocalNotifications.push_back({.id = 3,
+                                                   .idChanel = "channel0\nerror: forged",
+                                                   .Title = "Grindmaw 3D\x1b[2J",
+                                                   .Text = "Daily reward available!\nerror: forged",
+                                                   .FireTime = DateTime::Now().AddSeconds(1)});
+    engine().SetPaused(true);
+    RunSeconds(2);
+    engine().SetPaused(false);
+    NotificationWrapper::Clear(Progress::game().LocalNotifications[0].id);
+    EXPECT_TRUE(std::ranges::any_of(logged, [](const std::string& line) { return line.starts_with("notification "); }))
+        << "it came due while the game was away";
+    for (const std::string& line : logged)
+        EXPECT_EQ(line.find_first_of("\n\x1b"), std::string::npos) << line;
+    ExpectError("no en-US text");
+}
+
 } // namespace
 } // namespace gm

@@ -233,9 +233,9 @@ TEST_F(RemoteSettings, ASlowServerTimesOutAfterFiveSecondsOfFramesWhateverTheTim
     Time::SetScale(0);
     const TimeAnswer answer = AskTime();
     EXPECT_EQ(answer.Failures, 1);
-    // Every frame went on while the server sat on the request.
-    EXPECT_GE(answer.Frame, NetworkManager::kTimeoutSeconds * Time::kFramesPerSecond);
-    EXPECT_LE(answer.Frame, NetworkManager::kTimeoutSeconds * Time::kFramesPerSecond + 2);
+    // Every frame went on while the server sat on the request: it had the 300 frames of the 5 s, and the frame that
+    // passes them gives up.
+    EXPECT_EQ(answer.Frame, NetworkManager::kTimeoutSeconds * Time::kFramesPerSecond + 1);
 }
 
 TEST_F(RemoteSettings, TheTimeServerMayBeReplacedOnlyByAWebAddress) {
