@@ -40,18 +40,11 @@ Map_UI_Settings_SaveInCloud::Map_UI_Settings_SaveInCloud() {
 }
 
 void Map_UI_Settings_SaveInCloud::OnEnable() {
-    if (btnClose)
-        btnClose->OnClick.Add(this, &Map_UI_Settings_SaveInCloud::Close);
-    btnContinue->OnClick.Add(this, &Map_UI_Settings_SaveInCloud::Continue);
-    btnYes->OnClick.Add(this, &Map_UI_Settings_SaveInCloud::Yes);
-    btnNo->OnClick.Add(this, &Map_UI_Settings_SaveInCloud::No);
-    btnRecoverSave->OnClick.Add(this, &Map_UI_Settings_SaveInCloud::Recover);
-}
-
-void Map_UI_Settings_SaveInCloud::OnDisable() {
-    for (const Ref<Button>& button : {btnContinue, btnYes, btnNo, btnRecoverSave, btnClose})
-        if (button)
-            button->OnClick.Clear();
+    _presses.Listen(this, {{btnClose, &Map_UI_Settings_SaveInCloud::Close},
+                           {btnContinue, &Map_UI_Settings_SaveInCloud::Continue},
+                           {btnYes, &Map_UI_Settings_SaveInCloud::Yes},
+                           {btnNo, &Map_UI_Settings_SaveInCloud::No},
+                           {btnRecoverSave, &Map_UI_Settings_SaveInCloud::Recover}});
 }
 
 // The back key answers the question on top with no, and otherwise closes the window, never the settings beneath.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/controls/presses.h"
 #include "gameplay/services/game_cloud_save_wrapper.h"
 
 namespace gm {
@@ -47,7 +48,8 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { _presses.Clear(); }
+    Presses _presses;
     void OnFrame() override;
 
     void Continue();

@@ -15,8 +15,7 @@ void NoVideoPanel::LoadPane() {
 }
 
 void NoVideoPanel::OnEnable() {
-    btnClose->OnClick.Clear();
-    btnClose->OnClick.Add(this, [this] { node().Destroy(); });
+    _presses.Listen(this, {{btnClose, [this] { node().Destroy(); }}});
     StartRoutine(Open());
 }
 

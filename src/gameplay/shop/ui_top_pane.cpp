@@ -77,12 +77,12 @@ DateTime VipEnd() {
 } // namespace
 
 void UI_TopPane::OnEnable() {
-    Settings_Btn->OnClick.Add(this, &UI_TopPane::SettingsPress);
-    Exit_Btn->OnClick.Add(this, &UI_TopPane::ExitPress);
-    Back_Btn->OnClick.Add(this, &UI_TopPane::ExitPress);
-    Shop_Btn->OnClick.Add(this, &UI_TopPane::ShopPress);
-    if (btnVIP && Map_PremiumShop::Instance())
-        btnVIP->OnClick.Add(this, &UI_TopPane::VipPress);
+    _presses.Listen(this, {{Settings_Btn, &UI_TopPane::SettingsPress},
+                           {Exit_Btn, &UI_TopPane::ExitPress},
+                           {Back_Btn, &UI_TopPane::ExitPress},
+                           {Shop_Btn, &UI_TopPane::ShopPress}});
+    if (Map_PremiumShop::Instance())
+        _presses.Listen(this, {{btnVIP, &UI_TopPane::VipPress}});
     // The reward presenter takes the pane off the screen while it shows a reward. Back from there, the pane counts up
     // what was given once its delay is over, as it does after any reward, rather than jump to the new amounts; a count
     // cut short as it went off first ends on its own target.
@@ -95,13 +95,6 @@ void UI_TopPane::OnEnable() {
     _currensyGameScene = Game::currentGameScene;
     CheckVIP();
     Show(false, back);
-}
-
-void UI_TopPane::OnDisable() {
-    for (const Ref<Button>& button : {Settings_Btn, Exit_Btn, Back_Btn, Shop_Btn, btnVIP}) {
-        if (button)
-            button->OnClick.Clear();
-    }
 }
 
 // The game manager hands the back key to the pane in the menus' states, which end before this one, and leaves it alone

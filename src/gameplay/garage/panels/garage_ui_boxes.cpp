@@ -29,12 +29,7 @@ void PutTakePanelAway() {
 } // namespace
 
 void Garage_UI_Boxes::OnEnable() {
-    btnGetBoxes->OnClick.Clear();
-    btnGetBoxes->OnClick.Add(this, &Garage_UI_Boxes::OnPress_GetBoxes);
-}
-
-void Garage_UI_Boxes::OnDisable() {
-    btnGetBoxes->OnClick.Clear();
+    _presses.Listen(this, {{btnGetBoxes, &Garage_UI_Boxes::OnPress_GetBoxes}});
 }
 
 void Garage_UI_Boxes::Show() {

@@ -160,8 +160,7 @@ void Garage_UI_Library_Equipment_But::ReInitBtnState() {
 }
 
 void Garage_UI_Library_InfoPanel::OnEnable() {
-    btnGoToTestRoom->OnClick.Clear();
-    btnGoToTestRoom->OnClick.Add(this, &Garage_UI_Library_InfoPanel::GoToTestRoom);
+    _presses.Listen(this, {{btnGoToTestRoom, &Garage_UI_Library_InfoPanel::GoToTestRoom}});
 }
 
 void Garage_UI_Library_InfoPanel::Show(int kind, int id, bool lastLine) {
@@ -256,14 +255,8 @@ Ref<Node> Garage_UI_Library_Equipment_Category::LineOf(int id) const {
 }
 
 void Garage_UI_Library_Equipment_Category::OnEnable() {
-    if (Header)
-        Header->OnClick.Add(this, &Garage_UI_Library_Equipment_Category::HideButtonPress);
+    _presses.Listen(this, {{Header, &Garage_UI_Library_Equipment_Category::HideButtonPress}});
     ShowFoldState();
-}
-
-void Garage_UI_Library_Equipment_Category::OnDisable() {
-    if (Header)
-        Header->OnClick.Remove(this, &Garage_UI_Library_Equipment_Category::HideButtonPress);
 }
 
 // Folding forgets the choice; unfolding shows every item unlit.

@@ -50,12 +50,12 @@ void Map_UI_Brieffing::OnEnable() {
         LockedPanel->node().SetActive(true);
         SetShown(LockedPanel->Panel, false);
     }
-    PlayLevel_But->OnClick.Add(this, &Map_UI_Brieffing::PressStartLevel);
+    _presses.Listen(this, {{PlayLevel_But, &Map_UI_Brieffing::PressStartLevel}});
     Localization::LanguageChanged().Add(this, &Map_UI_Brieffing::OnLanguageChanged);
 }
 
 void Map_UI_Brieffing::OnDisable() {
-    PlayLevel_But->OnClick.Clear();
+    _presses.Clear();
     Localization::LanguageChanged().RemoveAllOf(this);
 }
 

@@ -183,13 +183,8 @@ Routine Map_UI_Brieffing_BoxOnMap::TimerToEndBox() {
 }
 
 void Map_UI_Brieffing_ButsNextLevel::OnEnable() {
-    btnStartLevel->OnClick.Add(this, &Map_UI_Brieffing_ButsNextLevel::PressStartLevel);
-    btnNextLevel->OnClick.Add(this, &Map_UI_Brieffing_ButsNextLevel::PressNextLevel);
-}
-
-void Map_UI_Brieffing_ButsNextLevel::OnDisable() {
-    btnStartLevel->OnClick.Remove(this, &Map_UI_Brieffing_ButsNextLevel::PressStartLevel);
-    btnNextLevel->OnClick.Remove(this, &Map_UI_Brieffing_ButsNextLevel::PressNextLevel);
+    _presses.Listen(this, {{btnStartLevel, &Map_UI_Brieffing_ButsNextLevel::PressStartLevel},
+                           {btnNextLevel, &Map_UI_Brieffing_ButsNextLevel::PressNextLevel}});
 }
 
 std::optional<LevelsConfig::PackAndLevel> Map_UI_Brieffing_ButsNextLevel::FindNextLevel(int pack, int level) {

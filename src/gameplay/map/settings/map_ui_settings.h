@@ -64,7 +64,8 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { _presses.Clear(); }
+    Presses _presses;
 
     bool _isConnect = true;
 };
@@ -83,7 +84,8 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { _presses.Clear(); }
+    Presses _presses;
     void OnFrame() override;
 };
 
@@ -118,7 +120,8 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { _presses.Clear(); }
+    Presses _presses;
     Routine InitParts();
 
     int _activeControlls = 0;

@@ -17,17 +17,8 @@ void SetShown(const Ref<Animator>& animator, bool shown) {
 } // namespace
 
 void Cinema_Categories_Button::OnEnable() {
-    if (Selected_Btn)
-        Selected_Btn->OnClick.Add(this, &Cinema_Categories_Button::SelectedPress);
-    if (Unselected_Btn)
-        Unselected_Btn->OnClick.Add(this, &Cinema_Categories_Button::UnselectedPress);
-}
-
-void Cinema_Categories_Button::OnDisable() {
-    if (Selected_Btn)
-        Selected_Btn->OnClick.RemoveAllOf(this);
-    if (Unselected_Btn)
-        Unselected_Btn->OnClick.RemoveAllOf(this);
+    _presses.Listen(this, {{Selected_Btn, &Cinema_Categories_Button::SelectedPress},
+                           {Unselected_Btn, &Cinema_Categories_Button::UnselectedPress}});
 }
 
 void Cinema_Categories_Button::Selected(Types selectedType) {
