@@ -20,6 +20,7 @@
 #include "gameplay/shop/daily_bonus/daily_bonus_rules.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
 #include "gameplay/shop/shop_anim.h"
+#include "gameplay/shop/shown_reward.h"
 #include "gameplay/shop/ui_top_pane.h"
 #include "gameplay/tutorial/tutorial_step.h"
 
@@ -96,24 +97,8 @@ void ShowTopPane() {
 } // namespace
 
 RewardEntry PresentedReward(RewardKind kind, int count, int id) {
-    constexpr struct {
-        RewardKind Day;
-        RewardType Shown;
-    } kShown[] = {
-        {RewardKind::Ruby, RewardType::Ruby},
-        {RewardKind::Alloy, RewardType::Alloy},
-        {RewardKind::Chems, RewardType::Chems},
-        {RewardKind::Electronics, RewardType::Electronics},
-        {RewardKind::Energycell, RewardType::Energycell},
-        {RewardKind::Key_Golden, RewardType::GoldenKeys},
-        {RewardKind::Key_Silver, RewardType::SilverKeys},
-        {RewardKind::TicketUpgrade_Car, RewardType::Card_UPG_Car},
-        {RewardKind::Car, RewardType::Car},
-        {RewardKind::Drone, RewardType::Drone},
-    };
-    for (const auto& row : kShown)
-        if (row.Day == kind)
-            return {.Type = row.Shown, .Count = count, .Value = id, .IsGive = false};
+    if (const auto shown = ShownAs(kind))
+        return {.Type = *shown, .Count = count, .Value = id, .IsGive = false};
     return {.Type = RewardType::PremiumAccount, .Count = 0, .IsGive = false};
 }
 
