@@ -210,7 +210,7 @@ bool Map_UI_Settings::IsShown() const {
 
 void Map_UI_Settings::Show() {
     if (!Cloud)
-        Cloud = FindComponent<Map_UI_Settings_SaveInCloud>(Include::Inactive);
+        Cloud = Map_UI_Settings_SaveInCloud::IfAny();
     ShowAnimator->SetBool(map_anim::kIsOn, true);
     Game::currentState = State::Settings;
     RefreshTopPane();
