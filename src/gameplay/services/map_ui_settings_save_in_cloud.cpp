@@ -8,6 +8,7 @@
 #include "gameplay/game/scene_names.h"
 #include "gameplay/game/widgets/back_key.h"
 #include "gameplay/save/progress_records.h"
+#include "gameplay/save/purse_counter.h"
 #include "gameplay/services/cloud_progress.h"
 
 namespace gm {
@@ -18,12 +19,14 @@ constexpr const char* X = "x";
 void FillColumn(const Map_UI_Settings_SaveInCloud::Prog& column, const Progress::Game& game,
                 const Progress::Cars& cars) {
     const auto show = [](const Ref<Label>& label, int count) { label->SetText(X + std::to_string(count)); };
-    show(column.txtCountRuby, game.Currency);
-    show(column.txtCountAlloy, game.Alloy);
-    show(column.txtCountChems, game.Chems);
-    show(column.txtCountElectrons, game.Electronics);
-    show(column.txtCountBattery, game.Energycell);
-    show(column.txtCountStar, game.Stars);
+    using enum PurseCounter;
+    const std::pair<Ref<Label>, PurseCounter> counts[] = {
+        {column.txtCountRuby, Ruby},          {column.txtCountAlloy, Alloy},
+        {column.txtCountChems, Chems},        {column.txtCountElectrons, Electronics},
+        {column.txtCountBattery, Energycell}, {column.txtCountStar, Stars},
+    };
+    for (const auto& [label, counter] : counts)
+        show(label, Count(game, counter));
     show(column.txtCountCars, cars.GetBuyedCar());
 }
 
