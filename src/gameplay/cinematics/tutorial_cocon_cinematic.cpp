@@ -2,12 +2,12 @@
 
 #include "engine/animation/animator.h"
 #include "gameplay/cars/enemies/car_enemy.h"
-#include "gameplay/config/game_constants.h"
 #include "gameplay/hud/hud_controller.h"
 #include "gameplay/hud/hud_facade.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/level/tutorial_steps.h"
 #include "gameplay/save/progress_game.h"
+#include "gameplay/tutorial/tutorial_anim.h"
 
 namespace gm {
 namespace {
@@ -34,7 +34,7 @@ Vec3 Park(const Ref<Node>& enemy, Vec3 spot) {
 bool Tutorial_CoconCinematic::TryPlayCinematic() {
     if (Progress::game().Tutorial_Cocoon_Cinematic_Compleate)
         return false;
-    animator->SetBool(GameConstants::instance().AnimatorParam_IsOn, true);
+    animator->SetBool(tutorial_anim::kIsOn, true);
     if (const Ref<HUD_Controller> panel = Level_Controller::PlayPanel())
         panel->SetTutorialCinematicLines(true, Bind(this, &Tutorial_CoconCinematic::OnCinematicEnd), "05_cocoon");
     LogTutorialStep("18_cinematic_cocoon_start");

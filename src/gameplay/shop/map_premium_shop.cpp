@@ -177,7 +177,7 @@ void Map_PremiumShop::Show(Sections section) {
     // A window already open glides to the section; one that opens starts at it.
     const bool glide = std::exchange(_isShown, true);
     if (ShowAnimator)
-        ShowAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, true);
+        ShowAnimator->SetBool(shop_anim::kIsOn, true);
     if (Game::currentState != Game::GameState::PremiumShop) {
         lastState = Game::currentState;
         Game::previousState = lastState;
@@ -198,7 +198,7 @@ void Map_PremiumShop::Hide(bool changeState) {
     if (infoPopupManager)
         infoPopupManager->Hide();
     if (ShowAnimator)
-        ShowAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, false);
+        ShowAnimator->SetBool(shop_anim::kIsOn, false);
     if (changeState) {
         Game::currentState = lastState;
         RefreshTopPane();

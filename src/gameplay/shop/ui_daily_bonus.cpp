@@ -7,7 +7,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "gameplay/config/cars_data.h"
-#include "gameplay/config/game_constants.h"
 #include "gameplay/game/countdown_text.h"
 #include "gameplay/game/game.h"
 #include "gameplay/game/game_funcs.h"
@@ -145,7 +144,7 @@ void UI_DailyBonus::Show() {
         return;
     _isShowed = true;
     if (Animator_)
-        Animator_->SetBool(GameConstants::instance().AnimatorParam_IsOn, true);
+        Animator_->SetBool(shop_anim::kIsOn, true);
     DailyBonusRules::CheckDailyBonus();
     ReInit();
     StopRoutine(_timer);
@@ -158,7 +157,7 @@ void UI_DailyBonus::Hide(bool changeState) {
     StopRoutine(_timer);
     _isShowed = false;
     if (Animator_)
-        Animator_->SetBool(GameConstants::instance().AnimatorParam_IsOn, false);
+        Animator_->SetBool(shop_anim::kIsOn, false);
     if (!changeState)
         return;
     Game::currentState = Game::GameState::Map;
@@ -275,7 +274,7 @@ void UI_DailyBonus::ShowBig(const Bonus& bonus) {
     if (TxtValue_BIG)
         TxtValue_BIG->SetText(bonus.Count >= 2 ? std::to_string(bonus.Count) : "");
     if (AnimatorItemDailyBonus_BIG)
-        AnimatorItemDailyBonus_BIG->SetBool(GameConstants::instance().AnimatorParam_IsOn, true);
+        AnimatorItemDailyBonus_BIG->SetBool(shop_anim::kIsOn, true);
     if (TimeLeftGO)
         TimeLeftGO->SetActive(false);
 }
@@ -289,7 +288,7 @@ Routine UI_DailyBonus::HideBigAfterBoxes() {
 void UI_DailyBonus::HideBig() {
     _isShowed_BIG_DailyBonus = false;
     if (AnimatorItemDailyBonus_BIG)
-        AnimatorItemDailyBonus_BIG->SetBool(GameConstants::instance().AnimatorParam_IsOn, false);
+        AnimatorItemDailyBonus_BIG->SetBool(shop_anim::kIsOn, false);
 }
 
 void UI_DailyBonus::OnCloseReward() {

@@ -7,7 +7,6 @@
 #include "engine/scene/find.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
-#include "gameplay/config/game_constants.h"
 #include "gameplay/config/shop_item_type.h"
 #include "gameplay/game/countdown_text.h"
 #include "gameplay/game/game_funcs.h"
@@ -122,7 +121,7 @@ void UI_TopPane::BackKeyPress() {
 void UI_TopPane::Show(bool slots, bool delayAnim) {
     const bool previousSlots = _slots;
     _slots = slots;
-    ShowAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, true);
+    ShowAnimator->SetBool(shop_anim::kIsOn, true);
     if (_isInit) {
         ReInitResources(delayAnim);
     } else {
@@ -183,7 +182,7 @@ void UI_TopPane::ShowGarageExit(bool previousSlots) {
 }
 
 Routine UI_TopPane::SwapBackAndExit() {
-    const int isOn = GameConstants::instance().AnimatorParam_IsOn;
+    const AnimId isOn = shop_anim::kIsOn;
     if (BackChangAnimator)
         BackChangAnimator->SetBool(isOn, false);
     co_await Seconds(0.5f);
@@ -193,7 +192,7 @@ Routine UI_TopPane::SwapBackAndExit() {
 }
 
 void UI_TopPane::Hide() {
-    ShowAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, false);
+    ShowAnimator->SetBool(shop_anim::kIsOn, false);
 }
 
 UI_TopPane::Counter UI_TopPane::CounterAt(int index) {

@@ -10,7 +10,6 @@
 #include "gameplay/config/enemies_config.h"
 #include "gameplay/config/equipment_config.h"
 #include "gameplay/config/gadgets_config.h"
-#include "gameplay/config/game_constants.h"
 #include "gameplay/game/game.h"
 #include "gameplay/game/game_funcs.h"
 #include "gameplay/game/pool.h"
@@ -351,7 +350,7 @@ void Garage_Library::AnimAction_ChangeToNext() {
         _tmpGO->SetLocalPosition(-point->LocalPosition());
     // Items come folded away until fitted: the stand shows them out, at rest.
     for (const Ref<Animator>& look : _tmpGO->GetAllInChildren<Animator>()) {
-        look->SetBool(GameConstants::instance().AnimatorParam_IsOn, true);
+        look->SetBool(garage_anim::kIsOn, true);
         if (look->HasState(kOnline))
             look->Play(kOnline);
     }

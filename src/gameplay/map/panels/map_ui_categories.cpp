@@ -6,7 +6,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "gameplay/config/cars_data.h"
-#include "gameplay/config/game_constants.h"
 #include "gameplay/map/briefing/map_ui_brieffing.h"
 #include "gameplay/map/input/map_camera_rotator.h"
 #include "gameplay/map/map_anim.h"
@@ -26,7 +25,7 @@ using Types = Map_CateroriesEnum::Types;
 
 void SetShown(const Ref<Animator>& animator, bool shown) {
     if (animator)
-        animator->SetBool(GameConstants::instance().AnimatorParam_IsOn, shown);
+        animator->SetBool(map_anim::kIsOn, shown);
 }
 
 Ref<Map_Planet> CurrentPlanet() {
@@ -236,7 +235,7 @@ void Map_UI_PanelExit::Hide() {
 }
 
 bool Map_UI_PanelExit::IsShown() const {
-    return PanelExit_Animator && PanelExit_Animator->GetBool(GameConstants::instance().AnimatorParam_IsOn);
+    return PanelExit_Animator && PanelExit_Animator->GetBool(map_anim::kIsOn);
 }
 
 void Map_UI_PanelExit::ExitYes_Press() {

@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/ui/controls/button.h"
-#include "gameplay/config/game_constants.h"
+#include "gameplay/tutorial/tutorial_anim.h"
 
 namespace gm {
 namespace {
@@ -11,7 +11,7 @@ using Types = Cinema_CateroriesEnum::Types;
 
 void SetShown(const Ref<Animator>& animator, bool shown) {
     if (animator)
-        animator->SetBool(GameConstants::instance().AnimatorParam_IsOn, shown);
+        animator->SetBool(tutorial_anim::kIsOn, shown);
 }
 
 } // namespace
