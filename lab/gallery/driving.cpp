@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "gameplay/cars/player/car_player.h"
 #include "gameplay/config/cars_data.h"
+#include "gameplay/config/wired_items.h"
 #include "gameplay/game/splash_controller.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/save/progress_game.h"
@@ -12,7 +13,8 @@
 namespace gm::lab {
 namespace {
 
-constexpr int kWeevil = 0, kGator = 1, kBus = 2, kBigfoot = 6, kMegalodon = 7;
+using wired::kGator;
+constexpr int kWeevil = 0, kBus = 2, kBigfoot = 6, kMegalodon = 7;
 constexpr float kCloseUp = 24; // field of view
 
 Car_Player& Enter(Studio& studio, int carId, Vec3 position, float yaw) {

@@ -174,7 +174,7 @@ void ShowMap(Studio& studio) {
 void ShowTutorial(Studio& studio) {
     Splash_Controller::InitGame();
     MakeProgress();
-    Progress::game().Tutorial_StateID = Game::Instance().Tutorial_StateID = 7;
+    Progress::game().Tutorial_StateID = Game::Instance().Tutorial_StateID = tutorial::kDailyBonus;
     Game::LoadScene(Game::Scenes::Map, State::Map);
     studio.RunSeconds(7); // past the announcement of what the stars opened, which comes first
     Photograph(studio, "map/tutorial_daily_bonus");

@@ -6,6 +6,7 @@
 #include "engine/scene/find.h"
 #include "gameplay/cars/enemies/car_enemy.h"
 #include "gameplay/cars/player/car_player.h"
+#include "gameplay/config/wired_items.h"
 #include "gameplay/debug/test_drive.h"
 #include "gameplay/game/splash_controller.h"
 #include "gameplay/level/level_controller.h"
@@ -18,7 +19,7 @@
 namespace gm::lab {
 namespace {
 
-constexpr int kGator = 1;
+using wired::kGator;
 constexpr Vec3 kParking{0, 0, 13};
 constexpr float kView = 36; // field of view
 constexpr float kSecondsToArm = 3.3f;

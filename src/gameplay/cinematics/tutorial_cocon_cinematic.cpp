@@ -2,23 +2,15 @@
 
 #include "engine/animation/animator.h"
 #include "gameplay/cars/enemies/car_enemy.h"
-#include "gameplay/config/game_constants.h"
 #include "gameplay/hud/hud_controller.h"
 #include "gameplay/hud/hud_facade.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/level/tutorial_steps.h"
 #include "gameplay/save/progress_game.h"
+#include "gameplay/tutorial/tutorial_anim.h"
 
 namespace gm {
 namespace {
-
-Ref<HUD_Controller> LevelPanel() {
-    const Ref<Level_Controller> level = Level_Controller::Instance();
-    if (!level)
-        return nullptr;
-    const Ref<HUD_Facade> hud = level->HUD ? level->HUD : FindComponent<HUD_Facade>();
-    return hud ? hud->HUD : nullptr;
-}
 
 void SetShown(const RefList<Node>& nodes, bool shown) {
     for (const Ref<Node>& item : nodes) {
@@ -42,8 +34,8 @@ Vec3 Park(const Ref<Node>& enemy, Vec3 spot) {
 bool Tutorial_CoconCinematic::TryPlayCinematic() {
     if (Progress::game().Tutorial_Cocoon_Cinematic_Compleate)
         return false;
-    animator->SetBool(GameConstants::instance().AnimatorParam_IsOn, true);
-    if (const Ref<HUD_Controller> panel = LevelPanel())
+    animator->SetBool(tutorial_anim::kIsOn, true);
+    if (const Ref<HUD_Controller> panel = Level_Controller::PlayPanel())
         panel->SetTutorialCinematicLines(true, Bind(this, &Tutorial_CoconCinematic::OnCinematicEnd), "05_cocoon");
     LogTutorialStep("18_cinematic_cocoon_start");
 
@@ -79,7 +71,7 @@ void Tutorial_CoconCinematic::OnCinematicEnd() {
         Enemy1->SetPosition(_posEnemy1);
     if (Enemy2)
         Enemy2->SetPosition(_posEnemy2);
-    if (const Ref<HUD_Controller> panel = LevelPanel())
+    if (const Ref<HUD_Controller> panel = Level_Controller::PlayPanel())
         panel->SetTutorialCinematicLines(false, nullptr, "");
     node().SetActive(false);
 }

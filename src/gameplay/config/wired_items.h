@@ -12,6 +12,7 @@ inline constexpr int kCardOnlyCars[] = {4, 8}; // a tier's price row shows its c
 inline constexpr int kFirstBossCar = 1;        // the gator, caged by the first boss; flies off to the pad
 inline constexpr int kSecondBossCar = 9;       // caged by the second boss
 inline constexpr int kThirdBossCar = 3;        // caged by the third boss
+inline constexpr int kGator = kFirstBossCar;   // a car to drive that is not the starter, for the lab and the tests
 
 inline constexpr int kSpiderMine = 5;   // the bomb that is sent at a target
 inline constexpr int kReloadingRam = 6; // waits its own reload between runs in the test room

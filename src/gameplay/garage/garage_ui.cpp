@@ -172,13 +172,7 @@ void Garage_UI::OnDragButton(Gadgets_GetInfos::Types type, int id) {
 
 void Garage_UI_Categories_Button::OnEnable() {
     Selected(false);
-    Unselected_Btn->OnClick.Add(this, &Garage_UI_Categories_Button::Press);
-}
-
-void Garage_UI_Categories_Button::OnDisable() {
-    Unselected_Btn->OnClick.Clear();
-    if (Selected_Btn)
-        Selected_Btn->OnClick.Clear();
+    _presses.Listen(this, {{Unselected_Btn, &Garage_UI_Categories_Button::Press}});
 }
 
 void Garage_UI_Categories_Button::Press() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
+#include "engine/ui/controls/presses.h"
 #include "gameplay/garage/categr_enum.h"
 #include "gameplay/garage/gadgets_get_infos.h"
 #include "gameplay/garage/garage_controller.h"
@@ -91,7 +92,8 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { _presses.Clear(); }
+    Presses _presses;
     void Press();
 
     Action<CategrEnum::Types> OnPress;

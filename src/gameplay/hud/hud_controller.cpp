@@ -28,13 +28,8 @@ constexpr float kSecretExitSeconds = 1;
 void HUD_Controller::OnEnable() {
     Hide();
     SecretPlace_Animator->node().SetActive(false);
-    PauseButton->OnClick.Add(this, &HUD_Controller::PausePress);
-    CinematicSkip_But->OnClick.Add(this, &HUD_Controller::CinematicSkip_Press);
-}
-
-void HUD_Controller::OnDisable() {
-    PauseButton->OnClick.Clear();
-    CinematicSkip_But->OnClick.Clear();
+    _presses.Listen(
+        this, {{PauseButton, &HUD_Controller::PausePress}, {CinematicSkip_But, &HUD_Controller::CinematicSkip_Press}});
 }
 
 void HUD_Controller::Init(Ref<Car_Player> player, Action<> onPause) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
+#include "engine/ui/controls/presses.h"
 #include "gameplay/config/gift_boxes_config.h"
 
 namespace gm {
@@ -65,7 +66,8 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { _presses.Clear(); }
+    Presses _presses;
 
     // Null for an unknown control type.
     Ref<HUD_Controlls> ButtonsInUse() const;

@@ -13,14 +13,9 @@ namespace gm {
 
 void HUD_Revive::OnEnable() {
     Hide();
-    UseBooster_But->OnClick.Add(this, &HUD_Revive::Press_Booster);
-    WatchAD_But->OnClick.Add(this, &HUD_Revive::Press_AD);
-    VIP_But->OnClick.Add(this, &HUD_Revive::Revive_VIP);
-}
-
-void HUD_Revive::OnDisable() {
-    for (const Ref<Button>& button : {UseBooster_But, WatchAD_But, VIP_But})
-        button->OnClick.Clear();
+    _presses.Listen(this, {{UseBooster_But, &HUD_Revive::Press_Booster},
+                           {WatchAD_But, &HUD_Revive::Press_AD},
+                           {VIP_But, &HUD_Revive::Revive_VIP}});
 }
 
 Ref<Label> HUD_Revive::Show(Action<> revive, Action<> notRevive) {

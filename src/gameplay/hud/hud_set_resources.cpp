@@ -1,5 +1,7 @@
 #include "gameplay/hud/hud_set_resources.h"
 
+#include <tuple>
+
 #include "engine/ui/label.h"
 #include "gameplay/config/rocket_parts_config.h"
 #include "gameplay/level/level_controller.h"
@@ -17,14 +19,20 @@ void ShowCount(Node& row, Label& text, int count) {
 
 void HUD_SetResources::SetResources() {
     const Level_Controller& level = *Level_Controller::Instance();
-    if (Ruby_Obj)
-        ShowCount(*Ruby_Obj, *Ruby_Text, level.Currency);
-    ShowCount(*Alloy_Obj, *Alloy_Text, level.Alloy);
-    ShowCount(*Chems_Obj, *Chems_Text, level.Chems);
-    ShowCount(*Electronics_Obj, *Electronics_Text, level.Electronics);
-    ShowCount(*Energycell_Obj, *Energycell_Text, level.Energycell);
-    ShowCount(*KeySilver, *KeySilver_Text, level.SilverKey);
-    ShowCount(*KeyGold, *KeyGold_Text, level.GoldKey);
+    using enum PurseCounter;
+    const std::tuple<PurseCounter, Ref<Node>, Ref<Label>> rows[] = {
+        {Ruby, Ruby_Obj, Ruby_Text},
+        {Alloy, Alloy_Obj, Alloy_Text},
+        {Chems, Chems_Obj, Chems_Text},
+        {Electronics, Electronics_Obj, Electronics_Text},
+        {Energycell, Energycell_Obj, Energycell_Text},
+        {SilverKeys, KeySilver, KeySilver_Text},
+        {GoldenKeys, KeyGold, KeyGold_Text},
+    };
+    for (const auto& [counter, row, text] : rows) {
+        if (row) // the ruby's row is optional
+            ShowCount(*row, *text, *level.Gathered(counter));
+    }
     if (Tickets_Obj)
         Tickets_Obj->SetActive(false);
 }

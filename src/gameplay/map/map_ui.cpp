@@ -39,13 +39,7 @@ constexpr CategoryEvent kCategoryEvents[] = {
 } // namespace
 
 void Map_UI::OnEnable() {
-    if (CinematicSkip_But)
-        CinematicSkip_But->OnClick.Add(this, &Map_UI::CinematicSkip_Press);
-}
-
-void Map_UI::OnDisable() {
-    if (CinematicSkip_But)
-        CinematicSkip_But->OnClick.Clear();
+    _presses.Listen(this, {{CinematicSkip_But, &Map_UI::CinematicSkip_Press}});
 }
 
 void Map_UI::Init(Action<Types> onCategory) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
+#include "engine/ui/controls/presses.h"
 #include "gameplay/map/map_controller.h"
 
 namespace gm {
@@ -71,7 +72,8 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { _presses.Clear(); }
+    Presses _presses;
     Routine HideLinesLater();
 
     Action<> _onSkip;

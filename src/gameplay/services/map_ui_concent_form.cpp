@@ -32,17 +32,9 @@ void Map_UI_ConcentForm::OnFrame() {
 }
 
 void Map_UI_ConcentForm::OnEnable() {
-    Yes_But->OnClick.Add(this, &Map_UI_ConcentForm::Yes_Press);
-    No_But->OnClick.Add(this, &Map_UI_ConcentForm::No_Press);
-    if (Link_But)
-        Link_But->OnClick.Add(this, &Map_UI_ConcentForm::Link);
-}
-
-void Map_UI_ConcentForm::OnDisable() {
-    Yes_But->OnClick.Clear();
-    No_But->OnClick.Clear();
-    if (Link_But)
-        Link_But->OnClick.Clear();
+    _presses.Listen(this, {{Yes_But, &Map_UI_ConcentForm::Yes_Press},
+                           {No_But, &Map_UI_ConcentForm::No_Press},
+                           {Link_But, &Map_UI_ConcentForm::Link}});
 }
 
 void Map_UI_ConcentForm::Yes_Press() {

@@ -10,6 +10,7 @@
 #include "gameplay/game/scene_names.h"
 #include "gameplay/game/widgets/back_key.h"
 #include "gameplay/save/progress_records.h"
+#include "gameplay/save/purse_counter.h"
 #include "gameplay/services/cloud_progress.h"
 
 namespace gm {
@@ -20,12 +21,14 @@ constexpr const char* X = "x";
 void FillColumn(const Map_UI_Settings_SaveInCloud::Prog& column, const Progress::Game& game,
                 const Progress::Cars& cars) {
     const auto show = [](const Ref<Label>& label, int count) { label->SetText(X + std::to_string(count)); };
-    show(column.txtCountRuby, game.Currency);
-    show(column.txtCountAlloy, game.Alloy);
-    show(column.txtCountChems, game.Chems);
-    show(column.txtCountElectrons, game.Electronics);
-    show(column.txtCountBattery, game.Energycell);
-    show(column.txtCountStar, game.Stars);
+    using enum PurseCounter;
+    const std::pair<Ref<Label>, PurseCounter> counts[] = {
+        {column.txtCountRuby, Ruby},          {column.txtCountAlloy, Alloy},
+        {column.txtCountChems, Chems},        {column.txtCountElectrons, Electronics},
+        {column.txtCountBattery, Energycell}, {column.txtCountStar, Stars},
+    };
+    for (const auto& [label, counter] : counts)
+        show(label, Count(game, counter));
     show(column.txtCountCars, cars.GetBuyedCar());
 }
 
@@ -36,18 +39,11 @@ Map_UI_Settings_SaveInCloud::Map_UI_Settings_SaveInCloud() {
 }
 
 void Map_UI_Settings_SaveInCloud::OnEnable() {
-    if (btnClose)
-        btnClose->OnClick.Add(this, &Map_UI_Settings_SaveInCloud::Close);
-    btnContinue->OnClick.Add(this, &Map_UI_Settings_SaveInCloud::Continue);
-    btnYes->OnClick.Add(this, &Map_UI_Settings_SaveInCloud::Yes);
-    btnNo->OnClick.Add(this, &Map_UI_Settings_SaveInCloud::No);
-    btnRecoverSave->OnClick.Add(this, &Map_UI_Settings_SaveInCloud::Recover);
-}
-
-void Map_UI_Settings_SaveInCloud::OnDisable() {
-    for (const Ref<Button>& button : {btnContinue, btnYes, btnNo, btnRecoverSave, btnClose})
-        if (button)
-            button->OnClick.Clear();
+    _presses.Listen(this, {{btnClose, &Map_UI_Settings_SaveInCloud::Close},
+                           {btnContinue, &Map_UI_Settings_SaveInCloud::Continue},
+                           {btnYes, &Map_UI_Settings_SaveInCloud::Yes},
+                           {btnNo, &Map_UI_Settings_SaveInCloud::No},
+                           {btnRecoverSave, &Map_UI_Settings_SaveInCloud::Recover}});
 }
 
 // The back key answers the question on top with no, and otherwise closes the window, never the settings beneath.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/scene_singleton.h"
+#include "engine/ui/controls/presses.h"
 #include "gameplay/services/game_cloud_save_wrapper.h"
 
 namespace gm {
@@ -9,7 +11,7 @@ class Button;
 class Label;
 
 // Compares the device's progress with the cloud's copy, and lets the player keep the one or restore the other.
-class Map_UI_Settings_SaveInCloud : public Component {
+class Map_UI_Settings_SaveInCloud : public SceneSingleton<Map_UI_Settings_SaveInCloud> {
 public:
     static constexpr const char* kTemplatePath = "UI_CloudGameSave";
     static constexpr float kPauseSeconds = 0.5f; // of real time, before a window opens and before the restart
@@ -47,7 +49,8 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { _presses.Clear(); }
+    Presses _presses;
     void OnFrame() override;
 
     void Continue();

@@ -27,8 +27,7 @@ void NoVideoPanel::OnFrame() {
 }
 
 void NoVideoPanel::OnEnable() {
-    btnClose->OnClick.Clear();
-    btnClose->OnClick.Add(this, [this] { node().Destroy(); });
+    _presses.Listen(this, {{btnClose, [this] { node().Destroy(); }}});
     StartRoutine(Open());
 }
 

@@ -11,12 +11,12 @@ constexpr double kDoubleTapSeconds = 0.4;
 } // namespace
 
 void ButtonTile::OnEnable() {
-    Unbind();
+    _presses.Clear();
     BindButtons();
 }
 
 void ButtonTile::OnDisable() {
-    Unbind();
+    _presses.Clear();
 }
 
 bool ButtonTile::TakesPress() {
@@ -25,13 +25,6 @@ bool ButtonTile::TakesPress() {
         return false;
     _lastPress = now;
     return true;
-}
-
-void ButtonTile::Unbind() {
-    for (const Ref<Button>& button : _listened)
-        if (button)
-            button->OnClick.RemoveAllOf(this);
-    _listened.clear();
 }
 
 } // namespace gm

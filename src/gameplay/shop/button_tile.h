@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/presses.h"
 
 namespace gm {
 
@@ -16,19 +16,14 @@ protected:
 
     template <class Tile>
     void Listen(const Ref<Button>& button, void (Tile::*press)()) {
-        if (!button)
-            return;
-        button->OnClick.Add(static_cast<Tile*>(this), press);
-        _listened.push_back(button);
+        _presses.Listen(static_cast<Tile*>(this), {{button, press}});
     }
 
     // False for the second press of a double tap: a free tile would otherwise be taken twice by one gesture.
     bool TakesPress();
 
 private:
-    void Unbind();
-
-    RefList<Button> _listened;
+    Presses _presses{Presses::LetGo::Own};
     double _lastPress = -1e9; // s, unscaled
 };
 

@@ -31,6 +31,7 @@
 #include "gameplay/shop/reward_unboxing_controller.h"
 #include "gameplay/shop/shop_anim.h"
 #include "gameplay/shop/shop_catalog.h"
+#include "gameplay/shop/shown_reward.h"
 #include "gameplay/shop/ui_top_pane.h"
 
 namespace gm {
@@ -42,17 +43,6 @@ using Res = PremiumShopConfig::ResourcesTypes;
 
 constexpr float kRedrawPause = 0.3f; // s, closed while the common items are drawn again
 constexpr float kSectionMargin = 16; // page units left of a section brought to the start
-
-std::optional<RewardType> ShownKind(Res type) {
-    switch (type) {
-    case Res::Ruby: return RewardType::Ruby;
-    case Res::Alloy: return RewardType::Alloy;
-    case Res::Chems: return RewardType::Chems;
-    case Res::Electronics: return RewardType::Electronics;
-    case Res::Energycell: return RewardType::Energycell;
-    default: return std::nullopt;
-    }
-}
 
 // The bar above shows what the screen now open needs; back in the garage's equipment it keeps its back arrow.
 void RefreshTopPane() {
@@ -187,7 +177,7 @@ void Map_PremiumShop::Show(Sections section) {
     // A window already open glides to the section; one that opens starts at it.
     const bool glide = std::exchange(_isShown, true);
     if (ShowAnimator)
-        ShowAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, true);
+        ShowAnimator->SetBool(shop_anim::kIsOn, true);
     if (Game::currentState != Game::GameState::PremiumShop) {
         lastState = Game::currentState;
         Game::previousState = lastState;
@@ -208,7 +198,7 @@ void Map_PremiumShop::Hide(bool changeState) {
     if (infoPopupManager)
         infoPopupManager->Hide();
     if (ShowAnimator)
-        ShowAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, false);
+        ShowAnimator->SetBool(shop_anim::kIsOn, false);
     if (changeState) {
         Game::currentState = lastState;
         RefreshTopPane();
@@ -397,7 +387,7 @@ void Map_PremiumShop::PresentVideoReward(bool isRuby) {
     auto& shop = Progress::premShop();
     const auto& config = PremiumShopConfig::instance();
     const auto& draw = isRuby ? config.GetRandomRuby_Video() : config.GetRandomResource_Video();
-    const auto kind = isRuby ? std::optional(RewardType::Ruby) : ShownKind(draw.Type);
+    const auto kind = isRuby ? std::optional(RewardType::Ruby) : ShownAs(draw.Type);
     AnalyticsManager::LogEvent(EventCategoty::video, EventAction::ads_watched,
                                isRuby ? "free_rubies" : "free_resources");
     // Spent as soon as it has paid, so that a second tap or a quit cannot take it twice.

@@ -6,10 +6,10 @@
 #include "engine/core/log.h"
 #include "engine/scene/template.h"
 #include "engine/ui/controls/button.h"
-#include "gameplay/config/game_constants.h"
 #include "gameplay/config/premium_shop_config.h"
 #include "gameplay/save/progress_levels.h"
 #include "gameplay/shop/offers/special_offer_tile.h"
+#include "gameplay/shop/shop_anim.h"
 #include "gameplay/shop/shop_catalog.h"
 
 namespace gm {
@@ -17,7 +17,7 @@ namespace gm {
 namespace {
 
 AnimId IsOn() {
-    return GameConstants::instance().AnimatorParam_IsOn;
+    return shop_anim::kIsOn;
 }
 
 } // namespace

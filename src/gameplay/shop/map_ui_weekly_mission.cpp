@@ -4,7 +4,6 @@
 #include "engine/core/log.h"
 #include "engine/ui/label.h"
 #include "gameplay/config/cars_data.h"
-#include "gameplay/config/game_constants.h"
 #include "gameplay/config/gift_boxes_config.h"
 #include "gameplay/game/countdown_text.h"
 #include "gameplay/game/game.h"
@@ -17,6 +16,7 @@
 #include "gameplay/save/progress_weekly_mission.h"
 #include "gameplay/services/analytics_manager.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
+#include "gameplay/shop/shop_anim.h"
 #include "gameplay/shop/ui_top_pane.h"
 #include "gameplay/shop/weekly_missions/weekly_mission_row.h"
 #include "gameplay/shop/weekly_missions/weekly_reward_line.h"
@@ -65,7 +65,7 @@ void OpenGarageOn(Game::OpenAfterLoadGarage page, int car = -1) {
 void Map_UI_WeeklyMission::Show() {
     _isShowed = true;
     if (ShowAnimator)
-        ShowAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, true);
+        ShowAnimator->SetBool(shop_anim::kIsOn, true);
     WeeklyMissions_Manager::Instance().CheckTime();
     FillNextFrame(false);
     Game::currentState = Game::GameState::WeeklyMissions;
@@ -95,7 +95,7 @@ void Map_UI_WeeklyMission::Hide(bool cheng) {
     _isShowed = false;
     StopRoutine(_weekEndCor);
     if (ShowAnimator)
-        ShowAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, false);
+        ShowAnimator->SetBool(shop_anim::kIsOn, false);
     if (WeeklyMission_TopRewards)
         WeeklyMission_TopRewards->Hide();
     for (const Ref<Map_UI_WeeklyMission_Mission>& row : Missions)

@@ -8,7 +8,6 @@
 #include "engine/scene/template.h"
 #include "engine/text/localization.h"
 #include "engine/ui/label.h"
-#include "gameplay/config/game_constants.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/services/analytics_manager.h"
 #include "gameplay/services/game_center.h"
@@ -49,7 +48,7 @@ bool RewardUnboxingController::IsPresenting() {
 
 void RewardUnboxingController::OnStart() {
     if (RewardAnimator) {
-        RewardAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, false);
+        RewardAnimator->SetBool(shop_anim::kIsOn, false);
         RewardAnimator->SetBool(Hash(shop_anim::kIsCard), false);
     }
     if (TextMesh_Count)
@@ -216,7 +215,7 @@ void RewardUnboxingController::Present(Entry& entry) {
     if (RewardAnimator) {
         RewardAnimator->Play(Hash("vexol_box_reward_inBox"));
         RewardAnimator->SetBool(Hash(shop_anim::kIsCard), entry.Type == RewardType::Card_UPG_Car);
-        RewardAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, true);
+        RewardAnimator->SetBool(shop_anim::kIsOn, true);
     }
     RemoveCurrentReward();
     if (TextMesh_Count)
@@ -238,7 +237,7 @@ void RewardUnboxingController::TakeRewardPress(bool) {
         AnalyticsManager::TryLogEventIfUnique(EventCategoty::tutorial_flow, EventAction::tutorial_skipped,
                                               "10_btn_take_reward_from_chest");
     if (RewardAnimator)
-        RewardAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, false);
+        RewardAnimator->SetBool(shop_anim::kIsOn, false);
     // Also a second tap of a double tap, and any tap while the next reward is still on its way.
     if (!_hasCurrent)
         return;

@@ -7,7 +7,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "gameplay/config/cars_data.h"
-#include "gameplay/config/game_constants.h"
 #include "gameplay/game/countdown_text.h"
 #include "gameplay/game/game.h"
 #include "gameplay/game/game_funcs.h"
@@ -20,6 +19,7 @@
 #include "gameplay/shop/daily_bonus/daily_bonus_rules.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
 #include "gameplay/shop/shop_anim.h"
+#include "gameplay/shop/shown_reward.h"
 #include "gameplay/shop/ui_top_pane.h"
 #include "gameplay/tutorial/tutorial_step.h"
 
@@ -96,24 +96,8 @@ void ShowTopPane() {
 } // namespace
 
 RewardEntry PresentedReward(RewardKind kind, int count, int id) {
-    constexpr struct {
-        RewardKind Day;
-        RewardType Shown;
-    } kShown[] = {
-        {RewardKind::Ruby, RewardType::Ruby},
-        {RewardKind::Alloy, RewardType::Alloy},
-        {RewardKind::Chems, RewardType::Chems},
-        {RewardKind::Electronics, RewardType::Electronics},
-        {RewardKind::Energycell, RewardType::Energycell},
-        {RewardKind::Key_Golden, RewardType::GoldenKeys},
-        {RewardKind::Key_Silver, RewardType::SilverKeys},
-        {RewardKind::TicketUpgrade_Car, RewardType::Card_UPG_Car},
-        {RewardKind::Car, RewardType::Car},
-        {RewardKind::Drone, RewardType::Drone},
-    };
-    for (const auto& row : kShown)
-        if (row.Day == kind)
-            return {.Type = row.Shown, .Count = count, .Value = id, .IsGive = false};
+    if (const auto shown = ShownAs(kind))
+        return {.Type = *shown, .Count = count, .Value = id, .IsGive = false};
     return {.Type = RewardType::PremiumAccount, .Count = 0, .IsGive = false};
 }
 
@@ -160,7 +144,7 @@ void UI_DailyBonus::Show() {
         return;
     _isShowed = true;
     if (Animator_)
-        Animator_->SetBool(GameConstants::instance().AnimatorParam_IsOn, true);
+        Animator_->SetBool(shop_anim::kIsOn, true);
     DailyBonusRules::CheckDailyBonus();
     ReInit();
     StopRoutine(_timer);
@@ -173,7 +157,7 @@ void UI_DailyBonus::Hide(bool changeState) {
     StopRoutine(_timer);
     _isShowed = false;
     if (Animator_)
-        Animator_->SetBool(GameConstants::instance().AnimatorParam_IsOn, false);
+        Animator_->SetBool(shop_anim::kIsOn, false);
     if (!changeState)
         return;
     Game::currentState = Game::GameState::Map;
@@ -290,7 +274,7 @@ void UI_DailyBonus::ShowBig(const Bonus& bonus) {
     if (TxtValue_BIG)
         TxtValue_BIG->SetText(bonus.Count >= 2 ? std::to_string(bonus.Count) : "");
     if (AnimatorItemDailyBonus_BIG)
-        AnimatorItemDailyBonus_BIG->SetBool(GameConstants::instance().AnimatorParam_IsOn, true);
+        AnimatorItemDailyBonus_BIG->SetBool(shop_anim::kIsOn, true);
     if (TimeLeftGO)
         TimeLeftGO->SetActive(false);
 }
@@ -304,7 +288,7 @@ Routine UI_DailyBonus::HideBigAfterBoxes() {
 void UI_DailyBonus::HideBig() {
     _isShowed_BIG_DailyBonus = false;
     if (AnimatorItemDailyBonus_BIG)
-        AnimatorItemDailyBonus_BIG->SetBool(GameConstants::instance().AnimatorParam_IsOn, false);
+        AnimatorItemDailyBonus_BIG->SetBool(shop_anim::kIsOn, false);
 }
 
 void UI_DailyBonus::OnCloseReward() {

@@ -7,7 +7,6 @@
 #include "engine/scene/find.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
-#include "gameplay/config/game_constants.h"
 #include "gameplay/config/shop_item_type.h"
 #include "gameplay/game/countdown_text.h"
 #include "gameplay/game/game_funcs.h"
@@ -77,12 +76,12 @@ DateTime VipEnd() {
 } // namespace
 
 void UI_TopPane::OnEnable() {
-    Settings_Btn->OnClick.Add(this, &UI_TopPane::SettingsPress);
-    Exit_Btn->OnClick.Add(this, &UI_TopPane::ExitPress);
-    Back_Btn->OnClick.Add(this, &UI_TopPane::ExitPress);
-    Shop_Btn->OnClick.Add(this, &UI_TopPane::ShopPress);
-    if (btnVIP && Map_PremiumShop::Instance())
-        btnVIP->OnClick.Add(this, &UI_TopPane::VipPress);
+    _presses.Listen(this, {{Settings_Btn, &UI_TopPane::SettingsPress},
+                           {Exit_Btn, &UI_TopPane::ExitPress},
+                           {Back_Btn, &UI_TopPane::ExitPress},
+                           {Shop_Btn, &UI_TopPane::ShopPress}});
+    if (Map_PremiumShop::Instance())
+        _presses.Listen(this, {{btnVIP, &UI_TopPane::VipPress}});
     // The reward presenter takes the pane off the screen while it shows a reward. Back from there, the pane counts up
     // what was given once its delay is over, as it does after any reward, rather than jump to the new amounts; a count
     // cut short as it went off first ends on its own target.
@@ -95,13 +94,6 @@ void UI_TopPane::OnEnable() {
     _currensyGameScene = Game::currentGameScene;
     CheckVIP();
     Show(false, back);
-}
-
-void UI_TopPane::OnDisable() {
-    for (const Ref<Button>& button : {Settings_Btn, Exit_Btn, Back_Btn, Shop_Btn, btnVIP}) {
-        if (button)
-            button->OnClick.Clear();
-    }
 }
 
 // The game manager hands the back key to the pane in the menus' states, which end before this one, and leaves it alone
@@ -129,7 +121,7 @@ void UI_TopPane::BackKeyPress() {
 void UI_TopPane::Show(bool slots, bool delayAnim) {
     const bool previousSlots = _slots;
     _slots = slots;
-    ShowAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, true);
+    ShowAnimator->SetBool(shop_anim::kIsOn, true);
     if (_isInit) {
         ReInitResources(delayAnim);
     } else {
@@ -190,7 +182,7 @@ void UI_TopPane::ShowGarageExit(bool previousSlots) {
 }
 
 Routine UI_TopPane::SwapBackAndExit() {
-    const int isOn = GameConstants::instance().AnimatorParam_IsOn;
+    const AnimId isOn = shop_anim::kIsOn;
     if (BackChangAnimator)
         BackChangAnimator->SetBool(isOn, false);
     co_await Seconds(0.5f);
@@ -200,7 +192,7 @@ Routine UI_TopPane::SwapBackAndExit() {
 }
 
 void UI_TopPane::Hide() {
-    ShowAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, false);
+    ShowAnimator->SetBool(shop_anim::kIsOn, false);
 }
 
 UI_TopPane::Counter UI_TopPane::CounterAt(int index) {

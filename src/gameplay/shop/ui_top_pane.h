@@ -3,6 +3,7 @@
 #include "engine/core/date_time.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_singleton.h"
+#include "engine/ui/controls/presses.h"
 #include "gameplay/game/game.h"
 #include "gameplay/shop/map_premium_shop.h"
 
@@ -72,7 +73,8 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { _presses.Clear(); }
+    Presses _presses;
     void OnFrame() override;
     void InitResources();
     Counter CounterAt(int index);

@@ -3,8 +3,8 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
-#include "gameplay/config/game_constants.h"
 #include "gameplay/save/progress_game.h"
+#include "gameplay/tutorial/tutorial_anim.h"
 #include "gameplay/tutorial/tutorial_step.h"
 
 #include <cfenv>
@@ -25,11 +25,11 @@ void HUD_SkipTutorialPanel::OnCreate() {
 
 void HUD_SkipTutorialPanel::Show() {
     _answered = false;
-    animator->SetBool(GameConstants::instance().AnimatorParam_IsOn, true);
+    animator->SetBool(tutorial_anim::kIsOn, true);
 }
 
 void HUD_SkipTutorialPanel::Hide() {
-    animator->SetBool(GameConstants::instance().AnimatorParam_IsOn, false);
+    animator->SetBool(tutorial_anim::kIsOn, false);
     StopRoutine(_timer_Cor);
 }
 

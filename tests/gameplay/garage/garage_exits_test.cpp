@@ -5,6 +5,7 @@
 #include "gameplay/config/cars_data.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/config/premium_shop_config.h"
+#include "gameplay/config/wired_items.h"
 #include "gameplay/game/game.h"
 #include "gameplay/garage/garage_controller.h"
 #include "gameplay/garage/garage_ui.h"
@@ -24,6 +25,7 @@ namespace gm {
 namespace {
 
 using State = Game::GameState;
+using wired::kGator;
 
 class GarageExits : public GameTest {
 protected:
@@ -134,7 +136,6 @@ TEST_F(GarageExits, ThePlusOpensTheShopInTheGarageAndTheLaunchPadAndBackClosesIt
 
 // The tier at which a car's card pack goes on offer, bought in the garage, puts that pack in the garage's shop.
 TEST_F(GarageExits, ReachingTheCardPackTierPutsThePackOnOffer) {
-    constexpr int kGator = 1;
     Progress::game().CurrentCarId = kGator;
     Progress::game().Stars = 1000;
     Progress::Game& purse = Progress::game();
@@ -158,7 +159,6 @@ TEST_F(GarageExits, ReachingTheCardPackTierPutsThePackOnOffer) {
 // Cards enough for the next tier start the cards tutorial once: a tap moves its hint on, and the cards button both
 // upgrades and ends it.
 TEST_F(GarageExits, TheCardsTutorialLeadsToTheCardsButtonOnceASave) {
-    constexpr int kGator = 1;
     Progress::game().CurrentCarId = kGator;
     Progress::cars().GetCarInfo(kGator)->UpgradeCards_Count = 3;
     Progress::game().Tutorial_CardsUpgrades_Compleate = false;
@@ -183,7 +183,6 @@ TEST_F(GarageExits, TheCardsTutorialLeadsToTheCardsButtonOnceASave) {
 // Left by the back key while its first hint is up, the cards tutorial ends with the garage: the map's shop opens
 // where it is asked to, not on the cards.
 TEST_F(GarageExits, TheCardsTutorialLeftMidwayLetsTheShopOpenWhereAsked) {
-    constexpr int kGator = 1;
     Progress::Game& game = Progress::game();
     game.Tutorial_StateID = GameConstants::instance().TutorialStateMax;
     game.Tutorial_RocketDestroy_Cinematic_Compleate = true;

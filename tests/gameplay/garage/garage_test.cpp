@@ -18,6 +18,7 @@
 #include "gameplay/config/cars_upgrades.h"
 #include "gameplay/config/equipment_config.h"
 #include "gameplay/config/game_constants.h"
+#include "gameplay/config/wired_items.h"
 #include "gameplay/game/game.h"
 #include "gameplay/garage/equipment/garage_ui_equipment.h"
 #include "gameplay/garage/garage_anim.h"
@@ -42,7 +43,7 @@ namespace {
 
 using Item = Gadgets_GetInfos::Types;
 
-constexpr int kGator = 1;
+using wired::kGator;
 
 class Garage : public LevelTest {
 protected:

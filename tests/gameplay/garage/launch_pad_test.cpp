@@ -21,11 +21,11 @@ protected:
     LaunchPad() { GameCenter::Init(); } // as the start of the game does, so that achievements are kept
     void Open() {
         Game::LoadScene(Game::Scenes::launchPad_v1, Game::GameState::LaunchPad);
-        ASSERT_TRUE(RunUntil([] { return bool(FindComponent<LaunchPad_Controller>()); }));
+        ASSERT_TRUE(RunUntil([] { return bool(LaunchPad_Controller::IfAny()); }));
         RunSeconds(1);
     }
     static Progress::Game::RocketPart& part(int id) { return *Progress::game().GetRocketPart(id); }
-    static LaunchPad_Controller& pad() { return *FindComponent<LaunchPad_Controller>(); }
+    static LaunchPad_Controller& pad() { return *LaunchPad_Controller::IfAny(); }
     static bool Spaceman() {
         const auto entries = Achievements::Entries();
         return std::ranges::any_of(

@@ -1,6 +1,7 @@
 // The garage's can-do markers: what lights an item, a car or a box, and what keeps them dark.
 
 #include "gameplay/config/cars_upgrades.h"
+#include "gameplay/config/wired_items.h"
 #include "gameplay/garage/equipment/garage_ui_equipment.h"
 #include "gameplay/garage/panels/garage_ui_markers_controller.h"
 #include "gameplay/map/map_test.h"
@@ -14,7 +15,7 @@ namespace {
 using Item = Gadgets_GetInfos::Types;
 using Box = Progress::Game::GiftBoxesCustomList::Box;
 
-constexpr int kGator = 1;
+using wired::kGator;
 constexpr int kWeevil = 0;
 constexpr int kIronclad = 4; // won through the daily bonus: upgraded with cards only
 

@@ -8,6 +8,7 @@
 #include "gameplay/garage/panels/garage_ui_upgrade.h"
 #include "gameplay/shop/gift_boxes/gift_box_unlock_panel.h"
 #include "gameplay/tutorial/tutorial_garage.h"
+#include "gameplay/tutorial/tutorial_step.h"
 #include "gameplay/tutorial/tutorial_step_records.h"
 
 namespace gm::garage_panels {
@@ -33,18 +34,19 @@ struct StepButtons {
 };
 
 Ref<Button> ButtonFor(int step, const StepButtons& buttons) {
+    using enum tutorial::Step;
     switch (step) {
-    case 2:
-    case 17: return buttons.tuning;
-    case 3: return buttons.upgrade;
-    case 10: return buttons.gifts;
-    case 11: return buttons.open;
-    case 18: return buttons.equipment;
-    case 20: return buttons.buy;
-    case 21: return buttons.equip;
-    case 4:
-    case 13:
-    case 22: return buttons.map;
+    case kTuneYourCar:
+    case kTuning: return buttons.tuning;
+    case kImproveYourCar: return buttons.upgrade;
+    case kOpenTheGifts: return buttons.gifts;
+    case kOpenTheChest: return buttons.open;
+    case kEquipment: return buttons.equipment;
+    case kBuyGadget: return buttons.buy;
+    case kFitGadget: return buttons.equip;
+    case kBackToTheMap:
+    case kLeaveWithTheGift:
+    case kExitGarage: return buttons.map;
     default: return nullptr;
     }
 }

@@ -16,6 +16,7 @@
 #include "gameplay/shop/ui_daily_bonus.h"
 #include "gameplay/tutorial/map_cinema_marker.h"
 #include "gameplay/tutorial/map_ui_cinema.h"
+#include "gameplay/tutorial/tutorial_step.h"
 #include "gameplay/tutorial/tutorial_step_records.h"
 
 namespace gm::map_panels {
@@ -46,14 +47,15 @@ Ref<Button> CrossOf(Component* window) {
 // Which press ends each step that a press ends; the others end at a level's tap or the new-content pop-up.
 void WireSteps(std::vector<Tutorial_Map::State>& steps, const Map_UI& ui) {
     const Ref<Button> garage = ui.Categories->ButtonOf(Types::garage);
+    using enum tutorial::Step;
     for (Tutorial_Map::State& step : steps) {
         switch (step.StateID) {
-        case 1:
-        case 9:
-        case 16: step.ButToNext = garage; break;
-        case 6: step.ButToNext = ui.Brieffing->PlayLevel_But; break;
-        case 7: step.ButToNext = ui.Categories->ButtonOf(Types::daily_bonus); break;
-        case 8: step.ButToNext = FirstDay(ui); break;
+        case kCheckGarage:
+        case kCloseDailyBonus:
+        case kGadgetAnnounced: step.ButToNext = garage; break;
+        case kStartFirstStage: step.ButToNext = ui.Brieffing->PlayLevel_But; break;
+        case kDailyBonus: step.ButToNext = ui.Categories->ButtonOf(Types::daily_bonus); break;
+        case kTakeDailyBonus: step.ButToNext = FirstDay(ui); break;
         default: break;
         }
     }

@@ -1,8 +1,8 @@
 #include "gameplay/cars/gadgets/car_gadget.h"
 
 #include "engine/animation/animator.h"
+#include "gameplay/cars/cars_anim.h"
 #include "gameplay/cars/player/car_player.h"
-#include "gameplay/config/game_constants.h"
 #include "gameplay/game/game.h"
 #include "gameplay/level/level_controller.h"
 
@@ -21,7 +21,7 @@ Ref<Car_Gadget> Car_Gadget::Mount(std::string_view path, Node& connector) {
 
 void Car_Gadget::SetShown(bool shown) {
     if (ShowAnimator)
-        ShowAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, shown);
+        ShowAnimator->SetBool(cars_anim::kIsOn, shown);
 }
 
 void Car_Gadget::OnEnable() {

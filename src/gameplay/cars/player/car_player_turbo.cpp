@@ -3,9 +3,9 @@
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
+#include "gameplay/cars/cars_anim.h"
 #include "gameplay/cars/player/car_player.h"
 #include "gameplay/cars/player/car_player_turbo_bite.h"
-#include "gameplay/config/game_constants.h"
 
 namespace gm {
 namespace {
@@ -46,7 +46,7 @@ void Car_Player::StartTurbo() {
     _turboInWork = true;
     Body_RB->SetFreezeRotation(true);
     if (Turbo_Animator)
-        Turbo_Animator->SetBool(GameConstants::instance().AnimatorParam_IsOn, true);
+        Turbo_Animator->SetBool(cars_anim::kIsOn, true);
     if (TurboBite)
         TurboBite->Show();
 }
@@ -55,7 +55,7 @@ void Car_Player::StopTurbo() {
     _turboInWork = _turboWork_Section = false;
     Body_RB->SetFreezeRotation(false);
     if (Turbo_Animator)
-        Turbo_Animator->SetBool(GameConstants::instance().AnimatorParam_IsOn, false);
+        Turbo_Animator->SetBool(cars_anim::kIsOn, false);
     OnTurboStop.Fire();
     if (TurboBite) {
         TurboBite->SetStartLightIntensity();

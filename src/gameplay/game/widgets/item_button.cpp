@@ -26,20 +26,8 @@ void ItemButton::InActiveButtonPress() {
 }
 
 void ItemButton::OnEnable() {
-    StopListening();
-    btnStateActive->OnClick.Add(this, &ItemButton::ActiveButtonPress);
-    btnStateInActive->OnClick.Add(this, &ItemButton::InActiveButtonPress);
-}
-
-void ItemButton::OnDisable() {
-    StopListening();
-}
-
-void ItemButton::StopListening() {
-    if (btnStateActive)
-        btnStateActive->OnClick.Remove(this, &ItemButton::ActiveButtonPress);
-    if (btnStateInActive)
-        btnStateInActive->OnClick.Remove(this, &ItemButton::InActiveButtonPress);
+    _presses.Listen(
+        this, {{btnStateActive, &ItemButton::ActiveButtonPress}, {btnStateInActive, &ItemButton::InActiveButtonPress}});
 }
 
 } // namespace gm

@@ -2,6 +2,7 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
+#include "engine/ui/controls/presses.h"
 
 namespace gm {
 
@@ -19,11 +20,10 @@ public:
     void InActiveButtonPress();
 
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { _presses.Clear(); }
 
 private:
-    void StopListening();
-
+    Presses _presses{Presses::LetGo::Own};
     Action<> _onPressActive;
     Action<> _onPressInActive;
 };

@@ -14,15 +14,7 @@ void Panel::HidePanel() {
 }
 
 void Panel::OnEnable() {
-    if (!btnClosePanel)
-        return;
-    btnClosePanel->OnClick.Remove(this, &Panel::HidePanel);
-    btnClosePanel->OnClick.Add(this, &Panel::HidePanel);
-}
-
-void Panel::OnDisable() {
-    if (btnClosePanel)
-        btnClosePanel->OnClick.Remove(this, &Panel::HidePanel);
+    _presses.Listen(this, {{btnClosePanel, &Panel::HidePanel}});
 }
 
 } // namespace gm

@@ -2,6 +2,7 @@
 
 #include "engine/animation/anim_id.h"
 #include "engine/scene/component.h"
+#include "engine/ui/controls/presses.h"
 #include "gameplay/game/common_anim.h"
 
 namespace gm {
@@ -19,10 +20,13 @@ public:
     virtual void HidePanel();
 
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { _presses.Clear(); }
 
 protected:
     int _is_ON = AnimatorHash(anim::kIsOn);
+
+private:
+    Presses _presses{Presses::LetGo::Own};
 };
 
 } // namespace gm

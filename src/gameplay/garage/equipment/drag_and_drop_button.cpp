@@ -46,13 +46,12 @@ void DragAndDropButton::InitButton(Action<> onPress, Action<> onDrag, Action<> o
 void DragAndDropButton::OnEnable() {
     if (!But)
         return;
-    But->OnClick.Add(this, &DragAndDropButton::Click);
+    _presses.Listen(this, {{But, &DragAndDropButton::Click}});
     But->node().GetOrAdd<DragAndDropPointer>().Owner = *this;
 }
 
 void DragAndDropButton::OnDisable() {
-    if (But)
-        But->OnClick.Remove(this, &DragAndDropButton::Click);
+    _presses.Clear();
     _isBtnDown = false;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/event.h"
 #include "engine/math/vec.h"
 #include "engine/scene/component.h"
+#include "engine/ui/controls/presses.h"
 #include "engine/ui/pointer.h"
 #include "gameplay/garage/gadgets_get_infos.h"
 
@@ -31,6 +32,7 @@ protected:
     void OnDisable() override;
 
 private:
+    Presses _presses{Presses::LetGo::Own};
     void Click();
 
     Action<> OnPress, OnDrag, OnDropAction, OnButtonUp;

@@ -145,18 +145,10 @@ void Garage_UI_Equipment_But::SetStatusMarkerNew(bool state) {
 }
 
 void Garage_UI_Equipment_Info::OnEnable() {
-    Buy_But->OnClick.Add(this, &Garage_UI_Equipment_Info::BuyPress);
-    Equip_But->OnClick.Add(this, &Garage_UI_Equipment_Info::EquipPress);
-    UnEquip_But->OnClick.Add(this, &Garage_UI_Equipment_Info::UnEquipPress);
-    if (But_Go_To_Test_Room) {
-        But_Go_To_Test_Room->OnClick.Clear();
-        But_Go_To_Test_Room->OnClick.Add(this, &Garage_UI_Equipment_Info::GoToTestRoom);
-    }
-}
-
-void Garage_UI_Equipment_Info::OnDisable() {
-    for (const Ref<Button>& button : {Buy_But, Equip_But, UnEquip_But})
-        button->OnClick.Clear();
+    _presses.Listen(this, {{Buy_But, &Garage_UI_Equipment_Info::BuyPress},
+                           {Equip_But, &Garage_UI_Equipment_Info::EquipPress},
+                           {UnEquip_But, &Garage_UI_Equipment_Info::UnEquipPress},
+                           {But_Go_To_Test_Room, &Garage_UI_Equipment_Info::GoToTestRoom}});
 }
 
 void Garage_UI_Equipment_Info::Show(EquipKind type, int id, Action<int> onBuy, Action<int> onChengItem,

@@ -4,6 +4,7 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
+#include "engine/ui/controls/presses.h"
 #include "gameplay/garage/equipment/drag_and_drop_button.h"
 #include "gameplay/garage/equipment/list_layout.h"
 #include "gameplay/garage/gadgets_get_infos.h"
@@ -93,7 +94,8 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { _presses.Clear(); }
+    Presses _presses;
     void OnFrame() override;
 
     // The item's buy prices, read on ReInit; Price() walks them as one.
@@ -142,7 +144,8 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { _presses.Clear(); }
+    Presses _presses{Presses::LetGo::Own};
     Routine EnterSwap(int itemId);
     void ShowFoldState();
 

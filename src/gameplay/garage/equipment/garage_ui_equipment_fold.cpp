@@ -37,14 +37,8 @@ void Garage_UI_Equipment_But::OnOpenEquipments() {
 }
 
 void Garage_UI_Equipment_Category::OnEnable() {
-    if (Header)
-        Header->OnClick.Add(this, &Garage_UI_Equipment_Category::HideButtonPress);
+    _presses.Listen(this, {{Header, &Garage_UI_Equipment_Category::HideButtonPress}});
     ShowFoldState();
-}
-
-void Garage_UI_Equipment_Category::OnDisable() {
-    if (Header)
-        Header->OnClick.Remove(this, &Garage_UI_Equipment_Category::HideButtonPress);
 }
 
 void Garage_UI_Equipment_Category::OnOpenEquipments() {

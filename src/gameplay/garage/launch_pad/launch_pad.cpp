@@ -105,13 +105,13 @@ void LaunchPad_UI_Display_SpaceShip::Init(Action<int> onPressSection) {
     OnPressSection = std::move(onPressSection);
     int waiting = 0;
     int missing = 0;
+    // A second start, after a reward closes on this scene, must not press a section twice.
+    _sectionPresses.Clear();
     for (size_t i = 0; i < Sections.size(); ++i) {
         Section& section = Sections[i];
         const bool installed = IsInstalled(section.ID);
         const bool found = IsFound(section.ID);
-        // A second start, after a reward closes on this scene, must not press a section twice.
-        section.ButtonSection->OnClick.RemoveAllOf(this);
-        section.ButtonSection->OnClick.Add(this, [this, i] { Sections[i].Press(); });
+        _sectionPresses.Listen(this, {section.ButtonSection, [this, i] { Sections[i].Press(); }});
         section.Init(Bind(this, &LaunchPad_UI_Display_SpaceShip::PressSection), installed, found);
         if (found && !installed && waiting == 0)
             waiting = section.ID;
@@ -121,11 +121,6 @@ void LaunchPad_UI_Display_SpaceShip::Init(Action<int> onPressSection) {
     const int chosen = waiting != 0 ? waiting : missing;
     if (chosen != 0)
         StartRoutine(DelaySelectedPart(chosen));
-}
-
-void LaunchPad_UI_Display_SpaceShip::OnDisable() {
-    for (const Section& section : Sections)
-        section.ButtonSection->OnClick.RemoveAllOf(this);
 }
 
 Routine LaunchPad_UI_Display_SpaceShip::DelaySelectedPart(int id) {

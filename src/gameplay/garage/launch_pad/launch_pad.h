@@ -80,7 +80,8 @@ public:
     void PressSection(int id);
 
 private:
-    void OnDisable() override;
+    void OnDisable() override { _sectionPresses.Clear(); }
+    Presses _sectionPresses{Presses::LetGo::Own};
     Routine DelaySelectedPart(int id);
 
     Action<int> OnPressSection;

@@ -30,14 +30,9 @@ float ForgeSeconds() {
 } // namespace
 
 void ForgeKeyController::OnEnable() {
-    Forge_But->OnClick.Add(this, &ForgeKeyController::ForgeKeyPress);
-    SkipTimer_But->OnClick.Add(this, &ForgeKeyController::SkipTimer_Ad);
-    GetKey_But->OnClick.Add(this, &ForgeKeyController::GetSilverForgedKey);
-}
-
-void ForgeKeyController::OnDisable() {
-    for (const Ref<Button>& button : {Forge_But, SkipTimer_But, GetKey_But})
-        button->OnClick.Clear();
+    _presses.Listen(this, {{Forge_But, &ForgeKeyController::ForgeKeyPress},
+                           {SkipTimer_But, &ForgeKeyController::SkipTimer_Ad},
+                           {GetKey_But, &ForgeKeyController::GetSilverForgedKey}});
 }
 
 void ForgeKeyController::ReInit() {

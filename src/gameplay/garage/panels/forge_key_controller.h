@@ -4,6 +4,7 @@
 
 #include "engine/core/date_time.h"
 #include "engine/scene/component.h"
+#include "engine/ui/controls/presses.h"
 
 namespace gm {
 
@@ -38,7 +39,8 @@ public:
 private:
     void OnCreate() override { ReInit(); }
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { _presses.Clear(); }
+    Presses _presses;
     Routine Timer_Cor();
 
     static constexpr const char* _d = "d ";

@@ -3,7 +3,6 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/picture.h"
-#include "gameplay/config/game_constants.h"
 #include "gameplay/config/gift_boxes_config.h"
 #include "gameplay/game/game.h"
 #include "gameplay/garage/garage_anim.h"
@@ -23,18 +22,13 @@ void PutTakePanelAway() {
     const Ref<RewardUnboxingController> presenter =
         Garage_Controller::Part(&Garage_Controller::GiftBoxUnboxingController);
     if (presenter && presenter->UI_TakePanel && presenter->UI_TakePanel->TakePanelAnimator)
-        presenter->UI_TakePanel->TakePanelAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, false);
+        presenter->UI_TakePanel->TakePanelAnimator->SetBool(garage_anim::kIsOn, false);
 }
 
 } // namespace
 
 void Garage_UI_Boxes::OnEnable() {
-    btnGetBoxes->OnClick.Clear();
-    btnGetBoxes->OnClick.Add(this, &Garage_UI_Boxes::OnPress_GetBoxes);
-}
-
-void Garage_UI_Boxes::OnDisable() {
-    btnGetBoxes->OnClick.Clear();
+    _presses.Listen(this, {{btnGetBoxes, &Garage_UI_Boxes::OnPress_GetBoxes}});
 }
 
 void Garage_UI_Boxes::Show() {

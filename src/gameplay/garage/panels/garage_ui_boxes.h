@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/ui/controls/presses.h"
 
 namespace gm {
 
@@ -31,7 +32,8 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { _presses.Clear(); }
+    Presses _presses;
     void ShowUnlockPanel(bool shown);
 
     bool _shown = false;

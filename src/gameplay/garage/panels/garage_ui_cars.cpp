@@ -47,11 +47,7 @@ void LoadMap(Game::OpenAfterLoadMap request) {
 } // namespace
 
 void Garage_UI_Cars_Button::OnEnable() {
-    But->OnClick.Add(this, &Garage_UI_Cars_Button::Press);
-}
-
-void Garage_UI_Cars_Button::OnDisable() {
-    But->OnClick.Remove(this, &Garage_UI_Cars_Button::Press);
+    _presses.Listen(this, {{But, &Garage_UI_Cars_Button::Press}});
 }
 
 void Garage_UI_Cars_Button::Press() {
@@ -110,14 +106,9 @@ void Garage_UI_Cars_Button::SetMarkerNewState(bool state) {
 
 void Garage_UI_Cars::OnEnable() {
     carStatus_Locked_GO->SetActive(false);
-    btnTuning->OnClick.Add(this, &Garage_UI_Cars::TuningCarPress);
-    Unlock_But->OnClick.Add(this, &Garage_UI_Cars::TuningCarPress);
-    FindInMap_But->OnClick.Add(this, &Garage_UI_Cars::FindInMap);
-}
-
-void Garage_UI_Cars::OnDisable() {
-    for (const Ref<Button>& button : {btnTuning, Unlock_But, FindInMap_But})
-        button->OnClick.Clear();
+    _presses.Listen(this, {{btnTuning, &Garage_UI_Cars::TuningCarPress},
+                           {Unlock_But, &Garage_UI_Cars::TuningCarPress},
+                           {FindInMap_But, &Garage_UI_Cars::FindInMap}});
 }
 
 void Garage_UI_Cars::Init(Action<CategrEnum::Types> onCategory, Action<int> onCarPress) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
+#include "engine/ui/controls/presses.h"
 #include "gameplay/config/cars_data.h"
 #include "gameplay/garage/categr_enum.h"
 
@@ -38,7 +39,8 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { _presses.Clear(); }
+    Presses _presses{Presses::LetGo::Own};
     void Press();
 
     const CarsData::Car* _info = nullptr;
@@ -80,7 +82,8 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { _presses.Clear(); }
+    Presses _presses;
     void ShowSelected(Garage_UI_Cars_Button& button);
 
     Action<CategrEnum::Types> OnCategory;

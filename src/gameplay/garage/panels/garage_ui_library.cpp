@@ -10,7 +10,6 @@
 #include "gameplay/config/enemies_config.h"
 #include "gameplay/config/equipment_config.h"
 #include "gameplay/config/gadgets_config.h"
-#include "gameplay/config/game_constants.h"
 #include "gameplay/game/game.h"
 #include "gameplay/game/game_funcs.h"
 #include "gameplay/game/pool.h"
@@ -160,8 +159,7 @@ void Garage_UI_Library_Equipment_But::ReInitBtnState() {
 }
 
 void Garage_UI_Library_InfoPanel::OnEnable() {
-    btnGoToTestRoom->OnClick.Clear();
-    btnGoToTestRoom->OnClick.Add(this, &Garage_UI_Library_InfoPanel::GoToTestRoom);
+    _presses.Listen(this, {{btnGoToTestRoom, &Garage_UI_Library_InfoPanel::GoToTestRoom}});
 }
 
 void Garage_UI_Library_InfoPanel::Show(int kind, int id, bool lastLine) {
@@ -256,14 +254,8 @@ Ref<Node> Garage_UI_Library_Equipment_Category::LineOf(int id) const {
 }
 
 void Garage_UI_Library_Equipment_Category::OnEnable() {
-    if (Header)
-        Header->OnClick.Add(this, &Garage_UI_Library_Equipment_Category::HideButtonPress);
+    _presses.Listen(this, {{Header, &Garage_UI_Library_Equipment_Category::HideButtonPress}});
     ShowFoldState();
-}
-
-void Garage_UI_Library_Equipment_Category::OnDisable() {
-    if (Header)
-        Header->OnClick.Remove(this, &Garage_UI_Library_Equipment_Category::HideButtonPress);
 }
 
 // Folding forgets the choice; unfolding shows every item unlit.
@@ -358,7 +350,7 @@ void Garage_Library::AnimAction_ChangeToNext() {
         _tmpGO->SetLocalPosition(-point->LocalPosition());
     // Items come folded away until fitted: the stand shows them out, at rest.
     for (const Ref<Animator>& look : _tmpGO->GetAllInChildren<Animator>()) {
-        look->SetBool(GameConstants::instance().AnimatorParam_IsOn, true);
+        look->SetBool(garage_anim::kIsOn, true);
         if (look->HasState(kOnline))
             look->Play(kOnline);
     }

@@ -6,6 +6,7 @@
 #include "engine/core/event.h"
 #include "engine/core/record.h"
 #include "engine/scene/component.h"
+#include "engine/ui/controls/presses.h"
 #include "gameplay/garage/equipment/drag_and_drop_button.h"
 #include "gameplay/garage/equipment/list_layout.h"
 
@@ -59,6 +60,8 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override { _presses.Clear(); }
+    Presses _presses;
 
     int _kind = 0;
     int _id = 0;
@@ -80,7 +83,8 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { _presses.Clear(); }
+    Presses _presses{Presses::LetGo::Own};
     void ShowFoldState();
     Ref<Node> LineOf(int id) const;
 

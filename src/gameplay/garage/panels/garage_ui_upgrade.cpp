@@ -76,11 +76,7 @@ bool IsStat(Type type) {
 } // namespace
 
 void Garage_UI_Upgrade_LevelsBut::OnEnable() {
-    But->OnClick.Add(this, &Garage_UI_Upgrade_LevelsBut::Press);
-}
-
-void Garage_UI_Upgrade_LevelsBut::OnDisable() {
-    But->OnClick.Remove(this, &Garage_UI_Upgrade_LevelsBut::Press);
+    _presses.Listen(this, {{But, &Garage_UI_Upgrade_LevelsBut::Press}});
 }
 
 void Garage_UI_Upgrade_LevelsBut::Press() {
@@ -275,17 +271,11 @@ Routine Garage_UI_Upgrade_CardsUpg::HideLater(float seconds) {
 }
 
 void Garage_UI_Upgrade::OnEnable() {
-    Equipment_But->OnClick.Add(this, &Garage_UI_Upgrade::EquipmentPress);
-    Upgrade_But->OnClick.Add(this, &Garage_UI_Upgrade::UpgragePress);
-    BtnUpgradeByCards->OnClick.Add(this, &Garage_UI_Upgrade::UpgrageCardsPress);
-    Upgrade_Gray_But->OnClick.Add(this, &Garage_UI_Upgrade::UpgrageUnActive_ByResources_Press);
-    BtnUpgradeByCards_UnActive->OnClick.Add(this, &Garage_UI_Upgrade::UpgrageUnActive_ByCards_Press);
-}
-
-void Garage_UI_Upgrade::OnDisable() {
-    for (const Ref<Button>& button :
-         {Equipment_But, Upgrade_But, BtnUpgradeByCards, Upgrade_Gray_But, BtnUpgradeByCards_UnActive})
-        button->OnClick.Clear();
+    _presses.Listen(this, {{Equipment_But, &Garage_UI_Upgrade::EquipmentPress},
+                           {Upgrade_But, &Garage_UI_Upgrade::UpgragePress},
+                           {BtnUpgradeByCards, &Garage_UI_Upgrade::UpgrageCardsPress},
+                           {Upgrade_Gray_But, &Garage_UI_Upgrade::UpgrageUnActive_ByResources_Press},
+                           {BtnUpgradeByCards_UnActive, &Garage_UI_Upgrade::UpgrageUnActive_ByCards_Press}});
 }
 
 void Garage_UI_Upgrade::Init(Action<CategrEnum::Types> onCategory, Action<int> onCarBuyPress,

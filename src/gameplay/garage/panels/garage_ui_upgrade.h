@@ -6,6 +6,7 @@
 #include "engine/core/event.h"
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
+#include "engine/ui/controls/presses.h"
 #include "gameplay/config/cars_upgrades.h"
 #include "gameplay/config/prices.h"
 #include "gameplay/garage/categr_enum.h"
@@ -39,7 +40,8 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { _presses.Clear(); }
+    Presses _presses{Presses::LetGo::Own};
     void Press();
 
     Action<int> OnPress;
@@ -168,7 +170,8 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { _presses.Clear(); }
+    Presses _presses;
     void CreateButs();
     void SetStates_Buts();
     void MoveSelectionOn();

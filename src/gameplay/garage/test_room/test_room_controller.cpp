@@ -112,25 +112,19 @@ void TestRoomController::OnEnable() {
     if (Game::currentState != Game::GameState::TestRoom)
         Game::OnStateChange(Game::GameState::TestRoom);
     AnimatorUI->SetBool(garage_anim::kIsOn, true);
-    btnStartTest->OnClick.Add(this, &TestRoomController::StartVisual);
-    BtnStopVisual->OnClick.Add(this, &TestRoomController::StopVisual);
-    BtnRefresh->OnClick.Add(this, &TestRoomController::OnPressRefresh);
-    BtnTimeScale->OnClick.Add(this, &TestRoomController::ChangeTimeScale);
-    BtnExit->OnClick.Add(this, &TestRoomController::Exit);
-    if (BtnPlayAutoRotate)
-        BtnPlayAutoRotate->OnClick.Add(this, &TestRoomController::StartAutoRotate);
-    if (BtnStopAutoRotate)
-        BtnStopAutoRotate->OnClick.Add(this, &TestRoomController::StopAutoRotate);
+    _presses.Listen(this, {{btnStartTest, &TestRoomController::StartVisual},
+                           {BtnStopVisual, &TestRoomController::StopVisual},
+                           {BtnRefresh, &TestRoomController::OnPressRefresh},
+                           {BtnTimeScale, &TestRoomController::ChangeTimeScale},
+                           {BtnExit, &TestRoomController::Exit},
+                           {BtnPlayAutoRotate, &TestRoomController::StartAutoRotate},
+                           {BtnStopAutoRotate, &TestRoomController::StopAutoRotate}});
     StartRoutine(SpawnLater());
 }
 
 // Leaving ends any test: the next level must not begin with its timers already running.
 void TestRoomController::OnDisable() {
-    for (const Ref<Button>& button :
-         {btnStartTest, BtnStopVisual, BtnPlayAutoRotate, BtnStopAutoRotate, BtnRefresh, BtnTimeScale, BtnExit}) {
-        if (button)
-            button->OnClick.Clear();
-    }
+    _presses.Clear();
     const bool wasTesting = _isStartedTest;
     _isStartedTest = false;
     if (const Ref<Pool> pool = Pool::Instance())

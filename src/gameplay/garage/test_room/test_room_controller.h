@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scene_singleton.h"
+#include "engine/ui/controls/presses.h"
 #include "gameplay/game/arena.h"
 #include "gameplay/garage/gadgets_get_infos.h"
 #include "gameplay/weapons/drones/target_data.h"
@@ -81,6 +82,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    Presses _presses;
     void OnFrame() override;
     Routine SpawnLater();
     void Spawn();

@@ -37,15 +37,10 @@ std::string MinutesAndSeconds(float seconds) {
 
 void HUD_Results::OnEnable() {
     ShowAnimator->node().SetActive(false);
-    TakeReward_But->OnClick.Add(this, &HUD_Results::TakeReward_Press);
-    Restart_But->OnClick.Add(this, &HUD_Results::Restart_Press);
-    MultiplierReward_But->OnClick.Add(this, &HUD_Results::MultiplierReward_Press);
-    MultiplierRewardVIP_But->OnClick.Add(this, &HUD_Results::MultiplierReward_VIP_Press);
-}
-
-void HUD_Results::OnDisable() {
-    for (const Ref<Button>& button : {TakeReward_But, Restart_But, MultiplierReward_But, MultiplierRewardVIP_But})
-        button->OnClick.Clear();
+    _presses.Listen(this, {{TakeReward_But, &HUD_Results::TakeReward_Press},
+                           {Restart_But, &HUD_Results::Restart_Press},
+                           {MultiplierReward_But, &HUD_Results::MultiplierReward_Press},
+                           {MultiplierRewardVIP_But, &HUD_Results::MultiplierReward_VIP_Press}});
 }
 
 void HUD_Results::Show(bool win, int multiplier, TakeReward onTakeReward, int reward, int collected, float time,

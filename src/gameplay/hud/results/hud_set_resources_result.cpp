@@ -1,5 +1,7 @@
 #include "gameplay/hud/results/hud_set_resources_result.h"
 
+#include <tuple>
+
 #include "engine/animation/animator.h"
 #include "engine/ui/label.h"
 #include "gameplay/config/rocket_parts_config.h"
@@ -68,21 +70,28 @@ Routine HUD_SetResources_Result::SetResources() {
     const Ref<Level_Controller> level = Level_Controller::Instance();
     co_await BringIn(Ruby_Obj, Ruby_Animator);
     co_await Seconds(kTileSeconds);
-    co_await BringInCount(Alloy_Obj, Alloy_Animator, Alloy_Text, level->Alloy, kTileSeconds);
-    co_await BringInCount(Chems_Obj, Chems_Animator, Chems_Text, level->Chems, kTileSeconds);
-    co_await BringInCount(Electronics_Obj, Electronics_Animator, Electronics_Text, level->Electronics, kTileSeconds);
-    co_await BringInCount(Energycell_Obj, Energycell_Animator, Energycell_Text, level->Energycell, 0);
+    using enum PurseCounter;
+    const std::tuple<PurseCounter, Ref<Node>, Ref<Animator>, Ref<Label>, float> tiles[] = {
+        {Alloy, Alloy_Obj, Alloy_Animator, Alloy_Text, kTileSeconds},
+        {Chems, Chems_Obj, Chems_Animator, Chems_Text, kTileSeconds},
+        {Electronics, Electronics_Obj, Electronics_Animator, Electronics_Text, kTileSeconds},
+        {Energycell, Energycell_Obj, Energycell_Animator, Energycell_Text, 0},
+    };
+    for (const auto& [counter, tile, animator, text, pauseSeconds] : tiles)
+        co_await BringInCount(tile, animator, text, *level->Gathered(counter), pauseSeconds);
 }
 
 Routine HUD_SetResources_Result::SetBonuses() {
     const Ref<Level_Controller> level = Level_Controller::Instance();
+    const int silverKeys = *level->Gathered(PurseCounter::SilverKeys);
+    const int goldenKeys = *level->Gathered(PurseCounter::GoldenKeys);
     const bool hasRocketPart = level->RocketPartOnLevel_Collect_ID != -1;
-    if (!level->BoxOnLevel_Collect && level->SilverKey <= 0 && level->GoldKey <= 0 && !hasRocketPart)
+    if (!level->BoxOnLevel_Collect && silverKeys <= 0 && goldenKeys <= 0 && !hasRocketPart)
         co_return;
 
     BonusesPanel_Obj->SetActive(true);
-    co_await BringInCount(KeySilver, KeySilver_Animator, KeySilver_Text, level->SilverKey, 0);
-    co_await BringInCount(KeyGold, KeyGold_Animator, KeyGold_Text, level->GoldKey, 0);
+    co_await BringInCount(KeySilver, KeySilver_Animator, KeySilver_Text, silverKeys, 0);
+    co_await BringInCount(KeyGold, KeyGold_Animator, KeyGold_Text, goldenKeys, 0);
     if (hasRocketPart) {
         if (const auto* part = RocketPartsConfig::instance().GetPart(level->RocketPartOnLevel_Collect_ID))
             RocketPart_Ico->SetSprite(part->Ico);

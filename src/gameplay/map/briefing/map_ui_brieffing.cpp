@@ -7,7 +7,6 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "gameplay/config/enemies_config.h"
-#include "gameplay/config/game_constants.h"
 #include "gameplay/config/missions_config.h"
 #include "gameplay/game/game.h"
 #include "gameplay/map/briefing/map_ui_brieffing_locked_panel.h"
@@ -50,12 +49,12 @@ void Map_UI_Brieffing::OnEnable() {
         LockedPanel->node().SetActive(true);
         SetShown(LockedPanel->Panel, false);
     }
-    PlayLevel_But->OnClick.Add(this, &Map_UI_Brieffing::PressStartLevel);
+    _presses.Listen(this, {{PlayLevel_But, &Map_UI_Brieffing::PressStartLevel}});
     Localization::LanguageChanged().Add(this, &Map_UI_Brieffing::OnLanguageChanged);
 }
 
 void Map_UI_Brieffing::OnDisable() {
-    PlayLevel_But->OnClick.Clear();
+    _presses.Clear();
     Localization::LanguageChanged().RemoveAllOf(this);
 }
 
@@ -96,7 +95,7 @@ void Map_UI_Brieffing::Show(int pack, int level) {
     if (!_isShowed) {
         _isShowed = true;
         ShowAnimator->SetBool(map_anim::kIsQuick, false);
-        ShowAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, true);
+        ShowAnimator->SetBool(map_anim::kIsOn, true);
         ReInitContent(pack, level);
     } else if (sameLevel) {
         _canHide = false;
@@ -141,7 +140,7 @@ void Map_UI_Brieffing::Hide() {
     _lastLevelShowed = -1;
     if (_isShowed && _canHide) {
         _isShowed = false;
-        ShowAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, false);
+        ShowAnimator->SetBool(map_anim::kIsOn, false);
         butsNextLevelSys->Hide();
     } else {
         _canHide = true;

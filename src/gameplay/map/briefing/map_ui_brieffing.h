@@ -2,6 +2,7 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
+#include "engine/ui/controls/presses.h"
 #include "gameplay/config/block_levels.h"
 
 namespace gm {
@@ -52,6 +53,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    Presses _presses;
     void OnLanguageChanged();
     Routine ReShow(int pack, int level);
     Routine ChengMissions(int pack, int level, int currentStage, bool levelCompleate);

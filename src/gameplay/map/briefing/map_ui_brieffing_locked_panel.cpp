@@ -51,17 +51,10 @@ void RefreshCounters() {
 } // namespace
 
 void Map_UI_Brieffing_LockedPanel::OnEnable() {
-    LevelsToWin_GoTo->OnClick.Add(this, &Map_UI_Brieffing_LockedPanel::LevelsToWin_GoTo_Press);
-    Stars_GoTo->OnClick.Add(this, &Map_UI_Brieffing_LockedPanel::Stars_GoTo_Press);
-    Keys_Use->OnClick.Add(this, &Map_UI_Brieffing_LockedPanel::Keys_Use_Press);
-    ButtonRepair->OnClick.Add(this, &Map_UI_Brieffing_LockedPanel::RepairStackOnRoad);
-}
-
-void Map_UI_Brieffing_LockedPanel::OnDisable() {
-    for (const Ref<Button>& button : {LevelsToWin_GoTo, Stars_GoTo, Keys_Use, Keys_GoTo, ButtonRepair}) {
-        if (button)
-            button->OnClick.Clear();
-    }
+    _presses.Listen(this, {{LevelsToWin_GoTo, &Map_UI_Brieffing_LockedPanel::LevelsToWin_GoTo_Press},
+                           {Stars_GoTo, &Map_UI_Brieffing_LockedPanel::Stars_GoTo_Press},
+                           {Keys_Use, &Map_UI_Brieffing_LockedPanel::Keys_Use_Press},
+                           {ButtonRepair, &Map_UI_Brieffing_LockedPanel::RepairStackOnRoad}});
 }
 
 void Map_UI_Brieffing_LockedPanel::Show(int pack, int level) {

@@ -5,6 +5,7 @@
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
+#include "engine/ui/controls/presses.h"
 #include "gameplay/config/block_levels.h"
 #include "gameplay/config/levels_config.h"
 
@@ -71,7 +72,8 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { _presses.Clear(); }
+    Presses _presses;
     void AddEntry(const LevelsConfig::PackAndLevel& opener, bool withSeparator);
     Routine AnimatorSetBoolAfterOneFrame(Ref<Animator> animator, bool isComplete);
     Routine StackPanel_OffDelayer();

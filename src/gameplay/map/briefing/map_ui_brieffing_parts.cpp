@@ -9,7 +9,6 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
-#include "gameplay/config/game_constants.h"
 #include "gameplay/config/gift_boxes_config.h"
 #include "gameplay/game/countdown_text.h"
 #include "gameplay/game/game.h"
@@ -183,13 +182,8 @@ Routine Map_UI_Brieffing_BoxOnMap::TimerToEndBox() {
 }
 
 void Map_UI_Brieffing_ButsNextLevel::OnEnable() {
-    btnStartLevel->OnClick.Add(this, &Map_UI_Brieffing_ButsNextLevel::PressStartLevel);
-    btnNextLevel->OnClick.Add(this, &Map_UI_Brieffing_ButsNextLevel::PressNextLevel);
-}
-
-void Map_UI_Brieffing_ButsNextLevel::OnDisable() {
-    btnStartLevel->OnClick.Remove(this, &Map_UI_Brieffing_ButsNextLevel::PressStartLevel);
-    btnNextLevel->OnClick.Remove(this, &Map_UI_Brieffing_ButsNextLevel::PressNextLevel);
+    _presses.Listen(this, {{btnStartLevel, &Map_UI_Brieffing_ButsNextLevel::PressStartLevel},
+                           {btnNextLevel, &Map_UI_Brieffing_ButsNextLevel::PressNextLevel}});
 }
 
 std::optional<LevelsConfig::PackAndLevel> Map_UI_Brieffing_ButsNextLevel::FindNextLevel(int pack, int level) {
@@ -211,15 +205,15 @@ void Map_UI_Brieffing_ButsNextLevel::ReInit(int pack, int level, Action<> onPres
 }
 
 void Map_UI_Brieffing_ButsNextLevel::Show() {
-    animator->SetBool(GameConstants::instance().AnimatorParam_IsOn, true);
+    animator->SetBool(map_anim::kIsOn, true);
 }
 
 void Map_UI_Brieffing_ButsNextLevel::Hide() {
-    animator->SetBool(GameConstants::instance().AnimatorParam_IsOn, false);
+    animator->SetBool(map_anim::kIsOn, false);
 }
 
 bool Map_UI_Brieffing_ButsNextLevel::IsShown() const {
-    return animator->GetBool(GameConstants::instance().AnimatorParam_IsOn);
+    return animator->GetBool(map_anim::kIsOn);
 }
 
 void Map_UI_Brieffing_ButsNextLevel::PressStartLevel() {

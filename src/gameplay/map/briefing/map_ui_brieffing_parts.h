@@ -5,6 +5,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
+#include "engine/ui/controls/presses.h"
 #include "gameplay/config/levels_config.h"
 
 namespace gm {
@@ -92,7 +93,8 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { _presses.Clear(); }
+    Presses _presses{Presses::LetGo::Own};
 
     Action<> _onPressStartLvl;
     std::optional<LevelsConfig::PackAndLevel> _nextActiveLevel;

@@ -6,7 +6,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "gameplay/config/cars_data.h"
-#include "gameplay/config/game_constants.h"
 #include "gameplay/map/briefing/map_ui_brieffing.h"
 #include "gameplay/map/input/map_camera_rotator.h"
 #include "gameplay/map/map_anim.h"
@@ -26,7 +25,7 @@ using Types = Map_CateroriesEnum::Types;
 
 void SetShown(const Ref<Animator>& animator, bool shown) {
     if (animator)
-        animator->SetBool(GameConstants::instance().AnimatorParam_IsOn, shown);
+        animator->SetBool(map_anim::kIsOn, shown);
 }
 
 Ref<Map_Planet> CurrentPlanet() {
@@ -37,14 +36,9 @@ Ref<Map_Planet> CurrentPlanet() {
 } // namespace
 
 void Map_UI_Categories_Button::OnEnable() {
-    Selected_Btn->OnClick.Add(this, &Map_UI_Categories_Button::SelectedPress);
-    Unselected_Btn->OnClick.Add(this, &Map_UI_Categories_Button::UnselectedPress);
+    _presses.Listen(this, {{Selected_Btn, &Map_UI_Categories_Button::SelectedPress},
+                           {Unselected_Btn, &Map_UI_Categories_Button::UnselectedPress}});
     Selected(false);
-}
-
-void Map_UI_Categories_Button::OnDisable() {
-    Selected_Btn->OnClick.Clear();
-    Unselected_Btn->OnClick.Clear();
 }
 
 void Map_UI_Categories_Button::SelectedPress() {
@@ -126,14 +120,8 @@ void Map_UI_Categories::ShowOnMap(bool shown) {
 }
 
 void Map_UI_Locations_Button::OnEnable() {
-    if (Press_Btn)
-        Press_Btn->OnClick.Add(this, &Map_UI_Locations_Button::OnLocatiocPressButton);
+    _presses.Listen(this, {{Press_Btn, &Map_UI_Locations_Button::OnLocatiocPressButton}});
     ReInit();
-}
-
-void Map_UI_Locations_Button::OnDisable() {
-    if (Press_Btn)
-        Press_Btn->OnClick.Clear();
 }
 
 void Map_UI_Locations_Button::ReInit() {
@@ -208,8 +196,7 @@ void Map_UI_Locations::SetSelectedStateLocationByID(int id, bool isRotateToPackA
 void Map_UI_CentringOnMap::OnEnable() {
     const bool tutorialDone = tutorial::IsOver();
     if (tutorialDone) {
-        if (CentringButton)
-            CentringButton->OnClick.Add(this, &Map_UI_CentringOnMap::Press);
+        _presses.Listen(this, {{CentringButton, &Map_UI_CentringOnMap::Press}});
         Show();
     }
     const CarsData::Car* car = CarsData::Instance().GetCarData(Progress::game().CurrentCarId);
@@ -225,11 +212,6 @@ void Map_UI_CentringOnMap::Hide() {
     SetShown(ShowAnimator, false);
 }
 
-void Map_UI_CentringOnMap::OnDisable() {
-    if (CentringButton)
-        CentringButton->OnClick.Clear();
-}
-
 void Map_UI_CentringOnMap::Press() {
     const Progress::Levels& levels = Progress::levels();
     if (const Ref<Map_Planet> planet = CurrentPlanet())
@@ -240,14 +222,8 @@ void Map_UI_CentringOnMap::Press() {
 }
 
 void Map_UI_PanelExit::OnEnable() {
-    ExitYes_But->OnClick.Add(this, &Map_UI_PanelExit::ExitYes_Press);
-    ExitNo_But->OnClick.Add(this, &Map_UI_PanelExit::Hide);
+    _presses.Listen(this, {{ExitYes_But, &Map_UI_PanelExit::ExitYes_Press}, {ExitNo_But, &Map_UI_PanelExit::Hide}});
     Hide();
-}
-
-void Map_UI_PanelExit::OnDisable() {
-    ExitYes_But->OnClick.Clear();
-    ExitNo_But->OnClick.Clear();
 }
 
 void Map_UI_PanelExit::Show() {
@@ -259,7 +235,7 @@ void Map_UI_PanelExit::Hide() {
 }
 
 bool Map_UI_PanelExit::IsShown() const {
-    return PanelExit_Animator && PanelExit_Animator->GetBool(GameConstants::instance().AnimatorParam_IsOn);
+    return PanelExit_Animator && PanelExit_Animator->GetBool(map_anim::kIsOn);
 }
 
 void Map_UI_PanelExit::ExitYes_Press() {

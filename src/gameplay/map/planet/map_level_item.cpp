@@ -4,7 +4,6 @@
 #include "engine/scene/template.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
-#include "gameplay/config/game_constants.h"
 #include "gameplay/config/missions_config.h"
 #include "gameplay/config/rocket_parts_config.h"
 #include "gameplay/map/map_anim.h"
@@ -119,7 +118,7 @@ Routine Map_Level_Item::AnimateRing(float from, float to) {
 
 void Map_Level_Item::SetBossIcoAnimatorState(bool state) {
     if (BossIcoAnimator)
-        BossIcoAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, state);
+        BossIcoAnimator->SetBool(map_anim::kIsOn, state);
 }
 
 void Map_Level_Item::SetLevelNext_Animator() {

@@ -2,9 +2,9 @@
 
 #include "engine/animation/animator.h"
 #include "engine/ui/picture.h"
-#include "gameplay/config/game_constants.h"
 #include "gameplay/config/rocket_parts_config.h"
 #include "gameplay/game/game_funcs.h"
+#include "gameplay/map/map_anim.h"
 #include "gameplay/map/map_controller.h"
 #include "gameplay/map/set_shown.h"
 #include "gameplay/save/progress_game.h"
@@ -60,7 +60,7 @@ void Map_RocketButton::ReInitMarker() {
 void Map_UI_RocketPart_Presentation::Show(int id) {
     if (const RocketPartsConfig::Part* part = RocketPartsConfig::instance().GetPart(id); part && Ico)
         Ico->SetSprite(part->Ico);
-    Part_Presentation->SetTrigger(GameConstants::instance().AnimatorParam_IsOn);
+    Part_Presentation->SetTrigger(map_anim::kIsOn);
     // On the shared helper: the markers are refreshed even once the presentation is switched off.
     GameFuncs::Instance().DoActionAfterTime(2, RefreshMarkers);
 }

@@ -134,11 +134,7 @@ Routine Map_UI_Settings_Language::ChangeNames() {
 
 void Map_UI_Settings_PlayServices_Connect::OnEnable() {
     Log::Info("ADD listener");
-    Services_But->OnClick.Add(this, &Map_UI_Settings_PlayServices_Connect::Services_Press);
-}
-
-void Map_UI_Settings_PlayServices_Connect::OnDisable() {
-    Services_But->OnClick.Clear();
+    _presses.Listen(this, {{Services_But, &Map_UI_Settings_PlayServices_Connect::Services_Press}});
 }
 
 void Map_UI_Settings_PlayServices_Connect::Init() {
@@ -163,15 +159,9 @@ void Map_UI_Settings_ResetGame::OnFrame() {
 }
 
 void Map_UI_Settings_ResetGame::OnEnable() {
-    Reset_But->OnClick.Add(this, &Map_UI_Settings_ResetGame::Reset_Press);
-    Confirm_Yes_But->OnClick.Add(this, &Map_UI_Settings_ResetGame::Yes_Press);
-    Confirm_No_But->OnClick.Add(this, &Map_UI_Settings_ResetGame::No_Press);
-}
-
-void Map_UI_Settings_ResetGame::OnDisable() {
-    Reset_But->OnClick.Clear();
-    Confirm_Yes_But->OnClick.Clear();
-    Confirm_No_But->OnClick.Clear();
+    _presses.Listen(this, {{Reset_But, &Map_UI_Settings_ResetGame::Reset_Press},
+                           {Confirm_Yes_But, &Map_UI_Settings_ResetGame::Yes_Press},
+                           {Confirm_No_But, &Map_UI_Settings_ResetGame::No_Press}});
 }
 
 void Map_UI_Settings_ResetGame::No_Press() {
@@ -204,28 +194,14 @@ void Map_UI_Settings_ResetGame::Yes_Press() {
 void Map_UI_Settings::OnEnable() {
     if (Version_Text)
         Version_Text->SetText(Game::Version);
-    const std::pair<Ref<Button>, void (Map_UI_Settings::*)()> buttons[] = {
-        {PrivacyPolicy_But, &Map_UI_Settings::PrivacyPolicy_Press},
-        {TermsOfUse_But, &Map_UI_Settings::TermsOfUse_Press},
-        {SaveInCloud_But, &Map_UI_Settings::SaveInCloud_Press},
-        {Achievements_But, &Map_UI_Settings::Achievements_Press},
-        {Leaderbords_But, &Map_UI_Settings::Leaderbords_Press},
-        {FollowUs_But, &Map_UI_Settings::FollowUs_Press},
-        {Credits_But, &Map_UI_Settings::Credits_Press},
-        {ConcentForm_But, &Map_UI_Settings::ConcentForm_Press},
-    };
-    for (const auto& [button, press] : buttons) {
-        if (button)
-            button->OnClick.Add(this, press);
-    }
-}
-
-void Map_UI_Settings::OnDisable() {
-    for (const Ref<Button>& button : {PrivacyPolicy_But, TermsOfUse_But, SaveInCloud_But, Achievements_But,
-                                      Leaderbords_But, FollowUs_But, Credits_But, ConcentForm_But}) {
-        if (button)
-            button->OnClick.Clear();
-    }
+    _presses.Listen(this, {{PrivacyPolicy_But, &Map_UI_Settings::PrivacyPolicy_Press},
+                           {TermsOfUse_But, &Map_UI_Settings::TermsOfUse_Press},
+                           {SaveInCloud_But, &Map_UI_Settings::SaveInCloud_Press},
+                           {Achievements_But, &Map_UI_Settings::Achievements_Press},
+                           {Leaderbords_But, &Map_UI_Settings::Leaderbords_Press},
+                           {FollowUs_But, &Map_UI_Settings::FollowUs_Press},
+                           {Credits_But, &Map_UI_Settings::Credits_Press},
+                           {ConcentForm_But, &Map_UI_Settings::ConcentForm_Press}});
 }
 
 bool Map_UI_Settings::IsShown() const {
@@ -234,7 +210,7 @@ bool Map_UI_Settings::IsShown() const {
 
 void Map_UI_Settings::Show() {
     if (!Cloud)
-        Cloud = FindComponent<Map_UI_Settings_SaveInCloud>(Include::Inactive);
+        Cloud = Map_UI_Settings_SaveInCloud::IfAny();
     ShowAnimator->SetBool(map_anim::kIsOn, true);
     Game::currentState = State::Settings;
     RefreshTopPane();

@@ -64,7 +64,8 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { _presses.Clear(); }
+    Presses _presses;
 
     bool _isConnect = true;
 };
@@ -83,7 +84,8 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { _presses.Clear(); }
+    Presses _presses;
     void OnFrame() override;
 };
 
@@ -94,7 +96,7 @@ public:
     Ref<Label> Version_Text;
     Ref<Map_UI_Settings_SoundMusic> SoundMusic;
     Ref<Map_UI_Settings_Language> Languages;
-    Ref<Map_UI_Settings_SaveInCloud> Cloud; // the first in the loaded scenes when none is set
+    Ref<Map_UI_Settings_SaveInCloud> Cloud; // the scene's when none is set
     Ref<Map_UI_Settings_Controlls> Controlls;
     Ref<Map_UI_Settings_PlayServices_Connect> ServicesConnect;
     Ref<Map_UI_Settings_Quality> Quality;
@@ -118,7 +120,8 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { _presses.Clear(); }
+    Presses _presses;
     Routine InitParts();
 
     int _activeControlls = 0;

@@ -21,16 +21,11 @@ void Rest(Animator& toggle, bool isOn) {
 } // namespace
 
 void Map_UI_Settings_Quality::OnEnable() {
-    Low_Quality_But->OnClick.Add(this, [this] { Quality(0); });
-    Mid_Quality_But->OnClick.Add(this, [this] { Quality(1); });
-    Hight_Quality_But->OnClick.Add(this, [this] { Quality(2); });
-    Shadow_But->OnClick.Add(this, &Map_UI_Settings_Quality::Shadow);
-    Outline_But->OnClick.Add(this, &Map_UI_Settings_Quality::Outlines);
-}
-
-void Map_UI_Settings_Quality::OnDisable() {
-    for (const Ref<Button>& button : {Low_Quality_But, Mid_Quality_But, Hight_Quality_But, Shadow_But, Outline_But})
-        button->OnClick.Clear();
+    _presses.Listen(this, {{Low_Quality_But, [this] { Quality(0); }},
+                           {Mid_Quality_But, [this] { Quality(1); }},
+                           {Hight_Quality_But, [this] { Quality(2); }},
+                           {Shadow_But, &Map_UI_Settings_Quality::Shadow},
+                           {Outline_But, &Map_UI_Settings_Quality::Outlines}});
 }
 
 void Map_UI_Settings_Quality::Init() {

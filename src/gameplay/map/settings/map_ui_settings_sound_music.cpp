@@ -26,15 +26,14 @@ bool Flip(bool& setting, Animator& toggle) {
 } // namespace
 
 void Map_UI_Settings_SoundMusic::OnEnable() {
-    Music_But->OnClick.Add(this, &Map_UI_Settings_SoundMusic::Music_Press);
-    Sound_But->OnClick.Add(this, &Map_UI_Settings_SoundMusic::Sound_Press);
+    _presses.Listen(this, {{Music_But, &Map_UI_Settings_SoundMusic::Music_Press},
+                           {Sound_But, &Map_UI_Settings_SoundMusic::Sound_Press}});
     Music_Slider->OnValueChanged.Add(this, &Map_UI_Settings_SoundMusic::sliderMusicChange);
     Sound_Slider->OnValueChanged.Add(this, &Map_UI_Settings_SoundMusic::sliderSoundChange);
 }
 
 void Map_UI_Settings_SoundMusic::OnDisable() {
-    Music_But->OnClick.Clear();
-    Sound_But->OnClick.Clear();
+    _presses.Clear();
     Music_Slider->OnValueChanged.RemoveAllOf(this);
     Sound_Slider->OnValueChanged.RemoveAllOf(this);
 }

@@ -6,9 +6,9 @@
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/ui/label.h"
-#include "gameplay/config/game_constants.h"
 #include "gameplay/game/countdown_text.h"
 #include "gameplay/save/progress_game.h"
+#include "gameplay/shop/shop_anim.h"
 
 namespace gm {
 
@@ -23,7 +23,7 @@ bool Vip() {
 
 void SetOn(const Ref<Animator>& animator, bool on) {
     if (animator)
-        animator->SetBool(GameConstants::instance().AnimatorParam_IsOn, on);
+        animator->SetBool(shop_anim::kIsOn, on);
 }
 
 void SetShown(const Ref<Node>& node, bool shown) {

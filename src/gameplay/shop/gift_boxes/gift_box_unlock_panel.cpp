@@ -52,19 +52,9 @@ void GiftBoxUnlockPanel::OnStart() {
 }
 
 void GiftBoxUnlockPanel::OnEnable() {
-    OnDisable();
-    if (btnCenterScreenOpen)
-        btnCenterScreenOpen->OnClick.Add(this, &GiftBoxUnlockPanel::OpenGiftBox);
-    if (btnUnlockByKey)
-        btnUnlockByKey->OnClick.Add(this, &GiftBoxUnlockPanel::UnlockGiftBoxPress);
-    if (btnSkipForAD)
-        btnSkipForAD->OnClick.Add(this, &GiftBoxUnlockPanel::SkipTimer_Ad);
-}
-
-void GiftBoxUnlockPanel::OnDisable() {
-    for (const auto& button : {btnCenterScreenOpen, btnUnlockByKey, btnSkipForAD})
-        if (button)
-            button->OnClick.Clear();
+    _presses.Listen(this, {{btnCenterScreenOpen, &GiftBoxUnlockPanel::OpenGiftBox},
+                           {btnUnlockByKey, &GiftBoxUnlockPanel::UnlockGiftBoxPress},
+                           {btnSkipForAD, &GiftBoxUnlockPanel::SkipTimer_Ad}});
 }
 
 void GiftBoxUnlockPanel::OnDestroy() {

@@ -4,6 +4,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scene_singleton.h"
+#include "engine/ui/controls/presses.h"
 
 namespace gm {
 
@@ -48,7 +49,8 @@ public:
 private:
     void OnStart() override;
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { _presses.Clear(); }
+    Presses _presses;
     void OnDestroy() override;
 
     void ShowControls(bool shown);

@@ -4,7 +4,6 @@
 
 #include "engine/animation/animator.h"
 #include "engine/scene/template.h"
-#include "gameplay/config/game_constants.h"
 #include "gameplay/config/gift_boxes_config.h"
 #include "gameplay/game/game.h"
 #include "gameplay/garage/garage_ui.h"
@@ -184,11 +183,11 @@ Routine GiftBoxesController::Next() {
 }
 
 void GiftBoxesController::AnimEvent_EnableHummer() {
-    SetBool(AnimatorMindDroneRightHand, GameConstants::instance().AnimatorParam_IsOn, true);
+    SetBool(AnimatorMindDroneRightHand, shop_anim::kIsOn, true);
 }
 
 void GiftBoxesController::AnimEvent_DisableHummer() {
-    SetBool(AnimatorMindDroneRightHand, GameConstants::instance().AnimatorParam_IsOn, false);
+    SetBool(AnimatorMindDroneRightHand, shop_anim::kIsOn, false);
 }
 
 } // namespace gm

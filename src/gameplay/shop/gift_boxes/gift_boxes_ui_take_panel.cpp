@@ -5,12 +5,12 @@
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "gameplay/config/cars_data.h"
-#include "gameplay/config/game_constants.h"
 #include "gameplay/game/game.h"
 #include "gameplay/garage/gadgets_get_infos.h"
 #include "gameplay/shop/gift_boxes/gift_boxes_controller.h"
 #include "gameplay/shop/offers/spec_offer_small_controller.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
+#include "gameplay/shop/shop_anim.h"
 
 namespace gm {
 
@@ -53,7 +53,7 @@ Routine GiftBoxes_UI_TakePanel::OpenNextFrame() {
         GridResources->SetActive(true);
     ShowBtnTakeReward();
     if (TakePanelAnimator)
-        TakePanelAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, true);
+        TakePanelAnimator->SetBool(shop_anim::kIsOn, true);
     // The stand still holds the box being opened; the row is rebuilt when the presentation ends.
     if (Game::currentState == Game::GameState::Garage)
         if (const auto row = GiftBoxesController::Instance())
@@ -68,7 +68,7 @@ void GiftBoxes_UI_TakePanel::Hide() {
     if (GridResources)
         GridResources->SetActive(false);
     if (TakePanelAnimator)
-        TakePanelAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, false);
+        TakePanelAnimator->SetBool(shop_anim::kIsOn, false);
     if (Panel)
         Panel->SetActive(false);
     if (const auto badge = Map_UI_SpecOffer_Small_Controller::Instance())

@@ -2,7 +2,6 @@
 
 #include "engine/animation/animator.h"
 #include "engine/ui/picture.h"
-#include "gameplay/config/game_constants.h"
 #include "gameplay/game/game.h"
 #include "gameplay/garage/garage_ui.h"
 #include "gameplay/garage/panels/garage_ui_markers_controller.h"
@@ -28,11 +27,11 @@ void Map_UI_GiftBox_Presentation::Show(BoxType type) {
 }
 
 bool Map_UI_GiftBox_Presentation::IsShown() const {
-    return GiftBox_Presentation && GiftBox_Presentation->GetBool(GameConstants::instance().AnimatorParam_IsOn);
+    return GiftBox_Presentation && GiftBox_Presentation->GetBool(shop_anim::kIsOn);
 }
 
 Routine Map_UI_GiftBox_Presentation::ShowFor() {
-    const AnimId isOn = GameConstants::instance().AnimatorParam_IsOn;
+    const AnimId isOn = shop_anim::kIsOn;
     // A box won beside other rewards waits for their presentation, whose stage it would cover. That presentation
     // starts in the same frame as the box is queued, so the first look is a frame later.
     do

@@ -7,9 +7,9 @@
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "gameplay/config/cars_data.h"
-#include "gameplay/config/game_constants.h"
 #include "gameplay/garage/gadgets_get_infos.h"
 #include "gameplay/shop/reward_presentation_scene.h"
+#include "gameplay/shop/shop_anim.h"
 
 namespace gm {
 
@@ -19,7 +19,7 @@ constexpr float kNameDelay = 0.5f; // s, once the car has driven in
 
 void SetOn(const Ref<Animator>& animator, bool on) {
     if (animator)
-        animator->SetBool(GameConstants::instance().AnimatorParam_IsOn, on);
+        animator->SetBool(shop_anim::kIsOn, on);
 }
 
 } // namespace

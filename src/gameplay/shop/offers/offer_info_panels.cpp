@@ -7,11 +7,11 @@
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "gameplay/config/cars_data.h"
-#include "gameplay/config/game_constants.h"
 #include "gameplay/config/premium_shop_config.h"
 #include "gameplay/garage/gadgets_get_infos.h"
 #include "gameplay/save/progress_premium_shop.h"
 #include "gameplay/shop/premium_shop/pack_names.h"
+#include "gameplay/shop/shop_anim.h"
 #include "gameplay/shop/shop_catalog.h"
 
 namespace gm {
@@ -105,16 +105,16 @@ void Map_PremiumShop_InfoPopUp_Manager::Show(ShopItemType typeSku) {
         }
     }
     if (ShowAnimator)
-        ShowAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, true);
+        ShowAnimator->SetBool(shop_anim::kIsOn, true);
 }
 
 void Map_PremiumShop_InfoPopUp_Manager::Hide() {
     if (ShowAnimator)
-        ShowAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, false);
+        ShowAnimator->SetBool(shop_anim::kIsOn, false);
 }
 
 bool Map_PremiumShop_InfoPopUp_Manager::IsShown() const {
-    return ShowAnimator && ShowAnimator->GetBool(GameConstants::instance().AnimatorParam_IsOn);
+    return ShowAnimator && ShowAnimator->GetBool(shop_anim::kIsOn);
 }
 
 } // namespace gm

@@ -3,7 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/ui/controls/button.h"
-#include "gameplay/config/game_constants.h"
+#include "gameplay/shop/shop_anim.h"
 
 namespace gm {
 
@@ -38,7 +38,7 @@ void PanelNewSpecOffer::Show() {
     if (btnHide)
         btnHide->SetInteractable(false);
     if (showAnimator)
-        showAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, true);
+        showAnimator->SetBool(shop_anim::kIsOn, true);
 }
 
 // A refused close leaves the pop-up counted as shown: it is still on the screen, and what waits for it must go on
@@ -51,7 +51,7 @@ void PanelNewSpecOffer::TryHide() {
 void PanelNewSpecOffer::Hide() {
     isShowed = false;
     if (showAnimator)
-        showAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, false);
+        showAnimator->SetBool(shop_anim::kIsOn, false);
 }
 
 } // namespace gm

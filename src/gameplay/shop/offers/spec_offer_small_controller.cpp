@@ -5,7 +5,6 @@
 #include "engine/scene/find.h"
 #include "engine/scene/template.h"
 #include "engine/ui/label.h"
-#include "gameplay/config/game_constants.h"
 #include "gameplay/config/premium_shop_config.h"
 #include "gameplay/game/game.h"
 #include "gameplay/game/game_funcs.h"
@@ -27,7 +26,7 @@ constexpr float kShowDelay = 1;      // s, after the list is made
 constexpr float kSwapHidden = 0.25f; // s, into the swap, when the old picture is out of sight
 
 AnimId IsOn() {
-    return GameConstants::instance().AnimatorParam_IsOn;
+    return shop_anim::kIsOn;
 }
 
 int& SavedIndex() {

@@ -49,24 +49,14 @@ void SetBool(const Ref<Animator>& animator, AnimId parameter, bool value) {
 } // namespace
 
 void Map_UI_WeeklyMission_Mission::OnEnable() {
-    const std::pair<Ref<Button>, void (Map_UI_WeeklyMission_Mission::*)()> wiring[] = {
-        {TakeReward_Btn, &Map_UI_WeeklyMission_Mission::TakeReward_Press},
-        {Goto_Btn, &Map_UI_WeeklyMission_Mission::GoTo_Press},
-        {Skip_Btn, &Map_UI_WeeklyMission_Mission::Skip_Press},
-        {SkipVIP_Btn, &Map_UI_WeeklyMission_Mission::Skip_Press},
-    };
-    for (const auto& [button, press] : wiring) {
-        if (!button)
-            continue;
-        button->OnClick.Clear();
-        button->OnClick.Add(this, press);
-    }
+    _presses.Listen(this, {{TakeReward_Btn, &Map_UI_WeeklyMission_Mission::TakeReward_Press},
+                           {Goto_Btn, &Map_UI_WeeklyMission_Mission::GoTo_Press},
+                           {Skip_Btn, &Map_UI_WeeklyMission_Mission::Skip_Press},
+                           {SkipVIP_Btn, &Map_UI_WeeklyMission_Mission::Skip_Press}});
 }
 
 void Map_UI_WeeklyMission_Mission::OnDisable() {
-    for (const Ref<Button>& button : {TakeReward_Btn, Goto_Btn, Skip_Btn, SkipVIP_Btn})
-        if (button)
-            button->OnClick.Clear();
+    _presses.Clear();
     StopTimers();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
+#include "engine/ui/controls/presses.h"
 #include "gameplay/shop/weekly_missions_manager.h"
 
 namespace gm {
@@ -43,6 +44,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    Presses _presses;
     void ShowButtons(bool complete, bool taken, bool reload);
     void StartReloadCountdown();
     Routine ReloadCountdown(DateTime end);

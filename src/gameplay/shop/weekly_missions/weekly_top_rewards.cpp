@@ -24,15 +24,7 @@ void SetText(const Ref<Label>& label, const std::string& text) {
 } // namespace
 
 void Map_UI_WeeklyMission_Reward::OnEnable() {
-    if (!btnTakeReward)
-        return;
-    btnTakeReward->OnClick.Clear();
-    btnTakeReward->OnClick.Add(this, &Map_UI_WeeklyMission_Reward::Press_TakeReward);
-}
-
-void Map_UI_WeeklyMission_Reward::OnDisable() {
-    if (btnTakeReward)
-        btnTakeReward->OnClick.Clear();
+    _presses.Listen(this, {{btnTakeReward, &Map_UI_WeeklyMission_Reward::Press_TakeReward}});
 }
 
 void Map_UI_WeeklyMission_Reward::Init(int index, Action<int> onPressTakeReward, Ref<Map_UI_WeeklyMission> controller) {

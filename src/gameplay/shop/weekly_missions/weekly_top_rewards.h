@@ -6,6 +6,7 @@
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
+#include "engine/ui/controls/presses.h"
 #include "gameplay/config/weekly_missions_config.h"
 
 namespace gm {
@@ -30,7 +31,8 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { _presses.Clear(); }
+    Presses _presses;
 
     int _index = -1;
     Action<int> _onPressTakeReward;

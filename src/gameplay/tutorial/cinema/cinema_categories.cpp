@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/ui/controls/button.h"
-#include "gameplay/config/game_constants.h"
+#include "gameplay/tutorial/tutorial_anim.h"
 
 namespace gm {
 namespace {
@@ -11,23 +11,14 @@ using Types = Cinema_CateroriesEnum::Types;
 
 void SetShown(const Ref<Animator>& animator, bool shown) {
     if (animator)
-        animator->SetBool(GameConstants::instance().AnimatorParam_IsOn, shown);
+        animator->SetBool(tutorial_anim::kIsOn, shown);
 }
 
 } // namespace
 
 void Cinema_Categories_Button::OnEnable() {
-    if (Selected_Btn)
-        Selected_Btn->OnClick.Add(this, &Cinema_Categories_Button::SelectedPress);
-    if (Unselected_Btn)
-        Unselected_Btn->OnClick.Add(this, &Cinema_Categories_Button::UnselectedPress);
-}
-
-void Cinema_Categories_Button::OnDisable() {
-    if (Selected_Btn)
-        Selected_Btn->OnClick.RemoveAllOf(this);
-    if (Unselected_Btn)
-        Unselected_Btn->OnClick.RemoveAllOf(this);
+    _presses.Listen(this, {{Selected_Btn, &Cinema_Categories_Button::SelectedPress},
+                           {Unselected_Btn, &Cinema_Categories_Button::UnselectedPress}});
 }
 
 void Cinema_Categories_Button::Selected(Types selectedType) {

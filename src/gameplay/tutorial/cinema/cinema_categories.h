@@ -3,6 +3,7 @@
 #include "engine/core/event.h"
 #include "engine/core/record.h"
 #include "engine/scene/component.h"
+#include "engine/ui/controls/presses.h"
 
 namespace gm {
 
@@ -30,7 +31,8 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { _presses.Clear(); }
+    Presses _presses{Presses::LetGo::Own};
 
     Action<Cinema_CateroriesEnum::Types> _onPress;
 };

@@ -12,12 +12,8 @@ namespace gm {
 
 void Map_UI_Cinema_Cinematic::OnEnable() {
     stateAnimator->RetainsState = true;
-    watchCinematicBtn->OnClick.Add(this, &Map_UI_Cinema_Cinematic::Watch_Press);
+    _presses.Listen(this, {{watchCinematicBtn, &Map_UI_Cinema_Cinematic::Watch_Press}});
     ReInit();
-}
-
-void Map_UI_Cinema_Cinematic::OnDisable() {
-    watchCinematicBtn->OnClick.RemoveAllOf(this);
 }
 
 void Map_UI_Cinema_Cinematic::Init(int index, CinemaConfig::Cinematic cinematicData) {

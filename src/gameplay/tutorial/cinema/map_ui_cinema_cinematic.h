@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "engine/ui/controls/presses.h"
 #include "gameplay/config/cinema_config.h"
 
 namespace gm {
@@ -32,7 +33,8 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { _presses.Clear(); }
+    Presses _presses{Presses::LetGo::Own};
 
     int _index = 0;
     CinemaConfig::Cinematic _cinematicData;

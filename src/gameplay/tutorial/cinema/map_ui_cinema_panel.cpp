@@ -15,18 +15,13 @@ namespace gm {
 
 void Map_UI_Cinema_Panel::OnEnable() {
     StateAnimator->RetainsState = true;
-    for (const Ref<Button>& button : {TakeReward_Btn, TakeReward_VIP_Btn}) {
-        if (button)
-            button->OnClick.Add(this, &Map_UI_Cinema_Panel::Take_Press);
-    }
+    _presses.Listen(this, {{TakeReward_Btn, &Map_UI_Cinema_Panel::Take_Press},
+                           {TakeReward_VIP_Btn, &Map_UI_Cinema_Panel::Take_Press}});
 }
 
 void Map_UI_Cinema_Panel::OnDisable() {
     StopRoutine(_countdown);
-    for (const Ref<Button>& button : {TakeReward_Btn, TakeReward_VIP_Btn}) {
-        if (button)
-            button->OnClick.RemoveAllOf(this);
-    }
+    _presses.Clear();
 }
 
 void Map_UI_Cinema_Panel::Init(Action<> onReward, int index, int count, std::string ico) {

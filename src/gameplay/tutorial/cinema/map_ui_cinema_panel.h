@@ -3,6 +3,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
+#include "engine/ui/controls/presses.h"
 
 namespace gm {
 
@@ -30,6 +31,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    Presses _presses{Presses::LetGo::Own};
     Routine CountDown(DateTime target);
 
     int _index = 0;

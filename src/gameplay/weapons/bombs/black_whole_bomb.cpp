@@ -4,12 +4,12 @@
 #include "engine/math/random.h"
 #include "engine/physics/physics.h"
 #include "gameplay/cars/car.h"
-#include "gameplay/config/game_constants.h"
 #include "gameplay/game/arena.h"
 #include "gameplay/game/game.h"
 #include "gameplay/game/layers.h"
 #include "gameplay/level/objects/move_rightleft_obj.h"
 #include "gameplay/weapons/blast.h"
+#include "gameplay/weapons/weapons_anim.h"
 
 namespace gm {
 namespace {
@@ -30,7 +30,7 @@ using Held = BlackWhole_Bomb::PrevLayerAndGameObject;
 
 void BlackWhole_Bomb::OnEnable() {
     if (BlackWholeAnimator) {
-        BlackWholeAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, true);
+        BlackWholeAnimator->SetBool(weapons_anim::kIsOn, true);
         BlackWholeAnimator->CrossFade(kOpenState, 0);
     }
     _gameObjectsInBlackWhole.clear();
@@ -196,7 +196,7 @@ float BlackWhole_Bomb::MagnetMove_RetDist(const PrevLayerAndGameObject& held, Ve
 Routine BlackWhole_Bomb::LifeTimeDelayer_Cor() {
     co_await Seconds(LifeTimeBlackWhole);
     if (BlackWholeAnimator)
-        BlackWholeAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, false);
+        BlackWholeAnimator->SetBool(weapons_anim::kIsOn, false);
     co_await Seconds(kSecondsToFade);
     _isMagneting = false;
     for (const Ref<RigidBody>& body : ReleaseObjects())

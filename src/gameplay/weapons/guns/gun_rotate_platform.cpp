@@ -7,7 +7,6 @@
 #include "gameplay/cars/enemies/car_enemy.h"
 #include "gameplay/cars/player/car_player.h"
 #include "gameplay/config/equipment_config.h"
-#include "gameplay/config/game_constants.h"
 #include "gameplay/game/arena.h"
 #include "gameplay/level/enemy_generator.h"
 #include "gameplay/level/level_controller.h"
@@ -115,7 +114,7 @@ void Gun_RotatePlatform::HandTargetToGuns(Ref<Node> target, float distance) {
 
 void Gun_RotatePlatform::SetShown(bool shown) {
     if (ShowAnimator)
-        ShowAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, shown);
+        ShowAnimator->SetBool(weapons_anim::kIsOn, shown);
 }
 
 // The nearest live enemy within the radius; of two as near, the first registered.
