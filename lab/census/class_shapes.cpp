@@ -36,9 +36,10 @@ std::string ClassAt(const Owners& owners, size_t at) {
 }
 
 std::vector<Declared> Declarations(const std::string& body, const std::string& indent) {
-    // A type is one word, qualified or not, with any template arguments: `std::vector<Ref<Animator>>`.
+    // A type is one word, qualified or not, with any template arguments: `std::vector<Ref<Animator>>`. A list of
+    // names may wrap onto the lines below.
     static const std::string kDeclaration =
-        R"(((?:const )?[\w:]+(?:<[^;=(){}]*>)?[*&]?) (\w+(?:, \w+)*)(?: = [^;]*|\{[^;]*\})?;)";
+        R"(((?:const )?[\w:]+(?:<[^;=(){}]*>)?[*&]?) (\w+(?:,\s+\w+)*)(?: = [^;]*|\{[^;]*\})?;)";
     const std::regex line("\n" + indent + kDeclaration);
     std::vector<Declared> declared;
     for (auto it = std::sregex_iterator(body.begin(), body.end(), line); it != std::sregex_iterator(); ++it) {

@@ -51,7 +51,8 @@ struct Reached {
 // A function of the file that drives an animator handed to it, or one of its class's own with a name handed to it:
 // `void JumpIfPresent(Animator& animator, AnimId state) { ... animator.Play(state); }`, `Routine
 // Car_Ram::Reload(AnimId parameter) { ... ShowAnimator->SetBool(parameter, true); }`. Each call of it drives the
-// animator and the name that the call passes.
+// animator and the name that the call passes. A function that hands a parameter of its own on to a helper is a helper
+// too, however many calls the name goes through: `void Door::Open(AnimId leaf) { Swing(leaf); }`.
 struct Helper {
     std::string Name, Method, Class; // no class for a free function
     std::optional<size_t> Receiver;  // else the animator is the helper's own
@@ -59,6 +60,13 @@ struct Helper {
     std::optional<size_t> NameArgument; // else the name is the helper's own
     Texts OwnNames;
     size_t CallAt;
+};
+
+// A function that a source file defines, with the names of its parameters.
+struct Function {
+    size_t Begin, End;
+    std::string Name, Owner; // no owner for a free function
+    std::vector<std::string> Parameters;
 };
 
 const std::regex& AnimatorCall() {
@@ -75,10 +83,24 @@ class FileDrives {
 public:
     FileDrives(const Source& source, const std::string& included, const Shapes& shapes)
         : _source(source), _named(included + source.Text), _shapes(shapes), _owners(OwnersOf(source)) {
+        FindFunctions();
         FindHelpers();
     }
 
     const std::vector<Helper>& Helpers() const { return _helpers; }
+
+    // Adds the file's functions that hand a parameter on to a helper, of this file or one of the `methods`; true when
+    // it found any that it did not have.
+    bool Relay(const std::vector<Helper>& methods) {
+        std::vector<Helper> known = methods;
+        std::ranges::copy_if(_helpers, std::back_inserter(known), [](const Helper& h) { return h.Class.empty(); });
+        bool found = false;
+        for (const Function& function : _functions) {
+            for (const Helper& helper : known)
+                found |= RelayCalls(function, helper);
+        }
+        return found;
+    }
 
     // `methods` are the helpers that are methods, of every file: a class's methods are called from the files of the
     // classes derived from it too.
@@ -107,7 +129,7 @@ private:
         for (auto it = std::sregex_iterator(text.begin(), text.end(), call); it != std::sregex_iterator(); ++it) {
             const size_t at = static_cast<size_t>(it->position(0));
             const std::string caller = ClassAt(_owners, at);
-            if (!helper.Class.empty() && !Derives(caller, helper.Class))
+            if ((!helper.Class.empty() && !Derives(caller, helper.Class)) || IsRelayed(at))
                 continue;
             const auto arguments = Arguments(text, at + static_cast<size_t>(it->length(0)));
             if (arguments.size() <= std::max(helper.Receiver.value_or(0), helper.NameArgument.value_or(0)))
@@ -133,46 +155,96 @@ private:
         return false;
     }
 
-    void FindHelpers() {
+    void FindFunctions() {
         static const std::regex kFunction(
             R"(\n(?:static )?[A-Za-z][\w:<>&*]* ((?:\w+::)*)(\w+)\(([^)]*)\)(?: const)? \{\n)");
-        static const std::regex kWrapped(R"((?:AnimId|Hash|AnimatorHash)\((\w+)\))");
         const std::string& text = _source.Text;
         for (auto it = std::sregex_iterator(text.begin(), text.end(), kFunction); it != std::sregex_iterator(); ++it) {
-            const size_t begin = static_cast<size_t>(it->position(0)) + 1;
-            const size_t end = text.find("\n}\n", begin);
-            std::string owner = (*it)[1];
-            owner = owner.empty() ? "" : ClassAt(_owners, begin + 1);
-            std::vector<std::string> parameters;
+            Function function;
+            function.Begin = static_cast<size_t>(it->position(0)) + 1;
+            function.End = text.find("\n}\n", function.Begin);
+            function.Name = (*it)[2];
+            function.Owner = (*it)[1].length() == 0 ? "" : ClassAt(_owners, function.Begin + 1);
             for (const std::string& parameter : Arguments((*it)[3].str() + ")", 0))
-                parameters.push_back(parameter.substr(parameter.find_last_of(" &*") + 1));
-            const std::string body = text.substr(begin, end - begin);
+                function.Parameters.push_back(parameter.substr(parameter.find_last_of(" &*") + 1));
+            _functions.push_back(std::move(function));
+        }
+    }
+
+    static std::optional<size_t> ParameterNamed(const Function& function, std::string argument) {
+        static const std::regex kWrapped(R"((?:AnimId|Hash|AnimatorHash)\((\w+)\))");
+        std::smatch wrapped;
+        if (std::regex_match(argument, wrapped, kWrapped))
+            argument = wrapped[1];
+        if (argument.starts_with('*'))
+            argument.erase(0, 1);
+        const auto found = std::ranges::find(function.Parameters, argument);
+        return found == function.Parameters.end() ? std::nullopt
+                                                  : std::optional(size_t(found - function.Parameters.begin()));
+    }
+
+    void FindHelpers() {
+        const std::string& text = _source.Text;
+        for (const Function& function : _functions) {
+            const std::string body = text.substr(function.Begin, function.End - function.Begin);
             for (auto call = std::sregex_iterator(body.begin(), body.end(), AnimatorCall());
                  call != std::sregex_iterator(); ++call) {
-                const size_t callAt = begin + static_cast<size_t>(call->position(0));
-                std::string name = Arguments(body, static_cast<size_t>(call->position(0) + call->length(0))).front();
-                std::smatch wrapped;
-                if (std::regex_match(name, wrapped, kWrapped))
-                    name = wrapped[1];
-                const auto receiver = std::ranges::find(parameters, (*call)[1].str());
-                const auto named = std::ranges::find(parameters, name);
-                const bool handed = receiver != parameters.end();
-                if (!handed && (named == parameters.end() || owner.empty()))
+                const size_t callAt = function.Begin + static_cast<size_t>(call->position(0));
+                const std::string name =
+                    Arguments(body, static_cast<size_t>(call->position(0) + call->length(0))).front();
+                const auto receiver = ParameterNamed(function, (*call)[1]);
+                const auto named = ParameterNamed(function, name);
+                if (!receiver && (!named || function.Owner.empty()))
                     continue; // a call of the function's own, listed where it is
-                Helper helper{(*it)[2], (*call)[3], owner};
+                Helper helper{function.Name, (*call)[3], function.Owner};
                 helper.CallAt = callAt;
-                if (handed)
-                    helper.Receiver = size_t(receiver - parameters.begin());
-                else // the caller's, which may be a class derived from the helper's
+                helper.Receiver = receiver;
+                if (!receiver) // the caller's, which may be a class derived from the helper's
                     helper.OwnReceiver = Resolve((*call)[1], callAt);
-                if (named != parameters.end())
-                    helper.NameArgument = size_t(named - parameters.begin());
-                else
+                helper.NameArgument = named;
+                if (!named)
                     helper.OwnNames = Names(name, callAt);
                 _helpers.push_back(helper);
             }
         }
     }
+
+    // The calls of `helper` in `function` that hand it a parameter of the function's own, each a helper of its own.
+    bool RelayCalls(const Function& function, const Helper& helper) {
+        if (!helper.Class.empty() && !Derives(function.Owner, helper.Class))
+            return false;
+        const std::string& text = _source.Text;
+        const std::regex call("[^\\w.>:]" + helper.Name + "\\(");
+        const auto from = text.begin() + static_cast<std::ptrdiff_t>(function.Begin);
+        const auto to = text.begin() + static_cast<std::ptrdiff_t>(function.End);
+        bool found = false;
+        for (auto it = std::sregex_iterator(from, to, call); it != std::sregex_iterator(); ++it) {
+            const size_t at = function.Begin + static_cast<size_t>(it->position(0));
+            const auto arguments = Arguments(text, at + static_cast<size_t>(it->length(0)));
+            if (IsRelayed(at) ||
+                arguments.size() <= std::max(helper.Receiver.value_or(0), helper.NameArgument.value_or(0)))
+                continue;
+            const auto receiver =
+                helper.Receiver ? ParameterNamed(function, arguments[*helper.Receiver]) : std::nullopt;
+            const auto named =
+                helper.NameArgument ? ParameterNamed(function, arguments[*helper.NameArgument]) : std::nullopt;
+            if (!receiver && (!named || function.Owner.empty()))
+                continue;
+            Helper relay{function.Name, helper.Method, function.Owner};
+            relay.CallAt = at;
+            relay.Receiver = receiver;
+            if (!receiver)
+                relay.OwnReceiver = helper.Receiver ? Resolve(arguments[*helper.Receiver], at) : helper.OwnReceiver;
+            relay.NameArgument = named;
+            if (!named)
+                relay.OwnNames = helper.NameArgument ? Names(arguments[*helper.NameArgument], at) : helper.OwnNames;
+            _helpers.push_back(std::move(relay));
+            found = true;
+        }
+        return found;
+    }
+
+    bool IsRelayed(size_t at) const { return std::ranges::count(_helpers, at, &Helper::CallAt) > 0; }
 
     size_t FunctionStart(size_t at) const {
         const size_t start = _source.Text.rfind("\n}\n", at);
@@ -392,6 +464,7 @@ private:
     NamedTexts _named;
     const Shapes& _shapes;
     Owners _owners;
+    std::vector<Function> _functions;
     std::vector<Helper> _helpers;
 };
 
@@ -433,11 +506,25 @@ std::set<Drive> DrivesOf(const std::vector<Source>& sources, const Shapes& shape
     const std::string names = ParameterNames(sources);
     std::vector<FileDrives> files;
     files.reserve(sources.size());
-    std::vector<Helper> methods;
-    for (const Source& source : sources) {
+    for (const Source& source : sources)
         files.emplace_back(source, names + IncludedTexts(sources, source), shapes);
-        std::ranges::copy_if(files.back().Helpers(), std::back_inserter(methods),
-                             [](const Helper& helper) { return !helper.Class.empty(); });
+    const auto methodsOf = [&] {
+        std::vector<Helper> methods;
+        for (const FileDrives& file : files) {
+            std::ranges::copy_if(file.Helpers(), std::back_inserter(methods),
+                                 [](const Helper& helper) { return !helper.Class.empty(); });
+        }
+        return methods;
+    };
+    std::vector<Helper> methods = methodsOf();
+    // A name handed along a chain of calls: each round follows it one call further out.
+    for (int round = 0; round < 6; ++round) {
+        bool found = false;
+        for (FileDrives& file : files)
+            found |= file.Relay(methods);
+        if (!found)
+            break;
+        methods = methodsOf();
     }
     std::set<Drive> drives;
     for (const FileDrives& file : files)

@@ -1,10 +1,11 @@
 // Each animator that a component drives has what the component asks of it: the states that it plays, and a transition
 // that reads each parameter that it sets. A parameter that nothing reads moves nothing, a missing state is only a
 // warning in play, and a state that poses nothing and leads nowhere is a jump to nothing, so each leaves a panel that
-// never shows or a part that never moves.
+// never shows or a part that never moves. What the game asks of animators as it plays is heard too.
 
 #include <map>
 #include <set>
+#include <tuple>
 #include <typeindex>
 
 #include "gameplay/weapons/guns/gun_controller.h"
@@ -72,19 +73,64 @@ private:
     std::map<std::type_index, std::vector<const AnimatorDrive*>> _drives;
 };
 
+// What the game asks of animators as it plays that they have nothing for: it reaches animators that no member names
+// too, such as a model's own that the code looks for as it runs.
+class HeardInPlay {
+public:
+    HeardInPlay() {
+        Animator::OnUnheard = [this](const Animator& animator, AnimId name, Animator::Unheard what) {
+            _heard.insert({animator.Describe(), name.Hash, what});
+        };
+    }
+    ~HeardInPlay() { Animator::OnUnheard = nullptr; }
+    HeardInPlay(const HeardInPlay&) = delete;
+    HeardInPlay& operator=(const HeardInPlay&) = delete;
+
+    // Those that a drive of a class has not already named.
+    void Report(const std::set<std::pair<std::string, int>>& named) const {
+        for (const auto& [animator, hash, what] : _heard) {
+            if (named.contains({animator, hash}))
+                continue;
+            if (what == Animator::Unheard::State)
+                Log::Error("the {} was asked in play for {}, a state that it does not have", animator, NameOf(hash));
+            else
+                Log::Error("the {} was set {} in play, which no state of it reads", animator, NameOf(hash));
+        }
+    }
+
+private:
+    // The names are those that the code gives, which the census has, as texts where it can.
+    static std::string NameOf(int hash) {
+        std::string name = fmt::format("the name hashed {}", hash);
+        for (const AnimatorDrive& drive : AnimatorDrives()) {
+            if (drive.Name.Hash == hash && (drive.Text.starts_with('"') || name.starts_with("the name")))
+                name = drive.Text;
+        }
+        return name;
+    }
+
+    std::set<std::tuple<std::string, int, Animator::Unheard>> _heard;
+};
+
 void CheckDrives(Session& session) {
+    const HeardInPlay heard;
     DrivesByClass drives;
     std::set<const AnimatorDrive*> reported; // once each, however many times content places it
+    std::set<std::pair<std::string, int>> named;
     ForEachPlaced(session, [&](const Component& component) {
         for (const AnimatorDrive* drive : drives.Of(component)) {
             if (!Applies(*drive, component))
                 continue;
             for (const Ref<Animator>& animator : drive->Animators(component)) {
-                if (animator && !Has(*animator, *drive) && reported.insert(drive).second)
+                if (!animator || Has(*animator, *drive))
+                    continue;
+                named.insert({animator->Describe(), drive->Name.Hash});
+                if (reported.insert(drive).second)
                     Report(*drive, *animator);
             }
         }
     });
+    heard.Report(named);
 }
 
 const Registered<Rule> kRule("components/animators", {CheckDrives});

@@ -63,7 +63,7 @@ void Start(Session& session) {
 void VisitRunning(Session& session, const ComponentVisit& visit) {
     Start(session);
     VisitWorld(visit);
-    for (const Game::Scenes scene : {Game::Scenes::Map, Game::Scenes::Garage}) {
+    for (const Game::Scenes scene : {Game::Scenes::Map, Game::Scenes::Garage, Game::Scenes::launchPad_v1}) {
         Game::LoadScene(scene);
         session.RunSeconds(2);
         VisitWorld(visit);
@@ -71,6 +71,7 @@ void VisitRunning(Session& session, const ComponentVisit& visit) {
     Game::LoadLevel(1, 1);
     if (!session.RunUntil([] { return *Level_Controller::IsGamePlay; }, kLongestLevelStart))
         Log::Error("level 1_1 never began, so what it adds as play begins went uncounted");
+    session.RunSeconds(3); // the first enemies come
     VisitWorld(visit);
 }
 

@@ -22,8 +22,7 @@ struct Unplaced {
 constexpr std::string_view kOlder = "an older kind, kept beside the one that the game uses";
 constexpr std::string_view kDirect = "our clips and buttons call what they drive directly, with no relay between";
 constexpr std::string_view kAuthoring = "an editor's tool for laying scenes out; our scenes are built by code";
-constexpr std::string_view kKitDoesIt = "the interface kit lays out, scrolls and fits its widgets itself";
-constexpr std::string_view kLabels = "our labels follow their keys themselves";
+constexpr std::string_view kLabels = "our labels carry their keys and follow a change of language themselves";
 
 // The classes that no content places, and why. Keep it short: a class that acts in play belongs in content.
 constexpr std::array kUnplaced{
@@ -35,7 +34,7 @@ constexpr std::array kUnplaced{
     Unplaced{"CameraRotateAround", "no camera of ours turns by dragging: the chase camera follows the car"},
     Unplaced{"Car_WheelTrail", kOlder},
     Unplaced{"ChangeIndexInFolder", "no group of our widgets takes turns at being drawn in front"},
-    Unplaced{"Cloner", kKitDoesIt},
+    Unplaced{"Cloner", "our scenes lay out their rows of like objects in code, each where it stands"},
     Unplaced{"DinamObject", "the rotators far from the car are switched off by DisablingRotatorByDistance"},
     Unplaced{"DisablerShadow", kAuthoring},
     Unplaced{"ElemWithSnapPoints", kAuthoring},
@@ -43,7 +42,9 @@ constexpr std::array kUnplaced{
     Unplaced{"FindObjsInHierachy", "the level hands the distance job its cars itself"},
     Unplaced{"GenerateOnDisable", "nothing of ours leaves a thing behind as it is switched off"},
     Unplaced{"HUD_Pause", kOlder},
-    Unplaced{"LocalizationObjectReferences", kLabels},
+    Unplaced{"LocalizationObjectReferences",
+             "our labels carry their keys and follow a change of language themselves; the language carousel still "
+             "fills again any such list that a scene holds"},
     Unplaced{"Localization_TextLabel", kLabels},
     Unplaced{"MeshSplitController", kAuthoring},
     Unplaced{"MoveToParentMesh", kAuthoring},
@@ -52,8 +53,9 @@ constexpr std::array kUnplaced{
     Unplaced{"RandomizerAlphaRange", "no object of ours pulses its transparency"},
     Unplaced{"RotateObjWithTouch", "nothing refers to this second way of turning the planet"},
     Unplaced{"RubyFallHunt", "it marks nothing that any rule looks for"},
-    Unplaced{"RuntimeDeleteEventsAnimations", kDirect},
-    Unplaced{"ScrollSystem", kKitDoesIt},
+    Unplaced{"RuntimeDeleteEventsAnimations", "no clip of ours carries events that a scene must silence"},
+    Unplaced{"ScrollSystem", "the shop's page, the one page that glides to a place, does so by its own "
+                             "PremiumShopScrollSystem over the kit's scroll view"},
     Unplaced{"SetCanvasScale_SafeArr", "an editor's value for fitting a panel to a display's cut-outs, idle in play"},
     Unplaced{"SimpleMeshCombineMaster", kAuthoring},
     Unplaced{"animationEvent_startObject", kDirect},

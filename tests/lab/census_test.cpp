@@ -229,6 +229,56 @@ void Shouts::Show() {
 }
 )cpp",
          {"GM_REACH(0, gm::Shouts, _gotcha)", "GM_DRIVES_MEMBER(0, gm::Shouts, _gotcha, Parameter, \"is_ON\")"}},
+        {"members declared several to a line that wraps",
+         R"cpp(
+namespace gm {
+
+class Horns : public Component {
+private:
+    Ref<Animator> _klaxonOfTheLeftFrontWing, _klaxonOfTheRightFrontWing, _klaxonOfTheLeftRearWing,
+        _klaxonOfTheRightRearWing;
+};
+)cpp",
+         R"cpp(
+void Horns::Honk() {
+    _klaxonOfTheRightRearWing->SetTrigger("is_HONK");
+}
+)cpp",
+         {"GM_REACH(0, gm::Horns, _klaxonOfTheRightRearWing)",
+          "GM_DRIVES_MEMBER(0, gm::Horns, _klaxonOfTheRightRearWing, Parameter, \"is_HONK\")"}},
+        {"a name, and an animator, handed along several calls",
+         R"cpp(
+namespace gm {
+
+class Door : public Component {
+public:
+    Ref<Animator> Leaf, Latch;
+};
+)cpp",
+         R"cpp(
+void Pose(Animator& animator, AnimId state) {
+    animator.Play(state);
+}
+
+void Settle(Animator& animator) {
+    Pose(animator, "settled");
+}
+
+void Door::Push(AnimId parameter, bool on) {
+    Leaf->SetBool(parameter, on);
+}
+
+void Door::Swing(AnimId parameter) {
+    Push(parameter, true);
+}
+
+void Door::Open() {
+    Swing("is_OPEN");
+    Settle(*Latch);
+}
+)cpp",
+         {"gm::Door, Leaf, Parameter, \"is_OPEN\")", "gm::Door, Latch, State, \"settled\")"},
+         {"Door, parameter", "Door, animator"}},
     };
     for (const CensusCase& fixture : cases) {
         const std::string census = CensusOf(fixture);

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
+#include "engine/scene/world.h"
 #include "gameplay/garage/equipment/garage_equipment_display.h"
 #include "gameplay/hud/hud_revive.h"
 #include "gameplay/hud/results/hud_set_resources_result.h"
@@ -25,7 +26,7 @@ protected:
 // A panel whose animator reads nothing, a bomb whose animator has no states, drives that reach an empty animator
 // other than as `Member->SetBool("...")` (the drones' through each of a list of slots, the locked
 // panel's through a plain array), a jump to a state that shows
-// nothing, and a scene of test pieces gone.
+// nothing, an animator that only play reaches, and a scene of test pieces gone.
 TEST_F(ComponentRules, NameWhatAnAnimatorLacksAndWhatNothingPlaces) {
     Templates::Register("Test/mute_panel",
                         [](Node& root) { root.Add<HUD_Revive>().ShowAnimator = root.Add<Animator>(); });
@@ -63,6 +64,14 @@ TEST_F(ComponentRules, NameWhatAnAnimatorLacksAndWhatNothingPlaces) {
         root.Add<Gun_Controller>().ShootAnimator = animator;
     });
     Scenes::Register("Lobby", [](Node&) {});
+    // An animator that the code finds only as it plays, as a model's own, is heard as the game plays.
+    Scenes::Loaded().Add([](const std::string& scene) {
+        if (scene != "garage_v5")
+            return;
+        Node& stray = World::Current().ActiveSceneRoot().AddChild("stray_model");
+        stray.Add<Animator>().AddState("idle");
+        stray.Get<Animator>()->SetBool("is_ON", true);
+    });
 
     const std::vector<std::string> breaches = Breaches();
     for (
@@ -74,7 +83,8 @@ TEST_F(ComponentRules, NameWhatAnAnimatorLacksAndWhatNothingPlaces) {
          R"(RewardUnboxingController.RewardAnimator sets "is_CARD")",
          R"(StateAnimator plays "vexol_brieffing_starItm_completed", a state of the Animator on blank_star that shows nothing)",
          R"(Garage_Drones_Controller.garageDroneSlots[].Animator sets "is_ON")",
-         R"(Map_UI_Brieffing_LockedPanel.CurencyAlloy_Animarot sets "is_ON")", "nothing places TestAch"})
+         R"(Map_UI_Brieffing_LockedPanel.CurencyAlloy_Animarot sets "is_ON")", "nothing places TestAch",
+         R"(the Animator on stray_model was set "is_ON" in play, which no state of it reads)"})
         EXPECT_THAT(breaches, testing::Contains(testing::HasSubstr(complaint)));
     EXPECT_THAT(breaches, testing::Not(testing::Contains(testing::HasSubstr(R"(sets "is_RELOAD")"))))
         << "a gun with no reload time never reloads";

@@ -51,6 +51,8 @@ void Animator::CrossFade(AnimId state, float fadeSeconds, float normalizedTime) 
             return;
         }
     }
+    if (OnUnheard && _woken)
+        OnUnheard(*this, state, Unheard::State);
     Log::Warning("{} was asked for a state that it does not have", Describe());
 }
 
@@ -67,6 +69,7 @@ RefList<StateBehaviour> Animator::Behaviours() const {
 }
 
 void Animator::OnCreate() {
+    _woken = true;
     node().Add<ResetWatch>(*this);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/animation/state_machine.h"
 
 namespace gm {
@@ -38,8 +40,14 @@ public:
     void SetDefault(AnimId parameter, int value);
 
     // Parameters that no transition reads have no effect.
-    void SetBool(AnimId parameter, bool value) { _parameters.Set(parameter, value); }
-    void SetInt(AnimId parameter, int value) { _parameters.Set(parameter, value); }
+    void SetBool(AnimId parameter, bool value) {
+        Hear(parameter);
+        _parameters.Set(parameter, value);
+    }
+    void SetInt(AnimId parameter, int value) {
+        Hear(parameter);
+        _parameters.Set(parameter, value);
+    }
     void SetTrigger(AnimId parameter) { SetBool(parameter, true); }
     void ResetTrigger(AnimId parameter) { SetBool(parameter, false); }
     bool GetBool(AnimId parameter) const { return _parameters.Get(parameter) != 0; }
@@ -67,6 +75,11 @@ public:
 
     RefList<StateBehaviour> Behaviours() const;
 
+    // For checking content: told of each parameter set that nothing reads, and each state asked for that is not
+    // there. Nobody listens in play.
+    enum class Unheard { Parameter, State };
+    static inline std::function<void(const Animator&, AnimId, Unheard)> OnUnheard;
+
 private:
     friend class AnimationSystem;
     class ResetWatch;
@@ -75,12 +88,18 @@ private:
     void OnEnable() override;
     void Reset();
     void Advance(float seconds);
+    // Content may set a parameter before it adds the transitions that read it, so only a woken one is heard.
+    void Hear(AnimId parameter) const {
+        if (OnUnheard && _woken && !Reads(parameter))
+            OnUnheard(*this, parameter, Unheard::Parameter);
+    }
 
     std::deque<StateMachine> _layers;
     AnimParameters _parameters;
     AnimParameters _defaults;
     std::vector<AnimId> _readByOthers;
     bool _listed = false;
+    bool _woken = false; // its node has been active
     bool _posed = false; // since it was enabled
 };
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
 
 namespace gm {
 
@@ -102,6 +103,15 @@ public:
     Gadgets_GetInfos::Types TestRoomSelectedGadgetType = Gadgets_GetInfos::Types::none;
     int TestRoomSelectedDeviceId = 1;
 
+    // The notes above, together, and their values.
+    using Notes =
+        std::tuple<OpenAfterLoadGarage, OpenAfterLoadMap, int, int, int, bool, bool, Gadgets_GetInfos::Types, int>;
+    auto SceneNotes() {
+        return std::tie(openAfterLoadScene_Garage, openAfterLoadScene_Map, openAfterLoadScene_Map_Pack,
+                        openAfterLoadScene_Map_Level, selectCarAfterLoadGarage, isPresentsCar,
+                        isShowRocketAfterLevelCinematicWithGator, TestRoomSelectedGadgetType, TestRoomSelectedDeviceId);
+    }
+
     // The tutorial's step in this run; the saved one follows it at the steps that a restart may resume from.
     int Tutorial_StateID = -1;
 
@@ -140,6 +150,8 @@ private:
     DateTime _timeNow;
     bool _isClockSet = false;
     RoutineHandle _preloaderRoute; // the route under way, until its destination begins to load
+    // The notes as the route under way found them, which a request that it drops puts back.
+    Notes _routeNotes;
 };
 
 } // namespace gm

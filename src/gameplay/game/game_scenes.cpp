@@ -58,9 +58,13 @@ void Game::StartPreloaderRoute(Scenes kind, std::string sceneName, GameState sta
     // until its destination begins to load.
     Game& game = Instance();
     if (game._preloaderRoute.IsRunning()) {
+        // The dropped request's caller has already left its notes for the scene it asked for; they would open a panel
+        // or pick a car in the scene that is on its way instead.
+        game.SceneNotes() = game._routeNotes;
         Log::Info("{} is not loaded: another scene is on its way", sceneName);
         return;
     }
+    game._routeNotes = game.SceneNotes();
     CancelDelayedActions();
     if (noteTheLevel)
         noteTheLevel();

@@ -38,6 +38,25 @@ TEST_F(AnimatorTest, PlaysOnTopOfTheAuthoredPoseAndFadesBackToIt) {
     EXPECT_EQ(Height(), 1);
 }
 
+// A content check hears what a woken animator is asked for and has nothing for; one not yet woken may still be given
+// the transitions that read it.
+TEST_F(AnimatorTest, TellsAListenerWhatItIsAskedForAndHasNothingFor) {
+    std::vector<std::pair<int, Animator::Unheard>> heard;
+    Animator::OnUnheard = [&](const Animator&, AnimId name, Animator::Unheard what) {
+        heard.emplace_back(name.Hash, what);
+    };
+    Node& asleep = Node::Create("asleep");
+    asleep.SetActive(false);
+    asleep.Add<Animator>().SetBool("is_OFF", true);
+    _animator.SetBool("is_ON", true);
+    _animator.SetTrigger("is_OFF");
+    _animator.Play("up");
+    _animator.Play("sideways");
+    Animator::OnUnheard = nullptr;
+    EXPECT_THAT(heard, testing::ElementsAre(testing::Pair(AnimatorHash("is_OFF"), Animator::Unheard::Parameter),
+                                            testing::Pair(AnimatorHash("sideways"), Animator::Unheard::State)));
+}
+
 TEST_F(AnimatorTest, DeactivationResetsItUnlessItRetainsItsState) {
     for (const bool retains : {false, true}) {
         for (const bool frozen : {false, true}) {

@@ -133,6 +133,28 @@ TEST_F(GameFlow, ASceneOnItsWayIsNotLoadedASecondTime) {
     EXPECT_THAT(loaded, ElementsAre("Preloader", "map_v2", "Preloader", "gator_ufo_cinematic"));
 }
 
+// A dropped request's caller has already left its notes for the scene it asked for: the map on its way opens what its
+// own caller asked, and the garage's notes stay as they were.
+TEST_F(GameFlow, ADroppedRequestLeavesNoNotesBehind) {
+    Game& game = Game::Instance();
+    game.openAfterLoadScene_Map = Game::OpenAfterLoadMap::RotateToLevelAndShowBrieffing;
+    game.openAfterLoadScene_Map_Pack = 1;
+    game.openAfterLoadScene_Map_Level = 3;
+    Game::LoadScene(Game::Scenes::Map, State::Map, true);
+    const Game::Notes asked = game.SceneNotes();
+    RunFrames(1);
+
+    game.openAfterLoadScene_Map = Game::OpenAfterLoadMap::DailyBonus; // a results screen's way to the garage
+    game.openAfterLoadScene_Map_Pack = 2;
+    game.openAfterLoadScene_Garage = Game::OpenAfterLoadGarage::Cars;
+    game.selectCarAfterLoadGarage = 4;
+    game.isPresentsCar = true;
+    Game::LoadScene(Game::Scenes::Garage, State::Garage, true);
+    EXPECT_EQ(Game::Notes(game.SceneNotes()), asked);
+    EXPECT_EQ(game.openAfterLoadScene_Garage, Game::OpenAfterLoadGarage::None);
+    ASSERT_TRUE(RunUntilScene("map_v2"));
+}
+
 // Each side is divided and truncated on its own: a wide screen's width is not worked out from its height.
 TEST_F(GameFlow, LevelsAreDrawnAtTheirQualitysShareOfTheNativeSize) {
     Screen::Resize(2400, 1080);

@@ -12,6 +12,7 @@
 #include "engine/ui/inspection.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
+#include "gameplay/game/localized_labels.h"
 #include "gameplay/map/map_test.h"
 #include "gameplay/map/settings/abstract_setting.h"
 #include "gameplay/map/settings/map_ui_settings.h"
@@ -77,10 +78,16 @@ TEST_F(MapSettings, TheLanguageChangesEveryTextOnTheScreenAtOnce) {
     OpenSettings();
     map().OnLevelPress(1, 1);
     ui().Settings->Show();
+    // A list of plain labels, whose texts were set as they stand, is filled again in the new language.
+    Node& plain = ui().node().AddChild("plain_labels");
+    auto& list = plain.Add<LocalizationObjectReferences>();
+    list.Pairs.push_back({"SETTINGS", plain.Add<Label>()});
     RunSeconds(0.5f);
+    ASSERT_EQ(list.Pairs[0].UITextReference->Text(), "SETTINGS");
     person.Tap("LanguageRight_But");
     RunFrames(2);
     ASSERT_EQ(Localization::LoadedLanguage().languageCode, "de-DE");
+    EXPECT_EQ(list.Pairs[0].UITextReference->Text(), "EINSTELLUNGEN");
     // A dot a language, and the lit one moves with the choice.
     const RefList<WidgetGroup>& dots = ui().Settings->Languages->LanguageAnim_Points;
     ASSERT_EQ(dots.size(), Localization::SupportedLanguages().size());

@@ -68,6 +68,23 @@ TEST_F(MapView, ALockedViewIgnoresTheFingerButStillTurnsToATarget) {
     EXPECT_GT(Angle(before, View()), 1);
 }
 
+// A touch is a tap only when it lifts less than 0.2 pixels from where it landed: on a level, a shift of two pixels is a
+// drag, which opens nothing.
+TEST_F(MapView, OnlyATouchThatLiftsWhereItLandedIsATap) {
+    OpenMap();
+    RunSeconds(6);
+    ui().Brieffing->Hide();
+    planet().FastRotateTo(1, 1);
+    RunFrames(2);
+    const Vec2 level = ScreenPointOf(1, 1);
+    person.Drag(level, level + Vec2{2, 0}, 0.1f);
+    RunFrames(2);
+    EXPECT_FALSE(ui().Brieffing->IsShowed());
+    person.TapAt(level);
+    RunFrames(2);
+    EXPECT_TRUE(ui().Brieffing->IsShowed());
+}
+
 // In the tutorial every level but 1-1 looks locked: a tap on one opens nothing, moves nothing, and is still heard.
 TEST_F(MapView, InTheTutorialALockedLevelsTapIsOnlyReported) {
     Progress::game().Tutorial_StateID = Game::Instance().Tutorial_StateID = 5;

@@ -144,7 +144,6 @@ void BuildMap(Node& root) {
     controller.Planets.push_back(planet);
     auto& clicks = services.Add<Map_ClickManager>();
     clicks.MapController = controller;
-    clicks._minDistToRotateEvent = 12; // pixels: a finger wobbles more than that only when it means to drag
     controller.ClickManager = clicks;
     const Ref<Camera> softCamera = planet.planetCamerasManager->_bluringCamera->Get<Camera>();
     controller.UI = map_panels::BuildMapInterface(root.AddChild("interface"), softCamera->Target);

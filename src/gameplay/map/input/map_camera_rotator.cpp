@@ -40,11 +40,6 @@ void MapCameraRotator::OnFrame() {
 
 void MapCameraRotator::TrackTouch() {
     const std::optional<Touch> touch = FollowFirstTouch(_prevTochPos, _touchOnGO);
-    if (const std::span<const Touch> touches = Input::Touches();
-        !touches.empty() && touches.front().Phase == TouchPhase::Began) {
-        _landedAt = _prevTochPos;
-        _isDragging = false;
-    }
     if (touch && touch->Phase == TouchPhase::Moved) {
         _isRotatingWithTouch = true;
         RotateWithTouch(touch->Position);
@@ -57,11 +52,7 @@ void MapCameraRotator::RotateWithTouch(Vec2 mousePos) {
     _currentTimeSimulatingInertia = 0;
     _dir = (_prevTochPos - mousePos) * (speedRotating * Time::Delta());
     _dist = Distance(mousePos, _prevTochPos);
-    // The threshold is the click manager's tap zone, many pixels wide: measured step by step, a slow drag would never
-    // pass it, and would neither close the briefing nor take the view from a turn in progress. So it is measured from
-    // where the finger landed, as the click manager tells a tap from a drag; once out, every step counts.
-    _isDragging = _isDragging || _dist > _minDistToRotateEvent || Distance(mousePos, _landedAt) > _minDistToRotateEvent;
-    if (_isDragging) {
+    if (_dist > _minDistToRotateEvent) {
         EventOnRotate.Fire();
         _isRotatingToTargetRot = false;
     }

@@ -51,11 +51,9 @@ private:
     Quat _targetRot;
     Vec2 _dir;
     Vec2 _prevTochPos;
-    Vec2 _landedAt;           // where the finger came down
-    bool _isDragging = false; // the finger has left the tap zone around where it landed
     bool _touchOnGO = false;
     float _dist = 0;
-    float _minDistToRotateEvent = 1;
+    float _minDistToRotateEvent = 1; // pixels a frame; the click manager hands it its tap threshold
     float _angle = 0;
     float _minAngleToStopRot = 0.01f;
     float _currentTimeSimulatingInertia = 0;

@@ -14,6 +14,7 @@
 #include "gameplay/config/game_constants.h"
 #include "gameplay/game/game_funcs.h"
 #include "gameplay/game/localization_manager.h"
+#include "gameplay/game/localized_labels.h"
 #include "gameplay/game/scene_names.h"
 #include "gameplay/game/widgets/back_key.h"
 #include "gameplay/game/widgets/item_button.h"
@@ -116,6 +117,10 @@ void Map_UI_Settings_Language::Step(int step, const char* trigger) {
 void Map_UI_Settings_Language::Start_PressDelayer() {
     const auto languages = Localization::SupportedLanguages();
     LocalizationManager::instance().SaveNextAvailableLanguage(languages[_activeIndex].languageCode);
+    for (const Ref<LocalizationObjectReferences>& labels : FindComponents<LocalizationObjectReferences>()) {
+        if (labels->IsEnabled())
+            labels->RefreshLanguageLables();
+    }
     OnChangeLanguage.Fire();
     StopRoutine(_chengDelayer_Routine);
     _chengDelayer_Routine = StartRoutine(ChangeNames());
