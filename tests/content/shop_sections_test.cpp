@@ -183,6 +183,35 @@ TEST_F(ShopSections, OwnedEquipmentLeavesItsPlaceToAPlaceholder) {
     EXPECT_FALSE(section.placeholders[1]->IsActiveSelf());
 }
 
+// Every premium car owned leaves the row to its placeholders, keeping its length; the redraw of the common items,
+// which sets the sections up again, makes no more of them.
+TEST_F(ShopSections, OwnedCarsLeaveTheirPlacesToPlaceholdersThatARedrawDoesNotMultiply) {
+    const auto& section = *shop->sectionCars;
+    const std::size_t stands = section.cars.size();
+    ASSERT_GT(stands, 0u);
+    ASSERT_EQ(section.placeholders.size(), stands);
+    const Node& row = *section.defPlugTemplate->Parent();
+    const auto shownInRow = [&] {
+        int shown = 0;
+        for (const Ref<Node>& child : row.Children())
+            shown += child->IsActiveSelf();
+        return shown;
+    };
+    for (const auto& car : PremiumShopConfig::instance().CarsPremium)
+        Progress::cars().GetCarInfo(car.ID)->Buyed = true;
+    Open(Map_PremiumShop::Sections::cars);
+    AdvanceClock(TimeSpan::FromHours(PremiumShopConfig::instance().HoursToResetCommons));
+    ASSERT_TRUE(RunUntil([&] { return !shop->IsShown(); }));
+    ASSERT_TRUE(RunUntil([&] { return shop->IsShown(); }));
+    EXPECT_EQ(section.placeholders.size(), stands);
+    EXPECT_EQ(row.ChildCount(), int(2 * stands + 1)) << "the stands, the template and one copy a stand";
+    for (std::size_t i = 0; i < stands; ++i) {
+        EXPECT_FALSE(section.cars[i]->node().IsActiveSelf());
+        EXPECT_TRUE(section.placeholders[i]->IsActiveSelf());
+    }
+    EXPECT_EQ(shownInRow(), int(stands));
+}
+
 // The equipment page lists the weapons pack's four pieces in a room made for them; another pack keeps the text it
 // has, in a smaller room.
 TEST_F(ShopSections, TheEquipmentInfoListsTheWeaponsPackInItsOwnRoom) {

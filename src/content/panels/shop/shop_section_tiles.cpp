@@ -130,8 +130,12 @@ Map_PremiumShop_Equipments_Equip& EquipStand(Node& parent) {
     return equip;
 }
 
+// Built by a builder, so that the section can copy it once a stand.
 Node& OwnedPlaceholder(Node& parent, Vec2 size) {
-    return EmptyTile(parent, "glyph/check", "OWNED", size).node();
+    return parent.AddChild("owned", [size](Node& holder) {
+        Element(holder).Size(size.x, size.y);
+        EmptyTile(holder, "glyph/check", "OWNED", size);
+    });
 }
 
 } // namespace gm::shop_panels
