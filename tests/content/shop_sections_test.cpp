@@ -257,7 +257,7 @@ TEST_F(ShopSections, TheLitTabFollowsThePageAndStaysWithAPressedTab) {
     EXPECT_EQ(passed,
               (std::vector<Section>{Section::special_offers, Section::resources, Section::cards, Section::cars}));
 
-    TapOn(shop->BotNavigation->Buttons[2]->Selected_Btn);
+    TapOn(shop->BotNavigation->Buttons[2]->Unselected_Btn);
     RunSeconds(1.5f);
     EXPECT_EQ(shop->BotNavigation->Buttons[2]->Section, Section::cards);
     EXPECT_EQ(lit(), Section::cards);

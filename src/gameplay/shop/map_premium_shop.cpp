@@ -127,7 +127,7 @@ void Map_PremiumShop::FollowPage() {
         return;
     _section = shown;
     if (BotNavigation)
-        BotNavigation->Section_OnPress(shown);
+        BotNavigation->Light(shown);
 }
 
 // The tab that would bring the page nearest to where it stands, so that a tab's own place keeps it lit.
@@ -184,7 +184,6 @@ void Map_PremiumShop::ReInitSections() {
 
 void Map_PremiumShop::Show(Sections section) {
     onShow.Fire();
-    // A window already open glides to the section; one that opens starts at it.
     const bool glide = std::exchange(_isShown, true);
     if (ShowAnimator)
         ShowAnimator->SetBool(GameConstants::instance().AnimatorParam_IsOn, true);
@@ -196,7 +195,14 @@ void Map_PremiumShop::Show(Sections section) {
     RefreshTopPane();
     StopRoutine(_countdown);
     _countdown = StartRoutine(Countdown());
-    SelectSection(Game::isActiveTutorial_CardsUpgrades ? Sections::cards : section, glide);
+    // A window already open glides to the section; one that opens starts at it.
+    _opening = !glide;
+    const Sections chosen = Game::isActiveTutorial_CardsUpgrades ? Sections::cards : section;
+    if (BotNavigation)
+        BotNavigation->Section_OnPress(chosen);
+    else
+        OnBotNavigation(chosen);
+    _opening = false;
     ReInitSections();
     if (specialOffersManager)
         specialOffersManager->ReInit();
@@ -216,20 +222,15 @@ void Map_PremiumShop::Hide(bool changeState) {
     StopRoutine(_countdown);
 }
 
+// A tab glides the open page to its section; a window set up or opening starts there.
 void Map_PremiumShop::OnBotNavigation(Sections section) {
-    SelectSection(section, true);
-}
-
-void Map_PremiumShop::SelectSection(Sections section, bool glide) {
     Log::Info("{}", EnumName(section));
     if (section == Sections::none)
         return;
     _section = section;
     if (scrollSystem)
-        scrollSystem->ScrollTo(PositionOf(section), glide);
+        scrollSystem->ScrollTo(PositionOf(section), _isShown && !_opening);
     _followed = Page() ? Page()->HorizontalPosition() : 0;
-    if (BotNavigation)
-        BotNavigation->Section_OnPress(section);
 }
 
 Routine Map_PremiumShop::Countdown() {

@@ -45,6 +45,22 @@ void AddOffers(Node& content, Map_PremiumShop& shop, Map_PremiumShop_SpecialOffe
     manager.headerGO = header;
 }
 
+constexpr Vec2 kTab{140, 84};
+
+// Two faces in one place: the chosen section's lit, the others waiting for a press.
+Map_PremiumShop_BotNavigation_Button& AddTab(Node& row, const char* key, const char* icon, Section goes) {
+    const Element spot = Element(row.AddChild(key)).Size(kTab.x, kTab.y);
+    auto& rules = spot.Add<Map_PremiumShop_BotNavigation_Button>();
+    rules.Section = goes;
+    rules.ShowAnimator = spot.node().GetOrAdd<Animator>();
+    rules.Unselected_Btn = Tab(spot, key, icon, kTab).HiddenBy(spot, anim::kIsOn, Entrance::Cut).Get<Button>();
+    const ButtonElement lit = Tab(spot, key, icon, kTab).ShownBy(spot, anim::kIsOn, Entrance::Cut);
+    lit.Get<Animator>().SetDefault(anim::kIsOn, 1); // the face's own lit look, always on
+    rules.Selected_Btn = lit.Get<Button>();
+    rules.Marker = Badge(spot, "!").Astride(anchor::kTopRight, -10, -6).Hidden();
+    return rules;
+}
+
 void AddTabs(Node& root, Map_PremiumShop& shop) {
     const Element bar = Plate(root, {620, 96}).At(anchor::kBottom, 0, 10);
     const Element row = Row(bar, 10).Fill();
@@ -60,14 +76,8 @@ void AddTabs(Node& root, Map_PremiumShop& shop) {
     };
     auto& navigation = bar.Add<Map_PremiumShop_BotNavigation>();
     shop.BotNavigation = navigation;
-    for (const auto& tab : kTabs) {
-        const ButtonElement button = Tab(row, tab.Key, tab.Icon, {140, 84});
-        auto& rules = button.Add<Map_PremiumShop_BotNavigation_Button>();
-        rules.Section = tab.Goes;
-        rules.ShowAnimator = button.node().GetOrAdd<Animator>();
-        rules.Selected_Btn = button;
-        navigation.Buttons.push_back(rules);
-    }
+    for (const auto& tab : kTabs)
+        navigation.Buttons.push_back(AddTab(row, tab.Key, tab.Icon, tab.Goes));
 }
 
 // Shown for a few seconds when the rubies are short for a common item.
