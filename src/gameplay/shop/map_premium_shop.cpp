@@ -144,18 +144,11 @@ void Map_PremiumShop::Init() {
     DropUnsoundOfferEvents();
     if (NoRubiesWindow)
         NoRubiesWindow->Init();
-    if (specialOffersManager) {
-        const Ref<Map_PremiumShop> self(this);
-        specialOffersManager->Init([self](ShopItemType type) { self->OnPremiumBuy(type); },
-                                   [self](ShopItemType type) { self->OnSpecialOffer_InfoPress(type); });
-    }
-    InitSections();
-}
-
-void Map_PremiumShop::InitSections() {
     const Ref<Map_PremiumShop> self(this);
     if (BotNavigation)
         BotNavigation->Init([self](Sections section) { self->OnBotNavigation(section); });
+    if (infoPopupManager)
+        infoPopupManager->node().SetActive(true);
     auto onPremiumBuy = [self](ShopItemType type) { self->OnPremiumBuy(type); };
     if (sectionResources) {
         sectionResources->Init(
@@ -163,6 +156,8 @@ void Map_PremiumShop::InitSections() {
             [self] { self->OnNoRubies(); });
         sectionResources->ReInit();
     }
+    if (specialOffersManager)
+        specialOffersManager->Init(onPremiumBuy, [self](ShopItemType type) { self->OnSpecialOffer_InfoPress(type); });
     if (sectionCards)
         sectionCards->Init(onPremiumBuy, [self] { self->OnNoRubies(); });
     if (sectionEquipments)

@@ -85,7 +85,6 @@ private:
     Ref<ScrollView> Page() const;
     Routine Countdown();
     Routine Redraw();
-    void InitSections();
     void ReInitSections();
     void AskForVideo(bool isRuby);
     void PresentVideoReward(bool isRuby);
