@@ -199,6 +199,7 @@ void Map_PremiumShop::Show(Sections section) {
         OnBotNavigation(chosen);
     _opening = false;
     ReInitSections();
+    // Offers that a stars event added without a word, and those whose time is up, show as the window opens.
     if (specialOffersManager)
         specialOffersManager->ReInit();
 }
@@ -206,6 +207,7 @@ void Map_PremiumShop::Show(Sections section) {
 void Map_PremiumShop::Hide(bool changeState) {
     onHide.Fire();
     _isShown = false;
+    // An offer's info does not stay open over the scene the window leaves for.
     if (infoPopupManager)
         infoPopupManager->Hide();
     if (ShowAnimator)
