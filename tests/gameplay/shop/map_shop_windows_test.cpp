@@ -5,6 +5,7 @@
 #include "engine/ui/inspection.h"
 #include "gameplay/config/weekly_missions_config.h"
 #include "gameplay/garage/garage_controller.h"
+#include "gameplay/map/briefing/map_ui_brieffing.h"
 #include "gameplay/map/map_test.h"
 #include "gameplay/map/panels/map_ui_categories.h"
 #include "gameplay/save/progress_cars.h"
@@ -98,6 +99,22 @@ TEST_F(WeeklyWindow, TheUpgradesGoToOpensTheGarageOnTheDrivenCar) {
     const Ref<Garage_Controller> garage = Garage_Controller::Instance();
     ASSERT_TRUE(RunUntil([&] { return garage->LastOpennedCategory != CategrEnum::Types::none; }, 5));
     EXPECT_EQ(garage->LastOpennedCategory, CategrEnum::Types::cars);
+}
+
+// A mission played in a level leads to the briefing of the level selected on the planet; one of civilians leads
+// nowhere, and the window stays.
+TEST_F(WeeklyWindow, AnInLevelMissionsGoToOpensTheSelectedLevelsBriefing) {
+    Map_UI_WeeklyMission& window = *ui().WeeklyMission;
+    window.GoTo_Press(WeeklyMissions_Manager::Type::KillCivils);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(window.IsShowed());
+    EXPECT_FALSE(ui().Brieffing->IsShowed());
+
+    window.GoTo_Press(WeeklyMissions_Manager::Type::KillEnemies);
+    RunSeconds(1.5f);
+    EXPECT_FALSE(window.IsShowed());
+    EXPECT_TRUE(ui().Brieffing->IsShowed());
+    EXPECT_EQ(*Game::currentState, Game::GameState::Map);
 }
 
 // A taken mission waits in its row: through the take's moment, at once when the window opens on it again, and until
