@@ -381,6 +381,8 @@ void Map_PremiumShop::AskForVideo(bool isRuby) {
     });
 }
 
+// A video that did not pay closes nothing: the window would stay shut, in the shop's state, with no reward on the
+// stage to bring it back.
 void Map_PremiumShop::TakeVideoReward(bool isCompleatVideo) {
     if (isCompleatVideo && !Progress::premShop().VideoResources_Buyed)
         PresentVideoReward(false);
