@@ -4,6 +4,8 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/inspection.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/picture.h"
 #include "gameplay/config/premium_shop_config.h"
 #include "gameplay/garage/gadgets_get_infos.h"
@@ -11,6 +13,7 @@
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_premium_shop.h"
 #include "gameplay/shop/map_premium_shop.h"
+#include "gameplay/shop/offers/offer_info_panels.h"
 #include "gameplay/shop/offers/special_offer_kinds.h"
 #include "gameplay/shop/premium_shop/bot_navigation.h"
 #include "gameplay/shop/premium_shop/no_rubies_window.h"
@@ -180,6 +183,56 @@ TEST_F(ShopSections, OwnedEquipmentLeavesItsPlaceToAPlaceholder) {
     EXPECT_FALSE(section.placeholders[1]->IsActiveSelf());
 }
 
+// Every premium car owned leaves the row to its placeholders, keeping its length; the redraw of the common items,
+// which sets the sections up again, makes no more of them.
+TEST_F(ShopSections, OwnedCarsLeaveTheirPlacesToPlaceholdersThatARedrawDoesNotMultiply) {
+    const auto& section = *shop->sectionCars;
+    const std::size_t stands = section.cars.size();
+    ASSERT_GT(stands, 0u);
+    ASSERT_EQ(section.placeholders.size(), stands);
+    const Node& row = *section.defPlugTemplate->Parent();
+    const auto shownInRow = [&] {
+        int shown = 0;
+        for (const Ref<Node>& child : row.Children())
+            shown += child->IsActiveSelf();
+        return shown;
+    };
+    for (const auto& car : PremiumShopConfig::instance().CarsPremium)
+        Progress::cars().GetCarInfo(car.ID)->Buyed = true;
+    Open(Map_PremiumShop::Sections::cars);
+    AdvanceClock(TimeSpan::FromHours(PremiumShopConfig::instance().HoursToResetCommons));
+    ASSERT_TRUE(RunUntil([&] { return !shop->IsShown(); }));
+    ASSERT_TRUE(RunUntil([&] { return shop->IsShown(); }));
+    EXPECT_EQ(section.placeholders.size(), stands);
+    EXPECT_EQ(row.ChildCount(), int(2 * stands + 1)) << "the stands, the template and one copy a stand";
+    for (std::size_t i = 0; i < stands; ++i) {
+        EXPECT_FALSE(section.cars[i]->node().IsActiveSelf());
+        EXPECT_TRUE(section.placeholders[i]->IsActiveSelf());
+    }
+    EXPECT_EQ(shownInRow(), int(stands));
+}
+
+// The equipment page lists the weapons pack's four pieces in a room made for them; another pack keeps the text it
+// has, in a smaller room.
+TEST_F(ShopSections, TheEquipmentInfoListsTheWeaponsPackInItsOwnRoom) {
+    const auto& page = *shop->infoPopupManager->pnlInfo_EquipmentsPack.As<PremiumShop_Info_Panel_Equipmets>();
+    const auto& room = *page.layoutElement_txtContains;
+    for (const ShopItemType pack : {ShopItemType::gadgets_pack, ShopItemType::gadgets_pack_discount}) {
+        page.txtContains->SetText("");
+        shop->infoPopupManager->pnlInfo_EquipmentsPack->ReInit(pack);
+        const std::string& text = page.txtContains->Text();
+        EXPECT_TRUE(text.starts_with("- ")) << text;
+        EXPECT_EQ(std::ranges::count(text, '\n'), 3) << text;
+        EXPECT_EQ(room.Min().y, 400);
+        EXPECT_EQ(room.Preferred().y, 400);
+    }
+    const std::string listed = page.txtContains->Text();
+    shop->infoPopupManager->pnlInfo_EquipmentsPack->ReInit(ShopItemType::Mega_Pack);
+    EXPECT_EQ(page.txtContains->Text(), listed);
+    EXPECT_EQ(room.Min().y, 100);
+    EXPECT_EQ(room.Preferred().y, 100);
+}
+
 // The tab that is lit follows the page as the player drags it along, and a tab that was pressed stays lit.
 TEST_F(ShopSections, TheLitTabFollowsThePageAndStaysWithAPressedTab) {
     using Section = Map_PremiumShop::Sections;
@@ -204,7 +257,7 @@ TEST_F(ShopSections, TheLitTabFollowsThePageAndStaysWithAPressedTab) {
     EXPECT_EQ(passed,
               (std::vector<Section>{Section::special_offers, Section::resources, Section::cards, Section::cars}));
 
-    TapOn(shop->BotNavigation->Buttons[2]->Selected_Btn);
+    TapOn(shop->BotNavigation->Buttons[2]->Unselected_Btn);
     RunSeconds(1.5f);
     EXPECT_EQ(shop->BotNavigation->Buttons[2]->Section, Section::cards);
     EXPECT_EQ(lit(), Section::cards);

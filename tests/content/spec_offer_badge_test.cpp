@@ -65,24 +65,35 @@ TEST_F(SpecOfferBadge, TheOffersChangeEveryFiveSeconds) {
     EXPECT_EQ(framesToChange(), 300);
 }
 
+// The page glides by whole cells of the offers grid, so that the badge's offer comes where the first offer stands
+// with the page at its start; an offer that is not on show moves nothing.
 TEST_F(SpecOfferBadge, APressOpensTheShopAtTheOfferOnTheBadge) {
+    const auto leftOf = [&](Item offer) {
+        for (const auto& tile : shop->specialOffersManager->Tiles())
+            if (tile->Type() == offer)
+                return tile->node().Get<Widget>()->ScreenRect().Min.x;
+        ADD_FAILURE() << "no tile of " << EnumName(offer);
+        return 0.0f;
+    };
+    shop->Show(Map_PremiumShop::Sections::special_offers);
+    RunFrames(2);
+    ASSERT_EQ(shop->scrollSystem->Page->HorizontalPosition(), 0);
+    const float first = shop->specialOffersManager->Tiles()[0]->node().Get<Widget>()->ScreenRect().Min.x;
+    shop->Hide(true);
+
     index = 1;
     badge->ReInit();
     ASSERT_EQ(badge->OfferOnShow(), badge->Offers()[2]);
     badge->btnPress->OnClick.Fire();
-    RunFrames(4);
+    RunSeconds(1);
     EXPECT_TRUE(shop->IsShown());
-    // That offer's tile, and not a neighbour, is brought to the start of the page.
-    const Rect page = shop->scrollSystem->Page->node().Get<Widget>()->ScreenRect();
-    int atStart = 0;
-    for (const auto& tile : shop->specialOffersManager->Tiles()) {
-        const Rect rect = tile->node().Get<Widget>()->ScreenRect();
-        if (std::abs(rect.Min.x - page.Min.x) < 0.05f * page.Width()) {
-            EXPECT_EQ(tile->Type(), badge->Offers()[2]) << EnumName(tile->Type());
-            ++atStart;
-        }
-    }
-    EXPECT_EQ(atStart, 1);
+    EXPECT_GT(shop->scrollSystem->Page->HorizontalPosition(), 0);
+    EXPECT_NEAR(leftOf(badge->Offers()[2]), first, 1);
+
+    const float before = shop->scrollSystem->Page->HorizontalPosition();
+    shop->scrollSystem->ScrollToSpecOfferByType(Item::Key_Gold);
+    RunSeconds(1);
+    EXPECT_EQ(shop->scrollSystem->Page->HorizontalPosition(), before);
 }
 
 TEST_F(SpecOfferBadge, BoughtOrExpiredOffersLeaveItAndASavedPlaceOutsideTheListIsIgnored) {

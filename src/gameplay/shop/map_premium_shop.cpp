@@ -117,7 +117,7 @@ void Map_PremiumShop::FollowPage() {
         return;
     _section = shown;
     if (BotNavigation)
-        BotNavigation->Section_OnPress(shown);
+        BotNavigation->Light(shown);
 }
 
 // The tab that would bring the page nearest to where it stands, so that a tab's own place keeps it lit.
@@ -134,18 +134,11 @@ void Map_PremiumShop::Init() {
     DropUnsoundOfferEvents();
     if (NoRubiesWindow)
         NoRubiesWindow->Init();
-    if (specialOffersManager) {
-        const Ref<Map_PremiumShop> self(this);
-        specialOffersManager->Init([self](ShopItemType type) { self->OnPremiumBuy(type); },
-                                   [self](ShopItemType type) { self->OnSpecialOffer_InfoPress(type); });
-    }
-    InitSections();
-}
-
-void Map_PremiumShop::InitSections() {
     const Ref<Map_PremiumShop> self(this);
     if (BotNavigation)
         BotNavigation->Init([self](Sections section) { self->OnBotNavigation(section); });
+    if (infoPopupManager)
+        infoPopupManager->node().SetActive(true);
     auto onPremiumBuy = [self](ShopItemType type) { self->OnPremiumBuy(type); };
     if (sectionResources) {
         sectionResources->Init(
@@ -153,6 +146,8 @@ void Map_PremiumShop::InitSections() {
             [self] { self->OnNoRubies(); });
         sectionResources->ReInit();
     }
+    if (specialOffersManager)
+        specialOffersManager->Init(onPremiumBuy, [self](ShopItemType type) { self->OnSpecialOffer_InfoPress(type); });
     if (sectionCards)
         sectionCards->Init(onPremiumBuy, [self] { self->OnNoRubies(); });
     if (sectionEquipments)
@@ -174,7 +169,6 @@ void Map_PremiumShop::ReInitSections() {
 
 void Map_PremiumShop::Show(Sections section) {
     onShow.Fire();
-    // A window already open glides to the section; one that opens starts at it.
     const bool glide = std::exchange(_isShown, true);
     if (ShowAnimator)
         ShowAnimator->SetBool(shop_anim::kIsOn, true);
@@ -186,8 +180,16 @@ void Map_PremiumShop::Show(Sections section) {
     RefreshTopPane();
     StopRoutine(_countdown);
     _countdown = StartRoutine(Countdown());
-    SelectSection(Game::isActiveTutorial_CardsUpgrades ? Sections::cards : section, glide);
+    // A window already open glides to the section; one that opens starts at it.
+    _opening = !glide;
+    const Sections chosen = Game::isActiveTutorial_CardsUpgrades ? Sections::cards : section;
+    if (BotNavigation)
+        BotNavigation->Section_OnPress(chosen);
+    else
+        OnBotNavigation(chosen);
+    _opening = false;
     ReInitSections();
+    // Offers that a stars event added without a word, and those whose time is up, show as the window opens.
     if (specialOffersManager)
         specialOffersManager->ReInit();
 }
@@ -195,6 +197,7 @@ void Map_PremiumShop::Show(Sections section) {
 void Map_PremiumShop::Hide(bool changeState) {
     onHide.Fire();
     _isShown = false;
+    // An offer's info does not stay open over the scene the window leaves for.
     if (infoPopupManager)
         infoPopupManager->Hide();
     if (ShowAnimator)
@@ -206,20 +209,15 @@ void Map_PremiumShop::Hide(bool changeState) {
     StopRoutine(_countdown);
 }
 
+// A tab glides the open page to its section; a window set up or opening starts there.
 void Map_PremiumShop::OnBotNavigation(Sections section) {
-    SelectSection(section, true);
-}
-
-void Map_PremiumShop::SelectSection(Sections section, bool glide) {
     Log::Info("{}", EnumName(section));
     if (section == Sections::none)
         return;
     _section = section;
     if (scrollSystem)
-        scrollSystem->ScrollTo(PositionOf(section), glide);
+        scrollSystem->ScrollTo(PositionOf(section), _isShown && !_opening);
     _followed = Page() ? Page()->HorizontalPosition() : 0;
-    if (BotNavigation)
-        BotNavigation->Section_OnPress(section);
 }
 
 Routine Map_PremiumShop::Countdown() {
@@ -373,6 +371,8 @@ void Map_PremiumShop::AskForVideo(bool isRuby) {
     });
 }
 
+// A video that did not pay closes nothing: the window would stay shut, in the shop's state, with no reward on the
+// stage to bring it back.
 void Map_PremiumShop::TakeVideoReward(bool isCompleatVideo) {
     if (isCompleatVideo && !Progress::premShop().VideoResources_Buyed)
         PresentVideoReward(false);

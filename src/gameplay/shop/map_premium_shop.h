@@ -80,13 +80,11 @@ private:
     void OnLateFrame() override;
     void Init();
     void OnBotNavigation(Sections section);
-    void SelectSection(Sections section, bool glide);
     Sections SectionAt(float position) const;
     void FollowPage();
     Ref<ScrollView> Page() const;
     Routine Countdown();
     Routine Redraw();
-    void InitSections();
     void ReInitSections();
     void AskForVideo(bool isRuby);
     void PresentVideoReward(bool isRuby);
@@ -96,7 +94,8 @@ private:
     Game::GameState lastState = Game::GameState::Map;
     Sections _section = Sections::special_offers;
     bool _isShown = false;
-    float _followed = 0; // where the page stood when the lit tab last matched it
+    bool _opening = false; // while Show chooses its section
+    float _followed = 0;   // where the page stood when the lit tab last matched it
     RoutineHandle _countdown;
 };
 

@@ -16,4 +16,8 @@ inline constexpr std::string_view kIsPurchased = "is_PURCHASED";
 inline constexpr std::string_view kIsUnboxing = "is_UNBOXING";
 inline constexpr std::string_view kTriggerSwap = "trigger_SWAP"; // the small offer changes to the next
 
+// The state of a weekly mission's row while its next mission is awaited; the row jumps into it when it shows a
+// mission already taken.
+inline constexpr std::string_view kMissionCompletedTimer = "dailyMission_COMPLETED_TIMER";
+
 } // namespace gm::shop_anim

@@ -1,8 +1,11 @@
 // The map's windows of the shop: the weekly missions and where they lead, and the offers' badge.
 
 #include "engine/animation/animator.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/inspection.h"
 #include "gameplay/config/weekly_missions_config.h"
 #include "gameplay/garage/garage_controller.h"
+#include "gameplay/map/briefing/map_ui_brieffing.h"
 #include "gameplay/map/map_test.h"
 #include "gameplay/map/panels/map_ui_categories.h"
 #include "gameplay/save/progress_cars.h"
@@ -12,6 +15,7 @@
 #include "gameplay/shop/map_ui_weekly_mission.h"
 #include "gameplay/shop/offers/spec_offer_small_controller.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
+#include "gameplay/shop/weekly_missions/weekly_mission_row.h"
 #include "gameplay/shop/weekly_missions/weekly_top_rewards.h"
 
 namespace gm {
@@ -95,6 +99,62 @@ TEST_F(WeeklyWindow, TheUpgradesGoToOpensTheGarageOnTheDrivenCar) {
     const Ref<Garage_Controller> garage = Garage_Controller::Instance();
     ASSERT_TRUE(RunUntil([&] { return garage->LastOpennedCategory != CategrEnum::Types::none; }, 5));
     EXPECT_EQ(garage->LastOpennedCategory, CategrEnum::Types::cars);
+}
+
+// A mission played in a level leads to the briefing of the level selected on the planet; one of civilians leads
+// nowhere, and the window stays.
+TEST_F(WeeklyWindow, AnInLevelMissionsGoToOpensTheSelectedLevelsBriefing) {
+    Map_UI_WeeklyMission& window = *ui().WeeklyMission;
+    window.GoTo_Press(WeeklyMissions_Manager::Type::KillCivils);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(window.IsShowed());
+    EXPECT_FALSE(ui().Brieffing->IsShowed());
+
+    window.GoTo_Press(WeeklyMissions_Manager::Type::KillEnemies);
+    RunSeconds(1.5f);
+    EXPECT_FALSE(window.IsShowed());
+    EXPECT_TRUE(ui().Brieffing->IsShowed());
+    EXPECT_EQ(*Game::currentState, Game::GameState::Map);
+}
+
+// A taken mission waits in its row: through the take's moment, at once when the window opens on it again, and until
+// the wait's end brings the next mission in.
+TEST_F(WeeklyWindow, ATakenMissionWaitsInItsRowForTheNextOne) {
+    for (auto& reload : WeeklyMissionsConfig::instance().TimesToReload)
+        reload.Hours = 6;
+    auto& mission = Progress::weeklyMission().Missions[0];
+    mission.Current = float(mission.Target);
+    mission.Compleate = true;
+    const auto reopen = [this] {
+        ui().CategoryPress(Map_CateroriesEnum::Types::none);
+        ui().CategoryPress(Map_CateroriesEnum::Types::missions);
+        RunFrames(2);
+    };
+    reopen();
+    const Map_UI_WeeklyMission_Mission& row = *ui().WeeklyMission->Missions[0];
+    const auto waiting = [&] { return row.StateAnimator->IsIn(AnimId("dailyMission_COMPLETED_TIMER")); };
+    const auto waitShown = [] {
+        return std::ranges::any_of(VisibleTexts(),
+                                   [](const std::string& text) { return text.starts_with("NEXT MISSION IN 5H 59M"); });
+    };
+    ASSERT_FALSE(waiting());
+    row.TakeReward_Btn->OnClick.Fire();
+    RunSeconds(0.2f);
+    EXPECT_FALSE(waiting()) << "the take's moment";
+    RunSeconds(0.2f);
+    EXPECT_TRUE(waiting());
+    EXPECT_TRUE(waitShown());
+
+    reopen();
+    EXPECT_TRUE(waiting());
+    EXPECT_TRUE(waitShown());
+
+    const int taken = mission.ID;
+    AdvanceClock(TimeSpan::FromHours(6));
+    RunSeconds(1.5f);
+    EXPECT_NE(Progress::weeklyMission().Missions[0].ID, taken);
+    EXPECT_FALSE(waiting());
+    EXPECT_FALSE(waitShown());
 }
 
 // The map's start, its offers column and its category bar each rebuild the badge, all in the map's first frame.

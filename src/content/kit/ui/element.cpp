@@ -68,6 +68,14 @@ void ElementBase::AddReveal(Node* source, std::string_view parameter, int value,
         reveal.OnEnable(); // it woke before it had its settings
 }
 
+void ElementBase::AddStateReveal(Node& source, std::string_view state, Entrance style) const {
+    Reveal& reveal = node().GetOrAdd<Reveal>();
+    reveal.Conditions.push_back({source.GetOrAdd<Animator>(), state, 1, true});
+    reveal.Style = style;
+    if (reveal.IsLive())
+        reveal.OnEnable();
+}
+
 void ElementBase::SetRevealSound(std::string_view event) const {
     node().GetOrAdd<Reveal>().EntranceSound = event;
 }

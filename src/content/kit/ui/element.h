@@ -45,6 +45,7 @@ protected:
     void LeaveLayout() const;
     void SetTint(Color tint) const;
     void AddReveal(Node* source, std::string_view parameter, int value, Entrance style, float delay) const;
+    void AddStateReveal(Node& source, std::string_view state, Entrance style) const;
     void SetRevealSound(std::string_view event) const;
     void AddPunch(Node& source, std::string_view parameter, bool isTrigger) const;
 
@@ -99,6 +100,10 @@ public:
     }
     Self ShownAt(Node& source, std::string_view intParameter, int value, Entrance style = Entrance::Cut) const {
         AddReveal(&source, intParameter, value, style, 0); return self();
+    }
+    // Shown while the animator on `source` plays that state, for a look that its bools alone do not tell apart.
+    Self ShownIn(Node& source, std::string_view state, Entrance style = Entrance::Cut) const {
+        AddStateReveal(source, state, style); return self();
     }
     // Shown by "is_ON" of an animator of its own.
     Self Animated(Entrance style = Entrance::Pop) const { return ShownBy(node(), anim::kIsOn, style); }

@@ -44,7 +44,11 @@ void Reveal::OnEnable() {
 
 bool Reveal::IsWanted() const {
     return std::ranges::all_of(Conditions, [](const Condition& each) {
-        return each.Source && each.Source->GetInt(each.Parameter) == each.Value;
+        if (!each.Source)
+            return false;
+        if (each.IsState)
+            return each.Source->IsIn(each.Parameter) == (each.Value != 0);
+        return each.Source->GetInt(each.Parameter) == each.Value;
     });
 }
 

@@ -25,8 +25,9 @@ class Reveal : public Component {
 public:
     struct Condition {
         Ref<Animator> Source;
-        AnimId Parameter;
-        int Value = 1; // a bool's is 0 or 1
+        AnimId Parameter; // or the state, with IsState
+        int Value = 1;    // a bool's is 0 or 1; a state's 1 while it plays
+        bool IsState = false;
     };
 
     std::vector<Condition> Conditions; // all must hold; with none, it comes in whenever its node is activated

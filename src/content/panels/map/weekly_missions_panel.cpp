@@ -10,6 +10,7 @@
 #include "gameplay/config/weekly_missions_config.h"
 #include "gameplay/map/map_anim.h"
 #include "gameplay/shop/map_ui_weekly_mission.h"
+#include "gameplay/shop/shop_anim.h"
 #include "gameplay/shop/weekly_missions/weekly_mission_row.h"
 #include "gameplay/shop/weekly_missions/weekly_top_rewards.h"
 
@@ -55,15 +56,32 @@ void AddMissionActions(const Element& row, Map_UI_WeeklyMission_Mission& mission
                                  .Named(fmt::format("MissionTake_{}", index))
                                  .Sounding(sounds::kRewardTake)
                                  .PunchedBy(row, map_anim::kIsComplete);
-    const Element waiting = Row(actions, 8).Named("reload").ShownBy(row, map_anim::kIsReload, Entrance::Fade);
+    const Element waiting = Row(actions, 8).Named("reload").ShownIn(row, shop_anim::kMissionCompletedTimer);
     Icon(waiting, "glyph/check-circle", 40, text::Colored(0, color::kLime));
     mission.TimerToReload_Text = Value(waiting, "", text::Dark(21)).Width(270).Get<Label>();
+}
+
+// In play, complete, taken for a moment, then waiting for the next mission until a new one comes in. A row that
+// shows a mission already taken jumps straight to the wait.
+void AddMissionStates(Animator& animator) {
+    constexpr std::string_view kPlaying = "dailyMission_PLAYING", kComplete = "dailyMission_COMPLETE",
+                               kTaken = "dailyMission_TAKEN", kWaiting = shop_anim::kMissionCompletedTimer;
+    animator.AddState(std::string(kPlaying));
+    animator.AddState(std::string(kComplete));
+    animator.AddState(std::string(kTaken));
+    AddJumpState(animator, std::string(kWaiting));
+    animator.AddTransition(kPlaying, kComplete).When(map_anim::kIsComplete);
+    animator.AddTransition(kComplete, kPlaying).When(map_anim::kIsComplete, false);
+    animator.AddTransition(kComplete, kTaken).When(map_anim::kIsTaken);
+    animator.AddTransition(kTaken, kWaiting).When(map_anim::kIsTaken, false);
+    animator.AddTransition(kWaiting, kPlaying).When(map_anim::kIsComplete, false);
 }
 
 void AddMissionRow(Node& column, Map_UI_WeeklyMission& panel, int index) {
     const Element row = Row(column, 14).Named(fmt::format("mission_{}", index)).Size(kInner, 96);
     auto& mission = row.Add<Map_UI_WeeklyMission_Mission>();
     mission.StateAnimator = row.node().GetOrAdd<Animator>();
+    AddMissionStates(*mission.StateAnimator);
     // A new mission swaps in, and one whose reward is taken swells for that moment.
     Box(row, box::Well()).Fill().Loose().CuedBy(row, map_anim::kIsSwap).PunchedBy(row, map_anim::kIsTaken);
     AddMissionText(row, mission);

@@ -4,6 +4,8 @@
 #include "content/kit/ui/kit.h"
 #include "content/panels/shop/shop_parts.h"
 #include "engine/animation/animator.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/picture.h"
 #include "gameplay/shop/map_premium_shop.h"
 #include "gameplay/shop/offers/offer_info_panels.h"
@@ -43,7 +45,9 @@ void AddPremiumCarPage(Node& body, Map_PremiumShop_InfoPopUp_Manager& manager) {
 
 void AddEquipmentPage(Node& body, Map_PremiumShop_InfoPopUp_Manager& manager) {
     auto& panel = AddPage<PremiumShop_Info_Panel_Equipmets>(body, "equipment");
-    panel.txtContains = Paragraph(panel.node(), "", kPageWidth - 40, text::Dark(24), anchor::kLeft);
+    const Element contains = Paragraph(panel.node(), "", kPageWidth - 40, text::Dark(32), anchor::kLeft);
+    panel.txtContains = contains.Get<Label>();
+    panel.layoutElement_txtContains = contains.node().GetOrAdd<LayoutSize>();
     manager.pnlInfo_EquipmentsPack = panel;
 }
 
@@ -59,7 +63,7 @@ void AddVipPage(Node& body, Map_PremiumShop_InfoPopUp_Manager& manager) {
 
 void AddOfferInfoPopUp(Node& root, Map_PremiumShop& shop) {
     Node& node = root.AddChild("offer info");
-    const DialogElement dialog = Dialog(node, "WHAT IS INSIDE", {.Size = {640, 460}, .Header = Role::Special});
+    const DialogElement dialog = Dialog(node, "WHAT IS INSIDE", {.Size = {640, 580}, .Header = Role::Special});
     auto& manager = node.Add<Map_PremiumShop_InfoPopUp_Manager>();
     manager.ShowAnimator = dialog.Animator;
     dialog.Close.Calling(manager, &Map_PremiumShop_InfoPopUp_Manager::Hide);

@@ -18,7 +18,6 @@ using namespace ui;
 
 namespace {
 
-constexpr Vec2 kTileSize{300, 430};
 constexpr Vec2 kChip{50, 48};
 
 // What the pack holds, in a grid of chips; those of kinds it lacks hide.
@@ -70,9 +69,9 @@ Map_PremiumShop_SpecialOffer& AddTileRules(const Element& tile, TileKind kind) {
 
 void BuildTile(Node& root, TileKind kind) {
     const bool isVip = kind == TileKind::Vip;
-    const Element tile = Element(root).Size(kTileSize.x, kTileSize.y);
+    const Element tile = Element(root).Size(kOfferTileSize.x, kOfferTileSize.y);
     Map_PremiumShop_SpecialOffer& offer = AddTileRules(tile, kind);
-    const Element card = Panel(tile, kTileSize).Fill();
+    const Element card = Panel(tile, kOfferTileSize).Fill();
     // VIP lists its perks as well as its buttons, so its lines sit closer.
     const float spacing = isVip ? 2 : 6;
     const Element column = Column(card, spacing, anchor::kTop, {12, 14, 12, 12}).Fill();
@@ -120,7 +119,8 @@ void BuildTile(Node& root, TileKind kind) {
 // Beside the briefing of a level behind a closed road, which sits on the right of the map.
 void BuildUnlockLevelOffer(Node& root) {
     const Element screen = Screen(root, order::kScreen + 1);
-    const Element holder = Group(screen, "offer").Size(kTileSize.x, kTileSize.y + 60).At(anchor::kRight, -420, -20);
+    const Element holder =
+        Group(screen, "offer").Size(kOfferTileSize.x, kOfferTileSize.y + 60).At(anchor::kRight, -420, -20);
     holder.ShownBy(root, shop_anim::kIsOn, Entrance::FromRight);
     Ribbon(holder, "REPAIR THE ROAD", 420, Role::Go).Scaled(0.6f).At(anchor::kTop, 0, 0);
     holder.node()
@@ -190,7 +190,8 @@ void RegisterOfferTiles() {
     Templates::Register("Shop/offer_tile_vip", [](Node& root) { BuildTile(root, TileKind::Vip); });
     Templates::Register(kUnlockLevelOfferTemplate, BuildUnlockLevelOffer);
     Templates::Register(kSpecOfferBadgeTemplate, BuildSpecOfferBadge);
-    Templates::Register("Shop/offer_separator", [](Node& root) { Element(root).Size(6, 380); });
+    // The grid's spacing parts the tiles, so the separator takes no cell of its own.
+    Templates::Register("Shop/offer_separator", [](Node& root) { Element(root).Size(0, 0).Loose(); });
 }
 
 } // namespace gm::shop_panels

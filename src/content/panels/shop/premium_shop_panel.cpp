@@ -5,6 +5,7 @@
 #include "content/panels/shop/shop_parts.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/layout.h"
 #include "gameplay/shop/map_premium_shop.h"
 #include "gameplay/shop/offers/panel_new_spec_offer.h"
 #include "gameplay/shop/offers/special_offers_manager.h"
@@ -24,12 +25,40 @@ using Section = Map_PremiumShop::Sections;
 constexpr float kPageHeight = 440;
 constexpr float kTopPaneHeight = 64; // the scene's counters above the window
 
-void AddOffers(Node& content, Map_PremiumShop_SpecialOffers_Manager& manager) {
-    const Element column = Row(content, 14).Named("offers");
+constexpr float kOffersHeaderWidth = 64;
+constexpr float kOffersGap = 34; // between two offer tiles, and after the header
+
+// The offer tiles stand in one row of equal cells, after the header, so that the n-th offer lies n cells along.
+void AddOffers(Node& content, Map_PremiumShop& shop, Map_PremiumShop_SpecialOffers_Manager& manager) {
+    const Element column = Element(content.AddChild("offers")).Fit();
+    auto& grid = column.Add<GridLayout>();
+    grid.CellSize = kOfferTileSize;
+    grid.Spacing = {kOffersGap, 0};
+    grid.Constraint = GridLayout::Fixed::Rows;
+    grid.SetFixedCount(1);
+    grid.Padding.Left = kOffersHeaderWidth + kOffersGap;
+    shop.scrollSystem->gridLayoutGroup_SpecOffrers = grid;
     manager.placeHolderSpecOffers = column;
-    const Element header = Element(column.node().AddChild("header")).Size(64, 380);
+    const Element header =
+        Element(column.node().AddChild("header")).Size(kOffersHeaderWidth, 380).Loose().At(anchor::kLeft);
     Tag(header, "SPECIAL OFFERS", Role::Special, 24).Turned(90);
     manager.headerGO = header;
+}
+
+constexpr Vec2 kTab{140, 84};
+
+// Two faces in one place: the chosen section's lit, the others waiting for a press.
+Map_PremiumShop_BotNavigation_Button& AddTab(Node& row, const char* key, const char* icon, Section goes) {
+    const Element spot = Element(row.AddChild(key)).Size(kTab.x, kTab.y);
+    auto& rules = spot.Add<Map_PremiumShop_BotNavigation_Button>();
+    rules.Section = goes;
+    rules.ShowAnimator = spot.node().GetOrAdd<Animator>();
+    rules.Unselected_Btn = Tab(spot, key, icon, kTab).HiddenBy(spot, anim::kIsOn, Entrance::Cut).Get<Button>();
+    const ButtonElement lit = Tab(spot, key, icon, kTab).ShownBy(spot, anim::kIsOn, Entrance::Cut);
+    lit.Get<Animator>().SetDefault(anim::kIsOn, 1); // the face's own lit look, always on
+    rules.Selected_Btn = lit.Get<Button>();
+    rules.Marker = Badge(spot, "!").Astride(anchor::kTopRight, -10, -6).Hidden();
+    return rules;
 }
 
 void AddTabs(Node& root, Map_PremiumShop& shop) {
@@ -47,14 +76,8 @@ void AddTabs(Node& root, Map_PremiumShop& shop) {
     };
     auto& navigation = bar.Add<Map_PremiumShop_BotNavigation>();
     shop.BotNavigation = navigation;
-    for (const auto& tab : kTabs) {
-        const ButtonElement button = Tab(row, tab.Key, tab.Icon, {140, 84});
-        auto& rules = button.Add<Map_PremiumShop_BotNavigation_Button>();
-        rules.Section = tab.Goes;
-        rules.ShowAnimator = button.node().GetOrAdd<Animator>();
-        rules.Selected_Btn = button;
-        navigation.Buttons.push_back(rules);
-    }
+    for (const auto& tab : kTabs)
+        navigation.Buttons.push_back(AddTab(row, tab.Key, tab.Icon, tab.Goes));
 }
 
 // Shown for a few seconds when the rubies are short for a common item.
@@ -102,7 +125,7 @@ void BuildPremiumShop(Node& root) {
     shop.scrollSystem->Page = scroll.node().Get<ScrollView>();
     auto& manager = root.AddChild("offers manager").Add<Map_PremiumShop_SpecialOffers_Manager>();
     shop.specialOffersManager = manager;
-    AddOffers(scroll.Content, manager);
+    AddOffers(scroll.Content, shop, manager);
     AddShopSections(scroll.Content, shop, kPageHeight);
     AddTabs(page, shop);
     AddNoRubies(page, shop);

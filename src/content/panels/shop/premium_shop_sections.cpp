@@ -79,7 +79,7 @@ void AddCards(Node& content, Map_PremiumShop& shop, float height) {
         section.PremiumItems.push_back(&PremiumTile(premium, kCard, "glyph/cards", true));
 }
 
-// A row of stands, one a configured entry, and as many placeholders for those the player owns.
+// A row of stands, one a configured entry, and the placeholder that the section copies for those the player owns.
 template <class Section, class Stand, class Entries>
 Section& AddStands(Node& content, const char* titleKey, const Entries& entries, float height, Vec2 place,
                    Stand& (*build)(Node&), RefList<Stand> Section::* stands) {
@@ -90,8 +90,9 @@ Section& AddStands(Node& content, const char* titleKey, const Entries& entries, 
     const Element row = Row(column, 10);
     for (std::size_t i = 0; i < count; ++i)
         (section.*stands).push_back(&build(row));
-    for (std::size_t i = 0; i < count; ++i)
-        section.placeholders.push_back(&OwnedPlaceholder(row, place));
+    Node& placeholder = OwnedPlaceholder(row, place);
+    placeholder.SetActive(false);
+    section.defPlugTemplate = placeholder;
     return section;
 }
 

@@ -39,6 +39,8 @@ Map_PremiumShop_Equipments_Car& CarStand(Node& parent);
 Map_PremiumShop_Equipments_Equip& EquipStand(Node& parent);
 Node& OwnedPlaceholder(Node& parent, Vec2 size);
 
+// An offer's tile, in the shop's offers grid.
+inline constexpr Vec2 kOfferTileSize{300, 430};
 // A special offer's tile shows its picture in a well of this height, and above it, in a room of this height, the
 // name that the picture carries.
 inline constexpr float kOfferWellHeight = 160;

@@ -87,12 +87,14 @@ Map_PremiumShop_Video_Item& VideoTile(Node& parent, Vec2 size, Sprite reward) {
     const Element holder = Element(parent.AddChild("video")).Size(size.x, size.y);
     auto& item = holder.Add<Map_PremiumShop_Video_Item>();
     item.StateAnimator = holder.node().GetOrAdd<Animator>();
-    const ButtonElement video = BareButton(holder, size);
+    const Element buttons = Group(holder, "buttons").Fill();
+    item.Container_But = buttons;
+    const ButtonElement video = BareButton(buttons, size);
     const ItemElement watch = Tile(video.Face, reward, "FREE", Role::Selected, size);
     watch.Value.Get<Label>().SetKey("FREE");
     Icon(watch.Icon, "glyph/play-circle", 40, text::White(0)).At(anchor::kBottomRight, -4, 4);
     item.But = video;
-    const ButtonElement vip = BareButton(holder, size);
+    const ButtonElement vip = BareButton(buttons, size);
     const ItemElement take = Tile(vip.Face, reward, "TAKE", Role::Special, size);
     take.Value.Get<Label>().SetKey("TAKE");
     Icon(take.Icon, "glyph/crown", 36, text::Gold(0)).At(anchor::kTopLeft, 2, -2);
@@ -130,8 +132,12 @@ Map_PremiumShop_Equipments_Equip& EquipStand(Node& parent) {
     return equip;
 }
 
+// Built by a builder, so that the section can copy it once a stand.
 Node& OwnedPlaceholder(Node& parent, Vec2 size) {
-    return EmptyTile(parent, "glyph/check", "OWNED", size).node();
+    return parent.AddChild("owned", [size](Node& holder) {
+        Element(holder).Size(size.x, size.y);
+        EmptyTile(holder, "glyph/check", "OWNED", size);
+    });
 }
 
 } // namespace gm::shop_panels

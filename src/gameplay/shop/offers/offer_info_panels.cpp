@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/text/localization.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/picture.h"
 #include "gameplay/config/cars_data.h"
 #include "gameplay/config/premium_shop_config.h"
@@ -19,6 +20,10 @@ namespace gm {
 namespace {
 
 using Kind = PremiumShopConfig::SpecOffer::Type;
+
+// The equipment page's list: its room for the weapons pack's lines, and for any other pack.
+constexpr float kListHeight = 400;
+constexpr float kOtherHeight = 100;
 
 const PremiumShopConfig::SpecOffer* OfferOf(ShopItemType type) {
     return PremiumShopConfig::instance().GetSpecialOffer_TypeSKU(type);
@@ -65,12 +70,19 @@ void PremiumShop_Info_Panel_PremiumCar::ReInit(ShopItemType type) {
 
 void PremiumShop_Info_Panel_Equipmets::ReInit(ShopItemType type) {
     PremiumShop_AbstractInfoPanel::ReInit(type);
-    if (type != ShopItemType::gadgets_pack && type != ShopItemType::gadgets_pack_discount)
-        return;
-    std::string lines;
-    for (const auto& item : kGadgetsPack)
-        lines += (lines.empty() ? "- " : "\n- ") + Localize(Gadgets_GetInfos::Instance().GetName(item.Type, item.Id));
-    SetText(txtContains, lines);
+    const bool isWeaponsPack = type == ShopItemType::gadgets_pack || type == ShopItemType::gadgets_pack_discount;
+    if (isWeaponsPack) {
+        std::string lines;
+        for (const auto& item : kGadgetsPack)
+            lines +=
+                (lines.empty() ? "- " : "\n- ") + Localize(Gadgets_GetInfos::Instance().GetName(item.Type, item.Id));
+        SetText(txtContains, lines);
+    }
+    if (layoutElement_txtContains) {
+        const float height = isWeaponsPack ? kListHeight : kOtherHeight;
+        layoutElement_txtContains->SetMinHeight(height);
+        layoutElement_txtContains->SetPreferredHeight(height);
+    }
 }
 
 void PremiumShop_InfoPanel_VIP::ReInit(ShopItemType type) {

@@ -8,6 +8,7 @@ namespace gm {
 
 class Animator;
 class Label;
+class LayoutSize;
 class Picture;
 
 // A page of the offer info pop-up: the pack's name, then what it holds.
@@ -36,10 +37,11 @@ public:
     void ReInit(ShopItemType type) override;
 };
 
-// The items of an equipment pack, one a line.
+// The items of an equipment pack, one a line; the list's room grows to hold the weapons pack's four lines.
 class PremiumShop_Info_Panel_Equipmets : public PremiumShop_AbstractInfoPanel {
 public:
     Ref<Label> txtContains;
+    Ref<LayoutSize> layoutElement_txtContains;
 
     void ReInit(ShopItemType type) override;
 };

@@ -20,8 +20,15 @@ void Map_PremiumShop_BotNavigation_Button::Selected(bool selected) {
         ShowAnimator->SetBool(kIsOn, selected);
 }
 
+// A tab comes on unlit; the bar lights the chosen one.
+void Map_PremiumShop_BotNavigation_Button::OnEnable() {
+    Selected(false);
+    ButtonTile::OnEnable();
+}
+
 void Map_PremiumShop_BotNavigation_Button::BindButtons() {
     Listen(Selected_Btn, &Map_PremiumShop_BotNavigation_Button::Press);
+    Listen(Unselected_Btn, &Map_PremiumShop_BotNavigation_Button::Press);
 }
 
 void Map_PremiumShop_BotNavigation_Button::Press() {
@@ -35,12 +42,19 @@ void Map_PremiumShop_BotNavigation::Init(std::function<void(Map_PremiumShop::Sec
     for (const auto& button : Buttons)
         if (button)
             button->Init([self](Map_PremiumShop::Sections section) {
-                if (self && self->_onPress)
-                    self->_onPress(section);
+                if (self)
+                    self->Section_OnPress(section);
             });
+    Section_OnPress(Map_PremiumShop::Sections::special_offers);
 }
 
 void Map_PremiumShop_BotNavigation::Section_OnPress(Map_PremiumShop::Sections section) {
+    if (_onPress)
+        _onPress(section);
+    Light(section);
+}
+
+void Map_PremiumShop_BotNavigation::Light(Map_PremiumShop::Sections section) {
     for (const auto& button : Buttons)
         if (button)
             button->Selected(button->Section == section);

@@ -8,7 +8,7 @@
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_premium_shop.h"
 #include "gameplay/services/analytics_manager.h"
-#include "gameplay/shop/shop_catalog.h"
+#include "gameplay/shop/premium_shop/shop_sections.h"
 
 namespace gm {
 
@@ -67,7 +67,7 @@ bool CommonItems::BuyResource(int id) {
     if (!HasRubiesFor(entry.Price))
         return false;
     item->Buyed = true;
-    ShopCatalog::AddBuyed_Resources(entry.Type, entry.Quantity);
+    Map_PremiumShop_Resources::AddBuyed_Quantity(entry.Type, entry.Quantity);
     Progress::game().Currency -= entry.Price;
     LogPurchase(EventAction::resources, std::string(EnumName(entry.Type)), entry.Quantity);
     return true;

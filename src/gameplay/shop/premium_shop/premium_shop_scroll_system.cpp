@@ -1,11 +1,13 @@
 #include "gameplay/shop/premium_shop/premium_shop_scroll_system.h"
 
+#include <algorithm>
+
 #include "engine/math/scalar.h"
 #include "engine/ui/controls/scroll_view.h"
-#include "engine/ui/widget.h"
+#include "engine/ui/layout.h"
 #include "gameplay/game/game_funcs.h"
 #include "gameplay/shop/map_premium_shop.h"
-#include "gameplay/shop/offers/special_offer_tile.h"
+#include "gameplay/shop/offers/special_offers_manager.h"
 
 namespace gm {
 namespace {
@@ -36,23 +38,25 @@ void PremiumShopScrollSystem::ScrollToSpecOfferByType(ShopItemType typeSpecOffer
     _scrolling = StartRoutine(ScrollToOffer(typeSpecOffer));
 }
 
-// The tile is found where it stands, since the column's tiles are of more than one width.
+// The page's length counts the offers column, which is rebuilt at the end of the frame it was asked in.
 Routine PremiumShopScrollSystem::ScrollToOffer(ShopItemType typeSpecOffer) {
-    co_await NextFrame(); // the column is rebuilt at the end of the frame it was asked in
     co_await NextFrame();
-    if (!Page || !_shop || !_shop->specialOffersManager)
-        co_return;
-    const Ref<Widget> page = Page->node().Get<Widget>();
-    const float travel = Page->Travel(0);
-    for (const auto& tile : _shop->specialOffersManager->Tiles()) {
-        const Ref<Widget> widget = tile->node().Get<Widget>();
-        if (tile->Type() != typeSpecOffer || !widget || !page || travel <= 0 || page->ScreenRect().Width() <= 0)
-            continue;
-        const float unitsPerPixel = page->Size().x / page->ScreenRect().Width();
-        const float offset = (widget->ScreenRect().Min.x - page->ScreenRect().Min.x) * unitsPerPixel;
-        Page->SetHorizontalPosition(Clamp01(Page->HorizontalPosition() + offset / travel));
-        co_return;
-    }
+    co_await NextFrame();
+    if (const std::optional<float> position = SpecOfferPosition(typeSpecOffer))
+        co_await Glide(Clamp01(*position));
+}
+
+std::optional<float> PremiumShopScrollSystem::SpecOfferPosition(ShopItemType typeSpecOffer) const {
+    if (!Page || !gridLayoutGroup_SpecOffrers || !_shop || !_shop->specialOffersManager)
+        return std::nullopt;
+    const auto shown = _shop->specialOffersManager->GetSpecOffersInPremShopVisualized();
+    const auto found =
+        std::ranges::find(shown, typeSpecOffer, &PremiumShopConfig::SpecialOfferAndVisualData::specOfferType);
+    const float widthDelta = Page->Travel(0);
+    if (found == shown.end() || widthDelta <= 0)
+        return std::nullopt;
+    const float pitch = gridLayoutGroup_SpecOffrers->CellSize.x + gridLayoutGroup_SpecOffrers->Spacing.x;
+    return pitch * float(found - shown.begin()) / widthDelta;
 }
 
 } // namespace gm

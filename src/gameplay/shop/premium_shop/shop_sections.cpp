@@ -221,6 +221,10 @@ void Map_PremiumShop_Resources::OnCommonResourcesBuy(int id) {
         SetBuyed_Common(id);
 }
 
+void Map_PremiumShop_Resources::AddBuyed_Quantity(PremiumShopConfig::ResourcesTypes type, int quantity) {
+    ShopCatalog::AddBuyed_Resources(type, quantity);
+}
+
 void Map_PremiumShop_Resources::SetBuyed_Common(int id) {
     MarkBought(CommonItems, id);
 }

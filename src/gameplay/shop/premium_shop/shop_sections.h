@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/scene/component.h"
+#include "gameplay/config/premium_shop_config.h"
 #include "gameplay/config/shop_item_type.h"
 
 namespace gm {
@@ -39,6 +40,8 @@ public:
     void OnPremiumRubyBuy(int index);
     // Buys the common item with that configuration index for rubies, once a period.
     void OnCommonResourcesBuy(int id);
+    // What a bought common item adds: rubies or one of the four resources.
+    static void AddBuyed_Quantity(PremiumShopConfig::ResourcesTypes type, int quantity);
     void SetBuyed_Common(int id);
 
 private:

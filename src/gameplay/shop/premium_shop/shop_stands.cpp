@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/scene/template.h"
 #include "engine/text/localization.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
@@ -59,6 +60,14 @@ void ShowUnowned(const Stands& stands, const RefList<Node>& placeholders) {
 }
 
 } // namespace
+
+// The shop is set up again whenever the common items are drawn anew, and the row must not grow each time.
+void MakePlaceholders(const Ref<Node>& defPlugTemplate, RefList<Node>& placeholders, std::size_t stands) {
+    if (!defPlugTemplate)
+        return;
+    while (placeholders.size() < stands)
+        placeholders.push_back(&Clone(*defPlugTemplate, defPlugTemplate->Parent()));
+}
 
 void ShowPlaceholders(const RefList<Node>& placeholders, int tiles, int shown) {
     for (std::size_t j = 0; j < placeholders.size(); ++j)
@@ -138,6 +147,7 @@ void Map_PremiumShop_Equipments_Equip::ReInit() {
 void Map_PremiumShop_Category_Cars::Init(OnStandPress onPremiumBuy) {
     _onPremiumBuy = std::move(onPremiumBuy);
     BindStands(cars, PremiumShopConfig::instance().CarsPremium, this, &Map_PremiumShop_Category_Cars::OnBuyCarPress);
+    MakePlaceholders(defPlugTemplate, placeholders, cars.size());
     ReInit();
 }
 
@@ -154,6 +164,7 @@ void Map_PremiumShop_Equipments::Init(OnStandPress onPremiumBuy) {
     _onPremiumBuy = std::move(onPremiumBuy);
     BindStands(Equipments, PremiumShopConfig::instance().EquipmentsPremium, this,
                &Map_PremiumShop_Equipments::OnBuyEquipPress);
+    MakePlaceholders(defPlugTemplate, placeholders, Equipments.size());
     ReInit();
 }
 

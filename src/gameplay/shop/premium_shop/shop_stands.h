@@ -68,7 +68,8 @@ public:
 class Map_PremiumShop_Category_Cars : public Component {
 public:
     RefList<Map_PremiumShop_Equipments_Car> cars;
-    RefList<Node> placeholders; // one a stand, after the stands
+    Ref<Node> defPlugTemplate;  // the placeholder, switched off, beside the stands
+    RefList<Node> placeholders; // copies of it, one a stand
 
     void Init(OnStandPress onPremiumBuy);
     void ReInit();
@@ -82,6 +83,7 @@ private:
 class Map_PremiumShop_Equipments : public Component {
 public:
     RefList<Map_PremiumShop_Equipments_Equip> Equipments;
+    Ref<Node> defPlugTemplate;
     RefList<Node> placeholders;
 
     void Init(OnStandPress onPremiumBuy);
@@ -92,6 +94,8 @@ private:
     OnStandPress _onPremiumBuy;
 };
 
+// One copy of the template a stand, beside it; a section set up again keeps the copies it made.
+void MakePlaceholders(const Ref<Node>& defPlugTemplate, RefList<Node>& placeholders, std::size_t stands);
 // Placeholder j shows while fewer than all stands do, in the places of the hidden ones.
 void ShowPlaceholders(const RefList<Node>& placeholders, int tiles, int shown);
 

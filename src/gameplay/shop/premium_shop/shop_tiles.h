@@ -70,6 +70,7 @@ class Map_PremiumShop_Video_Item : public ButtonTile {
 public:
     using OnVideo = std::function<void()>;
 
+    Ref<Node> Container_But; // holds the two buttons, and goes with the tile
     Ref<Button> But, But_VIP;
     Ref<Animator> StateAnimator;
 

@@ -95,9 +95,14 @@ void Map_UI_WeeklyMission_Mission::ReInit(bool mastReinit) {
     if (ProgressBar)
         ProgressBar->SetFillAmount(mission->Target > 0 ? float(count) / float(mission->Target) : 0);
 
-    SetBool(StateAnimator, shop_anim::kIsComplete, mission->Compleate || mission->Reload);
-    SetBool(StateAnimator, shop_anim::kIsTaken, !mission->Reload && mission->RewardTaken);
-    SetBool(StateAnimator, shop_anim::kIsReload, mission->Reload);
+    if (!mission->Reload) {
+        SetBool(StateAnimator, shop_anim::kIsComplete, mission->Compleate);
+        SetBool(StateAnimator, shop_anim::kIsTaken, mission->RewardTaken);
+    } else {
+        SetBool(StateAnimator, shop_anim::kIsComplete, true);
+        if (StateAnimator)
+            StateAnimator->Play(AnimId(shop_anim::kMissionCompletedTimer));
+    }
     ShowButtons(mission->Compleate, mission->RewardTaken, mission->Reload);
     StopRoutine(_reloadCor);
     SetText(TimerToReload_Text, "");
@@ -167,7 +172,6 @@ Routine Map_UI_WeeklyMission_Mission::TakeAnimation() {
     SetBool(StateAnimator, shop_anim::kIsTaken, true);
     co_await Seconds(kTakeFlash);
     SetBool(StateAnimator, shop_anim::kIsTaken, false);
-    SetBool(StateAnimator, shop_anim::kIsReload, true);
     StartReloadCountdown();
 }
 

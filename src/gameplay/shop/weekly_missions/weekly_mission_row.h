@@ -19,7 +19,8 @@ class Map_UI_WeeklyMission_Mission : public Component {
 public:
     using Type = WeeklyMissions_Manager::Type;
 
-    // "is_COMPLETE", "is_TAKEN", "is_SWAP", and "is_RELOAD" while the next mission is awaited.
+    // "is_COMPLETE", "is_TAKEN", "is_SWAP", and the state "dailyMission_COMPLETED_TIMER" while the next mission is
+    // awaited.
     Ref<Animator> StateAnimator;
     Ref<Button> TakeReward_Btn, Goto_Btn, Skip_Btn, SkipVIP_Btn;
     Ref<Label> TimerToReload_Text, RewardWeekly_Text, Description_Text, Counter_Text, Target_Text;
