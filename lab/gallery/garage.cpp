@@ -160,6 +160,7 @@ void ShowRowMovingOn(Studio& studio) {
     const Ref<RewardUnboxingController> presenter = RewardUnboxingController::Instance();
     presenter->ShowUnboxing();
     studio.RunSeconds(2.5f);
+    studio.Shot("garage/gift_row_unboxing"); // the stage over the garage, which it dims
     while (presenter->RewardsLeft() > 0) {
         presenter->TakeRewardPress(false);
         studio.RunSeconds(1.2f);

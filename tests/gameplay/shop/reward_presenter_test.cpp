@@ -209,7 +209,7 @@ TEST_F(RewardPresenter, ADroneAndAWonBoxTakeTheStandInTurn) {
     auto& stand = holder.Add<StandRewardsCarsAndEquipments>();
     stand.carIco = holder.AddChild("picture").Add<Picture>();
     stand.GiftBoxPlaceHolder = holder.AddChild("box");
-    presenter->StandCarsAndEquipmentSystem = holder;
+    presenter->StandCarsAndEquipmentSystem = stand;
     game.GiftBoxes.Add(Box::Silver);
 
     presenter->GiveAndShowRewards({{.Type = Type::Drone, .Value = 2}, RewardEntry::WonBox(Box::Silver)});
@@ -290,23 +290,26 @@ TEST_F(RewardPresenter, TheRealStageOpensABoxWithoutAWarning) {
     EXPECT_THAT(warnings, testing::IsEmpty());
 }
 
-// On the game's own stage a card moves its count out to the card's corner, and the next reward brings it back.
+// On the game's own stage a card moves aside for its projector and its count goes clear of it, below its corner;
+// the next reward brings the count back beside it.
 TEST_F(RewardPresenter, ACardsCountStandsClearOfTheCard) {
+    constexpr Vec2 kCardHalf{0.5f, 0.66f}; // the card's model on the stage, in units
     presenter = Templates::Load(kRewardPresenterTemplate).Instantiate().Get<RewardUnboxingController>();
     ASSERT_TRUE(presenter);
     RunFrames();
     const Ref<Node> count = presenter->TextMesh_Count->node();
-    const Vec3 beside = count->LocalPosition();
+    const Vec3 beside = count->Position();
     presenter->GiveAndShowRewards(
         {{.Type = Type::Card_UPG_Car, .Count = 3, .Value = 2}, {.Type = Type::Ruby, .Count = 50}});
     ASSERT_TRUE(RunUntil([&] { return presenter->CurrentReward() != nullptr; }));
     RunSeconds(0.5f);
     EXPECT_TRUE(presenter->RewardAnimator->IsIn(AnimId("card")));
-    EXPECT_GT(Distance(count->LocalPosition(), beside), 50) << "the count stood over the card";
+    const Vec3 off = count->Position() - presenter->RewardParentTransform->Position();
+    EXPECT_TRUE(std::abs(off.x) > kCardHalf.x || std::abs(off.y) > kCardHalf.y) << "the count stood over the card";
     presenter->TakeRewardPress(false);
     ASSERT_TRUE(RunUntil([&] { return presenter->CurrentReward() && presenter->CurrentReward()->Type == Type::Ruby; }));
     RunSeconds(0.5f);
-    EXPECT_NEAR(Distance(count->LocalPosition(), beside), 0, 0.5f);
+    EXPECT_NEAR(Distance(count->Position(), beside), 0, 0.01f);
 }
 
 // The take panel comes up first and its buttons a frame later; closed within that frame, it stays closed.
