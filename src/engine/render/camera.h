@@ -37,7 +37,7 @@ public:
     // shoulder, and with none of the scene's lamps.
     std::optional<Atmosphere> Studio;
 
-    // The enabled camera tagged "MainCamera", or else the first that draws to the screen. May be null.
+    // The enabled camera tagged "MainCamera", or else the first that draws the scene to the screen. May be null.
     static Camera* Main();
 
     View GetView() const;

@@ -133,9 +133,11 @@ void RewardUnboxingController::GiveAndShowRewardGiftBox(BoxType type, int count,
 }
 
 void RewardUnboxingController::ShowUnboxing(Hooks hooks) {
-    SetActive(InterriorGO, true);
-    if (_unboxing.IsRunning() || _isPresenting)
+    if (_unboxing.IsRunning() || _isPresenting) {
+        SetActive(InterriorGO, true);
         return;
+    }
+    // With no box to open the stage stays away: switched on, it would stand empty over the scene for good.
     auto& boxes = Progress::game().GiftBoxes;
     if (boxes.empty()) {
         Log::Warning("No gift box to open");

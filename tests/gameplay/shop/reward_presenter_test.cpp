@@ -438,9 +438,11 @@ TEST_F(RewardPresenter, TheTakeButtonStandsWellAboveTheScreensFoot) {
     EXPECT_GT(take.Min.y, canvas->Size().y * canvas->Scale() / 8) << "its foot, in pixels from the screen's";
 }
 
-TEST_F(RewardPresenter, AnEmptyQueueOpensNothing) {
+// An empty queue opens nothing, and leaves no empty stage over the scene.
+TEST_F(RewardStage, AnEmptyQueueOpensNothing) {
     presenter->ShowUnboxing();
     EXPECT_FALSE(RewardUnboxingController::IsPresenting());
+    EXPECT_FALSE(Filming());
 }
 
 } // namespace
