@@ -51,7 +51,7 @@ void CarTaken(int carId) {
         return;
     OpenCars(*garage);
     Garage_UI_Cars& cars = *garage->UI->Cars;
-    if (cars.IsCurrentCar() != carId) {
+    if (cars.activeCarID() != carId) {
         cars.OnCarPressButton(carId);
         return;
     }
