@@ -124,6 +124,15 @@ void ShowLaunchPad(Studio& studio, std::string_view suffix) {
     studio.RunSeconds(2);
     Tour tour(studio, suffix);
     tour.Shoot("launch_pad");
+    if (suffix.empty()) {
+        // A card pack bought in the pad's shop is presented over the pad, which gets its bar back afterwards.
+        const Ref<RewardUnboxingController> presenter = RewardUnboxingController::Instance();
+        presenter->ShowReward(GiftBoxesConfig::GiftBox::Reward::Type::Card_UPG_Car, 3, {.Reward_CardCarID = 2});
+        studio.RunSeconds(1.5f);
+        tour.Shoot("launch_pad_card_reward");
+        presenter->TakeRewardPress(false);
+        studio.RunSeconds(1.2f);
+    }
     tour.Tap("part_4", 1).Shoot("launch_pad_missing").Shop("launch_pad_shop");
     tour.Tap("CONTROL ROOM").Shoot("launch_pad_control_room");
 }
@@ -160,6 +169,7 @@ void ShowRowMovingOn(Studio& studio) {
     const Ref<RewardUnboxingController> presenter = RewardUnboxingController::Instance();
     presenter->ShowUnboxing();
     studio.RunSeconds(2.5f);
+    studio.Shot("garage/gift_row_unboxing"); // the stage over the garage, which it dims
     while (presenter->RewardsLeft() > 0) {
         presenter->TakeRewardPress(false);
         studio.RunSeconds(1.2f);
@@ -169,6 +179,11 @@ void ShowRowMovingOn(Studio& studio) {
     studio.Strip("garage/gift_row_moving_on", 9, 5);
     studio.RunSeconds(1);
     studio.Shot("garage/gift_row_after");
+    // A car given in the garage drives onto the stage's stand, and once taken is the one on the garage's turntable.
+    presenter->GiveAndShowRewardCar(5);
+    studio.Photograph("garage/car_reward", 1.5f);
+    presenter->TakeRewardPress(false);
+    studio.Photograph("garage/car_reward_taken", 2.5f);
 }
 
 // The tier strip of a car well along its line, as it comes in and after a tier is bought: it arrives where the last

@@ -234,6 +234,20 @@ void ShowVip(Studio& studio) {
     Photograph(studio, "map/vip");
 }
 
+// Rewards presented over the planet: a car that the stars opened, and a card pack bought in the shop.
+void ShowRewards(Studio& studio) {
+    OpenMap(studio);
+    studio.RunSeconds(6);
+    const Ref<RewardUnboxingController> presenter = RewardUnboxingController::Instance();
+    presenter->ShowReward(GiftBoxesConfig::GiftBox::Reward::Type::Card_UPG_Car, 5, {.Reward_CardCarID = 4});
+    studio.Photograph("map/card_reward", 2);
+    presenter->TakeRewardPress(false);
+    studio.RunSeconds(1.2f);
+    presenter->GiveAndShowRewardCar(3);
+    studio.Photograph("map/car_reward", 1.5f);
+}
+
+const Registered<Exhibit> kRewards("map/rewards", {ShowRewards});
 const Registered<Exhibit> kTutorial("map/tutorial", {ShowTutorial});
 const Registered<Exhibit> kVip("map/vip", {ShowVip});
 const Registered<Exhibit> kLanguage("map/language", {ShowLanguageSlide});

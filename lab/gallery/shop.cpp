@@ -1,5 +1,6 @@
 #include "content/kit/ui/kit.h"
 #include "content/panels/shop/shop_panels.h"
+#include "engine/render/camera.h"
 #include "engine/scene/template.h"
 #include "engine/text/localization.h"
 #include "engine/ui/inspection.h"
@@ -108,6 +109,7 @@ void ShowBadge(Studio& studio, std::string_view folder) {
 
 void ShowUnboxing(Studio& studio, std::string_view folder) {
     Node& host = Node::Create("presenter host");
+    host.AddChild("sky camera").Add<Camera>();
     AddShopHost(host);
     studio.RunFrames(2);
     Progress::game().GiftBoxes.Add(Box::Golden);
@@ -169,7 +171,10 @@ void ShowAll(Studio& studio, std::string_view folder, std::string_view language)
     Node& scenery = PanelBackdrop();
     ShowShop(studio, folder);
     ShowBadge(studio, folder);
+    // The stage is filmed over the scene's world, which the panels' backdrop would hide.
+    scenery.SetActive(false);
     ShowUnboxing(studio, folder);
+    scenery.SetActive(true);
     ShowPanels(studio, folder);
     scenery.DestroyNow();
 }

@@ -4,14 +4,16 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/template.h"
 #include "engine/ui/controls/button.h"
+#include "gameplay/config/cars_data.h"
 #include "gameplay/config/gift_boxes_config.h"
 #include "gameplay/config/premium_shop_config.h"
+#include "gameplay/shop/gift_boxes/card_car_projector.h"
 #include "gameplay/shop/gift_boxes/gift_box_unlock_panel.h"
 #include "gameplay/shop/gift_boxes/gift_boxes_controller.h"
+#include "gameplay/shop/gift_boxes/stand_rewards_cars.h"
 #include "gameplay/shop/map_premium_shop.h"
 #include "gameplay/shop/offers/offer_visual_parts.h"
 #include "gameplay/shop/offers/spec_offer_small.h"
-#include "gameplay/shop/reward_presentation_scene.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
 #include "lab/validate/rule.h"
 
@@ -34,14 +36,31 @@ void CheckBoxModels(Session&) {
     }
 }
 
-// Every kind that a box, a bonus or a mission can hand to the presenter has a model to show.
+// Every kind that a box, a bonus or a mission can hand to the presenter has a model to show, and every car a place
+// on its stand and on its card projector.
 void CheckRewardModels(Session&) {
+    Node& placed = Templates::Load(kRewardPresenterTemplate).Instantiate();
+    const RewardUnboxingController& presenter = *placed.Get<RewardUnboxingController>();
     for (const RewardType type : EnumValues<RewardType>()) {
         if (type == RewardType::Car || type == RewardType::Drone || type == RewardType::PremiumAccount)
             continue;
-        Require(bool(Templates::Load(reward_scene::RewardModelPath(type))), "the reward {} has no model",
-                EnumName(type));
+        const Template* model = presenter.RewardTemplateOf(type);
+        Require(model && *model, "the reward {} has no model", EnumName(type));
     }
+    const auto has = [](const auto& entries, auto id) {
+        return std::ranges::any_of(entries, [&](const auto& entry) { return entry.Object && id(entry); });
+    };
+    for (const CarsData::Car& car : CarsData::Instance().Cars) {
+        Require(presenter.StandCarsAndEquipmentSystem &&
+                    has(presenter.StandCarsAndEquipmentSystem->CarsGO_and_IDs,
+                        [&](const ObjectAndID& entry) { return entry.ID == car.ID; }),
+                "the presenter's car stand has no place for car {}", car.ID);
+        Require(presenter.CardCarProjectorSystem &&
+                    has(presenter.CardCarProjectorSystem->CarsFolders,
+                        [&](const CardCarProjectorSystem::CarFolder& entry) { return entry.CarID == car.ID; }),
+                "the presenter's card projector has no place for car {}", car.ID);
+    }
+    placed.DestroyNow();
 }
 
 // The host of a shop holds the presenter too, which the shop's cards and cars are shown on; the unlock panel's open

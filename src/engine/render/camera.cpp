@@ -11,7 +11,7 @@ Camera* Camera::Main() {
     for (Camera* camera : RenderScene::Current().Cameras) {
         if (camera->node().HasTag("MainCamera"))
             return camera;
-        if (!first && !camera->Target)
+        if (!first && !camera->Target && !camera->Studio)
             first = camera;
     }
     return first;

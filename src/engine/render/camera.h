@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/math/color.h"
 #include "engine/math/geometry.h"
+#include "engine/render/environment.h"
 #include "engine/render/texture.h"
 #include "engine/render/view.h"
 #include "engine/scene/component.h"
@@ -30,8 +32,12 @@ public:
     CameraClear Clear = CameraClear::Sky;
     Color Background{0.14f, 0.09f, 0.26f, 1};
     TexturePtr Target; // a Texture::RenderTarget to draw into instead of the screen
+    // A camera that stages a few things of its own apart from the scene (a reward turning on a stand over the
+    // interface) lights them as a studio: in this air instead of the scene's, under a sun behind its own left
+    // shoulder, and with none of the scene's lamps.
+    std::optional<Atmosphere> Studio;
 
-    // The enabled camera tagged "MainCamera", or else the first that draws to the screen. May be null.
+    // The enabled camera tagged "MainCamera", or else the first that draws the scene to the screen. May be null.
     static Camera* Main();
 
     View GetView() const;

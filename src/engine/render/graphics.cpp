@@ -41,16 +41,17 @@ bool AsksForSpeed(int pictureHeight) {
 Shot ShotOf(const Camera& camera, int pictureHeight) {
     RenderScene& scene = RenderScene::Current();
     const Quality& quality = Quality::Current();
-    const Atmosphere& atmosphere = Environment::Current();
+    const bool studio = camera.Studio.has_value();
+    const Atmosphere& atmosphere = studio ? *camera.Studio : Environment::Current();
     return {.Lens = camera.GetView(),
             .Air = &atmosphere,
-            .Lights = scene.Lights,
+            .Lights = studio ? std::span<const Light* const>() : std::span<const Light* const>(scene.Lights),
             .Clear = camera.Clear,
             .Background = camera.Background,
             .Layers = camera.CullingMask,
             .OutlineShare = quality.Outlines ? atmosphere.OutlineWidth / kReferenceHeight : 0,
             .ShadowMapSize = quality.Level > 0 ? ShadowMapSize(pictureHeight) : 0,
-            .ShadowFloor = scene.LowestScenery(),
+            .ShadowFloor = studio ? -kInfinity : scene.LowestScenery(),
             .FoldedPixels = AsksForSpeed(pictureHeight) ? kFoldedPixels : 0,
             .PixelsHigh = pictureHeight};
 }

@@ -51,7 +51,7 @@ void CarTaken(int carId) {
         return;
     OpenCars(*garage);
     Garage_UI_Cars& cars = *garage->UI->Cars;
-    if (cars.IsCurrentCar() != carId) {
+    if (cars.activeCarID() != carId) {
         cars.OnCarPressButton(carId);
         return;
     }
@@ -75,7 +75,10 @@ void Closed(bool isRewardCar) {
         ui.Categories->AllCategoriesUnpress();
         ui.Categories->CategoryPress(open);
     } else if (state == Game::GameState::Garage) {
-        ui.Boxes->Show();
+        // The gift boxes come back only to the gifts: a car's presentation ends on the car list, which they would
+        // lie over.
+        if (ui.Categories->CurrentCategoryPressed() == Types::giftboxes)
+            ui.Boxes->Show();
     } else {
         return;
     }

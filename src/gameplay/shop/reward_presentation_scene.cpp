@@ -36,10 +36,6 @@ Ref<Map_UI> MapUi() {
 
 } // namespace
 
-std::string RewardModelPath(RewardType type) {
-    return "Rewards/" + std::string(EnumName(type));
-}
-
 void HidePanels() {
     if (auto shop = Map_PremiumShop::Instance())
         shop->Hide(false);
@@ -67,29 +63,17 @@ void BoxWon(BoxType type) {
             popUp->Show(type);
 }
 
-void PlaceRewardModel(const RewardEntry& entry, Ref<Node> parent, Ref<Node> carStand) {
-    if (entry.StandsOnStand()) {
-        const auto stand = carStand ? carStand->Get<StandRewardsCarsAndEquipments>() : nullptr;
-        if (!stand)
-            return;
-        carStand->SetActive(true);
-        if (entry.IsWonBox()) {
-            stand->ShowGiftBoxRewardByType(entry.Box);
-            stand->ShowBox(entry.Box);
-        } else if (entry.Type == RewardType::Drone) {
-            stand->ShowDroneByID(entry.Value);
-        } else {
-            stand->ShowCarByID(entry.Value);
-        }
+void PutOnStand(const RewardEntry& entry, const Ref<StandRewardsCarsAndEquipments>& stand) {
+    if (!stand)
         return;
+    if (entry.IsWonBox()) {
+        stand->ShowGiftBoxRewardByType(entry.Box);
+        stand->ShowBox(entry.Box);
+    } else if (entry.Type == RewardType::Drone) {
+        stand->ShowDroneByID(entry.Value);
+    } else {
+        stand->ShowCarByID(entry.Value);
     }
-    const Template model = Templates::Load(RewardModelPath(entry.Type));
-    if (!model) {
-        Log::Warning("No model for the reward {}", EnumName(entry.Type));
-        return;
-    }
-    if (parent)
-        model.Instantiate(parent);
 }
 
 Ref<Animator> PlaceBoxModel(BoxType type, Ref<Node> container) {

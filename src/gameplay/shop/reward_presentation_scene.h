@@ -7,6 +7,7 @@ namespace gm {
 
 class Animator;
 class Garage_UI_Boxes;
+class StandRewardsCarsAndEquipments;
 struct RewardEntry;
 
 // The presenter's dealings with the scene around it: what it hides, where a car goes, which models it places.
@@ -15,15 +16,12 @@ namespace reward_scene {
 using RewardType = GiftBoxesConfig::GiftBox::Reward::Type;
 using BoxType = GiftBoxesConfig::GiftBox::GiftBox_Type;
 
-// The template of a reward kind's model on the stage.
-std::string RewardModelPath(RewardType type);
-
 void HidePanels();
 // The garage's gift-box panel goes too, in the garage.
 void HideForUnboxing(const Ref<Garage_UI_Boxes>& boxes);
 void BoxWon(BoxType type);
-// Places the kind's model; a car, a drone or a won box stands on the stand instead.
-void PlaceRewardModel(const RewardEntry& entry, Ref<Node> parent, Ref<Node> carStand);
+// A car, a drone or a won box, on the car stand.
+void PutOnStand(const RewardEntry& entry, const Ref<StandRewardsCarsAndEquipments>& stand);
 // The box model closed and waiting to burst; returns its animator.
 Ref<Animator> PlaceBoxModel(BoxType type, Ref<Node> container);
 void LogCarOwnedIfNew(int carId);

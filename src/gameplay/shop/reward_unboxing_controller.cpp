@@ -35,6 +35,35 @@ AnimId Hash(std::string_view name) {
     return AnimId(name);
 }
 
+void SetActive(const Ref<Node>& node, bool active) {
+    if (node)
+        node->SetActive(active);
+}
+
+template <class T>
+void SetActive(const Ref<T>& component, bool active) {
+    if (component)
+        component->node().SetActive(active);
+}
+
+using RewardModel = Template RewardUnboxingController::*;
+
+constexpr struct {
+    GiftBoxesConfig::GiftBox::Reward::Type Type;
+    RewardModel Model;
+} kRewardModels[] = {
+    {GiftBoxesConfig::GiftBox::Reward::Type::Ruby, &RewardUnboxingController::RewardTemplate_Ruby},
+    {GiftBoxesConfig::GiftBox::Reward::Type::Alloy, &RewardUnboxingController::RewardTemplate_Alloy},
+    {GiftBoxesConfig::GiftBox::Reward::Type::Chems, &RewardUnboxingController::RewardTemplate_Chems},
+    {GiftBoxesConfig::GiftBox::Reward::Type::Electronics, &RewardUnboxingController::RewardTemplate_Electronics},
+    {GiftBoxesConfig::GiftBox::Reward::Type::Energycell, &RewardUnboxingController::RewardTemplate_Energycell},
+    {GiftBoxesConfig::GiftBox::Reward::Type::GoldenKeys, &RewardUnboxingController::RewardTemplate_GoldenKeys},
+    {GiftBoxesConfig::GiftBox::Reward::Type::SilverKeys, &RewardUnboxingController::RewardTemplate_SilverKeys},
+    {GiftBoxesConfig::GiftBox::Reward::Type::Card_UPG_Car, &RewardUnboxingController::RewardTemplate_Card_UPG_Car},
+    {GiftBoxesConfig::GiftBox::Reward::Type::Ticket, &RewardUnboxingController::RewardTemplate_Ticket},
+    {GiftBoxesConfig::GiftBox::Reward::Type::Revive, &RewardUnboxingController::RewardTemplate_Revive},
+};
+
 } // namespace
 
 bool RewardEntry::StandsOnStand() const {
@@ -46,7 +75,17 @@ bool RewardUnboxingController::IsPresenting() {
     return g_isPresenting;
 }
 
+const Template* RewardUnboxingController::RewardTemplateOf(RewardType type) const {
+    for (const auto& [kind, model] : kRewardModels)
+        if (kind == type)
+            return &(this->*model);
+    return nullptr;
+}
+
 void RewardUnboxingController::OnStart() {
+    SetActive(InterriorGO, false);
+    SetActive(StandUnboxing, false);
+    SetActive(CardCarProjectorSystem, false);
     if (RewardAnimator) {
         RewardAnimator->SetBool(shop_anim::kIsOn, false);
         RewardAnimator->SetBool(Hash(shop_anim::kIsCard), false);
@@ -93,10 +132,11 @@ void RewardUnboxingController::GiveAndShowRewardGiftBox(BoxType type, int count,
 }
 
 void RewardUnboxingController::ShowUnboxing(Hooks hooks) {
-    if (StandUnboxing)
-        StandUnboxing->SetActive(true);
-    if (_unboxing.IsRunning() || _isPresenting)
+    if (_unboxing.IsRunning() || _isPresenting) {
+        SetActive(InterriorGO, true);
         return;
+    }
+    // With no box to open the stage stays away: switched on, it would stand empty over the scene for good.
     auto& boxes = Progress::game().GiftBoxes;
     if (boxes.empty()) {
         Log::Warning("No gift box to open");
@@ -122,7 +162,7 @@ void RewardUnboxingController::ShowUnboxing(Hooks hooks) {
     GameCenter::OnOpenGiftBox(1);
     AddSaturated(game.CountUnboxedGiftBoxes, 1);
 
-    Begin(std::move(hooks));
+    Begin(std::move(hooks), false);
     _queue = std::move(rewards);
     _next = 0;
     _unboxing = StartRoutine(Unbox(type));
@@ -151,27 +191,36 @@ void RewardUnboxingController::Enqueue(std::vector<Entry> rewards, Hooks hooks) 
             _onClose.push_back(std::move(hooks.OnCloseFromColled));
         return;
     }
-    Begin(std::move(hooks));
+    // A car drives straight onto its stand; anything else comes out of the resource box.
+    const bool car = rewards.front().Type == RewardType::Car;
+    Begin(std::move(hooks), car);
     _queue = std::move(rewards);
     _next = 0;
     reward_scene::HidePanels();
-    ChangeGiftBox(BoxType::Resources);
+    if (!car)
+        ChangeGiftBox(BoxType::Resources);
     if (UI_TakePanel)
         UI_TakePanel->Show();
-    _reveal = StartRoutine(RevealAfter(kRevealDelay));
+    if (car)
+        NextReward();
+    else
+        _reveal = StartRoutine(RevealAfter(kRevealDelay));
 }
 
-void RewardUnboxingController::Begin(Hooks hooks) {
+void RewardUnboxingController::Begin(Hooks hooks, bool carStand) {
     _isPresenting = true;
     g_isPresenting = true;
     _onClose.clear();
     if (hooks.OnCloseFromColled)
         _onClose.push_back(std::move(hooks.OnCloseFromColled));
     DisableObjectsOff();
-    if (StandUnboxing)
-        StandUnboxing->SetActive(true);
+    SetActive(CardCarProjectorSystem, false);
+    SetActive(StandGiftBoxesGO, false);
+    SetActive(StandCarsAndEquipmentSystem, carStand);
     if (UI_TakePanel && UI_TakePanel->Text_X_MoreLeft)
         UI_TakePanel->Text_X_MoreLeft->node().SetActive(false);
+    SetActive(InterriorGO, true);
+    SetActive(StandUnboxing, !carStand);
     if (TextMesh_Count)
         TextMesh_Count->SetText("");
     RemoveCurrentReward();
@@ -191,6 +240,7 @@ void RewardUnboxingController::NextReward() {
         HideUnboxingPanel(false);
         return;
     }
+    SetActive(CardCarProjectorSystem, false);
     _current = std::move(_queue[_next++]);
     _hasCurrent = true;
     const int left = RewardsLeft();
@@ -220,16 +270,34 @@ void RewardUnboxingController::Present(Entry& entry) {
     RemoveCurrentReward();
     if (TextMesh_Count)
         TextMesh_Count->SetText(entry.Count > 1 ? std::to_string(entry.Count) : "");
-    // A car of an earlier turn leaves the stage to what comes next.
-    if (StandCarsAndEquipmentSystem && !entry.StandsOnStand())
-        StandCarsAndEquipmentSystem->SetActive(false);
-    reward_scene::PlaceRewardModel(entry, RewardParentTransform, StandCarsAndEquipmentSystem);
-    if (CardProjector && entry.Type == RewardType::Card_UPG_Car)
-        CardProjector->ShowCarByCarID(entry.Value);
+    PlaceRewardModel(entry);
     if (entry.IsWonBox())
         Log::Info("Reward type: {} gift box", EnumName(entry.Box));
     else
         Log::Info("Reward type: {} - count: {}", EnumName(entry.Type), entry.Count);
+}
+
+void RewardUnboxingController::PlaceRewardModel(const Entry& entry) {
+    // What stands on the car stand leaves the unboxing stand, and the other way round, in a line of both.
+    const bool onStand = entry.StandsOnStand();
+    SetActive(StandCarsAndEquipmentSystem, onStand);
+    SetActive(StandUnboxing, !onStand);
+    if (onStand) {
+        reward_scene::PutOnStand(entry, StandCarsAndEquipmentSystem);
+        return;
+    }
+    if (entry.Type == RewardType::Card_UPG_Car && CardCarProjectorSystem) {
+        CardCarProjectorSystem->node().SetActive(true);
+        CardCarProjectorSystem->DisableAllCars();
+        CardCarProjectorSystem->ShowCarByCarID(entry.Value);
+    }
+    const Template* model = RewardTemplateOf(entry.Type);
+    if (!model)
+        return; // shown by its count alone
+    if (!*model)
+        Log::Warning("No model for the reward {}", EnumName(entry.Type));
+    else if (RewardParentTransform)
+        model->Instantiate(RewardParentTransform);
 }
 
 void RewardUnboxingController::TakeRewardPress(bool) {
@@ -319,22 +387,20 @@ void RewardUnboxingController::ChangeGiftBox(BoxType type) {
 
 void RewardUnboxingController::RemoveCurrentReward() {
     reward_scene::DestroyChildren(RewardParentTransform);
-    if (CardProjector)
-        CardProjector->DisableAllCars();
 }
 
 void RewardUnboxingController::DisableAll() {
-    if (StandUnboxing)
-        StandUnboxing->SetActive(false);
-    if (StandCarsAndEquipmentSystem) {
-        StandCarsAndEquipmentSystem->SetActive(false);
-        if (const auto stand = StandCarsAndEquipmentSystem->Get<StandRewardsCarsAndEquipments>()) {
-            stand->HideAllCars();
-            stand->HideAllGiftBoxes();
-        }
-    }
+    SetActive(InterriorGO, false);
     if (UI_TakePanel)
         UI_TakePanel->Hide();
+    SetActive(StandUnboxing, false);
+    SetActive(CardCarProjectorSystem, false);
+    SetActive(StandGiftBoxesGO, false);
+    if (StandCarsAndEquipmentSystem) {
+        StandCarsAndEquipmentSystem->HideAllCars();
+        StandCarsAndEquipmentSystem->HideAllGiftBoxes();
+        StandCarsAndEquipmentSystem->node().SetActive(false);
+    }
 }
 
 void RewardUnboxingController::DisableObjectsOff() {

@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scene_singleton.h"
+#include "engine/scene/template.h"
 #include "gameplay/config/gift_boxes_config.h"
 
 namespace gm {
@@ -15,6 +16,7 @@ class Label;
 class CardCarProjectorSystem;
 class Garage_UI_Boxes;
 class GiftBoxes_UI_TakePanel;
+class StandRewardsCarsAndEquipments;
 
 // One reward to show; `value` is the car of a card or a car, or the drone, -1 for none yet.
 struct RewardEntry {
@@ -55,19 +57,28 @@ public:
     // The stage, set by the scene.
     Ref<Animator> RewardAnimator;
     Ref<Node> BoxContainerTransform;
+    Ref<Label> TextMesh_Count;
     Ref<Node> RewardParentTransform;
     Ref<Node> StandUnboxing;
-    Ref<Node> StandCarsAndEquipmentSystem;
-    Ref<CardCarProjectorSystem> CardProjector; // names the car of a card
-    Ref<Label> TextMesh_Count;
-    Ref<GiftBoxes_UI_TakePanel> UI_TakePanel;
-    Ref<Garage_UI_Boxes> UI_Boxes; // the garage's gift-box panel; none elsewhere
+    Ref<gm::CardCarProjectorSystem> CardCarProjectorSystem; // names the car of a card
+    Ref<StandRewardsCarsAndEquipments> StandCarsAndEquipmentSystem;
+    Ref<Node> StandGiftBoxesGO; // kept off
+    Ref<Node> InterriorGO;      // the room around the stage, with the camera that films it
     // An object of the scene switched off while a reward is shown, and its own active flag from before.
     struct ObjectAndState {
         Ref<Node> Object;
         bool PrevActiveSelf = false;
     };
     std::vector<ObjectAndState> ObjectsOff;
+    Ref<Garage_UI_Boxes> UI_Boxes; // the garage's gift-box panel; none elsewhere
+    Ref<GiftBoxes_UI_TakePanel> UI_TakePanel;
+    // The models of the rewards, by kind.
+    Template RewardTemplate_Ruby, RewardTemplate_Chems, RewardTemplate_Alloy, RewardTemplate_Electronics,
+        RewardTemplate_Energycell, RewardTemplate_GoldenKeys, RewardTemplate_SilverKeys, RewardTemplate_Revive,
+        RewardTemplate_Ticket, RewardTemplate_Card_UPG_Car;
+
+    // The model of a kind; none for a kind that is shown without one (a car stands on the stand instead).
+    const Template* RewardTemplateOf(RewardType type) const;
 
     // The scene's presenter, or null without a message.
     // Whether a presentation holds the screen: the back key waits for it.
@@ -96,13 +107,14 @@ private:
     void OnDestroy() override;
     void OnAppQuit() override;
 
-    void Begin(Hooks hooks);
+    void Begin(Hooks hooks, bool carStand);
     void Enqueue(std::vector<Entry> rewards, Hooks hooks);
     Routine Unbox(BoxType type);
     Routine RevealAfter(float seconds);
     Routine Close(bool isRewardCar);
     void NextReward();
     void Present(Entry& entry);
+    void PlaceRewardModel(const Entry& entry);
     void HideUnboxingPanel(bool isRewardCar);
     void ChangeGiftBox(BoxType type);
     void DestroyAllBoxes();

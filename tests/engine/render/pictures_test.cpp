@@ -176,6 +176,31 @@ TEST_F(Pictures, ACameraDrawsItsLayersIntoATarget) {
     EXPECT_THAT(At({0, 0.5f, 0}), IsColor(kBlue));
 }
 
+// A studio camera draws its own stage over the scene's picture, in its own light, and is never the main camera.
+TEST_F(Pictures, AStudioCameraDrawsItsStageOverTheSceneInItsOwnLight) {
+    constexpr Vec3 kStage{1000, 0, 0};
+    Environment& air = Node::Create("air").Add<Environment>();
+    air.Pool = {.Center = {}, .InnerRadius = 1, .OuterRadius = 2, .Outside = {0.2f, 0.2f, 0.2f, 1}};
+    auto& studio = Node::Create("studio").Add<Camera>();
+    studio.node().SetPosition(kStage + Vec3{0, 0, -10});
+    studio.FieldOfView = eye.FieldOfView;
+    studio.Depth = 1;
+    studio.Clear = CameraClear::Depth;
+    studio.Studio = Atmosphere{};
+    Put(meshes::Quad(), kStage, {2, 2, 2}).Tint = Color::White;
+    eye.SetEnabled(false);
+    eye.SetEnabled(true); // now after the studio in the scene's list
+    EXPECT_EQ(Camera::Main(), &eye);
+
+    Draw();
+    const Color lit = picture.At(80, 60).ToColor();
+    EXPECT_GT(lit.r, 0.6f) << "the stage, in the middle of the picture";
+    EXPECT_THAT(picture.At(2, 2).ToColor(), IsColor(kBlue)) << "the scene's picture around it";
+    studio.Studio.reset();
+    Draw();
+    EXPECT_LT(picture.At(80, 60).ToColor().r, lit.r * 0.5f) << "in the scene's air it lies in the dim outside the pool";
+}
+
 TEST_F(Pictures, BlurSpreadsColourOnlyWhileEnabled) {
     PutSquare({}, Material::Unlit(kRed));
     auto& blur = eye.node().Add<BlurEffect>();

@@ -9,6 +9,7 @@
 #include "gameplay/config/cars_upgrades.h"
 #include "gameplay/garage/equipment/garage_equipment_display.h"
 #include "gameplay/garage/garage_minigames.h"
+#include "gameplay/garage/panels/garage_ui_boxes.h"
 #include "gameplay/garage/panels/garage_ui_cars.h"
 #include "gameplay/garage/panels/garage_ui_library.h"
 #include "gameplay/garage/panels/garage_ui_stats.h"
@@ -76,6 +77,8 @@ TEST_F(GarageFlow, ACarWonOnABossStageIsPresentedWithTheTabsAway) {
     RunSeconds(2);
     EXPECT_TRUE(Progress::cars().GetCarInfo(2)->Buyed);
     EXPECT_TRUE(person.CanPress("categories/CARS"));
+    EXPECT_EQ(garage().LastOpennedCategory, Types::cars);
+    EXPECT_FALSE(garage().UI->Boxes->ShowAnimator->GetBool("is_ON")) << "the gift boxes lay over the car list";
 }
 
 // The stats go out with the tiers, as with any other category, and come back with the cars, without the preview of

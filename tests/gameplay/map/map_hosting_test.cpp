@@ -20,6 +20,8 @@ namespace {
 
 class MapHosting : public MapTest {
 protected:
+    using RewardType = RewardUnboxingController::RewardType;
+
     // A fresh bonus cycle: today's day is the first.
     static void RestartDailyBonus() {
         Progress::Game& game = Progress::game();
@@ -75,6 +77,21 @@ TEST_F(MapHosting, ADayOfTheBonusIsTakenAndShown) {
     EXPECT_NE(presenter->TextMesh_Count->Text().find("250"), std::string::npos) << presenter->TextMesh_Count->Text();
     TapFirstDay();
     EXPECT_EQ(Progress::game().DaysCollected_DailyBonus, 1) << "a day once";
+}
+
+// The stage is drawn over the map's picture and under its interface, so nothing of the map stays up with it, and what
+// went comes back as it was once the reward is taken.
+TEST_F(MapHosting, AStageOnTheMapHasOnlyItsTakeToPress) {
+    OpenMap();
+    const Ref<Node> centring = ui().CentringOnMap;
+    ASSERT_TRUE(centring && centring->IsActiveSelf());
+    RewardUnboxingController::Instance()->GiveAndShowRewardResource(RewardType::Alloy, 5, true);
+    RunSeconds(1.5f);
+    EXPECT_FALSE(centring->IsActiveSelf());
+    EXPECT_FALSE(person.CanPress("SHOP")) << "the bar";
+    person.Tap("TAKE");
+    ASSERT_TRUE(RunUntil([] { return !RewardUnboxingController::IsPresenting(); }));
+    EXPECT_TRUE(centring->IsActiveSelf());
 }
 
 TEST_F(MapHosting, EachWindowOfTheBarOpensAndClosesByItsCross) {

@@ -3,12 +3,15 @@
 #include "content/panels/shop/shop_panels.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
+#include "engine/render/camera.h"
 #include "engine/scene/template.h"
 #include "engine/sound/sound_emitter.h"
+#include "engine/text/localization.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
+#include "gameplay/config/cars_data.h"
 #include "gameplay/config/gift_boxes_config.h"
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_equipment.h"
@@ -19,6 +22,7 @@
 #include "gameplay/shop/gift_boxes/reward_gift_box.h"
 #include "gameplay/shop/gift_boxes/stand_rewards_cars.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
+#include "gameplay/shop/shop_anim.h"
 #include "gameplay/shop/ui_top_pane.h"
 #include "support/game_test.h"
 
@@ -209,7 +213,7 @@ TEST_F(RewardPresenter, ADroneAndAWonBoxTakeTheStandInTurn) {
     auto& stand = holder.Add<StandRewardsCarsAndEquipments>();
     stand.carIco = holder.AddChild("picture").Add<Picture>();
     stand.GiftBoxPlaceHolder = holder.AddChild("box");
-    presenter->StandCarsAndEquipmentSystem = holder;
+    presenter->StandCarsAndEquipmentSystem = stand;
     game.GiftBoxes.Add(Box::Silver);
 
     presenter->GiveAndShowRewards({{.Type = Type::Drone, .Value = 2}, RewardEntry::WonBox(Box::Silver)});
@@ -290,23 +294,111 @@ TEST_F(RewardPresenter, TheRealStageOpensABoxWithoutAWarning) {
     EXPECT_THAT(warnings, testing::IsEmpty());
 }
 
-// On the game's own stage a card moves its count out to the card's corner, and the next reward brings it back.
+// On the game's own stage a card moves aside for its projector and its count goes clear of it, below its corner;
+// the next reward brings the count back beside it.
 TEST_F(RewardPresenter, ACardsCountStandsClearOfTheCard) {
+    constexpr Vec2 kCardHalf{0.5f, 0.66f}; // the card's model on the stage, in units
     presenter = Templates::Load(kRewardPresenterTemplate).Instantiate().Get<RewardUnboxingController>();
     ASSERT_TRUE(presenter);
     RunFrames();
     const Ref<Node> count = presenter->TextMesh_Count->node();
-    const Vec3 beside = count->LocalPosition();
+    const Vec3 beside = count->Position();
     presenter->GiveAndShowRewards(
         {{.Type = Type::Card_UPG_Car, .Count = 3, .Value = 2}, {.Type = Type::Ruby, .Count = 50}});
     ASSERT_TRUE(RunUntil([&] { return presenter->CurrentReward() != nullptr; }));
     RunSeconds(0.5f);
     EXPECT_TRUE(presenter->RewardAnimator->IsIn(AnimId("card")));
-    EXPECT_GT(Distance(count->LocalPosition(), beside), 50) << "the count stood over the card";
+    const Vec3 off = count->Position() - presenter->RewardParentTransform->Position();
+    EXPECT_TRUE(std::abs(off.x) > kCardHalf.x || std::abs(off.y) > kCardHalf.y) << "the count stood over the card";
     presenter->TakeRewardPress(false);
     ASSERT_TRUE(RunUntil([&] { return presenter->CurrentReward() && presenter->CurrentReward()->Type == Type::Ruby; }));
     RunSeconds(0.5f);
-    EXPECT_NEAR(Distance(count->LocalPosition(), beside), 0, 0.5f);
+    EXPECT_NEAR(Distance(count->Position(), beside), 0, 0.01f);
+}
+
+// The real stage, its stands and its camera.
+class RewardStage : public RewardPresenter {
+protected:
+    RewardStage() {
+        presenter = Templates::Load(kRewardPresenterTemplate).Instantiate().Get<RewardUnboxingController>();
+        RunFrames();
+    }
+
+    static bool On(const Ref<Node>& node) { return node && node->IsActive(); }
+    template <class T>
+    static bool On(const Ref<T>& component) {
+        return component && component->node().IsActive();
+    }
+    bool Filming() const {
+        const auto camera = presenter->InterriorGO->GetInChildren<Camera>(Include::Inactive);
+        return camera && camera->IsLive();
+    }
+};
+
+// A won car drives straight onto its stand, its own model and no other; its name comes half a second later.
+TEST_F(RewardStage, AWonCarStandsOnTheStandWithItsNameAMomentLater) {
+    constexpr int kCar = 3;
+    presenter->GiveAndShowRewardCar(kCar);
+    ASSERT_TRUE(presenter->CurrentReward());
+    EXPECT_EQ(presenter->CurrentReward()->Type, Type::Car);
+    const auto& stand = *presenter->StandCarsAndEquipmentSystem;
+    EXPECT_EQ(stand.txtProCarName->Text(), "");
+    RunSeconds(0.4f);
+    EXPECT_EQ(stand.txtProCarName->Text(), "");
+    EXPECT_FALSE(stand.animator->GetBool(AnimId(shop_anim::kIsOn)));
+    RunSeconds(0.2f);
+    EXPECT_EQ(stand.txtProCarName->Text(), Localize(CarsData::Instance().GetCarData(kCar)->Name));
+    EXPECT_TRUE(stand.animator->GetBool(AnimId(shop_anim::kIsOn)));
+    for (const ObjectAndID& entry : stand.CarsGO_and_IDs) {
+        SCOPED_TRACE(entry.ID);
+        EXPECT_EQ(entry.Object->IsActiveSelf(), entry.ID == kCar);
+        EXPECT_EQ(entry.Object->ChildCount() > 0, entry.ID == kCar) << "only a shown car's model is made";
+    }
+    EXPECT_TRUE(On(presenter->StandCarsAndEquipmentSystem));
+    EXPECT_TRUE(On(presenter->InterriorGO));
+    EXPECT_TRUE(Filming());
+    EXPECT_FALSE(On(presenter->StandUnboxing));
+    EXPECT_FALSE(On(presenter->CardCarProjectorSystem));
+    EXPECT_FALSE(On(presenter->StandGiftBoxesGO));
+}
+
+// A card's car turns in the projector beside it, under its name; the next reward puts the projector away.
+TEST_F(RewardStage, ACardsCarIsProjectedUntilTheNextReward) {
+    constexpr int kCar = 4;
+    presenter->GiveAndShowRewards({{.Type = Type::Card_UPG_Car, .Count = 3, .Value = kCar}, {.Type = Type::Ruby}});
+    ASSERT_TRUE(RunUntil([&] { return presenter->CurrentReward() != nullptr; }));
+    RunSeconds(1);
+    const auto& projector = *presenter->CardCarProjectorSystem;
+    EXPECT_TRUE(On(presenter->CardCarProjectorSystem));
+    for (const CardCarProjectorSystem::CarFolder& folder : projector.CarsFolders) {
+        SCOPED_TRACE(folder.CarID);
+        EXPECT_EQ(folder.Object->IsActive(), folder.CarID == kCar);
+    }
+    EXPECT_TRUE(On(projector.Text3DCarName));
+    EXPECT_EQ(projector.Text3DCarName->Text(), Localize(CarsData::Instance().GetCarData(kCar)->Name));
+    EXPECT_EQ(presenter->RewardParentTransform->ChildCount(), 1) << "the card's own model";
+
+    presenter->TakeRewardPress(false);
+    ASSERT_TRUE(RunUntil([&] { return presenter->CurrentReward() && presenter->CurrentReward()->Type == Type::Ruby; }));
+    EXPECT_FALSE(On(presenter->CardCarProjectorSystem));
+    EXPECT_EQ(presenter->RewardParentTransform->ChildCount(), 1) << "the ruby's model";
+}
+
+// The stage and its camera are there from the first step of a presentation to its close, and gone after.
+TEST_F(RewardStage, TheStageIsFilmedOnlyWhileARewardIsShown) {
+    EXPECT_FALSE(Filming());
+    presenter->GiveAndShowRewardResource(Type::Alloy, 12, true);
+    EXPECT_TRUE(Filming());
+    EXPECT_TRUE(On(presenter->StandUnboxing));
+    EXPECT_FALSE(On(presenter->StandCarsAndEquipmentSystem));
+    ASSERT_TRUE(RunUntil([&] { return presenter->CurrentReward() != nullptr; }));
+    EXPECT_EQ(presenter->TextMesh_Count->Text(), "12");
+    EXPECT_EQ(presenter->RewardParentTransform->ChildCount(), 1);
+    presenter->TakeRewardPress(false);
+    ASSERT_TRUE(RunUntilClosed());
+    EXPECT_EQ(game.Alloy, 12);
+    EXPECT_FALSE(Filming());
+    EXPECT_FALSE(On(presenter->StandUnboxing));
 }
 
 // The take panel comes up first and its buttons a frame later; closed within that frame, it stays closed.
@@ -346,9 +438,11 @@ TEST_F(RewardPresenter, TheTakeButtonStandsWellAboveTheScreensFoot) {
     EXPECT_GT(take.Min.y, canvas->Size().y * canvas->Scale() / 8) << "its foot, in pixels from the screen's";
 }
 
-TEST_F(RewardPresenter, AnEmptyQueueOpensNothing) {
+// An empty queue opens nothing, and leaves no empty stage over the scene.
+TEST_F(RewardStage, AnEmptyQueueOpensNothing) {
     presenter->ShowUnboxing();
     EXPECT_FALSE(RewardUnboxingController::IsPresenting());
+    EXPECT_FALSE(Filming());
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "gameplay/map/rocket/map_rocket.h"
 #include "gameplay/map/settings/map_ui_settings.h"
 #include "gameplay/shop/map_ui_unclock_level_offer.h"
+#include "gameplay/shop/reward_unboxing_controller.h"
 #include "gameplay/shop/ui_top_pane.h"
 #include "gameplay/tutorial/map_ui_cinema.h"
 
@@ -340,6 +341,10 @@ Map_UI& BuildMapInterface(Node& root, std::shared_ptr<Texture> softPlanet) {
     UI_TopPane& pane = BuildTopPane(Screen(root.AddChild("top"), order::kTopPane));
     BuildSideBar(screen, ui, pane);
     BuildCentring(screen, ui);
+    // The centring button stands beside the category bar, which the presenter hides; it goes with the bar.
+    if (const auto presenter = root.GetInChildren<RewardUnboxingController>(Include::Inactive);
+        presenter && ui.CentringOnMap)
+        presenter->ObjectsOff.push_back({ui.CentringOnMap});
     BuildPlaces(screen, ui);
     ui.Brieffing = BuildBriefing(screen);
     BuildLetterbox(screen, ui);

@@ -12,6 +12,7 @@ class Map_PremiumShop_Video_Item;
 class Map_PremiumShop_Equipments_Car;
 class Map_PremiumShop_Equipments_Equip;
 class PremiumShop_Offer_CardRewardValue;
+class RewardUnboxingController;
 struct OfferRewardWidgets;
 } // namespace gm
 
@@ -24,6 +25,8 @@ void RegisterGiftBoxStand();
 void RegisterRewardModels();
 void BuildPremiumShop(Node& root);
 void BuildRewardPresenter(Node& root);
+// The presenter's 3D stage, its stands and its models.
+void BuildRewardStudio(Node& root, RewardUnboxingController& presenter);
 void BuildGiftBoxUnlock(Node& root);
 void BuildDailyBonus(Node& root);
 void BuildGiftBoxPresentation(Node& root);

@@ -22,6 +22,7 @@
 #include "gameplay/garage/garage_anim.h"
 #include "gameplay/garage/launch_pad/launch_pad.h"
 #include "gameplay/garage/launch_pad/launch_pad_video.h"
+#include "gameplay/shop/reward_unboxing_controller.h"
 
 namespace gm {
 namespace {
@@ -231,6 +232,10 @@ void BuildLaunchPad(Node& scene) {
     const ShopHost host = AddShopHost(root);
     ui.PremiumShop = host.PremiumShop;
     ui.vIP_VisualManager = host.VisualManager;
+    // A reward is shown over the pad with none of its panels, which it sets up again afterwards.
+    for (const Ref<Node> panel :
+         {Ref<Node>(&ui.Display->node()), Ref<Node>(&ui.LaunchControlls->node()), Ref<Node>(&ui.Categories->node())})
+        host.RewardPresenter->ObjectsOff.push_back({panel});
 }
 
 // The pad as the map's film shows it, on the launch site: the rocket sways on its pad, bursts and topples; the scrap

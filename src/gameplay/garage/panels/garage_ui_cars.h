@@ -70,7 +70,7 @@ public:
     void Hide();
     void TuningCarPress();
     void FindInMap();
-    int IsCurrentCar() const { return _activeCarID; }
+    int activeCarID() const { return _activeCarID; } // the car selected in the list
 
     // What the requirement box says of a car that is not owned, and which button it offers.
     enum class Offer { None, Unlock, FindInMap, FindInMapGreyed };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 
@@ -7,15 +9,20 @@ namespace gm {
 
 class Cards_Openner_video;
 class Label;
-class Picture;
 
-// Shows, over an upgrade card on the stage, which car the card is for: a sealed pack first, which opens to that car's
-// card and its name.
+// Shows, over an upgrade card on the stage, which car the card is for: its beam warms up, then projects that car,
+// turning, with its name.
 class CardCarProjectorSystem : public Component {
 public:
-    Ref<Picture> CarCard;
+    // The projection of one car; its model is put in it the first time it is shown.
+    struct CarFolder {
+        Ref<Node> Object;
+        int CarID = 0;
+    };
+
+    std::vector<CarFolder> CarsFolders;
     Ref<Label> Text3DCarName;
-    // Pack 0 is the sealed pack, pack 1 the open card.
+    // Pack 0 is the beam warming up, pack 1 the projected car.
     Ref<Cards_Openner_video> Opener;
 
     static constexpr std::size_t kSealedPack = 0;

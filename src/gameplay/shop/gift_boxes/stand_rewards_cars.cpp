@@ -24,14 +24,52 @@ void SetOn(const Ref<Animator>& animator, bool on) {
 
 } // namespace
 
+bool PlaceCarModel(Node& place, int carId) {
+    if (place.ChildCount() > 0)
+        return true;
+    const auto* car = CarsData::Instance().GetCarData(carId);
+    const Template model = car ? Templates::Load(car->pathOnlyArt) : Template{};
+    if (!model)
+        return false;
+    Node& art = model.Instantiate(&place);
+    art.SetLocalPosition({});
+    art.SetLocalRotation({});
+    return true;
+}
+
+// A stand first switched on to show something keeps showing it.
+void StandRewardsCarsAndEquipments::OnStart() {
+    if (!_showing)
+        HideAllCars();
+}
+
 void StandRewardsCarsAndEquipments::ShowCarByID(int carId) {
     const auto* car = CarsData::Instance().GetCarData(carId);
     if (!car) {
         Log::Warning("No car {} to put on the stand", carId);
         return;
     }
-    ShowVehicle(car->specOfferCarIco.empty() ? car->Ico : car->specOfferCarIco, car->Name);
-    _carId = carId;
+    ClearBoxes();
+    ShowCars(carId);
+    Announce(car->Name);
+    _showing = true;
+}
+
+void StandRewardsCarsAndEquipments::ShowCars(int carId) {
+    _carId = -1;
+    for (const ObjectAndID& entry : CarsGO_and_IDs) {
+        if (!entry.Object)
+            continue;
+        const bool shown = entry.ID == carId;
+        entry.Object->SetActive(shown);
+        if (!shown)
+            continue;
+        _carId = carId;
+        if (!PlaceCarModel(*entry.Object, carId))
+            Log::Warning("No model of car {} for the stand", carId);
+    }
+    if (carIco)
+        carIco->node().SetActive(false);
 }
 
 void StandRewardsCarsAndEquipments::ShowDroneByID(int droneId) {
@@ -41,16 +79,17 @@ void StandRewardsCarsAndEquipments::ShowDroneByID(int droneId) {
         Log::Warning("No drone {} to put on the stand", droneId);
         return;
     }
-    ShowVehicle(picture, infos.GetName(Gadgets_GetInfos::Types::Drones, droneId));
-}
-
-void StandRewardsCarsAndEquipments::ShowVehicle(const std::string& picture, const std::string& name) {
     ClearBoxes();
-    _carId = -1;
+    ShowCars(-1);
     if (carIco) {
         carIco->SetSprite(picture);
         carIco->node().SetActive(true);
     }
+    Announce(infos.GetName(Gadgets_GetInfos::Types::Drones, droneId));
+    _showing = true;
+}
+
+void StandRewardsCarsAndEquipments::Announce(const std::string& name) {
     if (NamePlate)
         NamePlate->SetActive(true);
     if (txtProCarName)
@@ -67,11 +106,10 @@ Routine StandRewardsCarsAndEquipments::NameLater(std::string name) {
 }
 
 void StandRewardsCarsAndEquipments::HideAllCars() {
-    _carId = -1;
+    _showing = false;
     StopRoutine(_naming);
     SetOn(animator, false);
-    if (carIco)
-        carIco->node().SetActive(false);
+    ShowCars(-1);
     if (NamePlate)
         NamePlate->SetActive(false);
     if (txtProCarName)
@@ -91,6 +129,7 @@ void StandRewardsCarsAndEquipments::HideAllGiftBoxes() {
 
 void StandRewardsCarsAndEquipments::ShowGiftBoxRewardByType(BoxType type) {
     HideAllCars();
+    _showing = true;
     SetOn(animator, true);
     DestroyAllChilds(GiftBoxPlaceHolder);
     const auto* config = GiftBoxesConfig::instance().GetGiftBoxByType(type);

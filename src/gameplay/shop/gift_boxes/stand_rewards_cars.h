@@ -12,8 +12,14 @@ class Animator;
 class Label;
 class Picture;
 
-// Where the presenter shows what is too big for the reward's spot: a car or a drone that was won, its picture first and
-// its name a moment later, or a won gift box on its way to the garage's queue.
+// An object of a scene that stands for one item of a list, by the item's id.
+struct ObjectAndID {
+    Ref<Node> Object;
+    int ID = 0;
+};
+
+// Where the presenter shows what is too big for the reward's spot: a car that was won, driving in on its stand with
+// its name a moment later, a won drone, or a won gift box on its way to the garage's queue.
 class StandRewardsCarsAndEquipments : public Component {
 public:
     using BoxType = GiftBoxesConfig::GiftBox::GiftBox_Type;
@@ -24,12 +30,16 @@ public:
         BoxType Type = BoxType::Golden;
     };
 
-    Ref<Picture> carIco;
-    Ref<Label> txtProCarName;
-    Ref<Node> NamePlate;    // holds the name, and goes with the car
     Ref<Animator> animator; // "is_ON" brings the car, drone or box in
+    Ref<Label> txtProCarName;
+    // One place for each car; a car's model is put in its place the first time it is shown, so that a scene carries
+    // only the models that it has shown.
+    std::vector<ObjectAndID> CarsGO_and_IDs;
     std::vector<ObjectBox> ObjectBoxes;
-    Ref<Node> GiftBoxPlaceHolder; // the box model stands here
+    Ref<Node> PlaceCarAndEquipments; // what turns on the stand: the car places and the drone
+    Ref<Node> GiftBoxPlaceHolder;    // the box model stands here
+    Ref<Picture> carIco;             // a drone's picture
+    Ref<Node> NamePlate;             // holds the name, and goes with the car
 
     void ShowCarByID(int carId);
     void ShowDroneByID(int droneId);
@@ -43,12 +53,18 @@ public:
     int ActiveCarId() const { return _carId; }
 
 private:
-    void ShowVehicle(const std::string& picture, const std::string& name);
+    void OnStart() override;
+    void ShowCars(int carId);
+    void Announce(const std::string& name);
     void ClearBoxes();
     Routine NameLater(std::string name);
 
-    int _carId = -1;
+    int _carId = -1; // the car on show
+    bool _showing = false;
     RoutineHandle _naming;
 };
+
+// Fills an object that stands for a car with the car's own model, once. False when the car has no model.
+bool PlaceCarModel(Node& place, int carId);
 
 } // namespace gm
