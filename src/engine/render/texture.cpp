@@ -38,6 +38,10 @@ const Image& Texture::Pixels() const {
     return _image;
 }
 
+Image Texture::CopyPixels() const {
+    return !_hasPixels && _produce ? _produce() : _image;
+}
+
 Image& Texture::EditPixels() {
     Pixels();
     _edited = true;

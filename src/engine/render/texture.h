@@ -38,6 +38,9 @@ public:
 
     // The pixels, produced now if the texture is lazy. A render target has none.
     const Image& Pixels() const;
+    // A copy of the pixels. A lazy texture that holds none produces them for the caller alone and still holds none,
+    // so that a picture made from another one does not keep both.
+    Image CopyPixels() const;
     // The same for changing; the whole picture is sent again when next drawn.
     Image& EditPixels();
     // Replaces a rectangle, and sends only the rows it touches.

@@ -1,12 +1,14 @@
 // Textures, render targets, snapshots and screen effects.
 
 #include "engine/core/assets.h"
+#include "engine/render/debug_gui.h"
 #include "engine/render/environment.h"
 #include "engine/render/gpu/context.h"
 #include "engine/render/gpu/program.h"
 #include "engine/render/render_test.h"
 #include "engine/render/screen_effect.h"
 #include "engine/render/snapshot.h"
+#include "engine/ui/draw/bold_outline.h"
 
 namespace gm {
 namespace {
@@ -90,6 +92,43 @@ TEST_F(Pictures, ALazyTextureLetsGoOfItsPixelsAndProducesThemAgain) {
     Node::Create("camera").Add<Camera>();
     PutSquare({0, 0, 1}, Material::Unlit(Color::White, Blend::Opaque, texture));
     EXPECT_EQ(Graphics::Current().Capture().At(100, 80), Pixel::From(kGreen));
+}
+
+// A bold copy is made from the other's pixels, which neither keeps: an icon shown small is not held twice.
+TEST_F(Pictures, ABoldCopyOfALazyTextureLeavesItHoldingNoPixels) {
+    int produced = 0;
+    const TexturePtr texture = Texture::Lazy(8, 8, [&produced] {
+        ++produced;
+        Image image(8, 8, Pixel::From(Color::Clear));
+        image.Draw(Image(4, 4, Pixel::From(kGreen)), 2, 2);
+        return image;
+    });
+    const TexturePtr bold = WithBoldOutline(texture, kRed);
+    EXPECT_EQ(bold->Pixels().At(3, 3), Pixel::From(kGreen));
+    EXPECT_EQ(produced, 1);
+    texture->Pixels();
+    EXPECT_EQ(produced, 2) << "the copy's source kept its pixels";
+}
+
+// The developer overlay is in every session, locked away: while it shows nothing, it sends the card nothing.
+TEST_F(Pictures, ADeveloperToolShowingNothingCompilesNothing) {
+    struct Tool : GuiComponent {
+        void OnGui(Gui& gui) override {
+            if (Shown)
+                gui.Box({0, 0, 160, 60});
+        }
+        bool Shown = false;
+    };
+    auto& tool = Node::Create("tool").Add<Tool>();
+    RunFrames(1);
+    Draw();
+    const size_t programs = gpu::CompiledProgramCount();
+    const Pixel background = picture.At(80, 20);
+    tool.Shown = true;
+    RunFrames(1);
+    Draw();
+    EXPECT_EQ(gpu::CompiledProgramCount(), programs + 1);
+    EXPECT_NE(picture.At(80, 20), background);
 }
 
 // Scenery that would hide the point kept in sight fades before it, evenly, pixel by pixel, to a ghost; other surfaces,
