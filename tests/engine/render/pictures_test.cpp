@@ -71,6 +71,23 @@ TEST_F(Pictures, ATextureShowsItsChangesAndOutlivesTheWindow) {
     EXPECT_EQ(Graphics::Current().Capture().At(100, 80), Pixel::From(kGreen));
 }
 
+// An atlas's page: patches made before and after it reached the card all show, and reading it reads them back.
+TEST_F(Pictures, ABlankTextureShowsEveryPatchOnceTheCardHoldsIt) {
+    const TexturePtr page = Texture::Blank(2, 2, Pixel::From(kRed));
+    page->Update(0, 0, Image(1, 1, Pixel::From(kGreen)));
+    PutSquare({}, Material::Unlit(Color::White, Blend::Opaque, page));
+    Draw();
+    page->Update(1, 1, Image(1, 1, Pixel::From(kBlue)));
+    page->Update(1, 0, Image(1, 1, Pixel::From(kGreen)));
+    Draw();
+    EXPECT_THAT(At({-0.8f, 0.8f, 0}), IsColor(kGreen)); // near the corners, where smoothing keeps to one texel
+    EXPECT_THAT(At({0.8f, -0.8f, 0}), IsColor(kBlue));
+    EXPECT_THAT(At({-0.8f, -0.8f, 0}), IsColor(kRed));
+    EXPECT_EQ(page->Pixels().At(1, 1), Pixel::From(kBlue));
+    EXPECT_EQ(page->Pixels().At(1, 0), Pixel::From(kGreen));
+    EXPECT_THROW(page->Update(2, 0, Image(1, 1)), std::out_of_range);
+}
+
 // Once drawn it keeps no copy of its own, yet it can still be read and drawn after the window has gone.
 TEST_F(Pictures, ALazyTextureLetsGoOfItsPixelsAndProducesThemAgain) {
     int produced = 0;
