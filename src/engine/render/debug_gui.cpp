@@ -36,16 +36,22 @@ public:
     }
 };
 
-TexturePtr BuildFontTexture(ImFontAtlas& fonts) {
-    ImFontConfig config;
-    config.SizePixels = kAtlasFontSize;
-    fonts.AddFontDefault(&config);
+Image AtlasPicture(ImFontAtlas& fonts) {
     unsigned char* pixels = nullptr;
     int width = 0, height = 0;
     fonts.GetTexDataAsRGBA32(&pixels, &width, &height);
     Image image(width, height);
     std::memcpy(static_cast<void*>(image.Pixels.data()), pixels, image.Pixels.size() * sizeof(Pixel));
-    return Texture::FromImage(std::move(image));
+    return image;
+}
+
+// Dear ImGui keeps the atlas's pixels itself, so the texture copies them only on their way to the card.
+TexturePtr BuildFontTexture(ImFontAtlas& fonts) {
+    ImFontConfig config;
+    config.SizePixels = kAtlasFontSize;
+    fonts.AddFontDefault(&config);
+    fonts.Build();
+    return Texture::Lazy(fonts.TexWidth, fonts.TexHeight, [&fonts] { return AtlasPicture(fonts); });
 }
 
 } // namespace
@@ -124,11 +130,15 @@ public:
     }
 
     void DrawOverlay(int width, int height) override {
+        const ImDrawData& data = *ImGui::GetDrawData();
+        // The developer overlay is there in every session but shows nothing while it is locked: then neither its
+        // program nor its font goes to the card.
+        if (data.TotalVtxCount == 0)
+            return;
         gpu::Program& program = gpu::Program::Use("debug_gui.vert", "debug_gui.frag");
         program.Set("uSize", Vec2{static_cast<float>(width), static_cast<float>(height)});
         program.SetTexture("uTexture", 0, *_font);
         gpu::SetBlending(gpu::Blending::Straight);
-        const ImDrawData& data = *ImGui::GetDrawData();
         for (const ImDrawList* list : std::span(data.CmdLists, data.CmdListsCount))
             DrawList(*list, height);
     }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/render/gpu/context.h"
 #include "engine/render/gpu/texture_object.h"
 
 namespace gm {
@@ -26,6 +27,12 @@ TexturePtr Texture::Lazy(int width, int height, std::function<Image()> produce, 
     return texture;
 }
 
+TexturePtr Texture::Blank(int width, int height, Pixel fill) {
+    TexturePtr texture = FromImage(Image(width, height, fill));
+    texture->_onCard = true;
+    return texture;
+}
+
 TexturePtr Texture::RenderTarget(int width, int height) {
     return TexturePtr(new Texture(width, height, {}));
 }
@@ -34,8 +41,29 @@ const Image& Texture::Pixels() const {
     if (!_hasPixels && _produce) {
         _image = _produce();
         _hasPixels = true;
+    } else if (!_hasPixels && _onCard) {
+        TakeBackFromCard();
     }
     return _image;
+}
+
+void Texture::TakeBackFromCard() const {
+    if (_object && _object->Holds(_width, _height)) {
+        const gpu::StateGuard reading; // it binds the texture's framebuffer
+        _image = _object->Read();
+    } else {
+        _image = Image(_width, _height);
+    }
+    for (const Patch& patch : _patches)
+        _image.Draw(patch.Pixels, patch.X, patch.Y);
+    _patches.clear();
+    _hasPixels = true;
+    _staleTop = 0;
+    _staleBottom = _height;
+}
+
+Image Texture::CopyPixels() const {
+    return !_hasPixels && _produce ? _produce() : Pixels();
 }
 
 Image& Texture::EditPixels() {
@@ -47,12 +75,18 @@ Image& Texture::EditPixels() {
 }
 
 void Texture::Update(int x, int y, const Image& patch) {
-    Pixels();
+    const bool toCard = _onCard && !_hasPixels; // the card holds the rest
+    const Image& pixels = toCard ? _image : Pixels();
     _edited = true;
-    if (x < 0 || y < 0 || x + patch.Width > _image.Width || y + patch.Height > _image.Height) {
+    if (x < 0 || y < 0 || x + patch.Width > (toCard ? _width : pixels.Width) ||
+        y + patch.Height > (toCard ? _height : pixels.Height)) {
         throw std::out_of_range("Texture::Update: the patch must lie within the texture");
     }
     if (patch.Pixels.empty()) {
+        return;
+    }
+    if (toCard) {
+        _patches.push_back({x, y, patch});
         return;
     }
     for (int row = 0; row < patch.Height; ++row) {
@@ -69,8 +103,11 @@ void Texture::Resize(int width, int height) {
 }
 
 gpu::TextureObject& Texture::OnGpu() const {
-    const bool letGo = _produce && !_hasPixels;
+    const bool letGo = (_produce || _onCard) && !_hasPixels;
     if (letGo && _object && _object->Holds(_object->Width(), _object->Height())) {
+        for (const Patch& patch : _patches)
+            _object->UploadPatch(patch.Pixels, patch.X, patch.Y);
+        _patches.clear();
         return *_object; // the card has the only copy, and it is up to date
     }
     const bool hasPixels = !Pixels().Pixels.empty();
@@ -83,7 +120,7 @@ gpu::TextureObject& Texture::OnGpu() const {
         _object->UploadRows(_image, _staleTop, std::min(_staleBottom, height));
     }
     _staleTop = _staleBottom = 0;
-    if (hasPixels && _produce && !_edited) {
+    if (hasPixels && ((_produce && !_edited) || _onCard)) {
         _image = {};
         _hasPixels = false;
     }

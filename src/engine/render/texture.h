@@ -28,6 +28,10 @@ public:
     static TexturePtr FromImage(Image image, TextureSettings settings = {});
     // `produce` runs when the pixels are first needed, which without drawing is never. It may take a snapshot.
     static TexturePtr Lazy(int width, int height, std::function<Image()> produce, TextureSettings settings = {});
+    // A picture built up in patches (Update), such as an atlas of letters. Once on the card it keeps no pixels of its
+    // own: later patches go to the card as they are, and reading it reads the card's copy. It lasts no longer than the
+    // window, which holds its only copy.
+    static TexturePtr Blank(int width, int height, Pixel fill);
     // A blank texture for a camera to draw into.
     static TexturePtr RenderTarget(int width, int height);
 
@@ -38,6 +42,9 @@ public:
 
     // The pixels, produced now if the texture is lazy. A render target has none.
     const Image& Pixels() const;
+    // A copy of the pixels. A lazy texture that holds none produces them for the caller alone and still holds none,
+    // so that a picture made from another one does not keep both.
+    Image CopyPixels() const;
     // The same for changing; the whole picture is sent again when next drawn.
     Image& EditPixels();
     // Replaces a rectangle, and sends only the rows it touches.
@@ -61,6 +68,14 @@ private:
     mutable int _staleTop = 0; // the rows from here up to _staleBottom have yet to be sent
     mutable int _staleBottom = 0;
     mutable std::unique_ptr<gpu::TextureObject> _object;
+
+    struct Patch {
+        int X, Y;
+        Image Pixels;
+    };
+    void TakeBackFromCard() const;
+    bool _onCard = false;                // a blank texture whose pixels the card alone holds once it has them
+    mutable std::vector<Patch> _patches; // for the card, made since it last had them
 };
 
 } // namespace gm

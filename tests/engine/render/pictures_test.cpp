@@ -1,12 +1,14 @@
 // Textures, render targets, snapshots and screen effects.
 
 #include "engine/core/assets.h"
+#include "engine/render/debug_gui.h"
 #include "engine/render/environment.h"
 #include "engine/render/gpu/context.h"
 #include "engine/render/gpu/program.h"
 #include "engine/render/render_test.h"
 #include "engine/render/screen_effect.h"
 #include "engine/render/snapshot.h"
+#include "engine/ui/draw/bold_outline.h"
 
 namespace gm {
 namespace {
@@ -69,6 +71,23 @@ TEST_F(Pictures, ATextureShowsItsChangesAndOutlivesTheWindow) {
     EXPECT_EQ(Graphics::Current().Capture().At(100, 80), Pixel::From(kGreen));
 }
 
+// An atlas's page: patches made before and after it reached the card all show, and reading it reads them back.
+TEST_F(Pictures, ABlankTextureShowsEveryPatchOnceTheCardHoldsIt) {
+    const TexturePtr page = Texture::Blank(2, 2, Pixel::From(kRed));
+    page->Update(0, 0, Image(1, 1, Pixel::From(kGreen)));
+    PutSquare({}, Material::Unlit(Color::White, Blend::Opaque, page));
+    Draw();
+    page->Update(1, 1, Image(1, 1, Pixel::From(kBlue)));
+    page->Update(1, 0, Image(1, 1, Pixel::From(kGreen)));
+    Draw();
+    EXPECT_THAT(At({-0.8f, 0.8f, 0}), IsColor(kGreen)); // near the corners, where smoothing keeps to one texel
+    EXPECT_THAT(At({0.8f, -0.8f, 0}), IsColor(kBlue));
+    EXPECT_THAT(At({-0.8f, -0.8f, 0}), IsColor(kRed));
+    EXPECT_EQ(page->Pixels().At(1, 1), Pixel::From(kBlue));
+    EXPECT_EQ(page->Pixels().At(1, 0), Pixel::From(kGreen));
+    EXPECT_THROW(page->Update(2, 0, Image(1, 1)), std::out_of_range);
+}
+
 // Once drawn it keeps no copy of its own, yet it can still be read and drawn after the window has gone.
 TEST_F(Pictures, ALazyTextureLetsGoOfItsPixelsAndProducesThemAgain) {
     int produced = 0;
@@ -90,6 +109,43 @@ TEST_F(Pictures, ALazyTextureLetsGoOfItsPixelsAndProducesThemAgain) {
     Node::Create("camera").Add<Camera>();
     PutSquare({0, 0, 1}, Material::Unlit(Color::White, Blend::Opaque, texture));
     EXPECT_EQ(Graphics::Current().Capture().At(100, 80), Pixel::From(kGreen));
+}
+
+// A bold copy is made from the other's pixels, which neither keeps: an icon shown small is not held twice.
+TEST_F(Pictures, ABoldCopyOfALazyTextureLeavesItHoldingNoPixels) {
+    int produced = 0;
+    const TexturePtr texture = Texture::Lazy(8, 8, [&produced] {
+        ++produced;
+        Image image(8, 8, Pixel::From(Color::Clear));
+        image.Draw(Image(4, 4, Pixel::From(kGreen)), 2, 2);
+        return image;
+    });
+    const TexturePtr bold = WithBoldOutline(texture, kRed);
+    EXPECT_EQ(bold->Pixels().At(3, 3), Pixel::From(kGreen));
+    EXPECT_EQ(produced, 1);
+    texture->Pixels();
+    EXPECT_EQ(produced, 2) << "the copy's source kept its pixels";
+}
+
+// The developer overlay is in every session, locked away: while it shows nothing, it sends the card nothing.
+TEST_F(Pictures, ADeveloperToolShowingNothingCompilesNothing) {
+    struct Tool : GuiComponent {
+        void OnGui(Gui& gui) override {
+            if (Shown)
+                gui.Box({0, 0, 160, 60});
+        }
+        bool Shown = false;
+    };
+    auto& tool = Node::Create("tool").Add<Tool>();
+    RunFrames(1);
+    Draw();
+    const size_t programs = gpu::CompiledProgramCount();
+    const Pixel background = picture.At(80, 20);
+    tool.Shown = true;
+    RunFrames(1);
+    Draw();
+    EXPECT_EQ(gpu::CompiledProgramCount(), programs + 1);
+    EXPECT_NE(picture.At(80, 20), background);
 }
 
 // Scenery that would hide the point kept in sight fades before it, evenly, pixel by pixel, to a ghost; other surfaces,

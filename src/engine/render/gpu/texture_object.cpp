@@ -46,6 +46,14 @@ void TextureObject::UploadRows(const Image& image, int top, int bottom) {
     }
 }
 
+void TextureObject::UploadPatch(const Image& patch, int x, int y) {
+    BindForEditing(Id());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.Width, patch.Height, GL_RGBA, GL_UNSIGNED_BYTE, patch.Pixels.data());
+    if (_mipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+}
+
 unsigned TextureObject::FramebufferId() {
     if (!_framebuffer) {
         _framebuffer = Object(Object::Kind::Framebuffer);

@@ -20,6 +20,8 @@ public:
     unsigned Id() const { return _object.Id(); }
 
     void UploadRows(const Image& image, int top, int bottom);
+    // Puts a whole picture at (x, y), row 0 at the top.
+    void UploadPatch(const Image& patch, int x, int y);
     // Binds a framebuffer with this texture alone, and sets the viewport to it.
     void DrawInto();
     unsigned FramebufferId();

@@ -24,7 +24,7 @@ Image Outlined(const Image& picture, Color ink) {
 } // namespace
 
 TexturePtr WithBoldOutline(const TexturePtr& texture, Color ink) {
-    const auto produce = [texture, ink] { return Outlined(texture->Pixels(), ink); };
+    const auto produce = [texture, ink] { return Outlined(texture->CopyPixels(), ink); };
     return Texture::Lazy(texture->Width(), texture->Height(), produce, {.Mipmaps = true});
 }
 

@@ -74,7 +74,7 @@ void FieldAtlas::MakeRoom(int width, int height) {
         _x = _shelfHeight = 0;
     }
     if (_pages.empty() || _y + height > kPageSize) {
-        _pages.push_back(Texture::FromImage(Image(kPageSize, kPageSize, {0, 0, 0, 255})));
+        _pages.push_back(Texture::Blank(kPageSize, kPageSize, {0, 0, 0, 255}));
         _x = _y = _shelfHeight = 0;
     }
 }
