@@ -3,6 +3,7 @@
 #include "gameplay/config/cars_data.h"
 #include "gameplay/config/game_constants.h"
 #include "gameplay/config/premium_shop_config.h"
+#include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_premium_shop.h"
 #include "gameplay/shop/map_premium_shop.h"
@@ -130,6 +131,47 @@ TEST_F(SpecialOffers, OfferEventsWithATargetBelowOneOrAnUnknownOfferAreLeftOut) 
     ASSERT_EQ(events.Count(), 1);
     EXPECT_EQ(events[0].targetVal, 12);
     EXPECT_EQ(events[0].specOffers, (std::vector{Item::Mega_Pack, Item::Extra_Pack}));
+}
+
+// What brings an offer: the car's pack at its configured tier, popping up as new; a stars event only at its exact
+// count, without a word; the keys pack once boxes pile up with no key of the head box's kind.
+TEST_F(SpecialOffers, OffersComeWithATierTheExactStarsAndBoxesWithNoKey) {
+    auto& saved = Progress::premShop();
+    const auto shown = [&](Item type) { return saved.GetItemVisual_SpecOfferByType(type) != nullptr; };
+    const auto* pack = PremiumShopConfig::instance().GetSpecOfferByReward_CardCarID(1);
+    ASSERT_TRUE(pack);
+    const int tier = CarsData::Instance().GetCarData(1)->showCarPackOnUpgIndex;
+    for (const int reached : {tier - 1, tier}) {
+        Progress::cars().GetCarInfo(1)->ActiveLevel_Upgrade = reached;
+        shop->OnUpgradeCar(1);
+        RunFrames(2);
+        EXPECT_EQ(shown(pack->TypeSku), reached == tier);
+        EXPECT_EQ(popUp->IsShowed(), reached == tier);
+    }
+    popUp->Hide();
+
+    auto& events = saved.specOfferEventsCacheds;
+    events.clear();
+    events.push_back({Event::TypeSpecOfferEvent::Stars, 5, {Item::Mega_Pack}});
+    for (const int stars : {4, 6, 5}) {
+        Progress::game().Stars = stars;
+        shop->CheckSpecialOffers();
+        EXPECT_EQ(shown(Item::Mega_Pack), stars == 5) << stars;
+    }
+    RunFrames(2);
+    EXPECT_FALSE(popUp->IsShowed());
+
+    using Box = GiftBoxesConfig::GiftBox::GiftBox_Type;
+    auto& game = Progress::game();
+    const auto& constants = GameConstants::instance();
+    for (int i = 0; i < constants.neetCountGiftBoxesInGarageToShowSpecOffer_KeysPack; ++i)
+        game.GiftBoxes.Add(Box::Golden);
+    game.LevelTimePickLockingGiftBox = int(constants.LevelsTimePickLocking.size());
+    for (const int keys : {1, 0}) {
+        game.GoldenKeys = keys;
+        shop->CheckSpecialOffers_KeysPack();
+        EXPECT_EQ(shown(Item::keys_pack), keys == 0) << keys;
+    }
 }
 
 // The real tiles with their pictures: a pack of a car's cards shows that car's card, a premium car pack the car with
