@@ -221,11 +221,12 @@ TEST_F(GarageExits, TheGarageOpensOnTheGiftsWhenAKeyInHandOpensTheHeadBox) {
             Progress::game().GiftBoxes.Add(Box::Silver);
         Progress::game().SilverKeys = each.SilverKeys;
         Progress::game().GoldenKeys = each.GoldenKeys;
-        const Garage_Controller* before = Garage_Controller::Instance().Get();
+        // Held as a Ref, which reads null once that garage is gone: a new one may take the old one's address.
+        const Ref<Garage_Controller> before = Garage_Controller::Instance();
         Game::LoadScene(Game::Scenes::Garage, State::Garage);
         ASSERT_TRUE(RunUntil([before] {
             const Ref<Garage_Controller> garage = Garage_Controller::Instance();
-            return garage && garage.Get() != before && garage->LastOpennedCategory != CategrEnum::Types::none;
+            return !before && garage && garage->LastOpennedCategory != CategrEnum::Types::none;
         }));
         ASSERT_FALSE(Progress::game().IsUnlockedCurrentGiftBox());
         EXPECT_EQ(Garage_Controller::Instance()->LastOpennedCategory, each.Opens)

@@ -242,7 +242,7 @@ TEST_F(NoVideoOverTheShop, TheBackKeyClosesThePanelAndNotTheShop) {
     OpenMap();
     person.Tap("SHOP");
     RunSeconds(1.5f);
-    person.Tap("RESOURCES/column/common/video/button");
+    person.Tap("RESOURCES/column/common/video/buttons/button");
     RunSeconds(0.5f);
     ASSERT_TRUE(FindComponent<NoVideoPanel>());
     person.Back();
