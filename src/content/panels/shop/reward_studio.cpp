@@ -81,7 +81,7 @@ constexpr Vec3 kProjectorAt{1.35f, 0, -0.6f};
 constexpr Vec3 kNameAt{0, 3.05f, -0.6f};
 constexpr Vec3 kDriveFrom{-7, 0, 0};
 constexpr Color kVeil{0.1f, 0.06f, 0.24f, 0.8f};
-constexpr float kBoxScale = 1.15f;
+constexpr float kBoxScale = 1.4f;
 
 constexpr struct {
     RewardType Type;
@@ -144,34 +144,37 @@ void BuildRewardModel(Node& root, models::ModelFunction model, float scale, bool
     animator.AddState("sway").Turn(art, {{0, {0, -18, 0}}, {1.6f, {0, 18, 0}}, {3.2f, {0, -18, 0}}}).Loop();
 }
 
-// The first child holds the box's animator: it rests, rocks while it waits, rattles as it is about to open, and
-// bursts with its lid thrown back when the presenter hands out the first reward.
+// The first child holds the box's animator, which both the garage's shelf and the stage drive. It rests, and rocks
+// while it waits ("is_AWAITS"). On the shelf "is_OPEN" alone throws its lid back; on the stage, waiting and open, it
+// rattles until "is_BURST" throws the lid back as the first reward rises out of it.
 void BuildBoxModel(Node& root, models::ModelFunction model) {
     Node& box = root.AddChild("box");
-    box.SetLocalEuler({0, 180, 0});
     Node& art = models::Add(box, "art", model, models::Detail::Fine);
-    art.SetLocalScale(kBoxScale);
     Node& lid = models::PartOf(art, "lid");
     auto& animator = box.Add<Animator>();
     animator.AddState("giftBox_INLINE");
     animator.AddState("awaits")
-        .Turn(art, {{0, {}}, {0.1f, {0, 0, 5}}, {0.2f, {0, 0, -5}}, {0.3f, {}}, {0.9f, {}}})
-        .Loop();
-    animator.AddState("open")
+        .Turn(art, {{0, {}}, {0.1f, {0, 0, 4}}, {0.2f, {0, 0, -4}}, {0.3f, {}}, {1.4f, {}}})
+        .Loop()
+        .OnEnter([] { Sound::PlayOneShot(sounds::kBoxShake); }); // once: a rattle on every shake would nag
+    animator.AddState("open").Turn(lid, {{0, {}}, {0.35f, {-105, 0, 0}, Ease::Overshoot}}).KeepPose();
+    animator.AddState("rattle")
         .Turn(art, {{0, {}}, {0.06f, {0, 0, 4}}, {0.12f, {0, 0, -4}}, {0.18f, {}}})
-        .Scale(art, {{0, kBoxScale}, {0.09f, kBoxScale * 1.06f}, {0.18f, kBoxScale}})
+        .Scale(art, {{0, 1}, {0.09f, 1.06f}, {0.18f, 1}})
         .Turn(lid, {{0, {}}, {0.09f, {-12, 0, 0}}, {0.18f, {}}})
         .Loop();
     animator.AddState("burst")
         .Turn(lid, {{0, {}}, {0.3f, {-115, 0, 0}, Ease::Overshoot}})
-        .Scale(art, {{0, kBoxScale * 1.1f}, {0.3f, kBoxScale, Ease::Overshoot}})
+        .Scale(art, {{0, 1.1f}, {0.3f, 1, Ease::Overshoot}})
         .KeepPose()
         .OnEnter([] { Sound::PlayOneShot(sounds::kRewardShow); });
     animator.AddTransition("giftBox_INLINE", "awaits").When(shop_anim::kIsAwaits);
-    animator.AddTransition("awaits", "open").When(shop_anim::kIsOpen);
+    animator.AddTransition("giftBox_INLINE", "open").When(shop_anim::kIsOpen).When(shop_anim::kIsAwaits, false);
+    animator.AddTransition("awaits", "rattle").When(shop_anim::kIsOpen).When(shop_anim::kIsAwaits);
     animator.AddTransition("awaits", "giftBox_INLINE").When(shop_anim::kIsAwaits, false);
-    animator.AddTransition("open", "burst").When(shop_anim::kIsBurst);
-    animator.AddTransition("open", "giftBox_INLINE").When(shop_anim::kIsOpen, false);
+    animator.AddTransition("rattle", "burst").When(shop_anim::kIsBurst);
+    for (const char* opened : {"open", "rattle", "burst"})
+        animator.AddTransition(opened, "giftBox_INLINE").When(shop_anim::kIsOpen, false);
     root.Add<RewardGiftBox>().see_GiftBoxOpen = root.Add<SoundEmitter>(sounds::kBoxOpen, SoundEmitter::Start::Manually);
 }
 
@@ -255,7 +258,10 @@ Animator& AnimateReward(Node& stage, Node& lift, Node& aside, Node& count) {
 void AddUnboxingStand(Node& studio, RewardUnboxingController& presenter) {
     Node& stand = studio.AddChild("unboxing_stand");
     presenter.StandUnboxing = stand;
-    presenter.BoxContainerTransform = stand.AddChild("box");
+    Node& box = stand.AddChild("box");
+    box.SetLocalScale(kBoxScale);
+    box.SetLocalEuler({0, 180, 0}); // the models face +Z, the camera looks along it
+    presenter.BoxContainerTransform = box;
     Node& lift = stand.AddChild("lift", kRewardAt);
     Node& aside = lift.AddChild("aside");
     presenter.RewardParentTransform = aside.AddChild("reward");
@@ -291,7 +297,8 @@ void AddCarStand(Node& studio, RewardUnboxingController& presenter) {
     stand.carIco = Icon(picture, "drone/1", 280).Get<Picture>();
     stand.carIco->node().SetActive(false);
     Node& box = place.AddChild("gift_box");
-    box.SetLocalScale(1.6f);
+    box.SetLocalScale(1.8f);
+    box.SetLocalEuler({0, 180, 0});
     stand.GiftBoxPlaceHolder = box;
 
     const WorldRibbon name = AddWorldRibbon(holder, "name", kNameAt, "");
