@@ -76,11 +76,16 @@ bool RewardUnboxingController::IsPresenting() {
     return g_isPresenting;
 }
 
-const Template* RewardUnboxingController::RewardTemplateOf(RewardType type) const {
+Template RewardUnboxingController::* RewardUnboxingController::RewardTemplateField(RewardType type) {
     for (const auto& [kind, model] : kRewardModels)
         if (kind == type)
-            return &(this->*model);
+            return model;
     return nullptr;
+}
+
+const Template* RewardUnboxingController::RewardTemplateOf(RewardType type) const {
+    const RewardModel field = RewardTemplateField(type);
+    return field ? &(this->*field) : nullptr;
 }
 
 void RewardUnboxingController::OnStart() {

@@ -101,22 +101,6 @@ constexpr struct {
 };
 
 constexpr struct {
-    Template RewardUnboxingController::* Field;
-    RewardType Type;
-} kRewardFields[] = {
-    {&RewardUnboxingController::RewardTemplate_Ruby, RewardType::Ruby},
-    {&RewardUnboxingController::RewardTemplate_Chems, RewardType::Chems},
-    {&RewardUnboxingController::RewardTemplate_Alloy, RewardType::Alloy},
-    {&RewardUnboxingController::RewardTemplate_Electronics, RewardType::Electronics},
-    {&RewardUnboxingController::RewardTemplate_Energycell, RewardType::Energycell},
-    {&RewardUnboxingController::RewardTemplate_GoldenKeys, RewardType::GoldenKeys},
-    {&RewardUnboxingController::RewardTemplate_SilverKeys, RewardType::SilverKeys},
-    {&RewardUnboxingController::RewardTemplate_Revive, RewardType::Revive},
-    {&RewardUnboxingController::RewardTemplate_Ticket, RewardType::Ticket},
-    {&RewardUnboxingController::RewardTemplate_Card_UPG_Car, RewardType::Card_UPG_Car},
-};
-
-constexpr struct {
     BoxType Type;
     const char* Path;
     models::ModelFunction Model;
@@ -377,8 +361,9 @@ void BuildRewardStudio(Node& root, RewardUnboxingController& presenter) {
         models::Add(boxes, kBoxes[i].Path, kBoxes[i].Model).SetLocalPosition({1.4f * (float(i) - 1), 0, 0});
     boxes.SetActive(false);
     presenter.StandGiftBoxesGO = boxes;
-    for (const auto& [field, type] : kRewardFields)
-        presenter.*field = Templates::Load(RewardPath(type));
+    for (const auto& reward : kRewardModels)
+        if (const auto field = RewardUnboxingController::RewardTemplateField(reward.Type))
+            presenter.*field = Templates::Load(RewardPath(reward.Type));
 }
 
 } // namespace gm::shop_panels
