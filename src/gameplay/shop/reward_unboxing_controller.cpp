@@ -263,9 +263,15 @@ void RewardUnboxingController::NextReward() {
 }
 
 void RewardUnboxingController::Present(Entry& entry) {
+    // What stands on the car stand leaves the unboxing stand, and the other way round, in a line of both. Switched
+    // off, the box forgot that it was open, so it is told again.
+    const bool onStand = entry.StandsOnStand();
+    SetActive(StandCarsAndEquipmentSystem, onStand);
+    SetActive(StandUnboxing, !onStand);
     // The box has shaken long enough: it bursts, and the reward flies out of it.
     if (_giftBoxAnimator)
-        _giftBoxAnimator->SetBool(AnimId(shop_anim::kIsBurst), true);
+        for (const std::string_view open : {shop_anim::kIsAwaits, shop_anim::kIsOpen, shop_anim::kIsBurst})
+            _giftBoxAnimator->SetBool(AnimId(open), true);
     if (entry.Type == RewardType::Card_UPG_Car && entry.Value < 0)
         entry.Value = CardCarForDrawnReward();
     if (RewardAnimator) {
@@ -284,11 +290,7 @@ void RewardUnboxingController::Present(Entry& entry) {
 }
 
 void RewardUnboxingController::PlaceRewardModel(const Entry& entry) {
-    // What stands on the car stand leaves the unboxing stand, and the other way round, in a line of both.
-    const bool onStand = entry.StandsOnStand();
-    SetActive(StandCarsAndEquipmentSystem, onStand);
-    SetActive(StandUnboxing, !onStand);
-    if (onStand) {
+    if (entry.StandsOnStand()) {
         reward_scene::PutOnStand(entry, StandCarsAndEquipmentSystem);
         return;
     }
