@@ -73,7 +73,7 @@ constexpr Vec3 kCameraAt{0, 2.75f, -10.9f};
 constexpr float kCameraPitch = 8;
 constexpr float kFieldOfView = 32;
 constexpr int kCameraDepth = 10; // after the scene's cameras
-constexpr Vec3 kRewardAt{0, 2.75f, -0.3f};
+constexpr Vec3 kRewardAt{0, 2.95f, -0.3f};
 constexpr Vec3 kCountAt{1.15f, -0.3f, -0.2f};
 constexpr Vec3 kCardShift{-1.05f, 0, 0};          // a card makes room for its projector
 constexpr Vec3 kCardCountShift{-0.45f, -0.5f, 0}; // from beside a reward to below the card's right corner
@@ -86,18 +86,18 @@ constexpr float kBoxScale = 1.4f;
 constexpr struct {
     RewardType Type;
     models::ModelFunction Model;
-    float Scale;
+    float Size; // units, of its longest side as it faces the camera
 } kRewardModels[] = {
-    {RewardType::Ruby, models::items::Ruby, 1.5f},
+    {RewardType::Ruby, models::items::Ruby, 1.3f},
     {RewardType::Alloy, models::items::Alloy, 1.3f},
-    {RewardType::Chems, models::items::Chems, 1.4f},
-    {RewardType::Electronics, models::items::Electronics, 1.4f},
-    {RewardType::Energycell, models::items::EnergyCell, 1.4f},
-    {RewardType::GoldenKeys, models::items::GoldenKey, 1.5f},
-    {RewardType::SilverKeys, models::items::SilverKey, 1.5f},
-    {RewardType::Card_UPG_Car, models::items::UpgradeCard, 1.2f},
-    {RewardType::Ticket, models::items::Ticket, 1.3f},
-    {RewardType::Revive, models::items::Revive, 1.4f},
+    {RewardType::Chems, models::items::Chems, 1.3f},
+    {RewardType::Electronics, models::items::Electronics, 1.3f},
+    {RewardType::Energycell, models::items::EnergyCell, 1.3f},
+    {RewardType::GoldenKeys, models::items::GoldenKey, 1.4f},
+    {RewardType::SilverKeys, models::items::SilverKey, 1.4f},
+    {RewardType::Card_UPG_Car, models::items::UpgradeCard, 1.35f},
+    {RewardType::Ticket, models::items::Ticket, 1.4f},
+    {RewardType::Revive, models::items::Revive, 1.3f},
 };
 
 constexpr struct {
@@ -116,9 +116,13 @@ std::string RewardPath(RewardType type) {
 }
 
 // The rewards turn gently to show their sides, a card sways so as to keep its face to the player.
-void BuildRewardModel(Node& root, models::ModelFunction model, float scale, bool sways) {
+void BuildRewardModel(Node& root, models::ModelFunction model, float size, bool sways) {
     Node& art = models::Add(root, "art", model, models::Detail::Fine);
+    // Each is centred on the reward's spot, whatever the model's own origin, and as large as the others.
+    const Bounds bounds = models::Model::Of(model).bounds();
+    const float scale = size / std::max({bounds.Size().x, bounds.Size().y, kTinyLength});
     art.SetLocalScale(scale);
+    art.SetLocalPosition(-bounds.Center() * scale);
     root.SetLocalEuler({0, 180, 0}); // the models face +Z, the camera looks along it
     if (!sways) {
         root.Add<showroom::Turntable>(Vec3{0, 50, 0});
@@ -338,10 +342,10 @@ void AddCardProjector(Node& studio, RewardUnboxingController& presenter) {
 void RegisterRewardModels() {
     for (const auto& reward : kRewardModels) {
         const models::ModelFunction model = reward.Model;
-        const float scale = reward.Scale;
+        const float size = reward.Size;
         const bool sways = reward.Type == RewardType::Card_UPG_Car;
         Templates::Register(RewardPath(reward.Type),
-                            [model, scale, sways](Node& root) { BuildRewardModel(root, model, scale, sways); });
+                            [model, size, sways](Node& root) { BuildRewardModel(root, model, size, sways); });
     }
     for (const auto& box : kBoxes) {
         const models::ModelFunction model = box.Model;
