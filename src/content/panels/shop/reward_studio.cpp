@@ -305,7 +305,10 @@ void AddCarStand(Node& studio, RewardUnboxingController& presenter) {
         .Move(place, {{0, kDriveFrom}, {0.45f, {}, Ease::Out}})
         .Scale(*name.Holder, {{0, 0.01f}, {0.2f, 0.01f}, {0.45f, 1, Ease::Overshoot}})
         .KeepPose()
-        .OnEnter([] { Sound::PlayOneShot(sounds::kJingleNewCar); });
+        .OnEnter([box = stand.GiftBoxPlaceHolder] {
+            // A won box comes in as a reward does; a car or a drone to the jingle of something new to drive.
+            Sound::PlayOneShot(box && box->ChildCount() > 0 ? sounds::kRewardShow : sounds::kJingleNewCar);
+        });
     animator.AddTransition("off", "on").When(shop_anim::kIsOn);
     animator.AddTransition("on", "off").When(shop_anim::kIsOn, false);
     holder.SetActive(false);
