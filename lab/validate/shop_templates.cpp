@@ -81,23 +81,14 @@ void CheckHosts(Session&) {
         Require(bool(Templates::Load(path)), "there is no template {}", path);
 }
 
-// The garage's stand holds four boxes and the drone, and a box of every kind stands on it with its animator.
+// The garage's stand holds four boxes and the drone; the boxes are the kinds' own models (see CheckBoxModels), placed
+// without their opening's sound.
 void CheckGiftBoxStand(Session&) {
     Node& garage = Node::Create("garage");
     const Ref<GiftBoxesController> row = shop_panels::AddGiftBoxStand(garage, {}).Get<GiftBoxesController>();
     Require(row && row->TransformsGiftBoxes.size() == 4, "the gift-box stand needs four places");
     Require(row && row->AnimatorMindDrone && row->AnimatorMindDroneRightHand, "the stand's drone needs its animators");
     garage.DestroyNow();
-    for (const Box& box : GiftBoxesConfig::instance().GiftBoxes) {
-        const std::string path = GiftBoxesController::StandModelPath(int(box.GiftBoxType));
-        const Template model = Templates::Load(path);
-        if (!Require(bool(model), "the {} box has no model for the stand at {}", EnumName(box.GiftBoxType), path))
-            continue;
-        Node& placed = model.Instantiate();
-        Require(placed.ChildCount() > 0 && placed.Child(0).Get<Animator>(),
-                "the model at {} needs an animator on its first child", path);
-        placed.DestroyNow();
-    }
 }
 
 // The tiles' pictures carry the pack's name, and a car pack's pictures show its own car, so each must carry what fills

@@ -1,7 +1,9 @@
 #include "content/panels/shop/shop_panels.h"
 #include "engine/animation/animator.h"
+#include "engine/sound/sound_emitter.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/shop/gift_boxes/gift_boxes_controller.h"
+#include "gameplay/shop/gift_boxes/reward_gift_box.h"
 #include "support/game_test.h"
 
 namespace gm {
@@ -28,11 +30,15 @@ protected:
     Ref<GiftBoxesController> row;
 };
 
+// The row's boxes are the kinds' own models, placed without the sound of their opening, which is the stage's.
 TEST_F(GiftBoxStand, TheRowShowsFourBoxesOnlyTheHeadWaitsAndItFollowsTheQueue) {
     EXPECT_EQ(row->BoxesShown(), 4);
     for (int place = 0; place < 4; ++place) {
         ASSERT_TRUE(BoxAt(place)) << place;
         EXPECT_EQ(BoxAt(place)->GetBool(AnimId("is_AWAITS")), place == 0) << place;
+        const Node& copy = row->TransformsGiftBoxes[std::size_t(place)]->Child(0);
+        EXPECT_TRUE(copy.Get<RewardGiftBox>()) << place;
+        EXPECT_FALSE(copy.Get<SoundEmitter>()) << place;
     }
     Progress::game().GiftBoxes.RemoveAt(0);
     Progress::game().GiftBoxes.RemoveAt(0);

@@ -75,11 +75,16 @@ bool RewardUnboxingController::IsPresenting() {
     return g_isPresenting;
 }
 
-const Template* RewardUnboxingController::RewardTemplateOf(RewardType type) const {
+Template RewardUnboxingController::* RewardUnboxingController::RewardTemplateField(RewardType type) {
     for (const auto& [kind, model] : kRewardModels)
         if (kind == type)
-            return &(this->*model);
+            return model;
     return nullptr;
+}
+
+const Template* RewardUnboxingController::RewardTemplateOf(RewardType type) const {
+    const RewardModel field = RewardTemplateField(type);
+    return field ? &(this->*field) : nullptr;
 }
 
 void RewardUnboxingController::OnStart() {
@@ -257,9 +262,15 @@ void RewardUnboxingController::NextReward() {
 }
 
 void RewardUnboxingController::Present(Entry& entry) {
+    // What stands on the car stand leaves the unboxing stand, and the other way round, in a line of both. Switched
+    // off, the box forgot that it was open, so it is told again.
+    const bool onStand = entry.StandsOnStand();
+    SetActive(StandCarsAndEquipmentSystem, onStand);
+    SetActive(StandUnboxing, !onStand);
     // The box has shaken long enough: it bursts, and the reward flies out of it.
     if (_giftBoxAnimator)
-        _giftBoxAnimator->SetBool(AnimId(shop_anim::kIsBurst), true);
+        for (const std::string_view open : {shop_anim::kIsAwaits, shop_anim::kIsOpen, shop_anim::kIsBurst})
+            _giftBoxAnimator->SetBool(AnimId(open), true);
     if (entry.Type == RewardType::Card_UPG_Car && entry.Value < 0)
         entry.Value = CardCarForDrawnReward();
     if (RewardAnimator) {
@@ -278,11 +289,7 @@ void RewardUnboxingController::Present(Entry& entry) {
 }
 
 void RewardUnboxingController::PlaceRewardModel(const Entry& entry) {
-    // What stands on the car stand leaves the unboxing stand, and the other way round, in a line of both.
-    const bool onStand = entry.StandsOnStand();
-    SetActive(StandCarsAndEquipmentSystem, onStand);
-    SetActive(StandUnboxing, !onStand);
-    if (onStand) {
+    if (entry.StandsOnStand()) {
         reward_scene::PutOnStand(entry, StandCarsAndEquipmentSystem);
         return;
     }

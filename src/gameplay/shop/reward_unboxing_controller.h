@@ -79,6 +79,8 @@ public:
 
     // The model of a kind; none for a kind that is shown without one (a car stands on the stand instead).
     const Template* RewardTemplateOf(RewardType type) const;
+    // The member that holds it, for the scene to fill; null for such a kind.
+    static Template RewardUnboxingController::* RewardTemplateField(RewardType type);
 
     // The scene's presenter, or null without a message.
     // Whether a presentation holds the screen: the back key waits for it.

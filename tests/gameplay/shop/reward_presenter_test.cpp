@@ -384,6 +384,21 @@ TEST_F(RewardStage, ACardsCarIsProjectedUntilTheNextReward) {
     EXPECT_EQ(presenter->RewardParentTransform->ChildCount(), 1) << "the ruby's model";
 }
 
+// A won box stands on the car stand while the unboxing stand is away; the box there is open again for the next reward.
+TEST_F(RewardStage, TheBoxIsOpenForTheRewardAfterAWonBox) {
+    game.GiftBoxes.Add(Box::Silver);
+    presenter->GiveAndShowRewards({RewardEntry::WonBox(Box::Silver), {.Type = Type::Ruby, .Count = 5}});
+    ASSERT_TRUE(RunUntil([&] { return presenter->CurrentReward() != nullptr; }));
+    EXPECT_FALSE(On(presenter->StandUnboxing));
+    presenter->TakeRewardPress(false);
+    ASSERT_TRUE(RunUntil([&] { return presenter->CurrentReward() && presenter->CurrentReward()->Type == Type::Ruby; }));
+    RunSeconds(0.5f);
+    ASSERT_EQ(presenter->BoxContainerTransform->ChildCount(), 1);
+    const auto box = presenter->BoxContainerTransform->Child(0).Child(0).Get<Animator>();
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->IsIn(AnimId("burst")));
+}
+
 // The stage and its camera are there from the first step of a presentation to its close, and gone after.
 TEST_F(RewardStage, TheStageIsFilmedOnlyWhileARewardIsShown) {
     EXPECT_FALSE(Filming());

@@ -42,38 +42,9 @@ namespace gm::shop_panels {
 
 namespace {
 
-using BoxType = GiftBoxesConfig::GiftBox::GiftBox_Type;
-
 // Along the shelf from the head box, which stands under the countdown.
 constexpr float kPlaces[] = {-1.25f, -0.1f, 1.0f, 2.05f};
 constexpr Vec3 kDroneAt{-0.2f, 0.95f, -2.35f};
-
-constexpr struct {
-    BoxType Type;
-    models::ModelFunction Model;
-} kStandBoxes[] = {
-    {BoxType::Golden, models::items::GoldenBox},
-    {BoxType::Silver, models::items::SilverBox},
-    {BoxType::Resources, models::items::ResourceBox},
-};
-
-// The first child holds the box's animator: it rests, shakes while it waits for its lock, and opens its lid.
-void BuildStandBox(Node& root, models::ModelFunction model) {
-    Node& box = root.AddChild("box");
-    Node& art = models::Add(box, "art", model, models::Detail::Fine);
-    Node& lid = models::PartOf(art, "lid");
-    auto& animator = box.Add<Animator>();
-    animator.AddState("giftBox_INLINE");
-    animator.AddState("awaits")
-        .Turn(art, {{0, {}}, {0.1f, {0, 0, 4}}, {0.2f, {0, 0, -4}}, {0.3f, {}}, {1.4f, {}}})
-        .Loop()
-        .OnEnter([] { Sound::PlayOneShot(sounds::kBoxShake); }); // once: a rattle on every shake would nag
-    animator.AddState("open").Turn(lid, {{0, {}}, {0.35f, {-105, 0, 0}, Ease::Overshoot}}).KeepPose();
-    animator.AddTransition(kAnyState, "open").When(shop_anim::kIsOpen);
-    animator.AddTransition("giftBox_INLINE", "awaits").When(shop_anim::kIsAwaits);
-    animator.AddTransition("awaits", "giftBox_INLINE").When(shop_anim::kIsAwaits, false);
-    animator.AddTransition("open", "giftBox_INLINE").When(shop_anim::kIsOpen, false);
-}
 
 // Bobs while idle, hammers while the pick-lock runs and spins for joy when the box is open.
 Animator& AnimateDrone(Node& drone, Node& art, GiftBoxesController& row) {
@@ -167,11 +138,6 @@ void BuildStand(Node& root) {
 } // namespace
 
 void RegisterGiftBoxStand() {
-    for (const auto& box : kStandBoxes) {
-        const models::ModelFunction model = box.Model;
-        Templates::Register(GiftBoxesController::StandModelPath(int(box.Type)),
-                            [model](Node& root) { BuildStandBox(root, model); });
-    }
     Templates::Register(kGiftBoxStandTemplate, BuildStand);
 }
 

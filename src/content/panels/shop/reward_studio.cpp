@@ -73,7 +73,7 @@ constexpr Vec3 kCameraAt{0, 2.75f, -10.9f};
 constexpr float kCameraPitch = 8;
 constexpr float kFieldOfView = 32;
 constexpr int kCameraDepth = 10; // after the scene's cameras
-constexpr Vec3 kRewardAt{0, 2.75f, -0.3f};
+constexpr Vec3 kRewardAt{0, 2.95f, -0.3f};
 constexpr Vec3 kCountAt{1.15f, -0.3f, -0.2f};
 constexpr Vec3 kCardShift{-1.05f, 0, 0};          // a card makes room for its projector
 constexpr Vec3 kCardCountShift{-0.45f, -0.5f, 0}; // from beside a reward to below the card's right corner
@@ -81,39 +81,23 @@ constexpr Vec3 kProjectorAt{1.35f, 0, -0.6f};
 constexpr Vec3 kNameAt{0, 3.05f, -0.6f};
 constexpr Vec3 kDriveFrom{-7, 0, 0};
 constexpr Color kVeil{0.1f, 0.06f, 0.24f, 0.8f};
-constexpr float kBoxScale = 1.15f;
+constexpr float kBoxScale = 1.4f;
 
 constexpr struct {
     RewardType Type;
     models::ModelFunction Model;
-    float Scale;
+    float Size; // units, of its longest side as it faces the camera
 } kRewardModels[] = {
-    {RewardType::Ruby, models::items::Ruby, 1.5f},
+    {RewardType::Ruby, models::items::Ruby, 1.3f},
     {RewardType::Alloy, models::items::Alloy, 1.3f},
-    {RewardType::Chems, models::items::Chems, 1.4f},
-    {RewardType::Electronics, models::items::Electronics, 1.4f},
-    {RewardType::Energycell, models::items::EnergyCell, 1.4f},
-    {RewardType::GoldenKeys, models::items::GoldenKey, 1.5f},
-    {RewardType::SilverKeys, models::items::SilverKey, 1.5f},
-    {RewardType::Card_UPG_Car, models::items::UpgradeCard, 1.2f},
-    {RewardType::Ticket, models::items::Ticket, 1.3f},
-    {RewardType::Revive, models::items::Revive, 1.4f},
-};
-
-constexpr struct {
-    Template RewardUnboxingController::* Field;
-    RewardType Type;
-} kRewardFields[] = {
-    {&RewardUnboxingController::RewardTemplate_Ruby, RewardType::Ruby},
-    {&RewardUnboxingController::RewardTemplate_Chems, RewardType::Chems},
-    {&RewardUnboxingController::RewardTemplate_Alloy, RewardType::Alloy},
-    {&RewardUnboxingController::RewardTemplate_Electronics, RewardType::Electronics},
-    {&RewardUnboxingController::RewardTemplate_Energycell, RewardType::Energycell},
-    {&RewardUnboxingController::RewardTemplate_GoldenKeys, RewardType::GoldenKeys},
-    {&RewardUnboxingController::RewardTemplate_SilverKeys, RewardType::SilverKeys},
-    {&RewardUnboxingController::RewardTemplate_Revive, RewardType::Revive},
-    {&RewardUnboxingController::RewardTemplate_Ticket, RewardType::Ticket},
-    {&RewardUnboxingController::RewardTemplate_Card_UPG_Car, RewardType::Card_UPG_Car},
+    {RewardType::Chems, models::items::Chems, 1.3f},
+    {RewardType::Electronics, models::items::Electronics, 1.3f},
+    {RewardType::Energycell, models::items::EnergyCell, 1.3f},
+    {RewardType::GoldenKeys, models::items::GoldenKey, 1.4f},
+    {RewardType::SilverKeys, models::items::SilverKey, 1.4f},
+    {RewardType::Card_UPG_Car, models::items::UpgradeCard, 1.35f},
+    {RewardType::Ticket, models::items::Ticket, 1.4f},
+    {RewardType::Revive, models::items::Revive, 1.3f},
 };
 
 constexpr struct {
@@ -132,9 +116,13 @@ std::string RewardPath(RewardType type) {
 }
 
 // The rewards turn gently to show their sides, a card sways so as to keep its face to the player.
-void BuildRewardModel(Node& root, models::ModelFunction model, float scale, bool sways) {
+void BuildRewardModel(Node& root, models::ModelFunction model, float size, bool sways) {
     Node& art = models::Add(root, "art", model, models::Detail::Fine);
+    // Each is centred on the reward's spot, whatever the model's own origin, and as large as the others.
+    const Bounds bounds = models::Model::Of(model).bounds();
+    const float scale = size / std::max({bounds.Size().x, bounds.Size().y, kTinyLength});
     art.SetLocalScale(scale);
+    art.SetLocalPosition(-bounds.Center() * scale);
     root.SetLocalEuler({0, 180, 0}); // the models face +Z, the camera looks along it
     if (!sways) {
         root.Add<showroom::Turntable>(Vec3{0, 50, 0});
@@ -144,34 +132,37 @@ void BuildRewardModel(Node& root, models::ModelFunction model, float scale, bool
     animator.AddState("sway").Turn(art, {{0, {0, -18, 0}}, {1.6f, {0, 18, 0}}, {3.2f, {0, -18, 0}}}).Loop();
 }
 
-// The first child holds the box's animator: it rests, rocks while it waits, rattles as it is about to open, and
-// bursts with its lid thrown back when the presenter hands out the first reward.
+// The first child holds the box's animator, which both the garage's shelf and the stage drive. It rests, and rocks
+// while it waits ("is_AWAITS"). On the shelf "is_OPEN" alone throws its lid back; on the stage, waiting and open, it
+// rattles until "is_BURST" throws the lid back as the first reward rises out of it.
 void BuildBoxModel(Node& root, models::ModelFunction model) {
     Node& box = root.AddChild("box");
-    box.SetLocalEuler({0, 180, 0});
     Node& art = models::Add(box, "art", model, models::Detail::Fine);
-    art.SetLocalScale(kBoxScale);
     Node& lid = models::PartOf(art, "lid");
     auto& animator = box.Add<Animator>();
     animator.AddState("giftBox_INLINE");
     animator.AddState("awaits")
-        .Turn(art, {{0, {}}, {0.1f, {0, 0, 5}}, {0.2f, {0, 0, -5}}, {0.3f, {}}, {0.9f, {}}})
-        .Loop();
-    animator.AddState("open")
+        .Turn(art, {{0, {}}, {0.1f, {0, 0, 4}}, {0.2f, {0, 0, -4}}, {0.3f, {}}, {1.4f, {}}})
+        .Loop()
+        .OnEnter([] { Sound::PlayOneShot(sounds::kBoxShake); }); // once: a rattle on every shake would nag
+    animator.AddState("open").Turn(lid, {{0, {}}, {0.35f, {-105, 0, 0}, Ease::Overshoot}}).KeepPose();
+    animator.AddState("rattle")
         .Turn(art, {{0, {}}, {0.06f, {0, 0, 4}}, {0.12f, {0, 0, -4}}, {0.18f, {}}})
-        .Scale(art, {{0, kBoxScale}, {0.09f, kBoxScale * 1.06f}, {0.18f, kBoxScale}})
+        .Scale(art, {{0, 1}, {0.09f, 1.06f}, {0.18f, 1}})
         .Turn(lid, {{0, {}}, {0.09f, {-12, 0, 0}}, {0.18f, {}}})
         .Loop();
     animator.AddState("burst")
         .Turn(lid, {{0, {}}, {0.3f, {-115, 0, 0}, Ease::Overshoot}})
-        .Scale(art, {{0, kBoxScale * 1.1f}, {0.3f, kBoxScale, Ease::Overshoot}})
+        .Scale(art, {{0, 1.1f}, {0.3f, 1, Ease::Overshoot}})
         .KeepPose()
         .OnEnter([] { Sound::PlayOneShot(sounds::kRewardShow); });
     animator.AddTransition("giftBox_INLINE", "awaits").When(shop_anim::kIsAwaits);
-    animator.AddTransition("awaits", "open").When(shop_anim::kIsOpen);
+    animator.AddTransition("giftBox_INLINE", "open").When(shop_anim::kIsOpen).When(shop_anim::kIsAwaits, false);
+    animator.AddTransition("awaits", "rattle").When(shop_anim::kIsOpen).When(shop_anim::kIsAwaits);
     animator.AddTransition("awaits", "giftBox_INLINE").When(shop_anim::kIsAwaits, false);
-    animator.AddTransition("open", "burst").When(shop_anim::kIsBurst);
-    animator.AddTransition("open", "giftBox_INLINE").When(shop_anim::kIsOpen, false);
+    animator.AddTransition("rattle", "burst").When(shop_anim::kIsBurst);
+    for (const char* opened : {"open", "rattle", "burst"})
+        animator.AddTransition(opened, "giftBox_INLINE").When(shop_anim::kIsOpen, false);
     root.Add<RewardGiftBox>().see_GiftBoxOpen = root.Add<SoundEmitter>(sounds::kBoxOpen, SoundEmitter::Start::Manually);
 }
 
@@ -255,7 +246,10 @@ Animator& AnimateReward(Node& stage, Node& lift, Node& aside, Node& count) {
 void AddUnboxingStand(Node& studio, RewardUnboxingController& presenter) {
     Node& stand = studio.AddChild("unboxing_stand");
     presenter.StandUnboxing = stand;
-    presenter.BoxContainerTransform = stand.AddChild("box");
+    Node& box = stand.AddChild("box");
+    box.SetLocalScale(kBoxScale);
+    box.SetLocalEuler({0, 180, 0}); // the models face +Z, the camera looks along it
+    presenter.BoxContainerTransform = box;
     Node& lift = stand.AddChild("lift", kRewardAt);
     Node& aside = lift.AddChild("aside");
     presenter.RewardParentTransform = aside.AddChild("reward");
@@ -291,7 +285,8 @@ void AddCarStand(Node& studio, RewardUnboxingController& presenter) {
     stand.carIco = Icon(picture, "drone/1", 280).Get<Picture>();
     stand.carIco->node().SetActive(false);
     Node& box = place.AddChild("gift_box");
-    box.SetLocalScale(1.6f);
+    box.SetLocalScale(1.8f);
+    box.SetLocalEuler({0, 180, 0});
     stand.GiftBoxPlaceHolder = box;
 
     const WorldRibbon name = AddWorldRibbon(holder, "name", kNameAt, "");
@@ -310,7 +305,10 @@ void AddCarStand(Node& studio, RewardUnboxingController& presenter) {
         .Move(place, {{0, kDriveFrom}, {0.45f, {}, Ease::Out}})
         .Scale(*name.Holder, {{0, 0.01f}, {0.2f, 0.01f}, {0.45f, 1, Ease::Overshoot}})
         .KeepPose()
-        .OnEnter([] { Sound::PlayOneShot(sounds::kJingleNewCar); });
+        .OnEnter([box = stand.GiftBoxPlaceHolder] {
+            // A won box comes in as a reward does; a car or a drone to the jingle of something new to drive.
+            Sound::PlayOneShot(box && box->ChildCount() > 0 ? sounds::kRewardShow : sounds::kJingleNewCar);
+        });
     animator.AddTransition("off", "on").When(shop_anim::kIsOn);
     animator.AddTransition("on", "off").When(shop_anim::kIsOn, false);
     holder.SetActive(false);
@@ -347,10 +345,10 @@ void AddCardProjector(Node& studio, RewardUnboxingController& presenter) {
 void RegisterRewardModels() {
     for (const auto& reward : kRewardModels) {
         const models::ModelFunction model = reward.Model;
-        const float scale = reward.Scale;
+        const float size = reward.Size;
         const bool sways = reward.Type == RewardType::Card_UPG_Car;
         Templates::Register(RewardPath(reward.Type),
-                            [model, scale, sways](Node& root) { BuildRewardModel(root, model, scale, sways); });
+                            [model, size, sways](Node& root) { BuildRewardModel(root, model, size, sways); });
     }
     for (const auto& box : kBoxes) {
         const models::ModelFunction model = box.Model;
@@ -370,8 +368,9 @@ void BuildRewardStudio(Node& root, RewardUnboxingController& presenter) {
         models::Add(boxes, kBoxes[i].Path, kBoxes[i].Model).SetLocalPosition({1.4f * (float(i) - 1), 0, 0});
     boxes.SetActive(false);
     presenter.StandGiftBoxesGO = boxes;
-    for (const auto& [field, type] : kRewardFields)
-        presenter.*field = Templates::Load(RewardPath(type));
+    for (const auto& reward : kRewardModels)
+        if (const auto field = RewardUnboxingController::RewardTemplateField(reward.Type))
+            presenter.*field = Templates::Load(RewardPath(reward.Type));
 }
 
 } // namespace gm::shop_panels

@@ -1,9 +1,12 @@
 #include "gameplay/shop/gift_boxes/gift_boxes_controller.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/animation/animator.h"
 #include "engine/scene/template.h"
+#include "engine/sound/sound_emitter.h"
+#include "gameplay/config/game_constants.h"
 #include "gameplay/config/gift_boxes_config.h"
 #include "gameplay/game/game.h"
 #include "gameplay/garage/garage_ui.h"
@@ -11,6 +14,7 @@
 #include "gameplay/save/progress_game.h"
 #include "gameplay/shop/catalogue/scene_refresh.h"
 #include "gameplay/shop/gift_boxes/gift_box_timer_3d.h"
+#include "gameplay/shop/gift_boxes/reward_gift_box.h"
 #include "gameplay/shop/reward_presentation_scene.h"
 #include "gameplay/shop/reward_unboxing_controller.h"
 #include "gameplay/shop/shop_anim.h"
@@ -41,11 +45,19 @@ void ShowBoxesPanel(int headIndex) {
         panel->ReInit(headIndex);
 }
 
-} // namespace
-
-std::string GiftBoxesController::StandModelPath(int boxType) {
-    return "GiftBoxes/stand/" + std::string(EnumName(GiftBoxesConfig::GiftBox::GiftBox_Type(boxType)));
+// The box's own model, quiet: on the shelf it never bursts open, only on the presenter's stage.
+Ref<Animator> PlaceQuietBox(GiftBoxesConfig::GiftBox::GiftBox_Type type, const Ref<Node>& place) {
+    const auto* config = GiftBoxesConfig::instance().GetGiftBoxByType(type);
+    const Template model = config ? Templates::Load(config->Path) : Template{};
+    if (!model || !place)
+        return nullptr;
+    Node& box = model.Instantiate(place);
+    if (const auto sound = box.Get<RewardGiftBox>(); sound && sound->see_GiftBoxOpen)
+        std::exchange(sound->see_GiftBoxOpen, nullptr)->DestroyComponentNow();
+    return box.ChildCount() > 0 ? box.Child(0).Get<Animator>() : nullptr;
 }
+
+} // namespace
 
 void GiftBoxesController::ReInit() {
     SetBool(AnimatorMindDrone, kUnboxing, false);
@@ -59,11 +71,8 @@ void GiftBoxesController::ReInit() {
     const auto& game = Progress::game();
     const int count = std::min({game.GiftBoxes.Count(), MaxCountGiftBoxes, int(TransformsGiftBoxes.size())});
     for (int j = 0; j < count; ++j) {
-        const Template model = Templates::Load(StandModelPath(int(game.GiftBoxes[std::size_t(j)])));
-        if (!model || !TransformsGiftBoxes[std::size_t(j)])
-            continue;
-        Node& box = model.Instantiate(TransformsGiftBoxes[std::size_t(j)]);
-        const Ref<Animator> animator = box.ChildCount() > 0 ? box.Child(0).Get<Animator>() : nullptr;
+        const Ref<Animator> animator =
+            PlaceQuietBox(game.GiftBoxes[std::size_t(j)], TransformsGiftBoxes[std::size_t(j)]);
         _animatorsGiftBoxes[std::size_t(j)] = animator;
         if (!animator)
             continue;

@@ -21,9 +21,6 @@ public:
     Ref<GiftBoxTimer3D> giftBoxTimer3D;
 
     // The scene's row, or null without a message.
-    // The template of a box on the stand, by its kind's name.
-    static std::string StandModelPath(int boxType);
-
     void ReInit();
     void StartAnim_BOXES_MindDrone(bool active);
     void StartAnim_UNBOXING_MindDrone(bool active);
