@@ -194,10 +194,18 @@ float LowestPointOn(const Node& holder) {
     return lowest;
 }
 
-// Each item and each alien is pressed in the library, one kind unfolded at a time, and rests on the stand.
+// Each item and each alien is pressed in the library, one kind unfolded at a time, and rests on the stand; a gadget or
+// a ram is shown out, in its "online" state, and no model is set what it does not read.
 TEST_F(EquipmentPanel, EveryItemAndAlienShowsOnTheLibraryStand) {
     using Visual = Garage_UI_Library::GarageLibraryVisualizeType;
     constexpr const char* kFolds[] = {"GADGETS", "RAMS", "TURRETS", "DRONES", "BOMBS", "ALIENS"};
+    std::vector<std::string> unheard;
+    Animator::OnUnheard = [&](const Animator& animator, AnimId, Animator::Unheard) {
+        unheard.push_back(animator.Describe());
+    };
+    const struct Unhear {
+        ~Unhear() { Animator::OnUnheard = nullptr; }
+    } unhear;
     Open();
     Tab("LIBRARY");
     for (const char* fold : kFolds) {
@@ -222,10 +230,16 @@ TEST_F(EquipmentPanel, EveryItemAndAlienShowsOnTheLibraryStand) {
                 EXPECT_NEAR(gap, 0.45f, 0.25f) << button << " does not hover just over the stand";
             else if (kind != static_cast<int>(Visual::Bomb) || id != static_cast<int>(Pool::Bomb::blackWhole_bomb7))
                 EXPECT_NEAR(gap, 0, 0.25f) << button << " does not rest on the stand";
+            if (kind == static_cast<int>(Visual::Gadget) || kind == static_cast<int>(Visual::Ram)) {
+                const Ref<Animator> look = stand.PlaceHolderOf(kind, id)->GetInChildren<Animator>();
+                ASSERT_TRUE(look) << button;
+                EXPECT_TRUE(look->IsIn("online")) << button;
+            }
         }
         TapInLibrary(fold);
         RunSeconds(0.4f);
     }
+    EXPECT_THAT(unheard, testing::IsEmpty());
 }
 
 // The list sets off toward the chosen item's info on the frame after the press, in the equipment and the library.

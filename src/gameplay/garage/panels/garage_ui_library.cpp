@@ -348,11 +348,13 @@ void Garage_Library::AnimAction_ChangeToNext() {
     // A model may name the point that should rest on the holder.
     if (const Ref<Node> point = _tmpGO->FindChild(kRestingPoint))
         _tmpGO->SetLocalPosition(-point->LocalPosition());
-    // Items come folded away until fitted: the stand shows them out, at rest.
-    for (const Ref<Animator>& look : _tmpGO->GetAllInChildren<Animator>()) {
+    // A gadget or a ram comes folded away until fitted: the stand shows it out, at rest. The other kinds' models have
+    // nothing to unfold.
+    const Kind kind = CatalogueKind(_kind);
+    if (const Ref<Animator> look = _tmpGO->GetInChildren<Animator>();
+        look && (kind == Kind::Gadgets || kind == Kind::Rams)) {
         look->SetBool(garage_anim::kIsOn, true);
-        if (look->HasState(kOnline))
-            look->Play(kOnline);
+        look->CrossFade(kOnline, 0);
     }
     _shownKind = _kind;
     _shownId = _id;
