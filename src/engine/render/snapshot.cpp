@@ -108,11 +108,9 @@ Image Photograph(const Subject& subject, const Shot& shot, int width, int height
     renderer.DrawOpaque(target);
     renderer.DrawBlended(target);
 
-    const gpu::TextureObject& picture = target.Picture();
-    gpu::TextureObject upright(width, height, gpu::TextureObject::Format::Color);
-    upright.DrawInto();
-    CopyPicture(picture, Flip::UpsideDown);
-    Image image = upright.Read();
+    // Read as it is and turned on the processor: a copy drawn upside down on the card would be one picture more.
+    Image image = target.Picture().Read();
+    image.FlipRows();
     Unpremultiply(image);
     return image;
 }
