@@ -1,5 +1,6 @@
 #include "engine/render/snapshot.h"
 
+#include "engine/core/allocator.h"
 #include "engine/math/random.h"
 #include "engine/render/gpu/context.h"
 #include "engine/render/pipeline/view_renderer.h"
@@ -132,9 +133,15 @@ Image Snapshot(Node& node, const SnapshotSettings& settings) {
                     .OutlineShare = settings.OutlineWidth / static_cast<float>(settings.Height),
                     .ShadowMapSize = settings.Shadows ? kShadowMapSize : 0,
                     .CoarseShadows = false};
-    if (settings.Width * settings.Height > kMostSupersampledPixels)
-        return Photograph(subject, shot, settings.Width, settings.Height);
-    return Photograph(subject, shot, 2 * settings.Width, 2 * settings.Height).Halved();
+    const bool supersampled = settings.Width * settings.Height <= kMostSupersampledPixels;
+    const int scale = supersampled ? 2 : 1;
+    Image image = Photograph(subject, shot, scale * settings.Width, scale * settings.Height);
+    if (supersampled)
+        image = image.Halved();
+    // The bake's pictures, tens of MiB for a large one, are freed by now: the shop bakes many in a row, and its pages
+    // are given back at once instead of at the next change of scene.
+    GiveBackFreedMemory();
+    return image;
 }
 
 TexturePtr SnapshotTexture(Builder build, const SnapshotSettings& settings) {
