@@ -18,6 +18,15 @@ Color Shaded(Color color, float amount) {
             color.b * (1 - amount * 0.45f), color.a};
 }
 
+// Room for `more` besides what the list holds. Grown by doubling, the planet's ground of 100,000 vertices would end
+// with up to twice the room it needs, and hold three times it while it moves; a model of many shapes still grows in few
+// steps, as the room at least doubles.
+template <class T>
+void MakeRoom(std::vector<T>& list, size_t more) {
+    if (list.size() + more > list.capacity())
+        list.reserve(std::max(list.size() + more, 2 * list.capacity()));
+}
+
 // One shape, cut into faces and moved into the model's space.
 class PlacedSurface {
 public:
@@ -50,6 +59,12 @@ public:
 
     void AddTo(Mesh& mesh) {
         MeasureFaces();
+        size_t corners = 0;
+        for (const Surface::Face& face : _placed.Faces)
+            corners += face.Count;
+        MakeRoom(mesh.Indices, 3 * (corners - 2 * _placed.Faces.size()));
+        // A smooth shape's point has one vertex, unless its faces meet sharply there; a faceted one's, one a face.
+        MakeRoom(mesh.Vertices, _shape.IsFaceted ? corners : _placed.Points.size());
         std::vector<std::vector<uint32_t>> verticesAt(_placed.Points.size());
         for (size_t f = 0; f < _placed.Faces.size(); ++f) {
             const Surface::Face& face = _placed.Faces[f];
