@@ -95,6 +95,10 @@ void Unpremultiply(Image& image) {
 }
 
 Image Photograph(const Subject& subject, const Shot& shot, int width, int height) {
+    // A bake waits for everything sent before it once it reads its picture back. Waiting first lets software GL free
+    // what it set aside for the window's picture in the making, the map's ground in tens of MiB, before the bake's own
+    // pictures are made beside it.
+    glFinish();
     const gpu::StateGuard guard;
     ViewRenderer renderer;
     renderer.Begin(shot);
