@@ -269,8 +269,7 @@ Image Graphics::Capture() {
         return image;
     Compose(Use::ReadBack);
     glReadPixels(0, 0, image.Width, image.Height, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels.data());
-    for (int y = 0; y < image.Height / 2; ++y)
-        std::swap_ranges(&image.At(0, y), &image.At(0, y) + image.Width, &image.At(0, image.Height - 1 - y));
+    image.FlipRows();
     for (Pixel& pixel : image.Pixels)
         pixel.a = 255;
     return image;

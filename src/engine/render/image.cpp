@@ -50,6 +50,11 @@ void Image::Draw(const Image& other, int x, int y) {
     }
 }
 
+void Image::FlipRows() {
+    for (int y = 0; y < Height / 2; ++y)
+        std::swap_ranges(&At(0, y), &At(0, y) + Width, &At(0, Height - 1 - y));
+}
+
 Image Image::Halved() const {
     Image half(Width / 2, Height / 2);
     for (int y = 0; y < half.Height; ++y) {

@@ -33,6 +33,8 @@ struct Image {
     void Draw(const Image& other, int x, int y);
     // Half as wide and high, each pixel the mean of four.
     Image Halved() const;
+    // Turns it upside down, as a picture read back from the card comes bottom row first.
+    void FlipRows();
     // Creates the folder if need be. False when the file cannot be written.
     bool SavePng(const std::filesystem::path& path) const;
 };

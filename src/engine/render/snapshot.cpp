@@ -1,5 +1,6 @@
 #include "engine/render/snapshot.h"
 
+#include "engine/core/allocator.h"
 #include "engine/math/random.h"
 #include "engine/render/gpu/context.h"
 #include "engine/render/pipeline/view_renderer.h"
@@ -94,6 +95,10 @@ void Unpremultiply(Image& image) {
 }
 
 Image Photograph(const Subject& subject, const Shot& shot, int width, int height) {
+    // A bake waits for everything sent before it once it reads its picture back. Waiting first lets software GL free
+    // what it set aside for the window's picture in the making, the map's ground in tens of MiB, before the bake's own
+    // pictures are made beside it.
+    glFinish();
     const gpu::StateGuard guard;
     ViewRenderer renderer;
     renderer.Begin(shot);
@@ -108,11 +113,9 @@ Image Photograph(const Subject& subject, const Shot& shot, int width, int height
     renderer.DrawOpaque(target);
     renderer.DrawBlended(target);
 
-    const gpu::TextureObject& picture = target.Picture();
-    gpu::TextureObject upright(width, height, gpu::TextureObject::Format::Color);
-    upright.DrawInto();
-    CopyPicture(picture, Flip::UpsideDown);
-    Image image = upright.Read();
+    // Read as it is and turned on the processor: a copy drawn upside down on the card would be one picture more.
+    Image image = target.Picture().Read();
+    image.FlipRows();
     Unpremultiply(image);
     return image;
 }
@@ -134,9 +137,15 @@ Image Snapshot(Node& node, const SnapshotSettings& settings) {
                     .OutlineShare = settings.OutlineWidth / static_cast<float>(settings.Height),
                     .ShadowMapSize = settings.Shadows ? kShadowMapSize : 0,
                     .CoarseShadows = false};
-    if (settings.Width * settings.Height > kMostSupersampledPixels)
-        return Photograph(subject, shot, settings.Width, settings.Height);
-    return Photograph(subject, shot, 2 * settings.Width, 2 * settings.Height).Halved();
+    const bool supersampled = settings.Width * settings.Height <= kMostSupersampledPixels;
+    const int scale = supersampled ? 2 : 1;
+    Image image = Photograph(subject, shot, scale * settings.Width, scale * settings.Height);
+    if (supersampled)
+        image = image.Halved();
+    // The bake's pictures, tens of MiB for a large one, are freed by now: the shop bakes many in a row, and its pages
+    // are given back at once instead of at the next change of scene.
+    GiveBackFreedMemory();
+    return image;
 }
 
 TexturePtr SnapshotTexture(Builder build, const SnapshotSettings& settings) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
 
 namespace gm::models {
 
@@ -17,6 +18,42 @@ Color Shaded(Color color, float amount) {
     return {color.r * (1 - amount * (warm ? 0.2f : 0.9f)), color.g * (1 - amount * 0.95f),
             color.b * (1 - amount * 0.45f), color.a};
 }
+
+// Room for `more` besides what the list holds. Grown by doubling, the planet's ground of 100,000 vertices would end
+// with up to twice the room it needs, and hold three times it while it moves; a model of many shapes still grows in few
+// steps, as the room at least doubles.
+template <class T>
+void MakeRoom(std::vector<T>& list, size_t more) {
+    if (list.size() + more > list.capacity())
+        list.reserve(std::max(list.size() + more, 2 * list.capacity()));
+}
+
+// The vertices made so far at each point of a surface, in the order they were made, so that alike corners share one:
+// the first at each point, and after each vertex the next at its point. The planet's ground has 100,000 points, and a
+// list of its own for each would be as many blocks.
+class VerticesAt {
+public:
+    VerticesAt(size_t points, uint32_t firstVertex) : _first(points, kNone), _base(firstVertex) {}
+
+    uint32_t FindOrAdd(const Vertex& vertex, int point, Mesh& mesh) {
+        uint32_t last = kNone;
+        for (uint32_t index = _first[point]; index != kNone; index = _next[index - _base]) {
+            const Vertex& other = mesh.Vertices[index];
+            if (Dot(other.Normal, vertex.Normal) > 0.9995f && other.Color == vertex.Color)
+                return index;
+            last = index;
+        }
+        const uint32_t added = mesh.AddVertex(vertex);
+        _next.push_back(kNone);
+        (last == kNone ? _first[point] : _next[last - _base]) = added;
+        return added;
+    }
+
+private:
+    static constexpr uint32_t kNone = std::numeric_limits<uint32_t>::max();
+    std::vector<uint32_t> _first, _next;
+    uint32_t _base;
+};
 
 // One shape, cut into faces and moved into the model's space.
 class PlacedSurface {
@@ -50,12 +87,16 @@ public:
 
     void AddTo(Mesh& mesh) {
         MeasureFaces();
-        std::vector<std::vector<uint32_t>> verticesAt(_placed.Points.size());
+        const size_t cornerCount = _facesAt.Faces.size();
+        MakeRoom(mesh.Indices, 3 * (cornerCount - 2 * _placed.Faces.size()));
+        // A smooth shape's point has one vertex, unless its faces meet sharply there; a faceted one's, one a face.
+        MakeRoom(mesh.Vertices, _shape.IsFaceted ? cornerCount : _placed.Points.size());
+        VerticesAt verticesAt(_placed.Points.size(), static_cast<uint32_t>(mesh.Vertices.size()));
         for (size_t f = 0; f < _placed.Faces.size(); ++f) {
             const Surface::Face& face = _placed.Faces[f];
             std::array<uint32_t, 4> corners{};
             for (int i = 0; i < face.Count; ++i) {
-                corners[i] = FindOrAdd(MakeVertex(f, face.Points[i]), verticesAt[face.Points[i]], mesh);
+                corners[i] = verticesAt.FindOrAdd(MakeVertex(f, face.Points[i]), face.Points[i], mesh);
             }
             mesh.AddTriangle(corners[0], corners[1], corners[2]);
             if (face.Count == 4)
@@ -70,13 +111,21 @@ private:
     };
 
     void MeasureFaces() {
-        _facesAt.resize(_placed.Points.size());
+        _facesAt.Start.assign(_placed.Points.size() + 1, 0);
+        for (const Surface::Face& face : _placed.Faces) {
+            for (const int point : face.corners())
+                ++_facesAt.Start[point + 1];
+        }
+        for (size_t point = 0; point < _placed.Points.size(); ++point)
+            _facesAt.Start[point + 1] += _facesAt.Start[point];
+        _facesAt.Faces.resize(_facesAt.Start.back());
+        std::vector<uint32_t> filled(_facesAt.Start.begin(), _facesAt.Start.end() - 1);
         _outlineNormals.resize(_placed.Points.size());
         for (const Surface::Face& face : _placed.Faces) {
             const Vec3 area = _placed.AreaNormal(face);
             const Vec3 normal = area / std::max(area.Length(), std::numeric_limits<float>::min());
             for (int i = 0; i < face.Count; ++i) {
-                _facesAt[face.Points[i]].push_back(_measures.size());
+                _facesAt.Faces[filled[face.Points[i]]++] = static_cast<uint32_t>(_measures.size());
                 _outlineNormals[face.Points[i]] += normal * CornerAngle(face, i);
             }
             _measures.push_back({normal, area.Length() * (face.Flat ? kFlatFaceWeight : 1)});
@@ -96,7 +145,7 @@ private:
         const float smoothLimit = CosDeg(_placed.CreaseAngle);
         const float bevelLimit = 0.5f; // a flat face more than 60 degrees away is across an edge, not a bevel
         Vec3 sum = own * 1e-3f;
-        for (const size_t other : _facesAt[point]) {
+        for (const uint32_t other : _facesAt.Of(point)) {
             const FaceMeasure& measure = _measures[other];
             const float limit = _placed.Faces[other].Flat ? std::max(smoothLimit, bevelLimit) : smoothLimit;
             if (Dot(measure.Normal, own) >= limit)
@@ -121,21 +170,20 @@ private:
                 .Bone = static_cast<uint16_t>(_shape.Part)};
     }
 
-    static uint32_t FindOrAdd(const Vertex& vertex, std::vector<uint32_t>& atSamePoint, Mesh& mesh) {
-        for (const uint32_t index : atSamePoint) {
-            const Vertex& other = mesh.Vertices[index];
-            if (Dot(other.Normal, vertex.Normal) > 0.9995f && other.Color == vertex.Color)
-                return index;
-        }
-        return atSamePoint.emplace_back(mesh.AddVertex(vertex));
-    }
-
     const Shape& _shape;
     Surface _local;
     Surface _placed;
     Bounds _bounds;
     std::vector<FaceMeasure> _measures;
-    std::vector<std::vector<size_t>> _facesAt;
+    // The faces at each point, in the order of the faces: Faces[Start[point]] up to Faces[Start[point + 1]].
+    struct FacesAt {
+        std::vector<uint32_t> Start;
+        std::vector<uint32_t> Faces;
+
+        std::span<const uint32_t> Of(int point) const {
+            return std::span(Faces).subspan(Start[point], Start[point + 1] - Start[point]);
+        }
+    } _facesAt;
     std::vector<Vec3> _outlineNormals;
 };
 

@@ -97,7 +97,7 @@ gpu::TextureObject& SceneTarget::PictureIn(Holder holder) {
     return spare;
 }
 
-const gpu::TextureObject& SceneTarget::Picture() {
+gpu::TextureObject& SceneTarget::Picture() {
     if (_newest == Holder::Framebuffer) {
         if (_antialiased)
             Resolve(_canvas, GL_COLOR_BUFFER_BIT);

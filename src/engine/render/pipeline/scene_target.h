@@ -27,7 +27,7 @@ public:
     void Bind();
     void Apply(ScreenEffect& effect, Vec2 clipRange);
     // All that has been done so far. This changes the bound framebuffer.
-    const gpu::TextureObject& Picture();
+    gpu::TextureObject& Picture();
 
 private:
     // Where the newest picture is.
