@@ -3,6 +3,7 @@
 #include "gameplay/config/levels_config.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
+#include "gameplay/save/purse_counter.h"
 #include "gameplay/tutorial/tutorial_step.h"
 
 #include <array>
@@ -79,9 +80,9 @@ void PrepareSave(SaveStart start) {
     CompleteLevels(finished ? 1.f : 0.5f);
     // Roughly what a player would have earned by then, in rubies and each resource.
     const int earned = finished ? 40000 : 6000;
-    game.Currency += earned;
-    for (int* resource : {&game.Alloy, &game.Chems, &game.Electronics, &game.Energycell})
-        *resource += earned / 100;
+    Count(game, PurseCounter::Ruby) += earned;
+    for (const PurseCounter resource : kResources)
+        Count(game, resource) += earned / 100;
     Progress::instance().Save();
 }
 

@@ -5,6 +5,7 @@
 #include "gameplay/cars/enemies/car_boss.h"
 #include "gameplay/cars/enemies/car_enemy.h"
 #include "gameplay/cars/player/car_player.h"
+#include "gameplay/config/wired_items.h"
 #include "gameplay/debug/test_drive.h"
 #include "gameplay/game/splash_controller.h"
 #include "gameplay/level/level_controller.h"
@@ -14,7 +15,7 @@
 namespace gm::lab {
 namespace {
 
-constexpr int kWeevil = 0;
+using wired::kWeevil;
 constexpr float kWideView = 50; // field of view
 
 // The player parked there, and everything of the course asleep but the named car.

@@ -14,7 +14,8 @@ namespace gm::lab {
 namespace {
 
 using wired::kGator;
-constexpr int kWeevil = 0, kBus = 2, kBigfoot = 6, kMegalodon = 7;
+using wired::kWeevil;
+constexpr int kBus = 2, kBigfoot = 6, kMegalodon = 7;
 constexpr float kCloseUp = 24; // field of view
 
 Car_Player& Enter(Studio& studio, int carId, Vec3 position, float yaw) {

@@ -13,6 +13,7 @@ inline constexpr int kFirstBossCar = 1;        // the gator, caged by the first 
 inline constexpr int kSecondBossCar = 9;       // caged by the second boss
 inline constexpr int kThirdBossCar = 3;        // caged by the third boss
 inline constexpr int kGator = kFirstBossCar;   // a car to drive that is not the starter, for the lab and the tests
+inline constexpr int kWeevil = kStarterCar;    // the starter by its name, for the lab and the tests
 
 inline constexpr int kSpiderMine = 5;   // the bomb that is sent at a target
 inline constexpr int kReloadingRam = 6; // waits its own reload between runs in the test room

@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/ui/label.h"
-#include "gameplay/game/game.h"
+#include "gameplay/game/arena.h"
 #include "gameplay/hud/hud_anim.h"
 #include "gameplay/hud/hud_mission_item.h"
 #include "gameplay/level/arrow_to_target.h"
@@ -23,7 +23,7 @@ std::string ClockText(float seconds) {
 }
 
 void PointArrowAt(const Ref<Component>& target, bool isWanted) {
-    const bool isShown = isWanted && target && Game::currentState == Game::GameState::Level;
+    const bool isShown = isWanted && target && arena::InLevel();
     if (const Ref<ArrowToTarget> arrow = ArrowToTarget::Instance())
         arrow->SetArrowTarget(isShown ? Ref<Node>(target->node()) : nullptr);
 }

@@ -34,6 +34,8 @@ namespace {
 using State = Game::GameState;
 using Types = Map_CateroriesEnum::Types;
 
+constexpr float kVipInfoAfterSeconds = 0.2f; // the shop opens on its special offers first
+
 struct CounterSource {
     Ref<Animator> UI_TopPane::* Anim;
     Ref<Label> UI_TopPane::* Text;
@@ -287,7 +289,7 @@ void UI_TopPane::VipPress() {
     shop->Show(Map_PremiumShop::Sections::special_offers);
     // On the shared helper: a presentation may take this bar away within the wait, which would end a routine of its
     // own.
-    GameFuncs::Instance().DoActionAfterTime(0.2f, ShowVipInfo);
+    GameFuncs::Instance().DoActionAfterTime(kVipInfoAfterSeconds, ShowVipInfo);
 }
 
 void UI_TopPane::ShowVipInfo() {

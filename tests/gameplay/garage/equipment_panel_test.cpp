@@ -10,6 +10,7 @@
 #include "gameplay/garage/equipment/garage_ui_equipment.h"
 #include "gameplay/garage/panels/garage_ui_library.h"
 #include "gameplay/save/progress_equipment.h"
+#include "gameplay/tutorial/tutorial_step.h"
 #include "tests/gameplay/garage/garage_fixture.h"
 
 namespace gm {
@@ -103,7 +104,7 @@ TEST_F(EquipmentPanel, AnUnlockedItemIsHighlightedOnTheFirstOpeningOnly) {
 
 // At that tutorial step the list opens the lock of gadget 6 alone, while the info offers any kind's item 6 for sale.
 TEST_F(EquipmentPanel, TheTutorialsItemOpensForItsStepWhateverItsStars) {
-    Progress::game().Tutorial_StateID = 15;
+    Progress::game().Tutorial_StateID = tutorial::kNewGadget;
     Progress::game().Stars = 0;
     Open();
     EXPECT_FALSE(panel().EquipmentsGadgets->ButtonOf(6)->LockAnimator->GetBool("is_LOCKED"));

@@ -16,7 +16,7 @@ using Item = Gadgets_GetInfos::Types;
 using Box = Progress::Game::GiftBoxesCustomList::Box;
 
 using wired::kGator;
-constexpr int kWeevil = 0;
+using wired::kWeevil;
 constexpr int kIronclad = 4; // won through the daily bonus: upgraded with cards only
 
 class Markers : public GarageFixture {

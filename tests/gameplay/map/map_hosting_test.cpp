@@ -14,6 +14,7 @@
 #include "gameplay/shop/ui_daily_bonus.h"
 #include "gameplay/shop/ui_top_pane.h"
 #include "gameplay/tutorial/map_ui_cinema.h"
+#include "gameplay/tutorial/tutorial_step.h"
 
 namespace gm {
 namespace {
@@ -140,7 +141,7 @@ TEST_F(MapHosting, TheCinemasFirstPanelIsShownAndCreditedOnItsTake) {
 
 // After the first level: the daily bonus button, the first day, then the garage button, each one step on.
 TEST_F(MapHosting, TheTutorialStepsGoOnAtTheMapsButtons) {
-    Progress::game().Tutorial_StateID = Game::Instance().Tutorial_StateID = 7;
+    Progress::game().Tutorial_StateID = Game::Instance().Tutorial_StateID = tutorial::kDailyBonus;
     OpenMap();
     int& step = Game::Instance().Tutorial_StateID;
     EXPECT_EQ(step, 7);
@@ -158,7 +159,7 @@ TEST_F(MapHosting, TheTutorialStepsGoOnAtTheMapsButtons) {
 
 // The first stage: the level's tap opens the briefing, and Play goes on.
 TEST_F(MapHosting, TheFirstLevelsStepsGoOnAtItsTapAndAtPlay) {
-    Progress::game().Tutorial_StateID = Game::Instance().Tutorial_StateID = 5;
+    Progress::game().Tutorial_StateID = Game::Instance().Tutorial_StateID = tutorial::kFirstStage;
     OpenMap();
     int& step = Game::Instance().Tutorial_StateID;
     person.TapAt(ScreenPointOf(1, 1));

@@ -8,6 +8,7 @@
 #include "gameplay/save/progress_levels.h"
 #include "gameplay/shop/gift_boxes/map_giftbox_on_level.h"
 #include "gameplay/tutorial/map_cinema_marker.h"
+#include "gameplay/tutorial/tutorial_step.h"
 
 namespace gm {
 namespace {
@@ -61,7 +62,7 @@ TEST_F(MapMarkers, ABoxThatCanBeOpenedTakesTheGarageButtonsPlace) {
 
 TEST_F(MapMarkers, TheTutorialKeepsTheMarksAsTheyAreUnlessItWasSkipped) {
     OpenMap();
-    Progress::game().Tutorial_StateID = 3;
+    Progress::game().Tutorial_StateID = tutorial::kImproveYourCar;
     marks().OffAll();
     FindPart(2);
     marks().ReInit();

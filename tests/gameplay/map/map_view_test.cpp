@@ -7,6 +7,7 @@
 #include "gameplay/map/input/map_camera_rotator.h"
 #include "gameplay/map/input/map_click_manager.h"
 #include "gameplay/map/map_test.h"
+#include "gameplay/tutorial/tutorial_step.h"
 
 namespace gm {
 namespace {
@@ -87,7 +88,7 @@ TEST_F(MapView, OnlyATouchThatLiftsWhereItLandedIsATap) {
 
 // In the tutorial every level but 1-1 looks locked: a tap on one opens nothing, moves nothing, and is still heard.
 TEST_F(MapView, InTheTutorialALockedLevelsTapIsOnlyReported) {
-    Progress::game().Tutorial_StateID = Game::Instance().Tutorial_StateID = 5;
+    Progress::game().Tutorial_StateID = Game::Instance().Tutorial_StateID = tutorial::kFirstStage;
     Win(1, 1);
     OpenMap();
     RunSeconds(6);

@@ -16,6 +16,7 @@
 #include "gameplay/tutorial/hud_skip_tutorial_panel.h"
 #include "gameplay/tutorial/hud_tutorial.h"
 #include "gameplay/tutorial/tutorial_start_level.h"
+#include "gameplay/tutorial/tutorial_step.h"
 #include "lab/driver/player.h"
 #include "support/game_test.h"
 
@@ -100,7 +101,7 @@ TEST_F(TutorialOverlayTest, SkipPanelAnswersOnce) {
     skip->Show();
     RunSeconds(skip->timeToAutoSeleceChoice + 1);
     EXPECT_EQ(no, 1) << "the countdown answers no";
-    EXPECT_EQ(Progress::game().Tutorial_StateID, 1);
+    EXPECT_EQ(Progress::game().Tutorial_StateID, tutorial::kCheckGarage);
 
     skip->Show();
     RunSeconds(1);

@@ -24,6 +24,7 @@
 #include "gameplay/save/progress_levels.h"
 #include "gameplay/shop/ui_daily_bonus.h"
 #include "gameplay/tutorial/tutorial_hint_parts.h"
+#include "gameplay/tutorial/tutorial_step.h"
 
 namespace gm {
 namespace {
@@ -79,7 +80,7 @@ protected:
 };
 
 TEST_F(HintPlacement, TheDailyBonusStepsPointAtTheirButtons) {
-    Progress::game().Tutorial_StateID = Game::Instance().Tutorial_StateID = 7;
+    Progress::game().Tutorial_StateID = Game::Instance().Tutorial_StateID = tutorial::kDailyBonus;
     OpenMap();
     const Rect daily = ui().node().FindDescendant("DAILY_open")->Get<Widget>()->ScreenRect();
     ExpectPointsAt(daily, "the daily button");
@@ -109,7 +110,7 @@ TEST_F(HintPlacement, TheFirstGarageVisitsHintsPointAtTheirControlsOnEveryScreen
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2340, 1080}, std::pair{1080, 1920}}) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
         Screen::Resize(width, height);
-        Progress::game().Tutorial_StateID = Game::Instance().Tutorial_StateID = 1;
+        Progress::game().Tutorial_StateID = Game::Instance().Tutorial_StateID = tutorial::kCheckGarage;
         OpenMap();
         ExpectPointsAt(RectOf(Named("GARAGE_open")), "the map's garage button");
         person.Tap("GARAGE_open");
@@ -121,17 +122,17 @@ TEST_F(HintPlacement, TheFirstGarageVisitsHintsPointAtTheirControlsOnEveryScreen
                     << "the card covers " << what << " " << ToString(CardShown().Plate->ScreenRect()) << " "
                     << ToString(RectOf(node));
         };
-        ASSERT_EQ(Game::Instance().Tutorial_StateID, 2);
+        ASSERT_EQ(Game::Instance().Tutorial_StateID, tutorial::kTuneYourCar);
         ExpectPointsAt(RectOf(Named("categories/TUNING")), "the tuning tab");
         expectClearOf(Named("stat_lines"), "the car's stats");
         person.Tap("categories/TUNING");
         RunSeconds(1.5f);
-        ASSERT_EQ(Game::Instance().Tutorial_StateID, 3);
+        ASSERT_EQ(Game::Instance().Tutorial_StateID, tutorial::kImproveYourCar);
         const Garage_UI_Upgrade& tiers = *Garage_Controller::Instance()->UI->UpgradeTiers;
         ExpectPointsAt(RectOf(tiers.Upgrade_But->node()), "the upgrade button");
         person.Tap("upgrade_resources");
         RunSeconds(1.5f);
-        ASSERT_EQ(Game::Instance().Tutorial_StateID, 4);
+        ASSERT_EQ(Game::Instance().Tutorial_StateID, tutorial::kBackToTheMap);
         ExpectPointsAt(RectOf(Named("MAP")), "the map button");
         for (const Ref<Garage_UI_Upgrade_LevelsBut>& tier : tiers.UpgradeButs)
             expectClearOf(tier->But->node(), tier->node().Path().c_str());
@@ -157,7 +158,7 @@ TEST_F(HintPlacement, TheSecondStagesHintFollowsTheFirstStagesOutcome) {
     for (const auto& [stagesWon, hint] : {std::pair{0, "TAP THE FIRST LEVEL"}, std::pair{1, "ON TO THE NEXT STAGE"}}) {
         SCOPED_TRACE(hint);
         Progress::levels().GetLevel(1, 1)->StageCurrent = stagesWon;
-        Progress::game().Tutorial_StateID = Game::Instance().Tutorial_StateID = 14;
+        Progress::game().Tutorial_StateID = Game::Instance().Tutorial_StateID = tutorial::kSecondStage;
         OpenMap();
         RunSeconds(1);
         EXPECT_TRUE(person.Sees(hint));
@@ -169,11 +170,11 @@ TEST_F(HintPlacement, TheSecondStagesHintFollowsTheFirstStagesOutcome) {
 TEST_F(HintPlacement, BeforeTheSecondStageTheHintPointsAtPlay) {
     Progress::levels().GetLevel(1, 1)->StageCurrent = 1;
     Progress::gadgets().GetGadget(6)->ContetUnlocked_Showed = true; // announced on the way back from the first stage
-    Progress::game().Tutorial_StateID = Game::Instance().Tutorial_StateID = 14;
+    Progress::game().Tutorial_StateID = Game::Instance().Tutorial_StateID = tutorial::kSecondStage;
     OpenMap();
     person.TapAt(ScreenPointOf(1, 1));
     RunSeconds(1);
-    ASSERT_EQ(Game::Instance().Tutorial_StateID, 15);
+    ASSERT_EQ(Game::Instance().Tutorial_StateID, tutorial::kNewGadget);
     EXPECT_TRUE(person.Sees("PLAY!"));
     EXPECT_FALSE(person.Sees("A NEW GADGET IS WAITING"));
     ExpectPointsAt(RectOf(ui().Brieffing->PlayLevel_But->node()), "the briefing's play");
@@ -183,11 +184,11 @@ TEST_F(HintPlacement, BeforeTheSecondStageTheHintPointsAtPlay) {
 // announces the gadget as after a won one, and its hint then sends the player to the garage, not nowhere.
 TEST_F(HintPlacement, AfterALostSecondStageTheGadgetIsAnnouncedAndTheHintPointsAtTheGarage) {
     Progress::levels().GetLevel(1, 1)->StageCurrent = 1;
-    Progress::game().Tutorial_StateID = Game::Instance().Tutorial_StateID = 15;
+    Progress::game().Tutorial_StateID = Game::Instance().Tutorial_StateID = tutorial::kNewGadget;
     OpenMap();
     ASSERT_TRUE(RunUntil([this] { return person.Sees("A NEW GADGET IS WAITING"); }));
     EXPECT_FALSE(person.Sees("PLAY!"));
-    ASSERT_TRUE(RunUntil([] { return Game::Instance().Tutorial_StateID == 16; }, 12));
+    ASSERT_TRUE(RunUntil([] { return Game::Instance().Tutorial_StateID == tutorial::kGadgetAnnounced; }, 12));
     RunSeconds(1);
     EXPECT_TRUE(person.Sees("OPEN THE GARAGE"));
     ExpectPointsAt(RectOf(Named("GARAGE_open")), "the map's garage button");
@@ -196,8 +197,8 @@ TEST_F(HintPlacement, AfterALostSecondStageTheGadgetIsAnnouncedAndTheHintPointsA
 // The new gadget's BUY and FIT open inside the list, which the tutorial holds still: the pick brings them into view.
 TEST_F(HintPlacement, TheNewGadgetsButtonsAreInViewWithTheHintBesideThem) {
     Progress::Game& game = Progress::game();
-    game.Tutorial_StateID = 15; // stored by the map, which waives the gadget's stars
-    Game::Instance().Tutorial_StateID = 17;
+    game.Tutorial_StateID = tutorial::kNewGadget; // stored by the map, which waives the gadget's stars
+    Game::Instance().Tutorial_StateID = tutorial::kTuning;
     game.Tutorial_CardsUpgrades_Compleate = true; // its own hint would come in between
     Game::LoadScene(Game::Scenes::Garage, Game::GameState::Garage);
     ASSERT_TRUE(RunUntilScene(Game::GetSceneName(Game::Scenes::Garage)));
@@ -222,7 +223,7 @@ TEST_F(HintPlacement, TheNewGadgetsButtonsAreInViewWithTheHintBesideThem) {
         person.Tap(path);
         RunSeconds(1);
     }
-    EXPECT_EQ(Game::Instance().Tutorial_StateID, 22);
+    EXPECT_EQ(Game::Instance().Tutorial_StateID, tutorial::kExitGarage);
 }
 
 // German has the longest lines: the card by an upgrade button keeps clear of the price, whether the tier is paid with
@@ -251,7 +252,7 @@ TEST_F(HintPlacement, TheUpgradeHintsKeepClearOfThePriceInGerman) {
             person.Tap("cards_tutorial_next"); // past the card that says why
             RunSeconds(0.5f);
         } else {
-            ASSERT_EQ(Game::Instance().Tutorial_StateID, 3);
+            ASSERT_EQ(Game::Instance().Tutorial_StateID, tutorial::kImproveYourCar);
         }
         const Rect card = CardShown().Plate->ScreenRect();
         const Garage_UI_Upgrade_Prices& prices = *tiers.Prices;
@@ -272,7 +273,7 @@ TEST_F(HintPlacement, TheUpgradeHintsKeepClearOfThePriceInGerman) {
 
 // Windows opened over the hint's control: it is out of sight behind each and back once they are closed.
 TEST_F(HintPlacement, TheHintStepsBehindAWindowOverItsControl) {
-    Progress::game().Tutorial_StateID = Game::Instance().Tutorial_StateID = 1;
+    Progress::game().Tutorial_StateID = Game::Instance().Tutorial_StateID = tutorial::kCheckGarage;
     OpenMap();
     const Ref<Canvas> hint = FindComponent<HintPlacer>()->node().Get<Canvas>();
     ASSERT_TRUE(hint->IsEnabled());

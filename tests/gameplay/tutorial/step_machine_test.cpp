@@ -10,6 +10,7 @@
 #include "gameplay/save/progress_equipment.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/shop/daily_bonus/daily_bonus_rules.h"
+#include "gameplay/tutorial/tutorial_step.h"
 #include "gameplay/tutorial/tutorial_step_records.h"
 #include "support/game_test.h"
 
@@ -94,12 +95,12 @@ TEST_F(StepMachineTest, AGadgetBoughtBeforeItsStepIsPaidBack) {
 class TutorialRelaunchTest : public SavedGameTest {};
 
 TEST_F(TutorialRelaunchTest, AGiftTakenBeforeARelaunchIsNotOfferedAgain) {
-    Progress::game().Tutorial_StateID = Game::Instance().Tutorial_StateID = 7;
+    Progress::game().Tutorial_StateID = Game::Instance().Tutorial_StateID = tutorial::kDailyBonus;
     Tutorial_Map::SyncStep();
     DailyBonusRules::CheckDailyBonus();
     ASSERT_TRUE(DailyBonusRules::TakeDailyBonus_Successfully());
     RestartGame();
-    EXPECT_EQ(Game::Instance().Tutorial_StateID, 9);
+    EXPECT_EQ(Game::Instance().Tutorial_StateID, tutorial::kCloseDailyBonus);
     EXPECT_EQ(Tutorial_Map::SyncStep(), 9);
     EXPECT_EQ(Progress::game().DaysCollected_DailyBonus, 1) << "the take is kept, not set up again";
     EXPECT_FALSE(DailyBonusRules::IsCurrentDayCanGet());

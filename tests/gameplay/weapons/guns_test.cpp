@@ -5,6 +5,7 @@
 #include "engine/scene/template.h"
 #include "engine/sound/sound.h"
 #include "gameplay/config/equipment_config.h"
+#include "gameplay/config/wired_items.h"
 #include "gameplay/game/game.h"
 #include "gameplay/save/progress_cars.h"
 #include "gameplay/weapons/guns/bullet.h"
@@ -17,7 +18,7 @@ namespace {
 
 using Hit = Car::DamageType;
 
-constexpr int kWeevil = 0;
+using wired::kWeevil;
 constexpr float kAhead = 7; // within the shortest range
 
 class Turret : public WeaponArena {

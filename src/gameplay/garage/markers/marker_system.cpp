@@ -5,7 +5,7 @@
 #include "gameplay/config/equipment_item.h"
 #include "gameplay/config/gift_boxes_config.h"
 #include "gameplay/config/prices.h"
-#include "gameplay/game/game.h"
+#include "gameplay/game/arena.h"
 #include "gameplay/garage/equipment/garage_ui_slots.h"
 #include "gameplay/garage/garage_controller.h"
 #include "gameplay/garage/garage_ui.h"
@@ -137,7 +137,7 @@ bool MarkerSystem::CheckIsCanUpgradeAnyCar() {
     bool any = false;
     for (const CarsData::Car& car : CarsData::Instance().Cars) {
         const bool can = IsCanUpgByCardsOrResourcesByCarID(car.ID);
-        if (list && Game::currentState == Game::GameState::Garage)
+        if (list && arena::InShowroom())
             list->SetMarkerStateNewByCarId(car.ID, can);
         any = any || can;
     }

@@ -18,6 +18,7 @@ constexpr float kZoomDegrees = 15;
 // Shares of the enemies' own speed.
 constexpr float kEnemiesAtSlowest = 0.7f;
 constexpr float kEnemiesAfterwards = 0.25f;
+constexpr float kReleaseSeconds = 0.5f; // after the approach, before the enemies take their own pace again
 
 bool IsPaused() {
     return Time::Scale() == 0;
@@ -77,7 +78,7 @@ Routine SlowMotion::SpeedUp() {
 
 // On the shared helper: the enemies are let go even if the approach that slowed them is switched off first.
 void SlowMotion::ReleaseEnemiesSoon() {
-    GameFuncs::Instance().DoActionAfterTime(0.5f, [] {
+    GameFuncs::Instance().DoActionAfterTime(kReleaseSeconds, [] {
         if (const auto enemies = Level_Controller::Part(&Level_Controller::Enemy_Generator))
             enemies->SetDecelerating(false, 50);
     });

@@ -22,6 +22,8 @@
 namespace gm {
 namespace {
 
+constexpr float kBonusMarkerAfterSeconds = 1.75f; // the way on to the next level is shown first
+
 void JumpIfPresent(Animator& animator, AnimId state) {
     if (animator.HasState(state))
         animator.Play(state);
@@ -83,8 +85,8 @@ void Map_UI_Brieffing_Mission::InitState(bool star, bool isActive, bool isComple
     // of its own and leave the marker hidden.
     GameFuncs::Instance().TryStopCorutine(_bonusMarkerLater);
     if (isCompleteLevel && isLevelNextAnim)
-        _bonusMarkerLater =
-            GameFuncs::Instance().DoActionAfterTime(1.75f, Bind(this, &Map_UI_Brieffing_Mission::ShowBonusMarker));
+        _bonusMarkerLater = GameFuncs::Instance().DoActionAfterTime(
+            kBonusMarkerAfterSeconds, Bind(this, &Map_UI_Brieffing_Mission::ShowBonusMarker));
     else if (isCompleteLevel)
         bonusMission_placeholderGO->SetActive(true);
 }

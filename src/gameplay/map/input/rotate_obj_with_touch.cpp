@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "gameplay/game/arena.h"
 #include "gameplay/game/game.h"
 #include "gameplay/map/input/first_touch.h"
 #include "gameplay/map/map_controller.h"
@@ -73,7 +74,7 @@ void RotateObjWithTouch::RotateRB_ByVector(Vec2 mousePos) {
     RotateRB->SetVelocity({});
     Vec2 step = (mousePos - _prevTochPos) * SpeedRotate;
     // The test room runs slowed down, and the torque must not be.
-    if (Game::currentState == Game::GameState::TestRoom && Time::Scale() > 0)
+    if (arena::InTestRoom() && Time::Scale() > 0)
         step = step / (Time::Scale() * Time::Scale() * Time::PhysicsStep());
     _pos = step * Time::Delta();
     _dist = Distance(mousePos, _prevTochPos);

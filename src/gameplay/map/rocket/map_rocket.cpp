@@ -12,6 +12,8 @@
 namespace gm {
 namespace {
 
+constexpr float kMarkersAfterSeconds = 2; // the part is presented first
+
 void RefreshMarkers() {
     if (const Ref<Map_Controller> map = Map_Controller::Instance())
         map->RefreshMarkers();
@@ -62,7 +64,7 @@ void Map_UI_RocketPart_Presentation::Show(int id) {
         Ico->SetSprite(part->Ico);
     Part_Presentation->SetTrigger(map_anim::kIsOn);
     // On the shared helper: the markers are refreshed even once the presentation is switched off.
-    GameFuncs::Instance().DoActionAfterTime(2, RefreshMarkers);
+    GameFuncs::Instance().DoActionAfterTime(kMarkersAfterSeconds, RefreshMarkers);
 }
 
 } // namespace gm
