@@ -107,8 +107,9 @@ await_exit() {
 }
 
 # Starts Xvfb on a free display and a window manager on it, and points DISPLAY there; skips the test where that fails.
+# The screen is 1280x800 unless the test sets `screen`.
 start_virtual_display() {
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${screen:-1280x800}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     pids+=($!)
     local xvfb=$! deadline=$((SECONDS + 60))
     # A busy machine may take a while to start it; one that gave up says so in its log.

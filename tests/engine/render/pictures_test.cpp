@@ -149,7 +149,8 @@ TEST_F(Pictures, ADeveloperToolShowingNothingCompilesNothing) {
 }
 
 // Scenery that would hide the point kept in sight fades before it, evenly, pixel by pixel, to a ghost; other surfaces,
-// and the same scenery once nothing is kept in sight, stay whole.
+// and the same scenery once nothing is kept in sight, stay whole. So it is at the lowest setting too, which draws a
+// level at a share of the window's size with no outlines, no shadows and no smoothed edges.
 TEST_F(Pictures, SeeThroughSceneryFadesBeforeThePointKeptInSight) {
     const MaterialPtr seeThrough = Material::Toon(kRed);
     seeThrough->SeeThrough = true;
@@ -167,23 +168,30 @@ TEST_F(Pictures, SeeThroughSceneryFadesBeforeThePointKeptInSight) {
     };
     const auto throughToGreen = [](Color color) { return color.g > 0.5f; };
     const auto ghostOfRed = [](Color color) { return color.r > 0.04f && color.g > 0.5f; };
-    Atmosphere& air = Environment::Current();
-    air.KeptInSightRadius = 4;
-    air.KeptInSight = {-3.75f, 0, 5}; // behind the see-through square, as the eye sees it
-    Draw();
-    EXPECT_EQ(count(-2.5f, throughToGreen), 16);
-    EXPECT_EQ(count(-2.5f, ghostOfRed), 16);
-    // Just behind it, as a car under its tree's canopy is, a unit and a half down the camera's way.
-    const Vec3 square{-2.5f, 0, 0};
-    air.KeptInSight = square + (square - eye.node().Position()).Normalized() * 1.4f;
-    Draw();
-    EXPECT_EQ(count(-2.5f, throughToGreen), 16) << "a canopy over the car";
-    air.KeptInSight = {3.75f, 0, 5}; // behind the plain one
-    Draw();
-    EXPECT_EQ(count(2.5f, throughToGreen), 0);
-    air.KeptInSightRadius = 0;
-    Draw();
-    EXPECT_EQ(count(-2.5f, throughToGreen), 0);
+    for (const bool lowest : {false, true}) {
+        SCOPED_TRACE(lowest ? "lowest setting" : "default setting");
+        if (lowest) {
+            Quality::Current() = {.Level = 0, .Outlines = false, .Antialiasing = false};
+            Screen::SetResolution(int(float(Screen::Width()) / 1.7f), int(float(Screen::Height()) / 1.7f));
+        }
+        Atmosphere& air = Environment::Current();
+        air.KeptInSightRadius = 4;
+        air.KeptInSight = {-3.75f, 0, 5}; // behind the see-through square, as the eye sees it
+        Draw();
+        EXPECT_EQ(count(-2.5f, throughToGreen), 16);
+        EXPECT_EQ(count(-2.5f, ghostOfRed), 16);
+        // Just behind it, as a car under its tree's canopy is, a unit and a half down the camera's way.
+        const Vec3 square{-2.5f, 0, 0};
+        air.KeptInSight = square + (square - eye.node().Position()).Normalized() * 1.4f;
+        Draw();
+        EXPECT_EQ(count(-2.5f, throughToGreen), 16) << "a canopy over the car";
+        air.KeptInSight = {3.75f, 0, 5}; // behind the plain one
+        Draw();
+        EXPECT_EQ(count(2.5f, throughToGreen), 0);
+        air.KeptInSightRadius = 0;
+        Draw();
+        EXPECT_EQ(count(-2.5f, throughToGreen), 0);
+    }
 }
 
 // At a render size that asks for speed a far model draws its coarse form; near, or at full size, it keeps its detail.

@@ -2,7 +2,11 @@
 // turntable shows of the car's equipment.
 
 #include "engine/animation/animator.h"
+#include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/screen.h"
+#include "engine/scene/find.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/widget.h"
@@ -249,6 +253,26 @@ TEST_F(GarageFlow, TheKeysShowOnTheBarOnlyWithTheGifts) {
     Progress::game().VIP_Active = true;
     Tab("GIFTS");
     EXPECT_FALSE(keys.IsActiveSelf()) << "a VIP player needs no keys";
+}
+
+// The equipment view looks down on the car with the sign over the wall out of sight behind the top pane, on a wide
+// screen as on a squarer one; its lower edge peeping out under the pane would read as a sign cut in two.
+TEST_F(GarageFlow, TheEquipmentViewShowsNoSignCutByTheTopPane) {
+    for (const auto [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {
+        Screen::Resize(width, height);
+        OpenGarage();
+        Tab("EQUIP", 2);
+        Bounds sign;
+        for (const Ref<MeshRenderer>& part : FindNode("sign")->GetAllInChildren<MeshRenderer>())
+            sign.Include(part->WorldBounds());
+        float lowest = Screen::Native().Height;
+        for (const float x : {sign.Min.x, sign.Max.x}) {
+            for (const float z : {sign.Min.z, sign.Max.z})
+                lowest = std::min(lowest, Camera::Main()->WorldToScreen({x, sign.Min.y, z}).y);
+        }
+        const Rect pane = UI_TopPane::Instance()->node().Get<Widget>()->ScreenRect();
+        EXPECT_GT(lowest, pane.Min.y) << width << "x" << height << ": the sign shows below the top pane";
+    }
 }
 
 } // namespace
