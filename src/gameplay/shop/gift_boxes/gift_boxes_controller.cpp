@@ -6,7 +6,6 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/template.h"
 #include "engine/sound/sound_emitter.h"
-#include "gameplay/config/game_constants.h"
 #include "gameplay/config/gift_boxes_config.h"
 #include "gameplay/game/game.h"
 #include "gameplay/garage/garage_ui.h"
