@@ -15,6 +15,10 @@ struct BossStage {
     int Pack, Level, Stage;
 };
 
+void PrintTo(const BossStage& stage, std::ostream* out) {
+    *out << stage.Pack << "_" << stage.Level << ":" << stage.Stage;
+}
+
 class BossFightLength : public GameTest, public testing::WithParamInterface<BossStage> {};
 
 TEST_P(BossFightLength, LastsAMinuteOrMoreForTheCampaignsPlayer) {

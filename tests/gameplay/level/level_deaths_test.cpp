@@ -4,10 +4,12 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/ui/label.h"
 #include "gameplay/game/layers.h"
 #include "gameplay/hud/hud_controller.h"
 #include "gameplay/hud/hud_facade.h"
 #include "gameplay/hud/hud_shauts.h"
+#include "gameplay/hud/results/hud_results.h"
 #include "gameplay/level/objects/collectible_object.h"
 #include "gameplay/level/objects/collectible_objects_level.h"
 #include "support/level_test.h"
@@ -77,19 +79,34 @@ TEST_F(LevelDeaths, ARubyIsThrownUpByAnImpulseThatItsMassSlows) {
     EXPECT_LT(fastestUp, 2.5f / body->Mass() + 0.05f);
 }
 
-// The results' count of aliens killed is the run's: the enemies that the end of play clears away are no kills.
+// The results' count of aliens killed is the run's: the enemies that the end of play clears away, after a win as after
+// a loss, are no kills, and the defeat's card says as much as the mission did.
 TEST_F(LevelDeaths, TheEndOfPlayClearsEnemiesWithoutCountingThem) {
-    StartLevel();
-    Car_Enemy& killed = AddEnemy({0, 0, 30});
-    for (const float x : {-12.f, 12.f, 24.f})
-        AddEnemy({x, 0, 40});
-    Kill(killed);
-    RunFrames();
-    ASSERT_EQ(level().GetEnemyDeathCount(), 1);
-    level().OnWinLevel();
-    RunSeconds(0.5f);
-    EXPECT_TRUE(enemies().GetAllEnemies().empty()) << "cleared away";
-    EXPECT_EQ(level().GetEnemyDeathCount(), 1);
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        FlatLevel::SetMissions({{.MissionType = Kind::EmemyKilled, .TargetCount = 4}}, true);
+        StartLevel();
+        Car_Enemy& killed = AddEnemy({0, 0, 30});
+        for (const float x : {-12.f, 12.f, 24.f})
+            AddEnemy({x, 0, 40});
+        Kill(killed);
+        RunFrames();
+        ASSERT_EQ(level().GetEnemyDeathCount(), 1);
+        if (won) {
+            level().OnWinLevel();
+        } else {
+            player().ReviveCan = false;
+            player().GetDmgByType(nullptr, Car::DamageType::Bomb, 1e6f, nullptr);
+        }
+        RunSeconds(0.5f);
+        EXPECT_TRUE(enemies().GetAllEnemies().empty()) << "cleared away";
+        EXPECT_EQ(level().GetEnemyDeathCount(), 1);
+    }
+    const HUD_Results& card = *level().HUD->Results;
+    ASSERT_TRUE(RunUntil([&] { return card.ShowAnimator->node().IsActive(); }, 3));
+    RunSeconds(3); // the count runs up
+    EXPECT_EQ(mission(Kind::EmemyKilled).Counter, 1);
+    EXPECT_EQ(card.AliansKilled_Text->Text(), "1");
 }
 
 // The kill that meets the stage's mission ends play in the same step; the results still count it.
