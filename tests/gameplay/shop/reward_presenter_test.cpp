@@ -384,6 +384,26 @@ TEST_F(RewardStage, ACardsCarIsProjectedUntilTheNextReward) {
     EXPECT_EQ(presenter->RewardParentTransform->ChildCount(), 1) << "the ruby's model";
 }
 
+// A box of three says how many are still to come, and the last leaves only the take button to close it.
+TEST_F(RewardStage, ABoxOfThreeCountsDownToItsTakeButton) {
+    game.GiftBoxes.Add(Box::Golden);
+    presenter->ShowUnboxing();
+    const GiftBoxes_UI_TakePanel& panel = *presenter->UI_TakePanel;
+    for (const char* left : {"2 MORE LEFT", "1 MORE LEFT", ""}) {
+        SCOPED_TRACE(left);
+        ASSERT_TRUE(RunUntil([&] { return presenter->CurrentReward() != nullptr; }));
+        RunFrames();
+        const bool last = std::string_view(left).empty();
+        EXPECT_EQ(panel.Text_X_MoreLeft->node().IsActiveSelf(), !last);
+        if (!last)
+            EXPECT_EQ(panel.Text_X_MoreLeft->Text(), left);
+        EXPECT_EQ(panel.TapZone_Btn->node().IsActiveSelf(), !last);
+        EXPECT_TRUE(panel.BtnTake->node().IsActive());
+        presenter->TakeRewardPress(!last);
+    }
+    EXPECT_TRUE(RunUntilClosed());
+}
+
 // A won box stands on the car stand while the unboxing stand is away; the box there is open again for the next reward.
 TEST_F(RewardStage, TheBoxIsOpenForTheRewardAfterAWonBox) {
     game.GiftBoxes.Add(Box::Silver);
