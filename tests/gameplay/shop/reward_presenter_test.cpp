@@ -211,20 +211,21 @@ TEST_F(RewardPresenter, AWaitingTutorialStepRunsOnceAsThePresentationCloses) {
 TEST_F(RewardPresenter, ADroneAndAWonBoxTakeTheStandInTurn) {
     Node& holder = Node::Create("stand");
     auto& stand = holder.Add<StandRewardsCarsAndEquipments>();
-    stand.carIco = holder.AddChild("picture").Add<Picture>();
+    stand.DronePlace = holder.AddChild("drone");
     stand.GiftBoxPlaceHolder = holder.AddChild("box");
     presenter->StandCarsAndEquipmentSystem = stand;
     game.GiftBoxes.Add(Box::Silver);
 
     presenter->GiveAndShowRewards({{.Type = Type::Drone, .Value = 2}, RewardEntry::WonBox(Box::Silver)});
     ASSERT_TRUE(RunUntil([&] { return presenter->CurrentReward() != nullptr; }));
-    EXPECT_TRUE(stand.carIco->node().IsActiveSelf());
+    EXPECT_TRUE(stand.DronePlace->IsActiveSelf());
+    EXPECT_EQ(stand.DronePlace->ChildCount(), 1) << "the drone's model";
     EXPECT_EQ(stand.GiftBoxPlaceHolder->ChildCount(), 0);
     DoubleTap();
     EXPECT_TRUE(Progress::drones().GetDron(2)->Buyed);
     ASSERT_TRUE(RunUntil([&] { return presenter->CurrentReward() != nullptr; }));
     EXPECT_TRUE(presenter->CurrentReward()->IsWonBox());
-    EXPECT_FALSE(stand.carIco->node().IsActiveSelf()) << "the drone made way for the box";
+    EXPECT_FALSE(stand.DronePlace->IsActiveSelf()) << "the drone made way for the box";
     EXPECT_EQ(stand.GiftBoxPlaceHolder->ChildCount(), 1);
     presenter->TakeRewardPress(false);
     ASSERT_TRUE(RunUntilClosed());
