@@ -4,8 +4,13 @@
 #include "engine/ui/widget.h"
 #include "gameplay/config/cinema_config.h"
 #include "gameplay/config/daily_bonus_config.h"
+#include "gameplay/garage/garage_car_platform.h"
+#include "gameplay/garage/garage_controller.h"
+#include "gameplay/garage/garage_ui.h"
+#include "gameplay/garage/panels/garage_ui_cars.h"
 #include "gameplay/map/map_test.h"
 #include "gameplay/map/panels/map_ui_markers_controller.h"
+#include "gameplay/save/progress_cars.h"
 #include "gameplay/save/progress_cinema.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
@@ -93,6 +98,25 @@ TEST_F(MapHosting, AStageOnTheMapHasOnlyItsTakeToPress) {
     person.Tap("TAKE");
     ASSERT_TRUE(RunUntil([] { return !RewardUnboxingController::IsPresenting(); }));
     EXPECT_TRUE(centring->IsActiveSelf());
+}
+
+// A car taken on the map is owned, driven, and waiting on the garage's turntable, selected in its list.
+TEST_F(MapHosting, ACarTakenOnTheMapIsTheGaragesCarOnArrival) {
+    constexpr int kCar = 3;
+    OpenMap();
+    RewardUnboxingController::Instance()->GiveAndShowRewardCar(kCar);
+    RunSeconds(1);
+    person.Tap("TAKE");
+    ASSERT_TRUE(RunUntil([] {
+        const Ref<Garage_Controller> garage = Garage_Controller::Instance();
+        return garage && garage->LastOpennedCategory != CategrEnum::Types::none && !garage->UI->IsChangingCategory();
+    }));
+    EXPECT_TRUE(Progress::cars().GetCarInfo(kCar)->Buyed);
+    EXPECT_EQ(Progress::game().CurrentCarId, kCar);
+    const Garage_Controller& garage = *Garage_Controller::Instance();
+    EXPECT_EQ(garage.LastOpennedCategory, CategrEnum::Types::cars);
+    EXPECT_EQ(garage.UI->Cars->activeCarID(), kCar);
+    EXPECT_EQ(garage.CarPlatform->CurrentCarID(), kCar);
 }
 
 TEST_F(MapHosting, EachWindowOfTheBarOpensAndClosesByItsCross) {

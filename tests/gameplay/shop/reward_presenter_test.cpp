@@ -211,20 +211,21 @@ TEST_F(RewardPresenter, AWaitingTutorialStepRunsOnceAsThePresentationCloses) {
 TEST_F(RewardPresenter, ADroneAndAWonBoxTakeTheStandInTurn) {
     Node& holder = Node::Create("stand");
     auto& stand = holder.Add<StandRewardsCarsAndEquipments>();
-    stand.carIco = holder.AddChild("picture").Add<Picture>();
+    stand.DronePlace = holder.AddChild("drone");
     stand.GiftBoxPlaceHolder = holder.AddChild("box");
     presenter->StandCarsAndEquipmentSystem = stand;
     game.GiftBoxes.Add(Box::Silver);
 
     presenter->GiveAndShowRewards({{.Type = Type::Drone, .Value = 2}, RewardEntry::WonBox(Box::Silver)});
     ASSERT_TRUE(RunUntil([&] { return presenter->CurrentReward() != nullptr; }));
-    EXPECT_TRUE(stand.carIco->node().IsActiveSelf());
+    EXPECT_TRUE(stand.DronePlace->IsActiveSelf());
+    EXPECT_EQ(stand.DronePlace->ChildCount(), 1) << "the drone's model";
     EXPECT_EQ(stand.GiftBoxPlaceHolder->ChildCount(), 0);
     DoubleTap();
     EXPECT_TRUE(Progress::drones().GetDron(2)->Buyed);
     ASSERT_TRUE(RunUntil([&] { return presenter->CurrentReward() != nullptr; }));
     EXPECT_TRUE(presenter->CurrentReward()->IsWonBox());
-    EXPECT_FALSE(stand.carIco->node().IsActiveSelf()) << "the drone made way for the box";
+    EXPECT_FALSE(stand.DronePlace->IsActiveSelf()) << "the drone made way for the box";
     EXPECT_EQ(stand.GiftBoxPlaceHolder->ChildCount(), 1);
     presenter->TakeRewardPress(false);
     ASSERT_TRUE(RunUntilClosed());
@@ -382,6 +383,26 @@ TEST_F(RewardStage, ACardsCarIsProjectedUntilTheNextReward) {
     ASSERT_TRUE(RunUntil([&] { return presenter->CurrentReward() && presenter->CurrentReward()->Type == Type::Ruby; }));
     EXPECT_FALSE(On(presenter->CardCarProjectorSystem));
     EXPECT_EQ(presenter->RewardParentTransform->ChildCount(), 1) << "the ruby's model";
+}
+
+// A box of three says how many are still to come, and the last leaves only the take button to close it.
+TEST_F(RewardStage, ABoxOfThreeCountsDownToItsTakeButton) {
+    game.GiftBoxes.Add(Box::Golden);
+    presenter->ShowUnboxing();
+    const GiftBoxes_UI_TakePanel& panel = *presenter->UI_TakePanel;
+    for (const char* left : {"2 MORE LEFT", "1 MORE LEFT", ""}) {
+        SCOPED_TRACE(left);
+        ASSERT_TRUE(RunUntil([&] { return presenter->CurrentReward() != nullptr; }));
+        RunFrames();
+        const bool last = std::string_view(left).empty();
+        EXPECT_EQ(panel.Text_X_MoreLeft->node().IsActiveSelf(), !last);
+        if (!last)
+            EXPECT_EQ(panel.Text_X_MoreLeft->Text(), left);
+        EXPECT_EQ(panel.TapZone_Btn->node().IsActiveSelf(), !last);
+        EXPECT_TRUE(panel.BtnTake->node().IsActive());
+        presenter->TakeRewardPress(!last);
+    }
+    EXPECT_TRUE(RunUntilClosed());
 }
 
 // A won box stands on the car stand while the unboxing stand is away; the box there is open again for the next reward.

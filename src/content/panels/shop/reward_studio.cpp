@@ -80,6 +80,8 @@ constexpr Vec3 kCardCountShift{-0.45f, -0.5f, 0}; // from beside a reward to bel
 constexpr Vec3 kProjectorAt{1.35f, 0, -0.6f};
 constexpr Vec3 kNameAt{0, 3.05f, -0.6f};
 constexpr Vec3 kDriveFrom{-7, 0, 0};
+constexpr Vec3 kDroneAt{0, 1.5f, 0};
+constexpr float kDroneScale = 1.6f;
 constexpr Color kVeil{0.1f, 0.06f, 0.24f, 0.8f};
 constexpr float kBoxScale = 1.4f;
 
@@ -281,9 +283,12 @@ void AddCarStand(Node& studio, RewardUnboxingController& presenter) {
     Node& place = holder.AddChild("place");
     stand.PlaceCarAndEquipments = place;
     AddTurningCars(place, {}, 1, 16, [&](Node& folder, int id) { stand.CarsGO_and_IDs.push_back({folder, id}); });
-    const Element picture = WorldScreen(place.AddChild("drone", Vec3{0, 1.4f, 0}), {300, 300}, 2.6f, false);
-    stand.carIco = Icon(picture, "drone/1", 280).Get<Picture>();
-    stand.carIco->node().SetActive(false);
+    Node& drone = place.AddChild("drone", kDroneAt);
+    drone.SetLocalScale(kDroneScale);
+    drone.SetLocalEuler({0, 200, 0});
+    drone.Add<showroom::Turntable>(Vec3{0, 30, 0});
+    drone.SetActive(false);
+    stand.DronePlace = drone;
     Node& box = place.AddChild("gift_box");
     box.SetLocalScale(1.8f);
     box.SetLocalEuler({0, 180, 0});

@@ -77,25 +77,30 @@ Routine Garage_Drones_Controller::LoadDroneLater(int slotId, int droneId) {
     LoadDrone(slotId, droneId);
 }
 
-// Stands for display only: no body and no drone behaviour.
+Ref<Node> PlaceDroneForDisplay(Node& place, int droneId) {
+    const DronsConfig::Dron* data = DronsConfig::Instance().GetDron_ID(droneId);
+    const Template recipe = data ? Templates::Load(data->Path) : Template{};
+    if (!recipe)
+        return nullptr;
+    Node& model = recipe.InstantiateWith(
+        [](Node& made) {
+            for (const Ref<Dron>& dron : made.GetAllInChildren<Dron>(Include::Inactive))
+                dron->DestroyComponentNow();
+            for (const Ref<RigidBody>& body : made.GetAllInChildren<RigidBody>(Include::Inactive))
+                body->DestroyComponentNow();
+        },
+        &place);
+    model.SetLocalPosition({});
+    return model;
+}
+
 void Garage_Drones_Controller::LoadDrone(int slotId, int droneId) {
     GarageDroneSlot* place = GetGarageDroneSlotInfoBySlotID(slotId);
-    const DronsConfig::Dron* data = DronsConfig::Instance().GetDron_ID(droneId);
-    if (place == nullptr || data == nullptr)
+    if (place == nullptr || DronsConfig::Instance().GetDron_ID(droneId) == nullptr)
         return;
     GameFuncs::DestroyAllChilds(*place->DronePlaceTransform);
     place->DroneId = droneId;
-    if (const Template recipe = Templates::Load(data->Path)) {
-        Node& model = recipe.InstantiateWith(
-            [](Node& made) {
-                for (const Ref<Dron>& dron : made.GetAllInChildren<Dron>(Include::Inactive))
-                    dron->DestroyComponentNow();
-                for (const Ref<RigidBody>& body : made.GetAllInChildren<RigidBody>(Include::Inactive))
-                    body->DestroyComponentNow();
-            },
-            place->DronePlaceTransform);
-        model.SetLocalPosition({});
-    }
+    PlaceDroneForDisplay(*place->DronePlaceTransform, droneId);
     ShowDrone(*place);
 }
 

@@ -8,6 +8,9 @@ namespace gm {
 
 class Animator;
 
+// Puts a drone's model in `place` for display only, with no body and no drone behaviour. Null when it has none.
+Ref<Node> PlaceDroneForDisplay(Node& place, int droneId);
+
 // The bomb model that stands beside the garage car.
 class Garage_BombChenger : public Component {
 public:

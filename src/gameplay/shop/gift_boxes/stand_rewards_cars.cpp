@@ -5,8 +5,8 @@
 #include "engine/scene/template.h"
 #include "engine/text/localization.h"
 #include "engine/ui/label.h"
-#include "engine/ui/picture.h"
 #include "gameplay/config/cars_data.h"
+#include "gameplay/garage/equipment/garage_equipment_display.h"
 #include "gameplay/garage/gadgets_get_infos.h"
 #include "gameplay/shop/reward_presentation_scene.h"
 #include "gameplay/shop/shop_anim.h"
@@ -68,24 +68,22 @@ void StandRewardsCarsAndEquipments::ShowCars(int carId) {
         if (!PlaceCarModel(*entry.Object, carId))
             Log::Warning("No model of car {} for the stand", carId);
     }
-    if (carIco)
-        carIco->node().SetActive(false);
+    if (DronePlace)
+        DronePlace->SetActive(false);
 }
 
 void StandRewardsCarsAndEquipments::ShowDroneByID(int droneId) {
-    const auto& infos = Gadgets_GetInfos::Instance();
-    const std::string picture = infos.GetIco(Gadgets_GetInfos::Types::Drones, droneId);
-    if (picture.empty()) {
-        Log::Warning("No drone {} to put on the stand", droneId);
-        return;
-    }
     ClearBoxes();
     ShowCars(-1);
-    if (carIco) {
-        carIco->SetSprite(picture);
-        carIco->node().SetActive(true);
+    if (DronePlace) {
+        DestroyAllChilds(DronePlace);
+        DronePlace->SetActive(true);
+        if (!PlaceDroneForDisplay(*DronePlace, droneId)) {
+            Log::Warning("No drone {} to put on the stand", droneId);
+            return;
+        }
     }
-    Announce(infos.GetName(Gadgets_GetInfos::Types::Drones, droneId));
+    Announce(Gadgets_GetInfos::Instance().GetName(Gadgets_GetInfos::Types::Drones, droneId));
     _showing = true;
 }
 

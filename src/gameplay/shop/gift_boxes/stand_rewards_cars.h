@@ -10,7 +10,6 @@ namespace gm {
 
 class Animator;
 class Label;
-class Picture;
 
 // An object of a scene that stands for one item of a list, by the item's id.
 struct ObjectAndID {
@@ -38,7 +37,7 @@ public:
     std::vector<ObjectBox> ObjectBoxes;
     Ref<Node> PlaceCarAndEquipments; // what turns on the stand: the car places and the drone
     Ref<Node> GiftBoxPlaceHolder;    // the box model stands here
-    Ref<Picture> carIco;             // a drone's picture
+    Ref<Node> DronePlace;            // a won drone's model stands here
     Ref<Node> NamePlate;             // holds the name, and goes with the car
 
     void ShowCarByID(int carId);
