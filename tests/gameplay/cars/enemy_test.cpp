@@ -95,6 +95,26 @@ TEST_F(EnemyCars, AnEnemyWithNothingNearCoastsAndPicksTheNearestPrey) {
     EXPECT_EQ(enemy.TargetToMove, Ref<Node>(car.node()));
 }
 
+// A biter that waited at a parked car's tail has its nose under it: the car, perched there, must still get away.
+TEST_F(EnemyCars, ABiterAtTheTailHoldsNoCarThatDrivesOff) {
+    constexpr float kAloneInFiveSeconds = 53; // units, from a standstill
+    for (const Pool::Enemy kind : {enemy_01_02, enemy_01_03}) {
+        for (const float gap : {1.f, 1.5f}) {
+            SCOPED_TRACE(testing::Message() << int(kind) << " at " << gap);
+            Car_Player& car = AddParkedPlayer(0, {0, 0, -60});
+            car.HP_CurrentPoints = car.HP_StartPoints = 1e6f;
+            Car_Enemy& enemy = AddEnemy(kind, {0, 0, -60 - gap});
+            RunSeconds(2);
+            car.CanGo = true;
+            const float start = car.node().Position().z;
+            RunSeconds(5);
+            EXPECT_GT(car.node().Up().y, 0.99f) << "back on its wheels";
+            EXPECT_GT(car.node().Position().z - start, kAloneInFiveSeconds / 2);
+            enemy.node().SetActive(false);
+        }
+    }
+}
+
 TEST_F(EnemyCars, ShootOnlyWhenArmed) {
     Car_Player& car = AddParkedPlayer(0, {0, 0, 10}, 180);
     for (const bool armed : {false, true}) {

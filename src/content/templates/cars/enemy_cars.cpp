@@ -59,10 +59,11 @@ void AddDriver(Car_Enemy& car, const EnemyStats& stats) {
     agent.Car_EnemyController = car;
     agent.MaxFrameToCalcPath = 15;
     agent.NotTornAmplitude = 0.5f;
-    if (stats.StandOff > 0) {
+    if (stats.StandOff > 0)
         agent.DistanceToTargetForChangeAcceleration = stats.StandOff;
-        agent.MultiplieAccelerationNearTarget = kCreepAcceleration / stats.Acceleration;
-    }
+    // A biter at its prey's tail only creeps too: shoving on, it drove its nose under the prey's tail and held it
+    // perched there, pushing at a fifth as a car does that stands on another, for as long as it liked.
+    agent.MultiplieAccelerationNearTarget = kCreepAcceleration / stats.Acceleration;
 }
 
 void AddBar(Car_Enemy& car, const CarModel& model) {
