@@ -54,8 +54,6 @@ constexpr std::array kUnplaced{
     Unplaced{"RotateObjWithTouch", "nothing refers to this second way of turning the planet"},
     Unplaced{"RubyFallHunt", "it marks nothing that any rule looks for"},
     Unplaced{"RuntimeDeleteEventsAnimations", "no clip of ours carries events that a scene must silence"},
-    Unplaced{"ScrollSystem", "the shop's page, the one page that glides to a place, does so by its own "
-                             "PremiumShopScrollSystem over the kit's scroll view"},
     Unplaced{"SetCanvasScale_SafeArr", "an editor's value for fitting a panel to a display's cut-outs, idle in play"},
     Unplaced{"SimpleMeshCombineMaster", kAuthoring},
     Unplaced{"animationEvent_startObject", kDirect},

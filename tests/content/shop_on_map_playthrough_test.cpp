@@ -137,7 +137,7 @@ TEST_F(ShopOnMap, EachTabBringsItsSectionToTheStartOfThePage) {
         SCOPED_TRACE(tab.Tab);
         person.Tap(tab.Tab);
         RunSeconds(1.5f);
-        const Rect view = shop->scrollSystem->Page->node().Get<Widget>()->ScreenRect();
+        const Rect view = shop->scrollSystem->scrollRect->node().Get<Widget>()->ScreenRect();
         const float left = tab.Section->Get<Widget>()->ScreenRect().Min.x;
         EXPECT_GE(left, view.Min.x);
         EXPECT_LT(left - view.Min.x, view.Width() * 0.05f);

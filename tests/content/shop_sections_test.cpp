@@ -245,9 +245,9 @@ TEST_F(ShopSections, TheLitTabFollowsThePageAndStaysWithAPressedTab) {
         EXPECT_EQ(sections.size(), 1u);
         return sections.empty() ? Section::none : sections[0];
     };
-    const Rect view = shop->scrollSystem->Page->node().Get<Widget>()->ScreenRect();
+    const Rect view = shop->scrollSystem->scrollRect->node().Get<Widget>()->ScreenRect();
     std::vector<Section> passed{lit()};
-    while (shop->scrollSystem->Page->HorizontalPosition() < 1) {
+    while (shop->scrollSystem->scrollRect->HorizontalPosition() < 1) {
         player.Drag(view.Center(), view.Center() - Vec2(view.Width() / 4, 0));
         RunSeconds(1); // until the page has coasted to a stop
         if (lit() != passed.back())
@@ -261,7 +261,7 @@ TEST_F(ShopSections, TheLitTabFollowsThePageAndStaysWithAPressedTab) {
     RunSeconds(1.5f);
     EXPECT_EQ(shop->BotNavigation->Buttons[2]->Section, Section::cards);
     EXPECT_EQ(lit(), Section::cards);
-    EXPECT_NEAR(shop->scrollSystem->Page->HorizontalPosition(), shop->PositionOf(Section::cards), 1e-3f);
+    EXPECT_NEAR(shop->scrollSystem->scrollRect->HorizontalPosition(), shop->PositionOf(Section::cards), 1e-3f);
 }
 
 } // namespace

@@ -77,7 +77,7 @@ TEST_F(SpecOfferBadge, APressOpensTheShopAtTheOfferOnTheBadge) {
     };
     shop->Show(Map_PremiumShop::Sections::special_offers);
     RunFrames(2);
-    ASSERT_EQ(shop->scrollSystem->Page->HorizontalPosition(), 0);
+    ASSERT_EQ(shop->scrollSystem->scrollRect->HorizontalPosition(), 0);
     const float first = shop->specialOffersManager->Tiles()[0]->node().Get<Widget>()->ScreenRect().Min.x;
     shop->Hide(true);
 
@@ -87,13 +87,13 @@ TEST_F(SpecOfferBadge, APressOpensTheShopAtTheOfferOnTheBadge) {
     badge->btnPress->OnClick.Fire();
     RunSeconds(1);
     EXPECT_TRUE(shop->IsShown());
-    EXPECT_GT(shop->scrollSystem->Page->HorizontalPosition(), 0);
+    EXPECT_GT(shop->scrollSystem->scrollRect->HorizontalPosition(), 0);
     EXPECT_NEAR(leftOf(badge->Offers()[2]), first, 1);
 
-    const float before = shop->scrollSystem->Page->HorizontalPosition();
+    const float before = shop->scrollSystem->scrollRect->HorizontalPosition();
     shop->scrollSystem->ScrollToSpecOfferByType(Item::Key_Gold);
     RunSeconds(1);
-    EXPECT_EQ(shop->scrollSystem->Page->HorizontalPosition(), before);
+    EXPECT_EQ(shop->scrollSystem->scrollRect->HorizontalPosition(), before);
 }
 
 TEST_F(SpecOfferBadge, BoughtOrExpiredOffersLeaveItAndASavedPlaceOutsideTheListIsIgnored) {

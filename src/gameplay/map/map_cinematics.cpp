@@ -42,7 +42,7 @@ Routine Map_Controller::ShowRocketAfterLevel() {
     planet->mapCameraRotator->RotateToTarget_RocketButton();
     co_await Seconds(3);
     if (CheckShowUFOBlockLevelAway()) {
-        _starPlayCinema_UFOBlockOff_Cor = StartRoutine(UFOBlockOff());
+        _starPlayCinema_UFOBlockOff_Cor = StartRoutine(StarPlayCinema_UFOBlockOff_Cor());
         co_await _starPlayCinema_UFOBlockOff_Cor;
         co_return;
     }
@@ -82,7 +82,7 @@ void Map_Controller::AddScene_LaunchPadForVideo() {
 
 // The pad is filmed as the rocket bursts, the parts rain down on four levels of the planet, and the pad is filmed
 // again among the scrap; then the game goes to the launch pad.
-Routine Map_Controller::DestroyRocket() {
+Routine Map_Controller::StarPlayCinema_DestroyRocket_Cor() {
     if (UI->CentringOnMap)
         UI->CentringOnMap->SetActive(false);
     co_await NextFrame();
@@ -134,7 +134,7 @@ void Map_Controller::EndRocketDestroy_Cinematic() {
     Game::LoadScene(Game::Scenes::launchPad_v1, Game::GameState::LaunchPad, true);
 }
 
-Routine Map_Controller::UFOBlockOff() {
+Routine Map_Controller::StarPlayCinema_UFOBlockOff_Cor() {
     const Ref<Map_Planet> planet = GetCurrentPlanet();
     const int id = planet->UFOLevelBlockShowAnimID();
     HideInterfaceForCinema(CinemaType::showUFOBlockOff);

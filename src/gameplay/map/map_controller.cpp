@@ -90,11 +90,11 @@ Routine Map_Controller::StartSequence() {
     // it no rocket part could ever be found.
     const bool isTriggerReached = trigger && (trigger->StageCurrent > 0 || trigger->Complate);
     if (isTriggerReached && !Progress::game().Tutorial_RocketDestroy_Cinematic_Compleate)
-        co_await DestroyRocket();
+        co_await StarPlayCinema_DestroyRocket_Cor();
     if (!ufoShown && CheckShowUFOBlockLevelAway()) {
         GetCurrentPlanet()->RotateToCurrentSelectedPackAndLevel();
         co_await Seconds(0.5f);
-        _starPlayCinema_UFOBlockOff_Cor = StartRoutine(UFOBlockOff());
+        _starPlayCinema_UFOBlockOff_Cor = StartRoutine(StarPlayCinema_UFOBlockOff_Cor());
         co_await _starPlayCinema_UFOBlockOff_Cor;
     }
     const Ref<Tutorial_Map_Cinematic> friends = tutorialMapCinematic_DropFriendAtMap;

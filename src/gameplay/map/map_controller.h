@@ -85,8 +85,8 @@ private:
     Routine StartSequence();
     Routine Init_Cor();
     Routine NextLevel_Animation(int pack, int level);
-    Routine UFOBlockOff();
-    Routine DestroyRocket();
+    Routine StarPlayCinema_UFOBlockOff_Cor();
+    Routine StarPlayCinema_DestroyRocket_Cor();
     Routine RocketPartFalls();
     Routine ShowRocketAfterLevel();
     Routine BlurLater();

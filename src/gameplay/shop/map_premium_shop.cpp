@@ -89,7 +89,7 @@ float Map_PremiumShop::PositionOf(Sections section) const {
 }
 
 Ref<ScrollView> Map_PremiumShop::Page() const {
-    return scrollSystem ? scrollSystem->Page : nullptr;
+    return scrollSystem ? scrollSystem->scrollRect : nullptr;
 }
 
 void Map_PremiumShop::OnStart() {
@@ -107,7 +107,7 @@ void Map_PremiumShop::OnLateFrame() {
 // of the section it comes to.
 void Map_PremiumShop::FollowPage() {
     const float position = Page()->HorizontalPosition();
-    if (scrollSystem->IsGliding() || position == _followed) {
+    if (scrollSystem->IsScrolling() || position == _followed) {
         _followed = position;
         return;
     }
@@ -215,8 +215,10 @@ void Map_PremiumShop::OnBotNavigation(Sections section) {
     if (section == Sections::none)
         return;
     _section = section;
-    if (scrollSystem)
-        scrollSystem->ScrollTo(PositionOf(section), _isShown && !_opening);
+    if (scrollSystem && _isShown && !_opening)
+        scrollSystem->ScrollTo(PositionOf(section));
+    else if (scrollSystem)
+        scrollSystem->JumpTo(PositionOf(section));
     _followed = Page() ? Page()->HorizontalPosition() : 0;
 }
 

@@ -32,6 +32,14 @@ TEST_F(WidgetsTest, AScrollSystemGlidesByStepsAndANewTargetReplacesTheOld) {
     system.ScrollTo(1.5f);
     RunSeconds(1);
     EXPECT_NEAR(system.contentGrid->Position().x, -1000, 0.01f);
+
+    // Standing the page somewhere at once ends the glide under way.
+    system.ScrollTo(0);
+    RunFrames();
+    system.JumpTo(0.5f);
+    RunFrames(3);
+    EXPECT_NEAR(system.contentGrid->Position().x, -500, 0.01f);
+    EXPECT_FALSE(system.IsScrolling());
 }
 
 TEST_F(WidgetsTest, AnItemButtonCallsTheShownStateOnceAfterBeingReenabled) {

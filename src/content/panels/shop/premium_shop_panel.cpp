@@ -122,7 +122,9 @@ void BuildPremiumShop(Node& root) {
 
     const ScrollElement scroll = ScrollRow(page, {1240, kPageHeight}, 18).FillWidth(10, 10).At(0, -34);
     shop.scrollSystem = scroll.node().Add<PremiumShopScrollSystem>();
-    shop.scrollSystem->Page = scroll.node().Get<ScrollView>();
+    shop.scrollSystem->scrollBar = scroll.Bar;
+    shop.scrollSystem->contentGrid = scroll.Content;
+    shop.scrollSystem->scrollRect = scroll;
     auto& manager = root.AddChild("offers manager").Add<Map_PremiumShop_SpecialOffers_Manager>();
     shop.specialOffersManager = manager;
     AddOffers(scroll.Content, shop, manager);
