@@ -35,5 +35,16 @@ TEST(SurfaceTest, APointNearTwoOthersBecomesTheOneAddedFirst) {
     EXPECT_EQ(surface.AddPoint({0.00006f, 0, 0}), 0);
 }
 
+TEST(SurfaceTest, ASealedSurfaceFindsItsPointsWhereTheyWereMovedTo) {
+    Surface surface;
+    surface.AddPoint({0, 0, 0});
+    surface.AddPoint({1, 0, 0});
+    surface.Points[1] = {5, 0, 0};
+    surface.Seal();
+    EXPECT_EQ(surface.AddPoint({5, 0, 0}), 1);
+    EXPECT_EQ(surface.AddPoint({1, 0, 0}), 2);
+    EXPECT_EQ(surface.AddPoint({0, 0, 0.00005f}), 0);
+}
+
 } // namespace
 } // namespace gm::models

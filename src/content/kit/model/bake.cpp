@@ -64,6 +64,7 @@ public:
         cut.Level = detail;
         cut.Scale = std::cbrt(std::abs(frame.Volume()));
         _local = shape.Generate(cut);
+        _local.Seal();
         if (frame.IsMirrored())
             _local.TurnInsideOut();
 

@@ -35,15 +35,15 @@ uint64_t KeyOf(Cell cell) {
 
 // The first point added that coincides with this one, as a search of all of them in order would find.
 int Surface::AddPoint(Vec3 point) {
+    if (_cellHeads.empty() && !Points.empty())
+        Relearn();
     const Cell cell = CellOf(point);
     int twin = INT_MAX;
     for (int64_t dx = -1; dx <= 1; ++dx) {
         for (int64_t dy = -1; dy <= 1; ++dy) {
             for (int64_t dz = -1; dz <= 1; ++dz) {
-                const auto found = _pointsByCell.find(KeyOf({cell.X + dx, cell.Y + dy, cell.Z + dz}));
-                if (found == _pointsByCell.end())
-                    continue;
-                for (const int index : found->second) {
+                const auto head = _cellHeads.find(KeyOf({cell.X + dx, cell.Y + dy, cell.Z + dz}));
+                for (int index = head == _cellHeads.end() ? -1 : head->second; index >= 0; index = _nextInCell[index]) {
                     if (index < twin && Coincide(point, Points[index]))
                         twin = index;
                 }
@@ -53,8 +53,26 @@ int Surface::AddPoint(Vec3 point) {
     if (twin != INT_MAX)
         return twin;
     Points.push_back(point);
-    _pointsByCell[KeyOf(cell)].push_back(static_cast<int>(Points.size()) - 1);
+    Learn(static_cast<int>(Points.size()) - 1);
     return static_cast<int>(Points.size()) - 1;
+}
+
+void Surface::Seal() {
+    _cellHeads = {};
+    _nextInCell = {};
+}
+
+// The point goes at the head of its cell's chain.
+void Surface::Learn(int index) {
+    const auto [head, isNew] = _cellHeads.try_emplace(KeyOf(CellOf(Points[index])), index);
+    _nextInCell.push_back(isNew ? -1 : head->second);
+    head->second = index;
+}
+
+void Surface::Relearn() {
+    _nextInCell.reserve(Points.size());
+    for (int index = 0; index < static_cast<int>(Points.size()); ++index)
+        Learn(index);
 }
 
 void Surface::AddFace(std::initializer_list<int> corners, bool flat) {

@@ -12,7 +12,8 @@ namespace gm::models {
 
 // Bare geometry, before it is placed, painted and given normals. Points that coincide are merged, so that normals and
 // outlines run on across every seam. A point is looked up among its neighbours in a grid as it is added, so a
-// surface of many points (the planet's ground) builds in linear time; move the points only once the surface is whole.
+// surface of many points (the planet's ground) builds in linear time. Move the points only once the surface is whole
+// and sealed: the grid knows them where they were added.
 class Surface {
 public:
     struct Face {
@@ -28,6 +29,9 @@ public:
     float CreaseAngle = 50; // degrees; faces that meet more sharply keep a hard edge
 
     int AddPoint(Vec3 point);
+    // The surface is whole: the grid of its points goes, which for the planet's ground is some megabytes. A point added
+    // after that first has the grid made again from the points as they then stand.
+    void Seal();
     // Repeated corners are dropped, and so is a face with no area.
     void AddFace(std::initializer_list<int> corners, bool flat = false);
     void TurnInsideOut();
@@ -37,9 +41,14 @@ public:
     Vec3 Centre(const Face& face) const;
 
 private:
-    // The points added so far, by the grid cell each lies in. A cell is as wide as two points may be apart and still
-    // be one, so a point's twin lies in its own cell or a neighbouring one.
-    std::unordered_map<uint64_t, std::vector<int>> _pointsByCell;
+    void Learn(int index);
+    void Relearn();
+
+    // The points added so far, by the grid cell each lies in: the cell's last point, and from each point the one added
+    // before it in its cell, or -1. A cell is as wide as two points may be apart and still be one, so a point's twin
+    // lies in its own cell or a neighbouring one.
+    std::unordered_map<uint64_t, int> _cellHeads;
+    std::vector<int> _nextInCell;
 };
 
 } // namespace gm::models
