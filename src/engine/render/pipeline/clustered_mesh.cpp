@@ -21,6 +21,11 @@ struct Group {
     auto operator<=>(const Group&) const = default;
 };
 
+struct GroupedTriangle {
+    Group Home;
+    uint32_t FirstIndex = 0;
+};
+
 constexpr float kDirectionSteps = 511;
 
 uint32_t PackAxis(float value, int shift) {
@@ -41,10 +46,9 @@ ClusterVertex Pack(const Vertex& vertex) {
             .Uv = vertex.Uv};
 }
 
-// Each triangle's group, by its number.
-std::vector<Group> GroupTriangles(const Mesh& mesh) {
-    std::vector<Group> groups;
-    groups.reserve(mesh.TriangleCount());
+std::vector<GroupedTriangle> GroupTriangles(const Mesh& mesh) {
+    std::vector<GroupedTriangle> triangles;
+    triangles.reserve(mesh.TriangleCount());
     for (uint32_t first = 0; first + 2 < mesh.Indices.size(); first += 3) {
         Group group{.Matte = true};
         Float4 center = 0;
@@ -59,20 +63,10 @@ std::vector<Group> GroupTriangles(const Mesh& mesh) {
         for (int axis = 0; axis < 3; ++axis) {
             group.Cell[axis] = static_cast<int>(std::lrint(center[axis]));
         }
-        groups.push_back(group);
+        triangles.push_back({group, first});
     }
-    return groups;
-}
-
-// The triangles' numbers, those of a group together and each group's in their first order. Sorting numbers instead of
-// groups that carry their triangle, and the sort's room for as many, takes 32 bytes a triangle instead of 56: the
-// map's ground has 266,000.
-std::vector<uint32_t> SortedByGroup(const std::vector<Group>& groups) {
-    std::vector<uint32_t> order(groups.size());
-    for (uint32_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::ranges::stable_sort(order, [&groups](uint32_t a, uint32_t b) { return groups[a] < groups[b]; });
-    return order;
+    std::ranges::stable_sort(triangles, {}, &GroupedTriangle::Home);
+    return triangles;
 }
 
 // Fills one cluster, sharing the vertices that are alike.
@@ -161,16 +155,15 @@ PackedDirection PackDirection(Vec3 direction) {
 }
 
 ClusteredMesh::ClusteredMesh(const Mesh& mesh) {
-    const std::vector<Group> groups = GroupTriangles(mesh);
-    const std::vector<uint32_t> order = SortedByGroup(groups);
+    const std::vector<GroupedTriangle> triangles = GroupTriangles(mesh);
     ClusterBuilder builder;
-    for (size_t i = 0; i < order.size(); ++i) {
-        const Group& group = groups[order[i]];
+    for (size_t i = 0; i < triangles.size(); ++i) {
+        const Group& group = triangles[i].Home;
         if (Parts.empty() || Parts.back().Section != group.Section || Parts.back().Bone != group.Bone) {
             Parts.push_back({.Section = group.Section, .Bone = group.Bone});
         }
-        builder.Add(mesh, 3 * order[i]);
-        if (builder.IsFull() || i + 1 == order.size() || groups[order[i + 1]] != group) {
+        builder.Add(mesh, triangles[i].FirstIndex);
+        if (builder.IsFull() || i + 1 == triangles.size() || triangles[i + 1].Home != group) {
             builder.FinishInto(Parts.back(), group.Matte);
         }
     }
