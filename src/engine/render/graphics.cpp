@@ -13,6 +13,9 @@
 namespace gm {
 namespace {
 
+// By then a new scene has drawn what it shows as it opens.
+constexpr int kFramesToShowWhatItDraws = 30;
+
 constexpr float kReferenceHeight = 720; // pixels; outline widths are given for a picture this high
 constexpr Color kEmptyScreen = Color::Hex(0x231742);
 
@@ -253,6 +256,10 @@ void Graphics::Compose(Use use) {
         _pipeline->ShowInWindow(_pipeline->DrawWorld(use));
     }
     _lastFrame = {gpu::DrawTally().DrawCalls, gpu::DrawTally().Triangles};
+    // The programs the scene left drew with are kept into the next, which mostly draws with the same; those it has
+    // not drawn with by now, a MiB each in software, would stay as long as it does.
+    if (_framesUntilSecondLook > 0 && --_framesUntilSecondLook == 0)
+        gpu::ForgetProgramsUnusedThisRound();
     RethrowStartupError();
 }
 
@@ -276,8 +283,10 @@ Image Graphics::Capture() {
 }
 
 void Graphics::ForgetUnused() {
-    if (Window::Current().CanDraw())
-        gpu::ForgetProgramsUnusedThisRound();
+    if (!Window::Current().CanDraw())
+        return;
+    gpu::ForgetProgramsUnusedThisRound();
+    _framesUntilSecondLook = kFramesToShowWhatItDraws;
 }
 
 void Graphics::WaitUntilDrawn() {

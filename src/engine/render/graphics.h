@@ -26,7 +26,8 @@ public:
     // Returns when all drawing is really done. For timing it.
     void WaitUntilDrawn();
     RenderStats LastFrame() const { return _lastFrame; }
-    // After a change of scene: lets go of the programs that the scene just left did not draw with.
+    // At a change of scene: lets go of the programs that the scene just left did not draw with, and once the next
+    // has drawn its first frames, of those that it has not drawn with.
     void ForgetUnused();
 
 private:
@@ -38,6 +39,7 @@ private:
 
     std::unique_ptr<Pipeline> _pipeline;
     RenderStats _lastFrame;
+    int _framesUntilSecondLook = 0; // at the programs, after a change of scene
 };
 
 } // namespace gm

@@ -8,6 +8,7 @@
 #include "engine/render/render_test.h"
 #include "engine/render/screen_effect.h"
 #include "engine/render/snapshot.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/draw/bold_outline.h"
 
 namespace gm {
@@ -298,6 +299,40 @@ TEST_F(Pictures, AProgramIsLetGoOnlyAfterARoundWithoutItAndIsCompiledAgainWhenWa
     Draw();
     EXPECT_THAT(At({}), IsColor(kRed)) << "compiled again";
     EXPECT_EQ(gpu::CompiledProgramCount(), drawing);
+}
+
+// A program that a scene drew with is kept into the next, which mostly draws with the same, until that one has drawn
+// its first frames without it.
+TEST_F(Pictures, AProgramIsLetGoOnceTheNextSceneHasShownItDoesNotDrawWithIt) {
+    size_t whileBuilding = 0;
+    const auto build = [&whileBuilding](Node& root) {
+        whileBuilding = gpu::CompiledProgramCount();
+        root.AddChild("camera", Vec3{0, 0, -10}).Add<Camera>().Clear = CameraClear::Color;
+        root.AddChild("square").Add<MeshRenderer>(meshes::Quad(), Material::Unlit(kRed));
+    };
+    const auto drawFrames = [this](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            RunFrames(1);
+            Draw();
+        }
+    };
+    Scenes::Register("plain", build);
+    Scenes::Register("plain again", build);
+    PutSquare({}, Material::Unlit(kRed));
+    PutSquare({0, 0, -1}, Material::Unlit(kRed, Blend::Alpha));
+    drawFrames(1);
+    const size_t blendedToo = gpu::CompiledProgramCount();
+    Scenes::Load("plain");
+    drawFrames(1);
+    EXPECT_EQ(whileBuilding, blendedToo) << "the scene left drew with them all";
+    drawFrames(40);
+    const size_t plain = gpu::CompiledProgramCount();
+    EXPECT_LT(plain, blendedToo);
+    Scenes::Load("plain again");
+    drawFrames(40);
+    EXPECT_EQ(whileBuilding, plain);
+    EXPECT_EQ(gpu::CompiledProgramCount(), plain);
+    EXPECT_EQ(picture.At(80, 60), Pixel::From(kRed)); // the middle, as the scene's camera sees it
 }
 
 TEST_F(Pictures, EveryShaderCompilesWithAllFeaturesOn) {

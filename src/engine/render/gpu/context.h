@@ -20,7 +20,8 @@ void ForgetPrograms();
 // compiled variants, which over a session of many scenes come to tens of MiB; one that a later scene wants again is
 // compiled again.
 void ForgetProgramsUnusedThisRound();
-// Counts the changes of scene (the calls above), so that what only the scene before needed can be let go.
+// Counts the calls above, made at each change of scene and once more when the new scene has drawn its first frames, so
+// that what only the scene before needed can be let go.
 int Round();
 size_t CompiledProgramCount();
 // Whether the processor does the drawing, for want of a graphics card.
