@@ -188,6 +188,8 @@ void Level_Controller::ShowResult() {
     HUD->HUD->SetTutorialCinematicLines(false, nullptr, "");
     const float delay = Missions->EndsAtFinish() ? kSecondsToFinishResults : kSecondsToWinResults;
     HUD->Result(true, delay, Progress::levels().CurentLevelComplete());
+    // The stage and its star are the player's from here: written now, they outlast a game killed on the results.
+    Progress::instance().SaveAtFrameEnd();
 }
 
 } // namespace gm

@@ -96,6 +96,22 @@ TEST_F(LevelEnd, TheOffersForFailuresComeRoundAgainAfterTheHighestCount) {
     EXPECT_THAT(offered, testing::ElementsAre(1, 3, 5, 6, 8, 10));
 }
 
+// A game killed on the results, before its reward is taken, has saved nothing more since the level loaded: what the
+// preferences hold then is what the next start reads. The won stage and its star must be among it.
+TEST_F(LevelEnd, AWonStageIsSavedByTheTimeItsResultsShow) {
+    FlatLevel::SetMissions({{.MissionType = Kind::Ruby, .TargetCount = 1}});
+    StartLevel();
+    const int stage = Progress::levels().GetCurrentLevel()->StageCurrent, stars = Progress::game().Stars;
+    level().Missions->AddMissionCounter(Kind::Ruby, 1);
+    const Animator& results = *level().HUD->Results->ShowAnimator;
+    ASSERT_TRUE(RunUntil([&] { return results.GetBool("is_ON"); }, 3));
+    RunFrames();
+
+    Progress::instance().LoadAllFields(); // as the next start would, from what was written
+    EXPECT_EQ(Progress::levels().GetCurrentLevel()->StageCurrent, stage + 1);
+    EXPECT_EQ(Progress::game().Stars, stars + 1);
+}
+
 // What the car takes is paid: once the run is over, a ruby under the car that coasts on after the winning kill, or
 // under its wreck, is left lying, and the results pay what they show.
 TEST_F(LevelEnd, ARubyReachedAfterTheEndIsNotTakenUnpaid) {
