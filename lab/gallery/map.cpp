@@ -135,6 +135,10 @@ void ShowPanels(Studio& studio, std::string_view suffix) {
     Map_Controller::Instance()->OnLevelPress(1, 5);
     Photograph(studio, fmt::format("map/briefing_{}", suffix));
     ShowGiftBoxOnLevel(studio, suffix);
+    // A completed level's briefing, opened for the first time since: it offers to replay it or go on to the next.
+    Progress::levels().GetLevel(1, 3)->isShowedPanelNextLevel = false;
+    Map_Controller::Instance()->OnLevelPress(1, 3);
+    Photograph(studio, fmt::format("map/briefing_complete_{}", suffix));
     Map_Controller::Instance()->OnLevelPress(1, 8);
     Photograph(studio, fmt::format("map/locked_{}", suffix));
     Map_Controller::Instance()->OnLevelPress(1, 9);

@@ -72,7 +72,8 @@ void BuildMissionRow(Node& node) {
     reward.At(anchor::kRight, -12, 0);
     rules.RubyReward_Text = reward.Value;
     rules.Star_Obj = Icon(row, "item/star", 26).At(anchor::kTopRight, 4, 8);
-    rules.bonusMission_placeholderGO = Tag(row, "BONUS", Role::Special, 15).Astride(anchor::kTopLeft, 40, 0).Hidden();
+    // Astride the row's top on the right, where the star of a mission to win would be: on the left it hid the caption.
+    rules.bonusMission_placeholderGO = Tag(row, "BONUS", Role::Special, 15).Astride(anchor::kTopRight, -40, 0).Hidden();
     const Element check = DoneMark(row).Hidden();
     frame.Hidden();
     auto& animator = row.node().GetOrAdd<Animator>();
@@ -104,8 +105,9 @@ Map_UI_Brieffing_BoxOnMap& BuildGiftBoxRow(Node& list) {
 }
 
 Map_UI_Brieffing_ButsNextLevel& BuildReplayOrNext(Node& parent) {
-    // Only a completed level offers it, and such a level shows one mission: the pair stands where the others would.
-    const Element pair = Row(parent, 10).Named("replay_or_next").Size(kInner, 70).Loose().At(anchor::kBottom, 0, 100);
+    // Only a completed level offers it, the first time its briefing opens after: the pair stands under the play button,
+    // in the room that the column, centred in the window, leaves there, so that it covers none of the missions.
+    const Element pair = Row(parent, 10).Named("replay_or_next").Size(kInner, 70).Loose().At(anchor::kBottom, 0, -80);
     auto& rules = pair.Add<Map_UI_Brieffing_ButsNextLevel>();
     auto& animator = pair.node().GetOrAdd<Animator>();
     animator.RetainsState = true; // the panel around it is rebuilt while it shows
