@@ -2,8 +2,6 @@
 // its counters, so a renamed kind would silently credit nothing.
 
 #include <limits>
-#include <map>
-#include <string>
 
 #include "gameplay/config/block_levels.h"
 #include "gameplay/config/daily_bonus_config.h"
@@ -11,40 +9,26 @@
 #include "gameplay/config/premium_shop_config.h"
 #include "gameplay/level/resources_collectibles_controller.h"
 #include "gameplay/save/purse_counter.h"
+#include "support/kind_names.h"
 
 #include <gtest/gtest.h>
 
 namespace gm {
 namespace {
 
-using Found = std::map<std::string, std::string>; // a kind's name, and that of the counter it raises
-
 template <DescribedEnum Kind>
-Found CountersOf() {
-    Found found;
-    for (const Kind kind : EnumValues<Kind>())
-        if (const PurseCounter* counter = CounterOf(kind))
-            found[std::string(EnumName(kind))] = EnumName(*counter);
-    return found;
-}
-
-Found With(Found found, const Found& more) {
-    found.insert(more.begin(), more.end());
-    return found;
+KindNames CountersOf() {
+    return NamesMappedBy<Kind>([](Kind kind) { return CounterOf(kind); });
 }
 
 TEST(PurseCounter, EveryConfigurationsKindsRaiseTheirOwnCounterAndNoOther) {
-    const Found coins = {{"Ruby", "Ruby"},
-                         {"Alloy", "Alloy"},
-                         {"Chems", "Chems"},
-                         {"Electronics", "Electronics"},
-                         {"Energycell", "Energycell"}};
-    const Found keys = {{"GoldenKeys", "GoldenKeys"}, {"SilverKeys", "SilverKeys"}};
+    const KindNames& coins = kCoinNames;
+    const KindNames keys = {{"GoldenKeys", "GoldenKeys"}, {"SilverKeys", "SilverKeys"}};
     EXPECT_EQ(CountersOf<GiftBoxesConfig::GiftBox::Reward::Type>(), With(With(coins, keys), {{"Revive", "Revive"}}));
     EXPECT_EQ(CountersOf<RewardKind>(), With(coins, {{"Key_Golden", "GoldenKeys"}, {"Key_Silver", "SilverKeys"}}));
     EXPECT_EQ(CountersOf<PremiumShopConfig::ResourcesTypes>(), coins);
     EXPECT_EQ(CountersOf<BlockLevels::BlockLevel::ResourceToUnlock::ResourceTypeToUnlock>(), coins);
-    Found pickups = With(coins, {{"GoldKey_Box", "GoldenKeys"}, {"SilverKey_Box", "SilverKeys"}});
+    KindNames pickups = With(coins, {{"GoldKey_Box", "GoldenKeys"}, {"SilverKey_Box", "SilverKeys"}});
     pickups.erase("Ruby"); // rubies lie about a level on their own
     EXPECT_EQ(CountersOf<ResourcesCollectibles_Controller::Type>(), pickups);
     EXPECT_EQ(CounterOf(static_cast<PremiumShopConfig::ResourcesTypes>(99)), nullptr) << "no member, no name";
