@@ -5,10 +5,12 @@
 #include "gameplay/hud/results/hud_results.h"
 #include "gameplay/hud/results/hud_set_resources_result.h"
 #include "gameplay/level/revive_level.h"
+#include "gameplay/save/progress.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
 #include "gameplay/save/progress_premium_shop.h"
 #include "gameplay/services/game_center.h"
+#include "lab/driver/player.h"
 #include "platform/achievements.h"
 #include "support/level_test.h"
 
@@ -138,6 +140,33 @@ TEST_F(LevelEnd, ARubyReachedAfterTheEndIsNotTakenUnpaid) {
         EXPECT_EQ(ToText(Progress::game().Currency - before), shown.Text());
         // The reward leads to the map; the next round's level is asked for once it is there.
         ASSERT_TRUE(RunUntilScene("map_v2"));
+    }
+}
+
+// What the results pay is written in the frame its button is pressed, not with the scene that it leads to: a game
+// killed on the way out keeps the reward of a stage that it already holds as won.
+TEST_F(LevelEnd, TheRewardIsWrittenInTheFrameItIsTaken) {
+    FlatLevel::SetMissions({{.MissionType = Kind::EmemyKilled, .TargetCount = 1}}, true);
+    for (const std::string_view button : {"TakeReward_But", "Restart_But"}) {
+        SCOPED_TRACE(button);
+        StartLevel();
+        const int before = Progress::game().Currency;
+        level().Alloy = 2;
+        if (button == "TakeReward_But") {
+            Kill(AddEnemy({0, 0, 30}));
+        } else {
+            Kill(player(), nullptr);
+            ASSERT_TRUE(RunUntil([] { return level().Revive->ReviveProcess; }));
+            level().Revive->NotRevive();
+        }
+        Player(*this).Tap(button, 20);
+        const Progress::Game paid = Progress::game();
+        ASSERT_GT(paid.Currency, before);
+        Progress::instance().LoadAllFields(); // as the next start would, from what was written
+        EXPECT_EQ(Progress::game().Currency, paid.Currency);
+        EXPECT_EQ(Progress::game().Alloy, paid.Alloy);
+        // Taking leads to the map, and the next round's level is asked for once it is there; a restart comes last.
+        ASSERT_TRUE(button == "Restart_But" || RunUntilScene("map_v2"));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "gameplay/game/game.h"
 #include "gameplay/hud/loaded_level.h"
 #include "gameplay/level/level_controller.h"
+#include "gameplay/save/progress.h"
 #include "gameplay/save/progress_game.h"
 #include "gameplay/save/progress_levels.h"
 #include "gameplay/services/ads_wrapper.h"
@@ -96,6 +97,9 @@ void Credit(Level_Controller& level, int rubies, bool win) {
         CreditGiftBox(level.BoxOnLevel_Type);
     if (level.RocketPartOnLevel_Collect_ID != -1)
         CreditRocketPart(std::exchange(level.RocketPartOnLevel_Collect_ID, -1));
+    // Written now, not with the next scene: a game killed on the way out of the level would lose the whole reward of a
+    // stage that is already saved as won.
+    Progress::instance().SaveAtFrameEnd();
     GameCloudSaveWrapper::instance().SaveGameSave();
 }
 
