@@ -137,12 +137,15 @@ void WinStagesBefore(const CampaignStage& reached) {
         const auto* configured = LevelsConfig::Instance().GetLevelInfo(stage.Pack, stage.Level);
         if (saved && configured)
             Complete(*saved, static_cast<int>(configured->Stages.size()));
+        OpenLevelsAfter(stage.Pack, stage.Level);
     }
     if (SavedLevel* saved = Progress::levels().GetLevel(reached.Pack, reached.Level)) {
         saved->Locked = false;
         saved->StageCurrent = reached.Stage;
         saved->StarsCurrent = reached.Stage;
     }
+    if (reached.Stage > 0) // its first stage is won
+        OpenLevelsAfter(reached.Pack, reached.Level);
 }
 
 } // namespace

@@ -17,21 +17,26 @@ constexpr std::array<std::string_view, 3> kNames = {"new", "mid", "finished"};
 
 // Completes the campaign's levels in order until `share` of them are done, and opens the next one.
 void CompleteLevels(float share) {
-    std::vector<std::pair<SavedLevel*, int>> campaign;
+    struct Entry {
+        SavedLevel* Saved;
+        int Stages, Pack;
+    };
+    std::vector<Entry> campaign;
     for (const LevelsConfig::LevelsPack& pack : LevelsConfig::Instance().Packs) {
         if (pack.Pack == 0)
             continue;
         for (const LevelsConfig::LevelClass& level : pack.Levels) {
             if (SavedLevel* saved = Progress::levels().GetLevel(pack.Pack, level.Level))
-                campaign.emplace_back(saved, static_cast<int>(level.Stages.size()));
+                campaign.push_back({saved, static_cast<int>(level.Stages.size()), pack.Pack});
         }
     }
     const size_t done = static_cast<size_t>(share * static_cast<float>(campaign.size()));
     int stars = 0;
     for (size_t i = 0; i < campaign.size(); ++i) {
-        auto [saved, stages] = campaign[i];
+        auto [saved, stages, pack] = campaign[i];
         if (i < done) {
             Complete(*saved, stages);
+            OpenLevelsAfter(pack, saved->Level);
             stars += stages;
         } else if (i == done) {
             saved->Locked = false;
@@ -57,6 +62,16 @@ void Complete(SavedLevel& saved, int stages) {
     saved.StageMax = stages;
     saved.StarsCurrent = stages;
     saved.IsKilledBoss = true;
+}
+
+void OpenLevelsAfter(int pack, int level) {
+    const auto* configured = LevelsConfig::Instance().GetLevelInfo(pack, level);
+    if (!configured)
+        return;
+    for (const auto& next : configured->LevelsToOpen) {
+        if (SavedLevel* saved = Progress::levels().GetLevel(next.Pack, next.Level))
+            saved->Locked = false;
+    }
 }
 
 std::optional<SaveStart> SaveStartNamed(std::string_view name) {

@@ -18,6 +18,8 @@ std::string_view NameOf(SaveStart start);
 void SkipTutorial(Progress::Game& game);
 // Every stage won once with all its stars, as the map leaves a level once it has shown the completion.
 void Complete(Progress::Levels::PackClass::LevelClass& saved, int stages);
+// The levels that this one opens, unlocked as the first win of its first stage unlocks them.
+void OpenLevelsAfter(int pack, int level);
 
 // Changes the loaded progress into that start and saves it. Call it once the records are complete, after the game's
 // start-up; a new start changes nothing.

@@ -48,6 +48,25 @@ TEST_F(CampaignOutfit, ALateStageBringsTheStarsAndTheLastBombTheyOpen) {
     EXPECT_TRUE(Progress::bombs().GetBomb(expected)->Buyed);
 }
 
+// The map's Play starts only a level that a first win has unlocked. Past a level's first stage, the levels that it
+// opens are unlocked, as are those that every level before it opens; the last stage of a level leads to the next.
+TEST_F(CampaignOutfit, TheLevelsThatTheStagesBeforeOpenedAreUnlocked) {
+    const std::vector<CampaignStage> stages = CampaignStages();
+    const auto last = std::ranges::find_if(stages, [](const CampaignStage& stage) { return stage.Stage > 0; });
+    ASSERT_NE(last, stages.end());
+    for (const CampaignStage& stage : {*last, stages.back()}) {
+        SCOPED_TRACE(stage.Name());
+        PrepareSaveAtStage(stage);
+        for (const CampaignStage& won : stages) {
+            if (won.StarsBefore >= stage.StarsBefore)
+                break;
+            for (const auto& next : LevelsConfig::Instance().GetLevelInfo(won.Pack, won.Level)->LevelsToOpen)
+                EXPECT_FALSE(Progress::levels().GetLevel(next.Pack, next.Level)->Locked)
+                    << next.Pack << "_" << next.Level << ", opened by " << won.Name();
+        }
+    }
+}
+
 // The car's tiers are bought with the stages' rewards alone: none at the start, some at the end, and never more rubies
 // spent on the car driven than the stages before have paid.
 TEST_F(CampaignOutfit, TiersArePaidForWithTheRewardsOfTheStagesBefore) {
