@@ -136,7 +136,7 @@ void WinStagesBefore(const CampaignStage& reached) {
         SavedLevel* saved = Progress::levels().GetLevel(stage.Pack, stage.Level);
         const auto* configured = LevelsConfig::Instance().GetLevelInfo(stage.Pack, stage.Level);
         if (saved && configured)
-            Complete(*saved, static_cast<int>(configured->Stages.size()));
+            Complete(*saved, *configured);
         OpenLevelsAfter(stage.Pack, stage.Level);
     }
     if (SavedLevel* saved = Progress::levels().GetLevel(reached.Pack, reached.Level)) {

@@ -67,6 +67,25 @@ TEST_F(CampaignOutfit, TheLevelsThatTheStagesBeforeOpenedAreUnlocked) {
     }
 }
 
+// The map places its gift box on a complete level whose boss is not beaten: a save late in the campaign marks only the
+// boss levels so, and has levels for the box.
+TEST_F(CampaignOutfit, OnlyBossLevelsAreMarkedBeatenAndTheMapCanPlaceItsBox) {
+    const CampaignStage late = CampaignStages().back();
+    PrepareSaveAtStage(late);
+    for (const LevelsConfig::LevelsPack& pack : LevelsConfig::Instance().Packs) {
+        for (const LevelsConfig::LevelClass& level : pack.Levels) {
+            const auto* saved = Progress::levels().GetLevel(pack.Pack, level.Level);
+            if (!saved || !saved->Complate)
+                continue;
+            const bool isBoss = level.Stages[0].Missions[0].MissionType == Missions_Level::Type::BossKilled;
+            EXPECT_EQ(saved->IsKilledBoss, isBoss) << pack.Pack << "_" << level.Level;
+        }
+    }
+    Progress::game().Stars = std::max(Progress::game().Stars, LevelsConfig::Instance().BoxOnMap_StarsToStart);
+    EXPECT_TRUE(Progress::levels().TryGenerateGiftBoxOnLevel());
+    EXPECT_GT(Progress::levels().BoxOnLevel_Pack, 0);
+}
+
 // The car's tiers are bought with the stages' rewards alone: none at the start, some at the end, and never more rubies
 // spent on the car driven than the stages before have paid.
 TEST_F(CampaignOutfit, TiersArePaidForWithTheRewardsOfTheStagesBefore) {
