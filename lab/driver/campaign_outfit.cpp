@@ -136,13 +136,16 @@ void WinStagesBefore(const CampaignStage& reached) {
         SavedLevel* saved = Progress::levels().GetLevel(stage.Pack, stage.Level);
         const auto* configured = LevelsConfig::Instance().GetLevelInfo(stage.Pack, stage.Level);
         if (saved && configured)
-            Complete(*saved, static_cast<int>(configured->Stages.size()));
+            Complete(*saved, *configured);
+        OpenLevelsAfter(stage.Pack, stage.Level);
     }
     if (SavedLevel* saved = Progress::levels().GetLevel(reached.Pack, reached.Level)) {
         saved->Locked = false;
         saved->StageCurrent = reached.Stage;
         saved->StarsCurrent = reached.Stage;
     }
+    if (reached.Stage > 0) // its first stage is won
+        OpenLevelsAfter(reached.Pack, reached.Level);
 }
 
 } // namespace

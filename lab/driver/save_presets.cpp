@@ -17,22 +17,28 @@ constexpr std::array<std::string_view, 3> kNames = {"new", "mid", "finished"};
 
 // Completes the campaign's levels in order until `share` of them are done, and opens the next one.
 void CompleteLevels(float share) {
-    std::vector<std::pair<SavedLevel*, int>> campaign;
+    struct Entry {
+        SavedLevel* Saved;
+        const LevelsConfig::LevelClass* Configured;
+        int Pack;
+    };
+    std::vector<Entry> campaign;
     for (const LevelsConfig::LevelsPack& pack : LevelsConfig::Instance().Packs) {
         if (pack.Pack == 0)
             continue;
         for (const LevelsConfig::LevelClass& level : pack.Levels) {
             if (SavedLevel* saved = Progress::levels().GetLevel(pack.Pack, level.Level))
-                campaign.emplace_back(saved, static_cast<int>(level.Stages.size()));
+                campaign.push_back({saved, &level, pack.Pack});
         }
     }
     const size_t done = static_cast<size_t>(share * static_cast<float>(campaign.size()));
     int stars = 0;
     for (size_t i = 0; i < campaign.size(); ++i) {
-        auto [saved, stages] = campaign[i];
+        auto [saved, configured, pack] = campaign[i];
         if (i < done) {
-            Complete(*saved, stages);
-            stars += stages;
+            Complete(*saved, *configured);
+            OpenLevelsAfter(pack, saved->Level);
+            stars += static_cast<int>(configured->Stages.size());
         } else if (i == done) {
             saved->Locked = false;
         }
@@ -50,13 +56,26 @@ void SkipTutorial(Progress::Game& game) {
 }
 
 // Every stage won once with all its stars, as the map leaves a level once it has shown the completion.
-void Complete(SavedLevel& saved, int stages) {
+void Complete(SavedLevel& saved, const LevelsConfig::LevelClass& configured) {
+    const int stages = static_cast<int>(configured.Stages.size());
     saved.Locked = false;
     saved.Complate = true;
     saved.StageCurrent = 0;
     saved.StageMax = stages;
     saved.StarsCurrent = stages;
-    saved.IsKilledBoss = true;
+    // Only a boss's defeat marks a level so; the map's gift box looks for a complete level without one.
+    const auto& first = configured.Stages.at(0).Missions;
+    saved.IsKilledBoss = !first.empty() && first[0].MissionType == Missions_Level::Type::BossKilled;
+}
+
+void OpenLevelsAfter(int pack, int level) {
+    const auto* configured = LevelsConfig::Instance().GetLevelInfo(pack, level);
+    if (!configured)
+        return;
+    for (const auto& next : configured->LevelsToOpen) {
+        if (SavedLevel* saved = Progress::levels().GetLevel(next.Pack, next.Level))
+            saved->Locked = false;
+    }
 }
 
 std::optional<SaveStart> SaveStartNamed(std::string_view name) {

@@ -1,5 +1,6 @@
-// Rewards between levels, taken by a finger, and the game killed the moment after: no quit runs to save them, so
-// what the disk holds by then is all the next start finds. Each must be there, and not to be taken again.
+// Rewards between levels, and a premium purchase, taken by a finger, and the game killed the moment after: no quit
+// runs to save them, so what the disk holds by then is all the next start finds. Each must be there, and not to be
+// taken again.
 
 #include <filesystem>
 
@@ -14,7 +15,10 @@
 #include "gameplay/save/progress_weekly_mission.h"
 #include "gameplay/shop/daily_bonus/daily_bonus_rules.h"
 #include "gameplay/shop/gift_boxes/gift_box_unlock_panel.h"
+#include "gameplay/shop/map_premium_shop.h"
 #include "gameplay/shop/map_ui_weekly_mission.h"
+#include "gameplay/shop/premium_shop/shop_sections.h"
+#include "gameplay/shop/premium_shop/shop_tiles.h"
 #include "gameplay/shop/ui_daily_bonus.h"
 #include "gameplay/shop/ui_top_pane.h"
 #include "gameplay/shop/weekly_missions/weekly_top_rewards.h"
@@ -38,7 +42,7 @@ Purse Everything() {
     return purse;
 }
 
-enum class Reward { DayBonus, WeekEnd, Cinema, FollowUs, GiftBox };
+enum class Reward { DayBonus, WeekEnd, Cinema, FollowUs, GiftBox, ShopKeys };
 
 struct KillCase {
     const char* Name;
@@ -96,6 +100,11 @@ protected:
             OpenGifts();
             Press(GiftBoxUnlockPanel::Instance()->btnOpen);
             break;
+        case Reward::ShopKeys:
+            Map_PremiumShop::Instance()->Show(Map_PremiumShop::Sections::resources);
+            RunSeconds(1);
+            Press(Map_PremiumShop::Instance()->sectionResources->PremiumItem_SilverKey->But);
+            break;
         }
         RunSeconds(1);
         TakeEverything();
@@ -120,7 +129,7 @@ TEST_P(KilledAfterATake, TheTakeIsOnTheDiskAtOnce) {
 
 const KillCase kKills[] = {
     {"DayBonus", Reward::DayBonus}, {"WeekEnd", Reward::WeekEnd}, {"Cinema", Reward::Cinema},
-    {"FollowUs", Reward::FollowUs}, {"GiftBox", Reward::GiftBox},
+    {"FollowUs", Reward::FollowUs}, {"GiftBox", Reward::GiftBox}, {"ShopKeys", Reward::ShopKeys},
 };
 
 INSTANTIATE_TEST_SUITE_P(Each, KilledAfterATake, testing::ValuesIn(kKills),

@@ -48,6 +48,44 @@ TEST_F(CampaignOutfit, ALateStageBringsTheStarsAndTheLastBombTheyOpen) {
     EXPECT_TRUE(Progress::bombs().GetBomb(expected)->Buyed);
 }
 
+// The map's Play starts only a level that a first win has unlocked. Past a level's first stage, the levels that it
+// opens are unlocked, as are those that every level before it opens; the last stage of a level leads to the next.
+TEST_F(CampaignOutfit, TheLevelsThatTheStagesBeforeOpenedAreUnlocked) {
+    const std::vector<CampaignStage> stages = CampaignStages();
+    const auto last = std::ranges::find_if(stages, [](const CampaignStage& stage) { return stage.Stage > 0; });
+    ASSERT_NE(last, stages.end());
+    for (const CampaignStage& stage : {*last, stages.back()}) {
+        SCOPED_TRACE(stage.Name());
+        PrepareSaveAtStage(stage);
+        for (const CampaignStage& won : stages) {
+            if (won.StarsBefore >= stage.StarsBefore)
+                break;
+            for (const auto& next : LevelsConfig::Instance().GetLevelInfo(won.Pack, won.Level)->LevelsToOpen)
+                EXPECT_FALSE(Progress::levels().GetLevel(next.Pack, next.Level)->Locked)
+                    << next.Pack << "_" << next.Level << ", opened by " << won.Name();
+        }
+    }
+}
+
+// The map places its gift box on a complete level whose boss is not beaten: a save late in the campaign marks only the
+// boss levels so, and has levels for the box.
+TEST_F(CampaignOutfit, OnlyBossLevelsAreMarkedBeatenAndTheMapCanPlaceItsBox) {
+    const CampaignStage late = CampaignStages().back();
+    PrepareSaveAtStage(late);
+    for (const LevelsConfig::LevelsPack& pack : LevelsConfig::Instance().Packs) {
+        for (const LevelsConfig::LevelClass& level : pack.Levels) {
+            const auto* saved = Progress::levels().GetLevel(pack.Pack, level.Level);
+            if (!saved || !saved->Complate)
+                continue;
+            const bool isBoss = level.Stages[0].Missions[0].MissionType == Missions_Level::Type::BossKilled;
+            EXPECT_EQ(saved->IsKilledBoss, isBoss) << pack.Pack << "_" << level.Level;
+        }
+    }
+    Progress::game().Stars = std::max(Progress::game().Stars, LevelsConfig::Instance().BoxOnMap_StarsToStart);
+    EXPECT_TRUE(Progress::levels().TryGenerateGiftBoxOnLevel());
+    EXPECT_GT(Progress::levels().BoxOnLevel_Pack, 0);
+}
+
 // The car's tiers are bought with the stages' rewards alone: none at the start, some at the end, and never more rubies
 // spent on the car driven than the stages before have paid.
 TEST_F(CampaignOutfit, TiersArePaidForWithTheRewardsOfTheStagesBefore) {

@@ -122,15 +122,18 @@ Routine HUD_Facade::ShowResults(bool win, float timeToShow, bool starOnLevel) {
     if (!win)
         _rewardForWin = LevelReward::AfterLoss(_rewardForWin);
     _multiplier = LevelReward::NextMultiplier();
+    // The plain reward is the player's once the results show; the take adds only what a video multiplies on top.
+    LevelReward::Bank(*Level_Controller::Instance(), _rewardForWin + _collectedCurrency, win, _paid);
     Results->Show(win, _multiplier, Bind(this, &HUD_Facade::ResultGetReward), _rewardForWin, _collectedCurrency, _time,
                   starOnLevel);
 }
 
-void HUD_Facade::ResultGetReward(bool isMultiplier, bool win, bool restart) {
+void HUD_Facade::ResultGetReward(bool isMultiplier, bool /*win, banked with the results*/, bool restart) {
     if (std::exchange(_isTakedResultReward, true))
         return;
     Level_Controller& level = *Level_Controller::Instance();
-    LevelReward::Credit(level, (_rewardForWin + _collectedCurrency) * (isMultiplier ? _multiplier : 1), win);
+    const int banked = _rewardForWin + _collectedCurrency;
+    LevelReward::Take(level, isMultiplier ? banked * (_multiplier - 1) : 0, _paid);
     if (restart)
         LevelReward::PlayAgain();
     else

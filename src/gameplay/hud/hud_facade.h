@@ -2,6 +2,7 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
+#include "gameplay/hud/results/level_reward.h"
 
 namespace gm {
 
@@ -48,7 +49,7 @@ public:
 
     // On a win the stage must already be recorded in the save.
     void Result(bool win, float timeToShow, bool starOnLevel);
-    // Credits the run and leaves the level; only the first call acts.
+    // Pays what the bank of the results left to pay, and leaves the level; only the first call acts.
     void ResultGetReward(bool isMultiplier, bool win, bool restart);
 
 private:
@@ -63,6 +64,7 @@ private:
     bool _timerTicks = false;
     float _time = 0; // seconds of play
     bool _isTakedResultReward = false;
+    LevelReward::Paid _paid; // what the results have banked of the run's pick-ups
 };
 
 } // namespace gm

@@ -48,6 +48,9 @@ void ShopCatalog::EnrollmentItemToProgress(ShopItemType type) {
     if (auto* shown = shop.GetItemVisual_SpecOfferByType(item))
         shown->isBuyed = true;
     shop_refresh::HideNewOfferPopUp();
+    // A purchase is the player's the moment it is made: written at once, it outlasts a game killed before the next
+    // scene change would have saved it.
+    Progress::instance().SaveAtFrameEnd();
 }
 
 ShopItemType ShopCatalog::BaseItem(ShopItemType type) {

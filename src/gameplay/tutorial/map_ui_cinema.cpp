@@ -339,7 +339,7 @@ void Map_UI_Cinema::OnCinematicEnd() {
     StartRoutine(EndReplay(_lastCinematicSceneName));
 }
 
-// Under a replay the map keeps still: no centring button, no top pane, no taps on the planet.
+// Under a replay the map keeps still: no centring button, no top pane, no side buttons, no taps on the planet.
 void Map_UI_Cinema::ShowMapInterface(bool shown) {
     const Ref<Map_Controller> map = Map_Controller::Instance();
     if (!map)
@@ -348,10 +348,15 @@ void Map_UI_Cinema::ShowMapInterface(bool shown) {
         map->UI->CentringOnMap->SetActive(shown);
     if (map->ClickManager)
         map->ClickManager->SetEnabled(shown);
-    if (shown)
+    if (shown) {
         ShowTopPane();
-    else if (const Ref<UI_TopPane> pane = MapTopPane())
+        return;
+    }
+    if (const Ref<UI_TopPane> pane = MapTopPane())
         pane->Hide();
+    // A reward taken from the line has brought the side buttons back beside the panel: over the film they would hide
+    // it and let a press leave the map halfway. The film's end opens the panel, which keeps them hidden.
+    Map_UI_Categories::ShowOnMap(false);
 }
 
 // Until the film's scene is gone no other replay starts, or the unloading would take the new one with it.

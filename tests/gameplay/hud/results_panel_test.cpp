@@ -39,6 +39,7 @@ protected:
         bool starGiven = false;
         for (int stage = 0; stage < stagesWon; ++stage)
             starGiven = Progress::levels().CurentLevelComplete();
+        _before = Progress::game().Currency;
         level().HUD->Result(true, 0.1f, starGiven);
         HUD_Results& results = *level().HUD->Results;
         if (!RunUntil([&results] { return results.ShowAnimator->node().IsActive(); }))
@@ -57,23 +58,26 @@ protected:
         }
         return shown;
     }
+
+    int _before = 0; // the purse before the results paid anything
 };
 
 // Leaving before the count is over would skip what the count still does, such as ending the first level's tutorial.
+// The results bank the plain reward as they show; no press pays it again.
 TEST_F(ResultsPanelTest, TheRewardCanBeTakenOnlyOnceItsButtonIsIn) {
     HUD_Results& results = ShowResults();
-    const int before = Progress::game().Currency;
+    const int banked = Progress::game().Currency - _before;
+    EXPECT_GT(banked, kPickedUp);
     results.TakeReward_Press();
-    RunFrames(2);
-    EXPECT_EQ(Progress::game().Currency, before);
+    RunSeconds(1.5f);
+    EXPECT_TRUE(Level_Controller::Instance()) << "the level was left before the count was over";
 
     ASSERT_TRUE(RunUntil([&results] { return IsTakeIn(results); }));
     results.TakeReward_Press();
-    const int taken = Progress::game().Currency - before;
-    EXPECT_GT(taken, kPickedUp);
     results.TakeReward_Press();
     results.Restart_Press();
-    EXPECT_EQ(Progress::game().Currency - before, taken);
+    EXPECT_EQ(Progress::game().Currency - _before, banked);
+    EXPECT_TRUE(RunUntil([] { return !Level_Controller::Instance(); }, 5)) << "the take did not leave the level";
 }
 
 TEST_F(ResultsPanelTest, TheRubyTileCuesItsRecountWithinASecond) {
@@ -103,7 +107,7 @@ TEST_F(ResultsPanelTest, AVipSeesTheWholeMultipliedRewardBeforeItIsTaken) {
         lastShown = shown->Text();
         return Progress::game().Currency != before;
     }));
-    EXPECT_EQ(lastShown, ToText(Progress::game().Currency - before));
+    EXPECT_EQ(lastShown, ToText(Progress::game().Currency - _before));
 }
 
 // The video button says how many rubies it gives, and a watched video gives just that.
@@ -112,11 +116,10 @@ TEST_F(ResultsPanelTest, TheVideoButtonOffersTheRubiesItGives) {
     ASSERT_TRUE(RunUntil([&results] { return results.MultiplierReward_But->node().IsActive(); }));
     const std::string offered = results.MultiplierReward_Sum->Text();
     EXPECT_NE(offered, "0");
-    const int before = Progress::game().Currency;
     results.TakeVideoReward(true);
     ASSERT_TRUE(RunUntil([&results] { return IsTakeIn(results); }));
     results.TakeReward_Press();
-    EXPECT_EQ(ToText(Progress::game().Currency - before), offered);
+    EXPECT_EQ(ToText(Progress::game().Currency - _before), offered);
 }
 
 // The glow draws the eye to the multiplier button; the tutorial's win offers none, and a glow round nothing is a stray

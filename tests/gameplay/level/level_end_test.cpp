@@ -4,6 +4,7 @@
 #include "gameplay/hud/hud_facade.h"
 #include "gameplay/hud/results/hud_results.h"
 #include "gameplay/hud/results/hud_set_resources_result.h"
+#include "gameplay/hud/results/level_reward.h"
 #include "gameplay/level/revive_level.h"
 #include "gameplay/save/progress.h"
 #include "gameplay/save/progress_game.h"
@@ -99,19 +100,45 @@ TEST_F(LevelEnd, TheOffersForFailuresComeRoundAgainAfterTheHighestCount) {
 }
 
 // A game killed on the results, before its reward is taken, has saved nothing more since the level loaded: what the
-// preferences hold then is what the next start reads. The won stage and its star must be among it.
-TEST_F(LevelEnd, AWonStageIsSavedByTheTimeItsResultsShow) {
+// preferences hold then is what the next start reads. The won stage, its star and the run's takings at their plain
+// worth must be among it; a lost run's share too. The take then adds only what a video multiplies and what was picked
+// up since, and pays nothing twice.
+TEST_F(LevelEnd, AStageAndItsTakingsAreSavedByTheTimeItsResultsShow) {
     FlatLevel::SetMissions({{.MissionType = Kind::Ruby, .TargetCount = 1}});
-    StartLevel();
-    const int stage = Progress::levels().GetCurrentLevel()->StageCurrent, stars = Progress::game().Stars;
-    level().Missions->AddMissionCounter(Kind::Ruby, 1);
-    const Animator& results = *level().HUD->Results->ShowAnimator;
-    ASSERT_TRUE(RunUntil([&] { return results.GetBool("is_ON"); }, 3));
-    RunFrames();
+    for (const bool isWin : {true, false}) {
+        SCOPED_TRACE(isWin ? "win" : "loss");
+        StartLevel();
+        const int stage = Progress::levels().GetCurrentLevel()->StageCurrent, stars = Progress::game().Stars;
+        const int rubies = Progress::game().Currency, alloy = Progress::game().Alloy;
+        const int reward = level().StageInfo().RewardCurrency;
+        const int banked = (isWin ? reward : LevelReward::AfterLoss(reward)) + 7;
+        Progress::game().Results_MultiplierStandartShows = 0; // not the rare fivefold
+        level().Currency = 7;
+        level().Alloy = 2;
+        if (isWin) {
+            level().Missions->AddMissionCounter(Kind::Ruby, 1);
+        } else {
+            Kill(player(), nullptr);
+            ASSERT_TRUE(RunUntil([] { return level().Revive->ReviveProcess; }));
+            level().Revive->NotRevive();
+        }
+        HUD_Results& results = *level().HUD->Results;
+        ASSERT_TRUE(RunUntil([&] { return results.ShowAnimator->GetBool("is_ON"); }, 3));
+        RunFrames();
 
-    Progress::instance().LoadAllFields(); // as the next start would, from what was written
-    EXPECT_EQ(Progress::levels().GetCurrentLevel()->StageCurrent, stage + 1);
-    EXPECT_EQ(Progress::game().Stars, stars + 1);
+        Progress::instance().LoadAllFields(); // as the next start would, from what was written
+        EXPECT_EQ(Progress::levels().GetCurrentLevel()->StageCurrent, stage + (isWin ? 1 : 0));
+        EXPECT_EQ(Progress::game().Stars, stars + (isWin ? 1 : 0));
+        EXPECT_EQ(Progress::game().Currency - rubies, banked);
+        EXPECT_EQ(Progress::game().Alloy - alloy, 2);
+
+        ++level().Alloy; // picked up by the car coasting on
+        level().HUD->ResultGetReward(true, isWin, false);
+        level().HUD->ResultGetReward(true, isWin, false);
+        EXPECT_EQ(Progress::game().Currency - rubies, banked * LevelReward::kUsualMultiplier);
+        EXPECT_EQ(Progress::game().Alloy - alloy, 3) << "only rubies are multiplied, and a late pick-up is paid once";
+        ASSERT_TRUE(RunUntilScene("map_v2"));
+    }
 }
 
 // What the car takes is paid: once the run is over, a ruby under the car that coasts on after the winning kill, or

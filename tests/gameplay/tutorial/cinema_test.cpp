@@ -90,6 +90,28 @@ TEST_F(CinemaOnTheMap, EveryFilmReplaysToItsEnd) {
     }
 }
 
+// Taking a reward from the line brings the map's side buttons back beside the panel; a film watched next must not
+// have them over it, nor let a press of them leave the map in the middle of it.
+TEST_F(CinemaOnTheMap, AFilmAfterARewardHasNoMapButtonsOverIt) {
+    Progress::game().VIP_Active = true;
+    Progress::game().VIP_BuyTime = Game::timeNow();
+    for (Progress::Cinema::Cinematic& film : Progress::cinema().cinematics)
+        film.isUnlocked = true;
+    OpenCinema();
+    person.Tap(TakeOf(0));
+    RunSeconds(1.5f);
+    CloseThePresentation();
+    ASSERT_TRUE(RunUntil([] { return Map_Controller::Instance()->UI->Cinema->IsShowed(); }, 5));
+    person.Tap("CinemaTab_FILMS");
+    RunSeconds(1);
+    const std::string scene = CinemaConfig::instance().cinematics.front().sceneName;
+    person.Tap(scene + "/watch");
+    ASSERT_TRUE(RunUntil([&scene] { return Scenes::IsLoaded(scene); }, 2));
+    RunSeconds(1);
+    for (const char* button : {"GARAGE", "SHOP", "DAILY", "WEEKLY", "PLACES", "CINEMA"})
+        EXPECT_FALSE(person.CanPress(button)) << button;
+}
+
 // A press that comes in the frame a replay ends is ignored: the film's scene is unloaded a frame later, and a replay
 // started meanwhile lost its scene with it.
 TEST_F(CinemaOnTheMap, NoReplayStartsUntilTheLastOnesSceneIsGone) {

@@ -27,17 +27,21 @@ void LogTutorialStep(const Level_Controller& level) {
                                    kLabels[level.CurrentStage()]);
 }
 
-void CreditPurse(const Level_Controller& level, int rubies) {
+void CreditPurse(const Level_Controller& level, int rubies, Paid& paid) {
     Progress::Game& game = Progress::game();
     Collect(game, PurseCounter::Ruby, rubies);
     int resources = 0;
-    for (const PurseCounter resource : kResources) {
-        Collect(game, resource, *level.Gathered(resource));
-        AddSaturated(resources, *level.Gathered(resource));
+    for (std::size_t i = 0; i < std::size(kGathered); ++i) {
+        const int gathered = *level.Gathered(kGathered[i]);
+        const int fresh = gathered - std::exchange(paid.Gathered[i], gathered);
+        if (!IsResource(kGathered[i])) {
+            Credit(game, kGathered[i], fresh);
+            continue;
+        }
+        Collect(game, kGathered[i], fresh);
+        AddSaturated(resources, fresh);
     }
     GameCenter::OnResourcesCollect(SaturatingSum(rubies, resources));
-    for (const PurseCounter key : {PurseCounter::GoldenKeys, PurseCounter::SilverKeys})
-        Credit(game, key, *level.Gathered(key));
 }
 
 void CreditGiftBox(BoxType box) {
@@ -88,17 +92,21 @@ int NextMultiplier() {
     return kRareMultiplier;
 }
 
-void Credit(Level_Controller& level, int rubies, bool win) {
-    LogTutorialStep(level);
+void Bank(Level_Controller& level, int rubies, bool win, Paid& paid) {
     if (win)
         WeeklyMissions_Manager::Instance().AddMissionAction(WeeklyMissions_Manager::Type::WinStages, 1);
-    CreditPurse(level, rubies);
+    CreditPurse(level, rubies, paid);
     if (level.BoxOnLevel_Collect)
         CreditGiftBox(level.BoxOnLevel_Type);
     if (level.RocketPartOnLevel_Collect_ID != -1)
         CreditRocketPart(std::exchange(level.RocketPartOnLevel_Collect_ID, -1));
-    // Written now, not with the next scene: a game killed on the way out of the level would lose the whole reward of a
-    // stage that is already saved as won.
+    Progress::instance().SaveAtFrameEnd();
+}
+
+void Take(const Level_Controller& level, int extraRubies, Paid& paid) {
+    LogTutorialStep(level);
+    CreditPurse(level, extraRubies, paid);
+    // Written now, not with the next scene: a game killed on the way out of the level would lose what the take adds.
     Progress::instance().SaveAtFrameEnd();
     GameCloudSaveWrapper::instance().SaveGameSave();
 }
