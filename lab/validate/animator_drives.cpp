@@ -112,28 +112,31 @@ private:
     std::set<std::tuple<std::string, int, Animator::Unheard>> _heard;
 };
 
-void CheckDrives(Session& session) {
-    const HeardInPlay heard;
-    DrivesByClass drives;
-    std::set<const AnimatorDrive*> reported; // once each, however many times content places it
-    std::set<std::pair<std::string, int>> named;
-    ForEachPlaced(session, [&](const Component& component) {
-        for (const AnimatorDrive* drive : drives.Of(component)) {
+// What one tour of the placed components has found so far.
+struct DrivesFound {
+    HeardInPlay Heard;
+    DrivesByClass Drives;
+    std::set<const AnimatorDrive*> Reported; // once each, however many times content places it
+    std::set<std::pair<std::string, int>> Named;
+
+    void Visit(const Component& component) {
+        for (const AnimatorDrive* drive : Drives.Of(component)) {
             if (!Applies(*drive, component))
                 continue;
             for (const Ref<Animator>& animator : drive->Animators(component)) {
                 if (!animator || Has(*animator, *drive))
                     continue;
-                named.insert({animator->Describe(), drive->Name.Hash});
-                if (reported.insert(drive).second)
+                Named.insert({animator->Describe(), drive->Name.Hash});
+                if (Reported.insert(drive).second)
                     Report(*drive, *animator);
             }
         }
-    });
-    heard.Report(named);
-}
+    }
 
-const Registered<Rule> kRule("components/animators", {CheckDrives});
+    void End() const { Heard.Report(Named); }
+};
+
+const Registered<Rule> kRule("components/animators", {.CheckPlaced = VisitWith<DrivesFound>, .Seconds = 12});
 
 } // namespace
 } // namespace gm::lab

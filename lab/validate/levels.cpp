@@ -78,16 +78,12 @@ void CheckReachable(const LevelOnFile& level, const std::vector<const Json*>& en
     }
 }
 
-void CheckBuildsAndReaches(Session& session) {
-    for (const LevelOnFile& level : ShareOf(ReadLevels())) {
-        Scenes::Load(level.Name);
-        session.RunFrames();
-        if (!Require(FindComponent<PlayerStartPoint>() != nullptr, "{} did not build", level.File.File))
-            continue;
-        CheckReachable(level, level.File.Objects, "objects");
-        for (size_t stage = 0; stage < level.File.Stages.size(); ++stage)
-            CheckReachable(level, level.File.Stages[stage], fmt::format("stages[{}].objects", stage));
-    }
+void CheckBuildsAndReaches(Session&, const LevelOnFile& level) {
+    if (!Require(FindComponent<PlayerStartPoint>() != nullptr, "{} did not build", level.File.File))
+        return;
+    CheckReachable(level, level.File.Objects, "objects");
+    for (size_t stage = 0; stage < level.File.Stages.size(); ++stage)
+        CheckReachable(level, level.File.Stages[stage], fmt::format("stages[{}].objects", stage));
 }
 
 // The targets that a stage's first mission counts must be there, in that stage's group.
@@ -155,7 +151,8 @@ void CheckRoadsClear(Session&) {
     }
 }
 
-const Registered<Rule> kBuilds("levels/build_and_reach", {.Check = CheckBuildsAndReaches, .Parts = 4});
+const Registered<Rule> kBuilds("levels/build_and_reach",
+                               {.Parts = kPartsOfLoadedLevels, .CheckLoaded = CheckBuildsAndReaches});
 const Registered<Rule> kConfiguration("levels/stages", {CheckAgainstConfiguration});
 const Registered<Rule> kRoads("levels/roads_clear", {CheckRoadsClear});
 

@@ -51,7 +51,7 @@ void CheckEveryStage(Session& session) {
     }
 }
 
-const Registered<Rule> kCountObjects("levels/count-objects", {.Check = CheckEveryStage, .Parts = 8});
+const Registered<Rule> kCountObjects("levels/count-objects", {.Check = CheckEveryStage, .Parts = 16, .Seconds = 3.5f});
 
 } // namespace
 } // namespace gm::lab

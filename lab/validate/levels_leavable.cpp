@@ -178,7 +178,9 @@ void CheckEveryLevel(Session& session) {
     }
 }
 
-const Registered<Rule> kLeavable("levels/leavable", {.Check = CheckEveryLevel, .Parts = 8});
+// Where a car is held can turn on the levels that the process loaded before: keep its shares as they are, or spots
+// that hold a car only sometimes come and go.
+const Registered<Rule> kLeavable("levels/leavable", {.Check = CheckEveryLevel, .Parts = 8, .Seconds = 9});
 
 } // namespace
 } // namespace gm::lab

@@ -105,7 +105,7 @@ void CheckPlates(Session& session) {
     }
 }
 
-const Registered<Rule> kPlates("levels/plates", {.Check = CheckPlates, .Parts = 4});
+const Registered<Rule> kPlates("levels/plates", {.Check = CheckPlates, .Parts = 8, .Seconds = 1.5f});
 
 } // namespace
 } // namespace gm::lab

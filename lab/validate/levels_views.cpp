@@ -37,25 +37,20 @@ std::vector<Vec2> LandmarksOfScene() {
 }
 
 // Along every road inside the outline, the view from a car there holds a building or a landmark.
-void CheckLandmarksInView(Session& session) {
-    for (const LevelOnFile& level : ShareOf(ReadLevels())) {
-        Scenes::Load(level.Name);
-        session.RunFrames();
-        const std::vector<Vec2> landmarks = LandmarksOfScene();
-        const levels::Terrain terrain(level.File);
-        for (const levels::RoadLine& road : terrain.Roads()) {
-            const int step = std::max(1, RoundToInt(kViewsApart / road.Spacing));
-            for (int i = 0; i < road.Count(); i += step) {
-                const Vec2 car = road.Points[i];
-                if (terrain.FromOutline(car) > -kViewBehind)
-                    continue;
-                const auto seen = [car](Vec2 p) {
-                    return std::abs(p.x - car.x) < kViewHalfWidth && p.y > car.y - kViewBehind &&
-                           p.y < car.y + kViewAhead;
-                };
-                Require(std::ranges::any_of(landmarks, seen), "{}: a car at [{}, {}] sees no building or landmark",
-                        level.File.File, RoundToInt(car.x), RoundToInt(car.y));
-            }
+void CheckLandmarksInView(Session&, const LevelOnFile& level) {
+    const std::vector<Vec2> landmarks = LandmarksOfScene();
+    const levels::Terrain terrain(level.File);
+    for (const levels::RoadLine& road : terrain.Roads()) {
+        const int step = std::max(1, RoundToInt(kViewsApart / road.Spacing));
+        for (int i = 0; i < road.Count(); i += step) {
+            const Vec2 car = road.Points[i];
+            if (terrain.FromOutline(car) > -kViewBehind)
+                continue;
+            const auto seen = [car](Vec2 p) {
+                return std::abs(p.x - car.x) < kViewHalfWidth && p.y > car.y - kViewBehind && p.y < car.y + kViewAhead;
+            };
+            Require(std::ranges::any_of(landmarks, seen), "{}: a car at [{}, {}] sees no building or landmark",
+                    level.File.File, RoundToInt(car.x), RoundToInt(car.y));
         }
     }
 }
@@ -107,41 +102,36 @@ std::optional<Vec3> HiddenSpot(const levels::Terrain& terrain, const Obstacle& t
     return std::nullopt;
 }
 
-void CheckNothingHidesTheCar(Session& session) {
-    for (const LevelOnFile& level : ShareOf(ReadLevels())) {
-        Scenes::Load(level.Name);
-        session.RunFrames();
-        const levels::Terrain terrain(level.File);
-        for (const Obstacle& thing : ObstaclesOfScene()) {
-            if (const std::optional<Vec3> car = HiddenSpot(terrain, thing)) {
-                Log::Error("{}: something at [{}, {}] hides a car at [{}, {}]", level.File.File, RoundToInt(thing.At.x),
-                           RoundToInt(thing.At.y), RoundToInt(car->x), RoundToInt(car->z));
-            }
+void CheckNothingHidesTheCar(Session&, const LevelOnFile& level) {
+    const levels::Terrain terrain(level.File);
+    for (const Obstacle& thing : ObstaclesOfScene()) {
+        if (const std::optional<Vec3> car = HiddenSpot(terrain, thing)) {
+            Log::Error("{}: something at [{}, {}] hides a car at [{}, {}]", level.File.File, RoundToInt(thing.At.x),
+                       RoundToInt(thing.At.y), RoundToInt(car->x), RoundToInt(car->z));
         }
     }
 }
 
 // Off the road, where the rule above does not look, scenery may stand between the camera and the car: it must give way.
-void CheckSceneryGivesWay(Session& session) {
-    for (const LevelOnFile& level : ShareOf(ReadLevels())) {
-        Scenes::Load(level.Name);
-        session.RunFrames();
-        for (const char* group : {"landmarks", "scenery", "dressing"}) {
-            const Ref<Node> list = FindNode(group);
-            for (const Ref<MeshRenderer>& renderer :
-                 list ? list->GetAllInChildren<MeshRenderer>(Include::Inactive) : RefList<MeshRenderer>{}) {
-                const Material& material = *renderer->SharedMaterial();
-                Require(material.SeeThrough || material.Shader != shaders::kToon,
-                        "{}: \"{}\" in the {} would hide the car behind it", level.File.File, renderer->node().Name(),
-                        group);
-            }
+void CheckSceneryGivesWay(Session&, const LevelOnFile& level) {
+    for (const char* group : {"landmarks", "scenery", "dressing"}) {
+        const Ref<Node> list = FindNode(group);
+        for (const Ref<MeshRenderer>& renderer :
+             list ? list->GetAllInChildren<MeshRenderer>(Include::Inactive) : RefList<MeshRenderer>{}) {
+            const Material& material = *renderer->SharedMaterial();
+            Require(material.SeeThrough || material.Shader != shaders::kToon,
+                    "{}: \"{}\" in the {} would hide the car behind it", level.File.File, renderer->node().Name(),
+                    group);
         }
     }
 }
 
-const Registered<Rule> kLandmarks("levels/landmark_in_view", {.Check = CheckLandmarksInView, .Parts = 4});
-const Registered<Rule> kGivesWay("levels/scenery_gives_way", {.Check = CheckSceneryGivesWay, .Parts = 4});
-const Registered<Rule> kHidden("levels/nothing_hides_the_car", {.Check = CheckNothingHidesTheCar, .Parts = 4});
+const Registered<Rule> kLandmarks("levels/landmark_in_view",
+                                  {.Parts = kPartsOfLoadedLevels, .CheckLoaded = CheckLandmarksInView});
+const Registered<Rule> kGivesWay("levels/scenery_gives_way",
+                                 {.Parts = kPartsOfLoadedLevels, .CheckLoaded = CheckSceneryGivesWay});
+const Registered<Rule> kHidden("levels/nothing_hides_the_car",
+                               {.Parts = kPartsOfLoadedLevels, .CheckLoaded = CheckNothingHidesTheCar});
 
 } // namespace
 } // namespace gm::lab

@@ -62,38 +62,38 @@ constexpr std::array kUnplaced{
     Unplaced{"vexol_triger_animator_boolean", kDirect},
 };
 
-std::set<std::string_view, std::less<>> PlacedClasses(Session& session) {
-    std::set<std::type_index> seen;
-    std::set<std::string_view, std::less<>> placed;
-    ForEachPlaced(session, [&](const Component& component) {
-        if (!seen.insert(typeid(component)).second)
+// The classes of component that one tour finds placed.
+struct PlacedFound {
+    std::set<std::type_index> Seen;
+    std::set<std::string_view, std::less<>> Placed;
+
+    void Visit(const Component& component) {
+        if (!Seen.insert(typeid(component)).second)
             return;
         for (const ComponentClass& kind : GameplayComponents()) {
             if (kind.Describes(component))
-                placed.insert(kind.Name);
+                Placed.insert(kind.Name);
         }
-    });
-    for (const AddedByCode& added : ComponentsAddedByCode())
-        placed.insert(added.Name);
-    return placed;
-}
-
-void CheckPlaced(Session& session) {
-    const auto placed = PlacedClasses(session);
-    for (const ComponentClass& kind : GameplayComponents()) {
-        const bool excused = std::ranges::count(kUnplaced, kind.Name, &Unplaced::Name) > 0;
-        if (placed.contains(kind.Name))
-            Require(!excused, "{} is placed now: take it off the list of those that are not", kind.Name);
-        else
-            Require(excused, "nothing places {}", kind.Name);
     }
-    for (const Unplaced& excuse : kUnplaced) {
-        Require(std::ranges::count(GameplayComponents(), excuse.Name, &ComponentClass::Name) > 0,
-                "{} is on the list of those that are not placed, but no class of component", excuse.Name);
-    }
-}
 
-const Registered<Rule> kRule("components/placed", {CheckPlaced});
+    void End() {
+        for (const AddedByCode& added : ComponentsAddedByCode())
+            Placed.insert(added.Name);
+        for (const ComponentClass& kind : GameplayComponents()) {
+            const bool excused = std::ranges::count(kUnplaced, kind.Name, &Unplaced::Name) > 0;
+            if (Placed.contains(kind.Name))
+                Require(!excused, "{} is placed now: take it off the list of those that are not", kind.Name);
+            else
+                Require(excused, "nothing places {}", kind.Name);
+        }
+        for (const Unplaced& excuse : kUnplaced) {
+            Require(std::ranges::count(GameplayComponents(), excuse.Name, &ComponentClass::Name) > 0,
+                    "{} is on the list of those that are not placed, but no class of component", excuse.Name);
+        }
+    }
+};
+
+const Registered<Rule> kRule("components/placed", {.CheckPlaced = VisitWith<PlacedFound>, .Seconds = 12});
 
 } // namespace
 } // namespace gm::lab

@@ -83,7 +83,7 @@ void CheckPaths(Session&) {
                 file.fileName);
 }
 
-const Registered<Rule> kClips("sounds/clips", {CheckEveryClip});
+const Registered<Rule> kClips("sounds/clips", {.Check = CheckEveryClip, .Seconds = 4});
 const Registered<Rule> kPaths("sounds/paths", {CheckPaths});
 
 } // namespace

@@ -1,8 +1,13 @@
 #include "lab/validate/rule.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <numeric>
+
+#include "content/levels/level_builder.h"
+#include "engine/scene/scenes.h"
+#include "support/game_test.h"
 
 namespace gm::lab {
 namespace {
@@ -24,6 +29,43 @@ TEST(RuleParts, TogetherHoldEveryItemOnceInOrder) {
         }
     }
     CurrentRulePart() = {};
+}
+
+using RulesTogether = GameTest;
+
+// What the rules below saw, in turn: the rule and the scene it looked at.
+std::vector<std::string>& Looks() {
+    static std::vector<std::string> looks;
+    return looks;
+}
+
+void LookAs(const char* rule, const LevelOnFile& level) {
+    Looks().push_back(fmt::format("{} {}", rule, Scenes::ActiveName()));
+    Log::Error("{} finds {} wrong", rule, level.Name);
+}
+
+// Rules on each level loaded look at one load between them, and each breach is told under the rule that found it; a
+// rule that plays the level on looks last, whatever its place.
+TEST_F(RulesTogether, ShareEachLoadAndKeepTheirOwnBreaches) {
+    levels::RegisterLevelScenes();
+    const Rule plays{.Parts = 40,
+                     .CheckLoaded = [](Session&, const LevelOnFile& level) { LookAs("plays", level); },
+                     .PlaysOn = true};
+    const Rule looks{.Parts = 40, .CheckLoaded = [](Session&, const LevelOnFile& level) { LookAs("looks", level); }};
+    ASSERT_TRUE(plays.SharesWith(looks));
+    const Rule* const rules[] = {&plays, &looks};
+    std::vector<std::string> found[3]; // the two rules', and those of both
+    CurrentRulePart() = {.Index = 0, .Count = 40};
+    CheckTogether(rules, *this, [&](size_t owner) {
+        for (std::string& failure : TakeFailures())
+            found[owner].push_back(std::move(failure));
+    });
+    CurrentRulePart() = {};
+    const std::string level = levels::LevelNames().front();
+    EXPECT_EQ(Looks(), (std::vector<std::string>{"looks " + level, "plays " + level}));
+    EXPECT_THAT(found[0], testing::ElementsAre(testing::HasSubstr("plays finds " + level + " wrong")));
+    EXPECT_THAT(found[1], testing::ElementsAre(testing::HasSubstr("looks finds " + level + " wrong")));
+    EXPECT_THAT(found[2], testing::IsEmpty());
 }
 
 } // namespace

@@ -8,8 +8,9 @@ namespace gm {
 
 std::vector<std::string> RuleTest::Breaches() {
     for (const auto& [name, rule] : lab::Registered<lab::Rule>::All()) {
+        const lab::Rule* const picked[] = {&rule};
         if (_picks(name))
-            rule.Check(*this);
+            lab::CheckTogether(picked, *this);
     }
     return TakeFailures();
 }

@@ -78,9 +78,9 @@ public:
         ClusteredMesh::Face face;
         std::array<Float4, 3> corners;
         for (int i = 0; i < 3; ++i) {
-            const ClusterVertex vertex = Pack(mesh.Vertices[mesh.Indices[firstIndex + i]]);
+            face.Corners[i] = CornerOf(mesh, mesh.Indices[firstIndex + i]);
+            const ClusterVertex& vertex = _cluster.Vertices[face.Corners[i]];
             corners[i] = Lanes(vertex.Position);
-            face.Corners[i] = Intern(vertex);
             face.OutlineCorners[i] = _outlineTwin[face.Corners[i]];
             face.Outlined = face.Outlined || vertex.HalfOutline > 0;
         }
@@ -100,10 +100,20 @@ public:
         _cluster.Vertices.clear();
         _cluster.Faces.clear();
         _slots.fill(0);
+        _interned.fill({});
     }
 
 private:
     static constexpr uint32_t kSlotBits = 10;
+
+    // A corner of a triangle that shares a vertex of the mesh with one before it in the cluster is that one's vertex:
+    // packing and interning it again would find the same.
+    uint8_t CornerOf(const Mesh& mesh, uint32_t index) {
+        Interned& seen = _interned[index % _interned.size()];
+        if (seen.IndexPlusOne != index + 1)
+            seen = {index + 1, Intern(Pack(mesh.Vertices[index]))};
+        return seen.Corner;
+    }
 
     static uint32_t SlotOf(Vec3 position) {
         std::array<uint32_t, 3> bits;
@@ -143,6 +153,11 @@ private:
     ClusteredMesh::Cluster _cluster;
     std::array<uint16_t, 1 << kSlotBits> _slots{}; // a vertex's number plus one, or 0
     std::array<uint8_t, ClusteredMesh::kMostClusterVertices> _outlineTwin{};
+    struct Interned {
+        uint32_t IndexPlusOne = 0; // 0 for none
+        uint8_t Corner = 0;
+    };
+    std::array<Interned, 512> _interned{}; // by the mesh's index, as a cluster uses them
 };
 
 } // namespace
