@@ -17,6 +17,7 @@
 #include "gameplay/weapons/drones/dron.h"
 #include "gameplay/weapons/drones/dron_bombastik.h"
 #include "gameplay/weapons/guns/bullet.h"
+#include "gameplay/weapons/guns/gun_rotate_platform.h"
 #include "tests/gameplay/garage/garage_fixture.h"
 
 namespace gm {
@@ -98,6 +99,22 @@ TEST_F(TestRoom, AGadgetShowsOnTheTestCarWithoutAStopwatch) {
 TEST_F(TestRoom, TheStopwatchReadsMinutesSecondsAndMilliseconds) {
     EXPECT_EQ(TestRoom_UI::Format(0), "00:00:000");
     EXPECT_EQ(TestRoom_UI::Format(65.25f), "01:05:250");
+}
+
+// Each gun in turn, as a player tries them one after another, shoots its way through the whole row, the sliding board
+// last: the shortest reach of any gun is enough for each target, a shot on the board's slider breaks it, and every
+// trial finds the row where the room placed it, not where the last trial's shots threw it. None runs on to its fail
+// notice with the turret idle.
+TEST_F(TestRoom, EveryGunClearsTheRowBeforeTheTrialFails) {
+    const Gadgets_GetInfos& catalogue = Gadgets_GetInfos::Instance();
+    for (int index = 0; index < catalogue.GetCount(Item::Turrets); ++index) {
+        const int id = catalogue.GetID_byIndex(Item::Turrets, index);
+        Enter(Item::Turrets, id);
+        person.Tap("START");
+        const Vec3 stand = room().Gun_RotatePlatform->node().Position();
+        EXPECT_TRUE(RunUntil([&] { return !room().GetTargetForTurret(stand); }, room().maxTimeTesting_Bomb))
+            << "gun " << id << " still has a target";
+    }
 }
 
 // Row order decides, not distance; a far entry, a dead car and a broken board never count.

@@ -66,9 +66,11 @@ Ref<Car_Enemy> AddTarget(Node& group, Vec3 foot) {
 
 void AddTargets(Node& room, TestRoomController& rules) {
     rules.ForTurretsAndDrones = room.AddChild("turret_targets");
-    for (const float x : {-5.f, 0.f, 5.f})
-        rules.GameObjectsForTurrets.push_back(AddTarget(*rules.ForTurretsAndDrones, {x, 0, 8})->node());
-    if (const Ref<Node> board = AddSlidingTarget(*rules.ForTurretsAndDrones, {0, 0, 12.5f}))
+    // Within the shortest reach of any gun from the stand (9), with room for a shot's knock-back: a row beyond it
+    // left the short guns idle until the trial failed.
+    for (const float x : {-3.f, 0.f, 3.f})
+        rules.GameObjectsForTurrets.push_back(AddTarget(*rules.ForTurretsAndDrones, {x, 0, 0.5f})->node());
+    if (const Ref<Node> board = AddSlidingTarget(*rules.ForTurretsAndDrones, {0, 0, 3.5f}))
         rules.GameObjectsForTurrets.push_back(board);
     rules.ForBombs = room.AddChild("bomb_targets");
     for (const float x : {-3.5f, 3.5f})

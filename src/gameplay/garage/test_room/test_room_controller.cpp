@@ -161,15 +161,20 @@ const std::vector<Ref<Node>>* TestRoomController::SelectedRow() const {
     }
 }
 
+// A row's poses are taken the first time it is tried, as the room placed it. A trial's shots knock its targets about:
+// taken again at the next opening, they would stand where the last trial threw them, a little farther from the
+// stand each time, until the short guns could no longer reach them.
 void TestRoomController::RecordPoses() {
-    _posGameObjects.clear();
-    _rotGameObjects.clear();
-    if (const std::vector<Ref<Node>>* row = SelectedRow()) {
+    const std::vector<Ref<Node>>* row = SelectedRow();
+    auto [placed, isFirst] = _placedPoses.try_emplace(row);
+    if (isFirst && row) {
         for (const Ref<Node>& object : *row) {
-            _posGameObjects.push_back(object->Position());
-            _rotGameObjects.push_back(object->Rotation());
+            placed->second.Positions.push_back(object->Position());
+            placed->second.Rotations.push_back(object->Rotation());
         }
     }
+    _posGameObjects = placed->second.Positions;
+    _rotGameObjects = placed->second.Rotations;
 }
 
 Routine TestRoomController::SpawnLater() {

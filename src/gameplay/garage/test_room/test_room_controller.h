@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -115,6 +116,11 @@ private:
     int _timeScaleCount = 1;
     std::vector<Vec3> _posGameObjects;
     std::vector<Quat> _rotGameObjects;
+    struct Poses {
+        std::vector<Vec3> Positions;
+        std::vector<Quat> Rotations;
+    };
+    std::map<const std::vector<Ref<Node>>*, Poses> _placedPoses; // by row, as the room placed it
     RoutineHandle _bombsCor, _turetCor, _droneCor;
     Ref<Node> _bomb;
     Ref<Dron> _scriptDrone;

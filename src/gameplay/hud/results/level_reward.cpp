@@ -41,7 +41,8 @@ void CreditPurse(const Level_Controller& level, int rubies, Paid& paid) {
         Collect(game, kGathered[i], fresh);
         AddSaturated(resources, fresh);
     }
-    GameCenter::OnResourcesCollect(SaturatingSum(rubies, resources));
+    if (const int total = SaturatingSum(rubies, resources); total > 0) // a plain take after the bank pays nothing
+        GameCenter::OnResourcesCollect(total);
 }
 
 void CreditGiftBox(BoxType box) {

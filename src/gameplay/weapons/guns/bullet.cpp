@@ -21,6 +21,11 @@ constexpr LayerMask kGroundLayers = MaskOf(kWall, kGround);
 constexpr int kMostBoomHits = 25;
 constexpr float kGroundSearch = 2; // how far below its point an effect looks for the ground
 
+// A sliding board is struck on its slider, which carries the collider; the hit points are the board's, on its rail.
+Ref<MoveRightleftObj> ObstacleStruck(Node& other) {
+    return other.GetInParents<MoveRightleftObj>();
+}
+
 } // namespace
 
 void Bullet::Init(Ref<Node> target, float dmg, bool onEnemy) {
@@ -97,7 +102,7 @@ void Bullet::HitInLevel(Node& other) {
 
 void Bullet::HitInTestRoom(Node& other) {
     if (other.Layer() == kDestructible) {
-        if (const Ref<MoveRightleftObj> obstacle = other.Get<MoveRightleftObj>())
+        if (const Ref<MoveRightleftObj> obstacle = ObstacleStruck(other))
             obstacle->GetDmg(Dmg);
     } else if (const Ref<Car_Enemy> enemy = other.Get<Car_Enemy>()) {
         Hurt(*enemy, Dmg);
@@ -146,7 +151,7 @@ void Bullet::BlastInTestRoom(Node& other, float dmg) {
     if (other.HasTag(Tags::kEnemy)) {
         if (const Ref<Car_Enemy> enemy = other.Get<Car_Enemy>())
             Hurt(*enemy, dmg);
-    } else if (const Ref<MoveRightleftObj> obstacle = other.Get<MoveRightleftObj>()) {
+    } else if (const Ref<MoveRightleftObj> obstacle = ObstacleStruck(other)) {
         obstacle->GetDmg(dmg);
     }
 }
