@@ -8,15 +8,9 @@
 #include <vector>
 
 #include "engine/render/gpu/object.h"
+#include "engine/render/gpu/room.h"
 
 namespace gm::gpu {
-
-// The storage of one of a stream's buffers.
-struct Room {
-    size_t Capacity = 0; // bytes
-    int SmallUses = 0;   // in a row, each needing less than a quarter of it
-    int Round = 0;       // the scene that last used it (gpu::Round)
-};
 
 // One member of a vertex. Its place in the list is its layout(location) in the shader.
 struct Attribute {

@@ -265,6 +265,17 @@ void Batcher::Finish() {
     } else {
         _buffer.Upload(emitted, _emittedCount, _indices.Items());
     }
+    SettleScratch();
+}
+
+// The planet's frame fills these with some MiB, which the scenes after it would otherwise keep.
+void Batcher::SettleScratch() {
+    _looseIndices.Settle();
+    _looseVertices.Settle();
+    _vertices.Settle();
+    _selections.Settle();
+    _indices.Settle();
+    _outlineIndices.Settle();
 }
 
 void Batcher::Merge(std::span<const Piece> pieces) {

@@ -106,6 +106,7 @@ private:
     void EmitVertices(const Send& send, StreamVertex* out) const;
     void CloseBatch(const DrawState& state, bool isOutline);
     void CloseOutlines(const DrawState& state);
+    void SettleScratch();
 
     Frustum _frustum;
     ClearView _clearView;
