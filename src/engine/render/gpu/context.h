@@ -24,6 +24,8 @@ void ForgetProgramsUnusedThisRound();
 // that what only the scene before needed can be let go.
 int Round();
 size_t CompiledProgramCount();
+// Lets go of the programs compiled since CompiledProgramCount gave `count`: a new program comes after all the others.
+void ForgetProgramsSince(size_t count);
 // Whether the processor does the drawing, for want of a graphics card.
 bool IsSoftware();
 // Software OpenGL sets triangles up on the calling thread and fills them on others, which start only when told to.
