@@ -98,7 +98,16 @@ void StreamBuffer::Upload(const void* vertices, size_t vertexCount, std::span<co
     bool idle = false;
     Slot& slot = TakeSlot(idle);
     Refill(GL_ARRAY_BUFFER, slot.Vertices, slot.VertexRoom, idle, vertices, vertexCount * _vertexSize);
-    Refill(GL_ELEMENT_ARRAY_BUFFER, slot.Indices, slot.IndexRoom, idle, indices.data(), indices.size_bytes());
+    SendIndices(slot, idle, indices);
+}
+
+// Software OpenGL reads a draw's indices while the call is made, so it is given each draw's as it comes: a copy of
+// the frame's would be as large as the batcher's own, 4 MiB of the planet's.
+void StreamBuffer::SendIndices(Slot& slot, bool idle, std::span<const uint32_t> indices) {
+    if (ReadAtDraw())
+        _indices = indices;
+    else
+        Refill(GL_ELEMENT_ARRAY_BUFFER, slot.Indices, slot.IndexRoom, idle, indices.data(), indices.size_bytes());
 }
 
 void* StreamBuffer::MapVertices(size_t vertexCount) {
@@ -124,17 +133,24 @@ void StreamBuffer::UploadMapped(size_t vertexCount, std::span<const uint32_t> in
         glFlushMappedBufferRange(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexCount * _vertexSize));
     }
     glUnmapBuffer(GL_ARRAY_BUFFER);
-    Refill(GL_ELEMENT_ARRAY_BUFFER, slot.Indices, slot.IndexRoom, _currentIdle, indices.data(), indices.size_bytes());
+    SendIndices(slot, _currentIdle, indices);
 }
 
-void StreamBuffer::Draw(size_t firstIndex, size_t indexCount) const {
-    glBindVertexArray(_slots[_current].Layout.Id());
+void StreamBuffer::Draw(size_t firstIndex, size_t indexCount) {
+    Slot& slot = _slots[_current];
+    glBindVertexArray(slot.Layout.Id());
     // In software, a draw may be cut where a batch of triangles ends, so that the driver fills one while the next is
     // set up (StartFilling).
     while (indexCount > 0) {
         const size_t count = std::min(indexCount, 3 * TrianglesBeforeFilling());
+        size_t offset = firstIndex * sizeof(uint32_t);
+        if (ReadAtDraw()) {
+            Refill(GL_ELEMENT_ARRAY_BUFFER, slot.Indices, slot.IndexRoom, true, &_indices[firstIndex],
+                   count * sizeof(uint32_t));
+            offset = 0;
+        }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
+                       reinterpret_cast<const void*>(offset));
         CountDraw(count / 3);
         firstIndex += count;
         indexCount -= count;
