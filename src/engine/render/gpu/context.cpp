@@ -11,11 +11,12 @@ namespace {
 // the shaded corners and every triangle's edges, until its threads have filled the tiles: some hundreds of bytes a
 // triangle. Left alone, the drawing thread runs ahead of the filling and queues batch after batch, which held some 70
 // MiB over a session on the map. So the triangles are flushed in batches of this many, however many draw calls they
-// come in, and a flush waits until the batch before it is filled: one batch is filled while the next is set up.
-// Batches of 12,000 triangles, cut only from draw calls larger than that, with two left to fill held some 20 MiB of the
-// planet's frame.
-constexpr size_t kTrianglesABatch = 3000;
-constexpr size_t kMostBatchesQueued = 1;
+// come in, and a flush waits until no more than two batches are left to fill. Cut only from draw calls larger than
+// that, the batches let the others pile up in the one being set up, some 20 MiB of the planet's frame. Each flush
+// costs the frame: batches of 6,000 held some MiB less on the map, and with one left to fill instead of two, 3,000
+// held 5 MiB less again, but they made 4% and 15% fewer frames a second at the lowest setting.
+constexpr size_t kTrianglesABatch = 12000;
+constexpr size_t kMostBatchesQueued = 2;
 size_t sentSinceFlush = 0; // triangles
 
 int contextsMade = 0;

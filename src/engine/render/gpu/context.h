@@ -29,7 +29,7 @@ void ForgetProgramsSince(size_t count);
 // Whether the processor does the drawing, for want of a graphics card.
 bool IsSoftware();
 // Software OpenGL sets triangles up on the calling thread and fills them on others, which start only when told to.
-// Waits while the batch before is still to be filled.
+// Waits while more than a couple of such batches are still to be filled.
 void StartFilling();
 // How many triangles may still be sent before the batch is full; a draw call is cut there.
 size_t TrianglesBeforeFilling();
