@@ -1,5 +1,6 @@
 #include "engine/render/graphics.h"
 
+#include "engine/core/allocator.h"
 #include "engine/render/camera.h"
 #include "engine/render/gpu/context.h"
 #include "engine/render/gpu/state.h"
@@ -85,8 +86,10 @@ struct Graphics::Pipeline {
     void BindWindow();
     void ShowInWindow(const gpu::TextureObject* world);
 
+    void LetGo();
+
     RenderScene Scene;
-    ViewRenderer Renderer;
+    std::unique_ptr<ViewRenderer> Renderer = std::make_unique<ViewRenderer>();
     SceneTarget ScreenTargets[2]; // by turns when the world is shown a frame late
     int Drawing = 0;              // which of them the cameras draw into
     bool PreviousHeld = false;    // the other holds the last frame's world
@@ -96,10 +99,20 @@ struct Graphics::Pipeline {
     std::vector<const Camera*> Cameras; // by depth
 };
 
+// The pictures drawn into, the shadow map, the stream's storage and what the batcher keeps from frame to frame.
+void Graphics::Pipeline::LetGo() {
+    Renderer = std::make_unique<ViewRenderer>();
+    for (SceneTarget& target : ScreenTargets)
+        target = SceneTarget();
+    PreviousHeld = false;
+    TextureTargets.clear();
+    OffscreenWindow = {};
+}
+
 void Graphics::Pipeline::Collect(const Camera& camera, int pictureHeight) {
-    Renderer.Begin(ShotOf(camera, pictureHeight));
-    Scene.SubmitTo(Renderer);
-    Renderer.Finish();
+    Renderer->Begin(ShotOf(camera, pictureHeight));
+    Scene.SubmitTo(*Renderer);
+    Renderer->Finish();
 }
 
 EdgeSmoothing Graphics::Pipeline::ChooseSmoothing(int pictureHeight) const {
@@ -107,14 +120,14 @@ EdgeSmoothing Graphics::Pipeline::ChooseSmoothing(int pictureHeight) const {
         return EdgeSmoothing::None;
     const size_t most =
         Smoothing == EdgeSmoothing::Afterwards ? kMultisampledAgainTriangles : kMostMultisampledTriangles;
-    const bool crowded = gpu::IsSoftware() && Renderer.TriangleCount() > most;
+    const bool crowded = gpu::IsSoftware() && Renderer->TriangleCount() > most;
     return crowded ? EdgeSmoothing::Afterwards : EdgeSmoothing::Multisampling;
 }
 
 void Graphics::Pipeline::DrawCollected(const Camera& camera, SceneTarget& target) {
-    Renderer.DrawOpaque(target);
+    Renderer->DrawOpaque(target);
     ApplyEffects(camera, target, true);
-    Renderer.DrawBlended(target);
+    Renderer->DrawBlended(target);
     ApplyEffects(camera, target, false);
 }
 
@@ -256,10 +269,13 @@ void Graphics::Compose(Use use) {
         _pipeline->ShowInWindow(_pipeline->DrawWorld(use));
     }
     _lastFrame = {gpu::DrawTally().DrawCalls, gpu::DrawTally().Triangles};
-    // The programs the scene left drew with are kept into the next, which mostly draws with the same; those it has
-    // not drawn with by now, a MiB each in software, would stay as long as it does.
+    // The programs that only the scene's first frames drew with, a MiB each in software, would stay as long as it does.
     if (_framesUntilSecondLook > 0 && --_framesUntilSecondLook == 0)
         gpu::ForgetProgramsUnusedThisRound();
+    // The first frame of a scene lets go of the room that the scene before needed, and so do the programs' second
+    // look: handed back at once, not at the next change of scene.
+    if (std::exchange(_roundDrawn, gpu::Round()) != gpu::Round())
+        GiveBackFreedMemory();
     RethrowStartupError();
 }
 
@@ -287,6 +303,13 @@ void Graphics::ForgetUnused() {
         return;
     gpu::ForgetProgramsUnusedThisRound();
     _framesUntilSecondLook = kFramesToShowWhatItDraws;
+}
+
+void Graphics::LetGoBeforeBuilding() {
+    if (!Window::Current().CanDraw())
+        return;
+    gpu::ForgetPrograms();
+    _pipeline->LetGo();
 }
 
 void Graphics::WaitUntilDrawn() {

@@ -26,8 +26,12 @@ public:
     // Returns when all drawing is really done. For timing it.
     void WaitUntilDrawn();
     RenderStats LastFrame() const { return _lastFrame; }
-    // At a change of scene: lets go of the programs that the scene just left did not draw with, and once the next
-    // has drawn its first frames, of those that it has not drawn with.
+    // When a load replaces the scenes, before the next is built: lets go of everything that drawing makes again as it
+    // needs it, the programs, the pictures drawn into and the buffers refilled every frame. In software these are
+    // tens of MiB, which the next scene's build would otherwise find beside its own.
+    void LetGoBeforeBuilding();
+    // At a change of scene, and once the next has drawn its first frames: lets go of the programs that have not been
+    // drawn with since.
     void ForgetUnused();
 
 private:
@@ -40,6 +44,7 @@ private:
     std::unique_ptr<Pipeline> _pipeline;
     RenderStats _lastFrame;
     int _framesUntilSecondLook = 0; // at the programs, after a change of scene
+    int _roundDrawn = 0;            // the round of programs of the last frame drawn
 };
 
 } // namespace gm

@@ -100,6 +100,9 @@ Image Photograph(const Subject& subject, const Shot& shot, int width, int height
     // pictures are made beside it.
     glFinish();
     const gpu::StateGuard guard;
+    // The studio's light and air want programs of their own, a MiB each in software, which the scene would keep for
+    // the rest of its life: the shop's pictures are baked one by one, and those programs are made again for each.
+    const size_t programs = gpu::CompiledProgramCount();
     ViewRenderer renderer;
     renderer.Begin(shot);
     for (const MeshRenderer* mesh : subject.Meshes)
@@ -115,6 +118,7 @@ Image Photograph(const Subject& subject, const Shot& shot, int width, int height
 
     // Read as it is and turned on the processor: a copy drawn upside down on the card would be one picture more.
     Image image = target.Picture().Read();
+    gpu::ForgetProgramsSince(programs);
     image.FlipRows();
     Unpremultiply(image);
     return image;

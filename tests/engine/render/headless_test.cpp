@@ -3,9 +3,11 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_gui.h"
+#include "engine/render/gpu/context.h"
 #include "engine/render/pipeline/clear_view.h"
 #include "engine/render/pipeline/clustered_mesh.h"
 #include "engine/render/pipeline/coarsen.h"
+#include "engine/render/pipeline/scratch_array.h"
 #include "engine/render/screen.h"
 #include "support/engine_test.h"
 
@@ -160,6 +162,32 @@ TEST(PackedDirection, KeepsTheWayAVertexFacesToWithinAStep) {
             EXPECT_NEAR(back[axis], unit[axis], 1.0f / 511) << "axis " << axis;
     }
     EXPECT_EQ(PackDirection({}), 0u) << "no direction stays none, without dividing by zero";
+}
+
+// The planet's frame fills the batcher's arrays with some MiB, which the garage after it must not keep.
+TEST(ScratchArray, LetsGoOfABusierScenesRoomInTheNextAndKeepsWhatItHolds) {
+    ScratchArray<uint32_t> array;
+    const auto fill = [&array](uint32_t count) {
+        array.Clear();
+        for (uint32_t i = 0; i < count; ++i)
+            array.Append(std::span(&i, 1));
+        array.Settle();
+    };
+    fill(1'000'000);
+    const size_t busy = array.Capacity();
+    EXPECT_GE(busy, 1'000'000u);
+    fill(100);
+    EXPECT_EQ(array.Capacity(), busy) << "a quieter frame in the same scene";
+
+    gpu::ForgetProgramsUnusedThisRound(); // as a change of scene does
+    fill(100);
+    EXPECT_LT(array.Capacity(), busy / 100) << "the first frame of the next scene";
+    ASSERT_EQ(array.Size(), 100u);
+    EXPECT_EQ(array.Items()[99], 99u);
+
+    array.Clear();
+    array.Append(std::vector<uint32_t>(200'000, 7));
+    EXPECT_EQ(array.Items()[199'999], 7u) << "and grows again as it is asked to";
 }
 
 } // namespace

@@ -301,10 +301,10 @@ TEST_F(Pictures, AProgramIsLetGoOnlyAfterARoundWithoutItAndIsCompiledAgainWhenWa
     EXPECT_EQ(gpu::CompiledProgramCount(), drawing);
 }
 
-// A program that a scene drew with is kept into the next, which mostly draws with the same, until that one has drawn
-// its first frames without it.
-TEST_F(Pictures, AProgramIsLetGoOnceTheNextSceneHasShownItDoesNotDrawWithIt) {
-    size_t whileBuilding = 0;
+// A scene that replaces the others is built with none of their programs, a MiB each in software, and compiles those
+// it draws with again.
+TEST_F(Pictures, AReplacingSceneIsBuiltWithoutTheProgramsOfTheOneItReplaces) {
+    size_t whileBuilding = 1;
     const auto build = [&whileBuilding](Node& root) {
         whileBuilding = gpu::CompiledProgramCount();
         root.AddChild("camera", Vec3{0, 0, -10}).Add<Camera>().Clear = CameraClear::Color;
@@ -317,22 +317,19 @@ TEST_F(Pictures, AProgramIsLetGoOnceTheNextSceneHasShownItDoesNotDrawWithIt) {
         }
     };
     Scenes::Register("plain", build);
-    Scenes::Register("plain again", build);
     PutSquare({}, Material::Unlit(kRed));
     PutSquare({0, 0, -1}, Material::Unlit(kRed, Blend::Alpha));
     drawFrames(1);
     const size_t blendedToo = gpu::CompiledProgramCount();
     Scenes::Load("plain");
     drawFrames(1);
-    EXPECT_EQ(whileBuilding, blendedToo) << "the scene left drew with them all";
-    drawFrames(40);
+    EXPECT_EQ(whileBuilding, 0u);
     const size_t plain = gpu::CompiledProgramCount();
-    EXPECT_LT(plain, blendedToo);
-    Scenes::Load("plain again");
-    drawFrames(40);
-    EXPECT_EQ(whileBuilding, plain);
-    EXPECT_EQ(gpu::CompiledProgramCount(), plain);
+    EXPECT_GT(plain, 0u);
+    EXPECT_LT(plain, blendedToo) << "the blended square's program is not made again";
     EXPECT_EQ(picture.At(80, 60), Pixel::From(kRed)); // the middle, as the scene's camera sees it
+    drawFrames(40);
+    EXPECT_EQ(gpu::CompiledProgramCount(), plain);
 }
 
 TEST_F(Pictures, EveryShaderCompilesWithAllFeaturesOn) {

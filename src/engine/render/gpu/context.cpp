@@ -2,15 +2,22 @@
 
 #include <cstring>
 #include <deque>
+#include <limits>
 
 namespace gm::gpu {
 namespace {
 
 // Software OpenGL sorts the triangles sent before each flush into tiles on the calling thread, and holds that work,
-// the shaded corners and every triangle's edges, until its threads have filled the tiles: one batch of the planet is
-// several MiB of it. Left alone, the drawing thread runs ahead of the filling and queues batch after batch, which
-// held some 70 MiB over a session on the map. So a flush waits until no more than this many batches are left to fill.
+// the shaded corners and every triangle's edges, until its threads have filled the tiles: some hundreds of bytes a
+// triangle. Left alone, the drawing thread runs ahead of the filling and queues batch after batch, which held some 70
+// MiB over a session on the map. So the triangles are flushed in batches of this many, however many draw calls they
+// come in, and a flush waits until no more than two batches are left to fill. Cut only from draw calls larger than
+// that, the batches let the others pile up in the one being set up, some 20 MiB of the planet's frame. Each flush
+// costs the frame: batches of 6,000 held some MiB less on the map, and with one left to fill instead of two, 3,000
+// held 5 MiB less again, but they made 4% and 15% fewer frames a second at the lowest setting.
+constexpr size_t kTrianglesABatch = 12000;
 constexpr size_t kMostBatchesQueued = 2;
+size_t sentSinceFlush = 0; // triangles
 
 int contextsMade = 0;
 int aliveContext = 0;
@@ -32,6 +39,7 @@ void ForgetQueued() {
     for (GLsync fence : Queued())
         glDeleteSync(fence);
     Queued().clear();
+    sentSinceFlush = 0;
 }
 
 void WaitForOldest() {
@@ -69,8 +77,13 @@ void StartFilling() {
         return;
     glFlush();
     Queued().push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    sentSinceFlush = 0;
     while (Queued().size() > kMostBatchesQueued)
         WaitForOldest();
+}
+
+size_t TrianglesBeforeFilling() {
+    return software ? kTrianglesABatch - sentSinceFlush : std::numeric_limits<size_t>::max() / 3;
 }
 
 Tally& DrawTally() {
@@ -81,6 +94,11 @@ Tally& DrawTally() {
 void CountDraw(size_t triangles) {
     ++DrawTally().DrawCalls;
     DrawTally().Triangles += static_cast<int>(triangles);
+    if (!software)
+        return;
+    sentSinceFlush += triangles;
+    if (sentSinceFlush >= kTrianglesABatch)
+        StartFilling();
 }
 
 StateGuard::StateGuard()

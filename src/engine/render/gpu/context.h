@@ -24,11 +24,15 @@ void ForgetProgramsUnusedThisRound();
 // that what only the scene before needed can be let go.
 int Round();
 size_t CompiledProgramCount();
+// Lets go of the programs compiled since CompiledProgramCount gave `count`: a new program comes after all the others.
+void ForgetProgramsSince(size_t count);
 // Whether the processor does the drawing, for want of a graphics card.
 bool IsSoftware();
 // Software OpenGL sets triangles up on the calling thread and fills them on others, which start only when told to.
 // Waits while more than a couple of such batches are still to be filled.
 void StartFilling();
+// How many triangles may still be sent before the batch is full; a draw call is cut there.
+size_t TrianglesBeforeFilling();
 
 // What has been drawn since the tally was last reset.
 struct Tally {
@@ -36,6 +40,7 @@ struct Tally {
     int Triangles = 0;
 };
 Tally& DrawTally();
+// Counts a draw call, and starts filling the batch that it has filled.
 void CountDraw(size_t triangles);
 
 // Puts the drawing state back as it was found, so that one picture can be drawn in the middle of another.

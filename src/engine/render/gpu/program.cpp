@@ -79,6 +79,16 @@ void CompileInto(GLuint program, GLenum stage, std::string_view file, std::strin
     glDeleteShader(shader);
 }
 
+// Once linked, the program no longer needs its shaders, which hold what compiling them left: the parsed source and its
+// symbols, some hundreds of KiB where the driver's own store of compiled shaders did not have them.
+void DetachShaders(GLuint program) {
+    GLuint shaders[2];
+    GLsizei count = 0;
+    glGetAttachedShaders(program, 2, &count, shaders);
+    for (GLsizei i = 0; i < count; ++i)
+        glDetachShader(program, shaders[i]);
+}
+
 } // namespace
 
 void ForgetPrograms() {
@@ -96,6 +106,11 @@ int Round() {
 
 size_t CompiledProgramCount() {
     return Cache().size();
+}
+
+void ForgetProgramsSince(size_t count) {
+    if (count < Cache().size())
+        Cache().erase(Cache().begin() + static_cast<std::ptrdiff_t>(count), Cache().end());
 }
 
 Program& Program::Use(std::string_view vertexFile, std::string_view fragmentFile, std::string_view defines) {
@@ -123,6 +138,7 @@ Program::Program(std::string_view vertexFile, std::string_view fragmentFile, std
         throw StartupError(fmt::format("the shaders {} and {} in assets/shaders do not link ({}): mend or restore them",
                                        vertexFile, fragmentFile, FirstLogLine(_id, glGetProgramInfoLog)));
     }
+    DetachShaders(_id);
     if (const GLuint block = glGetUniformBlockIndex(_id, "Frame"); block != GL_INVALID_INDEX) {
         glUniformBlockBinding(_id, block, kFrameUniformsBinding);
     }

@@ -8,33 +8,11 @@
 namespace gm::gpu {
 namespace {
 
-constexpr size_t kSoftwareSlice = 3 * 12000; // indices
-// Room kept for busier frames is given back once the frames have needed less than a quarter of it this many times in
-// a row, or at once by the first frame of a new scene that does: the planet's frames need tens of MiB, which the
-// garage after it would otherwise keep.
-constexpr int kUsesBeforeShrinking = 120;
-constexpr size_t kRoomAlwaysKept = 256 * 1024; // bytes
-// Beyond this a buffer grows by an eighth instead of a half: three slots of the planet's frames with half as much again
-// would hold a further 16 MiB that the frames never fill.
-constexpr size_t kLargeBuffer = 1024 * 1024; // bytes
-
-size_t RoomFor(size_t size) {
-    return size + (size > kLargeBuffer ? size / 8 : size / 2);
-}
-
-// Whether the storage is far larger than the frames have needed for a while.
-bool OutgrownBy(Room& room, size_t size) {
-    const bool small = room.Capacity > kRoomAlwaysKept && size < room.Capacity / 4;
-    const bool newScene = std::exchange(room.Round, Round()) != Round();
-    room.SmallUses = small ? room.SmallUses + 1 : 0;
-    return small && (newScene || room.SmallUses >= kUsesBeforeShrinking);
-}
-
 // Binds a buffer that can take `size` bytes without waiting for a draw: fresh storage unless it is large enough and
 // no draw still reads it.
 void Prepare(GLenum target, const Object& buffer, Room& room, bool idle, size_t size) {
     glBindBuffer(target, buffer.Id());
-    const bool outgrown = OutgrownBy(room, size);
+    const bool outgrown = room.OutgrownBy(size);
     if (size > room.Capacity || !idle || outgrown) {
         room.Capacity = outgrown ? RoomFor(size) : std::max(room.Capacity, RoomFor(size));
         room.SmallUses = 0;
@@ -120,7 +98,16 @@ void StreamBuffer::Upload(const void* vertices, size_t vertexCount, std::span<co
     bool idle = false;
     Slot& slot = TakeSlot(idle);
     Refill(GL_ARRAY_BUFFER, slot.Vertices, slot.VertexRoom, idle, vertices, vertexCount * _vertexSize);
-    Refill(GL_ELEMENT_ARRAY_BUFFER, slot.Indices, slot.IndexRoom, idle, indices.data(), indices.size_bytes());
+    SendIndices(slot, idle, indices);
+}
+
+// Software OpenGL reads a draw's indices while the call is made, so it is given each draw's as it comes: a copy of
+// the frame's would be as large as the batcher's own, 4 MiB of the planet's.
+void StreamBuffer::SendIndices(Slot& slot, bool idle, std::span<const uint32_t> indices) {
+    if (ReadAtDraw())
+        _indices = indices;
+    else
+        Refill(GL_ELEMENT_ARRAY_BUFFER, slot.Indices, slot.IndexRoom, idle, indices.data(), indices.size_bytes());
 }
 
 void* StreamBuffer::MapVertices(size_t vertexCount) {
@@ -146,21 +133,27 @@ void StreamBuffer::UploadMapped(size_t vertexCount, std::span<const uint32_t> in
         glFlushMappedBufferRange(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexCount * _vertexSize));
     }
     glUnmapBuffer(GL_ARRAY_BUFFER);
-    Refill(GL_ELEMENT_ARRAY_BUFFER, slot.Indices, slot.IndexRoom, _currentIdle, indices.data(), indices.size_bytes());
+    SendIndices(slot, _currentIdle, indices);
 }
 
-void StreamBuffer::Draw(size_t firstIndex, size_t indexCount) const {
-    // In slices, software OpenGL fills one while it sets up the next.
-    const bool sliced = IsSoftware() && indexCount > kSoftwareSlice;
-    const size_t slice = sliced ? kSoftwareSlice : indexCount;
-    for (size_t done = 0; done < indexCount; done += slice) {
-        const size_t count = std::min(slice, indexCount - done);
-        if (sliced)
-            StartFilling();
-        glBindVertexArray(_slots[_current].Layout.Id());
+void StreamBuffer::Draw(size_t firstIndex, size_t indexCount) {
+    Slot& slot = _slots[_current];
+    glBindVertexArray(slot.Layout.Id());
+    // In software, a draw may be cut where a batch of triangles ends, so that the driver fills one while the next is
+    // set up (StartFilling).
+    while (indexCount > 0) {
+        const size_t count = std::min(indexCount, 3 * TrianglesBeforeFilling());
+        size_t offset = firstIndex * sizeof(uint32_t);
+        if (ReadAtDraw()) {
+            Refill(GL_ELEMENT_ARRAY_BUFFER, slot.Indices, slot.IndexRoom, true, &_indices[firstIndex],
+                   count * sizeof(uint32_t));
+            offset = 0;
+        }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>((firstIndex + done) * sizeof(uint32_t)));
+                       reinterpret_cast<const void*>(offset));
         CountDraw(count / 3);
+        firstIndex += count;
+        indexCount -= count;
     }
 }
 

@@ -8,15 +8,9 @@
 #include <vector>
 
 #include "engine/render/gpu/object.h"
+#include "engine/render/gpu/room.h"
 
 namespace gm::gpu {
-
-// The storage of one of a stream's buffers.
-struct Room {
-    size_t Capacity = 0; // bytes
-    int SmallUses = 0;   // in a row, each needing less than a quarter of it
-    int Round = 0;       // the scene that last used it (gpu::Round)
-};
 
 // One member of a vertex. Its place in the list is its layout(location) in the shader.
 struct Attribute {
@@ -33,6 +27,9 @@ struct Attribute {
 // OpenGL, which has read a draw's vertices by the time the call returns, refills the one. Asking the driver for fresh
 // storage instead, every frame, costs software OpenGL a cleared allocation each time and keeps the old ones alive
 // until their draws are filled.
+//
+// The indices given are read until the last draw of the frame, from where they are: keep them as they are until then.
+// Software OpenGL is sent each draw's alone, as it is drawn, so that it does not keep a copy of the frame's.
 class StreamBuffer {
 public:
     StreamBuffer(size_t vertexSize, std::initializer_list<Attribute> attributes);
@@ -53,7 +50,7 @@ public:
     // Ends the writing begun by MapVertices, `vertexCount` of them written, and sends the indices.
     void UploadMapped(size_t vertexCount, std::span<const uint32_t> indices);
     // With the current program.
-    void Draw(size_t firstIndex, size_t indexCount) const;
+    void Draw(size_t firstIndex, size_t indexCount);
 
 private:
     struct Slot {
@@ -64,6 +61,7 @@ private:
     };
 
     void Create(Slot& slot);
+    void SendIndices(Slot& slot, bool idle, std::span<const uint32_t> indices);
     // The next slot, bound, and whether the draws that last read it are done.
     Slot& TakeSlot(bool& idle);
     // Marks the end of the current slot's draws and moves on to the next.
@@ -74,6 +72,7 @@ private:
     std::array<Slot, 3> _slots;
     size_t _current = 0;
     bool _currentIdle = false;
+    std::span<const uint32_t> _indices; // the frame's, in software
 };
 
 } // namespace gm::gpu

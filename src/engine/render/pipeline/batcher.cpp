@@ -151,6 +151,7 @@ Batcher::Batcher()
                                      {Attribute::Float, 2, offsetof(StreamVertex, Uv)}}) {}
 
 void Batcher::Begin(const View& view, const ClearView& clearView) {
+    SettleScratch();
     _frustum = Frustum(view.WorldToClip());
     _clearView = clearView;
     _position = Lanes(view.Position);
@@ -265,6 +266,17 @@ void Batcher::Finish() {
     } else {
         _buffer.Upload(emitted, _emittedCount, _indices.Items());
     }
+}
+
+// The planet's frame fills these with some MiB, which the scenes after it would otherwise keep. The last frame's are
+// drawn by now.
+void Batcher::SettleScratch() {
+    _looseIndices.Settle();
+    _looseVertices.Settle();
+    _vertices.Settle();
+    _selections.Settle();
+    _indices.Settle();
+    _outlineIndices.Settle();
 }
 
 void Batcher::Merge(std::span<const Piece> pieces) {

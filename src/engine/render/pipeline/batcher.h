@@ -67,7 +67,7 @@ public:
     size_t TriangleCount() const { return _indices.Size() / 3; }
     std::span<const Batch> OpaqueBatches() const { return std::span(_batches).first(_opaqueBatchCount); }
     std::span<const Batch> BlendedBatches() const { return std::span(_batches).subspan(_opaqueBatchCount); }
-    void Draw(const Batch& batch) const { _buffer.Draw(batch.FirstIndex, batch.IndexCount); }
+    void Draw(const Batch& batch) { _buffer.Draw(batch.FirstIndex, batch.IndexCount); }
 
 private:
     struct Instance {
@@ -106,6 +106,7 @@ private:
     void EmitVertices(const Send& send, StreamVertex* out) const;
     void CloseBatch(const DrawState& state, bool isOutline);
     void CloseOutlines(const DrawState& state);
+    void SettleScratch();
 
     Frustum _frustum;
     ClearView _clearView;

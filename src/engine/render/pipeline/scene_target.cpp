@@ -65,6 +65,8 @@ void SceneTarget::Allocate(int width, int height) {
     _depthSamples = {};
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Id());
     if (_antialiased) {
+        // The samples hold the depth: a depth picture is made again only for an effect that reads it.
+        _depth = {};
         _colorSamples = AttachSamples(GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height);
         _depthSamples = AttachSamples(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, width, height);
     } else {

@@ -131,6 +131,8 @@ void ShadowMap::Draw() {
     _buffer.Upload(_vertices.Items().data(), _vertices.Size(), _indices.Items());
     _buffer.Draw(0, _indices.Size());
     gpu::StartFilling();
+    _vertices.Settle();
+    _indices.Settle();
 }
 
 Mat4 ShadowMap::WorldToMap() const {

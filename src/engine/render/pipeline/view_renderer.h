@@ -42,7 +42,7 @@ private:
     void Clear() const;
     void DrawSky() const;
     void DrawSurfaces(const Batch& batch);
-    void DrawOutlines(const Batch& batch) const;
+    void DrawOutlines(const Batch& batch);
     void Draw(std::span<const Batch> batches);
 
     Shot _shot;

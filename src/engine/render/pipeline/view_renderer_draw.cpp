@@ -120,7 +120,7 @@ void ViewRenderer::DrawSurfaces(const Batch& batch) {
     _batcher.Draw(batch);
 }
 
-void ViewRenderer::DrawOutlines(const Batch& batch) const {
+void ViewRenderer::DrawOutlines(const Batch& batch) {
     // See-through surfaces are always blended, and their outlines are batched apart from the others'.
     const bool opaque = batch.State.Type == DrawState::Kind::Opaque;
     const bool seeThrough = batch.State.SeeThrough && _uniforms.HasSeeThrough();
