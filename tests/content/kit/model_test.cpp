@@ -1,6 +1,8 @@
+#include "content/kit/model/bake.h"
 #include "content/kit/model/model.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
+#include "support/cluster_bytes.h"
 #include "support/engine_test.h"
 #include "support/game_test.h"
 
@@ -80,6 +82,25 @@ TEST_F(ModelTest, ShapesAndMountsFollowTheirPartOnBothSides) {
         EXPECT_NEAR(Distance(toWorld.TransformPoint(vertex.Position), hand), 0.2f, 1e-3f);
     }
     EXPECT_EQ(Add(crab, "twin", Crab).Get<MeshRenderer>()->GetMesh(), renderer.GetMesh());
+}
+
+// A model that is only ever drawn is clustered a shape at a time, and draws and casts as if it had been baked whole.
+TEST_F(ModelTest, AModelBakedForDrawingAloneIsClusteredAsTheWholeWouldBe) {
+    const Model model([](Builder& m) {
+        Crab(m);
+        m.Mirror([&] { m.Box({1, 1, 1}, kRed).At(2, 0, 0); });
+        m.Sphere(3, kGreen).Gloss();
+        m.Box({0.1f, 0.1f, 0.1f}, kRed).FineOnly();
+    });
+    const Blueprint& drawing = model.blueprint();
+    EXPECT_EQ(ClusterBytes(BakeDrawnOnly(drawing, Detail::Light)->Clustered()),
+              ClusterBytes(ClusteredMesh(Bake(drawing, Detail::Light))));
+    EXPECT_EQ(ClusterBytes(BakeShadowDrawnOnly(drawing, Detail::Light)->Clustered()),
+              ClusterBytes(ClusteredMesh(BakeShadow(drawing, Detail::Light))));
+    EXPECT_EQ(BakeDrawnOnly(drawing, Detail::Light)->BindPoses.size(), drawing.Joints.size());
+
+    const Model decal([](Builder& m) { m.Box({1, 1, 1}, kRed).Decal(); });
+    EXPECT_EQ(BakeShadowDrawnOnly(decal.blueprint(), Detail::Light), nullptr) << "nothing casts a shadow";
 }
 
 class ModelMemoryTest : public GameTest {

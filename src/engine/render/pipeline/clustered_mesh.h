@@ -75,6 +75,7 @@ public:
     };
 
     explicit ClusteredMesh(const Mesh& mesh);
+    explicit ClusteredMesh(std::vector<Part> parts) : Parts(std::move(parts)) {}
 
     std::vector<Part> Parts;
 
@@ -87,6 +88,22 @@ public:
 private:
     mutable std::unique_ptr<ClusteredMesh> _coarse;
     mutable std::unique_ptr<ClusteredMesh> _coarseSurface;
+};
+
+// Clusters a mesh handed over in pieces, each of which may go once added, so that one too large to keep whole as plain
+// triangles (the planet's ground) never is. The clusters are those of one mesh of all the pieces' triangles in the
+// order they came, each piece's sections counted from its own first.
+class ClusterMaker {
+public:
+    ClusterMaker();
+    ~ClusterMaker();
+
+    void Add(const Mesh& piece);
+    std::vector<ClusteredMesh::Part> Finish();
+
+private:
+    struct Gathering;
+    std::unique_ptr<Gathering> _gathering;
 };
 
 } // namespace gm
