@@ -106,34 +106,42 @@ TEST_F(ModelTest, AModelBakedForDrawingAloneIsClusteredAsTheWholeWouldBe) {
 class ModelMemoryTest : public GameTest {
 protected:
     const Model& _shown = Model::Named("test/shown in one scene", [](Builder& m) { m.Box({1, 1, 1}, kRed); });
+    const Model _own{[](Builder& m) { m.Box({1, 1, 1}, kGreen); }}; // as each car of the cast keeps one
 
     ModelMemoryTest() {
-        Scenes::Register("test/with the model", [this](Node& root) { Add(root, "box", _shown); });
-        Scenes::Register("test/without", [](Node&) {});
+        Scenes::Register("test/with the models", [this](Node& root) {
+            Add(root, "box", _shown);
+            Add(root, "car", _own);
+        });
+        Scenes::Register("test/without", [this](Node&) {
+            _goneWhenBuilt = std::ranges::all_of(_watched, &std::weak_ptr<const Mesh>::expired);
+        });
     }
 
     void Show(const std::string& scene) {
         Scenes::Load(scene);
         RunFrames(2);
     }
+
+    std::vector<std::weak_ptr<const Mesh>> _watched;
+    bool _goneWhenBuilt = false;
 };
 
-// A long session would otherwise keep the meshes of every scene it passed through, the planet's among them.
-TEST_F(ModelMemoryTest, AMeshGoesOnceNoSceneShowsItAndComesBackWhenOneDoes) {
-    Show("test/with the model");
-    const std::weak_ptr<const Mesh> first = _shown.mesh();
-    Show("test/with the model"); // loaded again: the new scene holds it before the old one goes
-    EXPECT_EQ(_shown.mesh(), first.lock());
-
+// A long session would otherwise keep the meshes of every scene it passed through, the planet's and every car's among
+// them; and they go before the next scene is built, or the loading screen's car would stand beside the map's planet in
+// the making.
+TEST_F(ModelMemoryTest, AMeshGoesBeforeTheNextSceneIsBuiltAndComesBackWhenOneShowsIt) {
+    Show("test/with the models");
+    _watched = {_shown.mesh(), _shown.shadowMesh(), _own.mesh()};
     Show("test/without");
-    EXPECT_TRUE(first.expired());
-    Show("test/with the model");
+    EXPECT_TRUE(_goneWhenBuilt);
+    Show("test/with the models");
     ASSERT_TRUE(_shown.mesh());
     EXPECT_EQ(_shown.mesh()->Vertices.size(), 24u);
 }
 
 TEST_F(ModelMemoryTest, AMeshHeldOutsideAnySceneStays) {
-    Show("test/with the model");
+    Show("test/with the models");
     const MeshPtr held = _shown.mesh(); // as a pool of effects holds its debris
     Show("test/without");
     EXPECT_EQ(_shown.mesh(), held);
