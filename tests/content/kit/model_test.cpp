@@ -140,6 +140,21 @@ TEST_F(ModelMemoryTest, AMeshGoesBeforeTheNextSceneIsBuiltAndComesBackWhenOneSho
     EXPECT_EQ(_shown.mesh()->Vertices.size(), 24u);
 }
 
+// The shop's first visit photographs tens of models, which would otherwise stay until the scene changes.
+TEST_F(ModelMemoryTest, AModelBuiltForAPictureGoesWithItUnlessASceneShowsIt) {
+    Node& picture = Node::Create("picture");
+    _own.BuildOnce(picture, Detail::Light);
+    const std::weak_ptr<const Mesh> taken = picture.Get<MeshRenderer>()->GetMesh();
+    picture.DestroyNow();
+    RunFrames(1);
+    EXPECT_TRUE(taken.expired());
+
+    Show("test/with the models");
+    Node& again = Node::Create("picture");
+    _own.BuildOnce(again, Detail::Light);
+    EXPECT_EQ(again.Get<MeshRenderer>()->GetMesh(), _own.mesh());
+}
+
 TEST_F(ModelMemoryTest, AMeshHeldOutsideAnySceneStays) {
     Show("test/with the models");
     const MeshPtr held = _shown.mesh(); // as a pool of effects holds its debris

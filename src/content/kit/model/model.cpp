@@ -87,19 +87,30 @@ void Model::LetGoOfMeshesIfUnused() const {
 }
 
 void Model::BuildOn(Node& root, Detail detail) const {
+    BuildWith(root, detail, mesh(detail), shadowMesh(detail));
+}
+
+void Model::BuildOnce(Node& root, Detail detail) const {
+    const Version& kept = VersionAt(detail);
+    const Blueprint& drawing = blueprint(detail);
+    BuildWith(root, detail, kept.Visible ? kept.Visible : ShareFitted(Bake(drawing, detail)),
+              kept.Shadow ? kept.Shadow : ShareFitted(BakeShadow(drawing, detail)));
+}
+
+void Model::BuildWith(Node& root, Detail detail, MeshPtr visible, MeshPtr shadow) const {
     const Blueprint& drawing = blueprint(detail);
     std::vector<Ref<Node>> joints = AddJoints(root, drawing.Joints);
     const bool rigid = std::ranges::all_of(drawing.Shapes, [](const Shape& shape) { return shape.Part == 0; });
 
     MeshRenderer* renderer = nullptr;
     if (rigid) {
-        renderer = &root.Add<MeshRenderer>(mesh(detail));
+        renderer = &root.Add<MeshRenderer>(std::move(visible));
     } else {
-        auto& skinned = root.Add<SkinnedMeshRenderer>(mesh(detail));
+        auto& skinned = root.Add<SkinnedMeshRenderer>(std::move(visible));
         skinned.Bones = std::move(joints);
         renderer = &skinned;
     }
-    renderer->ShadowMesh = shadowMesh(detail);
+    renderer->ShadowMesh = std::move(shadow);
     if (renderer->ShadowMesh->Indices.empty())
         renderer->Shadows = ShadowCasting::Off;
 }

@@ -33,6 +33,9 @@ public:
 
     // Makes `root` show the model: one renderer on it, and a descendant for each part and mount.
     void BuildOn(Node& root, Detail detail = Detail::Light) const;
+    // The same for a picture taken once, such as an icon: unless a scene shows the model already, its meshes are the
+    // node's own and go with it, instead of staying beside the next pictures until the scene changes.
+    void BuildOnce(Node& root, Detail detail) const;
 
     const Blueprint& blueprint(Detail detail = Detail::Light) const;
     // At rest. It also serves a plain MeshRenderer, particles and merged scenery.
@@ -50,6 +53,7 @@ private:
     };
 
     Version& VersionAt(Detail detail) const { return _versions[static_cast<size_t>(detail)]; }
+    void BuildWith(Node& root, Detail detail, MeshPtr visible, MeshPtr shadow) const;
     void LetGoOfMeshesIfUnused() const;
 
     Recipe _recipe;
