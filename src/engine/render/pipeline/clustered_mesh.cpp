@@ -171,8 +171,8 @@ struct ClusterMaker::Gathering {
         }
         const Float4 normal = Cross4(corners[1] - corners[0], corners[2] - corners[0]);
         if (const float length = std::sqrt(Dot4(normal, normal)); length > 0) {
-            face.Normal = ToVec3(normal / length);
-            face.Offset = -Dot4(normal, corners[0]) / length;
+            face.Normal = PackDirection(ToVec3(normal / length));
+            face.Offset = -Dot4(Lanes(UnpackDirection(face.Normal)), corners[0]);
             group.Clusters.back().Faces.push_back(face);
         }
     }
