@@ -76,7 +76,9 @@ void RegisterContent() {
     RegisterLobbyScene();
     RegisterMapScene();
     sounds::RegisterRadio();
-    // A long session would otherwise keep every model it ever showed.
+    // A long session would otherwise keep every model it ever showed. The scenes a load replaces let go of theirs
+    // before it builds, or the loading screen's car would stand beside the map's planet in the making.
+    Scenes::Cleared().Add([] { models::Model::LetGoOfUnusedMeshes(); });
     Scenes::Settled().Add([] { models::Model::LetGoOfUnusedMeshes(); });
 }
 

@@ -10,7 +10,8 @@ namespace {
 
 // Stories are seen from -Z, so +X is on the right. A yaw of 180 faces the viewer.
 Node& Put(Node& stage, const Model& model, Vec3 position, Vec3 angles, float scale = 1) {
-    Node& node = Add(stage, "actor", model, Detail::Fine);
+    Node& node = stage.AddChild("actor");
+    model.BuildOnce(node, Detail::Fine);
     node.SetLocalPosition(position);
     node.SetLocalEuler(angles);
     node.SetLocalScale(scale);

@@ -131,6 +131,7 @@ void Engine::EndFrame() {
     const bool loaded = s.Loader.CarryOutDue([&s] {
         s.Routines.Sweep();
         s.Nodes.FreeDestroyed();
+        s.Loader.Cleared.Fire();
         s.Drawing.LetGoBeforeBuilding();
         GiveBackFreedMemory();
     });

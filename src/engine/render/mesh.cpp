@@ -69,6 +69,13 @@ MeshPtr ShareDrawnOnly(Mesh mesh) {
     return shared;
 }
 
+MeshPtr ShareDrawnOnly(ClusteredMesh drawn, std::vector<Mat4> bindPoses) {
+    const auto shared = std::make_shared<Mesh>();
+    shared->BindPoses = std::move(bindPoses);
+    shared->_clustered.Value = std::make_shared<const ClusteredMesh>(std::move(drawn));
+    return shared;
+}
+
 const ClusteredMesh& Mesh::Clustered() const {
     if (!_clustered.Value)
         _clustered.Value = std::make_shared<const ClusteredMesh>(*this);

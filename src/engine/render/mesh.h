@@ -63,6 +63,8 @@ public:
     const ClusteredMesh& Clustered() const;
 
 private:
+    friend MeshPtr ShareDrawnOnly(ClusteredMesh drawn, std::vector<Mat4> bindPoses);
+
     // A copy of a mesh is about to be edited, so it starts with an empty cache.
     struct Cache {
         std::shared_ptr<const ClusteredMesh> Value;
@@ -84,6 +86,8 @@ inline MeshPtr Share(Mesh mesh) {
 // For scenery that is only ever drawn, such as merged dressing: makes the drawn form now and lets the triangles go,
 // which more than halves what the mesh holds. Its Vertices and Indices read as empty; bounds and drawing still work.
 MeshPtr ShareDrawnOnly(Mesh mesh);
+// The same for a drawn form made apart, such as one clustered piece by piece (ClusterMaker).
+MeshPtr ShareDrawnOnly(ClusteredMesh drawn, std::vector<Mat4> bindPoses = {});
 
 // Plain shapes one unit across, for effects, tests and debugging. They are white and have no outline.
 namespace meshes {

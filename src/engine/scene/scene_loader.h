@@ -20,6 +20,7 @@ public:
 
     std::map<std::string, Builder, std::less<>> Builders;
     Event<const std::string&> Loaded;
+    Event<> Cleared;
     Event<> Settled;
 
 private:

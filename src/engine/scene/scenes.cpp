@@ -55,6 +55,10 @@ Event<const std::string&>& Scenes::Loaded() {
     return SceneLoader::Current().Loaded;
 }
 
+Event<>& Scenes::Cleared() {
+    return SceneLoader::Current().Cleared;
+}
+
 Event<>& Scenes::Settled() {
     return SceneLoader::Current().Settled;
 }

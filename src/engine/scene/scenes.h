@@ -43,6 +43,9 @@ bool IsLoaded(std::string_view name);
 const std::string& ActiveName();
 // Fires for each loaded scene, after its enable hooks and before its start hooks.
 Event<const std::string&>& Loaded();
+// Fires once the scenes that a single load replaces are freed, before the new one is built: what only they held can go
+// before the new scene is made beside it.
+Event<>& Cleared();
 // Fires once a frame that loaded scenes has freed those they replaced: what no scene holds any more can go.
 Event<>& Settled();
 

@@ -1,6 +1,8 @@
+#include "content/kit/model/bake.h"
 #include "content/kit/model/model.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
+#include "support/cluster_bytes.h"
 #include "support/engine_test.h"
 #include "support/game_test.h"
 
@@ -82,37 +84,79 @@ TEST_F(ModelTest, ShapesAndMountsFollowTheirPartOnBothSides) {
     EXPECT_EQ(Add(crab, "twin", Crab).Get<MeshRenderer>()->GetMesh(), renderer.GetMesh());
 }
 
+// A model that is only ever drawn is clustered a shape at a time, and draws and casts as if it had been baked whole.
+TEST_F(ModelTest, AModelBakedForDrawingAloneIsClusteredAsTheWholeWouldBe) {
+    const Model model([](Builder& m) {
+        Crab(m);
+        m.Mirror([&] { m.Box({1, 1, 1}, kRed).At(2, 0, 0); });
+        m.Sphere(3, kGreen).Gloss();
+        m.Box({0.1f, 0.1f, 0.1f}, kRed).FineOnly();
+    });
+    const Blueprint& drawing = model.blueprint();
+    EXPECT_EQ(ClusterBytes(BakeDrawnOnly(drawing, Detail::Light)->Clustered()),
+              ClusterBytes(ClusteredMesh(Bake(drawing, Detail::Light))));
+    EXPECT_EQ(ClusterBytes(BakeShadowDrawnOnly(drawing, Detail::Light)->Clustered()),
+              ClusterBytes(ClusteredMesh(BakeShadow(drawing, Detail::Light))));
+    EXPECT_EQ(BakeDrawnOnly(drawing, Detail::Light)->BindPoses.size(), drawing.Joints.size());
+
+    const Model decal([](Builder& m) { m.Box({1, 1, 1}, kRed).Decal(); });
+    EXPECT_EQ(BakeShadowDrawnOnly(decal.blueprint(), Detail::Light), nullptr) << "nothing casts a shadow";
+}
+
 class ModelMemoryTest : public GameTest {
 protected:
     const Model& _shown = Model::Named("test/shown in one scene", [](Builder& m) { m.Box({1, 1, 1}, kRed); });
+    const Model _own{[](Builder& m) { m.Box({1, 1, 1}, kGreen); }}; // as each car of the cast keeps one
 
     ModelMemoryTest() {
-        Scenes::Register("test/with the model", [this](Node& root) { Add(root, "box", _shown); });
-        Scenes::Register("test/without", [](Node&) {});
+        Scenes::Register("test/with the models", [this](Node& root) {
+            Add(root, "box", _shown);
+            Add(root, "car", _own);
+        });
+        Scenes::Register("test/without", [this](Node&) {
+            _goneWhenBuilt = std::ranges::all_of(_watched, &std::weak_ptr<const Mesh>::expired);
+        });
     }
 
     void Show(const std::string& scene) {
         Scenes::Load(scene);
         RunFrames(2);
     }
+
+    std::vector<std::weak_ptr<const Mesh>> _watched;
+    bool _goneWhenBuilt = false;
 };
 
-// A long session would otherwise keep the meshes of every scene it passed through, the planet's among them.
-TEST_F(ModelMemoryTest, AMeshGoesOnceNoSceneShowsItAndComesBackWhenOneDoes) {
-    Show("test/with the model");
-    const std::weak_ptr<const Mesh> first = _shown.mesh();
-    Show("test/with the model"); // loaded again: the new scene holds it before the old one goes
-    EXPECT_EQ(_shown.mesh(), first.lock());
-
+// A long session would otherwise keep the meshes of every scene it passed through, the planet's and every car's among
+// them; and they go before the next scene is built, or the loading screen's car would stand beside the map's planet in
+// the making.
+TEST_F(ModelMemoryTest, AMeshGoesBeforeTheNextSceneIsBuiltAndComesBackWhenOneShowsIt) {
+    Show("test/with the models");
+    _watched = {_shown.mesh(), _shown.shadowMesh(), _own.mesh()};
     Show("test/without");
-    EXPECT_TRUE(first.expired());
-    Show("test/with the model");
+    EXPECT_TRUE(_goneWhenBuilt);
+    Show("test/with the models");
     ASSERT_TRUE(_shown.mesh());
     EXPECT_EQ(_shown.mesh()->Vertices.size(), 24u);
 }
 
+// The shop's first visit photographs tens of models, which would otherwise stay until the scene changes.
+TEST_F(ModelMemoryTest, AModelBuiltForAPictureGoesWithItUnlessASceneShowsIt) {
+    Node& picture = Node::Create("picture");
+    _own.BuildOnce(picture, Detail::Light);
+    const std::weak_ptr<const Mesh> taken = picture.Get<MeshRenderer>()->GetMesh();
+    picture.DestroyNow();
+    RunFrames(1);
+    EXPECT_TRUE(taken.expired());
+
+    Show("test/with the models");
+    Node& again = Node::Create("picture");
+    _own.BuildOnce(again, Detail::Light);
+    EXPECT_EQ(again.Get<MeshRenderer>()->GetMesh(), _own.mesh());
+}
+
 TEST_F(ModelMemoryTest, AMeshHeldOutsideAnySceneStays) {
-    Show("test/with the model");
+    Show("test/with the models");
     const MeshPtr held = _shown.mesh(); // as a pool of effects holds its debris
     Show("test/without");
     EXPECT_EQ(_shown.mesh(), held);

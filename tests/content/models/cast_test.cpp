@@ -70,5 +70,24 @@ TEST_F(CastTest, ScrapsAreAFewPiecesEachCentredOnItsNode) {
     }
 }
 
+// A session meets every kind of car; each one's scraps are shared by its wrecks in a scene, and go once none holds
+// them.
+TEST_F(CastTest, ScrapsAreSharedWhileAWreckHoldsThemAndGoAfter) {
+    const CarModel& car = CarNamed("nipper");
+    const auto meshOf = [](const std::vector<ScrapPiece>& pieces) {
+        return pieces[0].Art->Get<MeshRenderer>()->GetMesh();
+    };
+    Node& first = Node::Create("wreck");
+    Node& second = Node::Create("wreck");
+    const std::weak_ptr<const Mesh> shared = meshOf(AddScraps(first, car));
+    EXPECT_EQ(meshOf(AddScraps(second, car)), shared.lock());
+
+    first.DestroyNow();
+    second.DestroyNow();
+    RunFrames(1);
+    EXPECT_TRUE(shared.expired());
+    EXPECT_TRUE(meshOf(AddScraps(Node::Create("wreck"), car))) << "and are made again for the next";
+}
+
 } // namespace
 } // namespace gm::models

@@ -1,5 +1,8 @@
 // What the game may ask of the drawing code when nothing is drawn.
 
+#include <cstring>
+#include <set>
+
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_gui.h"
@@ -9,6 +12,7 @@
 #include "engine/render/pipeline/coarsen.h"
 #include "engine/render/pipeline/scratch_array.h"
 #include "engine/render/screen.h"
+#include "support/cluster_bytes.h"
 #include "support/engine_test.h"
 
 namespace gm {
@@ -151,6 +155,58 @@ TEST(DrawnOnlyMesh, KeepsItsClustersAndFreesItsTriangles) {
     };
     EXPECT_EQ(faces(*drawn), faces(*kept));
     EXPECT_GT(faces(*drawn), 0u);
+}
+
+// A mesh handed over in pieces, which go back and forth between places, is clustered as the whole would be: each
+// cluster holds a vertex once, and every triangle is drawn as it was.
+TEST(ClusterMaker, ClustersPiecesAsTheWholeMesh) {
+    const auto at = [](const MeshPtr& shape, Vec3 place) {
+        Mesh piece;
+        piece.Append(*shape, Mat4::Compose(place, Quat::Identity, Vec3::One));
+        return piece;
+    };
+    // A cube, one far off, the first cube again, whose vertices its cluster already holds, and a ball beside it that
+    // fills that cluster and starts another.
+    const Mesh pieces[] = {at(meshes::Cube(), {1, 0, 0}), at(meshes::Cube(), {40, 0, 0}), at(meshes::Cube(), {1, 0, 0}),
+                           at(meshes::Sphere(), {-1, 0, 0})};
+    Mesh whole;
+    ClusterMaker maker;
+    for (const Mesh& piece : pieces) {
+        whole.Append(piece);
+        maker.Add(piece);
+    }
+    const ClusteredMesh made(maker.Finish());
+    EXPECT_EQ(ClusterBytes(made), ClusterBytes(ClusteredMesh(whole)));
+
+    using Triangle = std::array<float, 9>;
+    const auto triangle = [](Vec3 a, Vec3 b, Vec3 c) {
+        Triangle corners;
+        for (int i = 0; const Vec3 corner : {a, b, c})
+            std::memcpy(&corners[3 * i++], &corner, sizeof corner);
+        return corners;
+    };
+    std::multiset<Triangle> drawn, given;
+    size_t clusters = 0;
+    for (const ClusteredMesh::Part& part : made.Parts) {
+        for (const ClusteredMesh::Cluster& cluster : part.Clusters) {
+            ++clusters;
+            for (size_t a = 0; a < cluster.Vertices.size(); ++a) {
+                for (size_t b = 0; b < a; ++b)
+                    EXPECT_NE(std::memcmp(&cluster.Vertices[a], &cluster.Vertices[b], sizeof(ClusterVertex)), 0);
+            }
+            for (const ClusteredMesh::Face& face : cluster.Faces) {
+                const auto corner = [&](int i) { return cluster.Vertices[face.Corners[i]].Position; };
+                drawn.insert(triangle(corner(0), corner(1), corner(2)));
+            }
+        }
+    }
+    for (size_t first = 0; first < whole.Indices.size(); first += 3) {
+        const auto corner = [&](int i) { return whole.Vertices[whole.Indices[first + i]].Position; };
+        if (Cross(corner(1) - corner(0), corner(2) - corner(0)).Length() > 0) // a ball's poles have triangles of no
+            given.insert(triangle(corner(0), corner(1), corner(2)));          // area, which are not drawn
+    }
+    EXPECT_EQ(drawn, given);
+    EXPECT_EQ(clusters, 3u); // the near cubes and the ball fill two, the far cube one
 }
 
 TEST(PackedDirection, KeepsTheWayAVertexFacesToWithinAStep) {

@@ -1,8 +1,12 @@
 #include "content/kit/model/bake.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <span>
+#include <utility>
+
+#include "engine/render/pipeline/clustered_mesh.h"
 
 namespace gm::models {
 
@@ -68,7 +72,10 @@ public:
         if (frame.IsMirrored())
             _local.TurnInsideOut();
 
-        _placed = _local;
+        // The faces are kept once, with the placed points; the points as cut stay for the paint.
+        _placed.CreaseAngle = _local.CreaseAngle;
+        _placed.Points = _local.Points;
+        _placed.Faces = std::exchange(_local.Faces, {});
         for (Vec3& point : _placed.Points) {
             point = frame.Point(point);
             _bounds.Include(point);
@@ -86,7 +93,8 @@ public:
             point = centre + (point - centre) * factor;
     }
 
-    void AddTo(Mesh& mesh) {
+    // Once in the mesh, what the shape was cut into goes: for the planet's ground, many MiB.
+    void AddTo(Mesh& mesh) && {
         MeasureFaces();
         const size_t cornerCount = _facesAt.Faces.size();
         MakeRoom(mesh.Indices, 3 * (cornerCount - 2 * _placed.Faces.size()));
@@ -103,6 +111,11 @@ public:
             if (face.Count == 4)
                 mesh.AddTriangle(corners[0], corners[2], corners[3]);
         }
+        _local = {};
+        _placed = {};
+        _facesAt = {};
+        std::exchange(_measures, {}); // a list assigned {} would keep its room
+        std::exchange(_outlineNormals, {});
     }
 
 private:
@@ -159,7 +172,7 @@ private:
         const Vec3 position = _placed.Points[point];
         const float height = _bounds.Size().y;
         const float footShade = height > 1e-4f ? _shape.Look.FootShade * (_bounds.Max.y - position.y) / height : 0;
-        const Color paint = _shape.Colors.ColorAt(_local.Points[point], _local.Centre(_local.Faces[face]));
+        const Color paint = _shape.Colors.ColorAt(_local.Points[point], _local.Centre(_placed.Faces[face]));
         return {.Position = position,
                 .Normal = NormalAt(face, point),
                 .OutlineNormal = _outlineNormals[point].Normalized(),
@@ -197,40 +210,82 @@ Mesh EmptyMeshWithBones(const Blueprint& blueprint) {
     return mesh;
 }
 
-} // namespace
-
-void BakeShape(const Shape& shape, Detail detail, Mesh& mesh) {
-    if (!shape.IsFineOnly || detail == Detail::Fine)
-        PlacedSurface(shape, detail).AddTo(mesh);
+bool IsCut(const Shape& shape, Detail detail) {
+    return !shape.IsFineOnly || detail == Detail::Fine;
 }
 
-Mesh Bake(const Blueprint& blueprint, Detail detail) {
-    Mesh mesh = EmptyMeshWithBones(blueprint);
-    for (const Shape& shape : blueprint.Shapes)
-        BakeShape(shape, detail, mesh);
-    return mesh;
+void ForEachSurface(const Blueprint& blueprint, Detail detail, const std::function<void(PlacedSurface&)>& each) {
+    for (const Shape& shape : blueprint.Shapes) {
+        if (IsCut(shape, detail)) {
+            PlacedSurface surface(shape, detail);
+            each(surface);
+        }
+    }
 }
 
-Mesh BakeShadow(const Blueprint& blueprint, Detail detail) {
+void ForEachCaster(const Blueprint& blueprint, Detail detail, const std::function<void(PlacedSurface&)>& each) {
     const bool fine = detail == Detail::Fine;
     std::vector<PlacedSurface> casters;
     float largest = 0;
     for (const Shape& shape : blueprint.Shapes) {
-        if (!shape.CastsShadow || (shape.IsFineOnly && !fine))
+        if (!shape.CastsShadow || !IsCut(shape, detail))
             continue;
         largest = std::max(largest, casters.emplace_back(shape, fine ? Detail::Light : Detail::Coarse).Size());
     }
 
     // A model that is small all over still has a shadow.
     const float smallest = std::min(fine ? kSmallestCaster / 2 : kSmallestCaster, largest / 3);
-    Mesh mesh = EmptyMeshWithBones(blueprint);
     for (PlacedSurface& caster : casters) {
         if (caster.Size() < smallest)
             continue;
         caster.Shrink(kCasterShrink);
-        caster.AddTo(mesh);
+        each(caster);
     }
+}
+
+using Walk = void (*)(const Blueprint&, Detail, const std::function<void(PlacedSurface&)>&);
+
+Mesh BakeWhole(const Blueprint& blueprint, Detail detail, Walk walk) {
+    Mesh mesh = EmptyMeshWithBones(blueprint);
+    walk(blueprint, detail, [&mesh](PlacedSurface& surface) { std::move(surface).AddTo(mesh); });
     return mesh;
+}
+
+// Each shape is baked into a mesh of its own, which goes once it is clustered.
+MeshPtr BakeClustered(const Blueprint& blueprint, Detail detail, Walk walk) {
+    ClusterMaker maker;
+    walk(blueprint, detail, [&maker](PlacedSurface& surface) {
+        Mesh piece;
+        std::move(surface).AddTo(piece);
+        maker.Add(piece);
+    });
+    std::vector<ClusteredMesh::Part> parts = maker.Finish();
+    if (parts.empty())
+        return nullptr;
+    return ShareDrawnOnly(ClusteredMesh(std::move(parts)), EmptyMeshWithBones(blueprint).BindPoses);
+}
+
+} // namespace
+
+void BakeShape(const Shape& shape, Detail detail, Mesh& mesh) {
+    if (IsCut(shape, detail))
+        PlacedSurface(shape, detail).AddTo(mesh);
+}
+
+Mesh Bake(const Blueprint& blueprint, Detail detail) {
+    return BakeWhole(blueprint, detail, ForEachSurface);
+}
+
+Mesh BakeShadow(const Blueprint& blueprint, Detail detail) {
+    return BakeWhole(blueprint, detail, ForEachCaster);
+}
+
+MeshPtr BakeDrawnOnly(const Blueprint& blueprint, Detail detail) {
+    return BakeClustered(blueprint, detail, ForEachSurface);
+}
+
+MeshPtr BakeShadowDrawnOnly(const Blueprint& blueprint, Detail detail) {
+    return BakeClustered(blueprint, detail, ForEachCaster);
 }
 
 } // namespace gm::models

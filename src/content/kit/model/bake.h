@@ -17,4 +17,10 @@ Mesh Bake(const Blueprint& blueprint, Detail detail);
 // A cheaper copy of a model that was drawn at `detail`, to cast its shadow.
 Mesh BakeShadow(const Blueprint& blueprint, Detail detail);
 
+// The same two in their drawn form alone, for a model that is only ever drawn (the planet's ground): each shape is
+// clustered once baked, so that the plain mesh of the whole, twice the size of its drawn form, is never made. Null
+// where no shape leaves a triangle.
+MeshPtr BakeDrawnOnly(const Blueprint& blueprint, Detail detail);
+MeshPtr BakeShadowDrawnOnly(const Blueprint& blueprint, Detail detail);
+
 } // namespace gm::models

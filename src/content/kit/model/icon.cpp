@@ -5,7 +5,7 @@
 namespace gm::models {
 
 TexturePtr IconOf(const Model& model, const SnapshotSettings& view) {
-    return SnapshotTexture([&model](Node& stage) { model.BuildOn(stage, Detail::Fine); }, view);
+    return SnapshotTexture([&model](Node& stage) { model.BuildOnce(stage, Detail::Fine); }, view);
 }
 
 void RegisterIcon(std::string spriteName, const Model& model, const SnapshotSettings& view) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "content/kit/model/bake.h"
 #include "engine/render/mesh_renderer.h"
@@ -33,6 +34,12 @@ MeshPtr ShareFitted(Mesh mesh) {
     return Share(std::move(mesh));
 }
 
+// Every Model there is, those of the cars' cast among them, which keep a Model of their own.
+std::unordered_set<const Model*>& LiveModels() {
+    static auto* models = new std::unordered_set<const Model*>; // never destroyed: static Models outlive any order
+    return *models;
+}
+
 std::unordered_map<ModelFunction, Model>& ModelsOfFunctions() {
     static std::unordered_map<ModelFunction, Model> models;
     return models;
@@ -45,6 +52,18 @@ std::map<std::string, Model>& ModelsOfNames() {
 
 } // namespace
 
+Model::Model(Recipe recipe) : _recipe(std::move(recipe)) {
+    LiveModels().insert(this);
+}
+
+Model::Model(Model&& other) noexcept : _recipe(std::move(other._recipe)), _versions(std::move(other._versions)) {
+    LiveModels().insert(this);
+}
+
+Model::~Model() {
+    LiveModels().erase(this);
+}
+
 const Model& Model::Of(ModelFunction function) {
     return ModelsOfFunctions().try_emplace(function, function).first->second;
 }
@@ -54,10 +73,8 @@ const Model& Model::Named(std::string_view name, Recipe recipe) {
 }
 
 void Model::LetGoOfUnusedMeshes() {
-    for (const auto& [function, model] : ModelsOfFunctions())
-        model.LetGoOfMeshesIfUnused();
-    for (const auto& [name, model] : ModelsOfNames())
-        model.LetGoOfMeshesIfUnused();
+    for (const Model* model : LiveModels())
+        model->LetGoOfMeshesIfUnused();
 }
 
 void Model::LetGoOfMeshesIfUnused() const {
@@ -70,19 +87,30 @@ void Model::LetGoOfMeshesIfUnused() const {
 }
 
 void Model::BuildOn(Node& root, Detail detail) const {
+    BuildWith(root, detail, mesh(detail), shadowMesh(detail));
+}
+
+void Model::BuildOnce(Node& root, Detail detail) const {
+    const Version& kept = VersionAt(detail);
+    const Blueprint& drawing = blueprint(detail);
+    BuildWith(root, detail, kept.Visible ? kept.Visible : ShareFitted(Bake(drawing, detail)),
+              kept.Shadow ? kept.Shadow : ShareFitted(BakeShadow(drawing, detail)));
+}
+
+void Model::BuildWith(Node& root, Detail detail, MeshPtr visible, MeshPtr shadow) const {
     const Blueprint& drawing = blueprint(detail);
     std::vector<Ref<Node>> joints = AddJoints(root, drawing.Joints);
     const bool rigid = std::ranges::all_of(drawing.Shapes, [](const Shape& shape) { return shape.Part == 0; });
 
     MeshRenderer* renderer = nullptr;
     if (rigid) {
-        renderer = &root.Add<MeshRenderer>(mesh(detail));
+        renderer = &root.Add<MeshRenderer>(std::move(visible));
     } else {
-        auto& skinned = root.Add<SkinnedMeshRenderer>(mesh(detail));
+        auto& skinned = root.Add<SkinnedMeshRenderer>(std::move(visible));
         skinned.Bones = std::move(joints);
         renderer = &skinned;
     }
-    renderer->ShadowMesh = shadowMesh(detail);
+    renderer->ShadowMesh = std::move(shadow);
     if (renderer->ShadowMesh->Indices.empty())
         renderer->Shadows = ShadowCasting::Off;
 }

@@ -19,17 +19,23 @@ public:
     using Recipe = std::function<void(Builder&)>;
 
     // For recipes with arguments. Keep the Model for as long as its meshes should be shared.
-    explicit Model(Recipe recipe) : _recipe(std::move(recipe)) {}
+    explicit Model(Recipe recipe);
+    Model(Model&& other) noexcept;
+    Model& operator=(Model&&) = delete;
+    ~Model();
     // The one Model of a plain function.
     static const Model& Of(ModelFunction function);
     // The one Model of a name, for variants of a recipe: Model::Named("house/red", [](Builder& m) { House(m, kRed); }).
     static const Model& Named(std::string_view name, Recipe recipe);
-    // The meshes of those two kinds that nothing outside them holds, such as the planet's once the map is left: a
-    // scene that wants one again bakes it again from its drawing, which is kept.
+    // The meshes of every Model that nothing outside it holds, such as the planet's once the map is left, or a car's
+    // that the loading screen showed: a scene that wants one again bakes it again from its drawing, which is kept.
     static void LetGoOfUnusedMeshes();
 
     // Makes `root` show the model: one renderer on it, and a descendant for each part and mount.
     void BuildOn(Node& root, Detail detail = Detail::Light) const;
+    // The same for a picture taken once, such as an icon: unless a scene shows the model already, its meshes are the
+    // node's own and go with it, instead of staying beside the next pictures until the scene changes.
+    void BuildOnce(Node& root, Detail detail) const;
 
     const Blueprint& blueprint(Detail detail = Detail::Light) const;
     // At rest. It also serves a plain MeshRenderer, particles and merged scenery.
@@ -47,6 +53,7 @@ private:
     };
 
     Version& VersionAt(Detail detail) const { return _versions[static_cast<size_t>(detail)]; }
+    void BuildWith(Node& root, Detail detail, MeshPtr visible, MeshPtr shadow) const;
     void LetGoOfMeshesIfUnused() const;
 
     Recipe _recipe;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 namespace gm::models {
 
@@ -58,8 +59,9 @@ int Surface::AddPoint(Vec3 point) {
 }
 
 void Surface::Seal() {
-    _cellHeads = {};
-    _nextInCell = {};
+    // Assigned {}, either would be emptied and keep its room.
+    std::exchange(_cellHeads, {});
+    std::exchange(_nextInCell, {});
 }
 
 // The point goes at the head of its cell's chain.

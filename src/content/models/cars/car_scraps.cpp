@@ -6,6 +6,7 @@
 #include "engine/scene/node.h"
 
 #include <map>
+#include <memory>
 
 namespace gm::models {
 
@@ -107,11 +108,27 @@ std::vector<Scrap> Shatter(const CarModel& car) {
     return scraps;
 }
 
-const std::vector<Scrap>& ScrapsOf(const CarModel& car) {
-    static std::map<std::string, std::vector<Scrap>> scrapsByCar;
-    std::vector<Scrap>& scraps = scrapsByCar[car.Name];
-    if (scraps.empty())
-        scraps = Shatter(car);
+// A car's scraps are shared by every copy of it in the scene, and kept only as long as one of them holds them: a long
+// session meets every kind of car, and would otherwise keep each one's scraps to the end.
+std::vector<Scrap> ScrapsOf(const CarModel& car) {
+    struct Kept {
+        std::string Name;
+        std::weak_ptr<const Mesh> Mesh;
+        Bounds Place;
+    };
+    static std::map<std::string, std::vector<Kept>> scrapsByCar;
+    std::vector<Kept>& kept = scrapsByCar[car.Name];
+    std::vector<Scrap> scraps;
+    for (const Kept& scrap : kept) {
+        if (MeshPtr mesh = scrap.Mesh.lock())
+            scraps.push_back({scrap.Name, std::move(mesh), scrap.Place});
+    }
+    if (!kept.empty() && scraps.size() == kept.size())
+        return scraps;
+    scraps = Shatter(car);
+    kept.clear();
+    for (const Scrap& scrap : scraps)
+        kept.push_back({scrap.Name, scrap.Mesh, scrap.Place});
     return scraps;
 }
 

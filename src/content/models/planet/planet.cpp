@@ -115,6 +115,9 @@ Color GroundColor(Vec3 point) {
 Surface GroundSurface(int cells) {
     Surface surface;
     surface.CreaseAngle = 80;
+    // Room for them all at once: grown by doubling, the lists would end a third larger than they need.
+    surface.Points.reserve(6 * (cells + 1) * (cells + 1));
+    surface.Faces.reserve(6 * cells * cells);
     const Vec3 axes[6][3] = {{Vec3::Right, Vec3::Up, Vec3::Forward}, {Vec3::Left, Vec3::Up, Vec3::Back},
                              {Vec3::Up, Vec3::Forward, Vec3::Right}, {Vec3::Down, Vec3::Back, Vec3::Right},
                              {Vec3::Forward, Vec3::Up, Vec3::Left},  {Vec3::Back, Vec3::Up, Vec3::Right}};

@@ -112,18 +112,18 @@ MapCameraRotator& AddCameraRig(Node& root, PlanetCamerasManager& cameras) {
     return rotator;
 }
 
-// The planet's ground is only ever drawn, so it keeps its drawn form alone: baked apart from the model's shared mesh,
-// whose plain vertices would be as large again, and never folded coarser, as its details always show. Its shadow's
-// caster, likewise, keeps only the form that the shadow map draws.
+// The planet's ground is only ever drawn, so it keeps its drawn form alone, baked a shape at a time apart from the
+// model's shared mesh, whose plain vertices would be as large again, and never folded coarser, as its details always
+// show. Its shadow's caster, likewise, keeps only the form that the shadow map draws.
 void AddGround(Node& planetNode) {
     const models::Blueprint& drawing = models::Model::Of(models::planet::Planet).blueprint();
     auto& renderer =
-        planetNode.AddChild("ground").Add<MeshRenderer>(ShareDrawnOnly(models::Bake(drawing, models::Detail::Light)));
-    Mesh caster = models::BakeShadow(drawing, models::Detail::Light);
-    if (caster.Indices.empty())
+        planetNode.AddChild("ground").Add<MeshRenderer>(models::BakeDrawnOnly(drawing, models::Detail::Light));
+    MeshPtr caster = models::BakeShadowDrawnOnly(drawing, models::Detail::Light);
+    if (!caster)
         renderer.Shadows = ShadowCasting::Off;
     else
-        renderer.ShadowMesh = ShareDrawnOnly(std::move(caster));
+        renderer.ShadowMesh = std::move(caster);
 }
 
 void BuildMap(Node& root) {

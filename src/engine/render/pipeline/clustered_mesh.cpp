@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <compare>
 #include <cstring>
+#include <map>
 
 #include "engine/render/pipeline/coarsen.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 constexpr float kCellSize = 8;
 
-// Sorting by this brings together the triangles that may share a cluster.
+// In this order the triangles that may share a cluster come together.
 struct Group {
     int Section = 0;
     int Bone = 0;
@@ -19,11 +20,6 @@ struct Group {
     std::array<int, 3> Cell{};
 
     auto operator<=>(const Group&) const = default;
-};
-
-struct GroupedTriangle {
-    Group Home;
-    uint32_t FirstIndex = 0;
 };
 
 constexpr float kDirectionSteps = 511;
@@ -46,74 +42,94 @@ ClusterVertex Pack(const Vertex& vertex) {
             .Uv = vertex.Uv};
 }
 
-std::vector<GroupedTriangle> GroupTriangles(const Mesh& mesh) {
-    std::vector<GroupedTriangle> triangles;
-    triangles.reserve(mesh.TriangleCount());
-    for (uint32_t first = 0; first + 2 < mesh.Indices.size(); first += 3) {
-        Group group{.Matte = true};
-        Float4 center = 0;
-        for (uint32_t index : std::span(mesh.Indices).subspan(first, 3)) {
-            const Vertex& vertex = mesh.Vertices.at(index);
-            center += Lanes(vertex.Position) / (3 * kCellSize);
-            group.Matte = group.Matte && vertex.Outline == 0 && vertex.Gloss == 0;
-            group.Bone = vertex.Bone;
-        }
-        group.Section =
-            static_cast<int>(std::ranges::upper_bound(mesh.SectionStarts, first) - mesh.SectionStarts.begin());
-        for (int axis = 0; axis < 3; ++axis) {
-            group.Cell[axis] = static_cast<int>(std::lrint(center[axis]));
-        }
-        triangles.push_back({group, first});
+Group GroupOf(const Mesh& mesh, uint32_t first) {
+    Group group{.Matte = true};
+    Float4 center = 0;
+    for (uint32_t index : std::span(mesh.Indices).subspan(first, 3)) {
+        const Vertex& vertex = mesh.Vertices.at(index);
+        center += Lanes(vertex.Position) / (3 * kCellSize);
+        group.Matte = group.Matte && vertex.Outline == 0 && vertex.Gloss == 0;
+        group.Bone = vertex.Bone;
     }
-    std::ranges::stable_sort(triangles, {}, &GroupedTriangle::Home);
-    return triangles;
+    group.Section = static_cast<int>(std::ranges::upper_bound(mesh.SectionStarts, first) - mesh.SectionStarts.begin());
+    for (int axis = 0; axis < 3; ++axis) {
+        group.Cell[axis] = static_cast<int>(std::lrint(center[axis]));
+    }
+    return group;
 }
 
-// Fills one cluster, sharing the vertices that are alike.
-class ClusterBuilder {
+// A group's clusters, filled one at a time with its triangles in the order they come.
+struct OpenGroup {
+    std::vector<ClusteredMesh::Cluster> Clusters;
+    bool LastIsOpen = false;
+    std::array<uint8_t, ClusteredMesh::kMostClusterVertices> OutlineTwin{}; // of the open cluster's vertices
+
+    bool IsFull() const { return Clusters.back().Vertices.size() + 3 > ClusteredMesh::kMostClusterVertices; }
+
+    // Kept without spare room, as it is drawn for as long as the mesh is.
+    void Close(bool matte) {
+        ClusteredMesh::Cluster& cluster = Clusters.back();
+        cluster.Matte = matte;
+        cluster.Vertices.shrink_to_fit();
+        cluster.Faces.shrink_to_fit();
+        LastIsOpen = false;
+    }
+};
+
+// Finds the vertices of the cluster being filled by their place. Vertices at one place probe the same slots, so one
+// search finds both an equal vertex and an outline twin. One table serves each group's open cluster in turn.
+class VertexTable {
 public:
-    bool IsFull() const { return _cluster.Vertices.size() + 3 > ClusteredMesh::kMostClusterVertices; }
-
-    void Add(const Mesh& mesh, uint32_t firstIndex) {
-        ClusteredMesh::Face face;
-        std::array<Float4, 3> corners;
-        for (int i = 0; i < 3; ++i) {
-            face.Corners[i] = CornerOf(mesh, mesh.Indices[firstIndex + i]);
-            const ClusterVertex& vertex = _cluster.Vertices[face.Corners[i]];
-            corners[i] = Lanes(vertex.Position);
-            face.OutlineCorners[i] = _outlineTwin[face.Corners[i]];
-            face.Outlined = face.Outlined || vertex.HalfOutline > 0;
-        }
-        const Float4 normal = Cross4(corners[1] - corners[0], corners[2] - corners[0]);
-        if (const float length = std::sqrt(Dot4(normal, normal)); length > 0) {
-            face.Normal = ToVec3(normal / length);
-            face.Offset = -Dot4(normal, corners[0]) / length;
-            _cluster.Faces.push_back(face);
-        }
-    }
-
-    void FinishInto(ClusteredMesh::Part& part, bool matte) {
-        _cluster.Matte = matte;
-        part.Bounds.Add(_cluster.Bounds);
-        part.Clusters.push_back(_cluster); // a copy has no spare capacity
-        _cluster.Bounds = {};
-        _cluster.Vertices.clear();
-        _cluster.Faces.clear();
+    // From now on the table is of this group's open cluster.
+    void Serve(OpenGroup& group) {
         _slots.fill(0);
-        _interned.fill({});
+        Forget();
+        _group = &group;
+        const std::vector<ClusterVertex>& known = group.Clusters.back().Vertices;
+        for (size_t index = 0; index < known.size(); ++index) {
+            uint32_t slot = SlotOf(known[index].Position);
+            while (_slots[slot] != 0)
+                slot = (slot + 1) % _slots.size();
+            _slots[slot] = static_cast<uint16_t>(index + 1);
+        }
     }
 
-private:
-    static constexpr uint32_t kSlotBits = 10;
+    bool Serves(const OpenGroup& group) const { return _group == &group; }
 
-    // A corner of a triangle that shares a vertex of the mesh with one before it in the cluster is that one's vertex:
-    // packing and interning it again would find the same.
+    // A corner that shares a vertex of the mesh with one before it in the cluster is that one's vertex: packing and
+    // interning it again would find the same.
     uint8_t CornerOf(const Mesh& mesh, uint32_t index) {
         Interned& seen = _interned[index % _interned.size()];
         if (seen.IndexPlusOne != index + 1)
             seen = {index + 1, Intern(Pack(mesh.Vertices[index]))};
         return seen.Corner;
     }
+
+    // What CornerOf knows is of one mesh and one cluster.
+    void Forget() { _interned.fill({}); }
+
+    uint8_t Intern(const ClusterVertex& vertex) {
+        ClusteredMesh::Cluster& cluster = _group->Clusters.back();
+        const auto fresh = static_cast<uint8_t>(cluster.Vertices.size());
+        _group->OutlineTwin[fresh] = fresh;
+        uint32_t slot = SlotOf(vertex.Position);
+        for (; _slots[slot] != 0; slot = (slot + 1) % _slots.size()) {
+            const auto known = static_cast<uint8_t>(_slots[slot] - 1);
+            if (std::memcmp(&cluster.Vertices[known], &vertex, sizeof vertex) == 0) {
+                return known;
+            }
+            if (SameOutline(cluster.Vertices[known], vertex)) {
+                _group->OutlineTwin[fresh] = _group->OutlineTwin[known];
+            }
+        }
+        _slots[slot] = fresh + 1;
+        cluster.Vertices.push_back(vertex);
+        cluster.Bounds.Add(Lanes(vertex.Position));
+        return fresh;
+    }
+
+private:
+    static constexpr uint32_t kSlotBits = 10;
 
     static uint32_t SlotOf(Vec3 position) {
         std::array<uint32_t, 3> bits;
@@ -130,37 +146,82 @@ private:
                a.OutlineNormal == b.OutlineNormal;
     }
 
-    // Vertices at one place probe the same slots, so one search finds both an equal vertex and an outline twin.
-    uint8_t Intern(const ClusterVertex& vertex) {
-        const auto fresh = static_cast<uint8_t>(_cluster.Vertices.size());
-        _outlineTwin[fresh] = fresh;
-        uint32_t slot = SlotOf(vertex.Position);
-        for (; _slots[slot] != 0; slot = (slot + 1) % _slots.size()) {
-            const auto known = static_cast<uint8_t>(_slots[slot] - 1);
-            if (std::memcmp(&_cluster.Vertices[known], &vertex, sizeof vertex) == 0) {
-                return known;
-            }
-            if (SameOutline(_cluster.Vertices[known], vertex)) {
-                _outlineTwin[fresh] = _outlineTwin[known];
-            }
-        }
-        _slots[slot] = fresh + 1;
-        _cluster.Vertices.push_back(vertex);
-        _cluster.Bounds.Add(Lanes(vertex.Position));
-        return fresh;
-    }
-
-    ClusteredMesh::Cluster _cluster;
     std::array<uint16_t, 1 << kSlotBits> _slots{}; // a vertex's number plus one, or 0
-    std::array<uint8_t, ClusteredMesh::kMostClusterVertices> _outlineTwin{};
+    OpenGroup* _group = nullptr;
     struct Interned {
         uint32_t IndexPlusOne = 0; // 0 for none
         uint8_t Corner = 0;
     };
-    std::array<Interned, 512> _interned{}; // by the mesh's index, as a cluster uses them
+    std::array<Interned, 512> _interned{}; // by the mesh's index, as the open cluster uses them
 };
 
 } // namespace
+
+// The groups in their order, which brings together the triangles that may share a cluster.
+struct ClusterMaker::Gathering {
+    std::map<Group, OpenGroup> Groups;
+    VertexTable Table;
+
+    void Add(const Mesh& mesh, uint32_t firstIndex) {
+        const Group home = GroupOf(mesh, firstIndex);
+        OpenGroup& group = Groups[home];
+        if (!group.LastIsOpen) {
+            group.Clusters.emplace_back();
+            group.LastIsOpen = true;
+            Table.Serve(group);
+        } else if (!Table.Serves(group)) {
+            Table.Serve(group);
+        }
+        AddFace(group, mesh, firstIndex);
+        if (group.IsFull())
+            group.Close(home.Matte);
+    }
+
+    void AddFace(OpenGroup& group, const Mesh& mesh, uint32_t firstIndex) {
+        ClusteredMesh::Face face;
+        std::array<Float4, 3> corners;
+        for (int i = 0; i < 3; ++i) {
+            face.Corners[i] = Table.CornerOf(mesh, mesh.Indices[firstIndex + i]);
+            const ClusterVertex& vertex = group.Clusters.back().Vertices[face.Corners[i]];
+            corners[i] = Lanes(vertex.Position);
+            face.OutlineCorners[i] = group.OutlineTwin[face.Corners[i]];
+            face.Outlined = face.Outlined || vertex.HalfOutline > 0;
+        }
+        const Float4 normal = Cross4(corners[1] - corners[0], corners[2] - corners[0]);
+        if (const float length = std::sqrt(Dot4(normal, normal)); length > 0) {
+            face.Normal = PackDirection(ToVec3(normal / length));
+            face.Offset = -Dot4(Lanes(UnpackDirection(face.Normal)), corners[0]);
+            group.Clusters.back().Faces.push_back(face);
+        }
+    }
+};
+
+ClusterMaker::ClusterMaker() : _gathering(std::make_unique<Gathering>()) {}
+
+ClusterMaker::~ClusterMaker() = default;
+
+void ClusterMaker::Add(const Mesh& piece) {
+    _gathering->Table.Forget();
+    for (uint32_t first = 0; first + 2 < piece.Indices.size(); first += 3)
+        _gathering->Add(piece, first);
+}
+
+std::vector<ClusteredMesh::Part> ClusterMaker::Finish() {
+    const std::unique_ptr<Gathering> gathered = std::exchange(_gathering, std::make_unique<Gathering>());
+    std::vector<ClusteredMesh::Part> parts;
+    for (auto& [home, group] : gathered->Groups) {
+        if (group.LastIsOpen)
+            group.Close(home.Matte);
+        if (parts.empty() || parts.back().Section != home.Section || parts.back().Bone != home.Bone) {
+            parts.push_back({.Section = home.Section, .Bone = home.Bone});
+        }
+        for (ClusteredMesh::Cluster& cluster : group.Clusters) {
+            parts.back().Bounds.Add(cluster.Bounds);
+            parts.back().Clusters.push_back(std::move(cluster));
+        }
+    }
+    return parts;
+}
 
 PackedDirection PackDirection(Vec3 direction) {
     // Only the way it points matters: the shaders normalise what they read.
@@ -170,18 +231,9 @@ PackedDirection PackDirection(Vec3 direction) {
 }
 
 ClusteredMesh::ClusteredMesh(const Mesh& mesh) {
-    const std::vector<GroupedTriangle> triangles = GroupTriangles(mesh);
-    ClusterBuilder builder;
-    for (size_t i = 0; i < triangles.size(); ++i) {
-        const Group& group = triangles[i].Home;
-        if (Parts.empty() || Parts.back().Section != group.Section || Parts.back().Bone != group.Bone) {
-            Parts.push_back({.Section = group.Section, .Bone = group.Bone});
-        }
-        builder.Add(mesh, triangles[i].FirstIndex);
-        if (builder.IsFull() || i + 1 == triangles.size() || triangles[i + 1].Home != group) {
-            builder.FinishInto(Parts.back(), group.Matte);
-        }
-    }
+    ClusterMaker maker;
+    maker.Add(mesh);
+    Parts = maker.Finish();
 }
 
 const ClusteredMesh& ClusteredMesh::CoarseCaster(const Mesh& source) const {

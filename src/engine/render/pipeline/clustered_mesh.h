@@ -48,15 +48,18 @@ class ClusteredMesh {
 public:
     static constexpr size_t kMostClusterVertices = 256; // a face numbers its corners in a byte
 
+    // Its plane's normal is packed as a vertex's is, which makes the map's 266,000 faces 2 MiB smaller; the plane
+    // goes through its first corner with the normal as packed, so only a face seen within a tenth of a degree of
+    // edge-on may be taken for turned the other way.
     struct Face {
-        Vec3 Normal;
+        PackedDirection Normal = 0;
         float Offset = 0;
         std::array<uint8_t, 3> Corners{};        // among the cluster's vertices
         std::array<uint8_t, 3> OutlineCorners{}; // the same, welded across creases
         bool Outlined = false;
 
         // Positive when the front is turned to a point (w 1) or a direction (w 0).
-        float Facing(Float4 eye) const { return Dot4(Lanes(Normal, Offset), eye); }
+        float Facing(Float4 eye) const { return Dot4(Lanes(UnpackDirection(Normal), Offset), eye); }
     };
 
     struct Cluster {
@@ -75,6 +78,7 @@ public:
     };
 
     explicit ClusteredMesh(const Mesh& mesh);
+    explicit ClusteredMesh(std::vector<Part> parts) : Parts(std::move(parts)) {}
 
     std::vector<Part> Parts;
 
@@ -87,6 +91,22 @@ public:
 private:
     mutable std::unique_ptr<ClusteredMesh> _coarse;
     mutable std::unique_ptr<ClusteredMesh> _coarseSurface;
+};
+
+// Clusters a mesh handed over in pieces, each of which may go once added, so that one too large to keep whole as plain
+// triangles (the planet's ground) never is. The clusters are those of one mesh of all the pieces' triangles in the
+// order they came, each piece's sections counted from its own first.
+class ClusterMaker {
+public:
+    ClusterMaker();
+    ~ClusterMaker();
+
+    void Add(const Mesh& piece);
+    std::vector<ClusteredMesh::Part> Finish();
+
+private:
+    struct Gathering;
+    std::unique_ptr<Gathering> _gathering;
 };
 
 } // namespace gm
