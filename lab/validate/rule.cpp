@@ -3,7 +3,7 @@
 #include <numeric>
 
 #include "engine/math/random.h"
-#include "engine/scene/scenes.h"
+#include "lab/driver/every_stage.h"
 
 namespace gm::lab {
 namespace {
@@ -57,8 +57,7 @@ void CheckEachPlaced(std::span<const Rule* const> rules, Session& session, const
 void LoadForRules(Session& session, const LevelOnFile& level) {
     constexpr uint64_t kSeed = 1;
     Random() = RandomStream(kSeed);
-    Scenes::Load(level.Name);
-    session.RunFrames();
+    LoadWithEveryStage(session, level.Name);
 }
 
 RulePart& CurrentRulePart() {

@@ -36,7 +36,7 @@ PlacedVisit VisitWith() {
 //     const Registered<Rule> kPlates("levels/plates", {.Check = CheckPlates, .Parts = 4});
 //
 // Two kinds of rule look at what a costly run shows, which the rules of a kind share when they are checked together:
-// a rule on each level as it stands loaded, one frame in (its share of them),
+// a rule on each level as it stands loaded (its share of them, LoadForRules),
 //
 //     const Registered<Rule> kLandmarks("levels/landmark_in_view", {.Parts = 4, .CheckLoaded = CheckLandmarks});
 //
@@ -76,8 +76,9 @@ std::vector<T> ShareOf(std::vector<T> items) {
 // Into how many parts the rules on each level loaded split the levels, alike so that they share each load.
 constexpr int kPartsOfLoadedLevels = 20;
 
-// Loads the level as the rules on loaded levels see it: one frame in, built from the same draw of the game's numbers
-// whatever was loaded before it.
+// Loads the level as the rules on loaded levels see it: with every stage's group (LoadWithEveryStage), which changes
+// nothing of what stands there for all stages, and built from the same draw of the game's numbers whatever was loaded
+// before it.
 void LoadForRules(Session& session, const LevelOnFile& level);
 
 // Checks the current part of rules that share with one another, in the session, loading each level or touring what is
