@@ -33,12 +33,12 @@ PlacedVisit VisitWith() {
 // A rule that goes through every level one by one can be split into parts, each run in a process of its own beside
 // the others; its check then goes through only its share of the levels, ShareOf(...):
 //
-//     const Registered<Rule> kPlates("levels/plates", {.Check = CheckPlates, .Parts = 4});
+//     const Registered<Rule> kStages("levels/count-objects", {.Check = CheckEveryStage, .Parts = 16});
 //
 // Two kinds of rule look at what a costly run shows, which the rules of a kind share when they are checked together:
 // a rule on each level as it stands loaded (its share of them, LoadForRules),
 //
-//     const Registered<Rule> kLandmarks("levels/landmark_in_view", {.Parts = 4, .CheckLoaded = CheckLandmarks});
+//     const Registered<Rule> kPlates("levels/plates", {.Parts = kPartsOfLoadedLevels, .CheckLoaded = CheckPlates});
 //
 // and a rule on every component that the game places, as ForEachPlaced tours them (a fresh visit for each tour).
 //
@@ -48,8 +48,6 @@ struct Rule {
     int Parts = 1;
     void (*CheckLoaded)(Session& session, const LevelOnFile& level) = nullptr;
     PlacedVisit (*CheckPlaced)() = nullptr;
-    // A rule on each level loaded that plays it on, where the others look at it as built, goes after them.
-    bool PlaysOn = false;
     // About how long a part of it takes, in seconds of one core, where that is long: the longest start first.
     float Seconds = 0;
 
