@@ -6,7 +6,6 @@
 #include "content/levels/terrain.h"
 #include "engine/physics/physics.h"
 #include "gameplay/game/layers.h"
-#include "lab/driver/every_stage.h"
 #include "lab/validate/config_rules.h"
 #include "lab/validate/level_files.h"
 #include "lab/validate/level_plates.h"
@@ -89,23 +88,20 @@ bool KerbCrosses(const levels::Terrain& terrain, const levels::KerbPlan& plan, c
 
 namespace {
 
-void CheckPlates(Session& session) {
-    for (const LevelOnFile& level : ShareOf(ReadLevels())) {
-        const levels::Terrain terrain(level.File);
-        const levels::KerbPlan kerbs = levels::PlanKerbs(terrain);
-        LoadWithEveryStage(session, level.Name);
-        for (const levels::Plate& plate : terrain.Plates()) {
-            const auto [stray, step] = MeasurePlate(plate);
-            const std::string what =
-                fmt::format("{}: the \"{}\" at [{}, {}]", level.File.File, plate.Kind, plate.At.x, plate.At.y);
-            Require(stray <= kBedded, "{} does not lie on the ground: the land strays {:.2f} from it", what, stray);
-            Require(step <= kRimStep, "{} stands {:.2f} proud of the ground at its rim", what, step);
-            Require(!KerbCrosses(terrain, kerbs, plate), "{} has a kerb running across it", what);
-        }
+void CheckPlates(Session&, const LevelOnFile& level) {
+    const levels::Terrain terrain(level.File);
+    const levels::KerbPlan kerbs = levels::PlanKerbs(terrain);
+    for (const levels::Plate& plate : terrain.Plates()) {
+        const auto [stray, step] = MeasurePlate(plate);
+        const std::string what =
+            fmt::format("{}: the \"{}\" at [{}, {}]", level.File.File, plate.Kind, plate.At.x, plate.At.y);
+        Require(stray <= kBedded, "{} does not lie on the ground: the land strays {:.2f} from it", what, stray);
+        Require(step <= kRimStep, "{} stands {:.2f} proud of the ground at its rim", what, step);
+        Require(!KerbCrosses(terrain, kerbs, plate), "{} has a kerb running across it", what);
     }
 }
 
-const Registered<Rule> kPlates("levels/plates", {.Check = CheckPlates, .Parts = 8, .Seconds = 1.5f});
+const Registered<Rule> kPlates("levels/plates", {.Parts = kPartsOfLoadedLevels, .CheckLoaded = CheckPlates});
 
 } // namespace
 } // namespace gm::lab

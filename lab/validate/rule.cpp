@@ -1,9 +1,7 @@
 #include "lab/validate/rule.h"
 
-#include <numeric>
-
 #include "engine/math/random.h"
-#include "engine/scene/scenes.h"
+#include "lab/driver/every_stage.h"
 
 namespace gm::lab {
 namespace {
@@ -21,13 +19,10 @@ void Guarded(Work&& work) {
 void CheckEachLevel(std::span<const Rule* const> rules, Session& session, const std::function<void(size_t)>& owner) {
     const std::vector<LevelOnFile> levels = ShareOf(ReadLevels());
     owner(rules.size());
-    std::vector<size_t> order(rules.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::ranges::stable_partition(order, [&](size_t i) { return !rules[i]->PlaysOn; });
     for (const LevelOnFile& level : levels) {
         LoadForRules(session, level);
         owner(rules.size());
-        for (const size_t i : order) {
+        for (size_t i = 0; i < rules.size(); ++i) {
             Guarded([&] { rules[i]->CheckLoaded(session, level); });
             owner(i);
         }
@@ -57,8 +52,7 @@ void CheckEachPlaced(std::span<const Rule* const> rules, Session& session, const
 void LoadForRules(Session& session, const LevelOnFile& level) {
     constexpr uint64_t kSeed = 1;
     Random() = RandomStream(kSeed);
-    Scenes::Load(level.Name);
-    session.RunFrames();
+    LoadWithEveryStage(session, level.Name);
 }
 
 RulePart& CurrentRulePart() {

@@ -33,12 +33,12 @@ PlacedVisit VisitWith() {
 // A rule that goes through every level one by one can be split into parts, each run in a process of its own beside
 // the others; its check then goes through only its share of the levels, ShareOf(...):
 //
-//     const Registered<Rule> kPlates("levels/plates", {.Check = CheckPlates, .Parts = 4});
+//     const Registered<Rule> kStages("levels/count-objects", {.Check = CheckEveryStage, .Parts = 16});
 //
 // Two kinds of rule look at what a costly run shows, which the rules of a kind share when they are checked together:
-// a rule on each level as it stands loaded, one frame in (its share of them),
+// a rule on each level as it stands loaded (its share of them, LoadForRules),
 //
-//     const Registered<Rule> kLandmarks("levels/landmark_in_view", {.Parts = 4, .CheckLoaded = CheckLandmarks});
+//     const Registered<Rule> kPlates("levels/plates", {.Parts = kPartsOfLoadedLevels, .CheckLoaded = CheckPlates});
 //
 // and a rule on every component that the game places, as ForEachPlaced tours them (a fresh visit for each tour).
 //
@@ -48,8 +48,6 @@ struct Rule {
     int Parts = 1;
     void (*CheckLoaded)(Session& session, const LevelOnFile& level) = nullptr;
     PlacedVisit (*CheckPlaced)() = nullptr;
-    // A rule on each level loaded that plays it on, where the others look at it as built, goes after them.
-    bool PlaysOn = false;
     // About how long a part of it takes, in seconds of one core, where that is long: the longest start first.
     float Seconds = 0;
 
@@ -76,8 +74,9 @@ std::vector<T> ShareOf(std::vector<T> items) {
 // Into how many parts the rules on each level loaded split the levels, alike so that they share each load.
 constexpr int kPartsOfLoadedLevels = 20;
 
-// Loads the level as the rules on loaded levels see it: one frame in, built from the same draw of the game's numbers
-// whatever was loaded before it.
+// Loads the level as the rules on loaded levels see it: with every stage's group (LoadWithEveryStage), which changes
+// nothing of what stands there for all stages, and built from the same draw of the game's numbers whatever was loaded
+// before it.
 void LoadForRules(Session& session, const LevelOnFile& level);
 
 // Checks the current part of rules that share with one another, in the session, loading each level or touring what is

@@ -44,16 +44,13 @@ void LookAs(const char* rule, const LevelOnFile& level) {
     Log::Error("{} finds {} wrong", rule, level.Name);
 }
 
-// Rules on each level loaded look at one load between them, and each breach is told under the rule that found it; a
-// rule that plays the level on looks last, whatever its place.
+// Rules on each level loaded look at one load between them, and each breach is told under the rule that found it.
 TEST_F(RulesTogether, ShareEachLoadAndKeepTheirOwnBreaches) {
     levels::RegisterLevelScenes();
-    const Rule plays{.Parts = 40,
-                     .CheckLoaded = [](Session&, const LevelOnFile& level) { LookAs("plays", level); },
-                     .PlaysOn = true};
     const Rule looks{.Parts = 40, .CheckLoaded = [](Session&, const LevelOnFile& level) { LookAs("looks", level); }};
-    ASSERT_TRUE(plays.SharesWith(looks));
-    const Rule* const rules[] = {&plays, &looks};
+    const Rule counts{.Parts = 40, .CheckLoaded = [](Session&, const LevelOnFile& level) { LookAs("counts", level); }};
+    ASSERT_TRUE(looks.SharesWith(counts));
+    const Rule* const rules[] = {&looks, &counts};
     std::vector<std::string> found[3]; // the two rules', and those of both
     CurrentRulePart() = {.Index = 0, .Count = 40};
     CheckTogether(rules, *this, [&](size_t owner) {
@@ -62,9 +59,9 @@ TEST_F(RulesTogether, ShareEachLoadAndKeepTheirOwnBreaches) {
     });
     CurrentRulePart() = {};
     const std::string level = levels::LevelNames().front();
-    EXPECT_EQ(Looks(), (std::vector<std::string>{"looks " + level, "plays " + level}));
-    EXPECT_THAT(found[0], testing::ElementsAre(testing::HasSubstr("plays finds " + level + " wrong")));
-    EXPECT_THAT(found[1], testing::ElementsAre(testing::HasSubstr("looks finds " + level + " wrong")));
+    EXPECT_EQ(Looks(), (std::vector<std::string>{"looks " + level, "counts " + level}));
+    EXPECT_THAT(found[0], testing::ElementsAre(testing::HasSubstr("looks finds " + level + " wrong")));
+    EXPECT_THAT(found[1], testing::ElementsAre(testing::HasSubstr("counts finds " + level + " wrong")));
     EXPECT_THAT(found[2], testing::IsEmpty());
 }
 

@@ -128,12 +128,13 @@ void Engine::EndFrame() {
     s.Nodes.DestroyDue();
     // The scenes that a load replaces are freed before it builds: the map's planet and a level's scenery are each
     // tens of MiB, and both at once were the session's peak.
-    const bool loaded = s.Loader.CarryOutDue([&s] {
+    const bool loaded = s.Loader.CarryOutDue([this, &s] {
         s.Routines.Sweep();
         s.Nodes.FreeDestroyed();
         s.Loader.Cleared.Fire();
         s.Drawing.LetGoBeforeBuilding();
-        GiveBackFreedMemory();
+        if (_options.GivesBackFreedMemory)
+            GiveBackFreedMemory();
     });
     s.Nodes.RunStarts(); // so that nothing is drawn before it has started
     s.Animation.PoseNewcomers();

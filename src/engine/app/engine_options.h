@@ -30,6 +30,10 @@ struct EngineOptions {
     uint64_t Seed = 1;
     // The time (UTC) at the first frame, which then advances with the frames. None reads the device's clock.
     std::optional<DateTime> WallClock;
+
+    // Hands what a change of scene frees back to the system, as a player's machine wants. A short run that only checks
+    // content may keep it, and spares itself the faults of taking it again at every load.
+    bool GivesBackFreedMemory = true;
 };
 
 } // namespace gm
