@@ -3,6 +3,9 @@
 // "Collect rubies" panel, and a heart or a turbo is spent on a car that needs neither.
 
 #include "lab/validate/levels_start.h"
+#include <map>
+
+#include "content/levels/object_placer.h"
 #include "engine/core/record.h"
 #include "engine/scene/find.h"
 #include "gameplay/game/game.h"
@@ -15,7 +18,10 @@
 namespace gm::lab {
 namespace {
 
-constexpr float kLoadWithin = 20;       // seconds
+constexpr float kLoadWithin = 20; // seconds
+// The longest car reaches about 3 units from the start, a pickup's own reach less than that: a stage with nothing set
+// down nearer is not worth loading.
+constexpr float kNearTheStart = 8;      // units
 constexpr float kPlayBeginsWithin = 90; // seconds: a boss's entrance, then the countdown
 
 bool IsLying(const CollectibleObject& pickup) {
@@ -62,13 +68,35 @@ void CheckStartClear(Session& session, const CampaignStage& stage) {
 
 namespace {
 
-void CheckEveryStart(Session& session) {
-    Splash_Controller::InitGame(); // the save holds the levels' records from then on
-    for (const CampaignStage& stage : ShareOf(CampaignStages()))
-        CheckStartClear(session, stage);
+bool IsNearTheStart(const levels::LevelFile& level, const std::vector<const Json*>& entries) {
+    return std::ranges::any_of(entries, [&](const Json* entry) {
+        return std::ranges::any_of(levels::ObjectSpots(level, *entry, "objects"),
+                                   [&](Vec2 spot) { return Distance(spot, level.Start) < kNearTheStart; });
+    });
 }
 
-const Registered<Rule> kStartClear("levels/start_clear", {.Check = CheckEveryStart, .Parts = 4});
+// Whether the stage sets anything down near enough to the start to be taken there, by its file alone.
+bool SetsSomethingByTheStart(const std::map<std::string, levels::LevelFile>& files, const CampaignStage& stage) {
+    const auto file = files.find(fmt::format("{}_{}", stage.Pack, stage.Level));
+    if (file == files.end())
+        return true; // a level the rules on files do not know is loaded as it is
+    const levels::LevelFile& level = file->second;
+    return IsNearTheStart(level, level.Objects) ||
+           (stage.Stage < std::ssize(level.Stages) && IsNearTheStart(level, level.Stages[stage.Stage]));
+}
+
+void CheckEveryStart(Session& session) {
+    Splash_Controller::InitGame(); // the save holds the levels' records from then on
+    std::map<std::string, levels::LevelFile> files;
+    for (LevelOnFile& level : ReadLevels())
+        files.emplace(level.Name, std::move(level.File));
+    for (const CampaignStage& stage : CampaignStages()) {
+        if (SetsSomethingByTheStart(files, stage))
+            CheckStartClear(session, stage);
+    }
+}
+
+const Registered<Rule> kStartClear("levels/start_clear", {CheckEveryStart});
 
 } // namespace
 } // namespace gm::lab
