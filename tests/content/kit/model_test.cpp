@@ -1,4 +1,5 @@
 #include "content/kit/model/model.h"
+#include "content/models/cars/car_model.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "support/engine_test.h"
@@ -85,9 +86,12 @@ TEST_F(ModelTest, ShapesAndMountsFollowTheirPartOnBothSides) {
 class ModelMemoryTest : public GameTest {
 protected:
     const Model& _shown = Model::Named("test/shown in one scene", [](Builder& m) { m.Box({1, 1, 1}, kRed); });
+    // Kept by the cast, apart from the models of names and functions: the loading screen turns one at every change.
+    const Model& _car = Cast(CarKind::Player).front().Model;
 
     ModelMemoryTest() {
         Scenes::Register("test/with the model", [this](Node& root) { Add(root, "box", _shown); });
+        Scenes::Register("test/with the car", [this](Node& root) { Add(root, "car", _car); });
         Scenes::Register("test/without", [](Node&) {});
     }
 
@@ -97,18 +101,23 @@ protected:
     }
 };
 
-// A long session would otherwise keep the meshes of every scene it passed through, the planet's among them.
+// A long session would otherwise keep the meshes of every scene it passed through, the planet's and every car's that
+// the loading screen showed among them.
 TEST_F(ModelMemoryTest, AMeshGoesOnceNoSceneShowsItAndComesBackWhenOneDoes) {
-    Show("test/with the model");
-    const std::weak_ptr<const Mesh> first = _shown.mesh();
-    Show("test/with the model"); // loaded again: the new scene holds it before the old one goes
-    EXPECT_EQ(_shown.mesh(), first.lock());
+    for (const auto& [scene, model] : {std::pair{"test/with the model", &_shown}, {"test/with the car", &_car}}) {
+        SCOPED_TRACE(scene);
+        Show(scene);
+        const std::weak_ptr<const Mesh> first = model->mesh();
+        const size_t vertices = first.lock()->Vertices.size();
+        Show(scene); // loaded again: the new scene holds it before the old one goes
+        EXPECT_EQ(model->mesh(), first.lock());
 
-    Show("test/without");
-    EXPECT_TRUE(first.expired());
-    Show("test/with the model");
-    ASSERT_TRUE(_shown.mesh());
-    EXPECT_EQ(_shown.mesh()->Vertices.size(), 24u);
+        Show("test/without");
+        EXPECT_TRUE(first.expired());
+        Show(scene);
+        ASSERT_TRUE(model->mesh());
+        EXPECT_EQ(model->mesh()->Vertices.size(), vertices);
+    }
 }
 
 TEST_F(ModelMemoryTest, AMeshHeldOutsideAnySceneStays) {

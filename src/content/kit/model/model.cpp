@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "content/kit/model/bake.h"
 #include "engine/render/mesh_renderer.h"
@@ -33,6 +34,13 @@ MeshPtr ShareFitted(Mesh mesh) {
     return Share(std::move(mesh));
 }
 
+// Every model alive, wherever it is kept: the cast's cars and the icons' variants hold theirs apart from the two
+// lists below. Never destroyed, so that models kept in other statics may leave it at exit in any order.
+std::unordered_set<const Model*>& Alive() {
+    static auto* alive = new std::unordered_set<const Model*>;
+    return *alive;
+}
+
 std::unordered_map<ModelFunction, Model>& ModelsOfFunctions() {
     static std::unordered_map<ModelFunction, Model> models;
     return models;
@@ -53,11 +61,27 @@ const Model& Model::Named(std::string_view name, Recipe recipe) {
     return ModelsOfNames().try_emplace(std::string(name), std::move(recipe)).first->second;
 }
 
+Model::Model(Recipe recipe) : _recipe(std::move(recipe)) {
+    Alive().insert(this);
+}
+
+Model::Model(Model&& other) noexcept : _recipe(std::move(other._recipe)), _versions(std::move(other._versions)) {
+    Alive().insert(this);
+}
+
+Model& Model::operator=(Model&& other) noexcept {
+    _recipe = std::move(other._recipe);
+    _versions = std::move(other._versions);
+    return *this;
+}
+
+Model::~Model() {
+    Alive().erase(this);
+}
+
 void Model::LetGoOfUnusedMeshes() {
-    for (const auto& [function, model] : ModelsOfFunctions())
-        model.LetGoOfMeshesIfUnused();
-    for (const auto& [name, model] : ModelsOfNames())
-        model.LetGoOfMeshesIfUnused();
+    for (const Model* model : Alive())
+        model->LetGoOfMeshesIfUnused();
 }
 
 void Model::LetGoOfMeshesIfUnused() const {

@@ -19,13 +19,17 @@ public:
     using Recipe = std::function<void(Builder&)>;
 
     // For recipes with arguments. Keep the Model for as long as its meshes should be shared.
-    explicit Model(Recipe recipe) : _recipe(std::move(recipe)) {}
+    explicit Model(Recipe recipe);
+    Model(Model&& other) noexcept;
+    Model& operator=(Model&& other) noexcept;
+    ~Model();
     // The one Model of a plain function.
     static const Model& Of(ModelFunction function);
     // The one Model of a name, for variants of a recipe: Model::Named("house/red", [](Builder& m) { House(m, kRed); }).
     static const Model& Named(std::string_view name, Recipe recipe);
-    // The meshes of those two kinds that nothing outside them holds, such as the planet's once the map is left: a
-    // scene that wants one again bakes it again from its drawing, which is kept.
+    // The meshes of every model alive that nothing outside it holds, such as the planet's once the map is left or a
+    // car's once the loading screen that turned it has gone: a scene that wants one again bakes it again from its
+    // drawing, which is kept.
     static void LetGoOfUnusedMeshes();
 
     // Makes `root` show the model: one renderer on it, and a descendant for each part and mount.
