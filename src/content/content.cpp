@@ -6,6 +6,7 @@
 #include "content/kit/ui/shapes.h"
 #include "content/levels/level_builder.h"
 #include "content/models/cars/car_model.h"
+#include "content/models/cars/car_scraps.h"
 #include "content/models/items/item_icons.h"
 #include "content/models/portraits.h"
 #include "content/panels/debug/debug_panels.h"
@@ -76,8 +77,11 @@ void RegisterContent() {
     RegisterLobbyScene();
     RegisterMapScene();
     sounds::RegisterRadio();
-    // A long session would otherwise keep every model it ever showed.
-    Scenes::Settled().Add([] { models::Model::LetGoOfUnusedMeshes(); });
+    // A long session would otherwise keep every model it ever showed, and the pieces of every car it saw burst.
+    Scenes::Settled().Add([] {
+        models::Model::LetGoOfUnusedMeshes();
+        models::LetGoOfUnusedScraps();
+    });
 }
 
 } // namespace gm

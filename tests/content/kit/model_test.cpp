@@ -1,6 +1,8 @@
 #include "content/kit/model/model.h"
 #include "content/models/cars/car_model.h"
+#include "content/models/cars/car_scraps.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "support/engine_test.h"
 #include "support/game_test.h"
@@ -92,6 +94,7 @@ protected:
     ModelMemoryTest() {
         Scenes::Register("test/with the model", [this](Node& root) { Add(root, "box", _shown); });
         Scenes::Register("test/with the car", [this](Node& root) { Add(root, "car", _car); });
+        Scenes::Register("test/with a wreck", [](Node& root) { AddScraps(root, Cast(CarKind::Player).front()); });
         Scenes::Register("test/without", [](Node&) {});
     }
 
@@ -118,6 +121,21 @@ TEST_F(ModelMemoryTest, AMeshGoesOnceNoSceneShowsItAndComesBackWhenOneDoes) {
         ASSERT_TRUE(model->mesh());
         EXPECT_EQ(model->mesh()->Vertices.size(), vertices);
     }
+}
+
+// Each town car and enemy that a level builds keeps the pieces it bursts into.
+TEST_F(ModelMemoryTest, AWrecksPiecesGoWithTheLastSceneThatShowsThem) {
+    const auto shell = [] { return FindNode("scrap_shell")->FindDescendant("art")->Get<MeshRenderer>()->GetMesh(); };
+    Show("test/with a wreck");
+    const std::weak_ptr<const Mesh> first = shell();
+    const size_t vertices = first.lock()->Vertices.size();
+    Show("test/with a wreck");
+    EXPECT_EQ(shell(), first.lock());
+
+    Show("test/without");
+    EXPECT_TRUE(first.expired());
+    Show("test/with a wreck");
+    EXPECT_EQ(shell()->Vertices.size(), vertices);
 }
 
 TEST_F(ModelMemoryTest, AMeshHeldOutsideAnySceneStays) {

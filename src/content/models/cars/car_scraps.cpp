@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
 
+#include <algorithm>
 #include <map>
 
 namespace gm::models {
@@ -107,9 +108,13 @@ std::vector<Scrap> Shatter(const CarModel& car) {
     return scraps;
 }
 
-const std::vector<Scrap>& ScrapsOf(const CarModel& car) {
+std::map<std::string, std::vector<Scrap>>& ScrapsByCar() {
     static std::map<std::string, std::vector<Scrap>> scrapsByCar;
-    std::vector<Scrap>& scraps = scrapsByCar[car.Name];
+    return scrapsByCar;
+}
+
+const std::vector<Scrap>& ScrapsOf(const CarModel& car) {
+    std::vector<Scrap>& scraps = ScrapsByCar()[car.Name];
     if (scraps.empty())
         scraps = Shatter(car);
     return scraps;
@@ -126,6 +131,12 @@ std::vector<ScrapPiece> AddScraps(Node& container, const CarModel& car) {
         pieces.push_back({&root, &art, scrap.Place.Size()});
     }
     return pieces;
+}
+
+void LetGoOfUnusedScraps() {
+    std::erase_if(ScrapsByCar(), [](const auto& car) {
+        return std::ranges::all_of(car.second, [](const Scrap& scrap) { return scrap.Mesh.use_count() == 1; });
+    });
 }
 
 } // namespace gm::models

@@ -14,5 +14,8 @@ struct ScrapPiece {
 // Adds the pieces that a car bursts into to a node at the car's origin: its jaws, up to four wheels, its shell in two
 // halves, and a cog and a spring from inside.
 std::vector<ScrapPiece> AddScraps(Node& container, const CarModel& car);
+// The pieces of every car that no scene holds any more, such as a level's town cars once it is left: they are made
+// again from the car's drawing when a scene wants them.
+void LetGoOfUnusedScraps();
 
 } // namespace gm::models
