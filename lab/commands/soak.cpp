@@ -20,8 +20,8 @@
 namespace gm::lab {
 namespace {
 
-// A multiple of four, so that it ends on the map. Resident memory still rises in steps of about a megabyte until some
-// 100 to 150 changes and then holds: 200 changes after the warm-up grow it no more than 100 do.
+// A multiple of four, so that it ends on the map. Resident memory still rises by about half a MiB over the first
+// hundred, the drawings of the cars that the loading screens and levels show for the first time, which are kept.
 constexpr int kWarmUpChanges = 100;
 // The allocator's free lists creep by a few KiB a change, which heaptrack shows is no leak; one scene left behind
 // would be tens of MiB.

@@ -23,7 +23,10 @@ Global<std::map<int, Running>> g_running;
 Global<std::vector<Action<std::string>>> g_uploadHandlers;
 platform::FaultSwitch g_faults;
 
+// One timing of a name runs at a time: a load started over the one still timed takes its place, as the game keeps
+// only the newest handle, so that the replaced one, never to be stopped, is not held for the rest of the session.
 Recording Begin(std::string what) {
+    std::erase_if(*g_running, [&what](const auto& running) { return running.second.What == what; });
     g_lastId = g_lastId + 1;
     (*g_running)[g_lastId] = {std::move(what), Time::UnscaledNow()};
     return static_cast<Recording>(static_cast<int>(g_lastId));

@@ -13,8 +13,11 @@ TEST_F(SavedGameTest, TelemetryTimesLoadsIntoItsFileAndTellsOfEachUpload) {
     const LogCount uploads("Telemetry uploaded with request name: loading time inter-level");
     Node::Create("telemetry").Add<PerfomanceTuner>();
     RunFrames(1);
+    const Telemetry::Recording replaced = Telemetry::StartRecordingLoadingTime(Telemetry::LoadingState::InterLevel);
+    RunSeconds(0.25f);
     const Telemetry::Recording recording = Telemetry::StartRecordingLoadingTime(Telemetry::LoadingState::InterLevel);
     RunSeconds(0.5f);
+    Telemetry::StopRecordingLoadingTime(replaced); // a load started over it: it is no longer timed
     Telemetry::StopRecordingLoadingTime(recording);
     Telemetry::StopRecordingLoadingTime(recording);
     Telemetry::StopRecordingLoadingTime(Telemetry::Recording::None);
