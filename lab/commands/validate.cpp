@@ -24,7 +24,7 @@ constexpr char kNamesApart = ',';
 // What each rule found, in their order, as one process checks their part together.
 std::vector<std::vector<std::string>> BreachesOf(std::span<const Rule* const> rules, const std::string& overlay) {
     EngineOptions options = RepeatableOptions();
-    options.GivesBackFreedMemory = false; // a part builds a level after another, and its process soon ends
+    options.SparesMemoryBetweenScenes = false; // a part builds a level after another, and its process soon ends
     Session session(std::move(options));
     std::vector<std::vector<std::string>> found(rules.size());
     const auto owner = [&](size_t rule) {

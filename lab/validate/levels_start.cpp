@@ -96,7 +96,7 @@ void CheckEveryStart(Session& session) {
     }
 }
 
-const Registered<Rule> kStartClear("levels/start_clear", {CheckEveryStart});
+const Registered<Rule> kStartClear("levels/start_clear", {.Check = CheckEveryStart, .Seconds = 7});
 
 } // namespace
 } // namespace gm::lab

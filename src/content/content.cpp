@@ -1,4 +1,5 @@
 #include "content/content.h"
+#include "engine/app/engine.h"
 
 #include "content/cinematics/cinematic_scenes.h"
 #include "content/cinematics/tutorial_level.h"
@@ -78,8 +79,12 @@ void RegisterContent() {
     sounds::RegisterRadio();
     // A long session would otherwise keep every model it ever showed. The scenes a load replaces let go of theirs
     // before it builds, or the loading screen's car would stand beside the map's planet in the making.
-    Scenes::Cleared().Add([] { models::Model::LetGoOfUnusedMeshes(); });
-    Scenes::Settled().Add([] { models::Model::LetGoOfUnusedMeshes(); });
+    const auto letGo = [] {
+        if (Engine::Current().Options().SparesMemoryBetweenScenes)
+            models::Model::LetGoOfUnusedMeshes();
+    };
+    Scenes::Cleared().Add(letGo);
+    Scenes::Settled().Add(letGo);
 }
 
 } // namespace gm

@@ -133,7 +133,7 @@ void Engine::EndFrame() {
         s.Nodes.FreeDestroyed();
         s.Loader.Cleared.Fire();
         s.Drawing.LetGoBeforeBuilding();
-        if (_options.GivesBackFreedMemory)
+        if (_options.SparesMemoryBetweenScenes)
             GiveBackFreedMemory();
     });
     s.Nodes.RunStarts(); // so that nothing is drawn before it has started

@@ -31,9 +31,10 @@ struct EngineOptions {
     // The time (UTC) at the first frame, which then advances with the frames. None reads the device's clock.
     std::optional<DateTime> WallClock;
 
-    // Hands what a change of scene frees back to the system, as a player's machine wants. A short run that only checks
-    // content may keep it, and spares itself the faults of taking it again at every load.
-    bool GivesBackFreedMemory = true;
+    // Lets go of what a change of scene leaves unused (models' meshes among it) and hands the freed memory back to the
+    // system, as a player's machine wants. A short run that only checks content may keep it all, and spares itself
+    // building it again and the faults of taking the memory back at every load.
+    bool SparesMemoryBetweenScenes = true;
 };
 
 } // namespace gm
