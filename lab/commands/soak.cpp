@@ -26,6 +26,8 @@ constexpr int kWarmUpChanges = 100;
 // The allocator's free lists creep by a few KiB a change, which heaptrack shows is no leak; one scene left behind
 // would be tens of MiB.
 constexpr float kMostGrowthMib = 4;
+// In a window software GL's frames in flight add their own swing of a few MiB from one visit to the next.
+constexpr float kMostGrowthInWindowMib = 8;
 constexpr double kBudgetMib = 250; // the peak over a session in a window, software drawing included
 constexpr float kSecondsOnEachScene = 1.5f;
 
@@ -85,13 +87,14 @@ bool RunSoak(CommandLine& arguments) {
     for (const std::string& failure : failures)
         std::cout << "problem: the game logged " << failure << '\n';
     const double growth = highest - warm;
+    const float mostGrowth = inWindow ? kMostGrowthInWindowMib : kMostGrowthMib;
     const bool withinBudget = !inWindow || peak <= kBudgetMib;
     std::cout << fmt::format(
         "soak: {} scene changes after {} to warm up{}; on the map {:.1f} MiB, then at most {:.1f} MiB, "
         "{:+.1f} MiB ({:+.0f} allowed); rss_mib {:.0f}{}\n",
-        changes - kWarmUpChanges, kWarmUpChanges, inWindow ? " in a window" : "", warm, highest, growth, kMostGrowthMib,
+        changes - kWarmUpChanges, kWarmUpChanges, inWindow ? " in a window" : "", warm, highest, growth, mostGrowth,
         peak, inWindow ? fmt::format(" ({:.0f} allowed)", kBudgetMib) : "");
-    return failures.empty() && growth <= kMostGrowthMib && withinBudget;
+    return failures.empty() && growth <= mostGrowth && withinBudget;
 }
 
 const Registered<Command> kCommand("soak", {"[--changes N] [--window]",
