@@ -38,8 +38,7 @@ ClusterVertex Pack(const Vertex& vertex) {
             .Color = Pixel::From(vertex.Color),
             .HalfOutline = look.r,
             .Glow = look.g,
-            .Gloss = look.b,
-            .Uv = vertex.Uv};
+            .Gloss = look.b};
 }
 
 Group GroupOf(const Mesh& mesh, uint32_t first) {
@@ -70,6 +69,9 @@ struct OpenGroup {
     void Close(bool matte) {
         ClusteredMesh::Cluster& cluster = Clusters.back();
         cluster.Matte = matte;
+        if (std::ranges::all_of(cluster.Uvs, [](Vec2 uv) { return uv == Vec2::Zero; }))
+            cluster.Uvs.clear();
+        cluster.Uvs.shrink_to_fit();
         cluster.Vertices.shrink_to_fit();
         cluster.Faces.shrink_to_fit();
         LastIsOpen = false;
@@ -95,14 +97,15 @@ public:
 
     bool Serves(const OpenGroup& group) const { return _group == &group; }
 
-    uint8_t Intern(const ClusterVertex& vertex) {
+    uint8_t Intern(const ClusterVertex& vertex, Vec2 uv) {
         ClusteredMesh::Cluster& cluster = _group->Clusters.back();
         const auto fresh = static_cast<uint8_t>(cluster.Vertices.size());
         _group->OutlineTwin[fresh] = fresh;
         uint32_t slot = SlotOf(vertex.Position);
         for (; _slots[slot] != 0; slot = (slot + 1) % _slots.size()) {
             const auto known = static_cast<uint8_t>(_slots[slot] - 1);
-            if (std::memcmp(&cluster.Vertices[known], &vertex, sizeof vertex) == 0) {
+            if (std::memcmp(&cluster.Vertices[known], &vertex, sizeof vertex) == 0 &&
+                std::memcmp(&cluster.Uvs[known], &uv, sizeof uv) == 0) {
                 return known;
             }
             if (SameOutline(cluster.Vertices[known], vertex)) {
@@ -111,6 +114,7 @@ public:
         }
         _slots[slot] = fresh + 1;
         cluster.Vertices.push_back(vertex);
+        cluster.Uvs.push_back(uv);
         cluster.Bounds.Add(Lanes(vertex.Position));
         return fresh;
     }
@@ -163,9 +167,10 @@ struct ClusterMaker::Gathering {
         ClusteredMesh::Face face;
         std::array<Float4, 3> corners;
         for (int i = 0; i < 3; ++i) {
-            const ClusterVertex vertex = Pack(mesh.Vertices[mesh.Indices[firstIndex + i]]);
+            const Vertex& given = mesh.Vertices[mesh.Indices[firstIndex + i]];
+            const ClusterVertex vertex = Pack(given);
             corners[i] = Lanes(vertex.Position);
-            face.Corners[i] = Table.Intern(vertex);
+            face.Corners[i] = Table.Intern(vertex, given.Uv);
             face.OutlineCorners[i] = group.OutlineTwin[face.Corners[i]];
             face.Outlined = face.Outlined || vertex.HalfOutline > 0;
         }
