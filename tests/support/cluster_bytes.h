@@ -22,6 +22,7 @@ inline std::vector<std::string> ClusterBytes(const ClusteredMesh& mesh) {
             add(&cluster.Bounds, sizeof cluster.Bounds);
             add(&cluster.Matte, sizeof cluster.Matte);
             add(cluster.Vertices.data(), cluster.Vertices.size() * sizeof(ClusterVertex));
+            add(cluster.Uvs.data(), cluster.Uvs.size() * sizeof(Vec2));
             for (const ClusteredMesh::Face& face : cluster.Faces) { // field by field, as a face has padding
                 add(&face.Normal, sizeof face.Normal);
                 add(&face.Offset, sizeof face.Offset);

@@ -190,9 +190,12 @@ TEST(ClusterMaker, ClustersPiecesAsTheWholeMesh) {
     for (const ClusteredMesh::Part& part : made.Parts) {
         for (const ClusteredMesh::Cluster& cluster : part.Clusters) {
             ++clusters;
+            ASSERT_EQ(cluster.Uvs.size(), cluster.Vertices.size()) << "the ball has texture coordinates";
             for (size_t a = 0; a < cluster.Vertices.size(); ++a) {
-                for (size_t b = 0; b < a; ++b)
-                    EXPECT_NE(std::memcmp(&cluster.Vertices[a], &cluster.Vertices[b], sizeof(ClusterVertex)), 0);
+                for (size_t b = 0; b < a; ++b) {
+                    EXPECT_TRUE(std::memcmp(&cluster.Vertices[a], &cluster.Vertices[b], sizeof(ClusterVertex)) != 0 ||
+                                cluster.Uvs[a] != cluster.Uvs[b]);
+                }
             }
             for (const ClusteredMesh::Face& face : cluster.Faces) {
                 const auto corner = [&](int i) { return cluster.Vertices[face.Corners[i]].Position; };

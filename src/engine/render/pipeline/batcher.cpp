@@ -30,7 +30,7 @@ Pixel Narrow(Float4 bytes) {
 }
 
 // A kept vertex as it is sent, placed and turned.
-StreamVertex Unpacked(const ClusterVertex& kept, Vec3 position, Vec3 normal, Vec3 outlineNormal) {
+StreamVertex Unpacked(const ClusterVertex& kept, Vec3 position, Vec3 normal, Vec3 outlineNormal, Vec2 uv) {
     return {.Position = position,
             .Normal = normal,
             .OutlineNormal = outlineNormal,
@@ -39,7 +39,7 @@ StreamVertex Unpacked(const ClusterVertex& kept, Vec3 position, Vec3 normal, Vec
             .Glow = kept.Glow,
             .Gloss = kept.Gloss,
             .Additive = kept.Additive,
-            .Uv = kept.Uv};
+            .Uv = uv};
 }
 
 // Merged scenery and the ground are built in the world's own space.
@@ -365,10 +365,13 @@ void Batcher::EmitVertices(const Send& send, StreamVertex* emitted) const {
     const Instance& instance = _instances[send.Instance];
     const std::optional<Dressing> dressing = Dressing::Of(*instance.Surface, instance.Look);
     const ClusterVertex* kept = send.Cluster->Vertices.data();
+    const std::vector<Vec2>& uvs = send.Cluster->Uvs;
+    const auto uvOf = [&uvs](uint8_t vertex) { return uvs.empty() ? Vec2{} : uvs[vertex]; };
     if (instance.Unmoved) {
-        EmitEach(selected, emitted, dressing, [kept](uint8_t vertex) {
+        EmitEach(selected, emitted, dressing, [kept, &uvOf](uint8_t vertex) {
             const ClusterVertex& from = kept[vertex];
-            return Unpacked(from, from.Position, UnpackDirection(from.Normal), UnpackDirection(from.OutlineNormal));
+            return Unpacked(from, from.Position, UnpackDirection(from.Normal), UnpackDirection(from.OutlineNormal),
+                            uvOf(vertex));
         });
     } else {
         const Affine toWorld = instance.ToWorld;
@@ -377,7 +380,7 @@ void Batcher::EmitVertices(const Send& send, StreamVertex* emitted) const {
             const ClusterVertex& from = kept[vertex];
             return Unpacked(from, ToVec3(toWorld.Point(from.Position)),
                             ToVec3(normalToWorld.Direction(UnpackDirection(from.Normal))),
-                            ToVec3(normalToWorld.Direction(UnpackDirection(from.OutlineNormal))));
+                            ToVec3(normalToWorld.Direction(UnpackDirection(from.OutlineNormal))), uvOf(vertex));
         });
     }
 }

@@ -38,8 +38,7 @@ ClusterVertex Pack(const Vertex& vertex) {
             .Color = Pixel::From(vertex.Color),
             .HalfOutline = look.r,
             .Glow = look.g,
-            .Gloss = look.b,
-            .Uv = vertex.Uv};
+            .Gloss = look.b};
 }
 
 Group GroupOf(const Mesh& mesh, uint32_t first) {
@@ -70,6 +69,9 @@ struct OpenGroup {
     void Close(bool matte) {
         ClusteredMesh::Cluster& cluster = Clusters.back();
         cluster.Matte = matte;
+        if (std::ranges::all_of(cluster.Uvs, [](Vec2 uv) { return uv == Vec2::Zero; }))
+            cluster.Uvs.clear();
+        cluster.Uvs.shrink_to_fit();
         cluster.Vertices.shrink_to_fit();
         cluster.Faces.shrink_to_fit();
         LastIsOpen = false;
@@ -100,22 +102,25 @@ public:
     // interning it again would find the same.
     uint8_t CornerOf(const Mesh& mesh, uint32_t index) {
         Interned& seen = _interned[index % _interned.size()];
-        if (seen.IndexPlusOne != index + 1)
-            seen = {index + 1, Intern(Pack(mesh.Vertices[index]))};
+        if (seen.IndexPlusOne != index + 1) {
+            const Vertex& given = mesh.Vertices[index];
+            seen = {index + 1, Intern(Pack(given), given.Uv)};
+        }
         return seen.Corner;
     }
 
     // What CornerOf knows is of one mesh and one cluster.
     void Forget() { _interned.fill({}); }
 
-    uint8_t Intern(const ClusterVertex& vertex) {
+    uint8_t Intern(const ClusterVertex& vertex, Vec2 uv) {
         ClusteredMesh::Cluster& cluster = _group->Clusters.back();
         const auto fresh = static_cast<uint8_t>(cluster.Vertices.size());
         _group->OutlineTwin[fresh] = fresh;
         uint32_t slot = SlotOf(vertex.Position);
         for (; _slots[slot] != 0; slot = (slot + 1) % _slots.size()) {
             const auto known = static_cast<uint8_t>(_slots[slot] - 1);
-            if (std::memcmp(&cluster.Vertices[known], &vertex, sizeof vertex) == 0) {
+            if (std::memcmp(&cluster.Vertices[known], &vertex, sizeof vertex) == 0 &&
+                std::memcmp(&cluster.Uvs[known], &uv, sizeof uv) == 0) {
                 return known;
             }
             if (SameOutline(cluster.Vertices[known], vertex)) {
@@ -124,6 +129,7 @@ public:
         }
         _slots[slot] = fresh + 1;
         cluster.Vertices.push_back(vertex);
+        cluster.Uvs.push_back(uv);
         cluster.Bounds.Add(Lanes(vertex.Position));
         return fresh;
     }

@@ -39,9 +39,18 @@ struct VertexWith {
 
 // A vertex as the shaders read it (vertex.glsl).
 using StreamVertex = VertexWith<Vec3>;
-// As a cluster keeps it, its directions packed, which is a third smaller. Meshes are kept in this form for as long as
-// they may be drawn.
-using ClusterVertex = VertexWith<PackedDirection>;
+// As a cluster keeps it, its directions packed and its texture coordinates apart (Cluster::Uvs), which is less than
+// half the size: meshes are kept in this form for as long as they may be drawn, and most have no texture.
+struct ClusterVertex {
+    Vec3 Position;
+    PackedDirection Normal = 0;
+    PackedDirection OutlineNormal = 0;
+    Pixel Color;
+    uint8_t HalfOutline = 0;
+    uint8_t Glow = 0;
+    uint8_t Gloss = 0;
+    uint8_t Additive = 0;
+};
 
 // A mesh cut into small clusters of nearby triangles, which are culled one by one.
 class ClusteredMesh {
@@ -65,6 +74,7 @@ public:
     struct Cluster {
         Box Bounds;
         std::vector<ClusterVertex> Vertices;
+        std::vector<Vec2> Uvs; // one a vertex, or none where every one is zero
         std::vector<Face> Faces;
         bool Matte = false; // has neither rim nor glint
     };
