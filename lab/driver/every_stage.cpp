@@ -2,6 +2,7 @@
 
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
+#include "gameplay/game/game.h"
 #include "gameplay/level/level_activate_for_stage.h"
 
 namespace gm::lab {
@@ -18,9 +19,14 @@ void SwitchOnEveryStage(const std::string&) {
 
 } // namespace
 
+void LoadLevelScene(std::string_view level) {
+    Game::currentGameScene = level.starts_with("0_") ? Game::Scenes::LevelTutorial : Game::Scenes::Level;
+    Scenes::Load(level);
+}
+
 void LoadWithEveryStage(Session& session, std::string_view level) {
     const ListenerId listener = Scenes::Loaded().Add(SwitchOnEveryStage);
-    Scenes::Load(level);
+    LoadLevelScene(level);
     session.RunFrames(2);
     Scenes::Loaded().Remove(listener);
 }

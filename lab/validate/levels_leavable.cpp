@@ -17,6 +17,7 @@
 #include "gameplay/debug/test_drive.h"
 #include "gameplay/game/layers.h"
 #include "gameplay/level/player_start_point.h"
+#include "lab/driver/every_stage.h"
 #include "lab/validate/rule.h"
 
 namespace gm::lab {
@@ -141,7 +142,7 @@ bool IsWorthALook(Vec3 foot) {
 
 void CheckLeavable(Session& session, const LevelOnFile& level) {
     Random() = RandomStream(kSeed); // what the level draws as it is built, too
-    Scenes::Load(level.Name);
+    LoadLevelScene(level.Name);
     session.RunFrames();
     const Ref<PlayerStartPoint> start = FindComponent<PlayerStartPoint>();
     if (!start)
@@ -178,8 +179,7 @@ void CheckEveryLevel(Session& session) {
     }
 }
 
-// Where a car is held can turn on the levels that the process loaded before: keep its shares as they are, or spots
-// that hold a car only sometimes come and go.
+// A level plays the same whatever the process loaded before it, so the levels may be shared among any number of parts.
 const Registered<Rule> kLeavable("levels/leavable", {.Check = CheckEveryLevel, .Parts = 8, .Seconds = 9});
 
 } // namespace

@@ -132,6 +132,9 @@ void Engine::EndFrame() {
         s.Routines.Sweep();
         s.Nodes.FreeDestroyed();
         s.Loader.Cleared.Fire();
+        // A new scene's first physics step falls on the same frame whatever the scene before left of a step.
+        Time::StartStepsAfresh();
+        s.Bodies.StartAfresh();
         s.Drawing.LetGoBeforeBuilding();
         if (_options.SparesMemoryBetweenScenes)
             GiveBackFreedMemory();

@@ -79,6 +79,10 @@ bool Time::BeginDueStep() {
     return true;
 }
 
+void Time::StartStepsAfresh() {
+    g_clock->Unsimulated = 0;
+}
+
 void Time::EndStep() {
     g_clock->InStep = false;
 }

@@ -36,6 +36,7 @@ private:
     static void BeginFrame();
     static bool BeginDueStep();
     static void EndStep();
+    static void StartStepsAfresh(); // forgets the part of a step that the frames so far left over
 };
 
 } // namespace gm

@@ -8,6 +8,15 @@ PhysicsWorld::PhysicsWorld() : _simulation(std::make_unique<physics::Simulation>
 
 PhysicsWorld::~PhysicsWorld() = default;
 
+void PhysicsWorld::StartAfresh() {
+    if (!_simulation->IsEmpty())
+        return;
+    const physics::Simulation::Settings settings = _simulation->GetSettings();
+    _simulation.reset(); // first, as only one simulation is current at a time
+    _simulation = std::make_unique<physics::Simulation>();
+    _simulation->SetSettings(settings);
+}
+
 void PhysicsWorld::BeginStep() {
     _simulation->BeginStep();
 }

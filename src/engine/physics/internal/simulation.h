@@ -19,6 +19,18 @@ public:
     LayerMask LayersMetBy(int layer) const { return _layersMet.at(layer); }
     void SetLayersMeet(int a, int b, bool meet);
 
+    bool IsEmpty() const { return _bodies.empty() && _shapes.empty(); }
+    // The settings that outlive the bodies, for a fresh simulation to take over.
+    struct Settings {
+        Vec3 Gravity;
+        std::array<LayerMask, kLayerCount> LayersMet;
+    };
+    Settings GetSettings() const { return {Gravity, _layersMet}; }
+    void SetSettings(const Settings& settings) {
+        Gravity = settings.Gravity;
+        _layersMet = settings.LayersMet;
+    }
+
     Shape& AddShape(Collider& collider);
     void RemoveShape(Shape& shape);
     Shape* FindShape(int serial) const;
